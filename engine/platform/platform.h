@@ -1,0 +1,176 @@
+// The engine's only window onto the operating system.
+//
+// Everything the engine needs from the machine goes through the abstract
+// `Platform` below (window, frame loop, timer, input, quads and textures,
+// log file, snapshot, message box) and the free functions of `system.h`
+// (single-instance lock, folders, files, clock). The SDL2 backend lives in
+// platform/sdl/ and is the only code that includes SDL headers; the rest of
+// zest speaks only to this interface and the game only to zest.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zest {
+namespace platform {
+
+// Opaque texture handle; 0 means "no texture" (quads are then drawn with
+// plain vertex colours).
+using Texture = std::uintptr_t;
+
+// Blend flags of a quad. The colour part chooses how the vertex colour is
+// combined with the texel, the alpha part how the result meets the target.
+enum BlendFlags : int {
+    kBlendColorMul = 0,  // texel.rgb * vertex.rgb
+    kBlendColorAdd = 1,  // texel.rgb + vertex.rgb (clamped)
+    kBlendAlphaAdd = 0,  // target += src.rgb * src.a
+    kBlendAlphaBlend = 2,  // target = src.rgb * src.a + target * (1 - src.a)
+    kBlendZWrite = 4,      // accepted and ignored: the engine never uses a z-buffer
+    kBlendDefault = kBlendColorMul | kBlendAlphaBlend,
+};
+
+struct Vertex {
+    float x = 0, y = 0;      // screen pixels in the 1024x768 (configured) frame
+    float z = 0.5f;          // kept for completeness; there is no depth test
+    std::uint32_t col = 0xFFFFFFFF;  // 0xAARRGGBB
+    float tx = 0, ty = 0;    // texture coordinates 0..1
+};
+
+// Four corners in drawing order: top-left, top-right, bottom-right, bottom-left.
+struct Quad {
+    Vertex v[4];
+    Texture tex = 0;
+    int blend = kBlendDefault;
+};
+
+// One queued input event. Type 1 is a key press; `chr` carries the character
+// it typed (Backspace 8, Tab 9, Enter 13, Escape 27, or the typed text as one
+// UTF-16 unit), 0 when the key typed nothing.
+struct InputEvent {
+    int type = 0;
+    int key = 0;          // Windows virtual-key code
+    std::uint16_t chr = 0;
+};
+constexpr int kEventKeyDown = 1;
+
+// The frame loop callbacks. Each returns bool: the frame function ends the loop
+// by returning true, the exit function allows a close request by returning true.
+using Callback = std::function<bool()>;
+
+struct Callbacks {
+    Callback frame;
+    Callback render;
+    Callback focusLost;
+    Callback focusGain;
+    Callback gfxRestore;
+    Callback exitRequest;
+};
+
+struct Settings {
+    std::string title = "\"Z\" engine";
+    int iconId = 0;
+    int width = 800;
+    int height = 600;
+    int bpp = 32;
+    bool windowed = true;
+    bool hideCursor = false;
+    bool zBuffer = false;
+    bool sound = false;
+    bool splash = false;
+    bool dontSuspend = true;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // --- states set before `initiate` -----------------------------------
+    virtual void setSettings(const Settings& settings) = 0;
+    virtual const Settings& settings() const = 0;
+    virtual void setCallbacks(const Callbacks& callbacks) = 0;
+    // Path of the log file; each `log` call appends one line to it.
+    virtual void setLogFile(const std::string& path) = 0;
+
+    // --- life cycle -------------------------------------------------------
+    // Opens the window (or the hidden headless surface) and the renderer.
+    virtual bool initiate() = 0;
+    virtual std::string errorMessage() const = 0;
+    // Runs the frame loop until the frame callback returns true or the
+    // loop is ended by an allowed exit request.
+    virtual void start() = 0;
+    // Runs one iteration of the loop (events, frame, render); returns true
+    // when the loop would end. Tests drive the engine frame by frame with it.
+    virtual bool step() = 0;
+    virtual void shutdown() = 0;
+
+    // --- states that may change while running -----------------------------
+    virtual bool windowed() const = 0;
+    virtual void setWindowed(bool windowed) = 0;
+    virtual void setHideCursor(bool hide) = 0;
+    // Native window handle (an SDL_Window* here), null when there is none.
+    virtual void* windowHandle() const = 0;
+    // Size of the primary display's usable work area in pixels.
+    virtual bool workArea(int& width, int& height) const = 0;
+    virtual void moveWindow(int x, int y) = 0;
+
+    // --- timer ---------------------------------------------------------------
+    virtual float time() const = 0;    // seconds since `initiate`
+    virtual float delta() const = 0;   // seconds of the last frame
+
+    // --- input ---------------------------------------------------------------
+    // Mouse position in frame pixels (the configured size), whatever the
+    // window is scaled to.
+    virtual void mousePos(float& x, float& y) const = 0;
+    virtual bool keyState(int key) const = 0;
+    // Takes the next queued input event; false when the queue is empty.
+    virtual bool nextEvent(InputEvent& event) = 0;
+
+    // --- drawing -------------------------------------------------------------
+    // The frame is a persistent target of the configured size: nothing
+    // clears it between frames.
+    virtual bool beginScene() = 0;
+    virtual void endScene() = 0;
+    virtual void renderQuad(const Quad& quad) = 0;
+
+    // --- textures ------------------------------------------------------------
+    virtual Texture createTexture(int width, int height) = 0;
+    virtual Texture loadTexture(const std::string& path) = 0;  // 0 on failure
+    virtual void freeTexture(Texture tex) = 0;
+    // fileSize false: the stored size (row length of a lock);
+    // true: the size of the image as it was in its file.
+    virtual int textureWidth(Texture tex, bool fileSize) const = 0;
+    virtual int textureHeight(Texture tex, bool fileSize) const = 0;
+    // 32-bit pixels 0xAARRGGBB, rows of the stored width; null on failure.
+    virtual std::uint32_t* lockTexture(Texture tex, bool readOnly) = 0;
+    virtual void unlockTexture(Texture tex) = 0;
+
+    // --- misc ----------------------------------------------------------------
+    // Appends `line` literally (no format directives) plus a line end.
+    virtual void log(const std::string& line) = 0;
+    // Writes the current frame to an image file; an empty path picks a name.
+    virtual bool snapshot(const std::string& path) = 0;
+
+    // --- test hooks ------------------------------------------------------------
+    // A fixed frame delta in seconds (0 = real time).
+    virtual void setFixedDelta(float seconds) = 0;
+    virtual void injectKey(int key, bool down) = 0;
+    virtual void injectMouse(float x, float y) = 0;
+    virtual void injectEvent(const InputEvent& event) = 0;
+    // Asks the loop to behave as if the user closed the window.
+    virtual void injectCloseRequest() = 0;
+    virtual void injectFocus(bool focused) = 0;
+    // Reads the persistent frame back as 0xAARRGGBB rows, top row first.
+    virtual bool readFrame(std::vector<std::uint32_t>& pixels, int& width, int& height) = 0;
+};
+
+// Creates the platform (the SDL2 backend); null when it cannot be made.
+std::unique_ptr<Platform> createPlatform();
+
+// Shows a modal error box (or writes to stderr when no display exists).
+void messageBox(const std::string& text, const std::string& caption);
+
+}  // namespace platform
+}  // namespace zest

@@ -1,0 +1,47 @@
+// Engine start-up, the frame loop, shutdown and the frame clock.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace zest {
+
+using GameFunction = std::function<bool()>;
+
+void setUpdateFunction(GameFunction fn);
+void setRenderFunction(GameFunction fn);
+void setFocusLostFunction(GameFunction fn);
+void setFocusGainFunction(GameFunction fn);
+void setExitFunction(GameFunction fn);
+
+void setGameName(const std::string& name);
+void setIconId(int id);
+void setUseLocalFolder(bool local);
+const std::string& gameName();
+
+bool engineInit(void* parentWindow = nullptr);
+void runEngine();
+void requestQuit();
+bool quitRequested();
+void engineShutdown();
+
+void* windowHandle();
+bool zBufferEnabled();
+void setFullscreen(bool on);
+bool hasFocus();
+
+// The platform interface; null before `engineInit` created it and after
+// shutdown released it.
+platform::Platform* platformInterface();
+// Lets tests run engine parts on a platform of their own (or none); the
+// engine does not own it.
+void setPlatformInterface(platform::Platform* platform);
+
+// The one frame clock.
+float getFrameDelta();
+int getFrameDeltaMs();
+int getTimeMs();
+
+}  // namespace zest

@@ -1,0 +1,44 @@
+// The engine log: one line per message in "game.log", written through the
+// platform's log. Every diagnostic of the engine and the game goes through it.
+#pragma once
+
+#include <string>
+
+#include <boost/format.hpp>
+
+namespace zest {
+
+enum LogLevel : int {
+    kLogDebug = 0,
+    kLogNotice = 1,
+    kLogWarning = 2,
+    kLogError = 3,
+    kLogCritical = 4,
+};
+
+// Name of the level ("Debug", "Notice", "Warning", "Error", "Critical").
+const char* logLevelName(int level);
+
+// Builds the whole line for an elapsed time in milliseconds; exposed so the
+// format can be checked without a clock.
+std::string formatLogLine(unsigned elapsedMs, int level, const std::string& text,
+                          const std::string& sourceFile, int line);
+
+// Writes one line: time since start, level, text (a full stop appended),
+// source file and line. Dropped when there is no platform interface.
+void logMessage(int level, const char* sourceFile, int line, const std::string& text);
+// Renders a "%1%"-style message and logs it.
+void logFormat(int level, const char* sourceFile, int line, const boost::format& message);
+// Writes the text as it is (the start-up banner).
+void logRaw(const std::string& text);
+// Sets the platform's log file path.
+void setLogFile(const std::string& path);
+
+// "z_texture" from ".../engine/z_texture.cpp".
+const char* sourceName(const char* path);
+
+}  // namespace zest
+
+// Convenience: the calling file's short name and line are filled in.
+#define ZLOG(level, text) ::zest::logMessage((level), ::zest::sourceName(__FILE__), __LINE__, (text))
+#define ZLOGF(level, fmt) ::zest::logFormat((level), ::zest::sourceName(__FILE__), __LINE__, (fmt))
