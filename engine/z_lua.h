@@ -1,0 +1,82 @@
+// The thin Lua 5.1 binding: a state that runs files, a handle to one value on
+// a state's stack, and one exception. Scripts are data; nothing of the
+// program is registered into Lua.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct lua_State;
+
+namespace zest {
+namespace Lua {
+
+class Error {};
+
+class StackValue;
+
+class State {
+public:
+    // A new state with the whole standard library; throws Lua::Error when
+    // none can be made.
+    State();
+    ~State();
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    // The process-wide state (descriptor tables, configuration).
+    static State& instance();
+
+    void close();
+    // Pushes the global `name`; nil when there is none.
+    StackValue global(const std::string& name);
+    // Loads and runs the file in protected mode; 0 on success, 1 on failure
+    // (logged at Error with Lua's message).
+    int doFile(const std::string& path);
+
+    lua_State* raw() const { return L_; }
+
+private:
+    lua_State* L_ = nullptr;
+};
+
+class StackValue {
+public:
+    StackValue(lua_State* L, int index);
+    StackValue(const StackValue& other);
+    StackValue& operator=(const StackValue& other);
+    ~StackValue();
+
+    int toInt() const;
+    double toNumber() const;
+    bool toBool() const;
+    int length() const;
+    int type() const;
+    std::string toString() const;
+    bool isTable() const { return type() == 5; }
+    bool isNil() const { return type() == 0; }
+
+    // Reads a field of a table; throws Lua::Error when this is not a table
+    // or the stack cannot grow.
+    StackValue operator[](int key) const;
+    StackValue operator[](const char* key) const;
+    StackValue operator[](const std::string& key) const { return (*this)[key.c_str()]; }
+
+    // The string keys of a table in traversal order.
+    std::vector<std::string> keys() const;
+
+    lua_State* state() const { return L_; }
+    int index() const { return index_; }
+
+private:
+    void join(const StackValue& other);
+    void leave();
+
+    lua_State* L_;
+    int index_;
+    mutable const StackValue* prev_;
+    mutable const StackValue* next_;
+};
+
+}  // namespace Lua
+}  // namespace zest
