@@ -251,3 +251,24 @@ TEST_F(LuaState, DataFileMissingOrBrokenReportsOne) {
 
 }  // namespace
 }  // namespace zest
+
+namespace zest {
+namespace {
+
+TEST(LuaPanic, UnprotectedErrorIsLoggedBeforeTheProcessEnds) {
+    testing_support::ScopedFakePlatform platform;
+    testing_support::TempDir dir;
+    platform->logPath = dir.file("game.log");
+    EXPECT_EXIT(
+        {
+            Lua::State state;
+            state.doFile(dir.write("t.lua", "T = setmetatable({}, { __index = function() error('no field') end })"));
+            state.global("T")["x"];
+        },
+        ::testing::ExitedWithCode(1), "");
+    EXPECT_NE(dir.read("game.log").find("| Error     | "), std::string::npos);
+    EXPECT_NE(dir.read("game.log").find("no field"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zest
