@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "support/fake_platform.h"
+#include "platform/system.h"
 #include "support/temp_dir.h"
 #include "z_texture.h"
 
@@ -300,15 +301,24 @@ TEST_F(ImageTest, UnknownNameGivesAnUntexturedPixel) {
     EXPECT_NE(getImage("nothing_here"), img);
 }
 
-TEST_F(ImageTest, DemoContentImagesLoad) {
-    // The engine script shipped with the game describes its images validly.
-    ASSERT_EQ(Lua::State::instance().doFile(std::string(TAVOLIA_SOURCE_DATA_DIR) + "/zest.lua"), 0);
+TEST_F(ImageTest, DemoContentLoads) {
+    // The engine script shipped with the game is valid, and the files it names
+    // are the ones the content tool draws at build time (paths are relative to
+    // the data folder, as the game runs there).
+    const std::string previous = platform::currentDir();
+    ASSERT_TRUE(platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
+    ASSERT_EQ(Lua::State::instance().doFile("zest.lua"), 0);
+    loadTextureGroup(1);
+    platform::changeDir(previous);
+    EXPECT_FALSE(fake_->logged("Error"));
     for (const char* name : {"demo_checker", "demo_strip4", "demo_ball", "demo_ball_glow", "demo_white"}) {
         SCOPED_TRACE(name);
         ImagePtr img = getImage(name);
+        EXPECT_NE(img->texture(), defaultTextureHandle());
         EXPECT_GT(img->width(), 1);
     }
     EXPECT_EQ(getImage("demo_strip4")->frameCount(), 4);
+    EXPECT_TRUE(fake_->logLines.empty());
 }
 
 }  // namespace
