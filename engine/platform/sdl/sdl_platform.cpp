@@ -49,6 +49,9 @@ public:
     bool initiate() override;
     std::string errorMessage() const override { return error_; }
     void start() override {
+        // The first frame's delta counts from here, not from the loading
+        // done since `initiate`.
+        lastCounter_ = SDL_GetPerformanceCounter();
         while (!step()) {
         }
     }
@@ -75,7 +78,7 @@ public:
         if (window_) SDL_SetWindowPosition(window_, x, y);
     }
 
-    float time() const override { return time_; }
+    float time() const override { return static_cast<float>(time_); }
     float delta() const override { return delta_; }
 
     void mousePos(float& x, float& y) const override {
@@ -173,7 +176,8 @@ private:
     bool focused_ = true;
 
     Uint64 lastCounter_ = 0;
-    float time_ = 0.0f, delta_ = 0.0f, fixedDelta_ = 0.0f;
+    double time_ = 0.0;  // summed in double so that long runs keep their precision
+    float delta_ = 0.0f, fixedDelta_ = 0.0f;
 
     float mouseX_ = 0.0f, mouseY_ = 0.0f;
     // How many physical keys (both shifts, say) hold each code down.
@@ -246,7 +250,8 @@ bool SdlPlatform::initiate() {
     int mx = 0, my = 0;
     SDL_GetMouseState(&mx, &my);
     setMouseFromWindow(mx, my);
-    time_ = delta_ = 0.0f;
+    time_ = 0.0;
+    delta_ = 0.0f;
     focused_ = true;
     lastCounter_ = SDL_GetPerformanceCounter();
     return true;

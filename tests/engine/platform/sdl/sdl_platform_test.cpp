@@ -390,6 +390,35 @@ TEST_F(SdlPlatformTest, WindowEventsBecomeKeyStatesAndKeyPresses) {
     EXPECT_FALSE(platform->keyState(2));
 }
 
+TEST_F(SdlPlatformTest, MouseIsInFramePixelsWhenTheWindowIsScaled) {
+    // A window twice as wide as the frame and 2.5 times as high: the frame is
+    // shown at twice its size with bars above and below.
+    auto* window = static_cast<SDL_Window*>(platform->windowHandle());
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 2 * kWidth, 2 * kHeight + 2 * 60);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    ASSERT_EQ(ww, 2 * kWidth);
+    ASSERT_EQ(wh, 2 * kHeight + 120);
+    SDL_Event m{};
+    m.type = SDL_MOUSEMOTION;
+    m.motion.x = 100;
+    m.motion.y = 60 + 50;
+    SDL_PushEvent(&m);
+    Callbacks cb;
+    cb.frame = [] { return false; };
+    platform->setCallbacks(cb);
+    platform->step();
+    float x = 0, y = 0;
+    platform->mousePos(x, y);
+    EXPECT_FLOAT_EQ(x, 50.0f);
+    EXPECT_FLOAT_EQ(y, 25.0f);
+    // Drawing and presenting at that size leaves the frame itself as drawn.
+    drawFrame([&] { platform->renderQuad(rect(0, 0, 4, 4, 0xFFFFFFFF)); });
+    EXPECT_EQ(pixel(1, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(pixel(5, 5), 0xFF000000u);
+}
+
 TEST_F(SdlPlatformTest, CloseRequestAsksTheExitFunction) {
     int frames = 0, asked = 0;
     bool allow = false;
