@@ -1,12 +1,15 @@
 #include "z_sprite.h"
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include <lua.hpp>
 
 #include <gtest/gtest.h>
 
 #include "support/fake_platform.h"
+#include "z_core.h"
 #include "platform/system.h"
 #include "support/temp_dir.h"
 #include "z_texture.h"
@@ -319,6 +322,65 @@ TEST_F(ImageTest, DemoContentLoads) {
     }
     EXPECT_EQ(getImage("demo_strip4")->frameCount(), 4);
     EXPECT_TRUE(fake_->logLines.empty());
+}
+
+
+// The real headless platform: an image drawn at a known place lands there.
+TEST(ImageOnScreen, FrameAndFlipLandWhereDrawn) {
+    platform::Platform* previous = platformInterface();
+    std::unique_ptr<platform::Platform> screen = platform::createPlatform();
+    ASSERT_TRUE(screen);
+    platform::Settings settings;
+    settings.width = 320;
+    settings.height = 240;
+    screen->setSettings(settings);
+    ASSERT_TRUE(screen->initiate()) << screen->errorMessage();
+    setPlatformInterface(screen.get());
+    initTextures();
+
+    // Four 16x16 frames side by side; each frame's left half has its own
+    // colour, the right half is white.
+    const std::uint32_t colours[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00};
+    platform::Texture tex = screen->createTexture(64, 16);
+    ASSERT_NE(tex, 0u);
+    const int pitch = screen->textureWidth(tex, false);
+    std::uint32_t* px = screen->lockTexture(tex, false);
+    ASSERT_NE(px, nullptr);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 64; ++x) px[y * pitch + x] = (x % 16) < 8 ? colours[x / 16] : 0xFFFFFFFF;
+    screen->unlockTexture(tex);
+
+    Image img(tex, 0, 0, 16, 16);
+    img.setHotSpot(8, 8);
+    img.setFrameCount(4);
+    img.setFrame(2);
+    ASSERT_TRUE(screen->beginScene());
+    img.renderEx(100, 60, 0, 2);  // covers 84..115 x 44..75
+    img.setFlip(true, false);
+    img.render(200, 60);  // covers 192..207 x 52..67, halves swapped
+    screen->endScene();
+
+    std::vector<std::uint32_t> pixels;
+    int w = 0, h = 0;
+    ASSERT_TRUE(screen->readFrame(pixels, w, h));
+    ASSERT_EQ(w, 320);
+    ASSERT_EQ(h, 240);
+    auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y) * w + x] & 0xFFFFFF; };
+    struct Probe {
+        int x, y;
+        std::uint32_t rgb;
+    };
+    const Probe probes[] = {
+        {88, 48, 0x0000FF},  {96, 70, 0x0000FF},  {104, 48, 0xFFFFFF}, {112, 70, 0xFFFFFF},
+        {82, 60, 0x000000},  {117, 60, 0x000000}, {100, 42, 0x000000}, {100, 77, 0x000000},
+        {195, 60, 0xFFFFFF}, {204, 60, 0x0000FF}, {190, 60, 0x000000}, {209, 60, 0x000000},
+    };
+    for (const Probe& p : probes) EXPECT_EQ(at(p.x, p.y), p.rgb) << p.x << "," << p.y;
+
+    freeAllTextures();
+    screen->freeTexture(tex);
+    setPlatformInterface(previous);
+    screen->shutdown();
 }
 
 }  // namespace
