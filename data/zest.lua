@@ -8,3 +8,4 @@ CURSOR = {}
 NODES = {}
 GUI = {}
 FX = {}
+dofile("sounds.lua")

@@ -11,6 +11,7 @@
 #include <boost/format.hpp>
 #include <gtest/gtest.h>
 
+#include "platform/system.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
 #include "z_config.h"
@@ -536,6 +537,35 @@ TEST(SdlAudio, PlaysAGeneratedWavOnTheSilentDevice) {
     }
     device->close();
     EXPECT_FALSE(platform->logged("Error"));
+}
+
+// The demo content pack's sounds, read the way the engine reads them: from
+// the content folder, with "zest.lua" pulling in "sounds.lua".
+TEST(SdlAudio, ContentPackSoundsLoadAndPlay) {
+    ScopedFakePlatform platform;
+    std::string previousDir = platform::currentDir();
+    ASSERT_TRUE(platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
+    if (!platform::fileExists("gen/sound/click.wav")) {
+        platform::changeDir(previousDir);
+        GTEST_SKIP() << "the demo content has not been generated";
+    }
+    ASSERT_EQ(Lua::State::instance().doFile("zest.lua"), 0);
+    std::unique_ptr<platform::Audio> device = platform::createAudio();
+    {
+        SoundManager manager(device.get());
+        ASSERT_TRUE(manager.initSound());
+        manager.loadSoundsOfKind(0);
+        manager.loadSoundsOfKind(1);
+        manager.playSound("click", -1);
+        manager.playSound("select", -1);
+        manager.switchMusic("music_demo", 0, 500);
+        EXPECT_TRUE(manager.isSoundPlaying("click"));
+        EXPECT_TRUE(manager.isSoundPlaying("music_demo"));
+        manager.stopMusic(0);
+    }
+    device->close();
+    platform::changeDir(previousDir);
+    EXPECT_FALSE(platform->logged("Error")) << platform->logLines.back();
 }
 
 TEST(SdlAudio, ADeviceThatCannotOpenIsReported) {
