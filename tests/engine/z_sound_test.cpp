@@ -539,6 +539,43 @@ TEST(SdlAudio, PlaysAGeneratedWavOnTheSilentDevice) {
     EXPECT_FALSE(platform->logged("Error"));
 }
 
+TEST(SdlAudio, ChannelsFadeOutAndGiveWayToNewOnes) {
+    TempDir dir;
+    std::string wav = dir.write("beep.wav", tinyWav());
+    std::unique_ptr<platform::Audio> device = platform::createAudio();
+    ASSERT_TRUE(device->open(44100));
+    AudioSample sample = device->loadSample(wav, 3, true);
+    ASSERT_NE(sample, 0u);
+    EXPECT_EQ(device->loadSample(dir.file("none.wav"), 3, true), 0u);
+    EXPECT_EQ(device->errorCode(), platform::kAudioFileFailed);
+
+    // A fourth channel of a three-playback sample takes over the first.
+    AudioChannel first = device->sampleChannel(sample);
+    ASSERT_TRUE(device->play(first, false));
+    for (int i = 0; i < 2; ++i) device->play(device->sampleChannel(sample), false);
+    AudioChannel fourth = device->sampleChannel(sample);
+    EXPECT_FALSE(device->isPlaying(first));
+    ASSERT_TRUE(device->play(fourth, false));
+    EXPECT_TRUE(device->isPlaying(fourth));
+
+    // A fade-out stops the channel once its time has passed, not before; a
+    // paused device holds it.
+    device->fadeOutAndStop(fourth, 40);
+    device->update();
+    EXPECT_TRUE(device->isPlaying(fourth));
+    device->pause();
+    platform::sleepMs(80);
+    device->update();
+    EXPECT_TRUE(device->isPlaying(fourth));
+    ASSERT_TRUE(device->start());
+    platform::sleepMs(80);
+    device->update();
+    EXPECT_FALSE(device->isPlaying(fourth));
+
+    device->stopSample(sample);
+    device->close();
+}
+
 // The demo content pack's sounds, read the way the engine reads them: from
 // the content folder, with "zest.lua" pulling in "sounds.lua".
 TEST(SdlAudio, ContentPackSoundsLoadAndPlay) {
