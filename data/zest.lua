@@ -33,3 +33,4 @@ CURSOR = {}
 NODES = {}
 GUI = {}
 FX = {}
+dofile("sounds.lua")
