@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,6 +61,25 @@ TEST_F(SafeFileTest, AFolderThatCannotBeWrittenLeavesTheOldFileAndLogs) {
     ::chmod(dir.file("save").c_str(), 0755);
     EXPECT_EQ(dir.read("save/profile_list.lua"), "next_uin = 4;\n");
     EXPECT_TRUE(platform->logged("can't open file [" + dir.file("save/profile_list.lua") + "] for writing"));
+}
+
+TEST_F(SafeFileTest, ADiskThatFillsUpMidWriteLeavesTheOldFile) {
+    // A file size limit makes writes fail part way, as a full disk does, and
+    // binds every user.
+    dir.write("options.lua", "sound_volume = 40;\n");
+    struct rlimit old;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool written = writeFileAtomically(dir.file("options.lua"), std::string(4096, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(dir.read("options.lua"), "sound_volume = 40;\n");
+    EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"options.lua"});
 }
 
 TEST_F(SafeFileTest, AMissingFolderIsLoggedAsAFileThatCannotBeOpened) {
