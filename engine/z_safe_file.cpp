@@ -1,11 +1,12 @@
 #include "z_safe_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/system.h"
 #include "z_log.h"
@@ -88,20 +89,30 @@ std::string luaQuote(const std::string& text) {
     out += '"';
     for (unsigned char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20 || c == 0x7F) {
-                // Always three digits, so a digit that follows cannot join the escape.
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\%03u", static_cast<unsigned>(c));
-                out += buf;
-            } else {
-                out += static_cast<char>(c);
-            }
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20 || c == 0x7F) {
+                    // Always three digits, so a digit that follows cannot join the escape.
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\%03u", static_cast<unsigned>(c));
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
         }
     }
     out += '"';
@@ -127,7 +138,8 @@ std::string keepFileAside(const std::string& pathIn) {
         }
         break;
     }
-    ZLOGF(kLogError, boost::format("can't keep damaged file [%1%] aside: %2%") % path % std::strerror(errno));
+    ZLOGF(kLogError,
+          boost::format("can't keep damaged file [%1%] aside: %2%") % path % std::strerror(errno));
     return std::string();
 }
 

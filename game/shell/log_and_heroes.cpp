@@ -10,8 +10,9 @@
 namespace shell {
 
 namespace {
-const char* const kHeroes[kHeroNames] = {"zeus",     "prometheus", "athena",    "poseidon", "cyclop",
-                                         "heracles", "odysseus",   "aphrodite", "player"};
+const char* const kHeroes[kHeroNames] = {"zeus",     "prometheus", "athena",
+                                         "poseidon", "cyclop",     "heracles",
+                                         "odysseus", "aphrodite",  "player"};
 }
 
 void writeGameplayLog(const std::string& line) {

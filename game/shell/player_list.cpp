@@ -8,7 +8,8 @@
 
 namespace shell {
 
-const float kMouseSensitivitySteps[10] = {0.6f, 0.8f, 1.1f, 1.4f, 1.7f, 2.0f, 2.3f, 2.6f, 2.9f, 3.2f};
+const float kMouseSensitivitySteps[10] = {0.6f, 0.8f, 1.1f, 1.4f, 1.7f,
+                                          2.0f, 2.3f, 2.6f, 2.9f, 3.2f};
 
 GameOptions gameOptions;
 PlayerList playerList;
@@ -66,7 +67,8 @@ void writeOptions() {
     text += "sound_volume = " + std::to_string(gameOptions.soundVolume) + ";\n";
     text += "music_volume = " + std::to_string(gameOptions.musicVolume) + ";\n";
     text += "game_mode = " + std::to_string(gameOptions.gameMode) + ";\n";
-    text += gameOptions.isCursorSystem ? "is_cursor_system = true;\n" : "is_cursor_system = false;\n";
+    text +=
+        gameOptions.isCursorSystem ? "is_cursor_system = true;\n" : "is_cursor_system = false;\n";
     zest::writeFileAtomically(userFilePath(kOptionsFile), text);
 }
 
@@ -82,7 +84,8 @@ void readPlayerList() {
 
     zest::Lua::StackValue names = state.global("name");
     if (isSavedArray(names, "name", path))
-        for (int i = 0; i < kPlayerSlots; ++i) playerList.name[i] = fitPlayerName(names[i + 1].toString());
+        for (int i = 0; i < kPlayerSlots; ++i)
+            playerList.name[i] = fitPlayerName(names[i + 1].toString());
     zest::Lua::StackValue live = state.global("is_live");
     if (isSavedArray(live, "is_live", path))
         for (int i = 0; i < kPlayerSlots; ++i) playerList.is_live[i] = live[i + 1].toBool();
@@ -95,8 +98,10 @@ void writePlayerList() {
     const PlayerList& l = playerList;
     std::string text = "next_uin = " + std::to_string(l.next_uin) + ";\n";
     text += "active_num = " + std::to_string(l.active_num) + ";\n";
-    text += arrayLine("is_live", l.is_live, [](bool b) { return std::string(b ? "1" : "0"); }) + "\n";
-    text += arrayLine("name", l.name, [](const std::string& s) { return zest::luaQuote(s); }) + "\n";
+    text +=
+        arrayLine("is_live", l.is_live, [](bool b) { return std::string(b ? "1" : "0"); }) + "\n";
+    text +=
+        arrayLine("name", l.name, [](const std::string& s) { return zest::luaQuote(s); }) + "\n";
     text += arrayLine("slot", l.slot, [](int n) { return std::to_string(n); });
     zest::writeFileAtomically(userFilePath(kPlayerListFile), text);
 }

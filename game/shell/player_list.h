@@ -14,11 +14,11 @@ constexpr int kMaxPlayerName = 199;
 constexpr int kUinLimit = 10000;
 
 struct GameOptions {
-    int soundVolume = 50;        // 0..100, sound group 0
-    int musicVolume = 50;        // 0..100, sound group 1
+    int soundVolume = 50;           // 0..100, sound group 0
+    int musicVolume = 50;           // 0..100, sound group 1
     float mouseSensitivity = 2.0f;  // one of kMouseSensitivitySteps, kept and written back
-    int gameMode = 0;            // only 0 comes from the file
-    bool isCursorSystem = true;  // the system cursor instead of the game's
+    int gameMode = 0;               // only 0 comes from the file
+    bool isCursorSystem = true;     // the system cursor instead of the game's
 };
 
 // File values 1..10 of "mouse_sen" stand for these.

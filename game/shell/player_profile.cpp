@@ -76,7 +76,8 @@ void setNewProfileValues(PlayerProfile& p, bool full) {
                 if (b >= 0 && b < kBuildingCount)
                     p.is_build_open[b] = true;
                 else
-                    ZLOGF(zest::kLogWarning, boost::format("build_open names no building [%1%]") % b);
+                    ZLOGF(zest::kLogWarning,
+                          boost::format("build_open names no building [%1%]") % b);
             }
         }
     }
@@ -127,7 +128,9 @@ void setNewProfileValues(PlayerProfile& p, bool full) {
 
 class ProfileText {
 public:
-    void value(const char* key, int v) { text_ += std::string(key) + " = " + std::to_string(v) + ";\n"; }
+    void value(const char* key, int v) {
+        text_ += std::string(key) + " = " + std::to_string(v) + ";\n";
+    }
     void flag(const char* key, bool v) { value(key, v ? 1 : 0); }
 
     template <std::size_t N>
@@ -335,10 +338,13 @@ void readProfileValues(PlayerProfile& p, zest::Lua::State& state, const std::str
 }
 
 std::string activeProfilePath() {
-    return userFilePath("profile_" + std::to_string(playerList.slot[playerList.active_num]) + ".lua");
+    return userFilePath("profile_" + std::to_string(playerList.slot[playerList.active_num]) +
+                        ".lua");
 }
 
-bool hasActivePlayer() { return playerList.active_num >= 0 && playerList.active_num < kPlayerSlots; }
+bool hasActivePlayer() {
+    return playerList.active_num >= 0 && playerList.active_num < kPlayerSlots;
+}
 
 }  // namespace
 
@@ -346,7 +352,8 @@ int profileHouseCount() {
     StackValue common = zest::Lua::State::instance().global("m_common");
     int n = configInt(common, "num_houses", "m_common");
     if (n < 1 || n > kMaxHouses)
-        ZLOGF(zest::kLogWarning, boost::format("m_common.num_houses [%1%] is not 1 to %2%") % n % kMaxHouses);
+        ZLOGF(zest::kLogWarning,
+              boost::format("m_common.num_houses [%1%] is not 1 to %2%") % n % kMaxHouses);
     return n < 0 ? 0 : (n > kMaxHouses ? kMaxHouses : n);
 }
 

@@ -41,7 +41,8 @@ struct PlayerProfile {
     std::array<int, kChapterMedSlots> chapter_med{};
     int castle_upgrade = 0;
     std::array<std::string, kCastleNames> castle_name;
-    std::array<int, kHeroWallSlots> heroinfo_state{};  // 0 locked, 1 puzzle, 2 hidden objects, 3 done
+    std::array<int, kHeroWallSlots>
+        heroinfo_state{};  // 0 locked, 1 puzzle, 2 hidden objects, 3 done
     std::array<bool, kTrophyCount> is_trophy{};
     bool is_show_tips = false;
     bool is_show_help = false;

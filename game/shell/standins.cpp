@@ -5,7 +5,8 @@ namespace shell {
 DebugFlags debugFlags;
 
 int helpPageIdFromKey(const std::string& key) {
-    static const char* const kKeys[] = {"mode_normal", "mode_med", "mode_bonus", "mode_puzzle", "el_coin"};
+    static const char* const kKeys[] = {"mode_normal", "mode_med", "mode_bonus", "mode_puzzle",
+                                        "el_coin"};
     for (int i = 0; i < 5; ++i)
         if (key == kKeys[i]) return i;
     return 0;

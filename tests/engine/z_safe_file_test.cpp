@@ -1,13 +1,13 @@
 #include "z_safe_file.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
@@ -60,7 +60,8 @@ TEST_F(SafeFileTest, AFolderThatCannotBeWrittenLeavesTheOldFileAndLogs) {
     EXPECT_FALSE(writeFileAtomically(dir.file("save/profile_list.lua"), "next_uin = 5;\n"));
     ::chmod(dir.file("save").c_str(), 0755);
     EXPECT_EQ(dir.read("save/profile_list.lua"), "next_uin = 4;\n");
-    EXPECT_TRUE(platform->logged("can't open file [" + dir.file("save/profile_list.lua") + "] for writing"));
+    EXPECT_TRUE(platform->logged("can't open file [" + dir.file("save/profile_list.lua") +
+                                 "] for writing"));
 }
 
 TEST_F(SafeFileTest, ADiskThatFillsUpMidWriteLeavesTheOldFile) {
@@ -98,7 +99,9 @@ TEST_F(SafeFileTest, TheReplacementKeepsThePermissionsOfTheOldFile) {
 }
 
 TEST(LuaQuoteTest, EscapesWhatWouldEndTheLiteralOrBreakTheLine) {
-    struct Case { std::string text, quoted; };
+    struct Case {
+        std::string text, quoted;
+    };
     const Case cases[] = {
         {"Alice", "\"Alice\""},
         {"", "\"\""},
@@ -108,7 +111,9 @@ TEST(LuaQuoteTest, EscapesWhatWouldEndTheLiteralOrBreakTheLine) {
         {"tab\there", "\"tab\\there\""},
         {"]]", "\"]]\""},
         {std::string("a\0b", 3), "\"a\\000b\""},
-        {"\x01" "1", "\"\\0011\""},
+        {"\x01"
+         "1",
+         "\"\\0011\""},
         {"\x7f", "\"\\127\""},
         {"K\xc3\xa4se", "\"K\xc3\xa4se\""},
     };
@@ -121,11 +126,7 @@ TEST(LuaQuoteTest, EveryByteReadsBackUnchangedAndNothingRunsAsCode) {
     std::string all;
     for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
     const std::string texts[] = {
-        all,
-        "\"; os.exit(1); x = \"",
-        "]] os.exit(1) --[[",
-        "\\\"\n",
-        "end of text\\",
+        all, "\"; os.exit(1); x = \"", "]] os.exit(1) --[[", "\\\"\n", "end of text\\",
     };
     for (const std::string& text : texts) {
         dir.write("s.lua", "s = " + luaQuote(text) + ";\nafter = 1;\n");

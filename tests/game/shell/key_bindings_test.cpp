@@ -58,9 +58,11 @@ TEST_F(KeyBindingsTest, AnEmptyActionNeverFires) {
 }
 
 TEST_F(KeyBindingsTest, AHeldKeyFiresPressAndReleaseOnceAndAClickCountsForEveryActionWithIt) {
-    struct Step { bool held, down, pressed, released; };
+    struct Step {
+        bool held, down, pressed, released;
+    };
     const Step steps[] = {
-        {true, true, true, false}, {true, true, false, false}, {true, true, false, false},
+        {true, true, true, false},   {true, true, false, false},   {true, true, false, false},
         {false, false, false, true}, {false, false, false, false},
     };
     for (const Step& s : steps) {
@@ -88,7 +90,11 @@ TEST_F(KeyBindingsTest, AChordFiresOnceWhenItsArrowIsReleasedWithShiftAndLetterH
 }
 
 TEST_F(KeyBindingsTest, AChordNeedsShiftTheLetterAndTheCheatsSwitch) {
-    struct Case { bool cheats; std::initializer_list<int> before, after; bool fires; };
+    struct Case {
+        bool cheats;
+        std::initializer_list<int> before, after;
+        bool fires;
+    };
     const Case cases[] = {
         {true, {16, '1', 37}, {16, '1'}, true},
         {false, {16, '1', 37}, {16, '1'}, false},

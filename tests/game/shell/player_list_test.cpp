@@ -17,7 +17,8 @@ TEST_F(OptionsFileTest, WritesTheExactTextAndReadsItBack) {
     gameOptions.isCursorSystem = false;
     writeOptions();
     EXPECT_EQ(dir.read("options.lua"),
-              "mouse_sen = 9;\nsound_volume = 30;\nmusic_volume = 70;\ngame_mode = 0;\nis_cursor_system = false;\n");
+              "mouse_sen = 9;\nsound_volume = 30;\nmusic_volume = 70;\ngame_mode = "
+              "0;\nis_cursor_system = false;\n");
 
     setDefaultOptions();
     readOptions();
@@ -37,15 +38,20 @@ TEST_F(OptionsFileTest, ValuesOutOfRangeAreIgnored) {
     // Every key is present, as in the files the game writes; an absent
     // number reads as 0 and would be taken.
     const Case cases[] = {
-        {"mouse_sen = 6; sound_volume = 20; music_volume = 30; game_mode = 0; is_cursor_system = true;",
+        {"mouse_sen = 6; sound_volume = 20; music_volume = 30; game_mode = 0; is_cursor_system = "
+         "true;",
          20, 30, 0, 2.0f, true},
-        {"mouse_sen = 1; sound_volume = 150; music_volume = 100; game_mode = 0; is_cursor_system = false;",
+        {"mouse_sen = 1; sound_volume = 150; music_volume = 100; game_mode = 0; is_cursor_system = "
+         "false;",
          50, 100, 0, 0.6f, false},
-        {"mouse_sen = 11; sound_volume = -1; music_volume = 0; game_mode = 0; is_cursor_system = false;",
+        {"mouse_sen = 11; sound_volume = -1; music_volume = 0; game_mode = 0; is_cursor_system = "
+         "false;",
          50, 0, 0, 2.0f, false},
-        {"mouse_sen = 0; sound_volume = 100; music_volume = 101; game_mode = 1; is_cursor_system = 1;",
+        {"mouse_sen = 0; sound_volume = 100; music_volume = 101; game_mode = 1; is_cursor_system = "
+         "1;",
          100, 50, 7, 2.0f, true},
-        {"mouse_sen = 10; sound_volume = 0; music_volume = 50; game_mode = 0; is_cursor_system = 0;",
+        {"mouse_sen = 10; sound_volume = 0; music_volume = 50; game_mode = 0; is_cursor_system = "
+         "0;",
          0, 50, 0, 3.2f, false},
     };
     for (const Case& c : cases) {
@@ -107,7 +113,8 @@ TEST_F(PlayerListFileTest, WritesTheExactTextWithoutAFinalLineBreakAndReadsItBac
 
 TEST_F(PlayerListFileTest, NamesWithQuotesBackslashesAndLineBreaksSurviveAndRunNoCode) {
     const std::string names[] = {
-        "say \"hi\"", "back\\slash\\", "two\nlines", "]] os.exit(1) --[[", "\"; os.exit(1); x = \"", "bell\x07",
+        "say \"hi\"",         "back\\slash\\",          "two\nlines",
+        "]] os.exit(1) --[[", "\"; os.exit(1); x = \"", "bell\x07",
     };
     for (int i = 0; i < 6; ++i) {
         playerList.name[i] = names[i];
@@ -222,19 +229,39 @@ TEST_F(PlayerListFileTest, DeletingASlotMovesLaterSlotsDownAndTheActivePlayerFol
     };
     const Case cases[] = {
         // The active slot 0 goes; the player of slot 1 (now 0) becomes active.
-        {{true, true, true, false, false, false}, 0, 0, 0, {"p1", "p2", "", "", "", ""},
+        {{true, true, true, false, false, false},
+         0,
+         0,
+         0,
+         {"p1", "p2", "", "", "", ""},
          {true, true, false, false, false, false}},
         // Slot 2 goes while slot 4 is active: the same player, now in slot 3.
-        {{true, true, true, true, true, false}, 4, 2, 3, {"p0", "p1", "p3", "p4", "", ""},
+        {{true, true, true, true, true, false},
+         4,
+         2,
+         3,
+         {"p0", "p1", "p3", "p4", "", ""},
          {true, true, true, true, false, false}},
         // Deleting below the active one keeps it.
-        {{true, true, true, false, false, false}, 0, 2, 0, {"p0", "p1", "", "", "", ""},
+        {{true, true, true, false, false, false},
+         0,
+         2,
+         0,
+         {"p0", "p1", "", "", "", ""},
          {true, true, false, false, false, false}},
         // The only player goes: none is active.
-        {{true, false, false, false, false, false}, 0, 0, -1, {"", "", "", "", "", ""},
+        {{true, false, false, false, false, false},
+         0,
+         0,
+         -1,
+         {"", "", "", "", "", ""},
          {false, false, false, false, false, false}},
         // A full list loses its last slot.
-        {{true, true, true, true, true, true}, 5, 5, 0, {"p0", "p1", "p2", "p3", "p4", ""},
+        {{true, true, true, true, true, true},
+         5,
+         5,
+         0,
+         {"p0", "p1", "p2", "p3", "p4", ""},
          {true, true, true, true, true, false}},
     };
     for (const Case& c : cases) {

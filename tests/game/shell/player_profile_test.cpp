@@ -27,7 +27,8 @@ protected:
     // The file text of the profile as it is now.
     std::string savedText() {
         writeProfile();
-        return dir.read("profile_" + std::to_string(playerList.slot[playerList.active_num]) + ".lua");
+        return dir.read("profile_" + std::to_string(playerList.slot[playerList.active_num]) +
+                        ".lua");
     }
 };
 
@@ -79,21 +80,76 @@ TEST_F(ProfileFileTest, TheFileHasEveryStatementInItsPlaceWithTheExactTexts) {
     playerProfile.castle_name[0] = "tower";
     playerProfile.is_trophy[26] = true;
     const std::vector<std::string> got = lines(savedText());
-    const char* const keys[] = {
-        "uin", "heroinfo_state", "is_trophy", "is_show_tips", "is_show_help", "castle_upgrade", "castle_name",
-        "is_tip", "is_map_house", "is_map_build", "is_map_build_work", "is_build_open", "is_build_msg",
-        "build_need_res_gold", "is_gamehelp", "is_play", "dif", "lap", "max_level", "chapter", "level_type",
-        "level_common", "level_basic", "level_reserve", "level_extra", "chapter_med", "score", "lives", "gold",
-        "phoenix", "men", "food_dec", "defence_dec", "culture_dec", "is_msg", "msg_place_name", "msg_place_num",
-        "msg_name", "msg_guin", "msg_last_guin", "skips", "town_status", "is_game_ending", "is_game_win",
-        "stat_chains", "stat_chips", "stat_max_chain", "stat_max_combo", "stat_gold", "stat_phoenix",
-        "stat_monoliths", "stat_playtime", "stat_heroes", "stat_coins", "stat_chests", "stat_bonuslevel_chests",
-        "stat_puzzle_completed", "stat_rank_hero_contract", "stat_zeus_help", "stat_zeus_nohelplevel_contract",
-        "stat_joyman_contract_1", "stat_build_contract", "options_sound_volume", "options_music_volume",
-        "options_is_cursor_system", "intro_reel_skip"};
+    const char* const keys[] = {"uin",
+                                "heroinfo_state",
+                                "is_trophy",
+                                "is_show_tips",
+                                "is_show_help",
+                                "castle_upgrade",
+                                "castle_name",
+                                "is_tip",
+                                "is_map_house",
+                                "is_map_build",
+                                "is_map_build_work",
+                                "is_build_open",
+                                "is_build_msg",
+                                "build_need_res_gold",
+                                "is_gamehelp",
+                                "is_play",
+                                "dif",
+                                "lap",
+                                "max_level",
+                                "chapter",
+                                "level_type",
+                                "level_common",
+                                "level_basic",
+                                "level_reserve",
+                                "level_extra",
+                                "chapter_med",
+                                "score",
+                                "lives",
+                                "gold",
+                                "phoenix",
+                                "men",
+                                "food_dec",
+                                "defence_dec",
+                                "culture_dec",
+                                "is_msg",
+                                "msg_place_name",
+                                "msg_place_num",
+                                "msg_name",
+                                "msg_guin",
+                                "msg_last_guin",
+                                "skips",
+                                "town_status",
+                                "is_game_ending",
+                                "is_game_win",
+                                "stat_chains",
+                                "stat_chips",
+                                "stat_max_chain",
+                                "stat_max_combo",
+                                "stat_gold",
+                                "stat_phoenix",
+                                "stat_monoliths",
+                                "stat_playtime",
+                                "stat_heroes",
+                                "stat_coins",
+                                "stat_chests",
+                                "stat_bonuslevel_chests",
+                                "stat_puzzle_completed",
+                                "stat_rank_hero_contract",
+                                "stat_zeus_help",
+                                "stat_zeus_nohelplevel_contract",
+                                "stat_joyman_contract_1",
+                                "stat_build_contract",
+                                "options_sound_volume",
+                                "options_music_volume",
+                                "options_is_cursor_system",
+                                "intro_reel_skip"};
     ASSERT_EQ(got.size(), 66u);
     for (std::size_t i = 0; i < got.size(); ++i)
-        EXPECT_EQ(got[i].substr(0, std::string(keys[i]).size() + 3), std::string(keys[i]) + " = ") << i;
+        EXPECT_EQ(got[i].substr(0, std::string(keys[i]).size() + 3), std::string(keys[i]) + " = ")
+            << i;
 
     EXPECT_EQ(got[0], "uin = 5;");
     EXPECT_EQ(got[1], "heroinfo_state = { 0,1,2,3,0,0,0,9 };");
@@ -102,8 +158,11 @@ TEST_F(ProfileFileTest, TheFileHasEveryStatementInItsPlaceWithTheExactTexts) {
     EXPECT_EQ(got[3], "is_show_tips = 1;");
     EXPECT_EQ(got[6].substr(0, 27), "castle_name = { \"tower\",\"\",");
     EXPECT_EQ(got[6].substr(got[6].size() - 6), ",\"\" };");
-    EXPECT_EQ(got[8], "is_map_house = { true,true,true,false,false,false,false,false,false,false,false,false };");
-    EXPECT_EQ(got[13], "build_need_res_gold = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0 };");
+    EXPECT_EQ(
+        got[8],
+        "is_map_house = { true,true,true,false,false,false,false,false,false,false,false,false };");
+    EXPECT_EQ(got[13],
+              "build_need_res_gold = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0 };");
     EXPECT_EQ(got[25], "chapter_med = { 0,0,0,0,0 };");
     EXPECT_EQ(got[28], "gold = 500;");
     EXPECT_EQ(got[64], "options_is_cursor_system = 1;");
@@ -183,10 +242,12 @@ TEST_F(ProfileFileTest, WithoutAnActivePlayerNothingIsReadOrWritten) {
 }
 
 TEST_F(ProfileFileTest, LoadingReadsTheListThenTheActivePlayersFile) {
-    dir.write("profile_list.lua", "next_uin = 8;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
-                                  "name = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 4,1,2,3,4,5 };");
-    dir.write("profile_4.lua", "uin = 2; gold = 1234; options_sound_volume = 5; options_music_volume = 6;"
-                               " options_is_cursor_system = 0;");
+    dir.write("profile_list.lua",
+              "next_uin = 8;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
+              "name = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 4,1,2,3,4,5 };");
+    dir.write("profile_4.lua",
+              "uin = 2; gold = 1234; options_sound_volume = 5; options_music_volume = 6;"
+              " options_is_cursor_system = 0;");
     gameOptions.soundVolume = 80;  // as "options.lua" left it
     EXPECT_TRUE(loadProfiles());
     EXPECT_EQ(playerList.next_uin, 8);
@@ -200,7 +261,8 @@ TEST_F(ProfileFileTest, LoadingReadsTheListThenTheActivePlayersFile) {
 
 TEST_F(ProfileFileTest, NumbersReadAsBooleans) {
     activate(0);
-    dir.write("profile_0.lua", "is_trophy = { 1, 0, true, false, 2 }; is_show_tips = 1; is_play = 0;");
+    dir.write("profile_0.lua",
+              "is_trophy = { 1, 0, true, false, 2 }; is_show_tips = 1; is_play = 0;");
     ASSERT_TRUE(readProfile());
     EXPECT_TRUE(playerProfile.is_trophy[0]);
     EXPECT_FALSE(playerProfile.is_trophy[1]);
@@ -213,13 +275,17 @@ TEST_F(ProfileFileTest, NumbersReadAsBooleans) {
 }
 
 TEST_F(ProfileFileTest, TheHouseFlagsFollowTheConfiguredHouseCount) {
-    struct Case { int configured; std::string line; };
+    struct Case {
+        int configured;
+        std::string line;
+    };
     const Case cases[] = {
         {1, "is_map_house = { true };"},
         {3, "is_map_house = { true,true,true };"},
         {0, "is_map_house = {  };"},
-        {25, "is_map_house = { true,true,true,false,false,false,false,false,false,false,false,false,"
-             "false,false,false,false,false,false,false,true };"},
+        {25,
+         "is_map_house = { true,true,true,false,false,false,false,false,false,false,false,false,"
+         "false,false,false,false,false,false,false,true };"},
     };
     activate(0);
     for (const Case& c : cases) {
@@ -288,7 +354,8 @@ TEST_F(ProfileFileTest, ABrokenFileOfAnotherPlayerNeverInheritsTheLoadedPlayersS
 
 TEST_F(ProfileFileTest, MissingOrMistypedArraysTakeTheirDefaultsWithAWarning) {
     activate(0);
-    dir.write("profile_0.lua", "gold = 9; is_trophy = 5; heroinfo_state = 'x'; castle_name = { \"hall\" };");
+    dir.write("profile_0.lua",
+              "gold = 9; is_trophy = 5; heroinfo_state = 'x'; castle_name = { \"hall\" };");
     EXPECT_TRUE(readProfile());
     EXPECT_EQ(playerProfile.gold, 9);
     EXPECT_EQ(playerProfile.is_trophy, (std::array<bool, kTrophyCount>{}));

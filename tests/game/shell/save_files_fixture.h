@@ -3,11 +3,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <lauxlib.h>
 
 #include <filesystem>
 #include <string>
-
-#include <lauxlib.h>
 
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
