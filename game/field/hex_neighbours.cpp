@@ -45,31 +45,33 @@ bool passes(const GameField& f, int index, int colour, NeighbourRule rule) {
     const FieldCell& c = f.cells[index];
     const FieldElement& e = f.elements[index];
     const int k = e.kind;
-    const bool triggerRule =
-        rule == RuleChainNext || rule == RuleChainBridge || rule == RuleHint || rule == RuleComboHint;
+    const bool triggerRule = rule == RuleChainNext || rule == RuleChainBridge || rule == RuleHint ||
+                             rule == RuleComboHint;
     if (triggerRule && k == KindTrigger) return triggerPasses(f, c, e, colour);
 
     switch (rule) {
-    case RuleChainNext:
-    case RuleChainBridge:
-        // Black chips are the chain input's own business.
-        return c.present && c.occupied && chainableKind(k) && !isKeyOrDoor(e) && !hasMonolith(c) &&
-               (k == colour || k >= kNoChainColour || colour >= kNoChainColour || chainEndsOnCoinBunch(f));
-    case RuleHint:
-        return c.present && c.occupied && chainableKind(k) && !isKeyOrDoor(e) && !hasMonolith(c) &&
-               !e.blackShell && (k >= kNoChainColour || k == colour);
-    case RuleChainSide:
-    case RuleSpecialHit:
-        return c.present && !isKeyOrDoor(e) && !e.blackShell;
-    case RuleGeometry:
-        return true;
-    case RuleCombo:
-        return c.present && k == KindCombo;
-    case RuleComboHint:
-        return c.present && c.occupied && k <= KindChip6 && k == colour && !isKeyOrDoor(e) && !hasMonolith(c) &&
-               !e.blackShell;
-    case RuleBorder:
-        return c.present;
+        case RuleChainNext:
+        case RuleChainBridge:
+            // Black chips are the chain input's own business.
+            return c.present && c.occupied && chainableKind(k) && !isKeyOrDoor(e) &&
+                   !hasMonolith(c) &&
+                   (k == colour || k >= kNoChainColour || colour >= kNoChainColour ||
+                    chainEndsOnCoinBunch(f));
+        case RuleHint:
+            return c.present && c.occupied && chainableKind(k) && !isKeyOrDoor(e) &&
+                   !hasMonolith(c) && !e.blackShell && (k >= kNoChainColour || k == colour);
+        case RuleChainSide:
+        case RuleSpecialHit:
+            return c.present && !isKeyOrDoor(e) && !e.blackShell;
+        case RuleGeometry:
+            return true;
+        case RuleCombo:
+            return c.present && k == KindCombo;
+        case RuleComboHint:
+            return c.present && c.occupied && k <= KindChip6 && k == colour && !isKeyOrDoor(e) &&
+                   !hasMonolith(c) && !e.blackShell;
+        case RuleBorder:
+            return c.present;
     }
     return false;
 }

@@ -9,10 +9,12 @@ namespace field {
 
 namespace {
 
-const char* const kChipKeys[kColourSlots] = {"el_0", "el_1", "el_2", "el_3", "el_4", "el_5", "el_6"};
+const char* const kChipKeys[kColourSlots] = {"el_0", "el_1", "el_2", "el_3",
+                                             "el_4", "el_5", "el_6"};
 const char* const kLineKeys[5] = {"bon_u_r_d_l", "bon_u_d", "bon_d_r_u_l", "bon_krest", "bon_vse"};
 // Slots 13..19 in order.
-const char* const kSpecialKeys[7] = {"moneta", "moneta_svyazka", "bomba", "mega_bomba", "kamen", "sunduk", "kombo"};
+const char* const kSpecialKeys[7] = {"moneta", "moneta_svyazka", "bomba", "mega_bomba",
+                                     "kamen",  "sunduk",         "kombo"};
 
 SpawnSchedule& slotAt(int slot) { return gameField().spawnSchedules[slot]; }
 
@@ -34,7 +36,8 @@ void setFixed(int slot, int cap, int low, int high, int weight) {
 
 // A table reads as a schedule; anything else (missing, a number, a string)
 // leaves the slot off.
-void readOrOff(int slot, const zest::Lua::StackValue& levelRow, const char* key, int valuesPerSegment) {
+void readOrOff(int slot, const zest::Lua::StackValue& levelRow, const char* key,
+               int valuesPerSegment) {
     zest::Lua::StackValue t = levelRow[key];
     if (t.isTable())
         readScheduleSlot(slot, t, valuesPerSegment);

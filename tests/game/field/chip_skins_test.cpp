@@ -45,7 +45,8 @@ TEST_F(ChipSkinsTest, ReadsCountAndSkins) {
         readChips(c.row);
         const ChipSkins& s = gameField().chipSkins;
         EXPECT_EQ(s.count, c.count) << c.row;
-        for (int k = 0; k < kColourSlots; ++k) EXPECT_EQ(s.skin[k], c.skin[k]) << c.row << " slot " << k;
+        for (int k = 0; k < kColourSlots; ++k)
+            EXPECT_EQ(s.skin[k], c.skin[k]) << c.row << " slot " << k;
     }
 }
 
@@ -121,7 +122,8 @@ TEST_F(ChipSkinsTest, ChipCountDecidesTheColours) {
         std::set<int> kinds;
         for (int i = 0; i < kCellCount; ++i) {
             kinds.insert(gameField().elements[i].kind);
-            EXPECT_EQ(gameField().elements[i].skin, gameField().chipSkins.skin[gameField().elements[i].kind]);
+            EXPECT_EQ(gameField().elements[i].skin,
+                      gameField().chipSkins.skin[gameField().elements[i].kind]);
         }
         EXPECT_EQ(kinds, c.kinds) << c.row;
     }

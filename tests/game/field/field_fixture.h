@@ -63,7 +63,9 @@ protected:
     }
 
     // Runs `text` as a Lua file in the test's own state.
-    void runLua(const std::string& text) { ASSERT_EQ(lua.doFile(dir.write("config.lua", text)), 0); }
+    void runLua(const std::string& text) {
+        ASSERT_EQ(lua.doFile(dir.write("config.lua", text)), 0);
+    }
 
     testing_support::ScopedFakePlatform platform;
     testing_support::TempDir dir;

@@ -12,12 +12,9 @@ struct CentreCase {
 
 TEST(FieldModel, CellCentresSitOnTheHexGrid) {
     const CentreCase cases[] = {
-        {0, 0, 0, 0},       // cell (0, 0) is the origin
-        {1, 0, 54, 31},     // odd columns hang half a cell lower
-        {2, 0, 108, 0},
-        {0, 1, 0, 62},
-        {3, 4, 162, 279},
-        {15, 10, 810, 651}, // the far corner
+        {0, 0, 0, 0},    // cell (0, 0) is the origin
+        {1, 0, 54, 31},  // odd columns hang half a cell lower
+        {2, 0, 108, 0}, {0, 1, 0, 62}, {3, 4, 162, 279}, {15, 10, 810, 651},  // the far corner
     };
     for (const auto& c : cases) {
         const PixelPos p = cellCentre(200, 90, c.column, c.row);

@@ -38,9 +38,9 @@ TEST_F(FieldTest, NeighboursOfCornersAndOfEvenAndOddColumns) {
         {15, 0, {{-1, -1}, {-1, -1}, {-1, -1}, {15, 1}, {14, 1}, {14, 0}}},
         {15, 10, {{15, 9}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {14, 10}}},
         {0, 10, {{0, 9}, {1, 9}, {1, 10}, {-1, -1}, {-1, -1}, {-1, -1}}},
-        {4, 5, {{4, 4}, {5, 4}, {5, 5}, {4, 6}, {3, 5}, {3, 4}}},  // even column
-        {5, 5, {{5, 4}, {6, 5}, {6, 6}, {5, 6}, {4, 6}, {4, 5}}},  // odd column
-        {1, 10, {{1, 9}, {2, 10}, {-1, -1}, {-1, -1}, {-1, -1}, {0, 10}}},  // odd, bottom
+        {4, 5, {{4, 4}, {5, 4}, {5, 5}, {4, 6}, {3, 5}, {3, 4}}},            // even column
+        {5, 5, {{5, 4}, {6, 5}, {6, 6}, {5, 6}, {4, 6}, {4, 5}}},            // odd column
+        {1, 10, {{1, 9}, {2, 10}, {-1, -1}, {-1, -1}, {-1, -1}, {0, 10}}},   // odd, bottom
         {14, 0, {{-1, -1}, {-1, -1}, {15, 0}, {14, 1}, {13, 0}, {-1, -1}}},  // even, top
     };
     for (const auto& c : cases) {
@@ -82,33 +82,91 @@ void trigger(int skin) {
 TEST_F(FieldTest, RulesFilterTheNeighbour) {
     const RuleCase cases[] = {
         {"bomb, colour 3", [] { putElement(kCol, kRow, KindBomb); }, 3, RuleChainNext, true},
-        {"coin bunch, colour 3", [] { putElement(kCol, kRow, KindCoinBunch); }, 3, RuleChainNext, true},
+        {"coin bunch, colour 3", [] { putElement(kCol, kRow, KindCoinBunch); }, 3, RuleChainNext,
+         true},
         {"chip of another colour", [] { chip(2); }, 3, RuleChainNext, false},
         {"chip of the chain's colour", [] { chip(3); }, 3, RuleChainNext, true},
-        {"other colour after a coin bunch", [] { chip(2); chainEndingOn(KindCoinBunch); }, 3, RuleChainNext, true},
-        {"other colour after a bomb", [] { chip(2); chainEndingOn(KindBomb); }, 3, RuleChainNext, false},
+        {"other colour after a coin bunch",
+         [] {
+             chip(2);
+             chainEndingOn(KindCoinBunch);
+         },
+         3, RuleChainNext, true},
+        {"other colour after a bomb",
+         [] {
+             chip(2);
+             chainEndingOn(KindBomb);
+         },
+         3, RuleChainNext, false},
         {"other colour, bridge rule", [] { chip(2); }, 3, RuleChainBridge, false},
         {"chip, no colour fixed", [] { chip(2); }, 10, RuleChainNext, true},
         {"gem", [] { putElement(kCol, kRow, KindGem); }, 10, RuleChainNext, false},
         {"stone", [] { putElement(kCol, kRow, KindStone); }, 10, RuleChainNext, false},
-        {"medallion piece", [] { putElement(kCol, kRow, KindMedallionPiece); }, 10, RuleChainNext, false},
+        {"medallion piece", [] { putElement(kCol, kRow, KindMedallionPiece); }, 10, RuleChainNext,
+         false},
         {"chest", [] { putElement(kCol, kRow, KindChest); }, 10, RuleChainNext, false},
-        {"key", [] { chip(3); elementAt(kCol, kRow).pairNumber = 1; }, 3, RuleChainNext, false},
-        {"chip under a monolith", [] { chip(3); cellAt(kCol, kRow).monolithGrade = 0; }, 3, RuleChainNext, false},
-        {"black chip: left to the input", [] { chip(3); elementAt(kCol, kRow).blackShell = true; }, 3, RuleChainNext, true},
+        {"key",
+         [] {
+             chip(3);
+             elementAt(kCol, kRow).pairNumber = 1;
+         },
+         3, RuleChainNext, false},
+        {"chip under a monolith",
+         [] {
+             chip(3);
+             cellAt(kCol, kRow).monolithGrade = 0;
+         },
+         3, RuleChainNext, false},
+        {"black chip: left to the input",
+         [] {
+             chip(3);
+             elementAt(kCol, kRow).blackShell = true;
+         },
+         3, RuleChainNext, true},
         {"empty cell", [] { cellAt(kCol, kRow).present = true; }, 3, RuleChainNext, false},
-        {"absent cell", [] { chip(3); cellAt(kCol, kRow).present = false; }, 3, RuleChainNext, false},
+        {"absent cell",
+         [] {
+             chip(3);
+             cellAt(kCol, kRow).present = false;
+         },
+         3, RuleChainNext, false},
 
         {"hint: chip, no colour fixed", [] { chip(2); }, 10, RuleHint, false},
         {"hint: chip of the colour", [] { chip(2); }, 2, RuleHint, true},
         {"hint: bomb", [] { putElement(kCol, kRow, KindBomb); }, 3, RuleHint, true},
-        {"hint: black chip", [] { chip(2); elementAt(kCol, kRow).blackShell = true; }, 2, RuleHint, false},
-        {"hint: other colour after a coin bunch", [] { chip(2); chainEndingOn(KindCoinBunch); }, 3, RuleHint, false},
+        {"hint: black chip",
+         [] {
+             chip(2);
+             elementAt(kCol, kRow).blackShell = true;
+         },
+         2, RuleHint, false},
+        {"hint: other colour after a coin bunch",
+         [] {
+             chip(2);
+             chainEndingOn(KindCoinBunch);
+         },
+         3, RuleHint, false},
 
-        {"side: empty present cell", [] { cellAt(kCol, kRow).present = true; }, 3, RuleChainSide, true},
-        {"side: monolith", [] { cellAt(kCol, kRow).present = true; cellAt(kCol, kRow).monolithGrade = 1; }, 3, RuleChainSide, true},
-        {"side: black chip", [] { chip(1); elementAt(kCol, kRow).blackShell = true; }, 3, RuleChainSide, false},
-        {"side: door", [] { putElement(kCol, kRow, KindDoor); elementAt(kCol, kRow).pairNumber = 2; }, 3, RuleChainSide, false},
+        {"side: empty present cell", [] { cellAt(kCol, kRow).present = true; }, 3, RuleChainSide,
+         true},
+        {"side: monolith",
+         [] {
+             cellAt(kCol, kRow).present = true;
+             cellAt(kCol, kRow).monolithGrade = 1;
+         },
+         3, RuleChainSide, true},
+        {"side: black chip",
+         [] {
+             chip(1);
+             elementAt(kCol, kRow).blackShell = true;
+         },
+         3, RuleChainSide, false},
+        {"side: door",
+         [] {
+             putElement(kCol, kRow, KindDoor);
+             elementAt(kCol, kRow).pairNumber = 2;
+         },
+         3, RuleChainSide, false},
         {"special hit: absent", [] {}, 3, RuleSpecialHit, false},
         {"special hit: gem", [] { putElement(kCol, kRow, KindGem); }, 3, RuleSpecialHit, true},
 
@@ -128,13 +186,25 @@ TEST_F(FieldTest, RulesFilterTheNeighbour) {
         {"trigger, another colour, hint", [] { trigger(11); }, 4, RuleHint, false},
         {"trigger, its own colour, combo hint", [] { trigger(11); }, 2, RuleComboHint, true},
         {"trigger of a skin not in play", [] { trigger(14); }, 4, RuleChainNext, true},
-        {"trigger: key and black not asked", [] {
+        {"trigger: key and black not asked",
+         [] {
              trigger(11);
              elementAt(kCol, kRow).pairNumber = 1;
              elementAt(kCol, kRow).blackShell = true;
-         }, 2, RuleChainNext, true},
-        {"trigger under the side rule is a key", [] { trigger(11); elementAt(kCol, kRow).pairNumber = 1; }, 2, RuleChainSide, false},
-        {"trigger, absent cell", [] { trigger(11); cellAt(kCol, kRow).present = false; }, 2, RuleChainNext, false},
+         },
+         2, RuleChainNext, true},
+        {"trigger under the side rule is a key",
+         [] {
+             trigger(11);
+             elementAt(kCol, kRow).pairNumber = 1;
+         },
+         2, RuleChainSide, false},
+        {"trigger, absent cell",
+         [] {
+             trigger(11);
+             cellAt(kCol, kRow).present = false;
+         },
+         2, RuleChainNext, false},
     };
     for (const auto& c : cases) {
         field_testing::clearField();
@@ -156,7 +226,8 @@ TEST_F(FieldTest, RulesFilterOddColumnsBySameGeometry) {
     putElement(6, 6, 1);
     putElement(6, 5, 2);
     neighbourCells(5, 5, 1, RuleChainNext);
-    EXPECT_EQ(rowOf(RuleChainNext), (Six{{-1, -1}, {-1, -1}, {6, 6}, {-1, -1}, {-1, -1}, {-1, -1}}));
+    EXPECT_EQ(rowOf(RuleChainNext),
+              (Six{{-1, -1}, {-1, -1}, {6, 6}, {-1, -1}, {-1, -1}, {-1, -1}}));
 }
 
 TEST_F(FieldTest, EachRuleKeepsItsOwnRow) {
@@ -177,20 +248,14 @@ TEST(HitTestCell, EdgesOfTheHexagon) {
         bool inside;
     };
     const Case cases[] = {
-        {0, 0, true},
-        {15, 30, true},    // inside the straight middle band
-        {16, 0, true},     // slanted part, h = 38
-        {16, 31, true},    // h = 38 but the box caps the height
-        {-16, -30, true},
-        {20, 29, true},    // h = 30
-        {20, 30, false},
-        {34, 1, true},     // h = 2
-        {34, 2, false},
-        {-34, -2, false},
-        {35, 0, false},    // side edges are outside
-        {-35, 0, false},
-        {0, 31, true},     // bottom edge belongs to the cell
-        {0, -31, false},   // top edge belongs to the cell above
+        {0, 0, true},     {15, 30, true},                    // inside the straight middle band
+        {16, 0, true},                                       // slanted part, h = 38
+        {16, 31, true},                                      // h = 38 but the box caps the height
+        {-16, -30, true}, {20, 29, true},                    // h = 30
+        {20, 30, false},  {34, 1, true},                     // h = 2
+        {34, 2, false},   {-34, -2, false}, {35, 0, false},  // side edges are outside
+        {-35, 0, false},  {0, 31, true},                     // bottom edge belongs to the cell
+        {0, -31, false},                                     // top edge belongs to the cell above
         {0, 32, false},
     };
     for (const auto& c : cases)
@@ -203,7 +268,8 @@ TEST(HitTestCell, AdjacentCellsShareNoPointAndLeaveNoGapOnTheColumnLine) {
     const PixelPos upper = cellCentre(0, 0, 4, 3);
     const PixelPos lower = cellCentre(0, 0, 4, 4);
     for (int y = upper.y; y <= lower.y; ++y) {
-        const int hits = int(hitTestCell(upper.x, upper.y, upper.x, y)) + int(hitTestCell(lower.x, lower.y, lower.x, y));
+        const int hits = int(hitTestCell(upper.x, upper.y, upper.x, y)) +
+                         int(hitTestCell(lower.x, lower.y, lower.x, y));
         EXPECT_EQ(hits, 1) << y;
     }
 }

@@ -28,7 +28,8 @@ TEST_F(FieldTest, DemoLevelsRead) {
             EXPECT_LE(chips.skin[k], 14);
         }
         readSpawnSchedules(lua.global("levels_ver")[name], chips.count);
-        for (int k = 0; k < chips.count; ++k) EXPECT_GT(gameField().spawnSchedules[k].cap, 0) << "colour " << k;
+        for (int k = 0; k < chips.count; ++k)
+            EXPECT_GT(gameField().spawnSchedules[k].cap, 0) << "colour " << k;
     }
 }
 

@@ -58,14 +58,19 @@ TEST_F(SpawnScheduleTest, ColourCountAboveSevenIsClamped) {
 
 TEST_F(SpawnScheduleTest, EveryKeyFillsItsSlot) {
     const std::vector<std::pair<std::string, int>> keys = {
-        {"el_0", 0},         {"el_6", 6},          {"bon_time", 7},        {"bon_u_r_d_l", 8},
-        {"bon_u_d", 9},      {"bon_d_r_u_l", 10},  {"bon_krest", 11},      {"bon_vse", 12},
-        {"moneta", 13},      {"moneta_svyazka", 14}, {"bomba", 15},        {"mega_bomba", 16},
-        {"kamen", 17},       {"sunduk", 18},       {"kombo", 19},          {"cernaya_fishka", 20},
+        {"el_0", 0},       {"el_6", 6},
+        {"bon_time", 7},   {"bon_u_r_d_l", 8},
+        {"bon_u_d", 9},    {"bon_d_r_u_l", 10},
+        {"bon_krest", 11}, {"bon_vse", 12},
+        {"moneta", 13},    {"moneta_svyazka", 14},
+        {"bomba", 15},     {"mega_bomba", 16},
+        {"kamen", 17},     {"sunduk", 18},
+        {"kombo", 19},     {"cernaya_fishka", 20},
         {"pero", 21},
     };
     std::string row = "{";
-    for (const auto& k : keys) row += k.first + " = { 1, " + std::to_string(100 + k.second) + ", 1, 2, 7, 3 }, ";
+    for (const auto& k : keys)
+        row += k.first + " = { 1, " + std::to_string(100 + k.second) + ", 1, 2, 7, 3 }, ";
     readLevel(row + "}", 7);
     for (const auto& k : keys) EXPECT_EQ(slot(k.second).cap, 100 + k.second) << k.first;
 }
@@ -97,13 +102,18 @@ TEST_F(SpawnScheduleTest, SegmentOfOnePassOrLessLastsLow) {
     };
     const Case cases[] = {{4, 5, 4}, {4, 4, 4}, {4, 2, 4}, {0, 0, 0}};
     for (const auto& c : cases) {
-        readLevel("{ bomba = { 1, 3, " + std::to_string(c.low) + ", " + std::to_string(c.high) + ", 10 } }", 1);
+        readLevel("{ bomba = { 1, 3, " + std::to_string(c.low) + ", " + std::to_string(c.high) +
+                      ", 10 } }",
+                  1);
         EXPECT_EQ(slot(SlotBomb).segmentLength, c.length) << c.low << ".." << c.high;
     }
 }
 
 TEST_F(SpawnScheduleTest, GlobalLineBonusShadowsTheFiveKeys) {
-    readLevel("{ bon_global = { 1, 4, 2, 3, 60 }, bon_u_d = { 1, 9, 2, 3, 99 }, bon_vse = { 1, 9, 2, 3, 99 } }", 1);
+    readLevel(
+        "{ bon_global = { 1, 4, 2, 3, 60 }, bon_u_d = { 1, 9, 2, 3, 99 }, bon_vse = { 1, 9, 2, 3, "
+        "99 } }",
+        1);
     for (int i = SlotLineUrDl; i <= SlotLineAll; ++i) {
         EXPECT_EQ(slot(i).cap, 4) << i;
         EXPECT_EQ(slot(i).weight[0], 60) << i;
@@ -123,7 +133,8 @@ TEST_F(SpawnScheduleTest, WithoutGlobalEachLineBonusReadsItsOwnKey) {
 }
 
 TEST_F(SpawnScheduleTest, FeatherScheduleHasFourValuesPerSegment) {
-    readLevel("{ pero = { 1, 2, 1, 2, 30, 2 }, cernaya_fishka = { 2, 5, 1, 3, 10, 1, 4, 6, 20, 3 } }", 1);
+    readLevel(
+        "{ pero = { 1, 2, 1, 2, 30, 2 }, cernaya_fishka = { 2, 5, 1, 3, 10, 1, 4, 6, 20, 3 } }", 1);
     const SpawnSchedule& pero = slot(SlotFeather);
     EXPECT_EQ(pero.cap, 2);
     EXPECT_EQ(pero.segmentLength, 1);
@@ -159,7 +170,8 @@ TEST_F(SpawnScheduleTest, SegmentCountIsClampedIntoOneToTen) {
         // Fifteen segments of (s, s + 1, 10 s); slot 16 after it must stay untouched.
         std::string row = "{ bomba = { " + std::to_string(c.given) + ", 7";
         for (int s = 0; s < 15; ++s)
-            row += ", " + std::to_string(s + 1) + ", " + std::to_string(s + 2) + ", " + std::to_string(10 * s);
+            row += ", " + std::to_string(s + 1) + ", " + std::to_string(s + 2) + ", " +
+                   std::to_string(10 * s);
         readLevel(row + " } }", 1);
         const SpawnSchedule& s = slot(SlotBomb);
         SCOPED_TRACE(c.given);
