@@ -24,16 +24,18 @@ std::set<std::string> g_reportedPolygons;
 // Polygons are gathered here for the test, without allocating.
 zest::PointF g_vertices[kMaxAreaPolygonPoints];
 
-void reportOversizedPolygon(const std::string& group, const std::string& area, int index, int count) {
+void reportOversizedPolygon(const std::string& group, const std::string& area, int index,
+                            int count) {
     const std::string key = group + "/" + area + "/" + std::to_string(index);
     if (!g_reportedPolygons.insert(key).second) return;
-    ZLOGF(zest::kLogWarning, boost::format("polygon %1% of area [%2%] in group [%3%] has %4% points, more than %5%; "
-                                           "it is not tested") %
-                                 index % area % group % count % kMaxAreaPolygonPoints);
+    ZLOGF(zest::kLogWarning,
+          boost::format("polygon %1% of area [%2%] in group [%3%] has %4% points, more than %5%; "
+                        "it is not tested") %
+              index % area % group % count % kMaxAreaPolygonPoints);
 }
 
-bool pointInAreaTable(const std::string& group, const std::string& area, const zest::Lua::StackValue& shapes, int x,
-                      int y, int posX, int posY) {
+bool pointInAreaTable(const std::string& group, const std::string& area,
+                      const zest::Lua::StackValue& shapes, int x, int y, int posX, int posY) {
     const int rects = shapes["nr"].toInt();
     const int circles = shapes["nc"].toInt();
     const int polygons = shapes["np"].toInt();
@@ -47,11 +49,14 @@ bool pointInAreaTable(const std::string& group, const std::string& area, const z
     // The counts, not the list lengths, say how many shapes there are.
     for (int i = 1; i <= rects; ++i) {
         zest::Lua::StackValue r = shapes["rect"][i];
-        if (zest::pointInRect(x, y, r[1].toInt() + dx, r[2].toInt() + dy, r[3].toInt(), r[4].toInt())) return true;
+        if (zest::pointInRect(x, y, r[1].toInt() + dx, r[2].toInt() + dy, r[3].toInt(),
+                              r[4].toInt()))
+            return true;
     }
     for (int i = 1; i <= circles; ++i) {
         zest::Lua::StackValue c = shapes["circ"][i];
-        if (zest::pointInCircle(x, y, c[1].toInt() + dx, c[2].toInt() + dy, c[3].toInt())) return true;
+        if (zest::pointInCircle(x, y, c[1].toInt() + dx, c[2].toInt() + dy, c[3].toInt()))
+            return true;
     }
     for (int i = 1; i <= polygons; ++i) {
         zest::Lua::StackValue p = shapes["polygon"][i];
@@ -66,7 +71,8 @@ bool pointInAreaTable(const std::string& group, const std::string& area, const z
             g_vertices[j].x = static_cast<float>(p[2 * j + 2].toInt() + dx);
             g_vertices[j].y = static_cast<float>(p[2 * j + 3].toInt() + dy);
         }
-        if (zest::pointInPolygon(static_cast<float>(x), static_cast<float>(y), g_vertices, n)) return true;
+        if (zest::pointInPolygon(static_cast<float>(x), static_cast<float>(y), g_vertices, n))
+            return true;
     }
     return false;
 }
@@ -82,7 +88,8 @@ void loadIntersectAreas() {
     g_areas->doFile(folder + kAreasFile);
 }
 
-bool pointInArea(const std::string& group, const std::string& area, int x, int y, int posX, int posY) {
+bool pointInArea(const std::string& group, const std::string& area, int x, int y, int posX,
+                 int posY) {
     if (!g_areas) return false;
     zest::Lua::StackValue groupTable = g_areas->global(group);
     if (!groupTable.isTable()) return false;
@@ -93,7 +100,8 @@ bool pointInArea(const std::string& group, const std::string& area, int x, int y
 
 bool isMouseInArea(const std::string& group, const std::string& area, int posX, int posY) {
     const zest::PointF mouse = zest::mousePosition();
-    return pointInArea(group, area, static_cast<int>(mouse.x), static_cast<int>(mouse.y), posX, posY);
+    return pointInArea(group, area, static_cast<int>(mouse.x), static_cast<int>(mouse.y), posX,
+                       posY);
 }
 
 bool isMouseInArea(const std::string& group, const std::string& area, float posX, float posY) {

@@ -26,7 +26,8 @@ void loadIntersectAreas();
 // include their edges, circles exclude theirs, polygons go by crossing parity.
 // A polygon of more than kMaxAreaPolygonPoints vertices is not tested (logged
 // once as a Warning).
-bool pointInArea(const std::string& group, const std::string& area, int x, int y, int posX, int posY);
+bool pointInArea(const std::string& group, const std::string& area, int x, int y, int posX,
+                 int posY);
 
 // `pointInArea` at the mouse position, each coordinate truncated toward zero.
 bool isMouseInArea(const std::string& group, const std::string& area, int posX, int posY);

@@ -28,8 +28,9 @@ const WindowId kUpdateOrder[] = {1,  2,  3,  4,  5,  6,  7,  9,  10, 13, 14, 15,
                                  12, 19, 20, 21, 23, 25, 24, 26, 27, 32, 33, 34, 35, 36, 37,
                                  38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 11, 29, 30, 31, 8};
 // Windows 29 and 30 run after these, by their own rules.
-const WindowId kFrameOrder[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  13, 10, 14, 15, 16, 17, 18, 12, 19, 20, 21, 23, 25,
-                                24, 26, 27, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 11};
+const WindowId kFrameOrder[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  13, 10, 14, 15, 16, 17,
+                                18, 12, 19, 20, 21, 23, 25, 24, 26, 27, 31, 32, 33, 34, 35,
+                                36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 11};
 const WindowId kRenderOrder[] = {29, 30, 1,  2,  3,  4,  5,  6,  7,  9,  13, 10, 14, 15, 16, 17,
                                  18, 12, 19, 21, 23, 25, 24, 26, 27, 31, 32, 33, 34, 35, 36, 37,
                                  38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 11, 20, 8,  22};
@@ -53,7 +54,8 @@ bool resultIgnored(WindowId id) { return id == kCityMapWindow || id == kPersonIn
 
 }  // namespace
 
-void registerWindowHandlers(WindowId id, WindowHandler update, WindowHandler frame, WindowHandler render) {
+void registerWindowHandlers(WindowId id, WindowHandler update, WindowHandler frame,
+                            WindowHandler render) {
     if (!checkedId(id)) return;
     g_handlers[id].update = update;
     g_handlers[id].frame = frame;
@@ -93,7 +95,8 @@ bool updateWindows() {
 
     // Both keys work during transitions and over the quit confirmation.
     if (zest::wasKeyReleased(kScreenshotKeyCode)) zest::saveScreenshot("");
-    if (zest::wasKeyReleased(kFullscreenKeyCode)) zest::setFullscreen(!zest::engineConfig().fullscreen);
+    if (zest::wasKeyReleased(kFullscreenKeyCode))
+        zest::setFullscreen(!zest::engineConfig().fullscreen);
 
     if (isTransitionBusy()) return true;
 

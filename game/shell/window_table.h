@@ -32,7 +32,8 @@ struct WindowTableEntry {
 
 // Gives a window its three handlers; a null handler (or a window that never
 // registered) counts as a step that does nothing and answers true.
-void registerWindowHandlers(WindowId id, WindowHandler update, WindowHandler frame, WindowHandler render);
+void registerWindowHandlers(WindowId id, WindowHandler update, WindowHandler frame,
+                            WindowHandler render);
 // Forgets every registered handler.
 void clearWindowHandlers();
 

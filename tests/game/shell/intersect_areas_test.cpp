@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <lua.hpp>
-
 #include <cmath>
+#include <lua.hpp>
 #include <string>
 
 #include "platform/system.h"
@@ -76,7 +75,11 @@ protected:
 TEST_F(IntersectAreas, PointsAgainstEachShape) {
     load(kAreas);
     const int none = kNoAreaPosition;
-    struct Case { const char* area; int x, y, posX, posY; bool inside; };
+    struct Case {
+        const char* area;
+        int x, y, posX, posY;
+        bool inside;
+    };
     const Case cases[] = {
         // rectangle: all four edges inside
         {"box", 100, 50, none, none, true},
@@ -144,18 +147,23 @@ TEST_F(IntersectAreas, MissingFileIsLoggedAndEveryTestAnswersFalse) {
 }
 
 TEST_F(IntersectAreas, PolygonOfTheFullSizeIsTestedAndALargerOneIsSkippedWithOneWarning) {
-    load("limits = {\n"
-         "  full = { np = 1, polygon = { " + roundPolygon(kMaxAreaPolygonPoints) + " } },\n"
-         "  over = { np = 2, polygon = { " + roundPolygon(kMaxAreaPolygonPoints + 1) +
-         ", {4, 0, 0, 10, 0, 10, 10, 0, 10} } },\n"
-         "}\n");
+    load(
+        "limits = {\n"
+        "  full = { np = 1, polygon = { " +
+        roundPolygon(kMaxAreaPolygonPoints) +
+        " } },\n"
+        "  over = { np = 2, polygon = { " +
+        roundPolygon(kMaxAreaPolygonPoints + 1) +
+        ", {4, 0, 0, 10, 0, 10, 10, 0, 10} } },\n"
+        "}\n");
     EXPECT_TRUE(pointInArea("limits", "full", 500, 500, kNoAreaPosition, kNoAreaPosition));
     // The oversized polygon answers nothing; the shapes after it still count.
     EXPECT_FALSE(pointInArea("limits", "over", 500, 500, kNoAreaPosition, kNoAreaPosition));
     EXPECT_TRUE(pointInArea("limits", "over", 5, 5, kNoAreaPosition, kNoAreaPosition));
     int warnings = 0;
     for (const std::string& line : platform->logLines)
-        if (line.find("polygon 1 of area [over] in group [limits] has 101 points, more than 100") != std::string::npos)
+        if (line.find("polygon 1 of area [over] in group [limits] has 101 points, more than 100") !=
+            std::string::npos)
             ++warnings;
     EXPECT_EQ(warnings, 1);
 }
@@ -164,7 +172,8 @@ TEST_F(IntersectAreas, CountBeyondItsListReadsAMissingShapeAsATable) {
     load(kAreas);
     // The first rectangle holds the point, so the missing second is never read.
     EXPECT_TRUE(pointInArea("shapes", "short", 1, 1, kNoAreaPosition, kNoAreaPosition));
-    EXPECT_THROW(pointInArea("shapes", "short", 50, 50, kNoAreaPosition, kNoAreaPosition), zest::Lua::Error);
+    EXPECT_THROW(pointInArea("shapes", "short", 50, 50, kNoAreaPosition, kNoAreaPosition),
+                 zest::Lua::Error);
 }
 
 TEST_F(IntersectAreas, MouseIsTestedInWholePixelsAndFloatPositionsAreTruncated) {
