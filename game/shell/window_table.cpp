@@ -1,10 +1,10 @@
 #include "shell/window_table.h"
 
 #include "shell/app_focus.h"
+#include "shell/key_bindings.h"
 #include "shell/standins_passes.h"
 #include "z_config.h"
 #include "z_core.h"
-#include "z_input.h"
 #include "z_log.h"
 #include "z_timers.h"
 #include "z_userdir.h"
@@ -94,9 +94,8 @@ bool updateWindows() {
     if (appPaused()) return true;
 
     // Both keys work during transitions and over the quit confirmation.
-    if (zest::wasKeyReleased(kScreenshotKeyCode)) zest::saveScreenshot("");
-    if (zest::wasKeyReleased(kFullscreenKeyCode))
-        zest::setFullscreen(!zest::engineConfig().fullscreen);
+    if (keyScreenshot.isReleased()) zest::saveScreenshot("");
+    if (keyFullscreen.isReleased()) zest::setFullscreen(!zest::engineConfig().fullscreen);
 
     if (isTransitionBusy()) return true;
 

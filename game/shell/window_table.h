@@ -14,10 +14,6 @@ constexpr WindowId kCityMapWindow = 29;
 constexpr WindowId kPersonInfoWindow = 30;
 constexpr WindowId kQuitConfirmWindow = 22;
 
-// Engine key codes of the two keys the update pass serves itself.
-constexpr int kScreenshotKeyCode = 113;  // F2
-constexpr int kFullscreenKeyCode = 120;  // F9
-
 // A handler takes nothing and answers true while all is well; false ends the
 // program at the end of the frame.
 using WindowHandler = bool (*)();
@@ -46,9 +42,9 @@ bool isUpdateEnabled(WindowId id);
 bool isFrameEnabled(WindowId id);
 bool isRenderEnabled(WindowId id);
 
-// The update pass: nothing without the focus; F2 saves a screenshot, F9
-// switches full screen; no input while a transition closes its curtain; while
-// the quit confirmation is open it alone gets input.
+// The update pass: nothing without the focus; `keyScreenshot` (F2) saves a
+// screenshot, `keyFullscreen` (F9) switches full screen; no input while a transition closes its
+// curtain; while the quit confirmation is open it alone gets input.
 bool updateWindows();
 // The engine's frame callback: the update pass, play time, the frame tick,
 // the transition, then the frame steps (the quit confirmation alone while it
