@@ -58,7 +58,7 @@ bool writeFileAtomically(const std::string& pathIn, const std::string& text) {
     std::string temp = path + ".tmp-XXXXXX";
     int fd = ::mkstemp(&temp[0]);
     if (fd < 0) {
-        ZLOGF(kLogError, boost::format("can't open file [%1%] for writing") % path);
+        ZLOGF(kLogError, boost::format("can't open file [%1%] for writing") % pathIn);
         return false;
     }
     // The new file gets the permissions of the one it replaces; a first file
