@@ -8,3 +8,4 @@ CURSOR = {}
 NODES = {}
 GUI = {}
 FX = {}
+dofile("fx.lua")
