@@ -259,12 +259,33 @@ TEST_F(FxTest, RestartModes) {
     EXPECT_EQ(fx.getHScale(), 1.0f);
 }
 
-TEST_F(FxTest, LoadWithoutMotionKeepsTheCurrentModule) {
-    setFx("a = { motion = { type = 1 } }, b = { }");
+TEST_F(FxTest, LoadWithoutMotionKeepsTheCurrentModuleAnUnknownTypeDropsIt) {
+    setFx("a = { motion = { type = 1 } }, b = { }, c = { motion = { type = 77 } }");
     Fx fx("a", 0, 0, 100, 0);
     fx.startNamed("b", 0, 0, 0, 50);
     ASSERT_TRUE(fx.motion());
     EXPECT_FLOAT_EQ(fx.getDirection(), std::atan2(50.0f, 0.0f));
+    fx.startNamed("c", 3, 4, 0, 50);
+    EXPECT_FALSE(fx.motion());
+    EXPECT_EQ(fx.getX(), 3.0f);
+}
+
+TEST_F(FxTest, EachRestartMakesANewMotionWithNewRandomDraws) {
+    setFx(
+        "arc = { stopflags = 1, lifetime = 100, restarts = -1,\n"
+        "        motion = { type = 4, data = { rmin = 0, rmax = 1, angle_dir = 0, angle_spread = "
+        "360 } } }");
+    Fx fx("arc", 0, 0, 100, 0);
+    auto bend = [&fx] { return dynamic_cast<const RandomArcMotion&>(*fx.motion()).bendAngle(); };
+    const float first = bend();
+    fx.rewind();
+    EXPECT_EQ(bend(), first);
+    bool changed = false;
+    for (int i = 0; i < 3; ++i) {
+        fx.update(0.2f);
+        changed = changed || bend() != first;
+    }
+    EXPECT_TRUE(changed);
 }
 
 TEST_F(FxTest, AdditionalModulesKeepTheFirstOfAName) {
