@@ -3,6 +3,7 @@
 // program is registered into Lua.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,22 @@ public:
     // Loads and runs the file in protected mode; 0 on success, 1 on failure
     // (logged at Error with Lua's message).
     int doFile(const std::string& path);
+    // Runs one of the game's own files (configuration, options, profiles) as
+    // data: the chunk sees only harmless basics (no os, io, package, debug,
+    // require, dofile, loadfile, load, loadstring), precompiled chunks are
+    // refused, and on success every global it assigned becomes a global of
+    // this state, readable through `global`. 0 on success, 1 on failure
+    // (logged at Error like `doFile`; nothing is kept from a failed file).
+    int doDataFile(const std::string& path);
 
     lua_State* raw() const { return L_; }
 
 private:
+    void pushDataEnvironment();
+
     lua_State* L_ = nullptr;
+    // The globals the libraries opened; a data file cannot replace them.
+    std::set<std::string> libraryNames_;
 };
 
 class StackValue {

@@ -1,0 +1,89 @@
+#include "z_config.h"
+
+#include <cstdio>
+#include <string>
+
+#include <lua.hpp>
+
+#include "platform/system.h"
+#include "z_log.h"
+#include "z_lua.h"
+#include "z_userdir.h"
+
+namespace zest {
+
+namespace {
+
+EngineConfig g_config;
+
+const char* const kConfigFile = "\\config.lua";
+
+// A screen size of 0 or less would open no usable window; such a value keeps
+// what the game started with.
+void readScreenSize(const Lua::StackValue& table, const char* key, int& value) {
+    Lua::StackValue field = table[key];
+    int read = field.toInt();
+    if (read > 0) {
+        value = read;
+        return;
+    }
+    ZLOGF(kLogWarning, boost::format("config value %1% [%2%] is not a positive number, %3% kept") % key %
+                           field.toString() % value);
+}
+
+}  // namespace
+
+EngineConfig& engineConfig() { return g_config; }
+
+void setEngineDefaults() { g_config = EngineConfig(); }
+
+void loadConfig() {
+    Lua::State& lua = Lua::State::instance();
+    const std::string folder = userFolder();
+    // A CONFIG left from an earlier read must not stand in for this file.
+    lua_pushnil(lua.raw());
+    lua_setglobal(lua.raw(), "CONFIG");
+    if (!folder.empty()) lua.doDataFile(folder + kConfigFile);
+    Lua::StackValue config = lua.global("CONFIG");
+    if (!config.isTable()) {
+        ZLOG(kLogWarning, "something wrong with config file");
+        return;
+    }
+    readScreenSize(config, "screen_width", g_config.screenWidth);
+    readScreenSize(config, "screen_heigth", g_config.screenHeight);
+    g_config.screenBpp = config["screen_bpp"].toInt();
+    g_config.fullscreen = config["fullscreen"].toBool();
+    g_config.customCursor = config["custom_cursor"].toBool();
+    g_config.soundVolume = config["sound_volume"].toInt();
+    g_config.musicVolume = config["music_volume"].toInt();
+}
+
+void saveConfig() {
+    const std::string folder = userFolder();
+    if (folder.empty()) {
+        // Start-up stopped before the folder was chosen; there is no place
+        // the file may go.
+        ZLOG(kLogWarning, "config file not written: no user data folder");
+        return;
+    }
+    std::string text = "CONFIG = {\n";
+    text += (boost::format("screen_width = %1%;\n") % g_config.screenWidth).str();
+    text += (boost::format("screen_heigth = %1%;\n") % g_config.screenHeight).str();
+    text += (boost::format("screen_bpp = %1%;\n") % g_config.screenBpp).str();
+    text += (boost::format("fullscreen = %1%;\n") % (g_config.fullscreen ? 1 : 0)).str();
+    text += (boost::format("custom_cursor = %1%;\n") % (g_config.customCursor ? 1 : 0)).str();
+    text += (boost::format("sound_volume = %1%;\n") % g_config.soundVolume).str();
+    text += (boost::format("music_volume = %1%;\n") % g_config.musicVolume).str();
+    text += "};\n";
+
+    const std::string path = folder + kConfigFile;
+    std::FILE* file = std::fopen(platform::nativePath(path).c_str(), "w");
+    if (!file) {
+        ZLOGF(kLogError, boost::format("can't open file [%1%] for writing") % path);
+        return;
+    }
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+}
+
+}  // namespace zest

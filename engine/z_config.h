@@ -1,0 +1,35 @@
+// The engine settings that survive between runs in "config.lua" in the user
+// data folder.
+#pragma once
+
+namespace zest {
+
+struct EngineConfig {
+    int screenWidth = 800;
+    int screenHeight = 600;
+    int screenBpp = 32;
+    bool fullscreen = false;
+    bool customCursor = false;
+    int soundVolume = 0;  // 0..100, clamped when applied to the sound groups
+    int musicVolume = 0;
+};
+
+// The one engine-wide record; parts read and change it while the program runs.
+EngineConfig& engineConfig();
+
+// Puts the engine defaults into the record (800x600x32, windowed, system
+// cursor, both volumes 0).
+void setEngineDefaults();
+
+// Reads "config.lua" from the user data folder as data (nothing in it can
+// reach the system) and lets its CONFIG table override the record. A missing
+// or broken file, or one without a CONFIG table, keeps every value (logged);
+// a missing key reads as 0 or false, except a missing or non-positive screen
+// width or height, which keeps its value (logged as a Warning).
+void loadConfig();
+
+// Writes the record to "config.lua" in the user data folder; writes nothing
+// when no user data folder was chosen.
+void saveConfig();
+
+}  // namespace zest

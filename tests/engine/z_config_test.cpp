@@ -1,0 +1,178 @@
+#include "z_config.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/system.h"
+#include "support/fake_platform.h"
+#include "support/temp_dir.h"
+#include "z_userdir.h"
+
+namespace zest {
+namespace {
+
+using testing_support::ScopedFakePlatform;
+using testing_support::TempDir;
+
+class Config : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setUserFolder(dir.path());
+        // The game's start values.
+        setEngineDefaults();
+        EngineConfig& c = engineConfig();
+        c.screenWidth = 1024;
+        c.screenHeight = 768;
+        c.fullscreen = true;
+        c.soundVolume = 50;
+        c.musicVolume = 50;
+    }
+    void TearDown() override { setUserFolder(""); }
+    void loadText(const std::string& text) {
+        dir.write("config.lua", text);
+        loadConfig();
+    }
+    static std::string configText(const std::string& keys) { return "CONFIG = {\n" + keys + "};\n"; }
+
+    ScopedFakePlatform platform;
+    TempDir dir;
+};
+
+TEST(ConfigDefaults, EngineDefaults) {
+    engineConfig().screenWidth = 5;
+    engineConfig().customCursor = true;
+    setEngineDefaults();
+    const EngineConfig& c = engineConfig();
+    EXPECT_EQ(c.screenWidth, 800);
+    EXPECT_EQ(c.screenHeight, 600);
+    EXPECT_EQ(c.screenBpp, 32);
+    EXPECT_FALSE(c.fullscreen);
+    EXPECT_FALSE(c.customCursor);
+    EXPECT_EQ(c.soundVolume, 0);
+    EXPECT_EQ(c.musicVolume, 0);
+}
+
+TEST_F(Config, StartValuesAreWrittenExactly) {
+    saveConfig();
+    EXPECT_EQ(dir.read("config.lua"),
+              "CONFIG = {\nscreen_width = 1024;\nscreen_heigth = 768;\nscreen_bpp = 32;\n"
+              "fullscreen = 1;\ncustom_cursor = 0;\nsound_volume = 50;\nmusic_volume = 50;\n};\n");
+}
+
+TEST_F(Config, SavedFileReadsBackTheSameValues) {
+    EngineConfig& c = engineConfig();
+    c.screenWidth = 1280;
+    c.screenHeight = 720;
+    c.screenBpp = 16;
+    c.fullscreen = false;
+    c.customCursor = true;
+    c.soundVolume = 150;
+    c.musicVolume = 7;
+    saveConfig();
+    const EngineConfig saved = c;
+    setEngineDefaults();
+    loadConfig();
+    EXPECT_EQ(c.screenWidth, saved.screenWidth);
+    EXPECT_EQ(c.screenHeight, saved.screenHeight);
+    EXPECT_EQ(c.screenBpp, saved.screenBpp);
+    EXPECT_EQ(c.fullscreen, saved.fullscreen);
+    EXPECT_EQ(c.customCursor, saved.customCursor);
+    EXPECT_EQ(c.soundVolume, 150);  // clamping belongs to the sound groups
+    EXPECT_EQ(c.musicVolume, saved.musicVolume);
+    EXPECT_FALSE(platform->logged("Warning"));
+    EXPECT_FALSE(platform->logged("Error"));
+}
+
+TEST_F(Config, MissingKeysReadAsZeroOrFalse) {
+    loadText(configText("screen_width = 1024; screen_heigth = 768; sound_volume = 40;"));
+    const EngineConfig& c = engineConfig();
+    EXPECT_EQ(c.musicVolume, 0);  // not the start value 50
+    EXPECT_EQ(c.soundVolume, 40);
+    EXPECT_EQ(c.screenBpp, 0);
+    EXPECT_FALSE(c.fullscreen);
+}
+
+TEST_F(Config, BooleanForms) {
+    struct Case { const char* value; bool fullscreen; };
+    const Case cases[] = {
+        {"true", true}, {"1", true}, {"2", true}, {"'1'", true},
+        {"\"no\"", false}, {"false", false}, {"0", false}, {"nil", false},
+    };
+    for (const Case& c : cases) {
+        engineConfig().fullscreen = !c.fullscreen;
+        engineConfig().customCursor = !c.fullscreen;
+        loadText(configText(std::string("fullscreen = ") + c.value + "; custom_cursor = " + c.value + ";"));
+        EXPECT_EQ(engineConfig().fullscreen, c.fullscreen) << c.value;
+        EXPECT_EQ(engineConfig().customCursor, c.fullscreen) << c.value;
+    }
+}
+
+TEST_F(Config, ScreenSizeMissingOrNotPositiveKeepsItsValue) {
+    struct Case { const char* keys; int width, height; };
+    const Case cases[] = {
+        {"screen_heigth = 600;", 1024, 600},
+        {"screen_width = 0; screen_heigth = -5;", 1024, 768},
+        {"screen_width = 'wide'; screen_heigth = 900.7;", 1024, 900},
+        {"screen_width = 640; screen_heigth = 480;", 640, 480},
+    };
+    for (const Case& c : cases) {
+        engineConfig().screenWidth = 1024;
+        engineConfig().screenHeight = 768;
+        platform->logLines.clear();
+        loadText(configText(c.keys));
+        EXPECT_EQ(engineConfig().screenWidth, c.width) << c.keys;
+        EXPECT_EQ(engineConfig().screenHeight, c.height) << c.keys;
+        EXPECT_EQ(platform->logged("| Warning   | config value screen_"), c.width == 1024 || c.height == 768)
+            << c.keys;
+    }
+}
+
+TEST_F(Config, BrokenOrAbsentFileKeepsStartValues) {
+    const char* const files[] = {
+        "CONFIG = { screen_width = 640",   // does not load
+        "CONFIG = { screen_width = 640 }\nerror('late')",  // fails while running
+        "CONFIG = 5",                      // no table
+        "OTHER = { screen_width = 640 }",  // no CONFIG at all
+        nullptr,                           // no file
+    };
+    for (const char* text : files) {
+        SetUp();
+        platform->logLines.clear();
+        if (text) loadText(text); else loadConfig();
+        const EngineConfig& c = engineConfig();
+        EXPECT_EQ(c.screenWidth, 1024) << (text ? text : "no file");
+        EXPECT_EQ(c.soundVolume, 50);
+        EXPECT_TRUE(c.fullscreen);
+        EXPECT_TRUE(platform->logged("| Warning   | something wrong with config file. | at z_config:"))
+            << (text ? text : "no file");
+    }
+}
+
+TEST_F(Config, PlantedCommandDoesNotRun) {
+    const std::string planted = dir.file("planted");
+    loadText("os.execute('touch " + planted + "')\n" + configText("screen_width = 640;"));
+    EXPECT_FALSE(platform::fileExists(planted));
+    EXPECT_EQ(engineConfig().screenWidth, 1024);
+    EXPECT_TRUE(platform->logged("can't do lua file [" + dir.path() + "\\config.lua]"));
+    EXPECT_TRUE(platform->logged("something wrong with config file"));
+}
+
+TEST_F(Config, NothingWrittenWithoutUserFolder) {
+    const std::string cwd = platform::currentDir();
+    ASSERT_TRUE(platform::changeDir(dir.path()));
+    setUserFolder("");
+    saveConfig();
+    loadConfig();
+    EXPECT_FALSE(platform::fileExists(dir.file("config.lua")));
+    EXPECT_FALSE(platform::fileExists("/config.lua"));
+    EXPECT_EQ(engineConfig().screenWidth, 1024);
+    ASSERT_TRUE(platform::changeDir(cwd));
+}
+
+TEST_F(Config, UnwritableFolderLogsTheOpen) {
+    setUserFolder(dir.path() + "/missing");
+    saveConfig();
+    EXPECT_TRUE(platform->logged("| Error     | can't open file [" + dir.path() + "/missing\\config.lua] for writing"));
+}
+
+}  // namespace
+}  // namespace zest

@@ -1,0 +1,274 @@
+#include "z_lua.h"
+
+#include <gtest/gtest.h>
+#include <lua.hpp>
+
+#include <memory>
+
+#include "platform/system.h"
+#include "support/fake_platform.h"
+#include "support/temp_dir.h"
+
+namespace zest {
+namespace {
+
+using testing_support::ScopedFakePlatform;
+using testing_support::TempDir;
+
+class LuaState : public ::testing::Test {
+protected:
+    // Runs a script given as text through a file, the way content arrives.
+    int run(const std::string& text) { return state.doFile(dir.write("script.lua", text)); }
+    int height() { return lua_gettop(state.raw()); }
+
+    ScopedFakePlatform platform;
+    TempDir dir;
+    Lua::State state;
+};
+
+TEST_F(LuaState, MiddleValueReleasedFirstStaysAsMarkerUntilTopGoes) {
+    ASSERT_EQ(run("A = 1; B = 2; C = 3"), 0);
+    const int before = height();
+    auto a = std::make_unique<Lua::StackValue>(state.global("A"));
+    auto b = std::make_unique<Lua::StackValue>(state.global("B"));
+    auto c = std::make_unique<Lua::StackValue>(state.global("C"));
+    ASSERT_EQ(height(), before + 3);
+
+    b.reset();
+    EXPECT_EQ(height(), before + 3);
+    EXPECT_EQ(lua_type(state.raw(), before + 2), LUA_TLIGHTUSERDATA);
+    EXPECT_EQ(a->toInt(), 1);
+    EXPECT_EQ(c->toInt(), 3);
+
+    c.reset();
+    EXPECT_EQ(height(), before + 1);
+    EXPECT_EQ(a->toInt(), 1);
+
+    a.reset();
+    EXPECT_EQ(height(), before);
+}
+
+TEST_F(LuaState, CopyOutlivingItsSourceKeepsTheSlot) {
+    ASSERT_EQ(run("T = { x = 7 }"), 0);
+    const int before = height();
+    auto source = std::make_unique<Lua::StackValue>(state.global("T"));
+    Lua::StackValue copy(*source);
+    Lua::StackValue assigned = state.global("T");  // a slot of its own ...
+    EXPECT_EQ(height(), before + 2);
+    assigned = copy;  // ... given back when it joins the other ring
+    EXPECT_EQ(height(), before + 1);
+
+    source.reset();
+    EXPECT_EQ(height(), before + 1);
+    EXPECT_EQ(copy["x"].toInt(), 7);
+    EXPECT_EQ(height(), before + 1);  // the field's slot went with its handle
+    {
+        Lua::StackValue last = copy;
+        copy = state.global("T");  // copy leaves the ring; `last` still holds it
+        EXPECT_EQ(last["x"].toInt(), 7);
+    }
+    copy = Lua::StackValue(copy);  // self-ring assignment keeps it readable
+    EXPECT_EQ(copy["x"].toInt(), 7);
+}
+
+TEST_F(LuaState, ConversionsOfScalars) {
+    ASSERT_EQ(run("V = { s0 = '0', yes = 'yes', two = 2, one = '1', t = true, f = false,"
+                  " five = 5, num = '12.9', neg = -3.7, word = 'abc', tab = {} }"),
+              0);
+    Lua::StackValue v = state.global("V");
+    struct Case { const char* key; bool asBool; int asInt; const char* asText; };
+    const Case cases[] = {
+        {"s0", false, 0, "0"},     {"yes", false, 0, "yes"}, {"two", true, 2, "2"},
+        {"one", true, 1, "1"},     {"t", true, 0, ""},       {"f", false, 0, ""},
+        {"five", true, 5, "5"},    {"num", true, 12, "12.9"}, {"neg", true, -3, "-3.7"},
+        {"word", false, 0, "abc"}, {"tab", false, 0, ""},    {"missing", false, 0, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(v[c.key].toBool(), c.asBool) << c.key;
+        EXPECT_EQ(v[c.key].toInt(), c.asInt) << c.key;
+        EXPECT_EQ(v[c.key].toString(), c.asText) << c.key;
+    }
+    EXPECT_DOUBLE_EQ(v["num"].toNumber(), 12.9);
+    EXPECT_EQ(v["word"].length(), 3);
+}
+
+TEST_F(LuaState, ArraysAreOneBasedAndTypesAreLuaCodes) {
+    ASSERT_EQ(run("ARR = { 10, 'b', { 1, 2, 3 } }"), 0);
+    Lua::StackValue arr = state.global("ARR");
+    EXPECT_EQ(arr.type(), 5);
+    EXPECT_EQ(arr.length(), 3);
+    EXPECT_EQ(arr[1].toInt(), 10);
+    EXPECT_EQ(arr[1].type(), 3);
+    EXPECT_EQ(arr[2].type(), 4);
+    EXPECT_EQ(arr[3].length(), 3);
+    EXPECT_EQ(arr[3][3].toInt(), 3);
+    EXPECT_TRUE(arr[4].isNil());
+    EXPECT_TRUE(state.global("NOT_THERE").isNil());
+}
+
+TEST_F(LuaState, IndexingWhatIsNotATableThrows) {
+    ASSERT_EQ(run("N = 3; S = 'text'"), 0);
+    const int before = height();
+    EXPECT_THROW(state.global("NOTHING")["x"], Lua::Error);
+    EXPECT_THROW(state.global("NOTHING")[1], Lua::Error);
+    EXPECT_THROW(state.global("N")["x"], Lua::Error);
+    EXPECT_THROW(state.global("S")[1], Lua::Error);
+    EXPECT_EQ(height(), before);  // the handles died with the throw
+}
+
+TEST_F(LuaState, DoFileOfMissingFileLogsAndReturnsOne) {
+    std::string path = dir.file("no_such.lua");
+    EXPECT_EQ(state.doFile(path), 1);
+    EXPECT_TRUE(platform->logged("| Error     | can't do lua file [" + path + "]. error: cannot open"));
+    EXPECT_EQ(height(), 0);
+}
+
+TEST_F(LuaState, DoFileWithErrorsLogsAndStateStaysUsable) {
+    struct Case { const char* text; const char* message; };
+    const Case cases[] = {
+        {"X = = 1", "unexpected symbol"},  // does not load
+        {"X = 1; error('broken here')", "broken here"},  // fails while running
+    };
+    for (const Case& c : cases) {
+        platform->logLines.clear();
+        EXPECT_EQ(run(c.text), 1) << c.text;
+        EXPECT_TRUE(platform->logged("can't do lua file [")) << c.text;
+        EXPECT_TRUE(platform->logged(c.message)) << c.text;
+        EXPECT_EQ(height(), 0);
+    }
+    EXPECT_EQ(run("Y = 4"), 0);
+    EXPECT_EQ(state.global("Y").toInt(), 4);
+}
+
+TEST_F(LuaState, DoFileTakesBackslashPaths) {
+    dir.write("sub/inner.lua", "INNER = 9");
+    EXPECT_EQ(state.doFile(dir.path() + "\\sub\\inner.lua"), 0);
+    EXPECT_EQ(state.global("INNER").toInt(), 9);
+}
+
+TEST_F(LuaState, KeysFollowNextOrderAndSkipOtherKeyTypes) {
+    ASSERT_EQ(run("T = { alpha = 1, beta = 2, gamma = 3 }\n"
+                  "M = { 'one', 'two', name = 'x', [true] = 1, [2.5] = 2, [{}] = 3, last = 4 }\n"
+                  "E = {}"),
+              0);
+    // The reference order is whatever `next` gives.
+    auto expected = [&](const char* name) {
+        std::vector<std::string> out;
+        lua_State* L = state.raw();
+        lua_getglobal(L, name);
+        lua_pushnil(L);
+        while (lua_next(L, -2)) {
+            if (lua_type(L, -2) == LUA_TSTRING) out.emplace_back(lua_tostring(L, -2));
+            lua_pop(L, 1);
+        }
+        lua_pop(L, 1);
+        return out;
+    };
+    const int before = height();
+    std::vector<std::string> names = state.global("T").keys();
+    EXPECT_EQ(names, expected("T"));
+    EXPECT_EQ(names.size(), 3u);
+
+    std::vector<std::string> mixed = state.global("M").keys();
+    EXPECT_EQ(mixed, expected("M"));
+    EXPECT_EQ(mixed.size(), 2u);
+
+    EXPECT_TRUE(state.global("E").keys().empty());
+    EXPECT_TRUE(state.global("NONE").keys().empty());
+    EXPECT_EQ(height(), before);
+}
+
+TEST_F(LuaState, DataFileGlobalsAreReadable) {
+    std::string path = dir.write("options.lua",
+                                 "OPTIONS = { volume = 30, name = string.upper('ab'),"
+                                 " n = tonumber('4') }\nCOUNT = #OPTIONS");
+    EXPECT_EQ(state.doDataFile(path), 0);
+    Lua::StackValue options = state.global("OPTIONS");
+    EXPECT_EQ(options["volume"].toInt(), 30);
+    EXPECT_EQ(options["name"].toString(), "AB");
+    EXPECT_EQ(options["n"].toInt(), 4);
+    EXPECT_TRUE(state.global("COUNT").type() == 3);
+}
+
+TEST_F(LuaState, DataFileCannotReachTheSystem) {
+    const std::string planted = dir.file("planted");
+    struct Case { const char* name; std::string text; };
+    const Case cases[] = {
+        {"os", "CFG = 1\nos.execute('touch " + planted + "')"},
+        {"io", "io.open('" + planted + "', 'w'):close()"},
+        {"require", "require('os').execute('touch " + planted + "')"},
+        {"loadstring", "loadstring(\"os.execute('touch " + planted + "')\")()"},
+        {"dofile", "dofile('" + dir.file("other.lua") + "')"},
+        {"getfenv", "getfenv(0).os.execute('touch " + planted + "')"},
+        {"string metatable", "('x').os.execute('touch " + planted + "')"},
+    };
+    dir.write("other.lua", "os.execute('touch " + planted + "')");
+    for (const Case& c : cases) {
+        platform->logLines.clear();
+        std::string path = dir.write("data.lua", c.text);
+        EXPECT_EQ(state.doDataFile(path), 1) << c.name;
+        EXPECT_TRUE(platform->logged("can't do lua file [" + path + "]. error: ")) << c.name;
+        EXPECT_FALSE(platform::fileExists(planted)) << c.name;
+    }
+    // Nothing of a failed file is kept.
+    EXPECT_TRUE(state.global("CFG").isNil());
+    EXPECT_EQ(height(), 0);
+}
+
+TEST_F(LuaState, DataFileRefusesPrecompiledChunks) {
+    lua_State* L = state.raw();
+    ASSERT_EQ(luaL_loadstring(L, "BIN = 1"), 0);
+    std::string bytes;
+    lua_dump(L,
+             [](lua_State*, const void* p, size_t n, void* out) {
+                 static_cast<std::string*>(out)->append(static_cast<const char*>(p), n);
+                 return 0;
+             },
+             &bytes);
+    lua_pop(L, 1);
+    std::string path = dir.write("bin.lua", bytes);
+    EXPECT_EQ(state.doDataFile(path), 1);
+    EXPECT_TRUE(platform->logged("precompiled"));
+    EXPECT_TRUE(state.global("BIN").isNil());
+}
+
+TEST_F(LuaState, DataFileCannotReplaceLibrariesOrTheirContents) {
+    std::string path = dir.write("data.lua",
+                                 "string.format = nil; math = 3; pairs = 1; os = {}; KEPT = 1");
+    EXPECT_EQ(state.doDataFile(path), 0);
+    EXPECT_EQ(state.global("KEPT").toInt(), 1);
+    EXPECT_EQ(run("R = string.format('%d', 5) .. type(math) .. type(pairs) .. type(os.time)"), 0);
+    EXPECT_EQ(state.global("R").toString(), "5tablefunctionfunction");
+}
+
+TEST_F(LuaState, DataFileMissingOrBrokenReportsOne) {
+    EXPECT_EQ(state.doDataFile(dir.file("absent.lua")), 1);
+    EXPECT_TRUE(platform->logged("can't do lua file [" + dir.file("absent.lua") + "]. error: cannot open"));
+    EXPECT_EQ(state.doDataFile(dir.write("bad.lua", "A = {")), 1);
+    EXPECT_TRUE(platform->logged("expected"));
+    EXPECT_EQ(height(), 0);
+}
+
+}  // namespace
+}  // namespace zest
+
+namespace zest {
+namespace {
+
+TEST(LuaPanic, UnprotectedErrorIsLoggedBeforeTheProcessEnds) {
+    testing_support::ScopedFakePlatform platform;
+    testing_support::TempDir dir;
+    platform->logPath = dir.file("game.log");
+    EXPECT_EXIT(
+        {
+            Lua::State state;
+            state.doFile(dir.write("t.lua", "T = setmetatable({}, { __index = function() error('no field') end })"));
+            state.global("T")["x"];
+        },
+        ::testing::ExitedWithCode(1), "");
+    EXPECT_NE(dir.read("game.log").find("| Error     | "), std::string::npos);
+    EXPECT_NE(dir.read("game.log").find("no field"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zest

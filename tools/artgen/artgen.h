@@ -1,0 +1,38 @@
+// The demo art generator's jobs: each family of content (demo images, field
+// art, fonts, sounds) lists the files it makes and a function making them.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#ifdef ARTGEN_HAVE_TTF
+#include <SDL_ttf.h>
+#endif
+
+namespace artgen {
+
+// One unit of work: its output files (relative to data/gen) and the maker,
+// which receives the data/gen folder and returns false on a write failure.
+struct Job {
+    std::vector<std::string> outputs;
+    std::function<bool(const std::string& genDir)> make;
+};
+
+void addDemoImages(std::vector<Job>& jobs);
+void addFieldImages(std::vector<Job>& jobs);
+void addFonts(std::vector<Job>& jobs);
+void addSounds(std::vector<Job>& jobs);
+
+// Writes bytes to a file through a temporary one and a rename.
+bool writeFileAtomically(const std::string& path, const std::string& bytes);
+// Renames a finished temporary file onto its final name.
+bool commitTempFile(const std::string& temp, const std::string& path);
+
+#ifdef ARTGEN_HAVE_TTF
+// The DejaVu face at a size, opened once; null when the font is missing.
+TTF_Font* openFont(bool bold, int size);
+#endif
+void closeFonts();
+
+}  // namespace artgen
