@@ -209,7 +209,7 @@ bool Fx::isFinished() const {
 
 float Fx::getX() const { return motion_ ? motion_->getX() : x_; }
 float Fx::getY() const { return motion_ ? motion_->getY() : y_; }
-PointF Fx::getPosition() const { return PointF(getX(), getY()); }
+hgeVector Fx::getPosition() const { return hgeVector(getX(), getY()); }
 float Fx::getDirection() const { return motion_ ? motion_->getDirection() : 0.0f; }
 float Fx::getVelocity() const { return channel(velocity_, 0.0f); }
 float Fx::getAngle() const { return channel(angle_, 0.0f) * kDegToRad; }

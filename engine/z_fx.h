@@ -14,6 +14,7 @@
 #include "z_curve.h"
 #include "z_motion.h"
 #include "z_types.h"
+#include "z_vector.h"
 
 namespace zest {
 
@@ -68,7 +69,7 @@ public:
 
     float getX() const;
     float getY() const;
-    PointF getPosition() const;
+    hgeVector getPosition() const;
     float getDirection() const;
     float getVelocity() const;
     // Radians.

@@ -5,7 +5,7 @@
 
 #include "z_lua.h"
 #include "z_random.h"
-#include "z_sprite.h"
+#include "z_vector.h"
 
 namespace zest {
 
