@@ -1,6 +1,9 @@
 #include "z_log.h"
 
 #include <cstring>
+#include <mutex>
+#include <set>
+#include <utility>
 
 #include "z_core.h"
 
@@ -43,14 +46,18 @@ void setLogFile(const std::string& path) {
 }
 
 const char* sourceName(const char* path) {
-    // Called with __FILE__; returns the base name without its extension, kept
-    // in a small cache so the pointer stays valid.
-    static thread_local std::string last;
+    // Called with __FILE__; returns the base name without its extension. The
+    // names are kept for the whole run in a node-based set, so a returned
+    // pointer never moves: a message whose arguments log something themselves
+    // (from another file) must not change or free the name already taken.
+    static std::mutex guard;
+    static std::set<std::string> names;
     const char* slash = std::strrchr(path, '/');
     const char* base = slash ? slash + 1 : path;
     const char* dot = std::strrchr(base, '.');
-    last.assign(base, dot ? static_cast<size_t>(dot - base) : std::strlen(base));
-    return last.c_str();
+    std::string name(base, dot ? static_cast<size_t>(dot - base) : std::strlen(base));
+    std::lock_guard<std::mutex> lock(guard);
+    return names.insert(std::move(name)).first->c_str();
 }
 
 }  // namespace zest

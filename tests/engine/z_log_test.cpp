@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fake_platform.h"
+#include "z_core.h"
+
 namespace zest {
 namespace {
 
@@ -28,6 +31,35 @@ TEST(LogLine, LevelNamePaddedToTenAndTextTakenLiterally) {
 TEST(LogLine, SourceNameIsBaseNameWithoutExtension) {
     EXPECT_STREQ(sourceName("/a/b/engine/z_texture.cpp"), "z_texture");
     EXPECT_STREQ(sourceName("z_core.cpp"), "z_core");
+}
+
+}  // namespace
+}  // namespace zest
+
+namespace zest {
+namespace {
+
+// A message whose arguments log from another file must still name its own.
+TEST(LogLine, SourceNamesStayValidWhileOtherFilesLog) {
+    const char* first = sourceName("/src/engine/z_core.cpp");
+    const char* other = sourceName("/src/engine/a_much_longer_source_file_name_than_before.cpp");
+    EXPECT_STREQ(first, "z_core");
+    EXPECT_STREQ(other, "a_much_longer_source_file_name_than_before");
+}
+
+TEST(Log, LinesGoToThePlatformOnlyWhileOneExists) {
+    {
+        testing_support::ScopedFakePlatform platform;
+        platform->now = 3725.5f;
+        ZLOGF(kLogWarning, boost::format("value %1%") % 7);
+        ASSERT_EQ(platform->logLines.size(), 1u);
+        EXPECT_EQ(platform->logLines[0].substr(0, 29), "01:02:05:0500 | Warning   | v");
+        EXPECT_NE(platform->logLines[0].find("value 7. | at z_log_test:"), std::string::npos);
+    }
+    platform::Platform* previous = platformInterface();
+    setPlatformInterface(nullptr);
+    ZLOG(kLogError, "dropped");  // nowhere to write: must not fail
+    setPlatformInterface(previous);
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+// Keyboard and mouse state, sampled once per frame before the game's frame
+// function runs. Key codes are Windows virtual-key codes (1 and 2 are the
+// left and right mouse buttons); the game reads input only through these.
+#pragma once
+
+#include <cstdint>
+
+#include "z_types.h"
+
+namespace zest {
+
+struct KeyState {
+    bool pressed = false;   // went down this frame
+    bool released = false;  // went up this frame
+    bool down = false;
+};
+
+// Samples the keys of the fixed key list and takes the queued key presses;
+// called once per frame by the frame callback.
+void updateInput();
+
+// Codes 0 to 254; a code outside the sampled list (or outside the range)
+// always reads false.
+bool isKeyDown(int code);
+bool wasKeyPressed(int code);
+bool wasKeyReleased(int code);
+
+// The character of this frame's last key press; 0 when none, or when that
+// last press typed nothing.
+std::uint16_t typedChar();
+
+// The mouse position in screen pixels, read from the platform on every call
+// ((0, 0) without a platform).
+PointF mousePosition();
+
+}  // namespace zest
