@@ -7,6 +7,7 @@
 #include "z_core.h"
 #include "z_log.h"
 #include "z_lua.h"
+#include "z_readers.h"
 
 namespace zest {
 
@@ -123,7 +124,7 @@ void Fx::load() {
         for (int i = 1; i <= n; ++i) {
             Lua::StackValue entry = extra[i];
             if (!entry.isTable()) continue;
-            const std::string name = entry["name"].toString();
+            const std::string name = luaToString(entry["name"]);
             // The first entry of a name stays.
             if (additional_.count(name)) continue;
             additional_[name] = readCurve(entry["func"]);
