@@ -1,0 +1,127 @@
+// The quad renderer of the SDL backend: an off-screen target of the frame
+// size that is never cleared, batched textured quads drawn into it, textures
+// with a CPU copy for locking, and the presentation of the target scaled and
+// letterboxed into the window.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/sdl/gl_api.h"
+
+namespace zest {
+namespace platform {
+
+// What the renderer uploads per vertex: position in frame pixels, texture
+// coordinates and the colour as it comes (0xAARRGGBB, read by the shader as
+// four normalised bytes B, G, R, A in memory order).
+struct GlVertex {
+    float x, y, u, v;
+    std::uint32_t col;
+};
+
+// Quads per draw call; the shared index buffer has 16-bit indices.
+constexpr int kMaxBatchQuads = 8192;
+
+// A rectangle inside a window of the given size that shows a frame of the
+// given size as large as possible, keeping its proportions, centred.
+struct FitRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+FitRect fitFrame(int frameW, int frameH, int windowW, int windowH);
+
+// The shader, vertex layout and blend settings every quad is drawn with.
+// The benchmark's bare path uses the same pieces, so the two measure only
+// the difference in how quads reach the GPU.
+struct QuadProgram {
+    GLuint program = 0;
+    GLint scale = -1;  // vec2: 2 / frame width, -2 / frame height
+    GLint colorAdd = -1;
+    GLint sampler = -1;
+
+    bool build(const GlApi& gl, std::string& error);
+    void release(const GlApi& gl);
+};
+// Points the three vertex attributes at the bound array buffer of GlVertex.
+void setQuadVertexLayout(const GlApi& gl);
+// Sets the blend function for the alpha part of a blend flag set.
+void applyQuadBlend(const GlApi& gl, int blend);
+// Indices of `quads` quads as two triangles each (0 1 2, 0 2 3 per quad).
+std::vector<std::uint16_t> quadIndices(int quads);
+
+class GlRenderer {
+public:
+    GlRenderer() = default;
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Needs the GL context current. Makes the target opaque black once.
+    bool init(int width, int height, std::string& error);
+    void release();
+    bool ready() const { return fbo_ != 0; }
+    const GlApi& gl() const { return gl_; }
+    GLuint targetFramebuffer() const { return fbo_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Binds the target and the renderer's own state afresh (another user of
+    // the context may have changed it since the last frame).
+    void beginFrame();
+    void renderQuad(const Quad& quad);
+    void flush();
+    // Draws the target into the window's drawable of the given size;
+    // the caller swaps afterwards.
+    void present(int drawableW, int drawableH);
+    // The target as 0xAARRGGBB, top row first.
+    bool readFrame(std::vector<std::uint32_t>& pixels);
+
+    // `pixels` (0xAARRGGBB rows) may be null for a transparent black texture.
+    Texture createTexture(int width, int height, const std::uint32_t* pixels, int fileWidth,
+                          int fileHeight);
+    void freeTexture(Texture tex);
+    int textureWidth(Texture tex, bool fileSize) const;
+    int textureHeight(Texture tex, bool fileSize) const;
+    std::uint32_t* lockTexture(Texture tex, bool readOnly);
+    void unlockTexture(Texture tex);
+    std::size_t textureCount() const { return textures_.size(); }
+
+private:
+    struct TextureRec {
+        GLuint id = 0;
+        int width = 0, height = 0, fileWidth = 0, fileHeight = 0;
+        std::vector<std::uint32_t> pixels;
+        bool locked = false;
+        bool lockReadOnly = true;
+    };
+
+    const TextureRec* find(Texture tex) const;
+    void bindTexture(GLuint id);
+    void upload(const TextureRec& rec);
+
+    GlApi gl_;
+    QuadProgram program_;
+    int width_ = 0, height_ = 0;
+    GLuint fbo_ = 0, target_ = 0, white_ = 0, vbo_ = 0, ibo_ = 0;
+    GLint maxTextureSize_ = 0;
+
+    std::vector<GlVertex> vertices_;
+    int quadCount_ = 0;
+    Texture batchTex_ = 0;
+    int batchBlend_ = kBlendDefault;
+
+    // What is bound right now, so unchanged state is not set again.
+    GLuint boundTex_ = 0;
+    int boundBlend_ = -1;
+    int boundColorAdd_ = -1;
+
+    std::unordered_map<Texture, TextureRec> textures_;
+    Texture nextTexture_ = 1;
+};
+
+}  // namespace platform
+}  // namespace zest

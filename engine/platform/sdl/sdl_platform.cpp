@@ -1,0 +1,468 @@
+// The platform on SDL2: one window with an OpenGL context, the frame loop,
+// input, textures loaded through SDL_image, the log file and snapshots.
+//
+// The loop calls the frame callback and then the render callback; the render
+// callback is expected to wrap its drawing in beginScene/endScene itself
+// (the engine's does). Nothing is drawn or presented by the loop on its own.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+
+#include "platform/platform.h"
+#include "platform/sdl/gl_renderer.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/system.h"
+
+namespace zest {
+namespace platform {
+
+namespace {
+
+constexpr Uint32 kSdlSystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+
+bool isHeadlessDriver(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+class SdlPlatform final : public Platform {
+public:
+    ~SdlPlatform() override {
+        shutdown();
+        closeLog();
+    }
+
+    void setSettings(const Settings& settings) override {
+        settings_ = settings;
+        if (!window_) windowed_ = settings.windowed;
+    }
+    const Settings& settings() const override { return settings_; }
+    void setCallbacks(const Callbacks& callbacks) override { callbacks_ = callbacks; }
+    void setLogFile(const std::string& path) override {
+        closeLog();
+        logPath_ = path;
+    }
+
+    bool initiate() override;
+    std::string errorMessage() const override { return error_; }
+    void start() override {
+        // The first frame's delta counts from here, not from the loading
+        // done since `initiate`.
+        lastCounter_ = SDL_GetPerformanceCounter();
+        while (!step()) {
+        }
+    }
+    bool step() override;
+    void shutdown() override;
+
+    bool windowed() const override { return windowed_; }
+    void setWindowed(bool windowed) override;
+    void setHideCursor(bool hide) override {
+        settings_.hideCursor = hide;
+        if (window_) SDL_ShowCursor(hide ? SDL_DISABLE : SDL_ENABLE);
+    }
+    void* windowHandle() const override { return window_; }
+    bool workArea(int& width, int& height) const override {
+        if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+        SDL_Rect r;
+        int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+        if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &r) != 0) return false;
+        width = r.w;
+        height = r.h;
+        return true;
+    }
+    void moveWindow(int x, int y) override {
+        if (window_) SDL_SetWindowPosition(window_, x, y);
+    }
+
+    float time() const override { return static_cast<float>(time_); }
+    float delta() const override { return delta_; }
+
+    void mousePos(float& x, float& y) const override {
+        x = mouseX_;
+        y = mouseY_;
+    }
+    bool keyState(int key) const override {
+        return key >= 0 && key < 256 && (keyHolds_[key] > 0 || injectedKeys_[key]);
+    }
+    bool nextEvent(InputEvent& event) override {
+        if (events_.empty()) return false;
+        event = events_.front();
+        events_.pop_front();
+        return true;
+    }
+
+    bool beginScene() override {
+        if (!renderer_.ready() || inScene_) return false;
+        inScene_ = true;
+        renderer_.beginFrame();
+        return true;
+    }
+    void endScene() override {
+        if (!inScene_) return;
+        inScene_ = false;
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window_, &w, &h);
+        renderer_.present(w, h);
+        SDL_GL_SwapWindow(window_);
+    }
+    void renderQuad(const Quad& quad) override { renderer_.renderQuad(quad); }
+
+    Texture createTexture(int width, int height) override {
+        return renderer_.createTexture(width, height, nullptr, width, height);
+    }
+    Texture loadTexture(const std::string& path) override;
+    void freeTexture(Texture tex) override { renderer_.freeTexture(tex); }
+    int textureWidth(Texture tex, bool fileSize) const override {
+        return renderer_.textureWidth(tex, fileSize);
+    }
+    int textureHeight(Texture tex, bool fileSize) const override {
+        return renderer_.textureHeight(tex, fileSize);
+    }
+    std::uint32_t* lockTexture(Texture tex, bool readOnly) override {
+        return renderer_.lockTexture(tex, readOnly);
+    }
+    void unlockTexture(Texture tex) override { renderer_.unlockTexture(tex); }
+
+    void log(const std::string& line) override;
+    bool snapshot(const std::string& path) override;
+
+    void setFixedDelta(float seconds) override { fixedDelta_ = seconds > 0.0f ? seconds : 0.0f; }
+    void injectKey(int key, bool down) override {
+        if (key >= 0 && key < 256) injectedKeys_[key] = down;
+    }
+    void injectMouse(float x, float y) override {
+        mouseX_ = x;
+        mouseY_ = y;
+    }
+    void injectEvent(const InputEvent& event) override { events_.push_back(event); }
+    void injectCloseRequest() override { injectedClose_ = true; }
+    void injectFocus(bool focused) override { injectedFocus_.push_back(focused); }
+    bool readFrame(std::vector<std::uint32_t>& pixels, int& width, int& height) override {
+        if (!renderer_.readFrame(pixels)) return false;
+        width = renderer_.width();
+        height = renderer_.height();
+        return true;
+    }
+
+private:
+    // Takes the pending window events; true when a close request was allowed.
+    bool pumpEvents();
+    void setFocus(bool focused);
+    void pressKey(int scancode, int vk);
+    void releaseKey(int scancode);
+    void pushKeyPress(int vk, std::uint16_t chr) { events_.push_back(InputEvent{kEventKeyDown, vk, chr}); }
+    void setMouseFromWindow(int x, int y);
+    void closeLog() {
+        if (logFile_) std::fclose(logFile_);
+        logFile_ = nullptr;
+    }
+
+    Settings settings_;
+    Callbacks callbacks_;
+    std::string error_;
+    std::string logPath_;
+    std::FILE* logFile_ = nullptr;
+
+    bool sdlUp_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    GlRenderer renderer_;
+    bool windowed_ = true;
+    bool inScene_ = false;
+    bool focused_ = true;
+
+    Uint64 lastCounter_ = 0;
+    double time_ = 0.0;  // summed in double so that long runs keep their precision
+    float delta_ = 0.0f, fixedDelta_ = 0.0f;
+
+    float mouseX_ = 0.0f, mouseY_ = 0.0f;
+    // How many physical keys (both shifts, say) hold each code down.
+    unsigned char keyHolds_[256] = {};
+    bool injectedKeys_[256] = {};
+    // The code each scan code pressed (letters follow the layout at press time).
+    int scanVk_[SDL_NUM_SCANCODES + 8] = {};
+    std::deque<InputEvent> events_;
+    bool injectedClose_ = false;
+    std::deque<bool> injectedFocus_;
+};
+
+bool SdlPlatform::initiate() {
+    if (window_) return true;
+    error_.clear();
+    if (settings_.width <= 0 || settings_.height <= 0) {
+        error_ = "Invalid screen size";
+        return false;
+    }
+    if (SDL_InitSubSystem(kSdlSystems) != 0) {
+        error_ = std::string("Can't initialise video: ") + SDL_GetError();
+        return false;
+    }
+    sdlUp_ = true;
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+
+    windowed_ = settings_.windowed;
+    Uint32 flags = SDL_WINDOW_OPENGL | (windowed_ ? 0u : Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP));
+    window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, settings_.width, settings_.height, flags);
+    if (!window_) {
+        error_ = std::string("Can't create window: ") + SDL_GetError();
+        shutdown();
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_ || SDL_GL_MakeCurrent(window_, context_) != 0) {
+        error_ = std::string("Can't create OpenGL context: ") + SDL_GetError();
+        shutdown();
+        return false;
+    }
+    // Headless there is nothing to wait for; on a display the frame rate
+    // follows the monitor instead of spinning.
+    SDL_GL_SetSwapInterval(isHeadlessDriver(SDL_GetCurrentVideoDriver()) ? 0 : 1);
+    std::string glError;
+    if (!renderer_.init(settings_.width, settings_.height, glError)) {
+        error_ = "Can't set up rendering: " + glError;
+        shutdown();
+        return false;
+    }
+
+    // There are no resource files to hold icons: an icon beside the game
+    // stands in for the numbered one.
+    if (settings_.iconId != 0 && fileExists("icon.png")) {
+        if (SDL_Surface* icon = IMG_Load("icon.png")) {
+            SDL_SetWindowIcon(window_, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
+    SDL_ShowCursor(settings_.hideCursor ? SDL_DISABLE : SDL_ENABLE);
+    SDL_StartTextInput();
+
+    int mx = 0, my = 0;
+    SDL_GetMouseState(&mx, &my);
+    setMouseFromWindow(mx, my);
+    time_ = 0.0;
+    delta_ = 0.0f;
+    focused_ = true;
+    lastCounter_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void SdlPlatform::shutdown() {
+    if (context_) {
+        SDL_GL_MakeCurrent(window_, context_);
+        renderer_.release();
+        SDL_GL_DeleteContext(context_);
+        context_ = nullptr;
+    }
+    if (window_) {
+        SDL_StopTextInput();
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    if (sdlUp_) {
+        IMG_Quit();
+        // Other modules may hold SDL systems of their own (sound): only ours go.
+        SDL_QuitSubSystem(kSdlSystems);
+        sdlUp_ = false;
+    }
+    inScene_ = false;
+}
+
+bool SdlPlatform::step() {
+    if (!window_) return true;
+    if (pumpEvents()) return true;
+
+    Uint64 now = SDL_GetPerformanceCounter();
+    float real = static_cast<float>(static_cast<double>(now - lastCounter_) /
+                                    static_cast<double>(SDL_GetPerformanceFrequency()));
+    lastCounter_ = now;
+    delta_ = fixedDelta_ > 0.0f ? fixedDelta_ : real;
+    time_ += delta_;
+
+    // Without a frame function there is nothing to run.
+    if (!callbacks_.frame || callbacks_.frame()) return true;
+    if (callbacks_.render) callbacks_.render();
+    return false;
+}
+
+bool SdlPlatform::pumpEvents() {
+    bool closeAsked = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                closeAsked = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setFocus(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setFocus(false);
+                break;
+            case SDL_KEYDOWN: {
+                int vk = virtualKeyFromKeyboard(e.key.keysym.scancode, e.key.keysym.sym);
+                if (!e.key.repeat) pressKey(e.key.keysym.scancode, vk);
+                pushKeyPress(vk, static_cast<std::uint16_t>(controlCharacterOfKey(vk)));
+                break;
+            }
+            case SDL_KEYUP:
+                releaseKey(e.key.keysym.scancode);
+                break;
+            case SDL_TEXTINPUT:
+                for (char16_t unit : utf8ToUtf16(e.text.text)) pushKeyPress(0, unit);
+                break;
+            case SDL_MOUSEMOTION:
+                setMouseFromWindow(e.motion.x, e.motion.y);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                setMouseFromWindow(e.button.x, e.button.y);
+                // Mouse buttons share the scan code table past its end.
+                int slot = SDL_NUM_SCANCODES + (e.button.button & 7);
+                if (e.type == SDL_MOUSEBUTTONDOWN)
+                    pressKey(slot, virtualKeyFromMouseButton(e.button.button));
+                else
+                    releaseKey(slot);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    while (!injectedFocus_.empty()) {
+        setFocus(injectedFocus_.front());
+        injectedFocus_.pop_front();
+    }
+    if (injectedClose_) {
+        injectedClose_ = false;
+        closeAsked = true;
+    }
+    if (!closeAsked) return false;
+    // No exit function: nothing objects to closing.
+    return callbacks_.exitRequest ? callbacks_.exitRequest() : true;
+}
+
+void SdlPlatform::setFocus(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    const Callback& cb = focused ? callbacks_.focusGain : callbacks_.focusLost;
+    if (cb) cb();
+}
+
+void SdlPlatform::pressKey(int slot, int vk) {
+    if (slot < 0 || slot >= static_cast<int>(sizeof scanVk_ / sizeof scanVk_[0])) return;
+    if (scanVk_[slot] != 0 || vk <= 0 || vk > 255) return;  // already down, or no code
+    scanVk_[slot] = vk;
+    ++keyHolds_[vk];
+}
+
+void SdlPlatform::releaseKey(int slot) {
+    if (slot < 0 || slot >= static_cast<int>(sizeof scanVk_ / sizeof scanVk_[0])) return;
+    int vk = scanVk_[slot];
+    if (vk == 0) return;
+    scanVk_[slot] = 0;
+    if (keyHolds_[vk] > 0) --keyHolds_[vk];
+}
+
+void SdlPlatform::setMouseFromWindow(int x, int y) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    FitRect r = fitFrame(settings_.width, settings_.height, ww, wh);
+    if (r.w <= 0 || r.h <= 0) return;
+    mouseX_ = static_cast<float>(x - r.x) * settings_.width / r.w;
+    mouseY_ = static_cast<float>(y - r.y) * settings_.height / r.h;
+}
+
+void SdlPlatform::setWindowed(bool windowed) {
+    settings_.windowed = windowed;
+    if (!window_) {
+        windowed_ = windowed;
+        return;
+    }
+    if (windowed == windowed_) return;
+    if (SDL_SetWindowFullscreen(window_, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+    windowed_ = windowed;
+    if (windowed) SDL_SetWindowSize(window_, settings_.width, settings_.height);
+}
+
+Texture SdlPlatform::loadTexture(const std::string& path) {
+    if (!renderer_.ready()) return 0;
+    SDL_Surface* loaded = IMG_Load(nativePath(path).c_str());
+    if (!loaded) return 0;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!argb) return 0;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(argb->w) * argb->h);
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y)
+        std::memcpy(&pixels[static_cast<std::size_t>(y) * argb->w],
+                    static_cast<const unsigned char*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch,
+                    static_cast<std::size_t>(argb->w) * 4);
+    SDL_UnlockSurface(argb);
+    Texture tex = renderer_.createTexture(argb->w, argb->h, pixels.data(), argb->w, argb->h);
+    SDL_FreeSurface(argb);
+    return tex;
+}
+
+void SdlPlatform::log(const std::string& line) {
+    if (logPath_.empty()) return;
+    if (!logFile_) logFile_ = std::fopen(nativePath(logPath_).c_str(), "ab");
+    if (!logFile_) return;
+    // Written as bytes: nothing in the line is read as a directive.
+    std::fwrite(line.data(), 1, line.size(), logFile_);
+    std::fputc('\n', logFile_);
+    std::fflush(logFile_);
+}
+
+bool SdlPlatform::snapshot(const std::string& path) {
+    std::vector<std::uint32_t> pixels;
+    int w = 0, h = 0;
+    if (!readFrame(pixels, w, h)) return false;
+    std::string file = nativePath(path);
+    if (file.empty()) {
+        for (int i = 1; i <= 999 && file.empty(); ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "shot%03d.png", i);
+            if (!fileExists(name)) file = name;
+        }
+        if (file.empty()) return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return false;
+    bool ok = IMG_SavePNG(surface, file.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace
+
+std::unique_ptr<Platform> createPlatform() { return std::make_unique<SdlPlatform>(); }
+
+void messageBox(const std::string& text, const std::string& caption) {
+    // A box needs a display; headless runs (and failures to show one) write
+    // the message where a console user sees it.
+    bool display = false;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        display = !isHeadlessDriver(SDL_GetCurrentVideoDriver());
+    } else {
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        display = !isHeadlessDriver(driver) &&
+                  (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"));
+    }
+    if (display &&
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr) == 0)
+        return;
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+}
+
+}  // namespace platform
+}  // namespace zest
