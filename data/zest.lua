@@ -1,6 +1,31 @@
 -- The engine script: descriptor tables of the demo content pack.
-TEXTURES = {}
-IMAGES = {}
+
+-- Texture files are drawn by the content tool into gen\ at build time.
+-- Group 1 holds the demo pictures.
+TEXTURES = {
+	demo_checker = { file = "gen\\demo\\checker.png", id = 1 },  -- 64x64, 8-pixel squares
+	demo_strip4  = { file = "gen\\demo\\strip4.png",  id = 1 },  -- 256x64, four numbered frames
+	demo_ball    = { file = "gen\\demo\\ball.png",    id = 1 },  -- 64x64 disc
+	demo_white   = { file = "gen\\demo\\white.png",   id = 1 },  -- 8x8 white
+}
+
+IMAGES = {
+	-- The whole file, hot spot in the middle.
+	demo_checker = { name = "demo_checker", tex = "demo_checker", texture_bounded = true,
+		hot_spot = { 0.5, 0.5 }, hot_stop_relative = true, blend_mode = 2 },
+	-- Four 64x64 frames side by side, hot spot at the centre of a frame.
+	demo_strip4 = { name = "demo_strip4", tex = "demo_strip4", x = 0, y = 0, w = 64, h = 64,
+		frames = 4, hot_spot = { 32, 32 }, blend_mode = 2 },
+	demo_ball = { name = "demo_ball", tex = "demo_ball", texture_bounded = true,
+		hot_spot = { 0.5, 0.5 }, hot_stop_relative = true, blend_mode = 2 },
+	-- The same disc added onto what lies below (colour multiply, alpha add).
+	demo_ball_glow = { name = "demo_ball_glow", tex = "demo_ball", texture_bounded = true,
+		hot_spot = { 0.5, 0.5 }, hot_stop_relative = true, blend_mode = 0 },
+	-- A plain white square tinted by its vertex colours; hot spot at the top-left.
+	demo_white = { name = "demo_white", tex = "demo_white", x = 0, y = 0, w = 8, h = 8,
+		hot_spot = { 0, 0 }, blend_mode = 2 },
+}
+
 SOUNDS = {}
 FONTS = {}
 COUNTER = {}
@@ -8,4 +33,5 @@ CURSOR = {}
 NODES = {}
 GUI = {}
 FX = {}
+dofile("sounds.lua")
 dofile("fx.lua")

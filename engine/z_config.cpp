@@ -7,6 +7,7 @@
 
 #include "platform/system.h"
 #include "z_log.h"
+#include "z_safe_file.h"
 #include "z_lua.h"
 #include "z_userdir.h"
 
@@ -76,14 +77,9 @@ void saveConfig() {
     text += (boost::format("music_volume = %1%;\n") % g_config.musicVolume).str();
     text += "};\n";
 
-    const std::string path = folder + kConfigFile;
-    std::FILE* file = std::fopen(platform::nativePath(path).c_str(), "w");
-    if (!file) {
-        ZLOGF(kLogError, boost::format("can't open file [%1%] for writing") % path);
-        return;
-    }
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
+    // Written whole to a side file and renamed over the old one, so a crash
+    // or a full disk never leaves a half-written configuration behind.
+    writeFileAtomically(folder + kConfigFile, text);
 }
 
 }  // namespace zest

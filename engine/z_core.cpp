@@ -1,20 +1,240 @@
 #include "z_core.h"
 
+#include <utility>
+
+#include "platform/system.h"
+#include "z_config.h"
+#include "z_input.h"
+#include "z_log.h"
+#include "z_lua.h"
+#include "z_sound.h"
+#include "z_texture.h"
+#include "z_userdir.h"
+
 namespace zest {
 
 namespace {
-platform::Platform* g_platform = nullptr;
+
+const char* const kEngineVersion = "0.1";
+const char* const kEngineScript = "zest.lua";
+const char* const kTitleScript = "z_title.lua";
+const char* const kDefaultTitle = "\"Z\" engine";
+
+struct EngineState {
+    GameFunction frame, render, focusLost, focusGain, exitRequest;
+    std::string gameName = "zest";
+    std::string title = kDefaultTitle;
+    int iconId = 0;
+    bool localFolder = false;
+    bool quit = false;
+    bool focused = true;
+    double updateMs = 0, renderMs = 0;
+    long frames = 0;
+    platform::InstanceLock lock;
+    std::unique_ptr<platform::Platform> owned;
+};
+
+EngineState& engine() {
+    static EngineState state;
+    return state;
 }
 
+platform::Platform* g_platform = nullptr;
+PlatformFactory g_factory;
+
+bool frameCallback() {
+    EngineState& e = engine();
+    if (!e.focused) platform::sleepMs(50);
+    std::uint32_t start = platform::clockMs();
+    updateInput();
+    updateSoundSlides();
+    engineConfig().fullscreen = !g_platform->windowed();
+    if (e.frame) e.frame();
+    e.updateMs += platform::clockMs() - start;
+    ++e.frames;
+    return e.quit;
+}
+
+bool renderCallback() {
+    EngineState& e = engine();
+    std::uint32_t start = platform::clockMs();
+    g_platform->beginScene();
+    if (e.render) e.render();
+    g_platform->endScene();
+    e.renderMs += platform::clockMs() - start;
+    return false;
+}
+
+bool focusLostCallback() {
+    pauseAllSound();
+    engine().focused = false;
+    if (engine().focusLost) engine().focusLost();
+    return false;
+}
+
+bool focusGainCallback() {
+    resumeAllSound();
+    engine().focused = true;
+    if (engine().focusGain) engine().focusGain();
+    return false;
+}
+
+bool exitCallback() { return engine().exitRequest ? engine().exitRequest() : true; }
+
+}  // namespace
+
+void setUpdateFunction(GameFunction fn) { engine().frame = std::move(fn); }
+void setRenderFunction(GameFunction fn) { engine().render = std::move(fn); }
+void setFocusLostFunction(GameFunction fn) { engine().focusLost = std::move(fn); }
+void setFocusGainFunction(GameFunction fn) { engine().focusGain = std::move(fn); }
+void setExitFunction(GameFunction fn) { engine().exitRequest = std::move(fn); }
+
+void setGameName(const std::string& name) { engine().gameName = name; }
+void setIconId(int id) { engine().iconId = id & 0xFFFF; }
+void setUseLocalFolder(bool local) { engine().localFolder = local; }
+const std::string& gameName() { return engine().gameName; }
+const std::string& windowTitle() { return engine().title; }
+
 platform::Platform* platformInterface() { return g_platform; }
-void setPlatformInterface(platform::Platform* platform) { g_platform = platform; }
+void setPlatformInterface(platform::Platform* p) { g_platform = p; }
+void setPlatformFactory(PlatformFactory factory) { g_factory = std::move(factory); }
 
-// The frame clock reads the platform's timer; without a platform (before
-// start-up, after shutdown, in tests that run without one) time stands still.
+bool engineInit(void* parentWindow) {
+    EngineState& e = engine();
+    e.quit = false;
+    e.focused = true;
+    e.updateMs = e.renderMs = 0;
+    e.frames = 0;
+    e.title = kDefaultTitle;
+    setUserFolder(std::string());  // nothing is written until a folder is chosen
+
+    // One running copy per user: a second one ends silently.
+    if (!e.lock.acquire(e.gameName)) return false;
+
+    e.owned = g_factory ? g_factory() : platform::createPlatform();
+    if (!e.owned) {
+        platform::messageBox("Can't create hge", "Error");
+        return false;
+    }
+    g_platform = e.owned.get();
+
+    chooseUserFolder(e.localFolder, e.gameName);
+    setLogFile(userFolder() + "\\game.log");
+    loadConfig();
+
+    std::string version, copyright;
+    Lua::State& lua = Lua::State::instance();
+    if (lua.doFile(kTitleScript) == 0) {
+        Lua::StackValue title = lua.global("TITLE");
+        if (title.isTable()) {
+            e.title = title["title"].toString();
+            version = title["version"].toString();
+            copyright = title["copyright"].toString();
+        }
+    }
+    logRaw((boost::format("%1% v.%2%\npowered by zest v.%3%\n%4%") % e.title % version %
+            kEngineVersion % copyright)
+               .str());
+
+    if (!e.frame) {
+        ZLOG(kLogCritical, "frame function not set");
+        return false;
+    }
+    if (lua.doFile(kEngineScript) != 0) {
+        ZLOG(kLogCritical, "can't load engine config file");
+        return false;
+    }
+    ZLOG(kLogDebug, "storage dir : " + userFolder());
+
+    platform::Settings s;
+    s.title = e.title;
+    s.iconId = e.iconId;
+    const EngineConfig& cfg = engineConfig();
+    s.width = cfg.screenWidth;
+    s.height = cfg.screenHeight;
+    s.bpp = cfg.screenBpp;
+    s.windowed = !cfg.fullscreen;
+    s.hideCursor = false;
+    s.zBuffer = false;
+    s.sound = false;
+    s.splash = false;
+    s.dontSuspend = true;
+    (void)parentWindow;  // no parent windows on this platform
+    g_platform->setSettings(s);
+    platform::Callbacks cb;
+    cb.frame = frameCallback;
+    cb.render = renderCallback;
+    cb.focusLost = focusLostCallback;
+    cb.focusGain = focusGainCallback;
+    cb.gfxRestore = [] { return true; };
+    cb.exitRequest = exitCallback;
+    g_platform->setCallbacks(cb);
+
+    if (!g_platform->initiate()) {
+        platform::messageBox(g_platform->errorMessage(), "Error");
+        return false;
+    }
+
+    initTextures();
+    initSound();  // without a sound device the game runs silently
+    setSoundGroupVolume(0, cfg.soundVolume);
+    setSoundGroupVolume(1, cfg.musicVolume);
+    return true;
+}
+
+void runEngine() {
+    if (g_platform) g_platform->start();
+}
+
+void requestQuit() { engine().quit = true; }
+bool quitRequested() { return engine().quit; }
+bool hasFocus() { return engine().focused; }
+
+void engineShutdown() {
+    EngineState& e = engine();
+    e.lock.release();
+    saveConfig();  // writes nothing when start-up never chose the folder
+    freeAllTextures();
+    if (g_platform && e.owned && g_platform == e.owned.get()) {
+        double frames = static_cast<double>(e.frames);
+        double total = e.updateMs + e.renderMs;
+        // With no frames (or no measurable time) the averages read 0.
+        float avgUpdate = frames > 0 ? static_cast<float>(e.updateMs / frames) : 0.0f;
+        float avgRender = frames > 0 ? static_cast<float>(e.renderMs / frames) : 0.0f;
+        float fps = total > 0 ? static_cast<float>(frames * 1000.0 / total) : 0.0f;
+        ZLOGF(kLogNotice, boost::format("average update time: %1%") % avgUpdate);
+        ZLOGF(kLogNotice, boost::format("average render time: %1%") % avgRender);
+        ZLOGF(kLogNotice, boost::format("average FPS: %1%") % fps);
+        g_platform->shutdown();
+        g_platform = nullptr;
+        e.owned.reset();
+    }
+    setUserFolder(std::string());
+}
+
+void* windowHandle() { return g_platform ? g_platform->windowHandle() : nullptr; }
+bool zBufferEnabled() { return false; }
+
+WindowPos centredWindowPosition(int workWidth, int workHeight, int width, int height) {
+    return WindowPos{(workWidth - width) / 2, (workHeight - height) / 2};
+}
+
+void setFullscreen(bool on) {
+    engineConfig().fullscreen = on;
+    if (!g_platform) return;
+    g_platform->setWindowed(!on);
+    if (!on) {
+        int w = 0, h = 0;
+        if (g_platform->workArea(w, h)) {
+            const EngineConfig& cfg = engineConfig();
+            WindowPos pos = centredWindowPosition(w, h, cfg.screenWidth, cfg.screenHeight);
+            g_platform->moveWindow(pos.x, pos.y);
+        }
+    }
+}
+
 float getFrameDelta() { return g_platform ? g_platform->delta() : 0.0f; }
-
 int getFrameDeltaMs() { return static_cast<int>(getFrameDelta() * 1000.0f); }
-
 int getTimeMs() { return g_platform ? static_cast<int>(g_platform->time() * 1000.0f) : 0; }
 
 }  // namespace zest

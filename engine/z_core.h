@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/platform.h"
@@ -20,6 +21,8 @@ void setGameName(const std::string& name);
 void setIconId(int id);
 void setUseLocalFolder(bool local);
 const std::string& gameName();
+// The window title: "\"Z\" engine" until the title script gives one.
+const std::string& windowTitle();
 
 bool engineInit(void* parentWindow = nullptr);
 void runEngine();
@@ -38,6 +41,17 @@ platform::Platform* platformInterface();
 // Lets tests run engine parts on a platform of their own (or none); the
 // engine does not own it.
 void setPlatformInterface(platform::Platform* platform);
+
+// Where a window of the given size sits when centred in the work area.
+struct WindowPos {
+    int x, y;
+};
+WindowPos centredWindowPosition(int workWidth, int workHeight, int width, int height);
+
+// Lets tests make start-up use a platform of their choosing; an empty
+// factory restores the real one.
+using PlatformFactory = std::function<std::unique_ptr<platform::Platform>()>;
+void setPlatformFactory(PlatformFactory factory);
 
 // The one frame clock.
 float getFrameDelta();

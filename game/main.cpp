@@ -1,2 +1,4 @@
 // The program's entry point: hands control to the game's entry function.
-int main() { return 0; }
+#include "shell/entry.h"
+
+int main() { return shell::runGame(); }

@@ -1,0 +1,148 @@
+#include "z_safe_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/system.h"
+#include "z_log.h"
+
+namespace zest {
+
+namespace {
+
+bool g_failBeforeRename = false;
+
+std::string folderOf(const std::string& path) {
+    std::string::size_type cut = path.rfind('/');
+    if (cut == std::string::npos) return ".";
+    if (cut == 0) return "/";
+    return path.substr(0, cut);
+}
+
+bool writeAll(int fd, const std::string& text) {
+    const char* p = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void logWriteFailure(const std::string& path, const std::string& why) {
+    ZLOGF(kLogError, boost::format("can't write file [%1%]: %2%") % path % why);
+}
+
+// The rename is only durable once the folder entry itself reached the disk.
+void syncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool writeFileAtomically(const std::string& pathIn, const std::string& text) {
+    const std::string path = platform::nativePath(pathIn);
+    std::string temp = path + ".tmp-XXXXXX";
+    int fd = ::mkstemp(&temp[0]);
+    if (fd < 0) {
+        ZLOGF(kLogError, boost::format("can't open file [%1%] for writing") % pathIn);
+        return false;
+    }
+    // The new file gets the permissions of the one it replaces; a first file
+    // gets the usual ones rather than mkstemp's owner-only mode.
+    struct stat old;
+    ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+
+    std::string why;
+    if (!writeAll(fd, text))
+        why = std::strerror(errno);
+    else if (::fsync(fd) != 0)
+        why = std::strerror(errno);
+    if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
+    if (why.empty() && g_failBeforeRename) why = "interrupted before the rename";
+    if (why.empty() && ::rename(temp.c_str(), path.c_str()) != 0) why = std::strerror(errno);
+    if (!why.empty()) {
+        ::unlink(temp.c_str());
+        logWriteFailure(path, why);
+        return false;
+    }
+    syncFolder(folderOf(path));
+    return true;
+}
+
+std::string luaQuote(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    for (unsigned char c : text) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20 || c == 0x7F) {
+                    // Always three digits, so a digit that follows cannot join the escape.
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\%03u", static_cast<unsigned>(c));
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    out += '"';
+    return out;
+}
+
+std::string keepFileAside(const std::string& pathIn) {
+    const std::string path = platform::nativePath(pathIn);
+    for (int n = 1; n < 1000; ++n) {
+        std::string aside = path + ".damaged-" + std::to_string(n);
+        if (platform::fileExists(aside)) continue;
+        // link + unlink never replaces an existing file, unlike rename.
+        if (::link(path.c_str(), aside.c_str()) == 0) {
+            ::unlink(path.c_str());
+            ZLOGF(kLogWarning, boost::format("damaged file [%1%] kept as [%2%]") % path % aside);
+            return aside;
+        }
+        if (errno == EEXIST) continue;
+        // Folders that allow no hard links still allow a rename.
+        if (::rename(path.c_str(), aside.c_str()) == 0) {
+            ZLOGF(kLogWarning, boost::format("damaged file [%1%] kept as [%2%]") % path % aside);
+            return aside;
+        }
+        break;
+    }
+    ZLOGF(kLogError,
+          boost::format("can't keep damaged file [%1%] aside: %2%") % path % std::strerror(errno));
+    return std::string();
+}
+
+void setAtomicWriteFault(bool fail) { g_failBeforeRename = fail; }
+
+}  // namespace zest

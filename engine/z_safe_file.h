@@ -1,0 +1,31 @@
+// Writing the game's own files so that no save is ever lost, and quoting the
+// texts that go into them. Options, the player list, profiles and the engine
+// configuration all write through here.
+#pragma once
+
+#include <string>
+
+namespace zest {
+
+// Writes `text` to a temporary file in the same folder, flushes it to the disk
+// and only then renames it over `path`. A crash, a full disk or any other
+// failure on the way leaves the previous file as it was. Failures are logged
+// at Error; returns true when the new file is in place.
+bool writeFileAtomically(const std::string& path, const std::string& text);
+
+// A Lua string literal (between double quotes) that reads back as exactly
+// `text`: backslash, quote, line breaks and every other control byte are
+// escaped, so no text can end the literal early or become code. Plain texts
+// come out as they were, merely quoted.
+std::string luaQuote(const std::string& text);
+
+// Renames a file that cannot be read to "<path>.damaged-<n>" with the lowest
+// n that is free, so that the fresh file written after it never overwrites
+// it. Returns the new path, or "" when the file could not be moved (logged).
+std::string keepFileAside(const std::string& path);
+
+// For tests: while set, every atomic write fails after the temporary file is
+// complete and before the rename, as an interrupted write would.
+void setAtomicWriteFault(bool fail);
+
+}  // namespace zest

@@ -1,0 +1,374 @@
+// The game field's records: one global board of 16 x 11 hexagonal cells with
+// the element standing on each, and every fixed-capacity list the level set-up,
+// the chain input and the chain resolution share. Plain data only; the parts
+// that use it read and write the fields directly.
+//
+// Not here yet: the scene-graph node handles, the effects and the effect pools.
+// Each record marks the place where they go ("nodes pending") so that they can
+// be added without moving the data members around.
+#pragma once
+
+namespace field {
+
+// ---- grid ----------------------------------------------------------------------
+
+constexpr int kColumns = 16;
+constexpr int kRows = 11;
+constexpr int kCellCount = kColumns * kRows;  // 176
+constexpr int kHitSlots = 100;                // scheduled hits per element
+constexpr int kColourSlots = 7;               // chip colours a level can play with
+constexpr int kTileBreakLayers = 10;
+constexpr int kHintChains = 58;
+constexpr int kHintChainCells = 85;
+constexpr int kDelayedCellEvents = 100;
+constexpr int kPendingFlights = 30;
+constexpr int kCoinFlights = 50;
+constexpr int kFollowEffects = 50;
+constexpr int kChestFlights = 5;
+constexpr int kKeyFlights = 3;
+constexpr int kNeighbourRules = 9;
+constexpr int kSpawnSlots = 23;
+constexpr int kSpawnSegments = 10;
+
+// Cell spacing: columns 54 px apart, rows 62 px, odd columns 31 px lower.
+constexpr int kCellStepX = 54;
+constexpr int kCellStepY = 62;
+constexpr int kOddColumnDrop = 31;
+
+// The six neighbour directions, in the order of every neighbour list.
+enum HexDirection : int {
+    HexU = 0,
+    HexUR = 1,
+    HexDR = 2,
+    HexD = 3,
+    HexDL = 4,
+    HexUL = 5,
+};
+constexpr int kHexDirections = 6;
+
+struct CellPos {
+    int column = -1;
+    int row = -1;
+};
+
+struct PixelPos {
+    int x = 0;
+    int y = 0;
+};
+
+inline int cellIndex(int column, int row) { return column * kRows + row; }
+inline bool insideGrid(int column, int row) {
+    return column >= 0 && column < kColumns && row >= 0 && row < kRows;
+}
+
+// Screen centre of a cell for a field whose cell (0, 0) sits at the origin.
+PixelPos cellCentre(int originX, int originY, int column, int row);
+
+// ---- element kinds -------------------------------------------------------------
+
+// Value of FieldElement::kind; kinds not listed carry no node of their own.
+enum ElementKind : int {
+    KindNone = -1,
+    KindChip0 = 0,  // chips are kinds 0..6, one per colour slot
+    KindChip6 = 6,
+    KindGem = 7,
+    KindStone = 8,
+    KindMedallionPiece = 9,
+    KindEmerald0 = 10,
+    KindEmerald2 = 12,
+    KindTimeBonus = 15,
+    KindPointsBonus = 16,
+    KindLightningU = 20,
+    KindLightningUR = 21,
+    KindLightningDR = 22,
+    KindLightningD = 23,
+    KindLightningDL = 24,
+    KindLightningUL = 25,
+    KindLineUrDl = 26,
+    KindLineUD = 27,
+    KindLineDrUl = 28,
+    KindLineCross = 29,
+    KindLineAll = 30,
+    KindBomb = 31,
+    KindMegaBomb = 32,
+    KindCoin = 35,
+    KindCoinBunch = 36,
+    KindChest = 40,
+    KindCombo = 41,
+    KindKey = 43,
+    KindDoor = 44,
+    KindTrigger = 46,
+};
+
+inline bool isChipKind(int kind) { return kind >= KindChip0 && kind <= KindChip6; }
+
+// ---- counters ------------------------------------------------------------------
+
+// Targets of the tasks whose own count is 0, counted by the level loader.
+enum FieldCounter : int {
+    CountTiledCells = 0,
+    CountGems = 1,
+    CountMonoliths = 2,
+    CountChests = 3,
+    CountFeathers = 4,
+    CountStones = 5,
+    CountSpecials = 6,
+    CountCombos = 7,
+};
+
+struct FieldCounters {
+    int value[8] = {};
+};
+
+// ---- cells and elements --------------------------------------------------------
+
+struct FieldCell {
+    bool present = false;
+    int x = 0;
+    int y = 0;
+    int tileLayers = -1;  // 0 plain, -1 no cell
+    bool inChain = false;
+    bool struck = false;
+    bool occupied = false;
+    bool vacated = false;
+    bool hintMark = false;
+    bool hintShown = false;
+    int monolithGrade = -1;  // 0..2, -1 none
+    int monolithGem = 0;
+    bool megaMonolith = false;
+    int scheduledGradeHits = 0;
+    int scheduledLockHits = 0;
+    int lockHits = 0;  // 0 no lock
+    bool hitSources[kHitSlots] = {};
+    bool chainFree = false;
+    bool flashMark = false;
+    bool waveVisited = false;
+    bool shown = false;
+    int appearDelay = 0;
+    int waveStep = -1;
+    bool stepFlag = false;
+    bool comboHit = false;
+    bool scatter = false;
+    int scatterDirection = 0;  // HexDirection
+    // nodes pending: tileNode, chainNode, monolithNode, lockNode (NodePtr).
+};
+
+struct FieldElement {
+    int x = 0;
+    int y = 0;
+    int targetX = 0;
+    int targetY = 0;
+    int kind = KindNone;
+    int skin = -1;  // chips only
+    int hitTimes[kHitSlots] = {};
+    int stoneVariant = -1;
+    int prizeChance[2] = {};
+    int prizeScore[3] = {};
+    int prizeGold[3] = {};
+    int prizeSpec[3] = {};
+    int prizeTime[3] = {};
+    int prizeCoin[3] = {};
+    int pairNumber = 0;
+    int triggerEffect = 0;
+    int triggerProduct = 0;
+    int triggerColour = 0;
+    int triggerCellCount = 0;
+    int triggerCellColumn[kCellCount] = {};
+    int triggerCellRow[kCellCount] = {};
+    bool hitDone[kHitSlots] = {};
+    bool specialFired = false;
+    bool moving = false;
+    bool hasElement = false;
+    bool blackShell = false;
+    bool heroTarget = false;
+    bool feather = false;
+    int gemNumber = 0;
+    int heroShot[3] = {};
+    bool triggerRevealed = false;
+    int triggerState[2] = {};
+    int heroValue = 0;
+    int heroAim[2] = {-1, -1};
+    bool heraclesMark = false;
+    int monolithContent = 0;
+    // effect pending: effect (Fx).
+    // nodes pending: node, secondNode, markNode, arrowNode (NodePtr).
+    bool borderPresent[kHexDirections] = {};
+    // nodes pending: borderNodes[6] (NodePtr).
+    // effect pending: effect2 (Fx).
+    // The input, group, fall and blink marks and the second border set join
+    // here with the chain input, the border and the resolution.
+};
+
+// ---- lists -----------------------------------------------------------------------
+
+struct ChainLink {
+    bool used = false;
+    bool second = false;
+    int column = 0;
+    int row = 0;
+};
+
+struct MedallionSlot {
+    bool used = false;
+    bool second = false;
+    // node pending: the piece node (NodePtr).
+    int state = 0;  // 45 while falling
+    int kind = 0;
+    int targetColumn = 0;
+    int targetRow = 0;
+    int values[2] = {};
+    // effect pending: Fx.
+};
+
+struct HintEntry {
+    bool used = false;
+    int column = 0;
+    int row = 0;
+    bool expanded = false;
+    // effect pending: the hint effect (Fx).
+};
+
+struct HintChain {
+    HintEntry cells[kHintChainCells];
+};
+
+// Index cell x 10 + layer.
+struct TileBreakSlot {
+    bool active = false;
+    // effect and node pending: Fx, NodePtr.
+    int counters[2] = {};
+};
+
+struct DelayedCellEvent {
+    int column = 0;
+    int row = 0;
+    int kind = 0;
+    bool pending = false;
+    // effect pending: Fx.
+};
+
+struct RefillEntry {
+    bool used = false;
+    int column = 0;
+    int row = 0;
+};
+
+struct PendingFlight {
+    bool used = false;
+    int effectKey = 0;
+};
+
+struct CoinFlight {
+    bool used = false;
+    int effectKey = 0;
+    int column = 0;
+    int row = 0;
+};
+
+struct FollowEffect {
+    bool used = false;
+    int effectKey = 0;
+    int column = 0;
+    int row = 0;
+};
+
+struct ChestFlight {
+    bool used = false;
+    int effectKey = 0;
+    int prizeKind = 0;
+    int low = 0;
+    int high = 0;
+};
+
+struct KeyFlight {
+    bool used = false;
+    int effectKey = 0;
+    int pairNumber = 0;
+};
+
+// ---- spawn schedules -------------------------------------------------------------
+
+// One slot: a cyclic list of segments, each giving the slot's kind a weight for
+// a random number of refill passes, and a cap on the kind's count on the field.
+struct SpawnSchedule {
+    int segmentCount = 0;  // 1..kSpawnSegments once read
+    int cap = 0;
+    int low[kSpawnSegments] = {};
+    int high[kSpawnSegments] = {};
+    int weight[kSpawnSegments] = {};
+    int tries[kSpawnSegments] = {};
+    int segmentLength = 0;
+    int segmentElapsed = 0;
+    int segment = 0;
+};
+
+// ---- neighbours and chip skins --------------------------------------------------
+
+// One row per neighbour rule, six cells each in HexDirection order; (-1, -1)
+// is no neighbour. A rule's row keeps its last result until that rule runs
+// again.
+struct NeighbourTable {
+    CellPos rows[kNeighbourRules][kHexDirections];
+};
+
+// The level's colours: how many are in play and the skin each colour slot wears.
+struct ChipSkins {
+    int count = 0;  // 0..kColourSlots
+    int skin[kColourSlots] = {};
+};
+
+// ---- the field -------------------------------------------------------------------
+
+struct GameField {
+    FieldCounters counters;
+    // effect pools pending (EffectPool, layer): generalEffects 10,
+    // flightEffects 17, triggerEffects 5, borderEffects 7, heroFireEffects 18,
+    // fieldWaveEffects 6, medallionDropEffects 8, blinkEffects 9.
+
+    int chainColour = -1;
+    int chainLength = 0;
+    int shownHint = 0;
+    int originX = 0;
+    int originY = 0;
+    int hitClock = 0;
+    int resolutionPhase = 3;  // 0 hits run, 1 refill due, 2 after refill, 3 idle
+    int tipTileWavePause = 0;
+    int tipTileWaveElapsed = 0;
+    int chipFlashElapsed = 0;
+    int chipFlashPeriod = 0;
+    SpawnSchedule spawnSchedules[kSpawnSlots];
+    int spawnCount = 0;
+    int comboCounter = 0;
+    int lastComboColour = -1;
+    bool heroPowerActive = false;
+    int heroCode = 0;
+    int noMovesState = 0;
+    int monolithTotal = 0;
+    bool keepEmpty[kCellCount] = {};
+
+    FieldCell cells[kCellCount];
+    FieldElement elements[kCellCount];
+    ChainLink chain[kCellCount];
+    MedallionSlot medallionSlots[kCellCount];
+    HintChain hintChains[kHintChains];
+    TileBreakSlot tileBreakSlots[kTileBreakLayers * kCellCount];
+    DelayedCellEvent delayedCellEvents[kDelayedCellEvents];
+    RefillEntry refillList[kCellCount];
+    PendingFlight pendingFlights[kPendingFlights];
+    CoinFlight coinFlights[kCoinFlights];
+    FollowEffect followEffects[kFollowEffects];
+    ChestFlight chestFlights[kChestFlights];
+    KeyFlight keyFlights[kKeyFlights];
+
+    NeighbourTable neighbours;
+    ChipSkins chipSkins;
+    // nodes pending: the selection markers "videlenniy" and "videlenniy_2".
+
+    // The flags, counters and timers the resolution cycle keeps between frames
+    // join here with the resolution.
+};
+
+// The one field of the program, built before main and never on the stack.
+GameField& gameField();
+
+}  // namespace field

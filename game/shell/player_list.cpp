@@ -1,0 +1,152 @@
+#include "shell/player_list.h"
+
+#include "shell/player_profile.h"
+#include "shell/save_data.h"
+#include "z_log.h"
+#include "z_lua.h"
+#include "z_safe_file.h"
+
+namespace shell {
+
+const float kMouseSensitivitySteps[10] = {0.6f, 0.8f, 1.1f, 1.4f, 1.7f,
+                                          2.0f, 2.3f, 2.6f, 2.9f, 3.2f};
+
+GameOptions gameOptions;
+PlayerList playerList;
+
+namespace {
+
+const char* const kOptionsFile = "options.lua";
+const char* const kPlayerListFile = "profile_list.lua";
+
+// Items of an array line: "a,b,c };" with no space after the commas.
+template <typename T, std::size_t N, typename F>
+std::string arrayLine(const char* key, const std::array<T, N>& items, F itemText) {
+    std::string out = std::string(key) + " = { ";
+    for (std::size_t i = 0; i < N; ++i) {
+        out += itemText(items[i]);
+        out += (i + 1 < N) ? "," : " };";
+    }
+    return out;
+}
+
+}  // namespace
+
+void setDefaultOptions() { gameOptions = GameOptions(); }
+
+void setDefaultPlayerList() { playerList = PlayerList(); }
+
+std::string fitPlayerName(const std::string& name) {
+    if (name.size() <= static_cast<std::size_t>(kMaxPlayerName)) return name;
+    std::size_t cut = kMaxPlayerName;
+    // Back off over UTF-8 continuation bytes so the cut falls between characters.
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    return name.substr(0, cut);
+}
+
+void readOptions() {
+    const std::string path = userFilePath(kOptionsFile);
+    zest::Lua::State state;
+    if (!runSaveFile(state, path)) return;
+
+    int sen = state.global("mouse_sen").toInt();
+    if (sen >= 1 && sen <= 10) gameOptions.mouseSensitivity = kMouseSensitivitySteps[sen - 1];
+    int sound = state.global("sound_volume").toInt();
+    if (sound >= 0 && sound <= 100) gameOptions.soundVolume = sound;
+    int music = state.global("music_volume").toInt();
+    if (music >= 0 && music <= 100) gameOptions.musicVolume = music;
+    if (state.global("game_mode").toInt() == 0) gameOptions.gameMode = 0;
+    gameOptions.isCursorSystem = state.global("is_cursor_system").toBool();
+}
+
+void writeOptions() {
+    int sen = 1;
+    for (int i = 0; i < 10; ++i)
+        if (gameOptions.mouseSensitivity == kMouseSensitivitySteps[i]) sen = i + 1;
+    std::string text = "mouse_sen = " + std::to_string(sen) + ";\n";
+    text += "sound_volume = " + std::to_string(gameOptions.soundVolume) + ";\n";
+    text += "music_volume = " + std::to_string(gameOptions.musicVolume) + ";\n";
+    text += "game_mode = " + std::to_string(gameOptions.gameMode) + ";\n";
+    text +=
+        gameOptions.isCursorSystem ? "is_cursor_system = true;\n" : "is_cursor_system = false;\n";
+    zest::writeFileAtomically(userFilePath(kOptionsFile), text);
+}
+
+void readPlayerList() {
+    const std::string path = userFilePath(kPlayerListFile);
+    zest::Lua::State state;
+    if (!runSaveFile(state, path)) return;
+
+    int uin = state.global("next_uin").toInt();
+    if (uin >= 0 && uin < kUinLimit) playerList.next_uin = uin;
+    int active = state.global("active_num").toInt();
+    if (active >= 0 && active < kPlayerSlots) playerList.active_num = active;
+
+    zest::Lua::StackValue names = state.global("name");
+    if (isSavedArray(names, "name", path))
+        for (int i = 0; i < kPlayerSlots; ++i)
+            playerList.name[i] = fitPlayerName(names[i + 1].toString());
+    zest::Lua::StackValue live = state.global("is_live");
+    if (isSavedArray(live, "is_live", path))
+        for (int i = 0; i < kPlayerSlots; ++i) playerList.is_live[i] = live[i + 1].toBool();
+    zest::Lua::StackValue slots = state.global("slot");
+    if (isSavedArray(slots, "slot", path))
+        for (int i = 0; i < kPlayerSlots; ++i) playerList.slot[i] = slots[i + 1].toInt();
+}
+
+void writePlayerList() {
+    const PlayerList& l = playerList;
+    std::string text = "next_uin = " + std::to_string(l.next_uin) + ";\n";
+    text += "active_num = " + std::to_string(l.active_num) + ";\n";
+    text +=
+        arrayLine("is_live", l.is_live, [](bool b) { return std::string(b ? "1" : "0"); }) + "\n";
+    text +=
+        arrayLine("name", l.name, [](const std::string& s) { return zest::luaQuote(s); }) + "\n";
+    text += arrayLine("slot", l.slot, [](int n) { return std::to_string(n); });
+    zest::writeFileAtomically(userFilePath(kPlayerListFile), text);
+}
+
+bool addPlayer(int target, const std::string& name) {
+    if (target < 0 || target >= kPlayerSlots) return false;
+    PlayerList& l = playerList;
+    int file = -1;
+    for (int n = 0; n < kPlayerSlots && file < 0; ++n) {
+        bool used = false;
+        for (int i = 0; i < kPlayerSlots; ++i) used = used || (l.is_live[i] && l.slot[i] == n);
+        if (!used) file = n;
+    }
+    if (file < 0) return false;
+
+    l.name[target] = fitPlayerName(name);
+    l.active_num = target;
+    l.is_live[target] = true;
+    l.slot[target] = file;
+    initProfileForNewPlayer();
+    writeProfile();
+    l.next_uin += 1;
+    if (l.next_uin >= kUinLimit) l.next_uin = 0;
+    return true;
+}
+
+void deletePlayerSlot(int k) {
+    if (k < 0 || k >= kPlayerSlots) return;
+    PlayerList& l = playerList;
+    for (int j = k + 1; j < kPlayerSlots; ++j) {
+        l.is_live[j - 1] = l.is_live[j];
+        l.name[j - 1] = l.name[j];
+        l.slot[j - 1] = l.slot[j];
+    }
+    if (l.is_live[kPlayerSlots - 1]) {
+        l.is_live[kPlayerSlots - 1] = false;
+        l.name[kPlayerSlots - 1].clear();
+    }
+    if (l.active_num == k) {
+        l.active_num = -1;
+        for (int i = 0; i < kPlayerSlots && l.active_num < 0; ++i)
+            if (l.is_live[i]) l.active_num = i;
+    } else if (l.active_num > k) {
+        l.active_num -= 1;
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,60 @@
+// The game options ("options.lua") and the list of players
+// ("profile_list.lua"), both in the user data folder.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace shell {
+
+constexpr int kPlayerSlots = 6;
+// The name field holds at most this many bytes.
+constexpr int kMaxPlayerName = 199;
+// `next_uin` runs 0..9999 and wraps.
+constexpr int kUinLimit = 10000;
+
+struct GameOptions {
+    int soundVolume = 50;           // 0..100, sound group 0
+    int musicVolume = 50;           // 0..100, sound group 1
+    float mouseSensitivity = 2.0f;  // one of kMouseSensitivitySteps, kept and written back
+    int gameMode = 0;               // only 0 comes from the file
+    bool isCursorSystem = true;     // the system cursor instead of the game's
+};
+
+// File values 1..10 of "mouse_sen" stand for these.
+extern const float kMouseSensitivitySteps[10];
+
+struct PlayerList {
+    int active_num = -1;  // active slot 0..5, -1 for none
+    int next_uin = 1;     // the uin of the next player created
+    std::array<bool, kPlayerSlots> is_live{};
+    std::array<std::string, kPlayerSlots> name;
+    std::array<int, kPlayerSlots> slot{{0, 1, 2, 3, 4, 5}};  // profile file number
+};
+
+extern GameOptions gameOptions;
+extern PlayerList playerList;
+
+// Back to the start values of each record.
+void setDefaultOptions();
+void setDefaultPlayerList();
+
+void readOptions();
+void writeOptions();
+void readPlayerList();
+void writePlayerList();
+
+// Adds a player named `name` in slot `target` (0..5): it takes the lowest
+// profile file number no live slot uses and becomes active; the new profile
+// is made and written, and `next_uin` moves on. False (and nothing changes)
+// when all six file numbers are in use or `target` is no slot.
+bool addPlayer(int target, const std::string& name);
+
+// Removes slot k; later slots move down and `active_num` follows its player.
+// The removed player's profile file stays on disk.
+void deletePlayerSlot(int k);
+
+// A name cut to what the name field holds, without splitting a character.
+std::string fitPlayerName(const std::string& name);
+
+}  // namespace shell

@@ -1,0 +1,115 @@
+// The whole game state of the active player and its file
+// "profile_<file number>.lua" in the user data folder.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace shell {
+
+constexpr int kHeroWallSlots = 8;
+constexpr int kTrophyCount = 27;
+constexpr int kCastleNames = 50;
+constexpr int kTipCount = 114;
+constexpr int kMaxHouses = 20;
+constexpr int kBuildingCount = 28;
+constexpr int kMessageSlots = 10;
+constexpr int kHelpPageCount = 30;
+constexpr int kChapterMedSlots = 5;
+
+struct PlayerProfile {
+    int uin = 0;
+    bool is_play = false;
+    int dif = 0;
+    int lap = 0;
+    int score = 0;
+    int lives = 0;
+    int gold = 0;
+    int phoenix = 0;
+    int men = 0;
+    int food_dec = 0;
+    int defence_dec = 0;
+    int culture_dec = 0;
+    int max_level = 0;
+    // Campaign position.
+    int chapter = 0;
+    int level_type = 0;  // 0 basic, 1 reserve, 2 extra
+    int level_common = 0;
+    int level_basic = 0;
+    int level_reserve = 0;
+    int level_extra = 0;
+    std::array<int, kChapterMedSlots> chapter_med{};
+    int castle_upgrade = 0;
+    std::array<std::string, kCastleNames> castle_name;
+    std::array<int, kHeroWallSlots>
+        heroinfo_state{};  // 0 locked, 1 puzzle, 2 hidden objects, 3 done
+    std::array<bool, kTrophyCount> is_trophy{};
+    bool is_show_tips = false;
+    bool is_show_help = false;
+    std::array<bool, kMaxHouses> is_map_house{};  // the first m_common.num_houses are used
+    std::array<bool, kBuildingCount> is_map_build{};
+    std::array<bool, kBuildingCount> is_map_build_work{};
+    std::array<bool, kTipCount> is_tip{};  // still to be shown
+    int stat_chains = 0;
+    int stat_chips = 0;
+    int stat_max_chain = 0;
+    int stat_max_combo = 0;
+    int stat_gold = 0;
+    int stat_phoenix = 0;
+    int stat_monoliths = 0;
+    int stat_playtime = 0;  // milliseconds
+    int stat_heroes = 0;
+    int stat_coins = 0;
+    int stat_chests = 0;
+    int stat_bonuslevel_chests = 0;
+    int stat_puzzle_completed = 0;
+    int stat_rank_hero_contract = 0;
+    int stat_zeus_help = 0;
+    int stat_zeus_nohelplevel_contract = 0;
+    int stat_joyman_contract_1 = 0;
+    int stat_build_contract = 0;
+    std::array<bool, kMessageSlots> is_msg{};
+    std::array<std::string, kMessageSlots> msg_place_name;
+    std::array<int, kMessageSlots> msg_place_num{};
+    std::array<std::string, kMessageSlots> msg_name;
+    std::array<int, kMessageSlots> msg_guin{};
+    int msg_last_guin = 0;
+    std::array<bool, kHelpPageCount> is_gamehelp{};
+    int skips = 0;
+    int town_status = 0;
+    std::array<bool, kBuildingCount> is_build_open{};
+    std::array<bool, kBuildingCount> is_build_msg{};
+    bool is_game_ending = false;
+    bool is_game_win = false;
+    std::array<int, kBuildingCount> build_need_res_gold{};  // 0 = base price
+    int intro_reel_skip = 0;
+};
+
+// The active player's profile, and the copy the level flow takes at level
+// start to roll an unfinished level back.
+extern PlayerProfile playerProfile;
+extern PlayerProfile levelStartProfile;
+
+// New-game values from "z_game.lua"; with `full` also those a new game keeps
+// (trophies, help pages, statistics, hero wall, tips setting, intro count).
+// `mode` is not used.
+void initNewProfile(int mode, bool full);
+void resetProfileForNewGame(int mode);
+// `uin` := the player list's `next_uin`, then all new-player values.
+void initProfileForNewPlayer();
+
+// Start-up: player list defaults, the list file, new-player values, then the
+// active player's file. Returns what `readProfile` returned.
+bool loadProfiles();
+// Loads the active player's file; true also when no player is active. When
+// the file is missing or cannot be run the profile gets the new-player
+// values (never another player's state) and false is returned.
+bool readProfile();
+// Saves the active player's file; nothing when no player is active.
+void writeProfile();
+
+// How many house flags the profile file holds: `m_common.num_houses`, kept
+// within 0..kMaxHouses.
+int profileHouseCount();
+
+}  // namespace shell

@@ -1,0 +1,26 @@
+#include "shell/save_data.h"
+
+#include "platform/system.h"
+#include "z_log.h"
+#include "z_safe_file.h"
+#include "z_userdir.h"
+
+namespace shell {
+
+std::string userFilePath(const std::string& name) { return zest::userFolder() + "/" + name; }
+
+bool runSaveFile(zest::Lua::State& state, const std::string& path) {
+    if (!zest::platform::fileExists(zest::platform::nativePath(path))) return false;
+    if (state.doDataFile(path) == 0) return true;
+    zest::keepFileAside(path);
+    return false;
+}
+
+bool isSavedArray(const zest::Lua::StackValue& value, const char* key, const std::string& path) {
+    if (value.isTable()) return true;
+    ZLOGF(zest::kLogWarning,
+          boost::format("[%1%] has no table [%2%]; its defaults are kept") % path % key);
+    return false;
+}
+
+}  // namespace shell

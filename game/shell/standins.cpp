@@ -1,0 +1,15 @@
+#include "shell/standins.h"
+
+namespace shell {
+
+DebugFlags debugFlags;
+
+int helpPageIdFromKey(const std::string& key) {
+    static const char* const kKeys[] = {"mode_normal", "mode_med", "mode_bonus", "mode_puzzle",
+                                        "el_coin"};
+    for (int i = 0; i < 5; ++i)
+        if (key == kKeys[i]) return i;
+    return 0;
+}
+
+}  // namespace shell

@@ -1,0 +1,75 @@
+// Puts the one global field back into a known state before each field test, and
+// runs Lua text as the game configuration does.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "field/field_model.h"
+#include "support/fake_platform.h"
+#include "support/temp_dir.h"
+#include "z_lua.h"
+#include "z_random.h"
+
+namespace field_testing {
+
+// Every cell absent and empty, no chain, no colours; origin (100, 50) with the
+// cell centres placed as the level loader places them.
+inline void clearField() {
+    field::GameField& f = field::gameField();
+    for (int i = 0; i < field::kCellCount; ++i) {
+        f.cells[i] = field::FieldCell();
+        f.elements[i] = field::FieldElement();
+        f.keepEmpty[i] = false;
+        f.chain[i] = field::ChainLink();
+    }
+    f.chainLength = 0;
+    f.chipSkins = field::ChipSkins();
+    f.neighbours = field::NeighbourTable();
+    f.originX = 100;
+    f.originY = 50;
+    for (int c = 0; c < field::kColumns; ++c) {
+        for (int r = 0; r < field::kRows; ++r) {
+            field::FieldCell& cell = f.cells[field::cellIndex(c, r)];
+            const field::PixelPos p = field::cellCentre(f.originX, f.originY, c, r);
+            cell.x = p.x;
+            cell.y = p.y;
+        }
+    }
+    for (auto& s : f.spawnSchedules) s = field::SpawnSchedule();
+}
+
+inline field::FieldCell& cellAt(int column, int row) {
+    return field::gameField().cells[field::cellIndex(column, row)];
+}
+inline field::FieldElement& elementAt(int column, int row) {
+    return field::gameField().elements[field::cellIndex(column, row)];
+}
+
+// A present cell holding an element of `kind`.
+inline void putElement(int column, int row, int kind) {
+    cellAt(column, row).present = true;
+    cellAt(column, row).occupied = true;
+    elementAt(column, row).kind = kind;
+    elementAt(column, row).hasElement = true;
+}
+
+class FieldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clearField();
+        zest::seedRandom(12345);
+    }
+
+    // Runs `text` as a Lua file in the test's own state.
+    void runLua(const std::string& text) {
+        ASSERT_EQ(lua.doFile(dir.write("config.lua", text)), 0);
+    }
+
+    testing_support::ScopedFakePlatform platform;
+    testing_support::TempDir dir;
+    zest::Lua::State lua;
+};
+
+}  // namespace field_testing

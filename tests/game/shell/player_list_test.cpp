@@ -1,0 +1,294 @@
+#include "shell/player_list.h"
+
+#include "save_files_fixture.h"
+
+namespace shell_test {
+namespace {
+
+using namespace shell;
+
+class OptionsFileTest : public SaveFilesTest {};
+class PlayerListFileTest : public SaveFilesTest {};
+
+TEST_F(OptionsFileTest, WritesTheExactTextAndReadsItBack) {
+    gameOptions.soundVolume = 30;
+    gameOptions.musicVolume = 70;
+    gameOptions.mouseSensitivity = kMouseSensitivitySteps[8];
+    gameOptions.isCursorSystem = false;
+    writeOptions();
+    EXPECT_EQ(dir.read("options.lua"),
+              "mouse_sen = 9;\nsound_volume = 30;\nmusic_volume = 70;\ngame_mode = "
+              "0;\nis_cursor_system = false;\n");
+
+    setDefaultOptions();
+    readOptions();
+    EXPECT_EQ(gameOptions.soundVolume, 30);
+    EXPECT_EQ(gameOptions.musicVolume, 70);
+    EXPECT_EQ(gameOptions.mouseSensitivity, kMouseSensitivitySteps[8]);
+    EXPECT_FALSE(gameOptions.isCursorSystem);
+}
+
+TEST_F(OptionsFileTest, ValuesOutOfRangeAreIgnored) {
+    struct Case {
+        const char* file;
+        int sound, music, mode;
+        float sensitivity;
+        bool cursor;
+    };
+    // Every key is present, as in the files the game writes; an absent
+    // number reads as 0 and would be taken.
+    const Case cases[] = {
+        {"mouse_sen = 6; sound_volume = 20; music_volume = 30; game_mode = 0; is_cursor_system = "
+         "true;",
+         20, 30, 0, 2.0f, true},
+        {"mouse_sen = 1; sound_volume = 150; music_volume = 100; game_mode = 0; is_cursor_system = "
+         "false;",
+         50, 100, 0, 0.6f, false},
+        {"mouse_sen = 11; sound_volume = -1; music_volume = 0; game_mode = 0; is_cursor_system = "
+         "false;",
+         50, 0, 0, 2.0f, false},
+        {"mouse_sen = 0; sound_volume = 100; music_volume = 101; game_mode = 1; is_cursor_system = "
+         "1;",
+         100, 50, 7, 2.0f, true},
+        {"mouse_sen = 10; sound_volume = 0; music_volume = 50; game_mode = 0; is_cursor_system = "
+         "0;",
+         0, 50, 0, 3.2f, false},
+    };
+    for (const Case& c : cases) {
+        setDefaultOptions();
+        gameOptions.gameMode = 7;  // shows whether the file's game mode was taken
+        dir.write("options.lua", c.file);
+        readOptions();
+        EXPECT_EQ(gameOptions.soundVolume, c.sound) << c.file;
+        EXPECT_EQ(gameOptions.musicVolume, c.music) << c.file;
+        EXPECT_EQ(gameOptions.gameMode, c.mode) << c.file;
+        EXPECT_EQ(gameOptions.mouseSensitivity, c.sensitivity) << c.file;
+        EXPECT_EQ(gameOptions.isCursorSystem, c.cursor) << c.file;
+    }
+}
+
+TEST_F(OptionsFileTest, SensitivitySixIsWrittenBackAsSixAndAnUnknownOneAsOne) {
+    dir.write("options.lua", "mouse_sen = 6;");
+    readOptions();
+    writeOptions();
+    EXPECT_EQ(dir.read("options.lua").substr(0, 15), "mouse_sen = 6;\n");
+    gameOptions.mouseSensitivity = 1.0f;
+    writeOptions();
+    EXPECT_EQ(dir.read("options.lua").substr(0, 15), "mouse_sen = 1;\n");
+}
+
+TEST_F(OptionsFileTest, AMissingFileLeavesTheDefaultsAndABrokenOneIsKeptAside) {
+    readOptions();
+    EXPECT_EQ(gameOptions.soundVolume, 50);
+    EXPECT_FALSE(exists("options.lua.damaged-1"));
+
+    dir.write("options.lua", "sound_volume = 10; music_volume = ");
+    readOptions();
+    EXPECT_EQ(gameOptions.soundVolume, 50);
+    EXPECT_EQ(dir.read("options.lua.damaged-1"), "sound_volume = 10; music_volume = ");
+    writeOptions();
+    EXPECT_TRUE(exists("options.lua"));
+    EXPECT_EQ(dir.read("options.lua.damaged-1"), "sound_volume = 10; music_volume = ");
+}
+
+TEST_F(PlayerListFileTest, WritesTheExactTextWithoutAFinalLineBreakAndReadsItBack) {
+    playerList.next_uin = 7;
+    playerList.active_num = 1;
+    playerList.is_live = {true, true, false, false, false, false};
+    playerList.name = {"Ann", "Bob", "", "", "", ""};
+    playerList.slot = {0, 2, 2, 3, 4, 5};
+    writePlayerList();
+    EXPECT_EQ(dir.read("profile_list.lua"),
+              "next_uin = 7;\nactive_num = 1;\nis_live = { 1,1,0,0,0,0 };\n"
+              "name = { \"Ann\",\"Bob\",\"\",\"\",\"\",\"\" };\nslot = { 0,2,2,3,4,5 };");
+
+    setDefaultPlayerList();
+    readPlayerList();
+    EXPECT_EQ(playerList.next_uin, 7);
+    EXPECT_EQ(playerList.active_num, 1);
+    EXPECT_EQ(playerList.is_live, (std::array<bool, 6>{true, true, false, false, false, false}));
+    EXPECT_EQ(playerList.name, (std::array<std::string, 6>{"Ann", "Bob", "", "", "", ""}));
+    EXPECT_EQ(playerList.slot, (std::array<int, 6>{0, 2, 2, 3, 4, 5}));
+}
+
+TEST_F(PlayerListFileTest, NamesWithQuotesBackslashesAndLineBreaksSurviveAndRunNoCode) {
+    const std::string names[] = {
+        "say \"hi\"",         "back\\slash\\",          "two\nlines",
+        "]] os.exit(1) --[[", "\"; os.exit(1); x = \"", "bell\x07",
+    };
+    for (int i = 0; i < 6; ++i) {
+        playerList.name[i] = names[i];
+        playerList.is_live[i] = true;
+    }
+    writePlayerList();
+    setDefaultPlayerList();
+    readPlayerList();
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(playerList.name[i], names[i]);
+    EXPECT_EQ(playerList.slot[5], 5);
+    EXPECT_FALSE(exists("profile_list.lua.damaged-1"));
+}
+
+TEST_F(PlayerListFileTest, AnOldListWithPlainNamesStillReads) {
+    dir.write("profile_list.lua",
+              "next_uin = 3;\nactive_num = 0;\nis_live = { 1,1,0,0,0,0 };\n"
+              "name = { \"Zoe\",\"Max\",\"\",\"\",\"\",\"\" };\nslot = { 1,0,2,3,4,5 };");
+    readPlayerList();
+    EXPECT_EQ(playerList.name[0], "Zoe");
+    EXPECT_EQ(playerList.slot[0], 1);
+    EXPECT_EQ(playerList.next_uin, 3);
+}
+
+TEST_F(PlayerListFileTest, CountersOutOfRangeAreIgnored) {
+    dir.write("profile_list.lua", "next_uin = 10000; active_num = 6;");
+    readPlayerList();
+    EXPECT_EQ(playerList.next_uin, 1);
+    EXPECT_EQ(playerList.active_num, -1);
+    dir.write("profile_list.lua", "next_uin = 9999; active_num = 5;");
+    readPlayerList();
+    EXPECT_EQ(playerList.next_uin, 9999);
+    EXPECT_EQ(playerList.active_num, 5);
+}
+
+TEST_F(PlayerListFileTest, AnArrayThatIsMissingOrNoTableKeepsItsDefaultsWithAWarning) {
+    dir.write("profile_list.lua", "next_uin = 5; name = 5; is_live = { 1 }; ");
+    readPlayerList();
+    EXPECT_EQ(playerList.next_uin, 5);
+    EXPECT_EQ(playerList.name[0], "");
+    EXPECT_TRUE(playerList.is_live[0]);
+    EXPECT_EQ(playerList.slot, (std::array<int, 6>{0, 1, 2, 3, 4, 5}));
+    EXPECT_TRUE(platform->logged("[name]"));
+    EXPECT_TRUE(platform->logged("[slot]"));
+    EXPECT_TRUE(platform->logged("Warning"));
+}
+
+TEST_F(PlayerListFileTest, TooLongNamesAreCutWithoutSplittingACharacter) {
+    EXPECT_EQ(fitPlayerName(std::string(199, 'a')), std::string(199, 'a'));
+    EXPECT_EQ(fitPlayerName(std::string(250, 'a')), std::string(199, 'a'));
+    // 198 bytes and then a two-byte character: it does not fit and goes whole.
+    EXPECT_EQ(fitPlayerName(std::string(198, 'a') + "\xc3\xa4" + "b"), std::string(198, 'a'));
+
+    dir.write("profile_list.lua", "name = { \"" + std::string(300, 'n') + "\" };");
+    readPlayerList();
+    EXPECT_EQ(playerList.name[0].size(), 199u);
+}
+
+TEST_F(PlayerListFileTest, AFailedWriteLeavesTheOldList) {
+    playerList.next_uin = 12;
+    writePlayerList();
+    const std::string before = dir.read("profile_list.lua");
+    playerList.next_uin = 13;
+    zest::setAtomicWriteFault(true);
+    writePlayerList();
+    EXPECT_EQ(dir.read("profile_list.lua"), before);
+}
+
+// ---- adding and deleting players ----------------------------------------------
+
+TEST_F(PlayerListFileTest, ANewPlayerTakesTheLowestFreeFileNumber) {
+    playerList.is_live = {true, true, false, false, false, false};
+    playerList.slot = {0, 2, 2, 3, 4, 5};
+    playerList.next_uin = 41;
+    ASSERT_TRUE(addPlayer(2, "Cleo"));
+    EXPECT_EQ(playerList.slot[2], 1);
+    EXPECT_TRUE(playerList.is_live[2]);
+    EXPECT_EQ(playerList.name[2], "Cleo");
+    EXPECT_EQ(playerList.active_num, 2);
+    EXPECT_EQ(playerProfile.uin, 41);
+    EXPECT_EQ(playerList.next_uin, 42);
+    EXPECT_NE(dir.read("profile_1.lua").find("uin = 41;\n"), std::string::npos);
+}
+
+TEST_F(PlayerListFileTest, NoPlayerIsAddedWhenAllSixFileNumbersAreUsed) {
+    playerList.is_live = {true, true, true, true, true, true};
+    playerList.slot = {5, 4, 3, 2, 1, 0};
+    const PlayerList before = playerList;
+    EXPECT_FALSE(addPlayer(5, "Seventh"));
+    EXPECT_EQ(playerList.name, before.name);
+    EXPECT_EQ(playerList.next_uin, before.next_uin);
+    EXPECT_FALSE(addPlayer(-1, "Nowhere"));
+    EXPECT_FALSE(addPlayer(6, "Nowhere"));
+}
+
+TEST_F(PlayerListFileTest, TheIdCounterWrapsToZeroAtTenThousand) {
+    playerList.next_uin = 9999;
+    ASSERT_TRUE(addPlayer(0, "Last"));
+    EXPECT_EQ(playerProfile.uin, 9999);
+    EXPECT_EQ(playerList.next_uin, 0);
+    ASSERT_TRUE(addPlayer(1, "First"));
+    EXPECT_EQ(playerProfile.uin, 0);
+    EXPECT_EQ(playerList.next_uin, 1);
+}
+
+TEST_F(PlayerListFileTest, DeletingASlotMovesLaterSlotsDownAndTheActivePlayerFollows) {
+    struct Case {
+        std::array<bool, 6> live;
+        int active, k;
+        int activeAfter;
+        std::array<std::string, 6> namesAfter;
+        std::array<bool, 6> liveAfter;
+    };
+    const Case cases[] = {
+        // The active slot 0 goes; the player of slot 1 (now 0) becomes active.
+        {{true, true, true, false, false, false},
+         0,
+         0,
+         0,
+         {"p1", "p2", "", "", "", ""},
+         {true, true, false, false, false, false}},
+        // Slot 2 goes while slot 4 is active: the same player, now in slot 3.
+        {{true, true, true, true, true, false},
+         4,
+         2,
+         3,
+         {"p0", "p1", "p3", "p4", "", ""},
+         {true, true, true, true, false, false}},
+        // Deleting below the active one keeps it.
+        {{true, true, true, false, false, false},
+         0,
+         2,
+         0,
+         {"p0", "p1", "", "", "", ""},
+         {true, true, false, false, false, false}},
+        // The only player goes: none is active.
+        {{true, false, false, false, false, false},
+         0,
+         0,
+         -1,
+         {"", "", "", "", "", ""},
+         {false, false, false, false, false, false}},
+        // A full list loses its last slot.
+        {{true, true, true, true, true, true},
+         5,
+         5,
+         0,
+         {"p0", "p1", "p2", "p3", "p4", ""},
+         {true, true, true, true, true, false}},
+    };
+    for (const Case& c : cases) {
+        setDefaultPlayerList();
+        for (int i = 0; i < 6; ++i) {
+            playerList.is_live[i] = c.live[i];
+            playerList.name[i] = c.live[i] ? "p" + std::to_string(i) : "";
+            playerList.slot[i] = 10 + i;
+        }
+        playerList.active_num = c.active;
+        deletePlayerSlot(c.k);
+        EXPECT_EQ(playerList.active_num, c.activeAfter) << "delete " << c.k;
+        EXPECT_EQ(playerList.name, c.namesAfter) << "delete " << c.k;
+        EXPECT_EQ(playerList.is_live, c.liveAfter) << "delete " << c.k;
+    }
+}
+
+TEST_F(PlayerListFileTest, AFileNumberFreedByDeletingIsTakenByTheNextPlayerAndTheOldFileStays) {
+    ASSERT_TRUE(addPlayer(0, "A"));
+    ASSERT_TRUE(addPlayer(1, "B"));
+    ASSERT_TRUE(addPlayer(2, "C"));
+    deletePlayerSlot(1);  // B, file number 1
+    EXPECT_TRUE(exists("profile_1.lua"));
+    EXPECT_EQ(playerList.slot[1], 2);
+    ASSERT_TRUE(addPlayer(2, "D"));
+    EXPECT_EQ(playerList.slot[2], 1);
+}
+
+}  // namespace
+}  // namespace shell_test

@@ -1,0 +1,390 @@
+#include "shell/player_profile.h"
+
+#include <sstream>
+#include <vector>
+
+#include "save_files_fixture.h"
+
+namespace shell_test {
+namespace {
+
+using namespace shell;
+
+class ProfileFileTest : public SaveFilesTest {
+protected:
+    // An active player in slot 0 whose profile file is "profile_<file>.lua".
+    void activate(int file) {
+        playerList.is_live[0] = true;
+        playerList.slot[0] = file;
+        playerList.active_num = 0;
+    }
+    static std::vector<std::string> lines(const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        for (std::string l; std::getline(in, l);) out.push_back(l);
+        return out;
+    }
+    // The file text of the profile as it is now.
+    std::string savedText() {
+        writeProfile();
+        return dir.read("profile_" + std::to_string(playerList.slot[playerList.active_num]) +
+                        ".lua");
+    }
+};
+
+TEST_F(ProfileFileTest, ANewPlayerGetsTheValuesOfTheGameConfiguration) {
+    playerList.next_uin = 17;
+    initProfileForNewPlayer();
+    const PlayerProfile& p = playerProfile;
+    EXPECT_EQ(p.uin, 17);
+    EXPECT_EQ(p.dif, 1);
+    EXPECT_EQ(p.gold, 500);
+    EXPECT_EQ(p.lives, 3);
+    EXPECT_EQ(p.men, 20);
+    EXPECT_EQ(p.skips, 3);
+    EXPECT_TRUE(p.is_map_house[0] && p.is_map_house[2]);
+    EXPECT_FALSE(p.is_map_house[3]);
+    EXPECT_TRUE(p.is_build_open[0] && p.is_build_open[1] && p.is_build_open[2]);
+    EXPECT_FALSE(p.is_build_open[3]);
+    EXPECT_TRUE(p.is_gamehelp[0]);  // "mode_normal"
+    EXPECT_TRUE(p.is_gamehelp[4]);  // "el_coin"
+    EXPECT_FALSE(p.is_gamehelp[1]);
+    EXPECT_TRUE(p.is_tip[113]);
+    EXPECT_TRUE(p.is_show_tips && p.is_show_help);
+}
+
+TEST_F(ProfileFileTest, ANewGameKeepsWhatSurvivesIt) {
+    initProfileForNewPlayer();
+    playerProfile.is_trophy[3] = true;
+    playerProfile.stat_chains = 40;
+    playerProfile.stat_puzzle_completed = 2;
+    playerProfile.heroinfo_state[1] = 3;
+    playerProfile.intro_reel_skip = 3;
+    playerProfile.gold = 1;
+    playerProfile.chapter = 4;
+    resetProfileForNewGame(0);
+    EXPECT_TRUE(playerProfile.is_trophy[3]);
+    EXPECT_EQ(playerProfile.stat_chains, 40);
+    EXPECT_EQ(playerProfile.stat_puzzle_completed, 0);
+    EXPECT_EQ(playerProfile.heroinfo_state[1], 3);
+    EXPECT_EQ(playerProfile.intro_reel_skip, 3);
+    EXPECT_EQ(playerProfile.gold, 500);
+    EXPECT_EQ(playerProfile.chapter, 0);
+}
+
+TEST_F(ProfileFileTest, TheFileHasEveryStatementInItsPlaceWithTheExactTexts) {
+    activate(3);
+    initProfileForNewPlayer();
+    playerProfile.uin = 5;
+    playerProfile.heroinfo_state = {0, 1, 2, 3, 0, 0, 0, 9};
+    playerProfile.castle_name[0] = "tower";
+    playerProfile.is_trophy[26] = true;
+    const std::vector<std::string> got = lines(savedText());
+    const char* const keys[] = {"uin",
+                                "heroinfo_state",
+                                "is_trophy",
+                                "is_show_tips",
+                                "is_show_help",
+                                "castle_upgrade",
+                                "castle_name",
+                                "is_tip",
+                                "is_map_house",
+                                "is_map_build",
+                                "is_map_build_work",
+                                "is_build_open",
+                                "is_build_msg",
+                                "build_need_res_gold",
+                                "is_gamehelp",
+                                "is_play",
+                                "dif",
+                                "lap",
+                                "max_level",
+                                "chapter",
+                                "level_type",
+                                "level_common",
+                                "level_basic",
+                                "level_reserve",
+                                "level_extra",
+                                "chapter_med",
+                                "score",
+                                "lives",
+                                "gold",
+                                "phoenix",
+                                "men",
+                                "food_dec",
+                                "defence_dec",
+                                "culture_dec",
+                                "is_msg",
+                                "msg_place_name",
+                                "msg_place_num",
+                                "msg_name",
+                                "msg_guin",
+                                "msg_last_guin",
+                                "skips",
+                                "town_status",
+                                "is_game_ending",
+                                "is_game_win",
+                                "stat_chains",
+                                "stat_chips",
+                                "stat_max_chain",
+                                "stat_max_combo",
+                                "stat_gold",
+                                "stat_phoenix",
+                                "stat_monoliths",
+                                "stat_playtime",
+                                "stat_heroes",
+                                "stat_coins",
+                                "stat_chests",
+                                "stat_bonuslevel_chests",
+                                "stat_puzzle_completed",
+                                "stat_rank_hero_contract",
+                                "stat_zeus_help",
+                                "stat_zeus_nohelplevel_contract",
+                                "stat_joyman_contract_1",
+                                "stat_build_contract",
+                                "options_sound_volume",
+                                "options_music_volume",
+                                "options_is_cursor_system",
+                                "intro_reel_skip"};
+    ASSERT_EQ(got.size(), 66u);
+    for (std::size_t i = 0; i < got.size(); ++i)
+        EXPECT_EQ(got[i].substr(0, std::string(keys[i]).size() + 3), std::string(keys[i]) + " = ")
+            << i;
+
+    EXPECT_EQ(got[0], "uin = 5;");
+    EXPECT_EQ(got[1], "heroinfo_state = { 0,1,2,3,0,0,0,9 };");
+    EXPECT_EQ(got[2].substr(0, 26), "is_trophy = { false,false,");
+    EXPECT_EQ(got[2].substr(got[2].size() - 14), ",false,true };");
+    EXPECT_EQ(got[3], "is_show_tips = 1;");
+    EXPECT_EQ(got[6].substr(0, 27), "castle_name = { \"tower\",\"\",");
+    EXPECT_EQ(got[6].substr(got[6].size() - 6), ",\"\" };");
+    EXPECT_EQ(
+        got[8],
+        "is_map_house = { true,true,true,false,false,false,false,false,false,false,false,false };");
+    EXPECT_EQ(got[13],
+              "build_need_res_gold = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0 };");
+    EXPECT_EQ(got[25], "chapter_med = { 0,0,0,0,0 };");
+    EXPECT_EQ(got[28], "gold = 500;");
+    EXPECT_EQ(got[64], "options_is_cursor_system = 1;");
+    EXPECT_EQ(got[65], "intro_reel_skip = 0;");
+    EXPECT_EQ(dir.read("profile_3.lua").back(), '\n');
+}
+
+TEST_F(ProfileFileTest, EveryValueSurvivesARoundTrip) {
+    activate(0);
+    initProfileForNewPlayer();
+    PlayerProfile& p = playerProfile;
+    p.uin = 77;
+    p.is_play = true;
+    p.dif = 2;
+    p.score = -12;
+    p.max_level = 9;
+    p.chapter_med = {1, 2, 3, 4, 5};
+    p.castle_upgrade = 3;
+    p.castle_name[49] = "keep";
+    p.heroinfo_state[7] = 3;
+    p.is_trophy[13] = true;
+    p.is_show_help = false;
+    p.is_map_house[11] = true;
+    p.is_map_build_work[27] = true;
+    p.is_tip[0] = false;
+    p.stat_playtime = 123456789;
+    p.stat_build_contract = 4;
+    p.is_msg[9] = true;
+    p.msg_place_name[9] = "forum";
+    p.msg_place_num[9] = 6;
+    p.msg_name[0] = "fire";
+    p.msg_guin[3] = 99;
+    p.msg_last_guin = 100;
+    p.build_need_res_gold[27] = 750;
+    p.is_game_win = true;
+    p.intro_reel_skip = 2;
+    gameOptions.soundVolume = 11;
+    gameOptions.musicVolume = 22;
+    gameOptions.isCursorSystem = false;
+    const std::string first = savedText();
+
+    initProfileForNewPlayer();
+    setDefaultOptions();
+    ASSERT_TRUE(readProfile());
+    EXPECT_EQ(p.uin, 77);
+    EXPECT_EQ(p.castle_name[49], "keep");
+    EXPECT_EQ(p.msg_place_name[9], "forum");
+    EXPECT_EQ(p.stat_playtime, 123456789);
+    EXPECT_EQ(gameOptions.soundVolume, 11);
+    EXPECT_EQ(gameOptions.musicVolume, 22);
+    EXPECT_FALSE(gameOptions.isCursorSystem);
+    EXPECT_EQ(savedText(), first);
+}
+
+TEST_F(ProfileFileTest, TextsWithQuotesBackslashesAndLineBreaksSurvive) {
+    activate(0);
+    initProfileForNewPlayer();
+    playerProfile.castle_name[0] = "the \"old\" gate";
+    playerProfile.msg_place_name[1] = "C:\\temple\\";
+    playerProfile.msg_name[2] = "line\nbreak ]]";
+    writeProfile();
+    initProfileForNewPlayer();
+    ASSERT_TRUE(readProfile());
+    EXPECT_EQ(playerProfile.castle_name[0], "the \"old\" gate");
+    EXPECT_EQ(playerProfile.msg_place_name[1], "C:\\temple\\");
+    EXPECT_EQ(playerProfile.msg_name[2], "line\nbreak ]]");
+}
+
+TEST_F(ProfileFileTest, WithoutAnActivePlayerNothingIsReadOrWritten) {
+    initProfileForNewPlayer();
+    playerProfile.gold = 3;
+    dir.write("profile_0.lua", "gold = 999;");
+    EXPECT_TRUE(readProfile());
+    writeProfile();
+    EXPECT_EQ(playerProfile.gold, 3);
+    EXPECT_EQ(dir.read("profile_0.lua"), "gold = 999;");
+}
+
+TEST_F(ProfileFileTest, LoadingReadsTheListThenTheActivePlayersFile) {
+    dir.write("profile_list.lua",
+              "next_uin = 8;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
+              "name = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 4,1,2,3,4,5 };");
+    dir.write("profile_4.lua",
+              "uin = 2; gold = 1234; options_sound_volume = 5; options_music_volume = 6;"
+              " options_is_cursor_system = 0;");
+    gameOptions.soundVolume = 80;  // as "options.lua" left it
+    EXPECT_TRUE(loadProfiles());
+    EXPECT_EQ(playerList.next_uin, 8);
+    EXPECT_EQ(playerProfile.uin, 2);
+    EXPECT_EQ(playerProfile.gold, 1234);
+    EXPECT_EQ(playerProfile.intro_reel_skip, 0);
+    EXPECT_EQ(gameOptions.soundVolume, 5);
+    EXPECT_EQ(gameOptions.musicVolume, 6);
+    EXPECT_FALSE(gameOptions.isCursorSystem);
+}
+
+TEST_F(ProfileFileTest, NumbersReadAsBooleans) {
+    activate(0);
+    dir.write("profile_0.lua",
+              "is_trophy = { 1, 0, true, false, 2 }; is_show_tips = 1; is_play = 0;");
+    ASSERT_TRUE(readProfile());
+    EXPECT_TRUE(playerProfile.is_trophy[0]);
+    EXPECT_FALSE(playerProfile.is_trophy[1]);
+    EXPECT_TRUE(playerProfile.is_trophy[2]);
+    EXPECT_FALSE(playerProfile.is_trophy[3]);
+    EXPECT_TRUE(playerProfile.is_trophy[4]);
+    EXPECT_FALSE(playerProfile.is_trophy[5]);
+    EXPECT_TRUE(playerProfile.is_show_tips);
+    EXPECT_FALSE(playerProfile.is_play);
+}
+
+TEST_F(ProfileFileTest, TheHouseFlagsFollowTheConfiguredHouseCount) {
+    struct Case {
+        int configured;
+        std::string line;
+    };
+    const Case cases[] = {
+        {1, "is_map_house = { true };"},
+        {3, "is_map_house = { true,true,true };"},
+        {0, "is_map_house = {  };"},
+        {25,
+         "is_map_house = { true,true,true,false,false,false,false,false,false,false,false,false,"
+         "false,false,false,false,false,false,false,true };"},
+    };
+    activate(0);
+    for (const Case& c : cases) {
+        configure("m_common.num_houses = " + std::to_string(c.configured));
+        initProfileForNewPlayer();
+        playerProfile.is_map_house[19] = true;
+        std::vector<std::string> got = lines(savedText());
+        ASSERT_EQ(got.size(), 66u);
+        EXPECT_EQ(got[8], c.line) << c.configured;
+        EXPECT_TRUE(readProfile()) << c.configured;
+    }
+    EXPECT_TRUE(platform->logged("num_houses"));
+}
+
+TEST_F(ProfileFileTest, PlantedCallsInAProfileDoNotRun) {
+    activate(0);
+    const std::string marker = dir.file("ran");
+    const std::string planted[] = {
+        "os.execute('touch " + marker + "')",
+        "io.open('" + marker + "', 'w'):close()",
+        "dofile('" + marker + "')",
+        "require('os').execute('touch " + marker + "')",
+        "loadstring(\"os.execute('touch " + marker + "')\")()",
+    };
+    for (const std::string& code : planted) {
+        dir.write("profile_0.lua", "gold = 4242;\n" + code + "\n");
+        EXPECT_FALSE(readProfile()) << code;
+        EXPECT_FALSE(exists("ran")) << code;
+        EXPECT_EQ(playerProfile.gold, 500) << code;
+    }
+}
+
+TEST_F(ProfileFileTest, ATruncatedProfileLoadsNewPlayerValuesAndIsKeptAside) {
+    activate(2);
+    initProfileForNewPlayer();
+    playerProfile.gold = 31337;
+    const std::string full = savedText();
+    const std::string truncated = full.substr(0, full.size() / 2);
+    dir.write("profile_2.lua", truncated);
+
+    EXPECT_FALSE(readProfile());
+    EXPECT_EQ(playerProfile.gold, 500);
+    EXPECT_EQ(dir.read("profile_2.lua.damaged-1"), truncated);
+    EXPECT_FALSE(exists("profile_2.lua"));
+
+    writeProfile();
+    EXPECT_TRUE(exists("profile_2.lua"));
+    EXPECT_EQ(dir.read("profile_2.lua.damaged-1"), truncated);
+}
+
+TEST_F(ProfileFileTest, ABrokenFileOfAnotherPlayerNeverInheritsTheLoadedPlayersState) {
+    activate(0);
+    playerList.is_live[1] = true;
+    playerList.slot[1] = 1;
+    initProfileForNewPlayer();
+    playerProfile.gold = 777;
+    playerProfile.is_trophy[0] = true;
+    writeProfile();
+    dir.write("profile_1.lua", "gold = ");
+
+    playerList.active_num = 1;
+    EXPECT_FALSE(readProfile());
+    EXPECT_EQ(playerProfile.gold, 500);
+    EXPECT_FALSE(playerProfile.is_trophy[0]);
+}
+
+TEST_F(ProfileFileTest, MissingOrMistypedArraysTakeTheirDefaultsWithAWarning) {
+    activate(0);
+    dir.write("profile_0.lua",
+              "gold = 9; is_trophy = 5; heroinfo_state = 'x'; castle_name = { \"hall\" };");
+    EXPECT_TRUE(readProfile());
+    EXPECT_EQ(playerProfile.gold, 9);
+    EXPECT_EQ(playerProfile.is_trophy, (std::array<bool, kTrophyCount>{}));
+    EXPECT_TRUE(playerProfile.is_tip[50]);  // missing: a new player's tips
+    EXPECT_TRUE(playerProfile.is_build_open[1]);
+    EXPECT_EQ(playerProfile.castle_name[0], "hall");
+    EXPECT_EQ(playerProfile.castle_name[1], "");
+    EXPECT_TRUE(platform->logged("[is_trophy]"));
+    EXPECT_TRUE(platform->logged("[is_tip]"));
+}
+
+TEST_F(ProfileFileTest, AFailedWriteLeavesTheOldProfile) {
+    activate(0);
+    initProfileForNewPlayer();
+    playerProfile.gold = 600;
+    const std::string before = savedText();
+    playerProfile.gold = 0;
+    zest::setAtomicWriteFault(true);
+    writeProfile();
+    EXPECT_EQ(dir.read("profile_0.lua"), before);
+}
+
+TEST_F(ProfileFileTest, AMissingGameConfigurationGivesZerosInsteadOfEndingTheProgram) {
+    configure("m_common = nil; g_interface = { chapter_0 = 3 }; a44_gamehelp = nil");
+    initProfileForNewPlayer();
+    EXPECT_EQ(playerProfile.gold, 0);
+    EXPECT_EQ(playerProfile.is_build_open, (std::array<bool, kBuildingCount>{}));
+    EXPECT_TRUE(platform->logged("m_common"));
+}
+
+}  // namespace
+}  // namespace shell_test

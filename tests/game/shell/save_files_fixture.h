@@ -1,0 +1,49 @@
+// A user data folder of its own and the demo "z_game.lua" freshly loaded, for
+// each test of the player's files.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <lauxlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "shell/player_list.h"
+#include "shell/player_profile.h"
+#include "shell/standins.h"
+#include "support/fake_platform.h"
+#include "support/temp_dir.h"
+#include "z_lua.h"
+#include "z_safe_file.h"
+#include "z_userdir.h"
+
+namespace shell_test {
+
+class SaveFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zest::setUserFolder(dir.path());
+        ASSERT_EQ(zest::Lua::State::instance().doFile(TAVOLIA_SOURCE_DATA_DIR "/z_game.lua"), 0);
+        shell::setDefaultOptions();
+        shell::setDefaultPlayerList();
+        shell::debugFlags = shell::DebugFlags();
+    }
+    void TearDown() override {
+        zest::setAtomicWriteFault(false);
+        zest::setUserFolder("");
+    }
+
+    // Runs a line of Lua in the process-wide state (to change the game
+    // configuration for one test; SetUp loads it afresh).
+    static void configure(const std::string& chunk) {
+        lua_State* L = zest::Lua::State::instance().raw();
+        ASSERT_EQ(luaL_dostring(L, chunk.c_str()), 0);
+    }
+
+    bool exists(const std::string& name) const { return std::filesystem::exists(dir.file(name)); }
+
+    testing_support::ScopedFakePlatform platform;
+    testing_support::TempDir dir;
+};
+
+}  // namespace shell_test
