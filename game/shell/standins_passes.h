@@ -19,6 +19,10 @@ bool addPlayTime();
 bool isTransitionBusy();
 void stepTransition();
 void renderTransition();
+// No curtain to run: requests are dropped, nothing is ever running.
+void requestTransition(int kind);
+bool resetTransition();
+bool isTransitionRunning();
 
 }  // namespace shell
 
