@@ -46,6 +46,17 @@ protected:
         levelContext = LevelContext();
     }
     void TearDown() override {
+        // A run ends with the engine's quit flag raised, and only a new
+        // start-up lowers it: start once more on a platform that fails, for
+        // the tests after this one in the same process.
+        zest::setPlatformFactory([] {
+            auto p = std::make_unique<testing_support::FakePlatform>();
+            p->failInitiate = true;
+            return std::unique_ptr<zest::platform::Platform>(std::move(p));
+        });
+        zest::engineInit();
+        zest::engineShutdown();
+        EXPECT_FALSE(zest::quitRequested());
         zest::setPlatformFactory(nullptr);
         zest::platform::changeDir(oldCwd_);
         clearWindowHandlers();
