@@ -36,3 +36,4 @@ FX = {}
 dofile("sounds.lua")
 dofile("shared_config.lua")
 dofile("fx.lua")
+dofile("transitions.lua")

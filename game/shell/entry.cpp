@@ -16,7 +16,7 @@
 #include "shell/standins_city.h"
 #include "shell/standins_front.h"
 #include "shell/standins_level.h"
-#include "shell/standins_passes.h"
+#include "shell/transitions.h"
 #include "shell/window_table.h"
 #include "z_config.h"
 #include "z_core.h"

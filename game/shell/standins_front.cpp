@@ -4,7 +4,7 @@
 #include "shell/entry.h"
 #include "shell/key_bindings.h"
 #include "shell/standins.h"
-#include "shell/standins_passes.h"
+#include "shell/transitions.h"
 #include "shell/window_table.h"
 #include "z_core.h"
 

@@ -5,13 +5,6 @@ namespace shell {
 
 bool addPlayTime() { return true; }
 
-bool isTransitionBusy() { return false; }
-void stepTransition() {}
-void renderTransition() {}
-void requestTransition(int) {}
-bool resetTransition() { return true; }
-bool isTransitionRunning() { return false; }
-
 }  // namespace shell
 
 namespace zest {

@@ -21,6 +21,7 @@
 #include "shell/window_table.h"
 #include "support/fake_platform.h"
 #include "support/hooked_platform.h"
+#include "support/quit_flag.h"
 #include "support/temp_dir.h"
 #include "z_config.h"
 #include "z_core.h"
@@ -46,16 +47,8 @@ protected:
         levelContext = LevelContext();
     }
     void TearDown() override {
-        // A run ends with the engine's quit flag raised, and only a new
-        // start-up lowers it: start once more on a platform that fails, for
-        // the tests after this one in the same process.
-        zest::setPlatformFactory([] {
-            auto p = std::make_unique<testing_support::FakePlatform>();
-            p->failInitiate = true;
-            return std::unique_ptr<zest::platform::Platform>(std::move(p));
-        });
-        zest::engineInit();
-        zest::engineShutdown();
+        // A run ends with the engine's quit flag raised.
+        testing_support::lowerQuitFlag();
         EXPECT_FALSE(zest::quitRequested());
         zest::setPlatformFactory(nullptr);
         zest::platform::changeDir(oldCwd_);
@@ -260,7 +253,7 @@ TEST_F(GameRunTest, TheGameplayLogStartsWithTheLocalDateAndTime) {
         "\n\n\nSTART GAME \\( [0-9]{4} (January|February|March|April|May|June|July|August|"
         "September|October|November|December) [0-9]{1,2} (Sunday|Monday|Tuesday|Wednesday|"
         "Thursday|Friday|Saturday) [0-9]{2}:[0-9]{2}:[0-9]{2} \\)\n\n\n");
-    EXPECT_TRUE(std::regex_match(log, line)) << log;
+    EXPECT_TRUE(std::regex_match(log, line)) << "[" << log << "]";
 }
 
 TEST(StartGameLine, NamesTheDateAndPadsTheTime) {
