@@ -43,6 +43,10 @@ protected:
     void SetUp() override {
         oldCwd_ = zest::platform::currentDir();
         setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+        // Each test its own single-instance lock: tests run side by side.
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        oldRuntime_ = runtime ? runtime : "";
+        setenv("XDG_RUNTIME_DIR", home.path().c_str(), 1);
         standInCalls().clear();
         levelContext = LevelContext();
     }
@@ -52,6 +56,10 @@ protected:
         EXPECT_FALSE(zest::quitRequested());
         zest::setPlatformFactory(nullptr);
         zest::platform::changeDir(oldCwd_);
+        if (oldRuntime_.empty())
+            unsetenv("XDG_RUNTIME_DIR");
+        else
+            setenv("XDG_RUNTIME_DIR", oldRuntime_.c_str(), 1);
         clearWindowHandlers();
         gameConfig = GameConfig();
     }
@@ -107,6 +115,7 @@ protected:
 
 private:
     std::string oldCwd_;
+    std::string oldRuntime_;
 };
 
 const char* const kOnePlayer =
