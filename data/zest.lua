@@ -34,3 +34,6 @@ NODES = {}
 GUI = {}
 FX = {}
 dofile("sounds.lua")
+-- The fonts' glyph textures, images and FONTS entries, drawn by the content
+-- tool at build time.
+dofile("gen/fonts/fonts.lua")
