@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "z_node.h"
 #include "z_sprite.h"
 #include "z_unicode.h"
 
@@ -30,6 +31,12 @@ public:
     // advances the pen by the fallback width).
     int glyphIndex(char16_t ch) const;
     int fallbackWidth() const { return w_[0]; }
+
+    // A new image node showing the glyph of ch: the font's image is turned
+    // to that glyph's frame (and stays there) and the node gets a copy of
+    // it, hot spot included, so later changes of the font's image leave the
+    // node alone.
+    NodePtr createGlyphNode(char16_t ch);
 
     int fw() const { return fw_; }
     // Height of one line and the extra gap between two lines, in pixels.
