@@ -34,6 +34,9 @@ NODES = {}
 GUI = {}
 FX = {}
 dofile("sounds.lua")
+dofile("shared_config.lua")
+dofile("fx.lua")
 -- The fonts' glyph textures, images and FONTS entries, drawn by the content
 -- tool at build time.
 dofile("gen/fonts/fonts.lua")
+dofile("texts_demo.lua")

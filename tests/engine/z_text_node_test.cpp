@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/system.h"
 #include "support/fake_platform.h"
 #include "z_lua.h"
 #include "z_text_algorithm.h"
@@ -154,6 +155,34 @@ TEST_F(TextNodeTest, UnknownOrMissingAlgorithmGivesNone) {
     EXPECT_FALSE(load("text = 'A', algorithm = 'wave'")->getAlgorithm());
     EXPECT_FALSE(load("text = 'A'")->getAlgorithm());
     EXPECT_TRUE(fake_->logLines.empty());
+}
+
+// The shipped demo texts: each loads with its font, has letters and, all
+// but the paragraph, an algorithm.
+TEST_F(TextNodeTest, DemoTextsLoad) {
+    const std::string previous = platform::currentDir();
+    ASSERT_TRUE(platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
+    ASSERT_EQ(Lua::State::instance().doFile("zest.lua"), 0);
+    Lua::StackValue nodes = Lua::State::instance().global("NODES");
+    for (const char* name : {"nt_demo_paragraph", "nt_demo_move", "nt_demo_zoom", "nt_demo_wave", "nt_demo_move_out"}) {
+        SCOPED_TRACE(name);
+        Lua::StackValue d = nodes[name];
+        ASSERT_TRUE(d.isTable());
+        EXPECT_EQ(d["type"].toInt(), 4);
+        TextNode node;
+        node.loadSpecific(d);
+        EXPECT_GT(node.getLetterCount(), 5);
+        EXPECT_EQ(node.getAlgorithm() == nullptr, std::string(name) == "nt_demo_paragraph");
+    }
+    TextNode paragraph;
+    paragraph.loadSpecific(nodes["nt_demo_paragraph"]);
+    EXPECT_GE(paragraph.getLineCount(), 4);
+    EXPECT_LE(paragraph.getWidth(), 420);
+    EXPECT_NE(paragraph.getWideText().find(u"\u03A9\u039C"), WideString::npos);
+    platform::changeDir(previous);
+    EXPECT_FALSE(fake_->logged("Error"));
+    EXPECT_FALSE(fake_->logged("Warning"));
+    freeAllTextures();
 }
 
 // ---- algorithms --------------------------------------------------------------
