@@ -1,6 +1,8 @@
 #include "z_text_node.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <lua.hpp>
 
@@ -8,6 +10,7 @@
 
 #include "platform/system.h"
 #include "support/fake_platform.h"
+#include "z_core.h"
 #include "z_lua.h"
 #include "z_text_algorithm.h"
 #include "z_texture.h"
@@ -341,6 +344,94 @@ TEST_F(TextNodeTest, DISABLED_CloneCopiesLettersAndTheAlgorithmsTime) {
     copy->getAlgorithm()->apply(*copy, 0.25f);
     EXPECT_FLOAT_EQ(glyphData(*copy, 0).y, -25);
     EXPECT_FLOAT_EQ(glyphData(*node, 0).y, -50);
+}
+
+// The real headless platform: a wrapped, centred text in the demo font lights
+// pixels only inside the boxes of its lines, and every line lights some.
+TEST(TextOnScreen, DISABLED_WrappedCentredTextLandsInItsLineBoxes) {
+    platform::Platform* previous = platformInterface();
+    std::unique_ptr<platform::Platform> screen = platform::createPlatform();
+    ASSERT_TRUE(screen);
+    platform::Settings settings;
+    settings.width = 640;
+    settings.height = 480;
+    screen->setSettings(settings);
+    ASSERT_TRUE(screen->initiate()) << screen->errorMessage();
+    setPlatformInterface(screen.get());
+    initTextures();
+    registerBuiltinTextAlgorithms();
+
+    const std::string dir = platform::currentDir();
+    ASSERT_TRUE(platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
+    ASSERT_EQ(Lua::State::instance().doFile("zest.lua"), 0);
+    ASSERT_EQ(luaL_dostring(Lua::State::instance().raw(),
+                            "SCREEN_TEXT = { font = 'plain20', h_al = 1, v_al = 0, max_width = 220,"
+                            " vivid_letters = true,"
+                            " text = 'Chains of three or more cells score points, longer ones score more.' }"),
+              0);
+    auto node = std::make_shared<TextNode>();
+    node->loadSpecific(Lua::State::instance().global("SCREEN_TEXT"));
+    platform::changeDir(dir);
+    FontPtr font = node->getFont();
+    ASSERT_TRUE(font);
+    ASSERT_NE(font->image().texture(), 0u);
+    ASSERT_GE(node->getLineCount(), 3);
+    EXPECT_LE(node->getWidth(), 220);
+
+    const float ox = 320, oy = 40;
+    node->setPosition(ox, oy, true);
+    ASSERT_TRUE(screen->beginScene());
+    drawNode(node);
+    screen->endScene();
+
+    std::vector<std::uint32_t> pixels;
+    int w = 0, h = 0;
+    ASSERT_TRUE(screen->readFrame(pixels, w, h));
+    ASSERT_EQ(w, 640);
+
+    // Each line's box: its measured width centred on x, one line height
+    // (plus the blank rows of the glyph cells) below the one before. A few
+    // pixels of slack take the glyphs' overhangs.
+    const WideString& text = node->getWideText();
+    std::vector<float> lineWidths;
+    for (std::size_t start = 0;;) {
+        lineWidths.push_back(node->measureLine(text, start, false));
+        const std::size_t lf = text.find(u'\n', start);
+        if (lf == WideString::npos) break;
+        start = lf + 1;
+    }
+    ASSERT_EQ(static_cast<int>(lineWidths.size()), node->getLineCount());
+    const int pitch = font->fh() + font->dh();
+    const int slack = 3;
+    std::vector<int> lit(lineWidths.size(), 0);
+    std::vector<int> minX(lineWidths.size(), w), maxX(lineWidths.size(), -1);
+    int stray = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if ((pixels[static_cast<std::size_t>(y) * w + x] & 0xFFFFFF) < 0x404040) continue;
+            const int line = (y - static_cast<int>(oy)) / pitch;
+            const bool inBlock = y >= oy && line < static_cast<int>(lineWidths.size());
+            const float half = inBlock ? lineWidths[static_cast<std::size_t>(line)] / 2 : 0;
+            if (!inBlock || x < ox - half - slack || x > ox + half + slack) {
+                ++stray;
+                continue;
+            }
+            ++lit[static_cast<std::size_t>(line)];
+            minX[static_cast<std::size_t>(line)] = std::min(minX[static_cast<std::size_t>(line)], x);
+            maxX[static_cast<std::size_t>(line)] = std::max(maxX[static_cast<std::size_t>(line)], x);
+        }
+    EXPECT_EQ(stray, 0);
+    for (std::size_t i = 0; i < lineWidths.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(lit[i], 50);
+        // Centred: the ink's middle lies on x within a few pixels (a line's
+        // trailing space counts in its width, so allow for half of one).
+        EXPECT_NEAR((minX[i] + maxX[i]) / 2.0, ox, slack + font->fallbackWidth() / 2.0 + 1);
+    }
+
+    freeAllTextures();
+    setPlatformInterface(previous);
+    screen->shutdown();
 }
 
 }  // namespace
