@@ -180,7 +180,7 @@ TEST_F(TextNodeTest, DemoTextsLoad) {
     TextNode paragraph;
     paragraph.loadSpecific(nodes["nt_demo_paragraph"]);
     EXPECT_GE(paragraph.getLineCount(), 4);
-    EXPECT_LE(paragraph.getWidth(), 420);
+    EXPECT_LE(paragraph.getWidth(), 420 + paragraph.getFont()->fallbackWidth());
     EXPECT_NE(paragraph.getWideText().find(u"\u03A9\u039C"), WideString::npos);
     platform::changeDir(previous);
     EXPECT_FALSE(fake_->logged("Error"));
@@ -365,7 +365,10 @@ TEST(TextOnScreen, DISABLED_WrappedCentredTextLandsInItsLineBoxes) {
     ASSERT_TRUE(platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
     ASSERT_EQ(Lua::State::instance().doFile("zest.lua"), 0);
     ASSERT_EQ(luaL_dostring(Lua::State::instance().raw(),
-                            "SCREEN_TEXT = { font = 'plain20', h_al = 1, v_al = 0, max_width = 220,"
+                            // A name of its own: the registry keeps fonts for the whole run,
+                            // and another test may have loaded plain20 on a fake platform.
+                            "FONTS.screen_plain20 = FONTS.plain20\n"
+                            "SCREEN_TEXT = { font = 'screen_plain20', h_al = 1, v_al = 0, max_width = 220,"
                             " vivid_letters = true,"
                             " text = 'Chains of three or more cells score points, longer ones score more.' }"),
               0);
@@ -376,7 +379,9 @@ TEST(TextOnScreen, DISABLED_WrappedCentredTextLandsInItsLineBoxes) {
     ASSERT_TRUE(font);
     ASSERT_NE(font->image().texture(), 0u);
     ASSERT_GE(node->getLineCount(), 3);
-    EXPECT_LE(node->getWidth(), 220);
+    // A line's width includes the space that ended it, which wrapping does
+    // not count.
+    EXPECT_LE(node->getWidth(), 220 + font->fallbackWidth());
 
     const float ox = 320, oy = 40;
     node->setPosition(ox, oy, true);
