@@ -78,7 +78,8 @@ FontPtr loadFont(const std::string& name) {
         // The arrays have room for so many glyphs; a table claiming more is
         // cut rather than read past their end.
         const int kept = n < 0 ? 0 : kMaxFontGlyphs;
-        ZLOGF(kLogWarning, boost::format("font [%1%] has %2% glyphs, %3% are used") % name % n % kept);
+        ZLOGF(kLogWarning,
+              boost::format("font [%1%] has %2% glyphs, %3% are used") % name % n % kept);
         n = kept;
     }
     font->numSymbols_ = n;
@@ -110,10 +111,11 @@ FontPtr loadFont(const std::string& name) {
             font->charMap_[c] = g;
         }
         if (skipped)
-            ZLOGF(kLogWarning,
-                  boost::format("font [%1%]: %2% char_map entries name no glyph of the font and are "
-                                "skipped (the first: code %3% -> %4%)") %
-                      name % skipped % firstCode % firstValue);
+            ZLOGF(
+                kLogWarning,
+                boost::format("font [%1%]: %2% char_map entries name no glyph of the font and are "
+                              "skipped (the first: code %3% -> %4%)") %
+                    name % skipped % firstCode % firstValue);
     }
 
     registry()[name] = font;

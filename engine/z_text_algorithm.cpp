@@ -1,8 +1,7 @@
 #include "z_text_algorithm.h"
 
-#include <cmath>
-
 #include <boost/format.hpp>
+#include <cmath>
 
 #include "z_node.h"
 #include "z_readers.h"
@@ -22,7 +21,8 @@ float readNumber(const Lua::StackValue& table, const char* key) {
 // ---- move ------------------------------------------------------------------
 
 std::string MoveTextAlgorithm::describe() const {
-    return (boost::format("{ name = \"move\", dx = %1%, dy = %2%, mode = %3%, delay = %4%, velocity = %5% }") %
+    return (boost::format("{ name = \"move\", dx = %1%, dy = %2%, mode = %3%, delay = %4%, "
+                          "velocity = %5% }") %
             dx % dy % mode % delay % velocity)
         .str();
 }
@@ -56,13 +56,15 @@ void MoveTextAlgorithm::apply(TextNode& node, float dt) {
     }
 }
 
-TextAlgorithmPtr MoveTextAlgorithm::clone() const { return std::make_shared<MoveTextAlgorithm>(*this); }
+TextAlgorithmPtr MoveTextAlgorithm::clone() const {
+    return std::make_shared<MoveTextAlgorithm>(*this);
+}
 
 // ---- zoom ------------------------------------------------------------------
 
 std::string ZoomTextAlgorithm::describe() const {
-    return (boost::format("{ name = \"zoom\", scale = %1%, velocity = %2%, delay = %3% }") % scale % velocity %
-            delay)
+    return (boost::format("{ name = \"zoom\", scale = %1%, velocity = %2%, delay = %3% }") % scale %
+            velocity % delay)
         .str();
 }
 
@@ -78,20 +80,23 @@ void ZoomTextAlgorithm::apply(TextNode& node, float dt) {
     for (int i = 0; i < count; ++i) {
         NodeData d;
         const float theta = (time_ - static_cast<float>(i) * delay) * velocity;
-        const float s = theta > 0.0f && theta < kPi ? std::sin(theta) * (scale - 1.0f) + 1.0f : 1.0f;
+        const float s =
+            theta > 0.0f && theta < kPi ? std::sin(theta) * (scale - 1.0f) + 1.0f : 1.0f;
         d.hscale = s;
         d.vscale = s;
         node.setLetterNodeData(i, d);
     }
 }
 
-TextAlgorithmPtr ZoomTextAlgorithm::clone() const { return std::make_shared<ZoomTextAlgorithm>(*this); }
+TextAlgorithmPtr ZoomTextAlgorithm::clone() const {
+    return std::make_shared<ZoomTextAlgorithm>(*this);
+}
 
 // ---- wave ------------------------------------------------------------------
 
 std::string WaveTextAlgorithm::describe() const {
-    return (boost::format("{ name = \"wave\", amplitude = %1%, frequency = %2%, velocity = %3% }") % amplitude %
-            frequency % velocity)
+    return (boost::format("{ name = \"wave\", amplitude = %1%, frequency = %2%, velocity = %3% }") %
+            amplitude % frequency % velocity)
         .str();
 }
 
@@ -111,7 +116,9 @@ void WaveTextAlgorithm::apply(TextNode& node, float dt) {
     }
 }
 
-TextAlgorithmPtr WaveTextAlgorithm::clone() const { return std::make_shared<WaveTextAlgorithm>(*this); }
+TextAlgorithmPtr WaveTextAlgorithm::clone() const {
+    return std::make_shared<WaveTextAlgorithm>(*this);
+}
 
 // ---- registry --------------------------------------------------------------
 

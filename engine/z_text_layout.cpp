@@ -46,7 +46,8 @@ WideString trimLeadingSpaces(const WideString& s) {
     return s.substr(i);
 }
 
-float measureLine(const Font& font, const WideString& s, std::size_t start, bool skipLeadingSpaces) {
+float measureLine(const Font& font, const WideString& s, std::size_t start,
+                  bool skipLeadingSpaces) {
     std::size_t i = start;
     if (skipLeadingSpaces)
         while (i < s.size() && isTextSpace(s[i])) ++i;
@@ -125,7 +126,8 @@ TextLayout layoutText(const Font& font, const WideString& text, int hAlign, int 
         p.ch = c;
         p.glyph = g;
         p.x = a < 0.0f ? 0.0f : pen - a * lineWidth;
-        p.y = b < 0.0f ? 0.0f : static_cast<float>(line * (font.fh() + font.dh())) - b * blockHeight;
+        p.y =
+            b < 0.0f ? 0.0f : static_cast<float>(line * (font.fh() + font.dh())) - b * blockHeight;
         p.hotX = static_cast<float>(font.w(g));
         p.hotY = halfHeight;
         p.z = zStep;

@@ -69,7 +69,8 @@ float TextNode::measureLine(const WideString& s, std::size_t start, bool skipLea
 
 void TextNode::setLetterNodeData(int index, const NodeData& data) {
     if (index < 0 || index >= getLetterCount()) return;
-    if (NodePtr glyph = letters_[static_cast<std::size_t>(index)]->getChild(0)) glyph->setNodeData(data);
+    if (NodePtr glyph = letters_[static_cast<std::size_t>(index)]->getChild(0))
+        glyph->setNodeData(data);
 }
 
 void TextNode::releaseLetters() {

@@ -1,8 +1,8 @@
 #include "z_fnt.h"
 
-#include <lua.hpp>
-
 #include <gtest/gtest.h>
+
+#include <lua.hpp>
 
 #include "platform/system.h"
 #include "support/fake_platform.h"
@@ -68,7 +68,8 @@ TEST_F(FontTest, DescriptorIsReadIntoTheFont) {
 }
 
 TEST_F(FontTest, GlyphZeroAndUFFFFMeanNoGlyph) {
-    run("FONTS = { f_none = { num_symbols = 3, fh = 20, image = 'cells', w = {7, 9, 9}, k = {3, 0, 0},"
+    run("FONTS = { f_none = { num_symbols = 3, fh = 20, image = 'cells', w = {7, 9, 9}, k = {3, 0, "
+        "0},"
         " char_map = { [65] = 0, [66] = 1, [65535] = 2, [65534] = 2 } } }");
     FontPtr f = getFont("f_none", true);
     EXPECT_EQ(f->glyphIndex(u'A'), 0);  // mapped to glyph 0 explicitly
@@ -96,7 +97,8 @@ TEST_F(FontTest, MissingDescriptorLogsEveryRequestAndIsNotRegistered) {
     ASSERT_TRUE(a);
     ASSERT_TRUE(b);
     EXPECT_NE(a.get(), b.get());
-    EXPECT_EQ(countLines(*fake_, "| Error     | font descriptor [f_missing] not found. | at z_fnt:"), 2);
+    EXPECT_EQ(
+        countLines(*fake_, "| Error     | font descriptor [f_missing] not found. | at z_fnt:"), 2);
     // A usable font without glyphs and sizes.
     EXPECT_EQ(a->glyphIndex(u'A'), 0);
     EXPECT_EQ(a->fallbackWidth(), 0);
@@ -149,8 +151,9 @@ TEST_F(FontTest, OversizedTablesAreClampedAndBadMapEntriesSkipped) {
     EXPECT_EQ(big->glyphIndex(u'D'), 0);
     EXPECT_EQ(big->glyphIndex(u'E'), 0);  // "no glyph" said explicitly
     EXPECT_TRUE(fake_->logged("| Warning   | font [f_big] has 2000 glyphs, 1500 are used. |"));
-    EXPECT_TRUE(fake_->logged(
-        "font [f_big]: 3 char_map entries name no glyph of the font and are skipped (the first: code 66 -> 1500)"));
+    EXPECT_TRUE(
+        fake_->logged("font [f_big]: 3 char_map entries name no glyph of the font and are skipped "
+                      "(the first: code 66 -> 1500)"));
 
     FontPtr small = getFont("f_small", true);
     EXPECT_EQ(small->glyphIndex(u'A'), 2);
@@ -158,7 +161,8 @@ TEST_F(FontTest, OversizedTablesAreClampedAndBadMapEntriesSkipped) {
     EXPECT_EQ(small->glyphIndex(u'C'), 0);
     EXPECT_TRUE(fake_->logged("font [f_small]: 2 char_map entries"));
 
-    run("FONTS = { f_negative = { num_symbols = -3, fh = 10, w = {1, 2}, char_map = { [65] = 0 } } }");
+    run("FONTS = { f_negative = { num_symbols = -3, fh = 10, w = {1, 2}, char_map = { [65] = 0 } } "
+        "}");
     FontPtr negative = getFont("f_negative", true);
     EXPECT_EQ(negative->numSymbols(), 0);
     EXPECT_EQ(negative->fallbackWidth(), 0);
@@ -182,7 +186,8 @@ TEST_F(FontTest, DemoFontsLoad) {
         EXPECT_NE(f->image().texture(), 0u);
         EXPECT_EQ(f->glyphIndex(u' '), 0);
         EXPECT_GT(f->fallbackWidth(), 0);
-        for (char16_t c : {u'A', u'z', u'\u00E9', u'\u03A9'}) EXPECT_NE(f->glyphIndex(c), 0) << int(c);
+        for (char16_t c : {u'A', u'z', u'\u00E9', u'\u03A9'})
+            EXPECT_NE(f->glyphIndex(c), 0) << int(c);
         EXPECT_EQ(f->glyphIndex(u'\u4E2D'), 0);
     }
     platform::changeDir(previous);

@@ -1,8 +1,8 @@
 #include "z_text_layout.h"
 
-#include <lua.hpp>
-
 #include <gtest/gtest.h>
+
+#include <lua.hpp>
 
 #include "support/fake_platform.h"
 #include "z_lua.h"
@@ -21,12 +21,13 @@ class TextLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
         initTextures();
-        ASSERT_EQ(luaL_dostring(Lua::State::instance().raw(),
-                                "IMAGES = { lt_cells = { tex = 'null_texture', x = 0, y = 0, w = 16, h = 20,"
-                                " frames = 5 } }\n"
-                                "FONTS = { layout_test = { num_symbols = 5, fw = 16, fh = 20, dh = 4,"
-                                " image = 'lt_cells', w = {4, 10, 8, 12, 30}, k = {0, 0, 2, 0, 0},"
-                                " char_map = { [65] = 1, [66] = 2, [67] = 3, [87] = 4 } } }"),
+        ASSERT_EQ(luaL_dostring(
+                      Lua::State::instance().raw(),
+                      "IMAGES = { lt_cells = { tex = 'null_texture', x = 0, y = 0, w = 16, h = 20,"
+                      " frames = 5 } }\n"
+                      "FONTS = { layout_test = { num_symbols = 5, fw = 16, fh = 20, dh = 4,"
+                      " image = 'lt_cells', w = {4, 10, 8, 12, 30}, k = {0, 0, 2, 0, 0},"
+                      " char_map = { [65] = 1, [66] = 2, [67] = 3, [87] = 4 } } }"),
                   0);
         font_ = getFont("layout_test", true);
         ASSERT_TRUE(font_);
@@ -39,10 +40,11 @@ protected:
 };
 
 TEST_F(TextLayoutTest, WhiteSpaceClass) {
-    for (char16_t c : {0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x20, 0x85, 0xA0, 0x1680, 0x2000, 0x2005, 0x200A,
-                       0x2028, 0x2029, 0x202F, 0x205F, 0x3000})
+    for (char16_t c : {0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x20, 0x85, 0xA0, 0x1680, 0x2000, 0x2005,
+                       0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000})
         EXPECT_TRUE(isTextSpace(c)) << std::hex << int(c);
-    for (char16_t c : {0x00, 0x08, 0x0E, 0x1F, 0x21, 0x41, 0x7F, 0xAD, 0x200B, 0x2060, 0xFEFF, 0xFFFF})
+    for (char16_t c :
+         {0x00, 0x08, 0x0E, 0x1F, 0x21, 0x41, 0x7F, 0xAD, 0x200B, 0x2060, 0xFEFF, 0xFFFF})
         EXPECT_FALSE(isTextSpace(c)) << std::hex << int(c);
     EXPECT_EQ(trimLeadingSpaces(u" \t\n A B "), u"A B ");
     EXPECT_EQ(trimLeadingSpaces(u"   "), u"");
@@ -56,15 +58,11 @@ TEST_F(TextLayoutTest, MeasureLine) {
         float width;
     };
     const Case cases[] = {
-        {u"", 0, false, 0},
-        {u"AB C", 0, false, 10 + 6 + 4 + 12},
-        {u"AB C", 3, false, 12},
-        {u"  A", 0, false, 18},
-        {u"  A", 0, true, 10},
-        {u"A\nBB", 0, false, 10},  // ends at the line feed
-        {u"A\nBB", 2, false, 12},
-        {u"AzA", 0, false, 24},  // an unmapped character advances w[0]
-        {u"A", 5, false, 0},     // start past the end
+        {u"", 0, false, 0},       {u"AB C", 0, false, 10 + 6 + 4 + 12},
+        {u"AB C", 3, false, 12},  {u"  A", 0, false, 18},
+        {u"  A", 0, true, 10},    {u"A\nBB", 0, false, 10},  // ends at the line feed
+        {u"A\nBB", 2, false, 12}, {u"AzA", 0, false, 24},    // an unmapped character advances w[0]
+        {u"A", 5, false, 0},                                 // start past the end
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(toNarrow(c.text));
@@ -150,13 +148,10 @@ TEST_F(TextLayoutTest, EachLineIsAlignedOnItsOwnWidth) {
         float y0, y1;      // top of line 0 and line 1
     };
     const Case cases[] = {
-        {0, 0, 0, 8, 0, 0, 24},
-        {1, 0, -8, 0, -6, 0, 24},
-        {2, 0, -16, -8, -12, 0, 24},
-        {0, 1, 0, 8, 0, -22, 2},
-        {0, 2, 0, 8, 0, -44, -20},
-        {3, 0, 0, 0, 0, 0, 24},    // no such alignment: x is 0
-        {0, -1, 0, 8, 0, 0, 0},    // and y is 0
+        {0, 0, 0, 8, 0, 0, 24},      {1, 0, -8, 0, -6, 0, 24},
+        {2, 0, -16, -8, -12, 0, 24}, {0, 1, 0, 8, 0, -22, 2},
+        {0, 2, 0, 8, 0, -44, -20},   {3, 0, 0, 0, 0, 0, 24},  // no such alignment: x is 0
+        {0, -1, 0, 8, 0, 0, 0},                               // and y is 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "h_al " << c.hAl << " v_al " << c.vAl);
@@ -186,7 +181,8 @@ TEST_F(TextLayoutTest, WrappedTextLaysOutLineByLine) {
     // "CC \nCC A": line one ends with its space.
     EXPECT_EQ(l.lineCount, 2);
     EXPECT_FLOAT_EQ(l.width, 12 + 12 + 4 + 10);
-    expectGlyphs(l, {{u'C', 0, -44}, {u'C', 12, -44}, {u'C', 0, -20}, {u'C', 12, -20}, {u'A', 28, -20}});
+    expectGlyphs(
+        l, {{u'C', 0, -44}, {u'C', 12, -44}, {u'C', 0, -20}, {u'C', 12, -20}, {u'A', 28, -20}});
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 #include "z_text_node.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
-#include <memory>
-
 #include <lua.hpp>
-
-#include <gtest/gtest.h>
+#include <memory>
 
 #include "platform/system.h"
 #include "support/fake_platform.h"
@@ -57,8 +56,9 @@ protected:
 };
 
 TEST_F(TextNodeTest, DescriptorKeysAndLayout) {
-    auto node = load("h_al = 1, v_al = 2, max_width = 40, vivid_letters = 1, text = 'CC CC A',"
-                     " algorithm = { name = 'wave', amplitude = 3, frequency = 2, velocity = 1 }");
+    auto node = load(
+        "h_al = 1, v_al = 2, max_width = 40, vivid_letters = 1, text = 'CC CC A',"
+        " algorithm = { name = 'wave', amplitude = 3, frequency = 2, velocity = 1 }");
     ASSERT_TRUE(node->getFont());
     EXPECT_EQ(node->getWideText(), u"CC \nCC A");
     EXPECT_EQ(node->getLineCount(), 2);
@@ -66,12 +66,16 @@ TEST_F(TextNodeTest, DescriptorKeysAndLayout) {
     EXPECT_FLOAT_EQ(node->getHeight(), 44);
     ASSERT_EQ(node->getLetterCount(), 5);
     ASSERT_TRUE(node->getAlgorithm());
-    EXPECT_EQ(node->getAlgorithm()->describe(), "{ name = \"wave\", amplitude = 3, frequency = 2, velocity = 1 }");
+    EXPECT_EQ(node->getAlgorithm()->describe(),
+              "{ name = \"wave\", amplitude = 3, frequency = 2, velocity = 1 }");
 
     // Each letter stands at its glyph's hot spot: the cell's top-left corner
     // plus (w, 10). Line one is 28 wide, line two 38; the block ends at y 0.
-    const float expected[][2] = {{-14 + 12, -44 + 10}, {-2 + 12, -44 + 10}, {-19 + 12, -20 + 10},
-                                 {-7 + 12, -20 + 10},  {9 + 10, -20 + 10}};
+    const float expected[][2] = {{-14 + 12, -44 + 10},
+                                 {-2 + 12, -44 + 10},
+                                 {-19 + 12, -20 + 10},
+                                 {-7 + 12, -20 + 10},
+                                 {9 + 10, -20 + 10}};
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         const NodePtr& letter = node->getLetters()[static_cast<std::size_t>(i)];
@@ -167,7 +171,8 @@ TEST_F(TextNodeTest, DemoTextsLoad) {
     ASSERT_TRUE(platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
     ASSERT_EQ(Lua::State::instance().doFile("zest.lua"), 0);
     Lua::StackValue nodes = Lua::State::instance().global("NODES");
-    for (const char* name : {"nt_demo_paragraph", "nt_demo_move", "nt_demo_zoom", "nt_demo_wave", "nt_demo_move_out"}) {
+    for (const char* name : {"nt_demo_paragraph", "nt_demo_move", "nt_demo_zoom", "nt_demo_wave",
+                             "nt_demo_move_out"}) {
         SCOPED_TRACE(name);
         Lua::StackValue d = nodes[name];
         ASSERT_TRUE(d.isTable());
@@ -191,12 +196,14 @@ TEST_F(TextNodeTest, DemoTextsLoad) {
 // ---- algorithms --------------------------------------------------------------
 
 TEST_F(TextNodeTest, RegistryKeepsTheFirstCreator) {
-    EXPECT_FALSE(registerTextAlgorithm("wave", [] { return std::make_shared<MoveTextAlgorithm>(); }));
+    EXPECT_FALSE(
+        registerTextAlgorithm("wave", [] { return std::make_shared<MoveTextAlgorithm>(); }));
     run("T = { name = 'wave', amplitude = 1 }");
     TextAlgorithmPtr a = createTextAlgorithm(Lua::State::instance().global("T"));
     ASSERT_TRUE(a);
     EXPECT_TRUE(std::dynamic_pointer_cast<WaveTextAlgorithm>(a));
-    EXPECT_TRUE(registerTextAlgorithm("tn_test_only", [] { return std::make_shared<ZoomTextAlgorithm>(); }));
+    EXPECT_TRUE(registerTextAlgorithm("tn_test_only",
+                                      [] { return std::make_shared<ZoomTextAlgorithm>(); }));
 }
 
 TEST_F(TextNodeTest, DescribeAndMissingParameters) {
@@ -223,8 +230,8 @@ struct Timed {
 TEST_F(TextNodeTest, MoveFliesLettersInOneAfterTheOther) {
     auto node = load("text = 'AAAA'");
     const Timed cases[] = {
-        {0, 0, -300},  {1.5f, 0, 0},   {0.75f, 0, -150}, {5, 0, 0},
-        {0.6f, 3, -300}, {1.35f, 3, -150}, {2.1f, 3, 0}, {0, 3, -300},
+        {0, 0, -300},    {1.5f, 0, 0},     {0.75f, 0, -150}, {5, 0, 0},
+        {0.6f, 3, -300}, {1.35f, 3, -150}, {2.1f, 3, 0},     {0, 3, -300},
     };
     for (const Timed& c : cases) {
         SCOPED_TRACE(::testing::Message() << "t " << c.time << " letter " << c.letter);
@@ -241,7 +248,8 @@ TEST_F(TextNodeTest, MoveFliesLettersInOneAfterTheOther) {
 
 TEST_F(TextNodeTest, MoveInAnotherModeLeavesThePlace) {
     auto node = load("text = 'AAAA'");
-    const Timed cases[] = {{0, 0, 0}, {0.75f, 0, -150}, {1.5f, 0, -300}, {9, 0, -300}, {0.6f, 3, 0}};
+    const Timed cases[] = {
+        {0, 0, 0}, {0.75f, 0, -150}, {1.5f, 0, -300}, {9, 0, -300}, {0.6f, 3, 0}};
     for (const Timed& c : cases) {
         SCOPED_TRACE(::testing::Message() << "t " << c.time << " letter " << c.letter);
         MoveTextAlgorithm move;
@@ -278,8 +286,13 @@ TEST_F(TextNodeTest, ZoomSwellsEachLetterOnce) {
     auto node = load("text = 'AA'");
     const float halfPi = 1.5707964f, pi = 3.1415927f;
     const Timed cases[] = {
-        {0, 0, 1},           {halfPi, 0, 3},         {pi + 0.01f, 0, 1}, {halfPi + 0.5f, 1, 3},
-        {0.5f, 1, 1},        {halfPi, 1, std::sin(halfPi - 0.5f) * 2 + 1}, {1, 0, std::sin(1.0f) * 2 + 1},
+        {0, 0, 1},
+        {halfPi, 0, 3},
+        {pi + 0.01f, 0, 1},
+        {halfPi + 0.5f, 1, 3},
+        {0.5f, 1, 1},
+        {halfPi, 1, std::sin(halfPi - 0.5f) * 2 + 1},
+        {1, 0, std::sin(1.0f) * 2 + 1},
     };
     for (const Timed& c : cases) {
         SCOPED_TRACE(::testing::Message() << "t " << c.time << " letter " << c.letter);
@@ -364,14 +377,16 @@ TEST(TextOnScreen, DISABLED_WrappedCentredTextLandsInItsLineBoxes) {
     const std::string dir = platform::currentDir();
     ASSERT_TRUE(platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
     ASSERT_EQ(Lua::State::instance().doFile("zest.lua"), 0);
-    ASSERT_EQ(luaL_dostring(Lua::State::instance().raw(),
-                            // A name of its own: the registry keeps fonts for the whole run,
-                            // and another test may have loaded plain20 on a fake platform.
-                            "FONTS.screen_plain20 = FONTS.plain20\n"
-                            "SCREEN_TEXT = { font = 'screen_plain20', h_al = 1, v_al = 0, max_width = 220,"
-                            " vivid_letters = true,"
-                            " text = 'Chains of three or more cells score points, longer ones score more.' }"),
-              0);
+    ASSERT_EQ(
+        luaL_dostring(
+            Lua::State::instance().raw(),
+            // A name of its own: the registry keeps fonts for the whole run,
+            // and another test may have loaded plain20 on a fake platform.
+            "FONTS.screen_plain20 = FONTS.plain20\n"
+            "SCREEN_TEXT = { font = 'screen_plain20', h_al = 1, v_al = 0, max_width = 220,"
+            " vivid_letters = true,"
+            " text = 'Chains of three or more cells score points, longer ones score more.' }"),
+        0);
     auto node = std::make_shared<TextNode>();
     node->loadSpecific(Lua::State::instance().global("SCREEN_TEXT"));
     platform::changeDir(dir);
@@ -422,8 +437,10 @@ TEST(TextOnScreen, DISABLED_WrappedCentredTextLandsInItsLineBoxes) {
                 continue;
             }
             ++lit[static_cast<std::size_t>(line)];
-            minX[static_cast<std::size_t>(line)] = std::min(minX[static_cast<std::size_t>(line)], x);
-            maxX[static_cast<std::size_t>(line)] = std::max(maxX[static_cast<std::size_t>(line)], x);
+            minX[static_cast<std::size_t>(line)] =
+                std::min(minX[static_cast<std::size_t>(line)], x);
+            maxX[static_cast<std::size_t>(line)] =
+                std::max(maxX[static_cast<std::size_t>(line)], x);
         }
     EXPECT_EQ(stray, 0);
     for (std::size_t i = 0; i < lineWidths.size(); ++i) {

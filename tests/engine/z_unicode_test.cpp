@@ -31,7 +31,9 @@ TEST(Unicode, RoundTripsOfValidText) {
         {"first pair", "\xF0\x90\x80\x80", {0xD800, 0xDC00}},
         {"emoji", "\xF0\x9F\x98\x80", {0xD83D, 0xDE00}},
         {"last code point", "\xF4\x8F\xBF\xBF", {0xDBFF, 0xDFFF}},
-        {"mixed", "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80z", {'a', 0xE9, 0x20AC, 0xD83D, 0xDE00, 'z'}},
+        {"mixed",
+         "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80z",
+         {'a', 0xE9, 0x20AC, 0xD83D, 0xDE00, 'z'}},
         {"byte-order mark kept", "\xEF\xBB\xBFx", {0xFEFF, 'x'}},
     };
     for (const Case& c : cases) {
