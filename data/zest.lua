@@ -39,4 +39,5 @@ dofile("fx.lua")
 -- The fonts' glyph textures, images and FONTS entries, drawn by the content
 -- tool at build time.
 dofile("gen/fonts/fonts.lua")
+dofile("nodes.lua")
 dofile("texts_demo.lua")

@@ -1,6 +1,7 @@
 #include "z_text_node.h"
 
 #include "z_core.h"
+#include "z_node_factory.h"
 #include "z_readers.h"
 #include "z_text_algorithm.h"
 
@@ -85,7 +86,7 @@ void TextNode::layout() {
     const TextLayout l = layoutText(*font_, text_, hAlign_, vAlign_);
     letters_.reserve(l.glyphs.size());
     for (const GlyphPlacement& p : l.glyphs) {
-        NodePtr letter = std::make_shared<Node>();  // a plain group node
+        NodePtr letter = createEmptyNode();
         // The hot spot goes onto the font's image first, so the glyph's copy
         // of it carries it along.
         font_->image().setHotSpot(p.hotX, p.hotY);

@@ -21,12 +21,3 @@ void stepTransition();
 void renderTransition();
 
 }  // namespace shell
-
-namespace zest {
-
-// Scene render list: one frame step of the listed nodes and the drawing of
-// one layer. No scene graph exists yet: both do nothing.
-void updateScene();
-void renderSceneLayer(int layer);
-
-}  // namespace zest

@@ -11,6 +11,7 @@
 #include "support/fake_platform.h"
 #include "z_core.h"
 #include "z_lua.h"
+#include "z_node_factory.h"
 #include "z_text_algorithm.h"
 #include "z_texture.h"
 
@@ -170,23 +171,20 @@ TEST_F(TextNodeTest, DemoTextsLoad) {
     const std::string previous = platform::currentDir();
     ASSERT_TRUE(platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
     ASSERT_EQ(Lua::State::instance().doFile("zest.lua"), 0);
-    Lua::StackValue nodes = Lua::State::instance().global("NODES");
     for (const char* name : {"nt_demo_paragraph", "nt_demo_move", "nt_demo_zoom", "nt_demo_wave",
                              "nt_demo_move_out"}) {
         SCOPED_TRACE(name);
-        Lua::StackValue d = nodes[name];
-        ASSERT_TRUE(d.isTable());
-        EXPECT_EQ(d["type"].toInt(), 4);
-        TextNode node;
-        node.loadSpecific(d);
-        EXPECT_GT(node.getLetterCount(), 5);
-        EXPECT_EQ(node.getAlgorithm() == nullptr, std::string(name) == "nt_demo_paragraph");
+        auto node = std::dynamic_pointer_cast<TextNode>(createNode(name));
+        ASSERT_TRUE(node);
+        EXPECT_GT(node->getLetterCount(), 5);
+        EXPECT_EQ(node->getAlgorithm() == nullptr, std::string(name) == "nt_demo_paragraph");
+        drawNode(node);
     }
-    TextNode paragraph;
-    paragraph.loadSpecific(nodes["nt_demo_paragraph"]);
-    EXPECT_GE(paragraph.getLineCount(), 4);
-    EXPECT_LE(paragraph.getWidth(), 420 + paragraph.getFont()->fallbackWidth());
-    EXPECT_NE(paragraph.getWideText().find(u"\u03A9\u039C"), WideString::npos);
+    auto paragraph = std::dynamic_pointer_cast<TextNode>(createNode("nt_demo_paragraph"));
+    EXPECT_GE(paragraph->getLineCount(), 4);
+    EXPECT_LE(paragraph->getWidth(), 420 + paragraph->getFont()->fallbackWidth());
+    EXPECT_NE(paragraph->getWideText().find(u"\u03A9\u039C"), WideString::npos);
+    EXPECT_FLOAT_EQ(paragraph->getLocal().x, 512);
     platform::changeDir(previous);
     EXPECT_FALSE(fake_->logged("Error"));
     EXPECT_FALSE(fake_->logged("Warning"));
@@ -335,7 +333,7 @@ TEST_F(TextNodeTest, ApplyWithoutLettersOnlyAdvancesTime) {
     EXPECT_FLOAT_EQ(zoom.time(), 0.75f);
 }
 
-TEST_F(TextNodeTest, DISABLED_CloneCopiesLettersAndTheAlgorithmsTime) {
+TEST_F(TextNodeTest, CloneCopiesLettersAndTheAlgorithmsTime) {
     auto node = load("text = 'AB', algorithm = { name = 'move', dy = -100, velocity = 100 }");
     node->getAlgorithm()->apply(*node, 0.5f);
     NodePtr copyPtr = node->copy(true);
@@ -361,7 +359,7 @@ TEST_F(TextNodeTest, DISABLED_CloneCopiesLettersAndTheAlgorithmsTime) {
 
 // The real headless platform: a wrapped, centred text in the demo font lights
 // pixels only inside the boxes of its lines, and every line lights some.
-TEST(TextOnScreen, DISABLED_WrappedCentredTextLandsInItsLineBoxes) {
+TEST(TextOnScreen, WrappedCentredTextLandsInItsLineBoxes) {
     platform::Platform* previous = platformInterface();
     std::unique_ptr<platform::Platform> screen = platform::createPlatform();
     ASSERT_TRUE(screen);
