@@ -36,5 +36,9 @@ FX = {}
 dofile("sounds.lua")
 dofile("shared_config.lua")
 dofile("fx.lua")
+-- The fonts' glyph textures, images and FONTS entries, drawn by the content
+-- tool at build time.
+dofile("gen/fonts/fonts.lua")
 dofile("nodes.lua")
 dofile("transitions.lua")
+dofile("texts_demo.lua")

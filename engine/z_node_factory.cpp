@@ -4,6 +4,7 @@
 
 #include "z_log.h"
 #include "z_lua.h"
+#include "z_text_node.h"
 
 namespace zest {
 
@@ -32,7 +33,7 @@ NodeFactory::NodeFactory() {
     // kNodeTypeParticle (3)
     //
     // kNodeTypeText (4)
-    //
+    registerType(kNodeTypeText, &createTextNode);
     // kNodeTypeMesh (5)
     //
     // kNodeTypeFlash (6)

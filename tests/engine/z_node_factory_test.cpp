@@ -168,12 +168,12 @@ TEST_F(NodeFactoryTest, DemoContentNodes) {
     // Content paths are relative to the data folder.
     ASSERT_TRUE(platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
     const int ran = Lua::State::instance().doFile("zest.lua");
+    // Still in the data folder: text nodes load their font textures on first use.
+    const std::vector<std::string> names = Lua::State::instance().global("NODES").keys();
+    for (const std::string& name : names) drawNode(createNode(name));
     platform::changeDir(previous);
     ASSERT_EQ(ran, 0);
-
-    const std::vector<std::string> names = Lua::State::instance().global("NODES").keys();
     EXPECT_GE(names.size(), 8u);
-    for (const std::string& name : names) drawNode(createNode(name));
     EXPECT_TRUE(platform_->logLines.empty())
         << (platform_->logLines.empty() ? "" : platform_->logLines.front());
 
