@@ -34,3 +34,4 @@ NODES = {}
 GUI = {}
 FX = {}
 dofile("sounds.lua")
+dofile("shared_config.lua")
