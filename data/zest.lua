@@ -35,3 +35,4 @@ GUI = {}
 FX = {}
 dofile("sounds.lua")
 dofile("shared_config.lua")
+dofile("counters.lua")
