@@ -35,4 +35,5 @@ GUI = {}
 FX = {}
 dofile("sounds.lua")
 dofile("shared_config.lua")
+dofile("fx.lua")
 dofile("counters.lua")
