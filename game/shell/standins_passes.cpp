@@ -10,10 +10,3 @@ void stepTransition() {}
 void renderTransition() {}
 
 }  // namespace shell
-
-namespace zest {
-
-void updateScene() {}
-void renderSceneLayer(int) {}
-
-}  // namespace zest

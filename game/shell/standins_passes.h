@@ -1,10 +1,10 @@
 // ---------------------------------------------------------------------------
 // STAND-INS. Placeholders for services the window passes call whose real
-// owners have not been written yet: the level flow's play time, the scene
-// transitions and the scene render list. Each does the least its caller
-// relies on (nothing, or "no transition running"). Callers use only these
-// declarations; when a real owner lands, its header replaces this one and
-// the matching stand-in is deleted.
+// owners have not been written yet: the level flow's play time and the scene
+// transitions. Each does the least its caller relies on (nothing, or "no
+// transition running"). Callers use only these declarations; when a real
+// owner lands, its header replaces this one and the matching stand-in is
+// deleted.
 // ---------------------------------------------------------------------------
 #pragma once
 
@@ -21,12 +21,3 @@ void stepTransition();
 void renderTransition();
 
 }  // namespace shell
-
-namespace zest {
-
-// Scene render list: one frame step of the listed nodes and the drawing of
-// one layer. No scene graph exists yet: both do nothing.
-void updateScene();
-void renderSceneLayer(int layer);
-
-}  // namespace zest

@@ -6,6 +6,7 @@
 #include "z_config.h"
 #include "z_core.h"
 #include "z_log.h"
+#include "z_scene.h"
 #include "z_timers.h"
 #include "z_userdir.h"
 
