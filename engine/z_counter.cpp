@@ -1,8 +1,7 @@
 #include "z_counter.h"
 
-#include <utility>
-
 #include <lua.hpp>
+#include <utility>
 
 #include "z_core.h"
 #include "z_log.h"

@@ -1,13 +1,12 @@
 #include "z_counter.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <lua.hpp>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <lua.hpp>
-
-#include <gtest/gtest.h>
 
 #include "support/fake_platform.h"
 #include "z_core.h"
@@ -59,28 +58,44 @@ TEST_F(CounterTest, FrameSequences) {
     const Case cases[] = {
         {"forward wrap", "{0, 0, 0, 3, 0, -10000, 0, 1, false, 100}", 45, {0, 1, 2, 3, 0}},
         {"backward wrap", "{0, 1, 0, 3, 3, -10000, 0, 1, false, 100}", 45, {3, 2, 1, 0, 3}},
-        {"back and forth", "{1, 0, 0, 3, 0, -10000, 0, 1, false, 100}", 88,
+        {"back and forth",
+         "{1, 0, 0, 3, 0, -10000, 0, 1, false, 100}",
+         88,
          {0, 1, 2, 3, 2, 1, 0, 1, 2}},
-        {"back and forth from the far end", "{1, 1, 0, 3, 3, -10000, 0, 1, false, 100}", 66,
+        {"back and forth from the far end",
+         "{1, 1, 0, 3, 3, -10000, 0, 1, false, 100}",
+         66,
          {3, 2, 1, 0, 1, 2, 3}},
         {"two frames per step", "{0, 0, 0, 3, 0, -10000, 0, 2, false, 100}", 44, {0, 2, 0, 2, 0}},
-        {"other loop mode runs off the range", "{5, 0, 0, 2, 0, -10000, 0, 1, false, 100}", 55,
+        {"other loop mode runs off the range",
+         "{5, 0, 0, 2, 0, -10000, 0, 1, false, 100}",
+         55,
          {0, 1, 2, 3, 4, 5}},
-        {"subcycle repeats twice", "{0, 0, 0, 5, 0, -10000, 0, 1, false, 100,"
-                                   " subcycles = {{frame1 = 2, frame2 = 3, repeat_min = 2, repeat_max = 2}}}",
-         110, {0, 1, 2, 3, 2, 3, 2, 3, 4, 5, 0}},
-        {"subcycle ends given swapped", "{0, 0, 0, 5, 0, -10000, 0, 1, false, 100,"
-                                        " subcycles = {{frame1 = 3, frame2 = 2, repeat_min = 2, repeat_max = 2}}}",
-         88, {0, 1, 2, 3, 2, 3, 2, 3, 4}},
-        {"subcycle backward", "{0, 1, 0, 5, 5, -10000, 0, 1, false, 100,"
-                              " subcycles = {{frame1 = 2, frame2 = 3, repeat_min = 1, repeat_max = 1}}}",
-         88, {5, 4, 3, 2, 3, 2, 1, 0, 5}},
-        {"subcycle clipped to the range", "{0, 0, 0, 3, 0, -10000, 0, 1, false, 100,"
-                                          " subcycles = {{frame1 = 2, frame2 = 9, repeat_min = 1, repeat_max = 1}}}",
-         66, {0, 1, 2, 3, 2, 3, 0}},
-        {"subcycle with no repeats", "{0, 0, 0, 3, 0, -10000, 0, 1, false, 100,"
-                                     " subcycles = {{frame1 = 1, frame2 = 2, repeat_min = 0, repeat_max = 0}}}",
-         45, {0, 1, 2, 3, 0}},
+        {"subcycle repeats twice",
+         "{0, 0, 0, 5, 0, -10000, 0, 1, false, 100,"
+         " subcycles = {{frame1 = 2, frame2 = 3, repeat_min = 2, repeat_max = 2}}}",
+         110,
+         {0, 1, 2, 3, 2, 3, 2, 3, 4, 5, 0}},
+        {"subcycle ends given swapped",
+         "{0, 0, 0, 5, 0, -10000, 0, 1, false, 100,"
+         " subcycles = {{frame1 = 3, frame2 = 2, repeat_min = 2, repeat_max = 2}}}",
+         88,
+         {0, 1, 2, 3, 2, 3, 2, 3, 4}},
+        {"subcycle backward",
+         "{0, 1, 0, 5, 5, -10000, 0, 1, false, 100,"
+         " subcycles = {{frame1 = 2, frame2 = 3, repeat_min = 1, repeat_max = 1}}}",
+         88,
+         {5, 4, 3, 2, 3, 2, 1, 0, 5}},
+        {"subcycle clipped to the range",
+         "{0, 0, 0, 3, 0, -10000, 0, 1, false, 100,"
+         " subcycles = {{frame1 = 2, frame2 = 9, repeat_min = 1, repeat_max = 1}}}",
+         66,
+         {0, 1, 2, 3, 2, 3, 0}},
+        {"subcycle with no repeats",
+         "{0, 0, 0, 3, 0, -10000, 0, 1, false, 100,"
+         " subcycles = {{frame1 = 1, frame2 = 2, repeat_min = 0, repeat_max = 0}}}",
+         45,
+         {0, 1, 2, 3, 0}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -259,9 +274,9 @@ TEST_F(CounterTest, UnloadedMissingAndReloaded) {
 TEST_F(CounterTest, UpdatesEndEvenWhenFramesTakeNoTime) {
     // Durations of -1 draw as -1 or 0, and frames per step of 0 never moves:
     // both would keep an update going for ever.
-    for (const char* table : {"{0, 0, 0, 3, 0, -10000, 0, 1, false, -1}",
-                              "{0, 0, 0, 3, 0, -10000, 0, 0, false, -1}",
-                              "{1, 0, 0, 0, 0, -10000, 0, 1, false, -1}"}) {
+    for (const char* table :
+         {"{0, 0, 0, 3, 0, -10000, 0, 1, false, -1}", "{0, 0, 0, 3, 0, -10000, 0, 0, false, -1}",
+          "{1, 0, 0, 0, 0, -10000, 0, 1, false, -1}"}) {
         SCOPED_TRACE(table);
         Counter c;
         load(c, table);

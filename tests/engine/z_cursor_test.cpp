@@ -1,11 +1,10 @@
 #include "z_cursor.h"
 
-#include <memory>
-#include <string>
+#include <gtest/gtest.h>
 
 #include <lua.hpp>
-
-#include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"

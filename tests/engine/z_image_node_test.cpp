@@ -1,18 +1,17 @@
 #include "z_image_node.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <lua.hpp>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <lua.hpp>
-
-#include <gtest/gtest.h>
-
+#include "platform/system.h"
 #include "support/fake_platform.h"
 #include "z_core.h"
 #include "z_lua.h"
-#include "platform/system.h"
 #include "z_node_factory.h"
 #include "z_random.h"
 #include "z_texture.h"
@@ -37,11 +36,14 @@ protected:
             "}\n"
             "IMAGES = { none = 1 }\n"
             "NODES = {\n"
-            "  pic = { type = 1, image = 'nothing', node_data = { x = 3, y = 4, hscale = 1, vscale = 1,"
+            "  pic = { type = 1, image = 'nothing', node_data = { x = 3, y = 4, hscale = 1, vscale "
+            "= 1,"
             " color = {255, 255, 255, 255} } },\n"
             "  anim = { type = 2, image = 'nothing', counter = 'loop', die_with_anim_stop = 1,"
-            " alfa_window = 0.25, node_data = { hscale = 1, vscale = 1, color = {255, 255, 255, 255} } },\n"
-            "  lost = { type = 2, counter = 'no_such_counter', node_data = { color = {255, 255, 255, 255} } },\n"
+            " alfa_window = 0.25, node_data = { hscale = 1, vscale = 1, color = {255, 255, 255, "
+            "255} } },\n"
+            "  lost = { type = 2, counter = 'no_such_counter', node_data = { color = {255, 255, "
+            "255, 255} } },\n"
             "}");
     }
     void TearDown() override { freeAllTextures(); }
@@ -63,7 +65,9 @@ protected:
         return node;
     }
     // Frame index drawn by a quad of the strip (its left texture coordinate).
-    static int frameOf(const platform::Quad& q) { return static_cast<int>(std::lround(q.v[0].tx * 4)); }
+    static int frameOf(const platform::Quad& q) {
+        return static_cast<int>(std::lround(q.v[0].tx * 4));
+    }
     void draw(Node& node) {
         node.updateTransform(false);
         fake_->quads.clear();
@@ -215,9 +219,9 @@ TEST_F(ImageNodeTest, CrossFadeOverTheWindow) {
         float previousAlpha, currentAlpha;  // fractions of the world alpha
     };
     const Step steps[] = {
-        {0, 2, 1.0f, 2 * 10 / (d * 0.5f)},          // the current frame fades in
-        {30, 2, 2 * (1 - 40 / (d * 0.5f)), 1.0f},   // the previous one fades out
-        {11, 1, 0, 1.0f},                            // past the window
+        {0, 2, 1.0f, 2 * 10 / (d * 0.5f)},         // the current frame fades in
+        {30, 2, 2 * (1 - 40 / (d * 0.5f)), 1.0f},  // the previous one fades out
+        {11, 1, 0, 1.0f},                          // past the window
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.advance);
