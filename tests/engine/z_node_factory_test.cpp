@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/system.h"
 #include "z_node_fixture.h"
 
 namespace zest {
@@ -158,6 +159,56 @@ TEST_F(NodeFactoryTest, GameNodeTypeRegistersOnceAndIsMadeByName) {
     EXPECT_EQ(bomb->mark(), 31);
     EXPECT_EQ(n->getLocal().x, 8.0f);
     EXPECT_EQ(typeid(*createEmptyNode()), typeid(Node));
+}
+
+// The content pack's nodes: every entry is made without a complaint, trees
+// come with their children, and the self-removing ones go when their effects end.
+TEST_F(NodeFactoryTest, DemoContentNodes) {
+    const std::string previous = platform::currentDir();
+    // Content paths are relative to the data folder.
+    ASSERT_TRUE(platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
+    const int ran = Lua::State::instance().doFile("zest.lua");
+    platform::changeDir(previous);
+    ASSERT_EQ(ran, 0);
+
+    const std::vector<std::string> names = Lua::State::instance().global("NODES").keys();
+    EXPECT_GE(names.size(), 8u);
+    for (const std::string& name : names) drawNode(createNode(name));
+    EXPECT_TRUE(platform_->logLines.empty())
+        << (platform_->logLines.empty() ? "" : platform_->logLines.front());
+
+    NodePtr cross = createNode("demo_pulsing_cross");
+    ASSERT_EQ(cross->getChildCount(), 3);
+    EXPECT_EQ(cross->getChild(2)->getId(), "top");
+    cross->updateTransform(true);
+    EXPECT_EQ(cross->getChild(2)->getWorld().y, 384.0f - 80.0f);
+    EXPECT_EQ(cross->getChild(2)->getWorld().z, 1.0f);
+
+    NodePtr wheel = createNode("demo_wheel");
+    drawNode(wheel);
+    const Color hub = wheel->getChild(0)->getChild(1)->getWorld().color;
+    EXPECT_NEAR(hub.a, 128 / 255.0f, 1e-6);
+    EXPECT_NEAR(hub.b, 64 / 255.0f, 1e-6);
+
+    struct Case {
+        const char* name;
+        float lastsAtLeast, goneBy;
+    };
+    for (const Case& c : {Case{"demo_flash", 0.75f, 1.0f}, Case{"demo_flyer", 3.0f, 3.5f}}) {
+        NodePtr holder = createEmptyNode();
+        NodePtr n = createNode(c.name);
+        holder->addChild(n, false);
+        float t = 0;
+        while (n->isAlive() && t < 10) {
+            drawNode(holder);
+            t += platform_->frameDelta;
+        }
+        EXPECT_GE(t, c.lastsAtLeast) << c.name;
+        EXPECT_LE(t, c.goneBy) << c.name;
+        EXPECT_FALSE(n->getChild(0)->isAlive()) << c.name;
+        drawNode(holder);
+        EXPECT_EQ(holder->getChildCount(), 0) << c.name;
+    }
 }
 
 }  // namespace
