@@ -40,5 +40,6 @@ dofile("fx.lua")
 -- tool at build time.
 dofile("gen/fonts/fonts.lua")
 dofile("nodes.lua")
+dofile("counters.lua")
 dofile("transitions.lua")
 dofile("texts_demo.lua")

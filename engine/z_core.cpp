@@ -4,6 +4,7 @@
 
 #include "platform/system.h"
 #include "z_config.h"
+#include "z_cursor.h"
 #include "z_input.h"
 #include "z_log.h"
 #include "z_lua.h"
@@ -48,6 +49,7 @@ bool frameCallback() {
     if (!e.focused) platform::sleepMs(50);
     std::uint32_t start = platform::clockMs();
     updateInput();
+    updateCursor();
     updateSoundSlides();
     engineConfig().fullscreen = !g_platform->windowed();
     if (e.frame) e.frame();
@@ -177,6 +179,7 @@ bool engineInit(void* parentWindow) {
     }
 
     initTextures();
+    initCursor();
     initSound();  // without a sound device the game runs silently
     setSoundGroupVolume(0, cfg.soundVolume);
     setSoundGroupVolume(1, cfg.musicVolume);

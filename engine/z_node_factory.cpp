@@ -2,6 +2,7 @@
 
 #include <boost/format.hpp>
 
+#include "z_image_node.h"
 #include "z_log.h"
 #include "z_lua.h"
 #include "z_text_node.h"
@@ -27,9 +28,9 @@ NodeFactory& NodeFactory::instance() {
 NodeFactory::NodeFactory() {
     registerType(kNodeTypePlain, &createPlainNode);
     // kNodeTypeImage (1)
-    //
+    registerType(kNodeTypeImage, &createImageNode);
     // kNodeTypeAnim (2)
-    //
+    registerType(kNodeTypeAnim, &createAnimNode);
     // kNodeTypeParticle (3)
     //
     // kNodeTypeText (4)

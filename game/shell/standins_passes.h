@@ -1,9 +1,9 @@
 // ---------------------------------------------------------------------------
 // STAND-INS. Placeholders for services the window passes call whose real
-// owners have not been written yet: the level flow's play time. Each does the least its caller
-// relies on (nothing, or "no transition running"). Callers use only these
-// declarations; when a real owner lands, its header replaces this one and
-// the matching stand-in is deleted.
+// owners have not been written yet: the level flow's play time. Each does
+// the least its caller relies on. Callers use only these declarations; when
+// the real owner lands, its header replaces this one and the stand-in is
+// deleted.
 // ---------------------------------------------------------------------------
 #pragma once
 
