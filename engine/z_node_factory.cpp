@@ -24,7 +24,11 @@ NodeFactory& NodeFactory::instance() {
 }
 
 // The engine's node types, in type order. Each node unit provides the creator
-// of its class and adds its registration on its own line below.
+// of its class (a free function returning a new, unloaded node) and registers
+// it on its own line below, for example
+//     registerType(kNodeTypeImage, &createImageNode);
+// keeping the comment line between the types, so that units added side by
+// side never touch the same lines.
 NodeFactory::NodeFactory() {
     registerType(kNodeTypePlain, &createPlainNode);
     // kNodeTypeImage (1)
