@@ -7,6 +7,7 @@
 #include "z_input.h"
 #include "z_log.h"
 #include "z_lua.h"
+#include "z_mesh_algorithms.h"
 #include "z_sound.h"
 #include "z_texture.h"
 #include "z_userdir.h"
@@ -179,6 +180,7 @@ bool engineInit(void* parentWindow) {
     initSound();  // without a sound device the game runs silently
     setSoundGroupVolume(0, cfg.soundVolume);
     setSoundGroupVolume(1, cfg.musicVolume);
+    registerBuiltinAlgorithms();
     return true;
 }
 
