@@ -34,3 +34,4 @@ NODES = {}
 GUI = {}
 FX = {}
 dofile("sounds.lua")
+dofile("effects_demo.lua")

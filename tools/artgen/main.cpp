@@ -18,7 +18,7 @@
 namespace artgen {
 
 // Raise this whenever any generated file changes.
-constexpr int kGeneratorVersion = 1;
+constexpr int kGeneratorVersion = 2;
 
 bool commitTempFile(const std::string& temp, const std::string& path) {
     std::error_code ec;
@@ -76,6 +76,7 @@ int run(const std::string& dataDir) {
     addFieldImages(jobs);
     addFonts(jobs);
     addSounds(jobs);
+    addParticles(jobs);
 
     int made = 0, failed = 0;
     for (const Job& job : jobs) {
