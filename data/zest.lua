@@ -34,4 +34,6 @@ NODES = {}
 GUI = {}
 FX = {}
 dofile("sounds.lua")
+dofile("shared_config.lua")
+dofile("fx.lua")
 dofile("effects_demo.lua")
