@@ -36,4 +36,5 @@ FX = {}
 dofile("sounds.lua")
 dofile("shared_config.lua")
 dofile("fx.lua")
+dofile("nodes.lua")
 dofile("effects_demo.lua")

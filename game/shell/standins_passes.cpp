@@ -11,9 +11,4 @@ void renderTransition() {}
 
 }  // namespace shell
 
-namespace zest {
-
-void updateScene() {}
-void renderSceneLayer(int) {}
-
-}  // namespace zest
+// The scene list's updateScene and renderSceneLayer come from the engine now.

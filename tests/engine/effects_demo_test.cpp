@@ -8,6 +8,8 @@
 #include "z_lua.h"
 #include "z_mesh_algorithms.h"
 #include "z_mesh_node.h"
+#include "z_node_factory.h"
+#include "z_flash_node.h"
 #include "z_particle_node.h"
 
 namespace zest {
@@ -57,6 +59,15 @@ TEST(EffectsDemo, NodesLoadFromTheShippedContent) {
     }
     platform::changeDir(previous);
     EXPECT_FALSE(fake->logged("Error"));
+}
+
+TEST(EffectsDemo, TheFactoryMakesTheEffectNodeTypes) {
+    ScopedFakePlatform fake;
+    EXPECT_TRUE(dynamic_cast<ParticleNode*>(createNodeOfType(kNodeTypeParticle).get()));
+    EXPECT_TRUE(dynamic_cast<MeshNode*>(createNodeOfType(kNodeTypeMesh).get()));
+    EXPECT_TRUE(dynamic_cast<FlashNode*>(createNodeOfType(kNodeTypeFlash).get()));
+    EXPECT_TRUE(dynamic_cast<LightningNode*>(createNodeOfType(kNodeTypeLightning).get()));
+    EXPECT_FALSE(fake->logged("not registered"));
 }
 
 }  // namespace

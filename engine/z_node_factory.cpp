@@ -1,0 +1,104 @@
+#include "z_node_factory.h"
+
+#include <boost/format.hpp>
+
+#include "z_log.h"
+#include "z_flash_node.h"
+#include "z_lightning_node.h"
+#include "z_lua.h"
+#include "z_mesh_node.h"
+#include "z_particle_node.h"
+
+namespace zest {
+
+namespace {
+
+// The type of a descriptor: a number truncated to an integer, absent = 0.
+NodeType descriptorType(const Lua::StackValue& entry) { return entry["type"].toInt(); }
+
+}  // namespace
+
+NodePtr createPlainNode() { return NodePtr(new Node()); }
+
+NodeFactory& NodeFactory::instance() {
+    static NodeFactory factory;
+    return factory;
+}
+
+// The engine's node types, in type order. Each node unit provides the creator
+// of its class and adds its registration on its own line below.
+NodeFactory::NodeFactory() {
+    registerType(kNodeTypePlain, &createPlainNode);
+    // kNodeTypeImage (1)
+    //
+    // kNodeTypeAnim (2)
+    //
+    // kNodeTypeParticle (3)
+    registerType(kNodeTypeParticle, &createParticleNode);
+    // kNodeTypeText (4)
+    //
+    // kNodeTypeMesh (5)
+    registerType(kNodeTypeMesh, &createMeshNode);
+    // kNodeTypeFlash (6)
+    registerType(kNodeTypeFlash, &createFlashNode);
+    // kNodeTypeLightning (7)
+    registerType(kNodeTypeLightning, &createLightningNode);
+}
+
+bool NodeFactory::registerType(NodeType type, NodeCreator creator) {
+    if (!creator || creators_.count(type)) return false;
+    creators_.emplace(type, std::move(creator));
+    return true;
+}
+
+bool NodeFactory::isRegistered(NodeType type) const { return creators_.count(type) != 0; }
+
+NodePtr NodeFactory::create(NodeType type) const {
+    auto it = creators_.find(type);
+    if (it == creators_.end()) {
+        ZLOGF(kLogCritical, boost::format("node with id %1% not registered in factory") % type);
+        return NodePtr();
+    }
+    return it->second();
+}
+
+bool registerNodeType(NodeType type, NodeCreator creator) {
+    return NodeFactory::instance().registerType(type, std::move(creator));
+}
+
+NodePtr createNodeOfType(NodeType type) {
+    NodePtr node = NodeFactory::instance().create(type);
+    return node ? node : createPlainNode();
+}
+
+NodePtr createEmptyNode() { return createPlainNode(); }
+
+NodePtr createNode(const std::string& name) {
+    Lua::StackValue entry = Lua::State::instance().global("NODES")[name];
+    if (!entry.isTable()) {
+        ZLOGF(kLogError, boost::format("node [%1%] not found") % name);
+        return createPlainNode();
+    }
+    NodePtr node = createNodeOfType(descriptorType(entry));
+    node->load(entry);
+    return node;
+}
+
+NodePtr createTypedNode(NodeType type, const std::string& name) {
+    NodePtr node = createNodeOfType(type);
+    Lua::StackValue entry = Lua::State::instance().global("NODES")[name];
+    if (!entry.isTable()) {
+        ZLOGF(kLogError, boost::format("node [%1%] not found") % name);
+        return node;
+    }
+    const NodeType found = descriptorType(entry);
+    if (found != type) {
+        ZLOGF(kLogError,
+              boost::format("node [%1%] has type %2%, required type %3%") % name % found % type);
+        return node;
+    }
+    node->load(entry);
+    return node;
+}
+
+}  // namespace zest
