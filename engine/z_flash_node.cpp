@@ -7,7 +7,8 @@ namespace zest {
 
 NodePtr createFlashNode() { return std::make_shared<FlashNode>(); }
 
-FlashNode::FlashNode() : player_(platform::createMoviePlayer()), image_(0, 0.0f, 0.0f, 1.0f, 1.0f) {}
+FlashNode::FlashNode()
+    : player_(platform::createMoviePlayer()), image_(0, 0.0f, 0.0f, 1.0f, 1.0f) {}
 
 FlashNode::~FlashNode() {
     if (texture_) {
@@ -70,8 +71,10 @@ void FlashNode::renderSelf() {
             // The surface keeps red in the lowest byte; the texture wants
             // 0xAARRGGBB, and every texel is opaque.
             for (int y = 0; y < height_; ++y) {
-                const std::uint32_t* from = &surface_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_)];
-                std::uint32_t* to = texels + static_cast<std::size_t>(y) * static_cast<std::size_t>(rowLength);
+                const std::uint32_t* from =
+                    &surface_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_)];
+                std::uint32_t* to =
+                    texels + static_cast<std::size_t>(y) * static_cast<std::size_t>(rowLength);
                 for (int x = 0; x < width_; ++x) {
                     const std::uint32_t c = from[x];
                     to[x] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);

@@ -81,7 +81,8 @@ void LightningNode::build() {
     hgeVector plus = start_ + w, minus = start_ - w, cur = start_;
     const float coneBase = angleFromDown(start_ - end_);
 
-    auto append = [this](const hgeVector& sp, const hgeVector& sm, const hgeVector& em, const hgeVector& ep) {
+    auto append = [this](const hgeVector& sp, const hgeVector& sm, const hgeVector& em,
+                         const hgeVector& ep) {
         BoltSegment s;
         s.corners[0] = sp;
         s.corners[1] = sm;
@@ -92,10 +93,12 @@ void LightningNode::build() {
     };
 
     if (totalLength > 0.0f) {
-        for (int i = 0; (end_ - cur).length() >= 1.75f * segmentLength_ && i <= kMaxRegularSegment; ++i) {
+        for (int i = 0; (end_ - cur).length() >= 1.75f * segmentLength_ && i <= kMaxRegularSegment;
+             ++i) {
             const float jitter = randomFloat(-deltaAngle_, deltaAngle_);
             const float a = jitter +
-                            shapeAmplitude_ * std::cos(segmentLength_ * shapeFreq_ / totalLength * static_cast<float>(i)) +
+                            shapeAmplitude_ * std::cos(segmentLength_ * shapeFreq_ / totalLength *
+                                                       static_cast<float>(i)) +
                             baseAngle;
             hgeVector step(segmentLength_, 0.0f);
             step.rotate(a);
@@ -145,8 +148,9 @@ void LightningNode::updateSelf() {
     const std::size_t n = displacements_.size();
     for (std::size_t i = 0; i + 1 < n; ++i) {
         const float fi = static_cast<float>(i);
-        const float s = amplitude_ * std::cos((time_ - fi * velocity_) * frequency_) +
-                        amplitude2_ * std::cos((time_ - fi * velocity2_) * frequency2_ + shapePhase_);
+        const float s =
+            amplitude_ * std::cos((time_ - fi * velocity_) * frequency_) +
+            amplitude2_ * std::cos((time_ - fi * velocity2_) * frequency2_ + shapePhase_);
         hgeVector v(0.0f, s);
         v.rotate(along);
         displacements_[i] = v;

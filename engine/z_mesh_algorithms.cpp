@@ -1,8 +1,7 @@
 #include "z_mesh_algorithms.h"
 
-#include <cmath>
-
 #include <boost/format.hpp>
+#include <cmath>
 
 #include "z_mesh_node.h"
 #include "z_types.h"
@@ -29,7 +28,9 @@ float shade(float g, float amplitude, float darkness) {
 
 // The delay of a travelling wave over `distance`; a wave without velocity
 // has none (every point in phase) instead of an infinite one.
-float travel(float distance, float velocity) { return velocity != 0.0f ? distance / velocity : 0.0f; }
+float travel(float distance, float velocity) {
+    return velocity != 0.0f ? distance / velocity : 0.0f;
+}
 
 struct Grid {
     int rows, columns;
@@ -50,7 +51,8 @@ Grid readGrid(const MeshNode& mesh) {
 // ---- wave --------------------------------------------------------------------------------
 
 std::string WaveMeshAlgorithm::describe() const {
-    return (boost::format("{ name = \"wave\", amplitude = %1%, frequency = %2%, velocity = %3%, darkness = %4%, "
+    return (boost::format("{ name = \"wave\", amplitude = %1%, frequency = %2%, velocity = %3%, "
+                          "darkness = %4%, "
                           "border = %5% }") %
             amplitude % frequency % velocity % darkness % border)
         .str();
@@ -87,8 +89,8 @@ void WaveMeshAlgorithm::apply(MeshNode& mesh, float dt) {
 // ---- rect --------------------------------------------------------------------------------
 
 std::string RectMeshAlgorithm::describe() const {
-    return (boost::format("{ name = \"rect\", amplitude = %1%, frequency = %2%, border = %3% }") % amplitude %
-            frequency % border)
+    return (boost::format("{ name = \"rect\", amplitude = %1%, frequency = %2%, border = %3% }") %
+            amplitude % frequency % border)
         .str();
 }
 
@@ -110,7 +112,8 @@ void RectMeshAlgorithm::apply(MeshNode& mesh, float dt) {
     const float piMinusK = kPi - k, kMinusPi = k - kPi;
     for (int c = border; c < g.columns - border; ++c) {
         for (int r = border; r < g.rows - border; ++r) {
-            const float a = std::atan2(static_cast<float>(c) - lastC * 0.5f, static_cast<float>(r) - lastR * 0.5f);
+            const float a = std::atan2(static_cast<float>(c) - lastC * 0.5f,
+                                       static_cast<float>(r) - lastR * 0.5f);
             // 1 on the lines through the centre parallel to the edges, 0 on
             // the diagonals, linear in the angle between them.
             float m;
@@ -134,8 +137,9 @@ void RectMeshAlgorithm::apply(MeshNode& mesh, float dt) {
                     m = (a - kMinusPi) / (-k);
             }
             const float f = 1.0f - std::sin(m * kHalfPi) * s;
-            mesh.setDisplacement(c, r, f * (static_cast<float>(c) * g.width / lastC - g.width * 0.5f),
-                                 f * (static_cast<float>(r) * g.height / lastR - g.height * 0.5f), kMeshFromCentre);
+            mesh.setDisplacement(
+                c, r, f * (static_cast<float>(c) * g.width / lastC - g.width * 0.5f),
+                f * (static_cast<float>(r) * g.height / lastR - g.height * 0.5f), kMeshFromCentre);
         }
     }
 }
@@ -143,7 +147,8 @@ void RectMeshAlgorithm::apply(MeshNode& mesh, float dt) {
 // ---- twist -------------------------------------------------------------------------------
 
 std::string TwistMeshAlgorithm::describe() const {
-    return (boost::format("{ name = \"twist\", amplitude = %1%, frequency = %2%, twist = %3%, border = %4% }") %
+    return (boost::format("{ name = \"twist\", amplitude = %1%, frequency = %2%, twist = %3%, "
+                          "border = %4% }") %
             amplitude % frequency % twist % border)
         .str();
 }
@@ -177,7 +182,8 @@ void TwistMeshAlgorithm::apply(MeshNode& mesh, float dt) {
 // ---- flag --------------------------------------------------------------------------------
 
 std::string FlagMeshAlgorithm::describe() const {
-    return (boost::format("{ name = \"flag\", amplitude = %1%, frequency = %2%, velocity = %3%, darkness = %4%, "
+    return (boost::format("{ name = \"flag\", amplitude = %1%, frequency = %2%, velocity = %3%, "
+                          "darkness = %4%, "
                           "border = %5%, angle = %6% }") %
             amplitude % frequency % velocity % darkness % border % (angle / kDegToRad))
         .str();
@@ -198,7 +204,8 @@ void FlagMeshAlgorithm::apply(MeshNode& mesh, float dt) {
     const float fc = static_cast<float>(g.columns), fr = static_cast<float>(g.rows);
     for (int c = border; c < g.columns - border; ++c) {
         for (int r = border; r < g.rows - border; ++r) {
-            const float px = static_cast<float>(c) * g.width / fc, py = static_cast<float>(r) * g.height / fr;
+            const float px = static_cast<float>(c) * g.width / fc,
+                        py = static_cast<float>(r) * g.height / fr;
             const float length = std::sqrt(px * px + py * py);
             const float psi = std::atan2(py, px);
             const float along = length * std::cos(angle - psi);

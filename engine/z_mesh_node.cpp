@@ -61,9 +61,11 @@ void MeshNode::setTextureRect(float x, float y, float width, float height) {
     }
     for (int r = 0; r < rows_; ++r) {
         for (int c = 0; c < columns_; ++c) {
-            platform::Vertex& v = vertices_[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) +
-                                            static_cast<std::size_t>(c)];
-            const float px = static_cast<float>(c) * cellWidth_, py = static_cast<float>(r) * cellHeight_;
+            platform::Vertex& v =
+                vertices_[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) +
+                          static_cast<std::size_t>(c)];
+            const float px = static_cast<float>(c) * cellWidth_,
+                        py = static_cast<float>(r) * cellHeight_;
             v.tx = tw != 0.0f ? (x + px) / tw : 0.0f;
             v.ty = th != 0.0f ? (y + py) / th : 0.0f;
             v.x = px;
@@ -74,8 +76,9 @@ void MeshNode::setTextureRect(float x, float y, float width, float height) {
 
 void MeshNode::setDisplacement(int column, int row, float dx, float dy, int ref) {
     if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return;
-    platform::Vertex& v = vertices_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
-                                    static_cast<std::size_t>(column)];
+    platform::Vertex& v =
+        vertices_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+                  static_cast<std::size_t>(column)];
     if (ref == kMeshFromRest) {
         v.x = static_cast<float>(column) * cellWidth_ + dx;
         v.y = static_cast<float>(row) * cellHeight_ + dy;
@@ -90,7 +93,8 @@ void MeshNode::setDisplacement(int column, int row, float dx, float dy, int ref)
 
 void MeshNode::setColor(int column, int row, const Color& color) {
     if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return;
-    vertices_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column)]
+    vertices_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+              static_cast<std::size_t>(column)]
         .col = color.toArgb();
 }
 
@@ -113,8 +117,8 @@ void MeshNode::renderSelf() {
     const float ca = std::cos(w.angle), sa = std::sin(w.angle);
     for (int i = 0; i + 1 < rows_; ++i) {
         for (int j = 0; j + 1 < columns_; ++j) {
-            const platform::Vertex* corners[4] = {&vertex(j, i), &vertex(j + 1, i), &vertex(j + 1, i + 1),
-                                                  &vertex(j, i + 1)};
+            const platform::Vertex* corners[4] = {&vertex(j, i), &vertex(j + 1, i),
+                                                  &vertex(j + 1, i + 1), &vertex(j, i + 1)};
             for (int k = 0; k < 4; ++k) {
                 const platform::Vertex& v = *corners[k];
                 platform::Vertex& out = quad_.v[k];

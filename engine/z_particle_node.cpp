@@ -62,7 +62,8 @@ void ParticleNode::updateSelf() {
         pauseBeforeFire_ -= dt;
         if (pauseBeforeFire_ < 0.0f) pauseBeforeFire_ = 0.0f;
     }
-    if (dieWithPsStop_ && pauseBeforeFire_ < 0.0f && system_.isStopped() && system_.liveCount() == 0)
+    if (dieWithPsStop_ && pauseBeforeFire_ < 0.0f && system_.isStopped() &&
+        system_.liveCount() == 0)
         alive_ = false;
 }
 

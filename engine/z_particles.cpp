@@ -1,10 +1,9 @@
 #include "z_particles.h"
 
 #include <algorithm>
+#include <boost/format.hpp>
 #include <cmath>
 #include <cstring>
-
-#include <boost/format.hpp>
 
 #include "z_log.h"
 #include "z_random.h"
@@ -113,7 +112,8 @@ bool readParticleFile(InputStream& in, const std::string& name, EmitterRecord& r
 
     std::uint8_t bytes[kEmitterRecordSize];
     if (!in.read(bytes, sizeof bytes)) {
-        ZLOGF(kLogError, boost::format("particle file [%1%] is shorter than its emitter record") % name);
+        ZLOGF(kLogError,
+              boost::format("particle file [%1%] is shorter than its emitter record") % name);
         return false;
     }
     EmitterRecord read = decodeEmitterRecord(bytes);
@@ -124,14 +124,16 @@ bool readParticleFile(InputStream& in, const std::string& name, EmitterRecord& r
     std::uint8_t countBytes[4];
     if (!in.eof() && in.read(countBytes, 1)) {
         if (!in.read(countBytes + 1, 3)) {
-            ZLOGF(kLogError, boost::format("particle file [%1%] ends inside its shape data count") % name);
+            ZLOGF(kLogError,
+                  boost::format("particle file [%1%] ends inside its shape data count") % name);
             return false;
         }
         const std::int32_t count = readI32(countBytes);
         if (count > 0 && !in.eof()) {
             if (static_cast<std::uint32_t>(count) > kMaxShapeDataSize) {
                 ZLOGF(kLogError,
-                      boost::format("particle file [%1%]: shape data of %2% bytes is larger than %3% bytes") %
+                      boost::format(
+                          "particle file [%1%]: shape data of %2% bytes is larger than %3% bytes") %
                           name % count % kMaxShapeDataSize);
                 return false;
             }
@@ -142,9 +144,9 @@ bool readParticleFile(InputStream& in, const std::string& name, EmitterRecord& r
             while (data.size() < want) {
                 const std::size_t n = std::min(sizeof block, want - data.size());
                 if (!in.read(block, n)) {
-                    ZLOGF(kLogError,
-                          boost::format("particle file [%1%]: shape data of %2% bytes runs past the end of the file") %
-                              name % count);
+                    ZLOGF(kLogError, boost::format("particle file [%1%]: shape data of %2% bytes "
+                                                   "runs past the end of the file") %
+                                         name % count);
                     return false;
                 }
                 data.insert(data.end(), block, block + n);
@@ -284,7 +286,8 @@ void ParticleSystem::emitOne() {
     p.age = 0.0f;
     p.terminalAge = randomFloat(r.particleLifeMin, r.particleLifeMax);
 
-    const hgeVector along = previousLocation_ + (location_ - previousLocation_) * randomFloat(0.0f, 1.0f);
+    const hgeVector along =
+        previousLocation_ + (location_ - previousLocation_) * randomFloat(0.0f, 1.0f);
     hgeVector offset = emitterOffset();
     offset.x *= nodeData_.hscale;
     offset.y *= nodeData_.vscale;
@@ -294,7 +297,8 @@ void ParticleSystem::emitOne() {
 
     float angle = r.direction - kHalfPi + randomFloat(0.0f, r.spread) - r.spread * 0.5f;
     if (r.relative)
-        angle += std::atan2(previousLocation_.y - location_.y, previousLocation_.x - location_.x) + kHalfPi;
+        angle += std::atan2(previousLocation_.y - location_.y, previousLocation_.x - location_.x) +
+                 kHalfPi;
     angle += nodeData_.angle;
 
     const float speed = randomFloat(r.speedMin, r.speedMax);
@@ -311,10 +315,14 @@ void ParticleSystem::emitOne() {
     p.spin = randomFloat(r.spinStart, r.spinStart + (r.spinEnd - r.spinStart) * r.spinVariation);
     p.spinRate = (r.spinEnd - p.spin) / p.terminalAge;
 
-    p.r = randomFloat(r.colourStartR, r.colourStartR + (r.colourEndR - r.colourStartR) * r.colourVariation);
-    p.g = randomFloat(r.colourStartG, r.colourStartG + (r.colourEndG - r.colourStartG) * r.colourVariation);
-    p.b = randomFloat(r.colourStartB, r.colourStartB + (r.colourEndB - r.colourStartB) * r.colourVariation);
-    p.a = randomFloat(r.colourStartA, r.colourStartA + (r.colourEndA - r.colourStartA) * r.alphaVariation);
+    p.r = randomFloat(r.colourStartR,
+                      r.colourStartR + (r.colourEndR - r.colourStartR) * r.colourVariation);
+    p.g = randomFloat(r.colourStartG,
+                      r.colourStartG + (r.colourEndG - r.colourStartG) * r.colourVariation);
+    p.b = randomFloat(r.colourStartB,
+                      r.colourStartB + (r.colourEndB - r.colourStartB) * r.colourVariation);
+    p.a = randomFloat(r.colourStartA,
+                      r.colourStartA + (r.colourEndA - r.colourStartA) * r.alphaVariation);
     const float inverseLife = 1.0f / p.terminalAge;
     p.rateR = (r.colourEndR - p.r) * inverseLife;
     p.rateG = (r.colourEndG - p.g) * inverseLife;
@@ -387,8 +395,10 @@ hgeVector ParticleSystem::emitterOffset() const {
             const int i = randomBelow(n);
             const int j = (i + 1) % n;
             const float t = randomFloat(0.0f, 1.0f);
-            const std::size_t pi = static_cast<std::size_t>(i) * 2, qi = static_cast<std::size_t>(j) * 2;
-            return hgeVector(t * d[pi] + (1.0f - t) * d[qi], t * d[pi + 1] + (1.0f - t) * d[qi + 1]);
+            const std::size_t pi = static_cast<std::size_t>(i) * 2,
+                              qi = static_cast<std::size_t>(j) * 2;
+            return hgeVector(t * d[pi] + (1.0f - t) * d[qi],
+                             t * d[pi + 1] + (1.0f - t) * d[qi + 1]);
         }
         case kShapePoints: {
             const int n = static_cast<int>(std::min<std::size_t>(d.size() / 2, 0x7FFFFFFF));
@@ -408,7 +418,8 @@ void ParticleSystem::render() {
     for (int i = 0; i < liveCount_; ++i) {
         const Particle& p = particles_[static_cast<std::size_t>(i)];
         image_->setColor(packArgb(p.a * tint.a, p.r * tint.r, p.g * tint.g, p.b * tint.b));
-        image_->renderEx(p.x, p.y, p.spin * p.age + nodeData_.angle, p.size * nodeData_.hscale, 0.0f);
+        image_->renderEx(p.x, p.y, p.spin * p.age + nodeData_.angle, p.size * nodeData_.hscale,
+                         0.0f);
     }
     image_->setColor(remembered);
 }

@@ -43,14 +43,16 @@ struct Bare {
         gl.GenBuffers(1, &ibo);
         std::vector<std::uint16_t> idx = quadIndices(kMaxBatchQuads);
         gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
-        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * 2), idx.data(), GL_STATIC_DRAW);
+        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * 2), idx.data(),
+                      GL_STATIC_DRAW);
         gl.GenTextures(1, &texture);
         gl.BindTexture(GL_TEXTURE_2D, texture);
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tw, th, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, texels);
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tw, th, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                      texels);
         vertices.resize(static_cast<std::size_t>(kMaxBatchQuads) * 4);
         return true;
     }
@@ -89,8 +91,10 @@ struct Bare {
 
     void flush(int count) {
         if (!count) return;
-        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(static_cast<std::size_t>(count) * 4 * sizeof(GlVertex)),
-                      vertices.data(), GL_STREAM_DRAW);
+        gl.BufferData(
+            GL_ARRAY_BUFFER,
+            static_cast<GLsizeiptr>(static_cast<std::size_t>(count) * 4 * sizeof(GlVertex)),
+            vertices.data(), GL_STREAM_DRAW);
         gl.DrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
     }
 
@@ -174,7 +178,8 @@ int main(int argc, char** argv) {
         auto ps = std::make_unique<ParticleSystem>();
         ps->setRecord(fountain(), {});
         ps->setImage(image);
-        ps->fireAt(60.0f + 45.0f * static_cast<float>(e), 200.0f + 20.0f * static_cast<float>(e % 5));
+        ps->fireAt(60.0f + 45.0f * static_cast<float>(e),
+                   200.0f + 20.0f * static_cast<float>(e % 5));
         systems.push_back(std::move(ps));
     }
     // Fill every emitter to its 500 before measuring.

@@ -4,12 +4,12 @@
 
 #include "platform/system.h"
 #include "support/fake_platform.h"
+#include "z_flash_node.h"
 #include "z_lightning_node.h"
 #include "z_lua.h"
 #include "z_mesh_algorithms.h"
 #include "z_mesh_node.h"
 #include "z_node_factory.h"
-#include "z_flash_node.h"
 #include "z_particle_node.h"
 
 namespace zest {
@@ -48,7 +48,8 @@ TEST(EffectsDemo, NodesLoadFromTheShippedContent) {
     lightning.loadSpecific(bolt);
     EXPECT_GT(lightning.segments().size(), 10u);
 
-    for (const char* name : {"demo_mesh_wave", "demo_mesh_rect", "demo_mesh_twist", "demo_mesh_flag"}) {
+    for (const char* name :
+         {"demo_mesh_wave", "demo_mesh_rect", "demo_mesh_twist", "demo_mesh_flag"}) {
         SCOPED_TRACE(name);
         Lua::StackValue desc = nodes[name];
         ASSERT_EQ(desc["type"].toInt(), 5);

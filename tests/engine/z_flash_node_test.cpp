@@ -1,10 +1,9 @@
 #include "z_flash_node.h"
 
-#include <string>
+#include <gtest/gtest.h>
 
 #include <lua.hpp>
-
-#include <gtest/gtest.h>
+#include <string>
 
 #include "support/fake_platform.h"
 #include "z_lua.h"
@@ -74,7 +73,8 @@ public:
     bool play() override { return true; }
     bool isPlaying() const override { return *frames_ > 0; }
     bool paint(std::uint32_t* pixels, int width, int height) override {
-        for (int i = 0; i < width * height; ++i) pixels[i] = 0x00332211u;  // red 0x11, green 0x22, blue 0x33
+        for (int i = 0; i < width * height; ++i)
+            pixels[i] = 0x00332211u;  // red 0x11, green 0x22, blue 0x33
         return true;
     }
 
@@ -85,7 +85,8 @@ private:
 TEST(FlashNodeTest, APlayingMovieFinishesAndItsPictureIsCopiedOpaque) {
     ScopedFakePlatform fake;
     int frames = 2;
-    platform::setMoviePlayerFactory([&frames] { return std::make_unique<ScriptedPlayer>(&frames); });
+    platform::setMoviePlayerFactory(
+        [&frames] { return std::make_unique<ScriptedPlayer>(&frames); });
     {
         FlashNode node;
         node.loadSpecific(table("file = 'a.swf', width = 4, heigth = 2"));
@@ -94,7 +95,8 @@ TEST(FlashNodeTest, APlayingMovieFinishesAndItsPictureIsCopiedOpaque) {
         node.renderSelf();
         ASSERT_EQ(fake->quads.size(), 1u);
         EXPECT_EQ(fake->quads[0].tex, node.texture());
-        for (std::uint32_t texel : fake->textures[node.texture()].pixels) EXPECT_EQ(texel, 0xFF112233u);
+        for (std::uint32_t texel : fake->textures[node.texture()].pixels)
+            EXPECT_EQ(texel, 0xFF112233u);
         frames = 0;
         node.updateSelf();
         EXPECT_EQ(node.state(), kFlashFinished);

@@ -1,11 +1,10 @@
 #include "z_lightning_node.h"
 
-#include <cmath>
-#include <string>
-
-#include <lua.hpp>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <lua.hpp>
+#include <string>
 
 #include "support/fake_platform.h"
 #include "z_lua.h"
@@ -43,7 +42,8 @@ TEST(LightningNodeTest, AStraightBoltHasItsSegmentsAndNarrowsToTheEnd) {
 }
 
 TEST(LightningNodeTest, ABoltShorterThanASegmentAndAHalfIsOneTriangle) {
-    auto bolt = loadBolt("start_x = 0, start_y = 0, end_x = 10, end_y = 0, segment_length = 10, segment_width = 3");
+    auto bolt = loadBolt(
+        "start_x = 0, start_y = 0, end_x = 10, end_y = 0, segment_length = 10, segment_width = 3");
     ASSERT_EQ(bolt->segments().size(), 1u);
     const BoltSegment& s = bolt->segments()[0];
     EXPECT_NEAR(s.corners[0].y, 3.0f, 1e-5);
@@ -55,10 +55,11 @@ TEST(LightningNodeTest, ABoltFromAPointToItselfStaysFiniteAndRunsItsStates) {
     ScopedFakePlatform fake;
     fake->setFixedDelta(0.125f);
     for (const char* length : {"segment_length = 10", "segment_length = 0"}) {
-        auto bolt = loadBolt(std::string("start_x = 5, start_y = 5, end_x = 5, end_y = 5, segment_width = 4, "
-                                         "alfa1 = 10, alfa2 = 0.1, stay_time = 0, amplitude = 3, frequency = 2, "
-                                         "shape_amplitude = 20, shape_freq = 1, ") +
-                              length);
+        auto bolt = loadBolt(
+            std::string("start_x = 5, start_y = 5, end_x = 5, end_y = 5, segment_width = 4, "
+                        "alfa1 = 10, alfa2 = 0.1, stay_time = 0, amplitude = 3, frequency = 2, "
+                        "shape_amplitude = 20, shape_freq = 1, ") +
+            length);
         ASSERT_EQ(bolt->segments().size(), 1u) << length;
         for (int i = 0; i < 20; ++i) {
             bolt->updateSelf();
@@ -107,13 +108,15 @@ TEST(LightningNodeTest, TheSweepAppearsStaysAndFadesOnTime) {
 TEST(LightningNodeTest, WithoutDelayEverySegmentFadesInTogether) {
     ScopedFakePlatform fake;
     fake->setFixedDelta(0.05f);
-    auto bolt = loadBolt("start_x = 0, start_y = 0, end_x = 100, end_y = 0, segment_length = 10, alfa1 = 2");
+    auto bolt = loadBolt(
+        "start_x = 0, start_y = 0, end_x = 100, end_y = 0, segment_length = 10, alfa1 = 2");
     bolt->updateSelf();
     for (const BoltSegment& s : bolt->segments()) {
         EXPECT_FLOAT_EQ(s.colors[0].a, 0.1f);
         EXPECT_FLOAT_EQ(s.colors[3].a, 0.1f);
     }
-    auto never = loadBolt("start_x = 0, start_y = 0, end_x = 100, end_y = 0, segment_length = 10, alfa2 = 0.1");
+    auto never = loadBolt(
+        "start_x = 0, start_y = 0, end_x = 100, end_y = 0, segment_length = 10, alfa2 = 0.1");
     for (int i = 0; i < 100; ++i) never->updateSelf();
     EXPECT_EQ(never->state(), kLightningAppearing);
     EXPECT_EQ(never->segments()[0].colors[0].a, 0.0f);
@@ -144,7 +147,8 @@ TEST(LightningNodeTest, JointsMoveAlongTheNormalButTheEndsStay) {
 TEST(LightningNodeTest, EveryPointStaysInsideTheConeSeenFromTheEnd) {
     seedRandom(99);
     auto bolt = loadBolt(
-        "start_x = 500, start_y = 0, end_x = 500, end_y = 600, segment_length = 12, segment_width = 3, "
+        "start_x = 500, start_y = 0, end_x = 500, end_y = 600, segment_length = 12, segment_width "
+        "= 3, "
         "delta_angle = 60, shape_amplitude = 40, shape_freq = 5");
     ASSERT_GT(bolt->segments().size(), 10u);
     for (const BoltSegment& s : bolt->segments()) {
@@ -157,7 +161,9 @@ TEST(LightningNodeTest, EveryPointStaysInsideTheConeSeenFromTheEnd) {
 }
 
 TEST(LightningNodeTest, ACloneShowsTheSamePath) {
-    auto bolt = loadBolt("start_x = 0, start_y = 0, end_x = 300, end_y = 100, segment_length = 15, delta_angle = 30");
+    auto bolt = loadBolt(
+        "start_x = 0, start_y = 0, end_x = 300, end_y = 100, segment_length = 15, delta_angle = "
+        "30");
     NodePtr copy = bolt->clone();
     auto* other = dynamic_cast<LightningNode*>(copy.get());
     ASSERT_NE(other, nullptr);

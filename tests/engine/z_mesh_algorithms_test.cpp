@@ -1,11 +1,10 @@
 #include "z_mesh_algorithms.h"
 
-#include <cmath>
-#include <string>
-
-#include <lua.hpp>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <lua.hpp>
+#include <string>
 
 #include "support/fake_platform.h"
 #include "z_lua.h"
@@ -41,19 +40,23 @@ float grey(const platform::Vertex& v) { return static_cast<float>(v.col & 0xFF) 
 
 TEST(MeshAlgorithmTest, RegistryKeepsTheFirstCreatorAndIgnoresUnknownNames) {
     registerBuiltinAlgorithms();
-    EXPECT_FALSE(registerMeshAlgorithm("wave", [] { return std::make_shared<RectMeshAlgorithm>(); }));
+    EXPECT_FALSE(
+        registerMeshAlgorithm("wave", [] { return std::make_shared<RectMeshAlgorithm>(); }));
     EXPECT_TRUE(std::dynamic_pointer_cast<WaveMeshAlgorithm>(make("name = 'wave'")));
     EXPECT_FALSE(make("name = 'ripple'"));
     EXPECT_FALSE(make(""));
-    for (const char* name : {"wave", "rect", "twist", "flag"}) EXPECT_TRUE(meshAlgorithmRegistry().count(name));
+    for (const char* name : {"wave", "rect", "twist", "flag"})
+        EXPECT_TRUE(meshAlgorithmRegistry().count(name));
 }
 
 TEST(MeshAlgorithmTest, DescribeGivesTextThatLoadsTheSameAlgorithm) {
     const char* texts[] = {
-        "name = \"wave\", amplitude = 10, frequency = 5, velocity = 100, darkness = 0.1, border = 1",
+        "name = \"wave\", amplitude = 10, frequency = 5, velocity = 100, darkness = 0.1, border = "
+        "1",
         "name = \"rect\", amplitude = 0.4, frequency = 7, border = 0",
         "name = \"twist\", amplitude = 0.5, frequency = 2, twist = 0.01, border = 2",
-        "name = \"flag\", amplitude = 6, frequency = 3, velocity = 50, darkness = 0.2, border = 0, angle = 90",
+        "name = \"flag\", amplitude = 6, frequency = 3, velocity = 50, darkness = 0.2, border = 0, "
+        "angle = 90",
     };
     for (const char* text : texts) {
         MeshAlgorithmPtr a = make(text);
@@ -69,7 +72,8 @@ TEST(MeshAlgorithmTest, DescribeGivesTextThatLoadsTheSameAlgorithm) {
 
 TEST(MeshAlgorithmTest, WaveKeepsItsBorderAndCentreAndShadesTheCentre) {
     auto mesh = grid(5, 5);
-    auto wave = make("name = 'wave', amplitude = 10, frequency = 5, velocity = 100, darkness = 0.1, border = 1");
+    auto wave = make(
+        "name = 'wave', amplitude = 10, frequency = 5, velocity = 100, darkness = 0.1, border = 1");
     // The wave's centre (X = Y = 0) needs c x 100 / C = 50: vertex (2, 2) of
     // a 4 x 4 grid sits there.
     auto even = grid(4, 4);
@@ -83,7 +87,8 @@ TEST(MeshAlgorithmTest, WaveKeepsItsBorderAndCentreAndShadesTheCentre) {
         EXPECT_NEAR(grey(even->vertex(2, 2)), greys[k], 0.005f) << k;
         EXPECT_NEAR(even->vertex(2, 2).x, 2 * 100.0f / 3, 1e-3);  // never moves
         for (int i = 0; i < 5; ++i) {
-            for (const auto& cr : {std::make_pair(0, i), std::make_pair(4, i), std::make_pair(i, 0), std::make_pair(i, 4)}) {
+            for (const auto& cr : {std::make_pair(0, i), std::make_pair(4, i), std::make_pair(i, 0),
+                                   std::make_pair(i, 4)}) {
                 const platform::Vertex& v = mesh->vertex(cr.first, cr.second);
                 EXPECT_EQ(v.x, cr.first * 25.0f);
                 EXPECT_EQ(v.y, cr.second * 25.0f);
@@ -95,7 +100,8 @@ TEST(MeshAlgorithmTest, WaveKeepsItsBorderAndCentreAndShadesTheCentre) {
 
 TEST(MeshAlgorithmTest, WaveMovesAVertexAlongItsRadius) {
     auto mesh = grid(5, 5);
-    auto wave = make("name = 'wave', amplitude = 10, frequency = 5, velocity = 100, darkness = 0.1");
+    auto wave =
+        make("name = 'wave', amplitude = 10, frequency = 5, velocity = 100, darkness = 0.1");
     wave->apply(*mesh, 0.3f);
     // Vertex (4, 2): X = 4 x 100 / 5 - 50 = 30, Y = 2 x 100 / 5 - 50 = -10.
     const float x = 30, y = -10, d = std::sqrt(x * x + y * y);
@@ -113,7 +119,8 @@ TEST(MeshAlgorithmTest, RectPullsTheEdgeMidpointsAndLeavesTheCorners) {
     EXPECT_NEAR(mesh->vertex(2, 4).y, 50.0f + 30.0f, 1e-2);
     EXPECT_NEAR(mesh->vertex(0, 2).x, 50.0f - 30.0f, 1e-2);
     EXPECT_NEAR(mesh->vertex(4, 2).x, 50.0f + 30.0f, 1e-2);
-    for (const auto& cr : {std::make_pair(0, 0), std::make_pair(4, 0), std::make_pair(0, 4), std::make_pair(4, 4)}) {
+    for (const auto& cr :
+         {std::make_pair(0, 0), std::make_pair(4, 0), std::make_pair(0, 4), std::make_pair(4, 4)}) {
         EXPECT_NEAR(mesh->vertex(cr.first, cr.second).x, cr.first * 25.0f, 1e-3);
         EXPECT_NEAR(mesh->vertex(cr.first, cr.second).y, cr.second * 25.0f, 1e-3);
     }
@@ -138,7 +145,8 @@ TEST(MeshAlgorithmTest, TwistIsAtRestWhenTheSwirlPassesZeroAndTurnsOtherwise) {
 
 TEST(MeshAlgorithmTest, FlagAtNinetyDegreesDependsOnlyOnTheRow) {
     auto mesh = grid(5, 5);
-    auto flag = make("name = 'flag', amplitude = 6, frequency = 3, velocity = 50, darkness = 0.2, angle = 90");
+    auto flag = make(
+        "name = 'flag', amplitude = 6, frequency = 3, velocity = 50, darkness = 0.2, angle = 90");
     flag->apply(*mesh, 0.4f);
     for (int r = 0; r < 5; ++r) {
         const float e = std::sin((r * 20.0f / 50.0f + 0.4f) * 3.0f) * 6.0f;
@@ -151,10 +159,11 @@ TEST(MeshAlgorithmTest, FlagAtNinetyDegreesDependsOnlyOnTheRow) {
 }
 
 TEST(MeshAlgorithmTest, ZeroVelocityOrAmplitudeStaysFinite) {
-    for (const char* text : {"name = 'wave', amplitude = 0, frequency = 5, velocity = 0, darkness = 0.1",
-                             "name = 'flag', amplitude = 0, frequency = 5, velocity = 0, darkness = 0.1",
-                             "name = 'wave', amplitude = 3, frequency = 5, darkness = 0.1", "name = 'flag'",
-                             "name = 'rect'", "name = 'twist'"}) {
+    for (const char* text :
+         {"name = 'wave', amplitude = 0, frequency = 5, velocity = 0, darkness = 0.1",
+          "name = 'flag', amplitude = 0, frequency = 5, velocity = 0, darkness = 0.1",
+          "name = 'wave', amplitude = 3, frequency = 5, darkness = 0.1", "name = 'flag'",
+          "name = 'rect'", "name = 'twist'"}) {
         auto mesh = grid(4, 4);
         auto a = make(text);
         a->apply(*mesh, 0.25f);

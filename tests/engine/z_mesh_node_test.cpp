@@ -1,10 +1,9 @@
 #include "z_mesh_node.h"
 
-#include <string>
+#include <gtest/gtest.h>
 
 #include <lua.hpp>
-
-#include <gtest/gtest.h>
+#include <string>
 
 #include "support/fake_platform.h"
 #include "z_lua.h"
@@ -84,7 +83,8 @@ TEST(MeshNodeTest, DisplacementsColoursAndTheirIndexChecks) {
 
 TEST(MeshNodeTest, SingleRowsOrColumnsDrawNothing) {
     ScopedFakePlatform fake;
-    for (auto size : {std::make_pair(1, 5), std::make_pair(5, 1), std::make_pair(0, 0), std::make_pair(-3, 4)}) {
+    for (auto size : {std::make_pair(1, 5), std::make_pair(5, 1), std::make_pair(0, 0),
+                      std::make_pair(-3, 4)}) {
         MeshNode mesh;
         mesh.setGrid(size.first, size.second);
         mesh.setTextureRect(0, 0, 10, 10);
@@ -98,7 +98,8 @@ TEST(MeshNodeTest, LoadTakesTheImageGridAndAlgorithm) {
     registerBuiltinAlgorithms();
     const char* code =
         "IMAGES = {}\n"
-        "T = { image = 'missing', rows = 4, columns = 3, algorithm = { name = 'wave', amplitude = 2, "
+        "T = { image = 'missing', rows = 4, columns = 3, algorithm = { name = 'wave', amplitude = "
+        "2, "
         "frequency = 1, velocity = 10, darkness = 0 } }\n"
         "U = { rows = 2, columns = 2, algorithm = 'wave' }";
     ASSERT_EQ(luaL_dostring(Lua::State::instance().raw(), code), 0);

@@ -1,11 +1,10 @@
 #include "z_particle_node.h"
 
-#include <cstring>
-#include <string>
-
-#include <lua.hpp>
-
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <lua.hpp>
+#include <string>
 
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
@@ -40,7 +39,7 @@ std::string particleFile(std::int32_t rate, float lifetime, float life, std::int
     for (int i = 17; i < 21; ++i) putWord(b, &zero);  // 68..83
     for (int i = 21; i < 29; ++i) putWord(b, &one);   // colours 84..115
     for (int i = 29; i < 31; ++i) putWord(b, &zero);  // 116, 120
-    putWord(b, &blend);                                // 124
+    putWord(b, &blend);                               // 124
     const std::int32_t shape = 0, noForce = 9;
     putWord(b, &shape);
     putWord(b, &zero);
@@ -174,7 +173,8 @@ TEST_F(ParticleNodeTest, StoppingLetsTheParticlesFinishOnlyWhenAsked) {
 }
 
 TEST_F(ParticleNodeTest, StoppingBeforeAPendingFireNeverStartsTheEmitter) {
-    auto node = load("live_until_all_particles_die = true, pause_before_fire = 0.2", particleFile(10, -1, 0.5f));
+    auto node = load("live_until_all_particles_die = true, pause_before_fire = 0.2",
+                     particleFile(10, -1, 0.5f));
     node->stop();
     for (int i = 0; i < 5; ++i) {
         node->updateSelf();

@@ -1,11 +1,11 @@
 #include "z_particles.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
@@ -35,13 +35,15 @@ void putF32(std::string& out, float v) {
 std::string recordBytes(const EmitterRecord& r) {
     std::string b;
     putI32(b, r.emissionRate);
-    for (float f : {r.lifetime, r.particleLifeMin, r.particleLifeMax, r.direction, r.spread}) putF32(b, f);
+    for (float f : {r.lifetime, r.particleLifeMin, r.particleLifeMax, r.direction, r.spread})
+        putF32(b, f);
     putU32(b, r.relative ? 1u : 0u);
-    for (float f : {r.speedMin, r.speedMax, r.gravityMin, r.gravityMax, r.radialAccelMin, r.radialAccelMax,
-                    r.tangentialAccelMin, r.tangentialAccelMax, r.sizeStart, r.sizeEnd, r.sizeVariation,
-                    r.spinStart, r.spinEnd, r.spinVariation, r.colourStartR, r.colourStartG, r.colourStartB,
-                    r.colourStartA, r.colourEndR, r.colourEndG, r.colourEndB, r.colourEndA, r.colourVariation,
-                    r.alphaVariation})
+    for (float f : {r.speedMin,       r.speedMax,       r.gravityMin,         r.gravityMax,
+                    r.radialAccelMin, r.radialAccelMax, r.tangentialAccelMin, r.tangentialAccelMax,
+                    r.sizeStart,      r.sizeEnd,        r.sizeVariation,      r.spinStart,
+                    r.spinEnd,        r.spinVariation,  r.colourStartR,       r.colourStartG,
+                    r.colourStartB,   r.colourStartA,   r.colourEndR,         r.colourEndG,
+                    r.colourEndB,     r.colourEndA,     r.colourVariation,    r.alphaVariation})
         putF32(b, f);
     putI32(b, r.blendMode);
     putI32(b, r.shape);
@@ -126,11 +128,15 @@ TEST(ParticleFileTest, ReaderAcceptsWholeFilesAndRefusesWhatDoesNotFit) {
         {"negative count", rec + countNeg, true, 0, nullptr},
         {"zero count", rec + count0, true, 0, nullptr},
         {"empty file", "", false, 0, "is shorter than its emitter record"},
-        {"cut inside the record", rec.substr(0, 100), false, 0, "is shorter than its emitter record"},
-        {"cut inside the count", rec + count8.substr(0, 2), false, 0, "ends inside its shape data count"},
+        {"cut inside the record", rec.substr(0, 100), false, 0,
+         "is shorter than its emitter record"},
+        {"cut inside the count", rec + count8.substr(0, 2), false, 0,
+         "ends inside its shape data count"},
         {"count announced at the end", rec + count8, false, 0, "runs past the end of the file"},
-        {"count larger than the data", rec + count8 + floatsBytes({1}), false, 0, "runs past the end of the file"},
-        {"count beyond every buffer", rec + countHuge + floatsBytes({1, 2}), false, 0, "is larger than"},
+        {"count larger than the data", rec + count8 + floatsBytes({1}), false, 0,
+         "runs past the end of the file"},
+        {"count beyond every buffer", rec + countHuge + floatsBytes({1, 2}), false, 0,
+         "is larger than"},
         {"count just over the cap", rec + justOverCap, false, 0, "is larger than"},
     };
     for (const FileCase& c : cases) {
@@ -194,12 +200,10 @@ TEST(ParticleSystemTest, EmissionCountsOverFixedFrames) {
         int frames;
         int expected;
     } cases[] = {
-        {100, -1.0f, 0.1f, 10, 100},  // endless: 10 a frame
-        {100, 0.5f, 0.1f, 10, 40},    // stops in the update that reaches 0.5 s
-        {1000, -1.0f, 0.1f, 10, 500}, // never more than 500
-        {60, -1.0f, 0.25f, 4, 60},
-        {0, -1.0f, 0.1f, 10, 0},
-        {-50, -1.0f, 0.1f, 10, 0},
+        {100, -1.0f, 0.1f, 10, 100},   // endless: 10 a frame
+        {100, 0.5f, 0.1f, 10, 40},     // stops in the update that reaches 0.5 s
+        {1000, -1.0f, 0.1f, 10, 500},  // never more than 500
+        {60, -1.0f, 0.25f, 4, 60},    {0, -1.0f, 0.1f, 10, 0}, {-50, -1.0f, 0.1f, 10, 0},
         {100, -3.0f, 0.1f, 5, 0},  // any negative lifetime but -1 stops at once
     };
     for (const Case& c : cases) {
@@ -270,7 +274,8 @@ TEST(ParticleSystemTest, ADyingParticleIsReplacedByTheLastAndAgedInTheSamePass) 
     ps.fireAt(0, 0);
     for (int i = 0; i < 20; ++i) {
         ps.update(0.25f);
-        for (int k = 0; k < ps.liveCount(); ++k) EXPECT_LT(ps.particle(k).age, ps.particle(k).terminalAge);
+        for (int k = 0; k < ps.liveCount(); ++k)
+            EXPECT_LT(ps.particle(k).age, ps.particle(k).terminalAge);
     }
     EXPECT_GT(ps.liveCount(), 0);
 }
@@ -290,33 +295,64 @@ bool near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
 
 TEST(ParticleSystemTest, ShapeEmittersStayInTheirShape) {
     const std::vector<ShapeCase> cases = {
-        {"box area", 0, 20, 10, {}, [](float x, float y) { return std::fabs(x) <= 20 && std::fabs(y) <= 10; }},
-        {"ellipse area", 1, 20, 10, {},
+        {"box area",
+         0,
+         20,
+         10,
+         {},
+         [](float x, float y) { return std::fabs(x) <= 20 && std::fabs(y) <= 10; }},
+        {"ellipse area",
+         1,
+         20,
+         10,
+         {},
          [](float x, float y) { return x * x / 400 + y * y / 100 <= 1.0001f; }},
-        {"box edge", 2, 20, 10, {},
+        {"box edge",
+         2,
+         20,
+         10,
+         {},
          [](float x, float y) {
              bool vertical = near(std::fabs(x), 20) && std::fabs(y) <= 10;
              bool horizontal = near(std::fabs(y), 10) && std::fabs(x) <= 20;
              return vertical || horizontal;
          }},
-        {"ellipse edge", 3, 20, 10, {},
+        {"ellipse edge",
+         3,
+         20,
+         10,
+         {},
          [](float x, float y) { return std::fabs(x * x / 400 + y * y / 100 - 1) < 1e-3f; }},
         // Two triangles; the weights favour the second.
-        {"weighted triangles", 4, 0, 0, {4, 0, 0, 10, 0, 0, 10, 1, 100, 100, 110, 100, 100, 110, 3},
+        {"weighted triangles",
+         4,
+         0,
+         0,
+         {4, 0, 0, 10, 0, 0, 10, 1, 100, 100, 110, 100, 100, 110, 3},
          [](float x, float y) {
              bool first = x >= -1e-3f && y >= -1e-3f && x + y <= 10.001f;
              bool second = x >= 99.999f && y >= 99.999f && (x - 100) + (y - 100) <= 10.001f;
              return first || second;
          }},
-        {"polygon edge", 5, 0, 0, {0, 0, 10, 0, 10, 10},
+        {"polygon edge",
+         5,
+         0,
+         0,
+         {0, 0, 10, 0, 10, 10},
          [](float x, float y) {
              bool bottom = near(y, 0) && x >= -1e-3f && x <= 10.001f;
              bool right = near(x, 10) && y >= -1e-3f && y <= 10.001f;
              bool diagonal = near(x, y) && x >= -1e-3f && x <= 10.001f;
              return bottom || right || diagonal;
          }},
-        {"point list", 6, 0, 0, {3, 4, -5, 6},
-         [](float x, float y) { return (near(x, 3) && near(y, 4)) || (near(x, -5) && near(y, 6)); }},
+        {"point list",
+         6,
+         0,
+         0,
+         {3, 4, -5, 6},
+         [](float x, float y) {
+             return (near(x, 3) && near(y, 4)) || (near(x, -5) && near(y, 6));
+         }},
         {"unknown shape", 9, 20, 10, {}, [](float x, float y) { return x == 0 && y == 0; }},
     };
     for (const ShapeCase& c : cases) {
@@ -332,7 +368,8 @@ TEST(ParticleSystemTest, ShapeEmittersStayInTheirShape) {
         ASSERT_EQ(ps.liveCount(), 500) << c.name;
         for (int i = 0; i < ps.liveCount(); ++i) {
             const Particle& p = ps.particle(i);
-            EXPECT_TRUE(c.inside(p.x - 100, p.y - 200)) << c.name << ": " << p.x - 100 << ", " << p.y - 200;
+            EXPECT_TRUE(c.inside(p.x - 100, p.y - 200))
+                << c.name << ": " << p.x - 100 << ", " << p.y - 200;
         }
     }
 }

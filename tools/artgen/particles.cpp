@@ -49,10 +49,12 @@ std::string encode(const Emitter& e, const std::vector<float>& shapeData) {
     putInt(b, e.emissionRate);
     for (float f : {e.lifetime, e.lifeMin, e.lifeMax, e.direction, e.spread}) putFloat(b, f);
     putWord(b, e.relative ? 1u : 0u);
-    for (float f : {e.speedMin, e.speedMax, e.gravityMin, e.gravityMax, e.radialMin, e.radialMax, e.tangentialMin,
-                    e.tangentialMax, e.sizeStart, e.sizeEnd, e.sizeVariation, e.spinStart, e.spinEnd,
-                    e.spinVariation, e.start[0], e.start[1], e.start[2], e.start[3], e.end[0], e.end[1], e.end[2],
-                    e.end[3], e.colourVariation, e.alphaVariation})
+    for (float f :
+         {e.speedMin,      e.speedMax,      e.gravityMin,      e.gravityMax,    e.radialMin,
+          e.radialMax,     e.tangentialMin, e.tangentialMax,   e.sizeStart,     e.sizeEnd,
+          e.sizeVariation, e.spinStart,     e.spinEnd,         e.spinVariation, e.start[0],
+          e.start[1],      e.start[2],      e.start[3],        e.end[0],        e.end[1],
+          e.end[2],        e.end[3],        e.colourVariation, e.alphaVariation})
         putFloat(b, f);
     putInt(b, e.blendMode);
     putInt(b, e.shape);
