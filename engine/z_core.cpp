@@ -8,6 +8,7 @@
 #include "z_input.h"
 #include "z_log.h"
 #include "z_lua.h"
+#include "z_mesh_algorithms.h"
 #include "z_sound.h"
 #include "z_text_algorithm.h"
 #include "z_texture.h"
@@ -184,6 +185,7 @@ bool engineInit(void* parentWindow) {
     setSoundGroupVolume(0, cfg.soundVolume);
     setSoundGroupVolume(1, cfg.musicVolume);
     registerBuiltinTextAlgorithms();
+    registerBuiltinAlgorithms();
     return true;
 }
 

@@ -4,7 +4,11 @@
 
 #include "z_image_node.h"
 #include "z_log.h"
+#include "z_flash_node.h"
+#include "z_lightning_node.h"
 #include "z_lua.h"
+#include "z_mesh_node.h"
+#include "z_particle_node.h"
 #include "z_text_node.h"
 
 namespace zest {
@@ -36,14 +40,15 @@ NodeFactory::NodeFactory() {
     // kNodeTypeAnim (2)
     registerType(kNodeTypeAnim, &createAnimNode);
     // kNodeTypeParticle (3)
-    //
+    registerType(kNodeTypeParticle, &createParticleNode);
     // kNodeTypeText (4)
     registerType(kNodeTypeText, &createTextNode);
     // kNodeTypeMesh (5)
-    //
+    registerType(kNodeTypeMesh, &createMeshNode);
     // kNodeTypeFlash (6)
-    //
+    registerType(kNodeTypeFlash, &createFlashNode);
     // kNodeTypeLightning (7)
+    registerType(kNodeTypeLightning, &createLightningNode);
 }
 
 bool NodeFactory::registerType(NodeType type, NodeCreator creator) {

@@ -10,6 +10,7 @@ PACKAGES=(
   liblua5.1-0-dev libboost-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libgtest-dev
+  clang libclang-rt-14-dev
   fonts-dejavu-core
   libegl1 libegl-mesa0 libgl1-mesa-dri libgles2
 )

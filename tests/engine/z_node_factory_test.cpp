@@ -168,12 +168,15 @@ TEST_F(NodeFactoryTest, DemoContentNodes) {
     // Content paths are relative to the data folder.
     ASSERT_TRUE(platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
     const int ran = Lua::State::instance().doFile("zest.lua");
-    // Still in the data folder: text nodes load their font textures on first use.
+    if (ran != 0) platform::changeDir(previous);
+    ASSERT_EQ(ran, 0);
+
+    // Made inside the data folder too: the nodes' files (images, particle
+    // files) are named relative to it.
     const std::vector<std::string> names = Lua::State::instance().global("NODES").keys();
+    EXPECT_GE(names.size(), 8u);
     for (const std::string& name : names) drawNode(createNode(name));
     platform::changeDir(previous);
-    ASSERT_EQ(ran, 0);
-    EXPECT_GE(names.size(), 8u);
     EXPECT_TRUE(platform_->logLines.empty())
         << (platform_->logLines.empty() ? "" : platform_->logLines.front());
 

@@ -76,6 +76,7 @@ int run(const std::string& dataDir) {
     addFieldImages(jobs);
     addFonts(jobs);
     addSounds(jobs);
+    addParticles(jobs);
 
     int made = 0, failed = 0;
     for (const Job& job : jobs) {

@@ -1,0 +1,167 @@
+// Demo particle files in the engine's binary format: a 156-byte emitter
+// record of 39 little-endian 4-byte fields, then an int32 count and that
+// many bytes of shape data. spark.psi bursts from a point, smoke.psi rises
+// from an ellipse without end, shape.psi draws along a star outline.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "artgen.h"
+
+namespace artgen {
+namespace {
+
+struct Emitter {
+    int32_t emissionRate = 0;
+    float lifetime = 0, lifeMin = 0, lifeMax = 0, direction = 0, spread = 0;
+    bool relative = false;
+    float speedMin = 0, speedMax = 0, gravityMin = 0, gravityMax = 0;
+    float radialMin = 0, radialMax = 0, tangentialMin = 0, tangentialMax = 0;
+    float sizeStart = 1, sizeEnd = 1, sizeVariation = 0;
+    float spinStart = 0, spinEnd = 0, spinVariation = 0;
+    float start[4] = {1, 1, 1, 1};  // r g b a
+    float end[4] = {1, 1, 1, 0};
+    float colourVariation = 0, alphaVariation = 0;
+    int32_t blendMode = 2;
+    int32_t shape = -1;
+    float shapeA = 0, shapeB = 0;
+    int32_t forceMode = 0;
+    float forceAngle = 1.5707964f;
+    float attractorX = 0, attractorY = 0;
+};
+
+void putWord(std::string& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out += char((v >> (8 * i)) & 0xff);
+}
+void putInt(std::string& out, int32_t v) {
+    uint32_t u;
+    std::memcpy(&u, &v, 4);
+    putWord(out, u);
+}
+void putFloat(std::string& out, float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, 4);
+    putWord(out, u);
+}
+
+std::string encode(const Emitter& e, const std::vector<float>& shapeData) {
+    std::string b;
+    putInt(b, e.emissionRate);
+    for (float f : {e.lifetime, e.lifeMin, e.lifeMax, e.direction, e.spread}) putFloat(b, f);
+    putWord(b, e.relative ? 1u : 0u);
+    for (float f :
+         {e.speedMin,      e.speedMax,      e.gravityMin,      e.gravityMax,    e.radialMin,
+          e.radialMax,     e.tangentialMin, e.tangentialMax,   e.sizeStart,     e.sizeEnd,
+          e.sizeVariation, e.spinStart,     e.spinEnd,         e.spinVariation, e.start[0],
+          e.start[1],      e.start[2],      e.start[3],        e.end[0],        e.end[1],
+          e.end[2],        e.end[3],        e.colourVariation, e.alphaVariation})
+        putFloat(b, f);
+    putInt(b, e.blendMode);
+    putInt(b, e.shape);
+    putFloat(b, e.shapeA);
+    putFloat(b, e.shapeB);
+    putInt(b, e.forceMode);
+    putFloat(b, e.forceAngle);
+    putFloat(b, e.attractorX);
+    putFloat(b, e.attractorY);
+    if (!shapeData.empty()) {
+        putInt(b, int32_t(shapeData.size() * 4));
+        for (float f : shapeData) putFloat(b, f);
+    }
+    return b;
+}
+
+bool makeSpark(const std::string& dir) {
+    Emitter e;
+    e.emissionRate = 200;
+    e.lifetime = 0.3f;
+    e.lifeMin = 0.4f;
+    e.lifeMax = 0.9f;
+    e.spread = 6.2831855f;
+    e.speedMin = 120;
+    e.speedMax = 260;
+    e.gravityMin = e.gravityMax = 300;
+    e.sizeStart = 0.6f;
+    e.sizeEnd = 0.1f;
+    e.sizeVariation = 0.3f;
+    e.start[0] = 1;
+    e.start[1] = 0.9f;
+    e.start[2] = 0.4f;
+    e.end[0] = 1;
+    e.end[1] = 0.3f;
+    e.end[2] = 0;
+    e.blendMode = 0;  // added onto what lies below
+    return writeFileAtomically(dir + "/particles/spark.psi", encode(e, {}));
+}
+
+bool makeSmoke(const std::string& dir) {
+    Emitter e;
+    e.emissionRate = 25;
+    e.lifetime = -1;
+    e.lifeMin = 1.5f;
+    e.lifeMax = 3.0f;
+    e.spread = 0.6f;
+    e.speedMin = 20;
+    e.speedMax = 45;
+    e.gravityMin = -10;
+    e.gravityMax = -5;
+    e.tangentialMin = -15;
+    e.tangentialMax = 15;
+    e.sizeStart = 0.5f;
+    e.sizeEnd = 1.6f;
+    e.sizeVariation = 0.2f;
+    e.spinStart = -0.5f;
+    e.spinEnd = 0.5f;
+    e.spinVariation = 1;
+    for (int i = 0; i < 3; ++i) {
+        e.start[i] = 0.7f;
+        e.end[i] = 0.4f;
+    }
+    e.start[3] = 0.6f;
+    e.colourVariation = 0.2f;
+    e.shape = 1;
+    e.shapeA = 30;
+    e.shapeB = 8;
+    return writeFileAtomically(dir + "/particles/smoke.psi", encode(e, {}));
+}
+
+// A five-pointed star outline as a closed polygon.
+bool makeShape(const std::string& dir) {
+    Emitter e;
+    e.emissionRate = 150;
+    e.lifetime = -1;
+    e.lifeMin = 0.5f;
+    e.lifeMax = 1.0f;
+    e.spread = 6.2831855f;
+    e.speedMin = 2;
+    e.speedMax = 8;
+    e.forceMode = 9;  // no pull
+    e.sizeStart = 0.3f;
+    e.sizeEnd = 0.05f;
+    e.start[0] = 0.5f;
+    e.start[1] = 0.8f;
+    e.start[2] = 1;
+    e.end[0] = 1;
+    e.end[1] = 1;
+    e.end[2] = 1;
+    e.blendMode = 0;
+    e.shape = 5;
+    std::vector<float> star;
+    for (int i = 0; i < 10; ++i) {
+        const double a = -1.5707963 + i * 0.6283185307;
+        const double r = i % 2 == 0 ? 60.0 : 25.0;
+        star.push_back(float(r * std::cos(a)));
+        star.push_back(float(r * std::sin(a)));
+    }
+    return writeFileAtomically(dir + "/particles/shape.psi", encode(e, star));
+}
+
+}  // namespace
+
+void addParticles(std::vector<Job>& jobs) {
+    jobs.push_back({{"particles/spark.psi"}, makeSpark});
+    jobs.push_back({{"particles/smoke.psi"}, makeSmoke});
+    jobs.push_back({{"particles/shape.psi"}, makeShape});
+}
+
+}  // namespace artgen
