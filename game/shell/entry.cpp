@@ -19,6 +19,7 @@
 #include "shell/transitions.h"
 #include "shell/window_table.h"
 #include "z_config.h"
+#include "z_cursor.h"
 #include "z_core.h"
 #include "z_lua.h"
 #include "z_random.h"
@@ -121,8 +122,8 @@ bool gameInit() {
     readOptions();
     loadProfiles();
 
-    useSystemCursor(gameOptions.isCursorSystem, true);
-    setCursor("cursor_menu");
+    zest::useSystemCursor(gameOptions.isCursorSystem, true);
+    zest::setCursor("cursor_menu");
     bindKeys();
     zest::setSoundGroupVolume(0, gameOptions.soundVolume);
     zest::setSoundGroupVolume(1, gameOptions.musicVolume);

@@ -1,12 +1,9 @@
 // STAND-INS: see standins.h.
 #include "shell/standins.h"
 
-namespace shell {
+#include "z_node_factory.h"
 
-namespace {
-bool g_systemCursor = true;
-std::string g_cursorName;
-}  // namespace
+namespace shell {
 
 std::vector<std::string>& standInCalls() {
     static std::vector<std::string> calls;
@@ -21,14 +18,14 @@ int helpPageIdFromKey(const std::string& key) {
     return 0;
 }
 
-void registerBombNodeType() { standInCalls().push_back("registerBombNodeType"); }
+void registerBombNodeType() {
+    standInCalls().push_back("registerBombNodeType");
+    // Until the bomb node exists, type 100 makes plain nodes.
+    zest::registerNodeType(100, [] { return zest::createPlainNode(); });
+}
 
 void loadCoverTexts() { standInCalls().push_back("loadCoverTexts"); }
 void loadCoverNodes() { standInCalls().push_back("loadCoverNodes"); }
 
-void useSystemCursor(bool system, bool) { g_systemCursor = system; }
-void setCursor(const std::string& name) { g_cursorName = name; }
-bool systemCursorInUse() { return g_systemCursor; }
-const std::string& currentCursorName() { return g_cursorName; }
 
 }  // namespace shell

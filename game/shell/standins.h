@@ -23,7 +23,7 @@ std::vector<std::string>& standInCalls();
 int helpPageIdFromKey(const std::string& key);
 
 // Field effects: registers the game's node type 100 (the bomb node) with the
-// node factory. Does nothing.
+// node factory; until the bomb node exists the type makes plain nodes.
 void registerBombNodeType();
 
 // Hover texts ("covertext.lua") and hover popups ("covernode.lua"), read
@@ -31,11 +31,5 @@ void registerBombNodeType();
 void loadCoverTexts();
 void loadCoverNodes();
 
-// Cursor: the system cursor instead of the game's (remembered as the choice
-// when `remember` is set), and the game's cursor by name. Only remembered.
-void useSystemCursor(bool system, bool remember);
-void setCursor(const std::string& name);
-bool systemCursorInUse();
-const std::string& currentCursorName();
 
 }  // namespace shell

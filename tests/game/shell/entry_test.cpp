@@ -24,6 +24,7 @@
 #include "support/quit_flag.h"
 #include "support/temp_dir.h"
 #include "z_config.h"
+#include "z_cursor.h"
 #include "z_core.h"
 #include "z_sound.h"
 #include "z_userdir.h"
@@ -155,8 +156,8 @@ TEST_F(GameRunTest, StartsFromContentLoadsAndQuitsFromTheLoadingScreen) {
     // Options read before the cursor and the volumes were set from them.
     EXPECT_EQ(zest::SoundManager::instance().soundGroupVolume(0), 30);
     EXPECT_EQ(zest::SoundManager::instance().soundGroupVolume(1), 70);
-    EXPECT_FALSE(systemCursorInUse());
-    EXPECT_EQ(currentCursorName(), "cursor_menu");
+    EXPECT_TRUE(zest::engineConfig().customCursor);  // the game's own cursor, remembered
+    EXPECT_EQ(zest::cursorCount(), 1);
     EXPECT_EQ(zest::SoundManager::instance().defaultFadeIn(), 1500);
     EXPECT_EQ(zest::SoundManager::instance().defaultFadeOut(), 1500);
     EXPECT_TRUE(zest::SoundManager::instance().restartMusicOnSwitch());
