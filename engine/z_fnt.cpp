@@ -2,9 +2,9 @@
 
 #include <unordered_map>
 
+#include "z_image_node.h"
 #include "z_log.h"
 #include "z_lua.h"
-#include "z_random.h"
 #include "z_readers.h"
 
 namespace zest {
@@ -17,31 +17,6 @@ std::unordered_map<std::string, FontPtr>& registry() {
     static std::unordered_map<std::string, FontPtr> fonts(100);
     return fonts;
 }
-
-// The node of one glyph: its own copy of the font's image, drawn with the
-// node's world transform and colour, at whole pixels when snapped.
-// TODO(image nodes): becomes the engine's image node once that is in.
-class GlyphNode : public Node {
-public:
-    explicit GlyphNode(const Image& image) : image_(image) {}
-
-    NodePtr clone() const override { return NodePtr(new GlyphNode(*this)); }
-
-    void renderSelf() override {
-        image_.setColor(world_.color.toArgb(), -1);
-        float x = world_.x, y = world_.y;
-        if (pixelSnap_) {
-            x = roundHalfUp(x);
-            y = roundHalfUp(y);
-        }
-        image_.renderEx(x, y, world_.angle, world_.hscale, world_.vscale);
-    }
-
-private:
-    GlyphNode(const GlyphNode& other) = default;
-
-    Image image_;
-};
 
 }  // namespace
 
@@ -59,7 +34,7 @@ int Font::glyphIndex(char16_t ch) const {
 
 NodePtr Font::createGlyphNode(char16_t ch) {
     image_.setFrame(glyphIndex(ch));
-    return std::make_shared<GlyphNode>(image_);
+    return std::make_shared<ImageNode>(image_);
 }
 
 FontPtr loadFont(const std::string& name) {

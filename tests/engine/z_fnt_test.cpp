@@ -6,6 +6,7 @@
 
 #include "platform/system.h"
 #include "support/fake_platform.h"
+#include "z_image_node.h"
 #include "z_lua.h"
 #include "z_texture.h"
 
@@ -77,6 +78,39 @@ TEST_F(FontTest, GlyphZeroAndUFFFFMeanNoGlyph) {
     EXPECT_EQ(f->glyphIndex(0xFFFE), 2);
     EXPECT_EQ(f->glyphIndex(0xFFFF), 0);  // never read from the map
     EXPECT_EQ(f->fallbackWidth(), 7);     // w[0], not w[0] - k[0]
+}
+
+TEST_F(FontTest, GlyphNodeIsAnImageNodeWithItsOwnCopyOfTheGlyph) {
+    run("FONTS = { f_glyph = { num_symbols = 4, fh = 20, image = 'cells', w = {5, 5, 5, 5},"
+        " char_map = { [65] = 3 } } }");
+    FontPtr f = getFont("f_glyph", true);
+    f->image().setHotSpot(2, 10);
+    NodePtr node = f->createGlyphNode(u'A');
+    auto* glyph = dynamic_cast<ImageNode*>(node.get());
+    ASSERT_NE(glyph, nullptr);
+    const platform::Quad shown = f->image().quad();
+
+    // Later changes of the font's image leave the node alone.
+    f->image().setHotSpot(0, 0);
+    f->image().setFrame(1);
+    EXPECT_EQ(glyph->image().frame(), 3);
+    float hx = 0, hy = 0;
+    glyph->image().hotSpot(hx, hy);
+    EXPECT_FLOAT_EQ(hx, 2);
+    EXPECT_FLOAT_EQ(hy, 10);
+
+    node->setPosition(40, 50, true);
+    node->updateTransform(false);
+    fake_->quads.clear();
+    node->render(false);
+    ASSERT_EQ(fake_->quads.size(), 1u);
+    const platform::Quad& q = fake_->quads[0];
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(q.v[i].tx, shown.v[i].tx) << i;
+        EXPECT_FLOAT_EQ(q.v[i].ty, shown.v[i].ty) << i;
+    }
+    EXPECT_FLOAT_EQ(q.v[0].x, 38);
+    EXPECT_FLOAT_EQ(q.v[0].y, 40);
 }
 
 TEST_F(FontTest, AFontLoadsOnceAndIsShared) {
