@@ -195,8 +195,21 @@ struct FieldElement {
     bool borderPresent[kHexDirections] = {};
     // nodes pending: borderNodes[6] (NodePtr).
     // effect pending: effect2 (Fx).
-    // The input, group, fall and blink marks and the second border set join
-    // here with the chain input, the border and the resolution.
+    // Variant 1..3 of each border piece, drawn when the piece is made.
+    int borderVariants[kHexDirections] = {};
+    // nodes pending: borderDetailNodes[6] (NodePtr).
+
+    // Input, group and blink marks of the chain input, the bonus collapse and
+    // the idle blink wave.
+    bool arrowShown = false;
+    bool hovered = false;
+    int hoverBlinkKey = -1;
+    bool groupMark = false;
+    bool blinkFlag = false;
+    int blinkElapsed = 0;
+    int blinkDelay = 0;
+    // Set by a hero power on an empty slot so its feather is still drawn.
+    bool heroDisplay = false;
 };
 
 // ---- lists -----------------------------------------------------------------------
@@ -364,8 +377,30 @@ struct GameField {
     ChipSkins chipSkins;
     // nodes pending: the selection markers "videlenniy" and "videlenniy_2".
 
-    // The flags, counters and timers the resolution cycle keeps between frames
-    // join here with the resolution.
+    // Chain input and hint state shared with the hint search.
+    bool chainStarted = false;
+    int markedCount = 0;
+    int idleTime = 0;      // ms since the last chain, press on the hint or search
+    int hintIdleTime = 0;  // the level's `levels_hints_time`, ms
+    int hintCount = 0;
+    bool hintShown = false;
+    bool comboSearchFlag = false;
+
+    // The flags, counters and timers the resolution cycle keeps between
+    // frames; only those the level start and the hint search touch so far.
+    bool specialFiredThisResolution = false;
+    bool fieldIdle = false;
+    bool appearanceRunning = false;
+    bool levelFailedRunning = false;
+    bool levelFailedWave[2] = {};
+    bool freshField = false;
+    bool bonusCollapse = false;
+    int noMovesTimer = 0;
+    int idleBlinkDelay = 0;  // ms until the next idle blink wave
+    bool blinkStopped = false;
+    bool tileBreakPending = false;
+    int currentTileBreakLayer = 0;
+    int lastScheduledHit = 0;
 };
 
 // The one field of the program, built before main and never on the stack.
