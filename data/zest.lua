@@ -34,3 +34,5 @@ NODES = {}
 GUI = {}
 FX = {}
 dofile("sounds.lua")
+dofile("shared_config.lua")
+dofile("fx.lua")

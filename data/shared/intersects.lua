@@ -1,0 +1,53 @@
+-- Hit areas of the demo screens, in screen pixels of the 1024x768 window.
+-- One table per group; each area lists its shapes and the reference point
+-- (sx, sy) at which they are drawn here.
+
+-- City map
+map = {
+    -- keep with a tower: a rectangle body and a triangular roof
+    castle = {
+        nr = 1, nc = 0, np = 1, sx = 512, sy = 240,
+        rect = { {452, 180, 120, 120} },
+        polygon = { {3, 440, 180, 584, 180, 512, 110} },
+    },
+    well = {
+        nr = 0, nc = 1, np = 0, sx = 300, sy = 420,
+        circ = { {300, 420, 28} },
+    },
+    -- an L-shaped market square
+    market = {
+        nr = 0, nc = 0, np = 1, sx = 700, sy = 450,
+        polygon = { {6, 640, 400, 800, 400, 800, 450, 690, 450, 690, 520, 640, 520} },
+    },
+    -- a house with a round garden
+    house = {
+        nr = 1, nc = 1, np = 0, sx = 180, sy = 560,
+        rect = { {150, 530, 60, 60} },
+        circ = { {240, 580, 30} },
+    },
+}
+
+-- Hero wall: one slot, drawn at the first place; callers move it to each place.
+wall = {
+    hero_slot = {
+        nr = 1, nc = 0, np = 0, sx = 0, sy = 0,
+        rect = { {-40, -60, 80, 120} },
+    },
+    medallion = {
+        nr = 0, nc = 1, np = 0, sx = 0, sy = 0,
+        circ = { {0, 0, 45} },
+    },
+}
+
+-- In-level panels
+panel = {
+    hero_button = {
+        nr = 0, nc = 1, np = 0, sx = 0, sy = 0,
+        circ = { {0, 0, 32} },
+    },
+    -- a hexagonal task slot
+    task_slot = {
+        nr = 0, nc = 0, np = 1, sx = 0, sy = 0,
+        polygon = { {6, -30, 0, -15, -26, 15, -26, 30, 0, 15, 26, -15, 26} },
+    },
+}

@@ -1,0 +1,353 @@
+#include "shell/window_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/app_focus.h"
+#include "shell/key_bindings.h"
+#include "support/fake_platform.h"
+#include "z_config.h"
+#include "z_core.h"
+#include "z_input.h"
+
+namespace shell {
+namespace {
+
+const int kF2 = 113;
+const int kF9 = 120;
+
+enum Pass { kUpdate = 0, kFrame = 1, kRender = 2 };
+
+// What every handler records, and which handlers answer false.
+std::vector<WindowId> g_calls[3];
+bool g_fails[3][kWindowTableSize];
+
+bool record(Pass pass, WindowId id) {
+    g_calls[pass].push_back(id);
+    return !g_fails[pass][id];
+}
+
+template <int Id>
+bool updateStep() {
+    return record(kUpdate, Id);
+}
+template <int Id>
+bool frameStep() {
+    return record(kFrame, Id);
+}
+template <int Id>
+bool renderStep() {
+    return record(kRender, Id);
+}
+
+template <std::size_t... I>
+void registerRecorders(std::index_sequence<I...>) {
+    (registerWindowHandlers(static_cast<WindowId>(I), &updateStep<I>, &frameStep<I>,
+                            &renderStep<I>),
+     ...);
+}
+
+// Counts the screenshots the update pass asks for.
+class SnapshotPlatform : public testing_support::FakePlatform {
+public:
+    std::vector<std::string> snapshots;
+    bool snapshot(const std::string& path) override {
+        snapshots.push_back(path);
+        return true;
+    }
+};
+
+const std::vector<WindowId> kUpdateOrder = {
+    1,  2,  3,  4,  5,  6,  7,  9,  10, 13, 14, 15, 16, 17, 18, 12, 19, 20, 21, 23, 25, 24, 26,
+    27, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 11, 29, 30, 31, 8};
+const std::vector<WindowId> kFrameOrder = {
+    1,  2,  3,  4,  5,  6,  7,  8,  9,  13, 10, 14, 15, 16, 17, 18, 12, 19, 20, 21, 23, 25, 24,
+    26, 27, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 11, 29, 30};
+const std::vector<WindowId> kRenderOrder = {
+    29, 30, 1,  2,  3,  4,  5,  6,  7,  9,  13, 10, 14, 15, 16, 17, 18, 12, 19, 21, 23, 25, 24,
+    26, 27, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 11, 20, 8,  22};
+
+// Nothing lowers the engine's quit flag once it is raised, so every scenario
+// that may raise it runs in a child process and reports through its exit
+// code; the flag of this process stays down.
+// Only the child's own failures count: the ones of earlier scenarios are
+// inherited with the process.
+bool failedSince(int firstPart) {
+    const ::testing::TestResult* result =
+        ::testing::UnitTest::GetInstance()->current_test_info()->result();
+    for (int i = firstPart; i < result->total_part_count(); ++i)
+        if (result->GetTestPartResult(i).failed()) return true;
+    return false;
+}
+
+template <class Scenario>
+void inChildProcess(Scenario scenario) {
+    const int firstPart =
+        ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    EXPECT_EXIT(
+        {
+            scenario();
+            std::exit(failedSince(firstPart) ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+class WindowPasses : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous = zest::platformInterface();
+        zest::setPlatformInterface(&platform);
+        releaseAllKeys();
+        clearWindowTable();
+        clearWindowHandlers();
+        registerRecorders(std::make_index_sequence<kWindowTableSize>());
+        for (auto& calls : g_calls) calls.clear();
+        for (auto& pass : g_fails)
+            for (bool& fails : pass) fails = false;
+        setAppPaused(false);
+        bindKeys();
+        zest::engineConfig().fullscreen = false;
+    }
+    void TearDown() override {
+        clearWindowTable();
+        clearWindowHandlers();
+        setAppPaused(false);
+        zest::setPlatformInterface(previous);
+    }
+    void releaseAllKeys() {
+        for (bool& k : platform.keys) k = false;
+        zest::updateInput();
+        zest::updateInput();
+    }
+    // The key goes down in one frame and up in the next; the pass runs in the
+    // frame of the release.
+    void tapKey(int code) {
+        platform.keys[code] = true;
+        zest::updateInput();
+        platform.keys[code] = false;
+        zest::updateInput();
+    }
+    void openAllWindowsBut(WindowId skipped) {
+        for (WindowId id = 0; id < kWindowTableSize; ++id)
+            if (id != skipped) openWindow(id);
+    }
+    void clearCalls() {
+        for (auto& calls : g_calls) calls.clear();
+    }
+
+    SnapshotPlatform platform;
+    zest::platform::Platform* previous = nullptr;
+};
+
+TEST_F(WindowPasses, OpenAndCloseSetAndClearAllThreeFlagsTogether) {
+    for (WindowId id = 0; id < kWindowTableSize; ++id) {
+        EXPECT_TRUE(isWindowClosed(id)) << id;
+        EXPECT_FALSE(isWindowOpen(id)) << id;
+    }
+    openWindow(7);
+    EXPECT_TRUE(isWindowOpen(7));
+    EXPECT_FALSE(isWindowClosed(7));
+    EXPECT_TRUE(isUpdateEnabled(7));
+    EXPECT_TRUE(isFrameEnabled(7));
+    EXPECT_TRUE(isRenderEnabled(7));
+    EXPECT_FALSE(isWindowOpen(8));
+    closeWindow(7);
+    EXPECT_FALSE(isUpdateEnabled(7) || isFrameEnabled(7) || isRenderEnabled(7));
+    EXPECT_TRUE(isWindowClosed(7));
+
+    openAllWindowsBut(-1);
+    clearWindowTable();
+    for (WindowId id = 0; id < kWindowTableSize; ++id) EXPECT_TRUE(isWindowClosed(id)) << id;
+}
+
+TEST_F(WindowPasses, IdsOutsideTheTableAreNeverOpenAndAreLogged) {
+    for (WindowId id : {-1, kWindowTableSize, 1000}) {
+        openWindow(id);
+        EXPECT_FALSE(isWindowOpen(id)) << id;
+        EXPECT_FALSE(isUpdateEnabled(id) || isFrameEnabled(id) || isRenderEnabled(id)) << id;
+    }
+    EXPECT_TRUE(platform.logged("window id 50 is outside the window table"));
+}
+
+// Ids 0, 22 (shown separately), 28, 48 and 49 are opened too and never run.
+TEST_F(WindowPasses, EachPassVisitsTheOpenWindowsInItsOwnOrder) {
+    openAllWindowsBut(kQuitConfirmWindow);
+    EXPECT_TRUE(updateWindows());
+    EXPECT_EQ(g_calls[kUpdate], kUpdateOrder);
+    EXPECT_TRUE(g_calls[kFrame].empty());
+
+    clearCalls();
+    EXPECT_TRUE(frameWindows());
+    EXPECT_EQ(g_calls[kUpdate], kUpdateOrder);  // the frame pass runs the update pass first
+    EXPECT_EQ(g_calls[kFrame], kFrameOrder);
+    EXPECT_TRUE(g_calls[kRender].empty());
+
+    clearCalls();
+    openWindow(kQuitConfirmWindow);
+    EXPECT_TRUE(renderWindows());
+    EXPECT_EQ(g_calls[kRender], kRenderOrder);
+    EXPECT_TRUE(g_calls[kUpdate].empty() && g_calls[kFrame].empty());
+    EXPECT_FALSE(zest::quitRequested());
+}
+
+TEST_F(WindowPasses, ClosedWindowsAndWindowsWithoutHandlersAreSkipped) {
+    openWindow(2);
+    openWindow(19);
+    openWindow(5);
+    registerWindowHandlers(19, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(frameWindows());
+    EXPECT_TRUE(renderWindows());
+    EXPECT_EQ(g_calls[kUpdate], (std::vector<WindowId>{2, 5}));
+    EXPECT_EQ(g_calls[kFrame], (std::vector<WindowId>{2, 5}));
+    EXPECT_EQ(g_calls[kRender], (std::vector<WindowId>{2, 5}));
+}
+
+// A handler's false result ends its pass at once and ends the program; the
+// results of the city scene (29) and the person info window (30) are not used.
+TEST_F(WindowPasses, AFalseResultRequestsQuitAndEndsThePass) {
+    struct Case {
+        Pass pass;
+        WindowId failing;
+        bool ends;
+        std::vector<WindowId> calls;
+    };
+    const Case cases[] = {
+        {kUpdate, 5, true, {1, 2, 5}},
+        {kUpdate, 1, true, {1}},
+        {kUpdate, 8, true, {1, 2, 5, 29, 30, 8}},
+        {kUpdate, 29, false, {1, 2, 5, 29, 30, 8}},
+        {kUpdate, 30, false, {1, 2, 5, 29, 30, 8}},
+        {kFrame, 2, true, {1, 2}},
+        {kFrame, 29, false, {1, 2, 5, 8, 29, 30}},
+        {kFrame, 30, false, {1, 2, 5, 8, 29, 30}},
+        {kRender, 29, false, {29, 30, 1, 2, 5, 8}},
+        {kRender, 30, false, {29, 30, 1, 2, 5, 8}},
+        {kRender, 1, true, {29, 30, 1}},
+        {kRender, 8, true, {29, 30, 1, 2, 5, 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pass " << c.pass << ", window " << c.failing);
+        inChildProcess([&] {
+            for (WindowId id : {1, 2, 5, 8, 29, 30}) openWindow(id);
+            g_fails[c.pass][c.failing] = true;
+            bool result = true;
+            if (c.pass == kUpdate) result = updateWindows();
+            if (c.pass == kFrame) result = frameWindows();
+            if (c.pass == kRender) result = renderWindows();
+            EXPECT_EQ(result, !c.ends);
+            EXPECT_EQ(zest::quitRequested(), c.ends);
+            EXPECT_EQ(g_calls[c.pass], c.calls);
+        });
+    }
+}
+
+// The frame pass does not use the update pass's result: the program ends at
+// the end of the frame.
+TEST_F(WindowPasses, FrameStepsGoOnAfterAFailedUpdateInTheSameFrame) {
+    inChildProcess([] {
+        openWindow(1);
+        openWindow(2);
+        g_fails[kUpdate][1] = true;
+        EXPECT_TRUE(frameWindows());
+        EXPECT_TRUE(zest::quitRequested());
+        EXPECT_EQ(g_calls[kUpdate], (std::vector<WindowId>{1}));
+        EXPECT_EQ(g_calls[kFrame], (std::vector<WindowId>{1, 2}));
+    });
+}
+
+TEST_F(WindowPasses, WhileTheQuitConfirmationIsOpenItAloneUpdatesButAllAreDrawn) {
+    for (WindowId id : {1, 2, kQuitConfirmWindow, 11, 29, 30}) openWindow(id);
+    EXPECT_TRUE(frameWindows());
+    EXPECT_TRUE(renderWindows());
+    EXPECT_EQ(g_calls[kUpdate], (std::vector<WindowId>{kQuitConfirmWindow}));
+    EXPECT_EQ(g_calls[kFrame], (std::vector<WindowId>{kQuitConfirmWindow}));
+    EXPECT_EQ(g_calls[kRender], (std::vector<WindowId>{29, 30, 1, 2, 11, kQuitConfirmWindow}));
+
+    closeWindow(kQuitConfirmWindow);
+    clearCalls();
+    EXPECT_TRUE(updateWindows());
+    EXPECT_EQ(g_calls[kUpdate], (std::vector<WindowId>{1, 2, 11, 29, 30}));
+}
+
+TEST_F(WindowPasses, AFalseResultOfTheQuitConfirmationEndsTheProgram) {
+    for (WindowId id : {1, 2, kQuitConfirmWindow}) openWindow(id);
+    inChildProcess([] {
+        g_fails[kUpdate][kQuitConfirmWindow] = true;
+        EXPECT_FALSE(updateWindows());
+        EXPECT_TRUE(zest::quitRequested());
+        EXPECT_EQ(g_calls[kUpdate], (std::vector<WindowId>{kQuitConfirmWindow}));
+    });
+    inChildProcess([] {
+        g_fails[kFrame][kQuitConfirmWindow] = true;
+        EXPECT_FALSE(frameWindows());
+        EXPECT_TRUE(zest::quitRequested());
+        EXPECT_EQ(g_calls[kFrame], (std::vector<WindowId>{kQuitConfirmWindow}));
+    });
+}
+
+TEST_F(WindowPasses, WithoutFocusNoWindowGetsInputButFrameStepsGoOn) {
+    openWindow(1);
+    onFocusLost();
+    EXPECT_TRUE(appPaused());
+    EXPECT_TRUE(frameWindows());
+    EXPECT_TRUE(renderWindows());
+    EXPECT_TRUE(g_calls[kUpdate].empty());
+    EXPECT_EQ(g_calls[kFrame], (std::vector<WindowId>{1}));
+    EXPECT_EQ(g_calls[kRender], (std::vector<WindowId>{1}));
+
+    onFocusGained();
+    EXPECT_FALSE(appPaused());
+    clearCalls();
+    EXPECT_TRUE(updateWindows());
+    EXPECT_EQ(g_calls[kUpdate], (std::vector<WindowId>{1}));
+}
+
+TEST_F(WindowPasses, F2SavesAScreenshotOnRelease) {
+    platform.keys[kF2] = true;
+    zest::updateInput();
+    updateWindows();
+    EXPECT_TRUE(platform.snapshots.empty());  // held down: nothing yet
+    platform.keys[kF2] = false;
+    zest::updateInput();
+    updateWindows();
+    EXPECT_EQ(platform.snapshots, (std::vector<std::string>{""}));
+    zest::updateInput();  // the release counts in its own frame only
+    updateWindows();
+    EXPECT_EQ(platform.snapshots.size(), 1u);
+}
+
+TEST_F(WindowPasses, F9SwitchesBetweenFullScreenAndAWindow) {
+    tapKey(kF9);
+    updateWindows();
+    EXPECT_TRUE(zest::engineConfig().fullscreen);
+    EXPECT_FALSE(platform.isWindowed);
+    tapKey(kF9);
+    updateWindows();
+    EXPECT_FALSE(zest::engineConfig().fullscreen);
+    EXPECT_TRUE(platform.isWindowed);
+}
+
+TEST_F(WindowPasses, F2AndF9WorkOverTheQuitConfirmationButNotWithoutFocus) {
+    openWindow(kQuitConfirmWindow);
+    tapKey(kF2);
+    updateWindows();
+    tapKey(kF9);
+    updateWindows();
+    EXPECT_EQ(platform.snapshots.size(), 1u);
+    EXPECT_TRUE(zest::engineConfig().fullscreen);
+
+    onFocusLost();
+    tapKey(kF2);
+    updateWindows();
+    tapKey(kF9);
+    updateWindows();
+    EXPECT_EQ(platform.snapshots.size(), 1u);
+    EXPECT_TRUE(zest::engineConfig().fullscreen);
+}
+
+}  // namespace
+}  // namespace shell
