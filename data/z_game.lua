@@ -29,6 +29,9 @@ m_common = {
 -- The interface of the city by chapter: the three buildings offered in the
 -- shop at the start of a campaign.
 g_interface = {
+    -- Field: chips flash every 4..8 s; the tip tiles wave every 6 s.
+    effect_chip_flash_time = { 4000, 8000 },
+    tip_tile_wavepause = { 6000 },
     chapter_0 = {
         build_open = { 0, 1, 2 },
     },
@@ -38,3 +41,6 @@ g_interface = {
 a44_gamehelp = {
     open_pages = { "mode_normal", "el_coin" },
 }
+
+-- The levels of the demo content pack.
+dofile("levels_demo.lua")

@@ -36,3 +36,6 @@ FX = {}
 dofile("sounds.lua")
 dofile("shared_config.lua")
 dofile("fx.lua")
+-- Level data files: this folder followed directly by the level name and ".lua".
+dir_leveldata = "levels\\"
+dofile("field_nodes.lua")
