@@ -41,6 +41,3 @@ g_interface = {
 a44_gamehelp = {
     open_pages = { "mode_normal", "el_coin" },
 }
-
--- The levels of the demo content pack.
-dofile("levels_demo.lua")

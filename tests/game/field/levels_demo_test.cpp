@@ -47,6 +47,7 @@ TEST_F(FieldTest, DemoLevelsStart) {
     const std::string previous = zest::platform::currentDir();
     ASSERT_TRUE(zest::platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
     ASSERT_EQ(lua.doFile("z_game.lua"), 0);
+    ASSERT_EQ(lua.doFile("levels_demo.lua"), 0);
     setGameConfig(&lua);
     ASSERT_EQ(zest::Lua::State::instance().doFile(dir.write("dirs.lua", "dir_leveldata = 'levels\\\\'")),
               0);
