@@ -14,6 +14,25 @@ levels_startxy = {
     demo_3 = { 107, 48 },
 }
 
+-- Idle time in milliseconds before the field shows a hint.
+levels_hints_time = {
+    demo_1 = 5000,
+    demo_2 = 7000,
+    demo_3 = 9000,
+}
+
+-- Play mode and background of each level.
+levels_mode = {
+    demo_1 = { name = "normal" },
+    demo_2 = { name = "normal" },
+    demo_3 = { name = "normal" },
+}
+levels_back = {
+    demo_1 = { name = "g_back_meadow", scenario = 0 },
+    demo_2 = { name = "g_back_meadow", scenario = 0 },
+    demo_3 = { name = "g_back_meadow", scenario = 0 },
+}
+
 levels_chips = {
     -- three colours, the gentlest start
     demo_1 = { num = 3, skin = { 0, 1, 2 } },

@@ -42,6 +42,9 @@ texts_format = {
 -- needs for its two status steps, and (chapter 0) the three buildings offered
 -- in the shop at the start of a campaign.
 g_interface = {
+    -- Field: chips flash every 4..8 s; the tip tiles wave every 6 s.
+    effect_chip_flash_time = { 4000, 8000 },
+    tip_tile_wavepause = { 6000 },
     chapter_0 = { med_parts = 3, basic_levels = 6,  reserve_levels = 2, town_status_man = { 20, 40 },
                   build_open = { 0, 1, 2 } },
     chapter_1 = { med_parts = 3, basic_levels = 8,  reserve_levels = 2, town_status_man = { 40, 70 } },

@@ -44,3 +44,6 @@ dofile("counters.lua")
 dofile("transitions.lua")
 dofile("texts_demo.lua")
 dofile("effects_demo.lua")
+-- Level data files: this folder followed directly by the level name and ".lua".
+dir_leveldata = "levels\\"
+dofile("field_nodes.lua")

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "field/element_nodes.h"
 #include "z_timers.h"
 
 namespace field {
@@ -33,7 +34,8 @@ void placeChip(int column, int row) {
     std::fill(e.hitDone, e.hitDone + kHitSlots, false);
     e.kind = zest::randomInRange(0, f.chipSkins.count);
     e.skin = f.chipSkins.skin[e.kind];
-    // node pending: createElementNode(column, row), placed at (e.x, e.y).
+    createElementNode(column, row);
+    placeElementNode(column, row);
 }
 
 // A trigger that starts its cells hidden gets their chips now, so they are

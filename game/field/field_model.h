@@ -1,14 +1,18 @@
 // The game field's records: one global board of 16 x 11 hexagonal cells with
 // the element standing on each, and every fixed-capacity list the level set-up,
-// the chain input and the chain resolution share. Plain data only; the parts
-// that use it read and write the fields directly.
-//
-// Not here yet: the scene-graph node handles, the effects and the effect pools.
-// Each record marks the place where they go ("nodes pending") so that they can
-// be added without moving the data members around.
+// the chain input and the chain resolution share, with the scene nodes and
+// effects each record holds. The parts that use it read and write the fields
+// directly.
 #pragma once
 
+#include "shell/effect_pool.h"
+#include "z_fx.h"
+#include "z_node.h"
+
 namespace field {
+
+using zest::Fx;
+using zest::NodePtr;
 
 // ---- grid ----------------------------------------------------------------------
 
@@ -150,7 +154,10 @@ struct FieldCell {
     bool comboHit = false;
     bool scatter = false;
     int scatterDirection = 0;  // HexDirection
-    // nodes pending: tileNode, chainNode, monolithNode, lockNode (NodePtr).
+    NodePtr tileNode;
+    NodePtr chainNode;  // drawn while the cell is in the chain
+    NodePtr monolithNode;
+    NodePtr lockNode;
 };
 
 struct FieldElement {
@@ -190,13 +197,29 @@ struct FieldElement {
     int heroAim[2] = {-1, -1};
     bool heraclesMark = false;
     int monolithContent = 0;
-    // effect pending: effect (Fx).
-    // nodes pending: node, secondNode, markNode, arrowNode (NodePtr).
+    Fx effect;
+    NodePtr node;
+    NodePtr secondNode;  // the feather
+    NodePtr markNode;    // the Heracles mark
+    NodePtr arrowNode;   // the chain arrow
     bool borderPresent[kHexDirections] = {};
-    // nodes pending: borderNodes[6] (NodePtr).
-    // effect pending: effect2 (Fx).
-    // The input, group, fall and blink marks and the second border set join
-    // here with the chain input, the border and the resolution.
+    NodePtr borderNodes[kHexDirections];
+    Fx effect2;
+    // Variant 1..3 of each border piece, drawn when the piece is made.
+    int borderVariants[kHexDirections] = {};
+    NodePtr borderDetailNodes[kHexDirections];  // children of borderNodes
+
+    // Input, group and blink marks of the chain input, the bonus collapse and
+    // the idle blink wave.
+    bool arrowShown = false;
+    bool hovered = false;
+    int hoverBlinkKey = -1;
+    bool groupMark = false;
+    bool blinkFlag = false;
+    int blinkElapsed = 0;
+    int blinkDelay = 0;
+    // Set by a hero power on an empty slot so its feather is still drawn.
+    bool heroDisplay = false;
 };
 
 // ---- lists -----------------------------------------------------------------------
@@ -211,13 +234,13 @@ struct ChainLink {
 struct MedallionSlot {
     bool used = false;
     bool second = false;
-    // node pending: the piece node (NodePtr).
+    NodePtr node;
     int state = 0;  // 45 while falling
     int kind = 0;
     int targetColumn = 0;
     int targetRow = 0;
     int values[2] = {};
-    // effect pending: Fx.
+    Fx effect;
 };
 
 struct HintEntry {
@@ -225,7 +248,7 @@ struct HintEntry {
     int column = 0;
     int row = 0;
     bool expanded = false;
-    // effect pending: the hint effect (Fx).
+    Fx effect;
 };
 
 struct HintChain {
@@ -235,7 +258,8 @@ struct HintChain {
 // Index cell x 10 + layer.
 struct TileBreakSlot {
     bool active = false;
-    // effect and node pending: Fx, NodePtr.
+    Fx effect;
+    NodePtr node;
     int counters[2] = {};
 };
 
@@ -244,7 +268,7 @@ struct DelayedCellEvent {
     int row = 0;
     int kind = 0;
     bool pending = false;
-    // effect pending: Fx.
+    Fx effect;
 };
 
 struct RefillEntry {
@@ -321,9 +345,15 @@ struct ChipSkins {
 
 struct GameField {
     FieldCounters counters;
-    // effect pools pending (EffectPool, layer): generalEffects 10,
-    // flightEffects 17, triggerEffects 5, borderEffects 7, heroFireEffects 18,
-    // fieldWaveEffects 6, medallionDropEffects 8, blinkEffects 9.
+    // The effect pools; their layers are set at each level start.
+    shell::EffectPool generalEffects;         // 10
+    shell::EffectPool flightEffects;          // 17
+    shell::EffectPool triggerEffects;         // 5
+    shell::EffectPool borderEffects;          // 7
+    shell::EffectPool heroFireEffects;        // 18
+    shell::EffectPool fieldWaveEffects;       // 6
+    shell::EffectPool medallionDropEffects;   // 8
+    shell::EffectPool blinkEffects;           // 9
 
     int chainColour = -1;
     int chainLength = 0;
@@ -362,10 +392,42 @@ struct GameField {
 
     NeighbourTable neighbours;
     ChipSkins chipSkins;
-    // nodes pending: the selection markers "videlenniy" and "videlenniy_2".
+    NodePtr selectionMarkers[2];  // "videlenniy" and "videlenniy_2"
 
-    // The flags, counters and timers the resolution cycle keeps between frames
-    // join here with the resolution.
+    // Chain input and hint state shared with the hint search.
+    bool chainStarted = false;
+    int markedCount = 0;
+    int idleTime = 0;      // ms since the last chain, press on the hint or search
+    int hintIdleTime = 0;  // the level's `levels_hints_time`, ms
+    int hintCount = 0;
+    bool hintShown = false;
+    bool comboSearchFlag = false;
+
+    // The flags, counters and timers the resolution cycle keeps between
+    // frames; only those the level start and the hint search touch so far.
+    bool specialFiredThisResolution = false;
+    bool fieldIdle = false;
+    bool appearanceRunning = false;
+    bool levelFailedRunning = false;
+    bool levelFailedWave[2] = {};
+    bool freshField = false;
+    bool bonusCollapse = false;
+    int noMovesTimer = 0;
+    int idleBlinkDelay = 0;  // ms until the next idle blink wave
+    bool blinkStopped = false;
+    bool tileBreakPending = false;
+    int currentTileBreakLayer = 0;
+    int lastScheduledHit = 0;
+
+    // Hero power state that the target arming reads (set by the power).
+    int heroShotDelayLow = 0;
+    int heroShotDelayHigh = 0;
+    int heroShotValue = 0;
+    bool heroTargetWanted = false;
+    bool heraclesPreviewShown = false;
+
+    // The field's own small pool (100 slots).
+    shell::SmallEffectPool smallEffects;
 };
 
 // The one field of the program, built before main and never on the stack.

@@ -6,6 +6,8 @@
 
 #include "field/chip_skins.h"
 #include "field/spawn_schedule.h"
+#include "field/standins_level.h"
+#include "platform/system.h"
 #include "field_fixture.h"
 
 namespace field {
@@ -31,6 +33,44 @@ TEST_F(FieldTest, DemoLevelsRead) {
         for (int k = 0; k < chips.count; ++k)
             EXPECT_GT(gameField().spawnSchedules[k].cap, 0) << "colour " << k;
     }
+}
+
+}  // namespace
+}  // namespace field
+
+namespace field {
+namespace {
+
+// Every demo level starts from its own file in the content folder, with its
+// border tinted by its background.
+TEST_F(FieldTest, DemoLevelsStart) {
+    const std::string previous = zest::platform::currentDir();
+    ASSERT_TRUE(zest::platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
+    ASSERT_EQ(lua.doFile("z_game.lua"), 0);
+    ASSERT_EQ(lua.doFile("levels_demo.lua"), 0);
+    setGameConfig(&lua);
+    ASSERT_EQ(zest::Lua::State::instance().doFile(dir.write("dirs.lua", "dir_leveldata = 'levels\\\\'")),
+              0);
+    for (const char* name : {"demo_1", "demo_2", "demo_3"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(startLevel(name));
+        const GameField& f = gameField();
+        int present = 0, border = 0;
+        for (int i = 0; i < kCellCount; ++i) {
+            present += f.cells[i].present ? 1 : 0;
+            for (bool b : f.elements[i].borderPresent) border += b ? 1 : 0;
+        }
+        EXPECT_GT(present, 100);
+        EXPECT_GT(border, 0);
+        EXPECT_GT(f.hintIdleTime, 0);
+        EXPECT_EQ(levelContext().backgroundKey, "g_back_meadow");
+    }
+    EXPECT_EQ(gameField().counters.value[CountMonoliths], 1);  // demo_3's mega monolith
+    EXPECT_FALSE(platform->logged("border_color"));
+    EXPECT_FALSE(platform->logged("lies off the field"));
+    leaveLevel();
+    setGameConfig(nullptr);
+    zest::platform::changeDir(previous);
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+-- Pictures and nodes of the game field, run by zest.lua after it made the
+-- descriptor tables. The art is drawn by the content tool into gen\field\.
+
+local function tex(name, file) TEXTURES[name] = { file = "gen\\field\\" .. file .. ".png", id = 1 } end
+local function img(name, texture)
+	IMAGES[name] = { name = name, tex = texture, texture_bounded = true,
+		hot_spot = { 0.5, 0.5 }, hot_stop_relative = true, blend_mode = 2 }
+end
+-- An image node with a tint {A, R, G, B}, a scale and an angle in radians.
+local function node(name, image, color, scale, angle)
+	NODES[name] = { type = 1, image = image, node_data = { x = 0, y = 0, angle = angle or 0,
+		hscale = scale or 1, vscale = scale or 1, color = color or { 255, 255, 255, 255 } } }
+end
+
+for s = 0, 7 do tex("field_element_" .. s, "element_" .. s); img("field_element_" .. s, "field_element_" .. s) end
+for i = 1, 3 do tex("field_tile_" .. i, "tile_" .. i); img("field_tile_" .. i, "field_tile_" .. i) end
+for _, n in ipairs({ "videlenniy", "bomb", "lightning", "coins", "chest", "key", "door", "trigger",
+                     "monolith", "lock", "stone" }) do
+	tex("field_" .. n, n); img("field_" .. n, "field_" .. n)
+end
+-- A white square with its hot spot in the middle, stretched into border bars.
+IMAGES.field_bar = { name = "field_bar", tex = "demo_white", x = 0, y = 0, w = 8, h = 8,
+	hot_spot = { 4, 4 }, blend_mode = 2 }
+
+-- Chips: skins 0..7 in their own colours, 8..14 the same pictures darker.
+for s = 0, 14 do
+	local shade = s < 8 and 255 or 170
+	node("element_0_" .. s, "field_element_" .. (s % 8), { 255, shade, shade, shade })
+	node("element_bl_0_" .. s, "field_element_" .. (s % 8), { 255, 60, 60, 60 })
+	node("triger_" .. s, "field_trigger", { 255, shade, shade, shade })
+end
+-- Tiles by layer count: 0 a plain cell.
+for l = 0, 2 do node("tile_" .. l, "field_tile_" .. (l + 1)) end
+node("videlenniy", "field_videlenniy")
+node("videlenniy_2", "field_videlenniy", { 160, 255, 255, 255 }, 1.1)
+for v = 0, 4 do node("kamen_" .. v, "field_stone", { 255, 255 - 20 * v, 255 - 20 * v, 255 - 20 * v }) end
+for g = 0, 9 do
+	node("gem_" .. g, "field_coins", { 255, 120, 220, 255 })
+	node("gem_a_" .. g, "field_coins", { 255, 120, 255, 200 })
+end
+for e = 0, 2 do node("izumrud_" .. e, "field_element_3", { 255, 160, 255, 160 }, 0.8) end
+node("time", "field_lightning", { 255, 120, 200, 255 })
+node("ochki", "field_coins", { 255, 255, 160, 255 })
+-- Line bonuses turned along their lines: u_r/d_l, u/d, d_r/u_l, the cross, all.
+local lineAngles = { 1.0472, 0, -1.0472, 0.5236, 0 }
+for b = 0, 4 do node("bon_" .. b, "field_lightning", nil, 1, lineAngles[b + 1]) end
+node("moneta", "field_coins")
+node("moneta_sv", "field_coins", { 255, 255, 220, 120 }, 1.15)
+node("bomba", "field_bomb")
+node("bomba_mega", "field_bomb", { 255, 255, 150, 150 }, 1.2)
+node("sunduk", "field_chest")
+node("kombo", "field_trigger", { 255, 255, 200, 60 })
+for p = 0, 5 do node("klyuch_" .. p, "field_key"); node("dver_" .. p, "field_door") end
+for c = 0, 14 do
+	for g = 0, 2 do node("monolit_" .. g .. "_" .. c, "field_monolith", { 255, 255 - 50 * g, 255 - 50 * g, 255 }) end
+end
+node("monolit_mega", "field_monolith", { 255, 255, 200, 120 }, 1.1)
+for h = 0, 4 do node("zamok_" .. h, "field_lock", { 255, 255, 255 - 40 * h, 255 - 40 * h }) end
+node("pero", "field_key", { 255, 255, 230, 120 }, 0.5)
+
+-- Border pieces: a group node per side, placed at the cell centre, and a bar
+-- along that side of the hexagon as its tinted detail; variants differ in width.
+local sides = {
+	{ "u", 0, -31, 0, 32 }, { "u_r", 25.5, -15.5, 1.0213, 36.4 }, { "d_r", 25.5, 15.5, -1.0213, 36.4 },
+	{ "d", 0, 31, 0, 32 }, { "d_l", -25.5, 15.5, 1.0213, 36.4 }, { "u_l", -25.5, -15.5, -1.0213, 36.4 },
+}
+for _, s in ipairs(sides) do
+	NODES["border_" .. s[1]] = { type = 0, node_data = { x = 0, y = 0, hscale = 1, vscale = 1,
+		color = { 255, 255, 255, 255 } } }
+	for v = 1, 3 do
+		NODES["border2_" .. s[1] .. "_" .. v] = { type = 1, image = "field_bar",
+			node_data = { x = s[2], y = s[3], angle = s[4], hscale = s[5] / 8, vscale = (3 + v) / 8,
+				color = { 255, 255, 255, 255 } } }
+	end
+end
+
+-- The element idle look, the hint and the fading border.
+FX.nofx = {}
+FX.g_tip = {
+	stopflags = 1, lifetime = 900,
+	hscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.25, 1.25, 900, 1, 1 } },
+	vscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.25, 1.25, 900, 1, 1 } },
+}
+FX.ch_f_poyavlenie = {}
+FX.ugasanie_bordyura = {
+	stopflags = 1, lifetime = 600,
+	color_a = { type = 1, param = 0, data = { 0, 255, 255, 600, 0, 0 } },
+}

@@ -1,0 +1,58 @@
+// The scene nodes of the field's cells and elements: tiles, element pictures,
+// monoliths, locks, black chips and the two selection markers. Each builder
+// replaces the node it makes; none of them places an element node, the
+// callers put it at the element's position.
+#pragma once
+
+namespace field {
+
+// The cell's tile node "tile_%1%" (the layer count) and its chain highlight
+// "videlenniy", both at the cell centre.
+void createTileNode(int column, int row, int tileLayers);
+
+// The element's node by its skin and kind, with the effect "nofx". A kind
+// with no picture of its own gets an empty plain node, so nothing of an
+// earlier element shows through.
+void createElementNode(int column, int row);
+
+// The cell's monolith node by grade (or the mega monolith), at the centre.
+void createMonolithNode(int column, int row);
+
+// The cell's lock node "zamok_%1%" (hits - 1), with "nofx", at the centre.
+void createLockNode(int column, int row);
+
+// The black shell over the chip: "element_bl_0_%1%" with the skin and the
+// effect "ch_f_poyavlenie". Unless quiet, also the appearance flash in the
+// field's general pool and the sound "g_black_chip_app".
+void showBlackChip(int column, int row, bool quiet);
+
+// The two selection markers "videlenniy" and "videlenniy_2".
+void createSelectionMarkers();
+
+}  // namespace field
+
+namespace field {
+
+// The medallion panel's piece node on the element, with "nofx", at the
+// element's position.
+void createMedallionPieceNode(int column, int row);
+
+// The feather "pero" as the element's second node, at the cell centre.
+void createFeatherNode(int column, int row);
+
+}  // namespace field
+
+namespace field {
+
+// Starts the effect FX[name] on the element's node ("nofx" is its idle look).
+void setElementFx(int column, int row, const char* name);
+// Stops the effect of the element's node, if it has one.
+void stopElementFx(int column, int row);
+// Places the element's node at the element's position.
+void placeElementNode(int column, int row);
+// Places the element's node at its cell's centre.
+void placeElementNodeAtCell(int column, int row);
+// True when the element's node has no effect running any more.
+bool elementFxFinished(int column, int row);
+
+}  // namespace field

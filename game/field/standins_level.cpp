@@ -1,0 +1,66 @@
+// STAND-INS for the level flow; see the header.
+#include "field/standins_level.h"
+
+#include <boost/format.hpp>
+
+#include "field/level_loader.h"
+#include "z_log.h"
+#include "z_readers.h"
+
+namespace field {
+
+namespace {
+
+LevelContext theContext;
+zest::Lua::State* configState = nullptr;
+MedallionPanel thePanel;
+LevelProgress theProgress;
+CampaignPosition thePosition;
+
+// `table`[name].name of the game configuration, or "" when absent.
+std::string nameOf(const char* table, const std::string& level) {
+    zest::Lua::StackValue t = gameConfig().global(table);
+    if (!t.isTable()) return std::string();
+    zest::Lua::StackValue row = t[level];
+    if (!row.isTable()) return std::string();
+    return zest::luaToString(row["name"]);
+}
+
+}  // namespace
+
+LevelContext& levelContext() { return theContext; }
+
+zest::Lua::State& gameConfig() {
+    return configState ? *configState : zest::Lua::State::instance();
+}
+
+void setGameConfig(zest::Lua::State* state) { configState = state; }
+
+bool startLevel(const std::string& name) {
+    const std::string dir = zest::luaToString(zest::Lua::State::instance().global("dir_leveldata"));
+    std::unique_ptr<zest::Lua::State> script(new zest::Lua::State());
+    if (script->doFile(dir + name + ".lua") != 0) {
+        ZLOGF(zest::kLogError, boost::format("can't start level [%1%]") % name);
+        return false;
+    }
+    LevelContext& c = theContext;
+    c.levelScript = std::move(script);
+    c.levelName = name;
+    const std::string mode = nameOf("levels_mode", name);
+    c.mode = mode.empty() ? "normal" : mode;
+    c.backgroundKey = nameOf("levels_back", name);
+    thePanel.active = false;
+    return resetFieldForLevel();
+}
+
+void leaveLevel() {
+    theContext.levelScript.reset();
+    theContext.levelName.clear();
+}
+
+MedallionPanel& medallionPanel() { return thePanel; }
+LevelProgress& levelProgress() { return theProgress; }
+bool areAllTasksReached() { return theProgress.allTasksReached; }
+CampaignPosition& campaignPosition() { return thePosition; }
+
+}  // namespace field
