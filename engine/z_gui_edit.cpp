@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <boost/format.hpp>
-#include <cwctype>
+#include <locale>
+#include <stdexcept>
 
 #include "z_gui_factory.h"
 #include "z_gui_menu.h"
@@ -20,12 +21,29 @@ constexpr int kLeftButton = 1;
 constexpr char16_t kBackspace = 8;
 constexpr char16_t kEnter = 13;
 
-// Letters, digits, white space and punctuation, by the default locale's
-// classification; quotes never, they would break the files names go into.
+// The character classes of the whole of Unicode, as players type names in
+// their own letters; the plain "C" classes know only ASCII here, so they are
+// the last resort.
+const std::ctype<wchar_t>& characterClasses() {
+    static const std::locale classes = [] {
+        for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
+            try {
+                return std::locale(name);
+            } catch (const std::runtime_error&) {
+            }
+        }
+        return std::locale::classic();
+    }();
+    return std::use_facet<std::ctype<wchar_t>>(classes);
+}
+
+// Letters, digits, white space and punctuation; never the apostrophe or the
+// double quote.
 bool acceptable(char16_t c) {
     if (c == u'\'' || c == u'"') return false;
-    const std::wint_t w = static_cast<std::wint_t>(c);
-    return std::iswalpha(w) || std::iswdigit(w) || std::iswspace(w) || std::iswpunct(w);
+    const auto mask = std::ctype_base::alpha | std::ctype_base::digit | std::ctype_base::space |
+                      std::ctype_base::punct;
+    return characterClasses().is(mask, static_cast<wchar_t>(c));
 }
 
 template <class T>
