@@ -47,3 +47,4 @@ dofile("effects_demo.lua")
 -- Level data files: this folder followed directly by the level name and ".lua".
 dir_leveldata = "levels\\"
 dofile("field_nodes.lua")
+dofile("gui_demo.lua")

@@ -1,0 +1,179 @@
+#include "z_gui.h"
+
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+
+#include "z_gui_button.h"
+#include "z_gui_edit.h"
+#include "z_gui_factory.h"
+#include "z_gui_fixture.h"
+#include "z_gui_menu.h"
+
+namespace zest {
+namespace {
+
+using testing_gui::GuiTest;
+
+class GuiElementTest : public GuiTest {};
+
+TEST_F(GuiElementTest, ReadsTheBaseKeys) {
+    ElementPtr e = createGuiElement("gt_button");
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->getName(), "ok");
+    EXPECT_EQ(e->getWidth(), 40.0f);
+    EXPECT_EQ(e->getHeight(), 20.0f);
+    EXPECT_FALSE(e->isCovered());
+    EXPECT_TRUE(e->getHitRect().clean);
+    EXPECT_EQ(e->getLocal().x, 100.0f);
+}
+
+TEST_F(GuiElementTest, FirstFrameNeverCoversThenEdgesCountLeftAndTopOnly) {
+    ElementPtr e = createGuiElement("gt_button");
+    ASSERT_TRUE(e);
+    frame(e, 100, 50);
+    EXPECT_FALSE(e->isCovered()) << "the rectangle is placed only at the end of the first frame";
+    EXPECT_TRUE(sounds().empty());
+
+    struct Case {
+        float x, y;
+        bool inside;
+    };
+    const Case cases[] = {
+        {100, 50, true},  {80, 40, true},     {119.9f, 59.9f, true}, {120, 50, false},
+        {100, 60, false}, {79.9f, 50, false}, {100, 39.9f, false},
+    };
+    for (const Case& c : cases) {
+        frame(e, c.x, c.y);
+        EXPECT_EQ(e->isCovered(), c.inside) << c.x << ", " << c.y;
+        frame(e, 0, 0);
+    }
+}
+
+TEST_F(GuiElementTest, MovedElementIsTestedAtItsPreviousPlace) {
+    ElementPtr e = createGuiElement("gt_button");
+    frame(e, 0, 0);
+    e->setPosition(300, 50);
+    // This frame still tests the old rectangle, then moves it.
+    frame(e, 100, 50);
+    EXPECT_TRUE(e->isCovered());
+    frame(e, 100, 50);
+    EXPECT_FALSE(e->isCovered());
+    frame(e, 300, 50);
+    EXPECT_TRUE(e->isCovered());
+}
+
+TEST_F(GuiElementTest, CoverThenDownInOneFrameAndUncoverWithSounds) {
+    ElementPtr e = createGuiElement("gt_button");
+    auto button = std::dynamic_pointer_cast<Gui::Button>(e);
+    std::vector<std::string> events;
+    e->setCoverCallback([&](Gui::Element* el) {
+        EXPECT_EQ(el, e.get());
+        events.push_back("cover");
+    });
+    e->setUncoverCallback([&](Gui::Element*) { events.push_back("uncover"); });
+    button->setPressCallback([&](Gui::Button*) { events.push_back("press"); });
+    frame(e, 0, 0);
+    sounds();
+    // Entering with the button going down in the same frame.
+    frame(e, 100, 50, true);
+    EXPECT_EQ(events, (std::vector<std::string>{"cover", "press"}));
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"gt_cover", "gt_down"}));
+    frame(e, 100, 50, true);
+    EXPECT_TRUE(sounds().empty()) << "cover and down happen once";
+    frame(e, 0, 0, true);
+    EXPECT_EQ(events.back(), "uncover");
+    EXPECT_EQ(sounds(), std::vector<std::string>{"gt_uncover"});
+    // Released elsewhere: no up.
+    frame(e, 0, 0, false);
+    EXPECT_TRUE(sounds().empty());
+}
+
+TEST_F(GuiElementTest, ReleaseOverAnElementNotCoveredAtThePressStillGivesUp) {
+    ElementPtr e = createGuiElement("gt_button");
+    frame(e, 0, 0);
+    frame(e, 0, 0, true);
+    frame(e, 100, 50, true);
+    sounds();
+    frame(e, 100, 50, false);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"gt_up"});
+}
+
+TEST_F(GuiElementTest, EmptyCallbacksAreSkipped) {
+    ElementPtr e = createGuiElement("gt_button");
+    e->setCoverCallback(nullptr);
+    frame(e, 0, 0);
+    frame(e, 100, 50);
+    EXPECT_TRUE(e->isCovered());
+}
+
+// --- factory -----------------------------------------------------------------
+
+TEST_F(GuiElementTest, FactoryMakesTheClassOfEachType) {
+    struct Case {
+        const char* name;
+        const std::type_info& type;
+        GuiType number;
+    };
+    const Case cases[] = {
+        {"gt_button", typeid(Gui::Button), kGuiButton},
+        {"gt_list", typeid(Gui::List), kGuiList},
+        {"gt_slider", typeid(Gui::Slider), kGuiSlider},
+        {"gt_check", typeid(Gui::CheckBox), kGuiCheckBox},
+        {"gt_edit", typeid(Gui::Edit), kGuiEdit},
+        {"gt_menu", typeid(Gui::Menu), kGuiMenu},
+        {"gt_text", typeid(Gui::Text), kGuiText},
+    };
+    for (const Case& c : cases) {
+        ElementPtr e = createGuiElement(c.name);
+        ASSERT_TRUE(e) << c.name;
+        EXPECT_EQ(typeid(*e), c.type) << c.name;
+        ElementPtr typed = createTypedGuiElement(c.number, c.name);
+        ASSERT_TRUE(typed) << c.name;
+        EXPECT_EQ(typeid(*typed), c.type) << c.name;
+        // Usable as a node handle.
+        NodePtr node = typed;
+        EXPECT_EQ(node.get(), typed.get());
+    }
+}
+
+TEST_F(GuiElementTest, MismatchedTypeIsLoggedAndEmpty) {
+    ElementPtr e = createTypedGuiElement(kGuiButton, "gt_menu");
+    EXPECT_FALSE(e);
+    ASSERT_EQ(platform_->logLines.size(), 1u);
+    EXPECT_TRUE(platform_->logged("Error"));
+    EXPECT_TRUE(platform_->logged("gui element [gt_menu] has type 6, required type 1"));
+    EXPECT_TRUE(platform_->logged("z_gui_factory"));
+}
+
+TEST_F(GuiElementTest, UnregisteredTypeIsCritical) {
+    EXPECT_FALSE(createGuiElement("gt_wrong_type"));
+    ASSERT_EQ(platform_->logLines.size(), 1u);
+    EXPECT_TRUE(platform_->logged("Critical"));
+    EXPECT_TRUE(platform_->logged("gui element with id 9 not registered in factory"));
+}
+
+TEST_F(GuiElementTest, MissingEntryOrMissingTableIsLoggedAndEmpty) {
+    EXPECT_FALSE(createGuiElement("gt_nowhere"));
+    EXPECT_TRUE(platform_->logged("gui element [gt_nowhere] not found"));
+    platform_->logLines.clear();
+    EXPECT_FALSE(createTypedGuiElement(kGuiButton, "gt_nowhere"));
+    EXPECT_TRUE(platform_->logged("gui element [gt_nowhere] not found"));
+
+    run("SAVED_GUI = GUI; GUI = nil");
+    platform_->logLines.clear();
+    EXPECT_FALSE(createGuiElement("gt_button"));
+    EXPECT_TRUE(platform_->logged("gui element [gt_button] not found"));
+    run("GUI = SAVED_GUI");
+}
+
+TEST_F(GuiElementTest, CopyOfAnElementIsAPlainNode) {
+    ElementPtr e = createGuiElement("gt_button");
+    NodePtr copy = e->copy(true);
+    EXPECT_EQ(typeid(*copy), typeid(Node));
+    EXPECT_EQ(copy->getLocal().x, 100.0f);
+    EXPECT_EQ(copy->getChildCount(), e->getChildCount());
+}
+
+}  // namespace
+}  // namespace zest
