@@ -23,9 +23,6 @@ int helpPageIdFromKey(const std::string& key) {
 
 void registerBombNodeType() { standInCalls().push_back("registerBombNodeType"); }
 
-void loadCoverTexts() { standInCalls().push_back("loadCoverTexts"); }
-void loadCoverNodes() { standInCalls().push_back("loadCoverNodes"); }
-
 void useSystemCursor(bool system, bool) { g_systemCursor = system; }
 void setCursor(const std::string& name) { g_cursorName = name; }
 bool systemCursorInUse() { return g_systemCursor; }

@@ -26,11 +26,6 @@ int helpPageIdFromKey(const std::string& key);
 // node factory. Does nothing.
 void registerBombNodeType();
 
-// Hover texts ("covertext.lua") and hover popups ("covernode.lua"), read
-// once at start-up. Do nothing.
-void loadCoverTexts();
-void loadCoverNodes();
-
 // Cursor: the system cursor instead of the game's (remembered as the choice
 // when `remember` is set), and the game's cursor by name. Only remembered.
 void useSystemCursor(bool system, bool remember);
