@@ -27,10 +27,9 @@ const char* const kCornerKeys[kCoverCorners] = {"left_up", "right_up", "right_do
 // Holds only what the popup file defines; read after loading, never written.
 std::unique_ptr<zest::Lua::State> g_popups;
 
-// The global `name` of the popup state; nil before loading.
-zest::Lua::StackValue popupGlobal(const char* name) {
-    return g_popups->global(name);
-}
+// The global `name` of the popup state (which must exist); nil when the
+// file did not define it.
+zest::Lua::StackValue popupGlobal(const char* name) { return g_popups->global(name); }
 
 // The item's own key when it is given, else the group's default key.
 zest::Lua::StackValue itemOrDefault(const zest::Lua::StackValue& item,
@@ -280,7 +279,8 @@ void CoverNodeManager::load(const std::string& managerName) {
         zest::Lua::StackValue managers = popupGlobal("managers");
         zest::Lua::StackValue list = managers.isTable() ? managers[managerName] : managers;
         if (!list.isTable()) {
-            ZLOGF(zest::kLogError, boost::format("cover node manager [%1%] not found") % managerName);
+            ZLOGF(zest::kLogError,
+                  boost::format("cover node manager [%1%] not found") % managerName);
             return;
         }
         for (int i = 1; i <= kItems; ++i) {

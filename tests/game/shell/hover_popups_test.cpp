@@ -203,10 +203,10 @@ TEST_F(HoverPopups, TheVariantFollowsThePointersQuarter) {
     };
     // The screen is 800x600: halves at 400 and 300.
     const Case cases[] = {
-        {100, 100, "left_up", 10, 20},     {500, 100, "right_up", -110, 20},
+        {100, 100, "left_up", 10, 20},       {500, 100, "right_up", -110, 20},
         {500, 400, "right_down", -110, -70}, {100, 400, "left_down", 10, -70},
         {400, 300, "left_down", 10, -70},  // right_down, then replaced by left_down
-        {400, 299, "right_up", -110, 20},  {399, 300, "left_down", 10, -70},
+        {400, 299, "right_up", -110, 20},    {399, 300, "left_down", 10, -70},
         {401, 300, "right_down", -110, -70},
     };
     for (const Case& c : cases) {
@@ -347,7 +347,8 @@ TEST_F(HoverPopups, MissingGroupsItemsAndStylesAreLoggedAndSkipped) {
 }
 
 TEST_F(HoverPopups, AMissingOrBrokenFileLeavesEveryItemUnloaded) {
-    for (const char* text : {"", "covernodes = 5\nwindows = 'x'\nmanagers = 1", "this is not lua"}) {
+    for (const char* text :
+         {"", "covernodes = 5\nwindows = 'x'\nmanagers = 1", "this is not lua"}) {
         load(text);
         CoverNode item;
         EXPECT_FALSE(item.load("hints", "a"));
@@ -367,8 +368,8 @@ TEST_F(HoverPopups, AMissingOrBrokenFileLeavesEveryItemUnloaded) {
 TEST_F(HoverPopups, TheDemoCastleOpensItsBubble) {
     zest::engineConfig().screenWidth = 1024;
     zest::engineConfig().screenHeight = 768;
-    ASSERT_EQ(zest::Lua::State::instance().doFile(
-                  dir.write("prelude.lua", "NODES = {} FX = {} SOUNDS = {} IMAGES = {} FONTS = {}")),
+    ASSERT_EQ(zest::Lua::State::instance().doFile(dir.write(
+                  "prelude.lua", "NODES = {} FX = {} SOUNDS = {} IMAGES = {} FONTS = {}")),
               0);
     ASSERT_EQ(zest::Lua::State::instance().doFile(TAVOLIA_SOURCE_DATA_DIR "/hover_demo.lua"), 0);
     setSharedConfigDir(TAVOLIA_SOURCE_DATA_DIR "/shared/");

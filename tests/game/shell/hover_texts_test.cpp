@@ -248,7 +248,8 @@ TEST_F(HoverTexts, MissingSectionsAndEntriesAreLoggedAndSkipped) {
     for (const char* section : {"missing", "broken"}) {
         CoverTextManager bad;
         bad.init(section);
-        EXPECT_TRUE(platform->logged(std::string("cover text section [") + section + "] not found"));
+        EXPECT_TRUE(
+            platform->logged(std::string("cover text section [") + section + "] not found"));
         bad.add("one");
         EXPECT_EQ(bad.count(), 0);
         pointAt(120, 120);
@@ -275,8 +276,8 @@ TEST_F(HoverTexts, TheHundredAndFirstEntryIsIgnored) {
 // The shipped demo: the market's caption on the demo city map.
 TEST_F(HoverTexts, TheDemoMarketShowsItsCaption) {
     zest::engineConfig().screenWidth = 1024;
-    ASSERT_EQ(zest::Lua::State::instance().doFile(
-                  dir.write("prelude.lua", "NODES = {} FX = {} SOUNDS = {} IMAGES = {} FONTS = {}")),
+    ASSERT_EQ(zest::Lua::State::instance().doFile(dir.write(
+                  "prelude.lua", "NODES = {} FX = {} SOUNDS = {} IMAGES = {} FONTS = {}")),
               0);
     ASSERT_EQ(zest::Lua::State::instance().doFile(TAVOLIA_SOURCE_DATA_DIR "/hover_demo.lua"), 0);
     setSharedConfigDir(TAVOLIA_SOURCE_DATA_DIR "/shared/");
