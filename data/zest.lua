@@ -48,3 +48,4 @@ dofile("effects_demo.lua")
 dir_leveldata = "levels\\"
 dofile("field_nodes.lua")
 dofile("gui_demo.lua")
+dofile("hover_demo.lua")

@@ -7,6 +7,8 @@
 #include "shell/app_focus.h"
 #include "shell/content_folder.h"
 #include "shell/game_config.h"
+#include "shell/hover_popups.h"
+#include "shell/hover_texts.h"
 #include "shell/intersect_areas.h"
 #include "shell/key_bindings.h"
 #include "shell/log_and_heroes.h"

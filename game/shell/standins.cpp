@@ -24,8 +24,5 @@ void registerBombNodeType() {
     zest::registerNodeType(100, [] { return zest::createPlainNode(); });
 }
 
-void loadCoverTexts() { standInCalls().push_back("loadCoverTexts"); }
-void loadCoverNodes() { standInCalls().push_back("loadCoverNodes"); }
-
 
 }  // namespace shell

@@ -26,10 +26,5 @@ int helpPageIdFromKey(const std::string& key);
 // node factory; until the bomb node exists the type makes plain nodes.
 void registerBombNodeType();
 
-// Hover texts ("covertext.lua") and hover popups ("covernode.lua"), read
-// once at start-up. Do nothing.
-void loadCoverTexts();
-void loadCoverNodes();
-
 
 }  // namespace shell

@@ -148,8 +148,7 @@ TEST_F(GameRunTest, StartsFromContentLoadsAndQuitsFromTheLoadingScreen) {
     EXPECT_FALSE(sawWindow22);
     EXPECT_TRUE(isWindowOpen(13));
     // Start-up order, as far as the stand-ins see it.
-    const std::vector<std::string> want = {"registerBombNodeType",   "loadCoverTexts",
-                                           "loadCoverNodes",         "TrophyBook::loadThresholds",
+    const std::vector<std::string> want = {"registerBombNodeType",   "TrophyBook::loadThresholds",
                                            "TipManager::loadConfig", "_A13_LOADING::open",
                                            "_M_MAP::init",           "_A22_QUIT_CONFIRM::open"};
     EXPECT_EQ(standInCalls(), want);

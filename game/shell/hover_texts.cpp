@@ -1,0 +1,216 @@
+#include "shell/hover_texts.h"
+
+#include <memory>
+
+#include "shell/intersect_areas.h"
+#include "z_config.h"
+#include "z_core.h"
+#include "z_input.h"
+#include "z_log.h"
+#include "z_lua.h"
+#include "z_node_factory.h"
+#include "z_readers.h"
+#include "z_sound.h"
+#include "z_text_node.h"
+
+namespace shell {
+
+namespace {
+
+const char* const kTextsFile = "covertext.lua";
+// Fade argument of playSound that means the default fade.
+const int kDefaultFade = -1000;
+
+// Holds only what the hover-text file defines; read after loading, never
+// written.
+std::unique_ptr<zest::Lua::State> g_texts;
+
+// Reads one string key of covertext[section]; empty when the file, the
+// section or the key is missing. Modders edit the file, so nothing here may
+// index a value that is not a table.
+std::string sectionString(const std::string& section, const char* key) {
+    if (!g_texts) return std::string();
+    zest::Lua::StackValue all = g_texts->global("covertext");
+    if (!all.isTable()) return std::string();
+    zest::Lua::StackValue table = all[section];
+    if (!table.isTable()) return std::string();
+    return zest::luaToString(table[key]);
+}
+
+bool fxFinished(const zest::NodePtr& node) {
+    zest::FxPtr fx = node ? node->getFx() : zest::FxPtr();
+    return !fx || fx->isFinished();
+}
+
+}  // namespace
+
+void loadCoverTexts() {
+    const std::string folder = zest::Lua::State::instance().global("shared_config_dir").toString();
+    g_texts.reset();
+    g_texts.reset(new zest::Lua::State());
+    // The configured folder ends with its own separator.
+    g_texts->doFile(folder + kTextsFile);
+}
+
+CoverTextManager::~CoverTextManager() {
+    popupNode_.reset();
+    textNode_.reset();
+}
+
+void CoverTextManager::init(const std::string& section) {
+    section_ = section;
+    intersectGroup_.clear();
+    soundApp_.clear();
+    soundDis_.clear();
+    current_ = -1;
+    previous_ = -1;
+    timer_ = 0;
+    appeared_ = false;
+    ready_ = false;
+    hasText_ = false;
+    shown_ = false;
+    count_ = 0;
+
+    std::string popupName;
+    bool found = false;
+    if (g_texts) {
+        zest::Lua::StackValue all = g_texts->global("covertext");
+        zest::Lua::StackValue table = all.isTable() ? all[section] : all;
+        if (table.isTable()) {
+            found = true;
+            popupName = zest::luaToString(table["default_node"]);
+            intersectGroup_ = zest::luaToString(table["default_intersect_group"]);
+            soundApp_ = zest::luaToString(table["sound_app_name"]);
+            soundDis_ = zest::luaToString(table["sound_dis_name"]);
+        }
+    }
+    if (!found) {
+        ZLOGF(zest::kLogError, boost::format("cover text section [%1%] not found") % section);
+        popupNode_ = zest::createEmptyNode();
+        return;
+    }
+    popupNode_ = zest::createNode(popupName);
+}
+
+void CoverTextManager::add(const std::string& name) {
+    if (count_ == kEntries || name.empty()) return;
+    const int n = count_;
+    if (!g_texts) {
+        ZLOGF(zest::kLogError,
+              boost::format("cover text [%1%] not found in section [%2%]") % name % section_);
+        return;
+    }
+    {
+        zest::Lua::StackValue all = g_texts->global("covertext");
+        zest::Lua::StackValue table = all.isTable() ? all[section_] : all;
+        zest::Lua::StackValue entry = table.isTable() ? table[name] : table;
+        if (!entry.isTable()) {
+            ZLOGF(zest::kLogError,
+                  boost::format("cover text [%1%] not found in section [%2%]") % name % section_);
+            return;
+        }
+        names_[n] = name;
+        zest::Lua::StackValue ttime = entry["ttime"];
+        waits_[n] = ttime.isNil() ? table["default_time_wait"].toInt() : ttime.toInt();
+        intersects_[n] = zest::luaToString(entry["intersect"]);
+        if (intersects_[n].empty()) return;
+        texts_[n] = zest::luaToString(entry["text"]);
+        if (texts_[n].empty()) return;
+    }
+    ++count_;
+}
+
+void CoverTextManager::remove(const std::string& name) {
+    for (int i = 0; i < count_; ++i) {
+        if (names_[i] != name) continue;
+        for (int j = i; j + 1 < count_; ++j) {
+            names_[j] = names_[j + 1];
+            waits_[j] = waits_[j + 1];
+            intersects_[j] = intersects_[j + 1];
+            texts_[j] = texts_[j + 1];
+        }
+        --count_;
+        shown_ = false;
+        return;
+    }
+}
+
+void CoverTextManager::update() {
+    current_ = -1;
+    for (int i = 0; i < count_; ++i) {
+        if (isMouseInArea(intersectGroup_, intersects_[i], kNoAreaPosition, kNoAreaPosition)) {
+            open(i);
+            break;
+        }
+    }
+    ready_ = false;
+
+    if (!appeared_) {
+        timer_ += zest::getFrameDeltaMs();
+        if (current_ != -1 && current_ == previous_) {
+            if (timer_ > waits_[current_]) ready_ = true;
+        } else {
+            timer_ = 0;
+        }
+        if (shown_ && fxFinished(textNode_)) {
+            shown_ = false;
+            current_ = -1;
+            previous_ = -1;
+            timer_ = 0;
+            appeared_ = false;
+            ready_ = false;
+        }
+    } else if (current_ == -1 || current_ != previous_) {
+        appeared_ = false;
+        timer_ = 0;
+        if (shown_) {
+            zest::playSound(soundDis_, kDefaultFade);
+            if (textNode_) textNode_->setFx(sectionString(section_, "default_fx_disappear"));
+        }
+    }
+    previous_ = current_;
+}
+
+void CoverTextManager::open(int entry) {
+    current_ = entry;
+    // Set by the previous frame, in which the rest time ran out.
+    if (!ready_) return;
+
+    const zest::PointF mouse = zest::mousePosition();
+    const float w2 = static_cast<float>(zest::engineConfig().screenWidth / 2);
+    const std::string nodeName =
+        sectionString(section_, mouse.x < w2 ? "default_node_left" : "default_node_right");
+
+    if (hasText_ && popupNode_) popupNode_->removeChild(textNode_, false);
+    textNode_ = zest::createTypedNode(zest::kNodeTypeText, nodeName);
+    if (auto text = std::dynamic_pointer_cast<zest::TextNode>(textNode_))
+        text->setText(texts_[entry]);
+    textNode_->setFx(sectionString(section_, "default_fx_appear"));
+    if (popupNode_) {
+        popupNode_->addChild(textNode_, true);
+        popupNode_->setPosition(mouse.x, mouse.y, true);
+    }
+    zest::playSound(soundApp_, kDefaultFade);
+
+    appeared_ = true;
+    hasText_ = true;
+    shown_ = true;
+}
+
+void CoverTextManager::render() {
+    if (!shown_ || !popupNode_) return;
+    const zest::PointF mouse = zest::mousePosition();
+    popupNode_->setPosition(mouse.x, mouse.y, true);
+    zest::drawNode(popupNode_);
+}
+
+void CoverTextManager::reset() {
+    shown_ = false;
+    current_ = -1;
+    previous_ = -1;
+    timer_ = 0;
+    appeared_ = false;
+    ready_ = false;
+}
+
+}  // namespace shell
