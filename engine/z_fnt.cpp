@@ -42,7 +42,7 @@ FontPtr loadFont(const std::string& name) {
     if (found != registry().end()) return found->second;
 
     FontPtr font = std::make_shared<Font>();
-    Lua::StackValue d = Lua::State::instance().global("FONTS")[name];
+    Lua::StackValue d = Lua::descriptorEntry("FONTS", name);
     if (!d.isTable()) {
         ZLOGF(kLogError, boost::format("font descriptor [%1%] not found") % name);
         return font;

@@ -295,5 +295,10 @@ std::vector<std::string> StackValue::keys() const {
     return names;
 }
 
+StackValue descriptorEntry(const char* tableName, const std::string& name) {
+    StackValue table = State::instance().global(tableName);
+    return table.isTable() ? table[name] : table;
+}
+
 }  // namespace Lua
 }  // namespace zest

@@ -90,5 +90,11 @@ private:
     mutable const StackValue* next_;
 };
 
+// The entry `name` of the shared state's global table `tableName` (a
+// descriptor such as NODES or FX); nil when the entry is missing or the
+// table itself is, so a missing table reads like a missing entry instead of
+// ending the program.
+StackValue descriptorEntry(const char* tableName, const std::string& name);
+
 }  // namespace Lua
 }  // namespace zest

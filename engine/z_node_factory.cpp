@@ -79,17 +79,8 @@ NodePtr createNodeOfType(NodeType type) {
 
 NodePtr createEmptyNode() { return createPlainNode(); }
 
-namespace {
-// NODES[name]; nil when there is no NODES table at all, so a missing table
-// reads like a missing entry instead of ending the program.
-Lua::StackValue nodeDescriptor(const std::string& name) {
-    Lua::StackValue table = Lua::State::instance().global("NODES");
-    return table.isTable() ? table[name] : table;
-}
-}  // namespace
-
 NodePtr createNode(const std::string& name) {
-    Lua::StackValue entry = nodeDescriptor(name);
+    Lua::StackValue entry = Lua::descriptorEntry("NODES", name);
     if (!entry.isTable()) {
         ZLOGF(kLogError, boost::format("node [%1%] not found") % name);
         return createPlainNode();
@@ -101,7 +92,7 @@ NodePtr createNode(const std::string& name) {
 
 NodePtr createTypedNode(NodeType type, const std::string& name) {
     NodePtr node = createNodeOfType(type);
-    Lua::StackValue entry = nodeDescriptor(name);
+    Lua::StackValue entry = Lua::descriptorEntry("NODES", name);
     if (!entry.isTable()) {
         ZLOGF(kLogError, boost::format("node [%1%] not found") % name);
         return node;

@@ -78,7 +78,7 @@ bool SoundManager::loadSound(const std::string& name) {
     LoadedSound sound;
     bool loop = false;
     {
-        Lua::StackValue desc = Lua::State::instance().global("SOUNDS")[name];
+        Lua::StackValue desc = Lua::descriptorEntry("SOUNDS", name);
         if (!desc.isTable()) {
             ZLOGF(kLogError, boost::format("No such sound desriptor [%1%]") % name);
             return false;

@@ -246,7 +246,7 @@ ImagePtr loadImage(const Lua::StackValue& d) {
 }
 
 ImagePtr getImage(const std::string& name) {
-    Lua::StackValue desc = Lua::State::instance().global("IMAGES")[name];
+    Lua::StackValue desc = Lua::descriptorEntry("IMAGES", name);
     if (desc.isTable()) return loadImage(desc);
     return std::make_shared<Image>(0, 1.0f, 1.0f, 1.0f, 1.0f);
 }

@@ -73,7 +73,7 @@ platform::Texture loadTexture(const std::string& name) {
     std::string file;
     int group = 0;
     {
-        Lua::StackValue desc = Lua::State::instance().global("TEXTURES")[name];
+        Lua::StackValue desc = Lua::descriptorEntry("TEXTURES", name);
         if (!desc.isTable()) {
             ZLOGF(kLogError, boost::format("no such texture descriptor [%1%]") % name);
             return 0;

@@ -161,9 +161,12 @@ TEST_F(FontTest, MissingKeysReadAsZero) {
     EXPECT_TRUE(fake_->logLines.empty());
 }
 
-TEST_F(FontTest, FontsThatIsNotATableRaises) {
+// A FONTS that is not a table reads like a missing entry: logged, and the
+// program goes on.
+TEST_F(FontTest, FontsThatIsNotATableReadsAsMissing) {
     run("FONTS = 5");
-    EXPECT_THROW(getFont("f_raise", true), Lua::Error);
+    EXPECT_NO_THROW(getFont("f_raise", true));
+    EXPECT_TRUE(fake_->logged("font descriptor [f_raise] not found"));
 }
 
 // More glyphs than the arrays hold are cut to 1500; map entries naming a
