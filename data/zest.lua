@@ -36,6 +36,13 @@ FX = {}
 dofile("sounds.lua")
 dofile("shared_config.lua")
 dofile("fx.lua")
+-- The fonts' glyph textures, images and FONTS entries, drawn by the content
+-- tool at build time.
+dofile("gen/fonts/fonts.lua")
+dofile("nodes.lua")
+dofile("counters.lua")
+dofile("transitions.lua")
+dofile("texts_demo.lua")
 -- Level data files: this folder followed directly by the level name and ".lua".
 dir_leveldata = "levels\\"
 dofile("field_nodes.lua")

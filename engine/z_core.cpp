@@ -4,10 +4,12 @@
 
 #include "platform/system.h"
 #include "z_config.h"
+#include "z_cursor.h"
 #include "z_input.h"
 #include "z_log.h"
 #include "z_lua.h"
 #include "z_sound.h"
+#include "z_text_algorithm.h"
 #include "z_texture.h"
 #include "z_userdir.h"
 
@@ -47,6 +49,7 @@ bool frameCallback() {
     if (!e.focused) platform::sleepMs(50);
     std::uint32_t start = platform::clockMs();
     updateInput();
+    updateCursor();
     updateSoundSlides();
     engineConfig().fullscreen = !g_platform->windowed();
     if (e.frame) e.frame();
@@ -176,9 +179,11 @@ bool engineInit(void* parentWindow) {
     }
 
     initTextures();
+    initCursor();
     initSound();  // without a sound device the game runs silently
     setSoundGroupVolume(0, cfg.soundVolume);
     setSoundGroupVolume(1, cfg.musicVolume);
+    registerBuiltinTextAlgorithms();
     return true;
 }
 

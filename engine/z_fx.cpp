@@ -72,7 +72,9 @@ void Fx::setCoords(float x, float y, float endX, float endY) {
     y_ = y;
     endX_ = endX;
     endY_ = endY;
-    Lua::StackValue descriptor = Lua::State::instance().global("FX")[name_];
+    Lua::StackValue table = Lua::State::instance().global("FX");
+    if (!table.isTable()) return;  // no effects described at all: nothing to take
+    Lua::StackValue descriptor = table[name_];
     if (!descriptor.isTable()) return;
     Lua::StackValue pos = descriptor["pos"];
     if (!pos.isTable()) return;
@@ -89,7 +91,8 @@ void Fx::load() {
     for (FxModule* c : channels) *c = FxModule();
     additional_.clear();
 
-    Lua::StackValue descriptor = Lua::State::instance().global("FX")[name_];
+    Lua::StackValue table = Lua::State::instance().global("FX");
+    Lua::StackValue descriptor = table.isTable() ? table[name_] : table;
     if (!descriptor.isTable()) {
         ZLOGF(kLogError, boost::format("fx descriptor [%1%] not found") % name_);
         return;

@@ -7,9 +7,8 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
-
-#include <boost/shared_ptr.hpp>
 
 #include "z_curve.h"
 #include "z_motion.h"
@@ -117,6 +116,6 @@ private:
     bool stopped_ = true;
 };
 
-using FxPtr = boost::shared_ptr<Fx>;
+using FxPtr = std::shared_ptr<Fx>;
 
 }  // namespace zest

@@ -9,15 +9,7 @@
 #include <string>
 #include <vector>
 
-// Until the effects unit is in this tree the node only needs the handle type.
-#if __has_include("z_fx.h")
 #include "z_fx.h"
-#else
-namespace zest {
-class Fx;
-using FxPtr = std::shared_ptr<Fx>;
-}  // namespace zest
-#endif
 #include "z_lua.h"
 #include "z_types.h"
 #include "z_vector.h"

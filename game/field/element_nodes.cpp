@@ -6,6 +6,7 @@
 
 #include "field/field_model.h"
 #include "field/standins_level.h"
+#include "shell/scene_nodes.h"
 #include "z_sound.h"
 #include "z_timers.h"
 
@@ -57,8 +58,8 @@ std::string elementNodeName(FieldElement& e) {
 
 void createTileNode(int column, int row, int tileLayers) {
     FieldCell& c = cellOf(column, row);
-    c.tileNode = createFieldNode(numbered("tile_%1%", tileLayers));
-    c.chainNode = createFieldNode("videlenniy");
+    c.tileNode = shell::createSceneNode(numbered("tile_%1%", tileLayers));
+    c.chainNode = shell::createSceneNode("videlenniy");
     placeAtCell(c.tileNode, c);
     placeAtCell(c.chainNode, c);
 }
@@ -67,7 +68,7 @@ void createElementNode(int column, int row) {
     FieldElement& e = elementOf(column, row);
     const std::string name = elementNodeName(e);
     // A kind without a picture shows nothing rather than an earlier element.
-    e.node = name.empty() ? std::make_shared<zest::Node>() : createFieldNode(name);
+    e.node = name.empty() ? std::make_shared<zest::Node>() : shell::createSceneNode(name);
     e.node->setFx("nofx");
 }
 
@@ -78,13 +79,13 @@ void createMonolithNode(int column, int row) {
         c.megaMonolith
             ? std::string("monolit_mega")
             : (boost::format("monolit_%1%_%2%") % c.monolithGrade % e.monolithContent).str();
-    c.monolithNode = createFieldNode(name);
+    c.monolithNode = shell::createSceneNode(name);
     placeAtCell(c.monolithNode, c);
 }
 
 void createLockNode(int column, int row) {
     FieldCell& c = cellOf(column, row);
-    c.lockNode = createFieldNode(numbered("zamok_%1%", c.lockHits - 1));
+    c.lockNode = shell::createSceneNode(numbered("zamok_%1%", c.lockHits - 1));
     c.lockNode->setFx("nofx");
     placeAtCell(c.lockNode, c);
 }
@@ -92,11 +93,11 @@ void createLockNode(int column, int row) {
 void showBlackChip(int column, int row, bool quiet) {
     FieldCell& c = cellOf(column, row);
     FieldElement& e = elementOf(column, row);
-    e.node = createFieldNode(numbered("element_bl_0_%1%", e.skin));
+    e.node = shell::createSceneNode(numbered("element_bl_0_%1%", e.skin));
     e.node->setFx("ch_f_poyavlenie");
     placeAtCell(e.node, c);
     if (quiet) return;
-    gameField().generalEffects.add(numbered("ch_f_poyavl_rom_%1%", e.skin),
+    gameField().generalEffects.playAt(numbered("ch_f_poyavl_rom_%1%", e.skin),
                                    "ch_f_poyavlenie_rom", static_cast<float>(c.x),
                                    static_cast<float>(c.y));
     zest::playSound("g_black_chip_app", -1);
@@ -104,20 +105,20 @@ void showBlackChip(int column, int row, bool quiet) {
 
 void createSelectionMarkers() {
     GameField& f = gameField();
-    f.selectionMarkers[0] = createFieldNode("videlenniy");
-    f.selectionMarkers[1] = createFieldNode("videlenniy_2");
+    f.selectionMarkers[0] = shell::createSceneNode("videlenniy");
+    f.selectionMarkers[1] = shell::createSceneNode("videlenniy_2");
 }
 
 void createMedallionPieceNode(int column, int row) {
     FieldElement& e = elementOf(column, row);
-    e.node = createFieldNode(medallionPanel().pieceNodeName);
+    e.node = shell::createSceneNode(medallionPanel().pieceNodeName);
     e.node->setFx("nofx");
     e.node->setPosition(static_cast<float>(e.x), static_cast<float>(e.y));
 }
 
 void createFeatherNode(int column, int row) {
     FieldElement& e = elementOf(column, row);
-    e.secondNode = createFieldNode("pero");
+    e.secondNode = shell::createSceneNode("pero");
     placeAtCell(e.secondNode, cellOf(column, row));
 }
 

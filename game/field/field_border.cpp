@@ -5,6 +5,7 @@
 #include "field/field_model.h"
 #include "field/hex_neighbours.h"
 #include "field/standins_level.h"
+#include "shell/scene_nodes.h"
 #include "z_geometry.h"
 #include "z_log.h"
 #include "z_lua.h"
@@ -24,13 +25,28 @@ const char* const kDetailNames[kHexDirections] = {"border2_u_%1%",   "border2_u_
 // A border node of one side with its tinted detail child, at the cell centre.
 NodePtr makePiece(int side, int variant, const zest::Color& colour, const FieldCell& c,
                   NodePtr* detailOut) {
-    NodePtr piece = createFieldNode(kSideNames[side]);
-    NodePtr detail = createFieldNode((boost::format(kDetailNames[side]) % variant).str());
+    NodePtr piece = shell::createSceneNode(kSideNames[side]);
+    NodePtr detail = shell::createSceneNode((boost::format(kDetailNames[side]) % variant).str());
     piece->addChild(detail, false);
     piece->setPosition(static_cast<float>(c.x), static_cast<float>(c.y));
     detail->setColor(colour);
     *detailOut = detail;
     return piece;
+}
+
+// A copy of the piece fades out at the cell once `holdMs` have passed; the
+// wait is the effect's own pause, so the pool frees the slot as usual.
+void fadeOut(shell::EffectPool& pool, const NodePtr& piece, const FieldCell& c, int holdMs) {
+    shell::EffectSpec spec;
+    spec.node = piece;
+    spec.effectName = "ugasanie_bordyura";
+    spec.hasPos = true;
+    spec.x = static_cast<float>(c.x);
+    spec.y = static_cast<float>(c.y);
+    const int key = pool.addClone(spec);
+    const NodePtr node = pool.nodeAt(pool.slotOfKey(key));
+    const zest::FxPtr fx = node ? node->getFx() : zest::FxPtr();
+    if (fx && holdMs > 0) fx->setPause(static_cast<float>(holdMs), 0.0f);
 }
 
 }  // namespace
@@ -73,8 +89,7 @@ void buildFieldBorder(int column, int row, int sourceColumn, int sourceRow,
             NodePtr fading = makePiece(k, e.borderVariants[k], colour, c, &detail);
             const FieldCell& source = f.cells[cellIndex(sourceColumn, sourceRow)];
             const int delay = borderFadeDelayMs(zest::intDistance(c.x, c.y, source.x, source.y));
-            f.borderEffects.addCopy(fading, "ugasanie_bordyura", static_cast<float>(c.x),
-                                    static_cast<float>(c.y), delay);
+            fadeOut(f.borderEffects, fading, c, delay);
         }
     }
 }

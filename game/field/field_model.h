@@ -5,7 +5,7 @@
 // directly.
 #pragma once
 
-#include "field/standins_effects.h"
+#include "shell/effect_pool.h"
 #include "z_fx.h"
 #include "z_node.h"
 
@@ -361,14 +361,14 @@ struct FieldBusyFlags {
 struct GameField {
     FieldCounters counters;
     // The effect pools; their layers are set at each level start.
-    EffectPool generalEffects;         // 10
-    EffectPool flightEffects;          // 17
-    EffectPool triggerEffects;         // 5
-    EffectPool borderEffects;          // 7
-    EffectPool heroFireEffects;        // 18
-    EffectPool fieldWaveEffects;       // 6
-    EffectPool medallionDropEffects;   // 8
-    EffectPool blinkEffects;           // 9
+    shell::EffectPool generalEffects;         // 10
+    shell::EffectPool flightEffects;          // 17
+    shell::EffectPool triggerEffects;         // 5
+    shell::EffectPool borderEffects;          // 7
+    shell::EffectPool heroFireEffects;        // 18
+    shell::EffectPool fieldWaveEffects;       // 6
+    shell::EffectPool medallionDropEffects;   // 8
+    shell::EffectPool blinkEffects;           // 9
 
     int chainColour = -1;
     int chainLength = 0;
@@ -449,7 +449,7 @@ struct GameField {
     bool heraclesPreviewShown = false;
 
     // The field's own small pool (100 slots).
-    EffectPool smallEffects;
+    shell::SmallEffectPool smallEffects;
 };
 
 // The one field of the program, built before main and never on the stack.

@@ -178,14 +178,14 @@ void updateFollowEffects() {
     GameField& f = gameField();
     for (FollowEffect& follow : f.followEffects) {
         if (!follow.used) continue;
-        if (!f.generalEffects.contains(follow.effectKey)) {
+        if (f.generalEffects.isFinished(follow.effectKey)) {
             follow.used = false;
             continue;
         }
         const NodePtr& node = elementOf(follow.column, follow.row).node;
         zest::FxPtr fx = node ? node->getFx() : zest::FxPtr();
         if (!fx || fx->isFinished()) continue;
-        place(f.generalEffects.node(follow.effectKey), fx->getX(), fx->getY());
+        place(f.generalEffects.nodeAt(f.generalEffects.slotOfKey(follow.effectKey)), fx->getX(), fx->getY());
     }
 }
 

@@ -12,7 +12,7 @@
 #include "field/field_utilities.h"
 #include "field/spawn_schedule.h"
 #include "field/standins_level.h"
-#include "shell/standins.h"
+#include "shell/game_config.h"
 #include "z_log.h"
 #include "z_timers.h"
 

@@ -1,27 +1,89 @@
 #include "shell/entry.h"
 
+#include <boost/format.hpp>
+
 #include "platform/platform.h"
+#include "platform/system.h"
+#include "shell/app_focus.h"
 #include "shell/content_folder.h"
+#include "shell/game_config.h"
+#include "shell/intersect_areas.h"
+#include "shell/key_bindings.h"
+#include "shell/log_and_heroes.h"
+#include "shell/player_list.h"
+#include "shell/player_profile.h"
+#include "shell/standins.h"
+#include "shell/standins_city.h"
+#include "shell/standins_front.h"
+#include "shell/standins_level.h"
+#include "shell/transitions.h"
+#include "shell/window_table.h"
 #include "z_config.h"
 #include "z_core.h"
+#include "z_lua.h"
+#include "z_random.h"
+#include "z_sound.h"
+#include "z_texture.h"
+#include "z_timers.h"
 
 namespace shell {
 
 const char* const kGameName = "Tavolia 2";
+int loadingProgress = 0;
 
 namespace {
 
-bool frame() { return false; }
-bool render() { return false; }
+const char* const kGameScript = "z_game.lua";
+const int kQuitConfirmWindowId = 22;
+// The loading bar would jump to full in a few frames without a short wait on
+// its empty steps.
+const int kLoadingPauseMs = 10;
+
+const char* const kMonths[12] = {"January",   "February", "March",    "April",
+                                 "May",       "June",     "July",     "August",
+                                 "September", "October",  "November", "December"};
+const char* const kWeekdays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                  "Thursday", "Friday", "Saturday"};
+
+std::string twoDigits(int n) { return (boost::format(n < 10 ? "0%1%" : "%1%") % n).str(); }
+
+void writeStartLine() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    writeGameplayLog(startGameLine(local));
+}
+
+// Writes the player's files. Leaving while the quit confirmation is open
+// leaves an unfinished level: whichever way the loop ended, its totals go
+// back to their level-start values before they are saved.
+void saveGame() {
+    if (isWindowOpen(kQuitConfirmWindowId)) rollBackLevelTotals();
+    writeOptions();
+    writePlayerList();
+    writeProfile();
+}
 
 }  // namespace
 
+std::string startGameLine(const std::tm& t) {
+    const char* month = (t.tm_mon >= 0 && t.tm_mon < 12) ? kMonths[t.tm_mon] : "";
+    const char* weekday = (t.tm_wday >= 0 && t.tm_wday < 7) ? kWeekdays[t.tm_wday] : "";
+    return (boost::format("\n\n\nSTART GAME ( %1% %2% %3% %4% %5%:%6%:%7% )\n\n") %
+            (t.tm_year + 1900) % month % t.tm_mday % weekday % twoDigits(t.tm_hour) %
+            twoDigits(t.tm_min) % twoDigits(t.tm_sec))
+        .str();
+}
+
 void configureEngine() {
-    zest::setUpdateFunction(frame);
-    zest::setRenderFunction(render);
+    zest::setUpdateFunction(frameWindows);
+    zest::setRenderFunction(renderWindows);
+    zest::setFocusLostFunction(onFocusLost);
+    zest::setFocusGainFunction(onFocusGained);
+    zest::setExitFunction(onCloseRequest);
+    zest::setUseLocalFolder(false);
     zest::setGameName(kGameName);
     zest::setIconId(101);
-    zest::setUseLocalFolder(false);
     zest::setEngineDefaults();
     zest::EngineConfig& cfg = zest::engineConfig();
     cfg.screenWidth = 1024;
@@ -31,6 +93,97 @@ void configureEngine() {
     cfg.musicVolume = 50;
 }
 
+void loadSharedConfigs() {
+    clearWindowTable();
+    zest::resetFrameTick();
+    loadIntersectAreas();
+    loadCoverTexts();
+    loadCoverNodes();
+}
+
+bool gameInit() {
+    zest::seedRandom(0);
+    zest::Lua::State::instance().doFile(kGameScript);
+
+    zest::SoundManager& sound = zest::SoundManager::instance();
+    sound.setDefaultFadeIn(1500);
+    sound.setDefaultFadeOut(1500);
+    sound.setRestartMusicOnSwitch(true);
+
+    setAppPaused(false);
+    loadingProgress = 0;
+    modalFlag = false;
+    levelContext.progressSaved = false;
+
+    if (!readGameConfig()) return false;
+
+    setDefaultOptions();
+    readOptions();
+    loadProfiles();
+
+    useSystemCursor(gameOptions.isCursorSystem, true);
+    setCursor("cursor_menu");
+    bindKeys();
+    zest::setSoundGroupVolume(0, gameOptions.soundVolume);
+    zest::setSoundGroupVolume(1, gameOptions.musicVolume);
+    if (!resetTransition()) zest::requestQuit();
+
+    writeStartLine();
+
+    TrophyBook::loadThresholds();
+    TipManager::loadConfig();
+    _A13_LOADING::open();
+    return true;
+}
+
+bool startupLoadStep() {
+    const int p = loadingProgress;
+    if (p == 0) {
+        loadingProgress = 5;
+    } else if (p == 30) {
+        zest::loadTextureGroup(0);
+        loadingProgress = 35;
+    } else if (p == 50) {
+        zest::loadSoundsOfKind(0);
+        loadingProgress = 55;
+    } else if (p == 70) {
+        _M_MAP::init();
+        loadingProgress = 75;
+    } else if (p == 100) {
+        loadingProgress = 110;
+        zest::platform::sleepMs(kLoadingPauseMs);
+    } else if (p > 0 && p < 100 && p % 5 == 0) {
+        loadingProgress = p + 5;
+        zest::platform::sleepMs(kLoadingPauseMs);
+    }
+    return true;
+}
+
+bool onCloseRequest() {
+    if (isWindowOpen(kQuitConfirmWindowId)) {
+        rollBackLevelTotals();
+        return true;
+    }
+    _A22_QUIT_CONFIRM::open();
+    return false;
+}
+
+int runEntry() {
+    configureEngine();
+    if (zest::engineInit()) {
+        registerBombNodeType();
+        loadSharedConfigs();
+        if (gameInit()) {
+            zest::runEngine();
+            saveGame();
+        } else {
+            zest::requestQuit();
+        }
+    }
+    zest::engineShutdown();
+    return 0;
+}
+
 int runGame() {
     if (enterContentFolder().empty()) {
         zest::platform::messageBox(
@@ -38,10 +191,7 @@ int runGame() {
             "Error");
         return 1;
     }
-    configureEngine();
-    if (zest::engineInit()) zest::runEngine();
-    zest::engineShutdown();
-    return 0;
+    return runEntry();
 }
 
 }  // namespace shell

@@ -1,5 +1,11 @@
-// The game's entry function: sets the engine up, runs it, shuts it down.
+// The game's start and end: the entry function that configures and runs the
+// engine, the game initialisation between engine start-up and the frame
+// loop, the staged start-up loading the first screen drives, and the
+// engine's exit-request callback.
 #pragma once
+
+#include <ctime>
+#include <string>
 
 namespace shell {
 
@@ -7,11 +13,46 @@ namespace shell {
 // folder of the user data path.
 extern const char* const kGameName;
 
-// Hands the engine the game's name, icon, callbacks and start values (before
-// a "config.lua" overrides them).
+// Progress of the staged start-up loading: 0, then 5 to 100 in steps of 5,
+// then 110 (done). The loading window reads it for its bar.
+extern int loadingProgress;
+
+// Hands the engine the game's callbacks, the user data folder choice, the
+// game name, icon and the start values (before a "config.lua" overrides them).
 void configureEngine();
 
-// The whole program: returns the process exit code.
+// Finds the content folder, then `runEntry`: the process exit code.
 int runGame();
+
+// The program from the current folder: configure, start the engine, the
+// game's node type and shared files, game initialisation, the frame loop,
+// then the player's files are saved and the engine shuts down. A failed
+// engine start-up skips the game and the saving; so does a game
+// configuration that cannot be read, which leaves the player's files as they
+// are. Returns 0.
+int runEntry();
+
+// Clears the window table and the frame tick, then reads the hit areas, the
+// hover texts and the hover popups.
+void loadSharedConfigs();
+
+// Game initialisation: random seed, "z_game.lua", sound defaults, the
+// game-wide flags, the game configuration, options, the players, cursor, keys,
+// sound volumes, the transition reset, the gameplay log's start line, the
+// trophy thresholds and tips, and the first screen. False only when
+// "z_game.lua" lacks a table the configuration needs (logged at Critical).
+bool gameInit();
+
+// One step of the staged loading (see `loadingProgress`); always true.
+bool startupLoadStep();
+
+// The engine's exit-request callback: with the quit confirmation open the
+// unfinished level is rolled back and the program may end (true); otherwise
+// the quit confirmation is asked for (false).
+bool onCloseRequest();
+
+// The gameplay log's start line for the local time `t`:
+// "\n\n\nSTART GAME ( 2024 March 5 Tuesday 09:04:00 )\n\n".
+std::string startGameLine(const std::tm& t);
 
 }  // namespace shell

@@ -1,6 +1,6 @@
 #include "shell/key_bindings.h"
 
-#include "shell/standins.h"
+#include "shell/game_config.h"
 #include "z_input.h"
 
 namespace shell {

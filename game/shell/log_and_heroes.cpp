@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "platform/system.h"
+#include "shell/game_config.h"
 #include "shell/save_data.h"
-#include "shell/standins.h"
 #include "z_log.h"
 
 namespace shell {

@@ -1,27 +1,41 @@
-// STAND-INS: the least the key bindings, profile and gameplay log need of
-// parts of the game that are not built yet. Each goes when its owner lands;
-// nothing may rely on more than what is declared here.
+// ---------------------------------------------------------------------------
+// STAND-INS: the least the shell needs of parts of the game that are not
+// built yet. Each goes when its owner lands; nothing may rely on more than
+// what is declared here. The stand-ins of the other subsystems' windows and
+// services are in standins_level.h (level flow and level windows),
+// standins_city.h (city and city map windows), standins_wall.h (hero wall)
+// and standins_front.h (front-end screens and trophies).
+// ---------------------------------------------------------------------------
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace shell {
 
-// Stands in for the debug flags that game initialisation reads from the
-// `debug` table of "z_game.lua". All false until someone sets them.
-struct DebugFlags {
-    bool is_gamelog = false;
-    bool is_bonus_level_collapse = false;
-    bool is_collapse_coins = false;
-    bool is_mapresult = false;
-    bool is_newman_window = false;
-    bool is_cheats = false;
-};
-extern DebugFlags debugFlags;
+// Every stand-in service appends its name (as "_M_MAP::open" or
+// "enterLevel") here when called, so tests can see which services a caller
+// used and in what order. Cleared by the tests.
+std::vector<std::string>& standInCalls();
 
-// Stands in for the help window's page lookup: the page id of a help page key
-// ("mode_normal" 0, "mode_med" 1, "mode_bonus" 2, "mode_puzzle" 3,
-// "el_coin" 4); 0 for any other key.
+// Help window: the page id of a help page key ("mode_normal" 0, "mode_med"
+// 1, "mode_bonus" 2, "mode_puzzle" 3, "el_coin" 4); 0 for any other key.
 int helpPageIdFromKey(const std::string& key);
+
+// Field effects: registers the game's node type 100 (the bomb node) with the
+// node factory. Does nothing.
+void registerBombNodeType();
+
+// Hover texts ("covertext.lua") and hover popups ("covernode.lua"), read
+// once at start-up. Do nothing.
+void loadCoverTexts();
+void loadCoverNodes();
+
+// Cursor: the system cursor instead of the game's (remembered as the choice
+// when `remember` is set), and the game's cursor by name. Only remembered.
+void useSystemCursor(bool system, bool remember);
+void setCursor(const std::string& name);
+bool systemCursorInUse();
+const std::string& currentCursorName();
 
 }  // namespace shell

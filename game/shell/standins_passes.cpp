@@ -5,15 +5,4 @@ namespace shell {
 
 bool addPlayTime() { return true; }
 
-bool isTransitionBusy() { return false; }
-void stepTransition() {}
-void renderTransition() {}
-
 }  // namespace shell
-
-namespace zest {
-
-void updateScene() {}
-void renderSceneLayer(int) {}
-
-}  // namespace zest

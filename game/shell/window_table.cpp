@@ -3,9 +3,12 @@
 #include "shell/app_focus.h"
 #include "shell/key_bindings.h"
 #include "shell/standins_passes.h"
+#include "z_scene.h"
+#include "shell/transitions.h"
 #include "z_config.h"
 #include "z_core.h"
 #include "z_log.h"
+#include "z_scene.h"
 #include "z_timers.h"
 #include "z_userdir.h"
 

@@ -11,6 +11,7 @@
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
 #include "z_config.h"
+#include "z_cursor.h"
 #include "z_userdir.h"
 
 namespace zest {
@@ -113,6 +114,21 @@ TEST_F(EngineStartup, FrameFunctionRequestingQuitEndsTheLoopAfterThatFrame) {
     runEngine();
     EXPECT_EQ(frames, 3);
     EXPECT_EQ(fake_->frames, 3);
+}
+
+TEST_F(EngineStartup, CursorHolderIsMadeAndFollowsTheMouseBeforeTheFrameFunction) {
+    hgeVector seen(-1, -1);
+    setUpdateFunction([&seen] {
+        seen = cursorHolder()->getPosition();
+        requestQuit();
+        return false;
+    });
+    ASSERT_TRUE(engineInit());
+    ASSERT_TRUE(cursorHolder());
+    fake_->injectMouse(33, 44);
+    runEngine();
+    EXPECT_FLOAT_EQ(seen.x, 33);
+    EXPECT_FLOAT_EQ(seen.y, 44);
 }
 
 TEST_F(EngineStartup, SecondInstanceIsRefusedSilentlyAndWritesNothing) {

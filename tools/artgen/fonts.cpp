@@ -10,6 +10,20 @@
 // as the space); xoffset is the box's left edge from the pen position,
 // yoffset its top edge from the top of the line (the baseline lies `ascent`
 // below the top); advance moves the pen to the next glyph. All in pixels.
+//
+// The engine reads fonts as `FONTS` descriptors, whose glyphs are the frames
+// of one image: equal cells in rows of the texture. So every font is also
+// drawn into fonts/<name>_cells.png, glyph i in cell i (16 cells a row,
+// code point order, the space first so that it is glyph 0: the fallback
+// whose width every character without a glyph advances by), and
+// fonts/fonts.lua adds the `TEXTURES`, `IMAGES` and `FONTS` entries:
+//   TEXTURES.font_<name>, IMAGES.font_<name> (one cell, `frames` = glyphs),
+//   FONTS.<name> = { num_symbols, fw, fh, dh, image, w, k, char_map }.
+// A cell is the line height plus a blank pixel above and below, and as wide
+// as the widest glyph plus a blank pixel each side, so scaled letters never
+// pick up a neighbour's edge. The glyph's ink sits in its cell where it sits
+// on the line; k shifts the cell left by what the ink overhangs the pen
+// (plus the blank column), and w = advance + k keeps the net advance.
 #include <cstdio>
 #include <sstream>
 
@@ -87,7 +101,58 @@ bool renderGlyph(TTF_Font* font, Glyph& g) {
     return g.image != nullptr;
 }
 
-bool makeFont(const std::string& dir, const FontSpec& spec) {
+constexpr int kCellColumns = 16;
+
+// Draws the glyphs into equal cells and appends the font's descriptors.
+bool makeCells(const std::string& dir, const FontSpec& spec, TTF_Font* font,
+               const std::vector<Glyph>& glyphs, const Canvas& atlas, std::string& descriptor) {
+    const int height = TTF_FontHeight(font);
+    const int gap = std::max(0, TTF_FontLineSkip(font) - height);
+    const int n = static_cast<int>(glyphs.size());
+    std::vector<int> w(n), k(n);
+    int cellW = 2;
+    for (int i = 0; i < n; ++i) {
+        const Glyph& g = glyphs[i];
+        // Glyph 0 is never drawn and advances by w alone.
+        k[i] = i == 0 ? 0 : (g.xoffset < 0 ? -g.xoffset : 0) + 1;
+        w[i] = g.advance + k[i];
+        cellW = std::max(cellW, g.xoffset + k[i] + g.w + 1);
+    }
+    const int cellH = height + 2;
+    const int rows = (n + kCellColumns - 1) / kCellColumns;
+    Canvas cells(cellW * kCellColumns, std::max(1, rows) * cellH);
+    for (int i = 0; i < n; ++i) {
+        const Glyph& g = glyphs[i];
+        const int ox = (i % kCellColumns) * cellW + g.xoffset + k[i];
+        const int oy = (i / kCellColumns) * cellH + g.yoffset + 1;
+        // Ink lies within the line's height; clip all the same, so a glyph
+        // can never bleed into the cell below.
+        const int rowsInCell = std::min(g.h, cellH - 1 - (g.yoffset + 1));
+        for (int y = 0; y < rowsInCell; ++y)
+            for (int x = 0; x < g.w; ++x) cells.set(ox + x, oy + y, atlas.at(g.x + x, g.y + y));
+    }
+
+    std::ostringstream d;
+    const std::string id = std::string("font_") + spec.name;
+    d << "\nTEXTURES." << id << " = { file = \"gen\\\\fonts\\\\" << spec.name
+      << "_cells.png\", id = 0 }\n"
+      << "IMAGES." << id << " = { name = \"" << id << "\", tex = \"" << id
+      << "\", x = 0, y = 0, w = " << cellW << ", h = " << cellH << ", frames = " << n
+      << ", hot_spot = { 0, 0 }, blend_mode = 2 }\n"
+      << "FONTS." << spec.name << " = {\n\tnum_symbols = " << n << ", fw = " << cellW
+      << ", fh = " << height << ", dh = " << gap << ", image = \"" << id << "\",\n\tw = {";
+    for (int i = 0; i < n; ++i) d << (i ? ", " : " ") << w[i];
+    d << " },\n\tk = {";
+    for (int i = 0; i < n; ++i) d << (i ? ", " : " ") << k[i];
+    d << " },\n\tchar_map = {";
+    for (int i = 0; i < n; ++i)
+        d << (i % 8 ? " " : "\n\t\t") << "[" << glyphs[i].codepoint << "] = " << i << ",";
+    d << "\n\t},\n}\n";
+    descriptor += d.str();
+    return cells.savePng(dir + "/fonts/" + spec.name + "_cells.png");
+}
+
+bool makeFont(const std::string& dir, const FontSpec& spec, std::string& descriptor) {
     TTF_Font* font = openFont(spec.bold, spec.size);
     if (!font) return true;  // no font installed: the atlas is left out
     std::vector<Glyph> glyphs;
@@ -139,26 +204,43 @@ bool makeFont(const std::string& dir, const FontSpec& spec) {
         return false;
     }
     const std::string base = dir + "/fonts/" + spec.name;
-    return atlas.savePng(base + ".png") && writeFileAtomically(base + ".txt", table.str());
+    return atlas.savePng(base + ".png") && writeFileAtomically(base + ".txt", table.str()) &&
+           makeCells(dir, spec, font, glyphs, atlas, descriptor);
 }
 
 #else
 
-bool makeFont(const std::string&, const FontSpec&) { return true; }
+bool makeFont(const std::string&, const FontSpec&, std::string&) { return true; }
 
 #endif
+
+// All fonts' atlases and tables, and the descriptor file naming them (with
+// no entries when no font could be drawn, so the engine script still runs).
+bool makeFonts(const std::string& dir) {
+    std::string descriptors =
+        "-- The fonts drawn by the content tool: glyph cell textures, their images\n"
+        "-- and the FONTS descriptors. Generated at build time; do not edit.\n";
+    bool ok = true;
+    if (labelsAvailable())
+        for (const FontSpec& spec : kFonts) ok = makeFont(dir, spec, descriptors) && ok;
+    return ok && writeFileAtomically(dir + "/fonts/fonts.lua", descriptors);
+}
 
 }  // namespace
 
 void addFonts(std::vector<Job>& jobs) {
     // Without the font file nothing can be drawn; the stamp records that, so
-    // the atlases are not asked for on every build.
-    if (!labelsAvailable()) return;
-    for (const FontSpec& spec : kFonts) {
-        std::string base = std::string("fonts/") + spec.name;
-        jobs.push_back({{base + ".png", base + ".txt"},
-                        [&spec](const std::string& dir) { return makeFont(dir, spec); }});
-    }
+    // the atlases are not asked for on every build. The descriptor file is
+    // always written.
+    std::vector<std::string> outputs{"fonts/fonts.lua"};
+    if (labelsAvailable())
+        for (const FontSpec& spec : kFonts) {
+            std::string base = std::string("fonts/") + spec.name;
+            outputs.push_back(base + ".png");
+            outputs.push_back(base + ".txt");
+            outputs.push_back(base + "_cells.png");
+        }
+    jobs.push_back({outputs, makeFonts});
 }
 
 }  // namespace artgen

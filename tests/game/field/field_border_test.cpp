@@ -50,7 +50,7 @@ TEST_F(FieldBorderTest, LoneCellHasSixPieces) {
         ASSERT_TRUE(elementAt(5, 5).borderDetailNodes[k]);
         EXPECT_EQ(elementAt(5, 5).borderNodes[k]->getChild(0), elementAt(5, 5).borderDetailNodes[k]);
     }
-    EXPECT_EQ(gameField().borderEffects.count(), 0);
+    EXPECT_EQ(gameField().borderEffects.usedCount(), 0);
 }
 
 TEST_F(FieldBorderTest, FullFieldHasOnlyItsOuterRing) {
@@ -84,7 +84,7 @@ TEST_F(FieldBorderTest, RebuildingTwiceChangesNothing) {
             EXPECT_EQ(e.borderNodes[k], before[i].borderNodes[k]);
         }
     }
-    EXPECT_EQ(gameField().borderEffects.count(), 0);
+    EXPECT_EQ(gameField().borderEffects.usedCount(), 0);
 }
 
 TEST_F(FieldBorderTest, RemovedCellOpensItsNeighboursSides) {
@@ -100,6 +100,15 @@ TEST_F(FieldBorderTest, RemovedCellOpensItsNeighboursSides) {
 }
 
 TEST_F(FieldBorderTest, NewNeighbourFadesThePieceFromTheSource) {
+    zest::Lua::State& global = zest::Lua::State::instance();
+    ASSERT_EQ(global.doFile(dir.write("fx.lua",
+                                      "saved_fx = FX; FX = { ugasanie_bordyura = { stopflags = 1, "
+                                      "lifetime = 600 } }")),
+              0);
+    struct RestoreFx {
+        testing_support::TempDir& dir;
+        ~RestoreFx() { zest::Lua::State::instance().doFile(dir.write("fx_back.lua", "FX = saved_fx")); }
+    } restore{dir};
     cellAt(5, 5).present = true;
     rebuildFieldBorder(0, 0);
     cellAt(5, 6).present = true;
@@ -107,11 +116,19 @@ TEST_F(FieldBorderTest, NewNeighbourFadesThePieceFromTheSource) {
     EXPECT_FALSE(elementAt(5, 5).borderPresent[HexD]);
     EXPECT_EQ(pieces(5, 5), 5);
     EXPECT_EQ(pieces(5, 6), 5);
-    const EffectPool& pool = gameField().borderEffects;
-    ASSERT_EQ(pool.count(), 1);
-    // The two centres are 62 px apart.
-    EXPECT_EQ(pool.holdOf(1), borderFadeDelayMs(62));
-    EXPECT_EQ(pool.holdOf(1), 2620);
+    const shell::EffectPool& pool = gameField().borderEffects;
+    ASSERT_EQ(pool.usedCount(), 1);
+    const NodePtr fading = pool.nodeAt(pool.slotOfKey(1));
+    ASSERT_TRUE(fading);
+    EXPECT_FLOAT_EQ(fading->getFx()->startX(), static_cast<float>(cellAt(5, 5).x));
+    EXPECT_FLOAT_EQ(fading->getFx()->startY(), static_cast<float>(cellAt(5, 5).y));
+    // The two centres are 62 px apart: the fade holds still for 2620 ms.
+    EXPECT_EQ(borderFadeDelayMs(62), 2620);
+    zest::FxPtr fx = fading->getFx();
+    fx->update(2.61f);
+    EXPECT_FLOAT_EQ(fx->elapsed(), 0.0f);
+    fx->update(0.02f);
+    EXPECT_GT(fx->elapsed(), 0.0f);
 }
 
 TEST_F(FieldBorderTest, FadeDelayGrowsWithDistance) {

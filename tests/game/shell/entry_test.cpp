@@ -1,57 +1,335 @@
 #include "shell/entry.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "platform/system.h"
 #include "shell/content_folder.h"
+#include "shell/game_config.h"
+#include "shell/player_list.h"
+#include "shell/player_profile.h"
+#include "shell/standins.h"
+#include "shell/standins_front.h"
+#include "shell/standins_level.h"
+#include "shell/window_table.h"
+#include "support/fake_platform.h"
+#include "support/hooked_platform.h"
+#include "support/quit_flag.h"
 #include "support/temp_dir.h"
 #include "z_config.h"
 #include "z_core.h"
+#include "z_sound.h"
+#include "z_userdir.h"
 
 namespace shell {
 namespace {
 
-// Starts the real game headless from the content folder, runs a few frames on
-// the real platform, and checks what it leaves in the user data folder.
-TEST(GameStartup, RunsHeadlessFromContentAndLeavesLogAndConfig) {
-    testing_support::TempDir home;
-    std::string oldCwd = zest::platform::currentDir();
-    setenv("XDG_DATA_HOME", home.path().c_str(), 1);
-    ASSERT_FALSE(enterContentFolder().empty());
+namespace fs = std::filesystem;
 
-    configureEngine();
-    zest::engineConfig().fullscreen = false;
-    int frames = 0;
-    std::vector<std::uint32_t> pixels;
-    int w = 0, h = 0;
-    zest::setUpdateFunction([&] {
-        zest::platformInterface()->setFixedDelta(0.02f);
-        if (++frames == 5) {
-            zest::platformInterface()->readFrame(pixels, w, h);
-            zest::requestQuit();
+const std::string kUserDir = std::string("Quorvelware/") + kGameName;
+
+// A whole program run from a content folder, with the user data folder in a
+// temporary home. The hook runs at the start of every frame; a run is cut
+// off after `maxFrames` frames so a test can never hang.
+class GameRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        oldCwd_ = zest::platform::currentDir();
+        setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+        // Each test its own single-instance lock: tests run side by side.
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        oldRuntime_ = runtime ? runtime : "";
+        setenv("XDG_RUNTIME_DIR", home.path().c_str(), 1);
+        standInCalls().clear();
+        levelContext = LevelContext();
+    }
+    void TearDown() override {
+        // A run ends with the engine's quit flag raised.
+        testing_support::lowerQuitFlag();
+        EXPECT_FALSE(zest::quitRequested());
+        zest::setPlatformFactory(nullptr);
+        zest::platform::changeDir(oldCwd_);
+        if (oldRuntime_.empty())
+            unsetenv("XDG_RUNTIME_DIR");
+        else
+            setenv("XDG_RUNTIME_DIR", oldRuntime_.c_str(), 1);
+        clearWindowHandlers();
+        gameConfig = GameConfig();
+    }
+
+    // A copy of the shipped Lua content whose "z_game.lua" ends with `extra`.
+    std::string contentWith(const std::string& extra) {
+        fs::path src = TAVOLIA_SOURCE_DATA_DIR;
+        for (const auto& entry : fs::recursive_directory_iterator(src)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".lua") continue;
+            fs::path to = fs::path(content.path()) / fs::relative(entry.path(), src);
+            fs::create_directories(to.parent_path());
+            fs::copy_file(entry.path(), to);
         }
-        return false;
-    });
-    ASSERT_TRUE(zest::engineInit());
-    zest::runEngine();
-    zest::engineShutdown();
-    zest::platform::changeDir(oldCwd);
+        std::ofstream(content.file("z_game.lua"), std::ios::app) << "\n" << extra << "\n";
+        return content.path();
+    }
 
-    EXPECT_EQ(frames, 5);
-    EXPECT_EQ(w, 1024);
-    EXPECT_EQ(h, 768);
-    std::string dir = std::string("Quorvelware/") + kGameName;
-    std::string log = home.read(dir + "/game.log");
-    EXPECT_NE(log.find("Tavolia 2 v.0.1\npowered by zest v.0.1"), std::string::npos) << log;
-    EXPECT_NE(log.find("storage dir : "), std::string::npos);
-    EXPECT_NE(log.find("average FPS: "), std::string::npos);
-    EXPECT_EQ(home.read(dir + "/config.lua"),
-              "CONFIG = {\nscreen_width = 1024;\nscreen_heigth = 768;\nscreen_bpp = 32;\n"
-              "fullscreen = 0;\ncustom_cursor = 0;\nsound_volume = 50;\nmusic_volume = 50;\n};\n");
+    void writeUserFile(const std::string& name, const std::string& text) {
+        home.write(kUserDir + "/" + name, text);
+    }
+    std::string readUserFile(const std::string& name) { return home.read(kUserDir + "/" + name); }
+    bool userFileExists(const std::string& name) {
+        return fs::exists(home.file(kUserDir + "/" + name));
+    }
+
+    // Runs the program from `folder` on the real (headless) platform.
+    int run(const std::string& folder, std::function<void(zest::platform::Platform&)> hook,
+            int maxFrames = 600) {
+        EXPECT_TRUE(zest::platform::changeDir(folder));
+        zest::setPlatformFactory([this, hook, maxFrames] {
+            return std::unique_ptr<zest::platform::Platform>(new testing_support::HookedPlatform(
+                zest::platform::createPlatform(), [this, hook, maxFrames](auto& p) {
+                    p.setFixedDelta(0.02f);
+                    ++frames;
+                    if (frames > maxFrames) zest::requestQuit();
+                    hook(p);
+                }));
+        });
+        // Tests run windowed; the start values say full screen.
+        writeUserFile("config.lua",
+                      "CONFIG = { screen_width = 1024, screen_heigth = 768, "
+                      "screen_bpp = 32, fullscreen = 0, sound_volume = 50, "
+                      "music_volume = 50 }");
+        return runEntry();
+    }
+
+    // The loading ran to its end and the press prompt shows.
+    static bool loadingDone() { return loadingProgress == 100 && !loadingBarPhase; }
+
+    testing_support::TempDir home;
+    testing_support::TempDir content;
+    int frames = 0;
+
+private:
+    std::string oldCwd_;
+    std::string oldRuntime_;
+};
+
+const char* const kOnePlayer =
+    "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
+    "name = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5 };\n";
+
+// The game starts from the shipped content, the first screen runs the staged
+// loading, an exit request on it ends the program at once, and the player's
+// files are written.
+TEST_F(GameRunTest, StartsFromContentLoadsAndQuitsFromTheLoadingScreen) {
+    ASSERT_FALSE(enterContentFolder().empty());
+    const std::string data = zest::platform::currentDir();
+    writeUserFile("profile_list.lua", kOnePlayer);
+    writeUserFile("options.lua", "sound_volume = 30; music_volume = 70; is_cursor_system = 0;");
+    int doneAt = -1;
+    bool sawWindow22 = false;
+    EXPECT_EQ(run(data,
+                  [&](zest::platform::Platform& p) {
+                      sawWindow22 = sawWindow22 || isWindowOpen(22);
+                      if (doneAt < 0 && loadingDone()) {
+                          doneAt = frames;
+                          p.injectCloseRequest();
+                      }
+                  }),
+              0);
+
+    EXPECT_GE(doneAt, 22);  // one loading step per frame, 0 to 110
+    EXPECT_LE(frames, doneAt + 2);
+    EXPECT_FALSE(sawWindow22);
+    EXPECT_TRUE(isWindowOpen(13));
+    // Start-up order, as far as the stand-ins see it.
+    const std::vector<std::string> want = {"registerBombNodeType",   "loadCoverTexts",
+                                           "loadCoverNodes",         "TrophyBook::loadThresholds",
+                                           "TipManager::loadConfig", "_A13_LOADING::open",
+                                           "_M_MAP::init",           "_A22_QUIT_CONFIRM::open"};
+    EXPECT_EQ(standInCalls(), want);
+    // Options read before the cursor and the volumes were set from them.
+    EXPECT_EQ(zest::SoundManager::instance().soundGroupVolume(0), 30);
+    EXPECT_EQ(zest::SoundManager::instance().soundGroupVolume(1), 70);
+    EXPECT_FALSE(systemCursorInUse());
+    EXPECT_EQ(currentCursorName(), "cursor_menu");
+    EXPECT_EQ(zest::SoundManager::instance().defaultFadeIn(), 1500);
+    EXPECT_EQ(zest::SoundManager::instance().defaultFadeOut(), 1500);
+    EXPECT_TRUE(zest::SoundManager::instance().restartMusicOnSwitch());
+
+    for (const char* f :
+         {"game.log", "config.lua", "options.lua", "profile_list.lua", "profile_0.lua"})
+        EXPECT_TRUE(userFileExists(f)) << f;
+    EXPECT_FALSE(userFileExists("gameplay.log"));  // the demo keeps it off
+    EXPECT_NE(readUserFile("options.lua").find("sound_volume = 30;"), std::string::npos);
+    EXPECT_NE(readUserFile("profile_0.lua").find("uin = 2;"), std::string::npos)
+        << readUserFile("profile_0.lua");
+
+    // The log runs from the engine's start through the game to shutdown.
+    const std::string log = readUserFile("game.log");
+    const size_t title = log.find("Tavolia 2 v.0.1");
+    const size_t storage = log.find("storage dir : ");
+    const size_t fps = log.find("average FPS: ");
+    ASSERT_NE(title, std::string::npos) << log;
+    ASSERT_NE(storage, std::string::npos) << log;
+    ASSERT_NE(fps, std::string::npos) << log;
+    EXPECT_LT(title, storage);
+    EXPECT_LT(storage, fps);
+    EXPECT_EQ(log.find("Critical"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Error"), std::string::npos) << log;
+}
+
+// Anywhere else an exit request opens the quit confirmation and the game
+// goes on; a second one ends it, the unfinished level rolled back first, so
+// the rolled-back totals are what is saved.
+TEST_F(GameRunTest, AnExitRequestAsksFirstAndASecondRollsTheLevelBackBeforeSaving) {
+    const std::string data = contentWith("");
+    writeUserFile("profile_list.lua", kOnePlayer);
+    int askedAt = -1;
+    int secondAt = -1;
+    run(data, [&](zest::platform::Platform& p) {
+        if (askedAt < 0 && loadingDone()) {
+            _A13_LOADING::closeNow();
+            openWindow(1);
+            playerProfile.score = 990;
+            playerProfile.gold = 77;
+            levelStartProfile.score = 100;
+            levelStartProfile.gold = 5;
+            levelContext.progressSaved = true;
+            askedAt = frames;
+            p.injectCloseRequest();
+        } else if (askedAt > 0 && secondAt < 0 && frames == askedAt + 3) {
+            EXPECT_TRUE(isWindowOpen(22));
+            EXPECT_TRUE(modalFlag);
+            secondAt = frames;
+            p.injectCloseRequest();
+        }
+    });
+    ASSERT_GT(secondAt, 0);
+    EXPECT_LE(frames, secondAt + 2);
+    EXPECT_FALSE(levelContext.progressSaved);
+    const std::string profile = readUserFile("profile_0.lua");
+    EXPECT_NE(profile.find("score = 100;"), std::string::npos) << profile;
+    EXPECT_NE(profile.find("gold = 5;"), std::string::npos) << profile;
+}
+
+// The quit confirmation may also end the program itself (its handler
+// answering false); the unfinished level is rolled back then too.
+TEST_F(GameRunTest, QuittingFromTheConfirmationItselfRollsTheLevelBack) {
+    const std::string data = contentWith("");
+    writeUserFile("profile_list.lua", kOnePlayer);
+    registerWindowHandlers(
+        22, [] { return false; }, nullptr, nullptr);
+    run(data, [&](zest::platform::Platform&) {
+        if (!isWindowOpen(22) && loadingDone()) {
+            _A13_LOADING::closeNow();
+            playerProfile.score = 990;
+            levelStartProfile.score = 100;
+            levelContext.progressSaved = true;
+            _A22_QUIT_CONFIRM::open();
+        }
+    });
+    EXPECT_LT(frames, 100);
+    EXPECT_NE(readUserFile("profile_0.lua").find("score = 100;"), std::string::npos);
+}
+
+// A game configuration without a table it needs: the log names the table,
+// no frame runs and the player's files are left as they were.
+TEST_F(GameRunTest, AMissingConfigTableStopsTheGameCleanly) {
+    const std::string data = contentWith("texts_format = nil");
+    writeUserFile("options.lua", "sound_volume = 30;");
+    writeUserFile("profile_list.lua", kOnePlayer);
+    EXPECT_EQ(run(data, [](zest::platform::Platform&) {}), 0);
+    EXPECT_EQ(frames, 0);
+    const std::string log = readUserFile("game.log");
+    EXPECT_NE(log.find("z_game.lua has no table [texts_format]"), std::string::npos) << log;
+    EXPECT_NE(log.find("Critical"), std::string::npos);
+    EXPECT_NE(log.find("average FPS: "), std::string::npos);  // the engine still shut down
+    EXPECT_EQ(readUserFile("options.lua"), "sound_volume = 30;");
+    EXPECT_EQ(readUserFile("profile_list.lua"), kOnePlayer);
+    EXPECT_FALSE(userFileExists("profile_0.lua"));
+}
+
+TEST_F(GameRunTest, TheGameplayLogStartsWithTheLocalDateAndTime) {
+    const std::string data = contentWith("debug.is_gamelog = true");
+    run(data, [](zest::platform::Platform&) { zest::requestQuit(); });
+    const std::string log = readUserFile("gameplay.log");
+    const std::regex line(
+        "\n\n\nSTART GAME \\( [0-9]{4} (January|February|March|April|May|June|July|August|"
+        "September|October|November|December) [0-9]{1,2} (Sunday|Monday|Tuesday|Wednesday|"
+        "Thursday|Friday|Saturday) [0-9]{2}:[0-9]{2}:[0-9]{2} \\)\n\n\n");
+    EXPECT_TRUE(std::regex_match(log, line)) << "[" << log << "]";
+}
+
+TEST(StartGameLine, NamesTheDateAndPadsTheTime) {
+    std::tm t{};
+    t.tm_year = 124;
+    t.tm_mon = 2;
+    t.tm_mday = 5;
+    t.tm_wday = 2;
+    t.tm_hour = 9;
+    t.tm_min = 4;
+    t.tm_sec = 0;
+    EXPECT_EQ(startGameLine(t), "\n\n\nSTART GAME ( 2024 March 5 Tuesday 09:04:00 )\n\n");
+    t.tm_mon = 11;
+    t.tm_mday = 31;
+    t.tm_wday = 0;
+    t.tm_hour = 23;
+    t.tm_min = 10;
+    t.tm_sec = 59;
+    EXPECT_EQ(startGameLine(t), "\n\n\nSTART GAME ( 2024 December 31 Sunday 23:10:59 )\n\n");
+}
+
+// One step per call: what each value does, and where it goes next.
+TEST(StartupLoadStep, StepsThroughTheStagesAndStopsAt110) {
+    testing_support::ScopedFakePlatform platform;
+    standInCalls().clear();
+    std::vector<int> seen;
+    loadingProgress = 0;
+    for (int i = 0; i < 30; ++i) {
+        seen.push_back(loadingProgress);
+        EXPECT_TRUE(startupLoadStep());
+    }
+    std::vector<int> want;
+    for (int v = 0; v <= 100; v += 5) want.push_back(v);
+    while (want.size() < 30) want.push_back(110);
+    EXPECT_EQ(seen, want);
+    EXPECT_EQ(standInCalls(), std::vector<std::string>{"_M_MAP::init"});
+    loadingProgress = 0;
+}
+
+// Nothing lowers the engine's quit flag once it is raised, so each case runs
+// in a child process and reports through its exit code.
+TEST(OnCloseRequest, OpensTheConfirmationOrEndsAtOnce) {
+    struct Case {
+        int openWindowId;  // 0: none
+        bool allowed;
+        bool quitAtOnce;
+        bool confirmationOpen;
+    };
+    const Case cases[] = {
+        {0, false, false, true},  {2, false, false, true},  {13, false, true, false},
+        {23, false, true, false}, {10, false, true, false}, {22, true, false, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EXIT(
+            {
+                clearWindowTable();
+                if (c.openWindowId) openWindow(c.openWindowId);
+                // Earlier runs in this process may have raised the flag.
+                const bool quitBefore = zest::quitRequested();
+                const bool ok = onCloseRequest() == c.allowed &&
+                                (quitBefore || zest::quitRequested() == c.quitAtOnce) &&
+                                isWindowOpen(22) == c.confirmationOpen;
+                std::exit(ok ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << "window " << c.openWindowId;
+    }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/standins.h"
+#include "shell/game_config.h"
 #include "support/fake_platform.h"
 #include "z_input.h"
 

@@ -1,0 +1,114 @@
+#include "z_node_factory.h"
+
+#include <boost/format.hpp>
+
+#include "z_image_node.h"
+#include "z_log.h"
+#include "z_lua.h"
+#include "z_text_node.h"
+
+namespace zest {
+
+namespace {
+
+// The type of a descriptor: a number truncated to an integer, absent = 0.
+NodeType descriptorType(const Lua::StackValue& entry) { return entry["type"].toInt(); }
+
+}  // namespace
+
+NodePtr createPlainNode() { return NodePtr(new Node()); }
+
+NodeFactory& NodeFactory::instance() {
+    static NodeFactory factory;
+    return factory;
+}
+
+// The engine's node types, in type order. Each node unit provides the creator
+// of its class (a free function returning a new, unloaded node) and registers
+// it on its own line below, for example
+//     registerType(kNodeTypeImage, &createImageNode);
+// keeping the comment line between the types, so that units added side by
+// side never touch the same lines.
+NodeFactory::NodeFactory() {
+    registerType(kNodeTypePlain, &createPlainNode);
+    // kNodeTypeImage (1)
+    registerType(kNodeTypeImage, &createImageNode);
+    // kNodeTypeAnim (2)
+    registerType(kNodeTypeAnim, &createAnimNode);
+    // kNodeTypeParticle (3)
+    //
+    // kNodeTypeText (4)
+    registerType(kNodeTypeText, &createTextNode);
+    // kNodeTypeMesh (5)
+    //
+    // kNodeTypeFlash (6)
+    //
+    // kNodeTypeLightning (7)
+}
+
+bool NodeFactory::registerType(NodeType type, NodeCreator creator) {
+    if (!creator || creators_.count(type)) return false;
+    creators_.emplace(type, std::move(creator));
+    return true;
+}
+
+bool NodeFactory::isRegistered(NodeType type) const { return creators_.count(type) != 0; }
+
+NodePtr NodeFactory::create(NodeType type) const {
+    auto it = creators_.find(type);
+    if (it == creators_.end()) {
+        ZLOGF(kLogCritical, boost::format("node with id %1% not registered in factory") % type);
+        return NodePtr();
+    }
+    return it->second();
+}
+
+bool registerNodeType(NodeType type, NodeCreator creator) {
+    return NodeFactory::instance().registerType(type, std::move(creator));
+}
+
+NodePtr createNodeOfType(NodeType type) {
+    NodePtr node = NodeFactory::instance().create(type);
+    return node ? node : createPlainNode();
+}
+
+NodePtr createEmptyNode() { return createPlainNode(); }
+
+namespace {
+// NODES[name]; nil when there is no NODES table at all, so a missing table
+// reads like a missing entry instead of ending the program.
+Lua::StackValue nodeDescriptor(const std::string& name) {
+    Lua::StackValue table = Lua::State::instance().global("NODES");
+    return table.isTable() ? table[name] : table;
+}
+}  // namespace
+
+NodePtr createNode(const std::string& name) {
+    Lua::StackValue entry = nodeDescriptor(name);
+    if (!entry.isTable()) {
+        ZLOGF(kLogError, boost::format("node [%1%] not found") % name);
+        return createPlainNode();
+    }
+    NodePtr node = createNodeOfType(descriptorType(entry));
+    node->load(entry);
+    return node;
+}
+
+NodePtr createTypedNode(NodeType type, const std::string& name) {
+    NodePtr node = createNodeOfType(type);
+    Lua::StackValue entry = nodeDescriptor(name);
+    if (!entry.isTable()) {
+        ZLOGF(kLogError, boost::format("node [%1%] not found") % name);
+        return node;
+    }
+    const NodeType found = descriptorType(entry);
+    if (found != type) {
+        ZLOGF(kLogError,
+              boost::format("node [%1%] has type %2%, required type %3%") % name % found % type);
+        return node;
+    }
+    node->load(entry);
+    return node;
+}
+
+}  // namespace zest

@@ -1,0 +1,66 @@
+// The node factory: one registry from node type numbers to creators, and the
+// creation of nodes by their NODES name. Creation never fails for the caller:
+// every lookup returns a usable node and misses go to the log.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "z_node.h"
+
+namespace zest {
+
+// The number in NODES[name].type.
+using NodeType = int;
+
+enum : NodeType {
+    kNodeTypePlain = 0,
+    kNodeTypeImage = 1,
+    kNodeTypeAnim = 2,
+    kNodeTypeParticle = 3,
+    kNodeTypeText = 4,
+    kNodeTypeMesh = 5,
+    kNodeTypeFlash = 6,
+    kNodeTypeLightning = 7,
+};
+
+// Makes a new, default-constructed node of one class, not loaded.
+using NodeCreator = std::function<NodePtr()>;
+
+class NodeFactory {
+public:
+    // The one registry, made at its first use with the engine's node types.
+    static NodeFactory& instance();
+
+    // Adds the creator when the type has none yet; the first one stays.
+    bool registerType(NodeType type, NodeCreator creator);
+    bool isRegistered(NodeType type) const;
+    // A new node from the type's creator; empty (and logged) when the type
+    // has none.
+    NodePtr create(NodeType type) const;
+
+private:
+    NodeFactory();
+    NodeFactory(const NodeFactory&) = delete;
+    NodeFactory& operator=(const NodeFactory&) = delete;
+
+    std::unordered_map<NodeType, NodeCreator> creators_;
+};
+
+// The creator of the plain group node.
+NodePtr createPlainNode();
+
+bool registerNodeType(NodeType type, NodeCreator creator);
+// NodeFactory::create, or a plain node when the type has no creator.
+NodePtr createNodeOfType(NodeType type);
+// A new plain node, not loaded.
+NodePtr createEmptyNode();
+// NODES[name], of the class its descriptor names, loaded; a plain unloaded
+// node when the name is missing.
+NodePtr createNode(const std::string& name);
+// A node of the class of `type`, loaded from NODES[name] only when that
+// descriptor has exactly that type.
+NodePtr createTypedNode(NodeType type, const std::string& name);
+
+}  // namespace zest

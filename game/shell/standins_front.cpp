@@ -1,0 +1,103 @@
+// STAND-INS: see standins_front.h.
+#include "shell/standins_front.h"
+
+#include "shell/entry.h"
+#include "shell/key_bindings.h"
+#include "shell/standins.h"
+#include "shell/transitions.h"
+#include "shell/window_table.h"
+#include "z_core.h"
+
+namespace shell {
+
+bool modalFlag = false;
+bool loadingLogoPhase = false;
+bool loadingBarPhase = false;
+int HallEntry = 0;
+bool HallWallLink = false;
+
+namespace {
+void note(const char* name) { standInCalls().push_back(name); }
+}  // namespace
+
+void _A13_LOADING::open() {
+    note("_A13_LOADING::open");
+    registerWindowHandlers(13, update, frame, render);
+    openWindow(13);
+    loadingLogoPhase = false;
+    loadingBarPhase = true;
+    requestTransition(loadingLogoPhase ? 0 : 1);
+}
+
+void _A13_LOADING::closeNow() {
+    note("_A13_LOADING::closeNow");
+    closeWindow(13);
+}
+
+bool _A13_LOADING::update() {
+    if (isTransitionRunning() || loadingBarPhase) return true;
+    if (loadingProgress == 100 && keyContinue.isReleased()) requestTransition(4);
+    return true;
+}
+
+bool _A13_LOADING::frame() {
+    if (!loadingBarPhase) return true;
+    startupLoadStep();
+    if (loadingProgress == 110) {
+        loadingProgress = 100;  // a full bar
+        loadingBarPhase = false;
+    }
+    return true;
+}
+
+bool _A13_LOADING::render() { return true; }
+
+void _A2_MAIN_MENU::open(int) {
+    note("_A2_MAIN_MENU::open");
+    openWindow(2);
+}
+void _A2_MAIN_MENU::close() {
+    note("_A2_MAIN_MENU::close");
+    closeWindow(2);
+}
+
+void _A23_COMICS::open(const std::string&) {
+    note("_A23_COMICS::open");
+    openWindow(23);
+}
+void _A23_COMICS::closeNow() {
+    note("_A23_COMICS::closeNow");
+    closeWindow(23);
+}
+
+void _A25_TREASURES::open() {
+    note("_A25_TREASURES::open");
+    openWindow(25);
+}
+void _A25_TREASURES::close() {
+    note("_A25_TREASURES::close");
+    closeWindow(25);
+}
+
+void _A14_ABORT::closeNow() {
+    note("_A14_ABORT::closeNow");
+    closeWindow(14);
+}
+void _A15_CONTINUE::closeNow() {
+    note("_A15_CONTINUE::closeNow");
+    closeWindow(15);
+}
+
+void _A22_QUIT_CONFIRM::open() {
+    note("_A22_QUIT_CONFIRM::open");
+    if (isWindowOpen(13) || isWindowOpen(23) || isWindowOpen(10)) {
+        zest::requestQuit();
+        return;
+    }
+    openWindow(22);
+    modalFlag = true;
+}
+
+void TrophyBook::loadThresholds() { note("TrophyBook::loadThresholds"); }
+
+}  // namespace shell

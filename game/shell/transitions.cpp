@@ -1,0 +1,393 @@
+#include "shell/transitions.h"
+
+#include <set>
+
+#include "shell/game_config.h"
+#include "shell/player_profile.h"
+#include "shell/standins_city.h"
+#include "shell/standins_front.h"
+#include "shell/standins_level.h"
+#include "shell/scene_nodes.h"
+#include "shell/standins_wall.h"
+#include "shell/window_table.h"
+#include "z_core.h"
+#include "z_fx.h"
+#include "z_sound.h"
+
+namespace shell {
+
+namespace {
+
+SceneTransition g_transition;
+
+const char* const kFadeOut = "trans_fadeout";
+const char* const kFadeIn = "trans_fadein";
+const char* const kCloudStart = "trans_cloud_start_3";
+const char* const kCloudStartLoading = "trans_cloud_start_3_loading";
+const char* const kCloudEnd = "trans_cloud_end_3";
+const char* const kSoundStart = "trans_cloud_start";
+const char* const kSoundEnd = "trans_cloud_end";
+const char* const kWaterLoop = "treasures_ambient_water_loop";
+// The sound's own default fade.
+const int kDefaultFade = -1000;
+
+// The kinds that close with the loading cloud, and those with the plain one.
+const std::set<int> kLoadingCloudKinds = {4,  9,  10, 13, 14, 15, 16, 19, 36, 37, 38,
+                                          39, 40, 42, 43, 44, 49, 52, 56, 57, 60};
+const std::set<int> kCloudKinds = {2,  3,  17, 18, 21, 26, 27, 28, 29, 31, 32,
+                                   33, 34, 41, 45, 46, 47, 48, 50, 51, 54, 55};
+
+void showCurtain(const char* name) { g_transition.overlay = createSceneNode(name); }
+
+// A curtain whose effect is missing (no descriptor, or a node that carries
+// none) counts as finished: waiting for it would hold the game behind the
+// curtain for good.
+bool curtainFinished() {
+    const zest::NodePtr& node = g_transition.overlay;
+    zest::FxPtr fx = node ? node->getFx() : zest::FxPtr();
+    return !fx || fx->isFinished();
+}
+
+void closeViewIfOpen() {
+    if (isWindowOpen(31)) _A31_VIEW::onClosed();
+}
+
+void returnFromLevelToMap() {
+    _M_MAP::open();
+    if (debugFlags.is_mapresult) {
+        _A33_MAP_RESULT::open();
+    } else {
+        _A3_MAP::open();
+        _A39_NEW_MAN::open();
+    }
+}
+
+void postPendingMessages() {
+    if (!MapMessagesPending) return;
+    _A3_MAP::postLevelMessages();
+    MapMessagesPending = false;
+}
+
+// The people the current town status needs before the next one.
+int nextStatusPeople() {
+    const int status = playerProfile.town_status;
+    if (status < 0 || status >= kChapterCount) return 0;
+    return gameConfig.chapters[status].townStatusMen2;
+}
+
+void switchScene(TransitionKind kind) {
+    switch (kind) {
+        case 2:
+        case 21:
+            if (kind == 21) _A23_COMICS::closeNow();
+            loadingLogoPhase = false;
+            loadingBarPhase = true;
+            if (kind == 21) openWindow(13);
+            break;
+        case 3:
+            closeWindow(13);
+            _A23_COMICS::open("intro");
+            break;
+        case 4:
+            _A13_LOADING::closeNow();
+            _M_MAP::open();
+            _A2_MAIN_MENU::open(13);
+            break;
+        case 7:
+            zest::requestQuit();
+            break;
+        case 9:
+            closeViewIfOpen();
+            closeWindow(2);
+            _M_MAP::close();
+            _A25_TREASURES::open();
+            HallEntry = 0;
+            break;
+        case 10:
+            closeViewIfOpen();
+            closeWindow(2);
+            _M_MAP::close();
+            _A26_CASTLE::open(1);
+            CastleOrigin = 0;
+            break;
+        case 13:
+            _M_MAP::close();
+            _A2_MAIN_MENU::close();
+            enterLevel();
+            break;
+        case 14:
+            _M_MAP::close();
+            _A3_MAP::closeNow();
+            enterLevel();
+            break;
+        case 15:
+            closeViewIfOpen();
+            closeWindow(3);
+            _M_MAP::close();
+            _A26_CASTLE::open(1);
+            CastleOrigin = 1;
+            break;
+        case 16:
+            closeViewIfOpen();
+            closeWindow(3);
+            _M_MAP::close();
+            _A25_TREASURES::open();
+            HallEntry = 1;
+            break;
+        case 17:
+            _A14_ABORT::closeNow();
+            _A4_INGAME::closeNow();
+            leaveLevel();
+            _M_MAP::open();
+            _A2_MAIN_MENU::open(-1);
+            break;
+        case 18:
+            _A15_CONTINUE::closeNow();
+            _A2_MAIN_MENU::close();
+            _A3_MAP::open();
+            if (_M_MAP::peopleCount() >= nextStatusPeople()) {
+                _A45_NEW_STATUS::open();
+                MapMessagesPending = true;
+            } else {
+                _A3_MAP::postLevelMessages();
+            }
+            break;
+        case 19:
+            _A15_CONTINUE::closeNow();
+            _A2_MAIN_MENU::close();
+            _M_MAP::close();
+            enterLevel();
+            break;
+        case 26:
+            _A23_COMICS::closeNow();
+            _M_MAP::open();
+            _A2_MAIN_MENU::open(-1);
+            break;
+        case 27:
+            if (isWindowOpen(7)) _A7_LEVEL_SUMMARY::closeNow();
+            leaveLevel();
+            _A23_COMICS::open("final");
+            break;
+        case 28:
+            _A21_WALL::closeNow();
+            _A23_COMICS::open("final");
+            break;
+        case 29:
+            _M_MAP::close();
+            _A2_MAIN_MENU::close();
+            _A23_COMICS::open("final");
+            break;
+        case 31:
+            _A25_TREASURES::close();
+            openWindow(2);
+            _M_MAP::open();
+            break;
+        case 32:
+            _A25_TREASURES::close();
+            openWindow(3);
+            _M_MAP::open();
+            break;
+        case 33:
+            _A25_TREASURES::close();
+            openWindow(1);
+            break;
+        case 34:
+            _A25_TREASURES::close();
+            openWindow(1);
+            openWindow(4);
+            break;
+        case 36:
+            zest::stopSound(kWaterLoop, kDefaultFade);
+            closeWindow(25);
+            _A21_WALL::open(-1);
+            WallOrigin = 1;
+            break;
+        case 37:
+            _A25_TREASURES::close();
+            openWindow(21);
+            break;
+        case 38:
+            zest::stopSound(kWaterLoop, kDefaultFade);
+            closeWindow(25);
+            openWindow(21);
+            HallWallLink = false;
+            break;
+        case 39:
+            _A25_TREASURES::close();
+            _A26_CASTLE::open(1);
+            break;
+        case 40:
+            closeWindow(2);
+            _M_MAP::close();
+            _A21_WALL::open(-1);
+            WallOrigin = 0;
+            break;
+        case 41:
+            _A21_WALL::closeNow();
+            openWindow(2);
+            _M_MAP::open();
+            break;
+        case 42:
+            _A21_WALL::closeNow();
+            openWindow(25);
+            zest::playSound(kWaterLoop, kDefaultFade);
+            break;
+        case 43:
+            closeWindow(21);
+            _A25_TREASURES::open();
+            HallEntry = 4;
+            break;
+        case 44:
+            closeWindow(21);
+            openWindow(25);
+            zest::playSound(kWaterLoop, kDefaultFade);
+            HallWallLink = true;
+            break;
+        case 45:
+            _A21_WALL::closeNow();
+            returnFromLevelToMap();
+            break;
+        case 46:
+            _A26_CASTLE::closeNow();
+            openWindow(2);
+            _M_MAP::open();
+            break;
+        case 47:
+            _A26_CASTLE::closeNow();
+            openWindow(3);
+            _A3_MAP::showPanels();
+            _M_MAP::open();
+            _M_MAP::enableInput();
+            postPendingMessages();
+            _A3_MAP::refreshCoverTexts();
+            break;
+        case 48:
+            _A26_CASTLE::closeNow();
+            openWindow(3);
+            _M_MAP::open();
+            _M_MAP::enableInput();
+            postPendingMessages();
+            _A3_MAP::placeProgressMarkers();
+            _A3_MAP::refreshCoverTexts();
+            _A31_VIEW::open(1);
+            break;
+        case 49:
+            _A26_CASTLE::closeNow();
+            _A25_TREASURES::open();
+            HallEntry = 3;
+            break;
+        case 50:
+            _A3_MAP::closeNow();
+            _A2_MAIN_MENU::open(-1);
+            break;
+        case 51:
+            if (isWindowOpen(7)) _A7_LEVEL_SUMMARY::closeNow();
+            if (isWindowOpen(36)) _A36_LEVEL_FAILED::closeNow();
+            leaveLevel();
+            _M_MAP::open();
+            _A3_MAP::open();
+            if (playerProfile.chapter == 0 && playerProfile.level_common == 2)
+                _A39_NEW_MAN::open();
+            else
+                _A3_MAP::postLevelMessages();
+            break;
+        case 52:
+            closeWindow(1);
+            _A25_TREASURES::open();
+            HallEntry = 2;
+            break;
+        case 54:
+            _A36_LEVEL_FAILED::closeNow();
+            leaveLevel();
+            _M_MAP::open();
+            _A2_MAIN_MENU::open(-1);
+            break;
+        case 55:
+            if (isWindowOpen(7)) _A7_LEVEL_SUMMARY::closeNow();
+            if (isWindowOpen(36)) _A36_LEVEL_FAILED::closeNow();
+            leaveLevel();
+            returnFromLevelToMap();
+            break;
+        case 56:
+            if (isWindowOpen(36)) _A36_LEVEL_FAILED::closeNow();
+            if (isWindowOpen(4)) _A4_INGAME::closeNow();
+            leaveLevel();
+            enterLevel();
+            break;
+        case 57:
+            _A7_LEVEL_SUMMARY::closeNow();
+            leaveLevel();
+            _A21_WALL::open(unlockedHeroSlot);
+            WallOrigin = 2;
+            break;
+        case 60:
+            closeWindow(1);
+            closeWindow(4);
+            _A25_TREASURES::open();
+            HallEntry = 5;
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+const SceneTransition& sceneTransition() { return g_transition; }
+
+void requestTransition(TransitionKind kind) {
+    SceneTransition& t = g_transition;
+    if (t.fading || t.busy) return;
+    t.busy = true;
+    t.fading = false;
+    t.kind = kind;
+    if (kind == 0 || kind == 1) {
+        t.busy = false;
+        t.fading = true;
+        showCurtain(kFadeOut);
+    } else if (kind == 7) {
+        zest::stopMusic(1000);
+        showCurtain(kFadeIn);
+    } else if (kLoadingCloudKinds.count(kind)) {
+        showCurtain(kCloudStartLoading);
+        zest::playSound(kSoundStart, kDefaultFade);
+    } else if (kCloudKinds.count(kind)) {
+        showCurtain(kCloudStart);
+        zest::playSound(kSoundStart, kDefaultFade);
+    }
+    // Any other number names no change: it closes on the curtain it finds
+    // and switches nothing.
+}
+
+void stepTransition() {
+    SceneTransition& t = g_transition;
+    if (!t.busy && !t.fading) return;
+    if (t.busy && curtainFinished()) {
+        t.busy = false;
+        t.fading = true;
+        if (t.kind != 7) showCurtain(kCloudEnd);
+        switchScene(t.kind);
+        if (t.kind != 3 && t.kind != 7) zest::playSound(kSoundEnd, kDefaultFade);
+    }
+    if (t.fading && curtainFinished()) {
+        t.busy = false;
+        t.fading = false;
+        if (t.kind == 1 || t.kind == 2 || t.kind == 21)
+            zest::switchMusic("music_menu", kDefaultFade, kDefaultFade);
+    }
+}
+
+void renderTransition() {
+    if (g_transition.busy || g_transition.fading) zest::drawNode(g_transition.overlay);
+}
+
+bool resetTransition() {
+    g_transition.busy = false;
+    g_transition.fading = false;
+    return true;
+}
+
+bool isTransitionRunning() { return g_transition.busy || g_transition.fading; }
+bool isTransitionBusy() { return g_transition.busy; }
+
+}  // namespace shell

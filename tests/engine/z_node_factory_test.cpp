@@ -1,0 +1,215 @@
+#include "z_node_factory.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/system.h"
+#include "z_node_fixture.h"
+
+namespace zest {
+namespace {
+
+using testing_nodes::MarkNode;
+using testing_nodes::NodeTest;
+
+class NodeFactoryTest : public NodeTest {};
+
+// Classes registered by these tests, on type numbers no engine class uses.
+const NodeType kTestTypeA = 50;
+const NodeType kTestTypeB = 51;
+
+class TypeANode : public MarkNode {
+public:
+    TypeANode() : MarkNode(50) {}
+};
+
+void registerTestTypes() {
+    registerNodeType(kTestTypeA, [] { return NodePtr(new TypeANode()); });
+    registerNodeType(kTestTypeB, [] { return NodePtr(new MarkNode(51)); });
+}
+
+TEST_F(NodeFactoryTest, FactoryMakesPlainNodesOfTypeZero) {
+    EXPECT_TRUE(NodeFactory::instance().isRegistered(kNodeTypePlain));
+    NodePtr n = NodeFactory::instance().create(kNodeTypePlain);
+    ASSERT_TRUE(n);
+    EXPECT_EQ(typeid(*n), typeid(Node));
+    EXPECT_EQ(typeid(*createEmptyNode()), typeid(Node));
+}
+
+TEST_F(NodeFactoryTest, CreateByNameLoadsTheWholeTree) {
+    setTables(
+        "group = { id = 'g', node_data = { x = 10, y = 20, hscale = 1, vscale = 1, layer = 2, "
+        "color = { 255, 255, 255, 255 } },\n"
+        "          fx = 'still', children = { 'leaf', 'leaf' } },\n"
+        "leaf = { type = 0, node_data = { x = 1, color = { 255, 255, 255, 255 } } }",
+        "still = { pos = { 0, 0, 0, 0 } }");
+    NodePtr g = createNode("group");
+    EXPECT_EQ(typeid(*g), typeid(Node));
+    EXPECT_EQ(g->getId(), "g");
+    EXPECT_EQ(g->getLayer(), 2);
+    ASSERT_TRUE(g->getFx());
+    EXPECT_EQ(g->getFx()->name(), "still");
+    ASSERT_EQ(g->getChildCount(), 2);
+    EXPECT_NE(g->getChild(0), g->getChild(1));
+    EXPECT_EQ(g->getChild(1)->getLocal().x, 1.0f);
+    EXPECT_EQ(g->getChild(1)->getParent(), g.get());
+    EXPECT_TRUE(platform_->logLines.empty());
+}
+
+TEST_F(NodeFactoryTest, UnknownNameGivesAPlainUnloadedNodeAndOneLogLine) {
+    setTables("");
+    NodePtr n = createNode("nowhere");
+    ASSERT_TRUE(n);
+    EXPECT_EQ(typeid(*n), typeid(Node));
+    ASSERT_EQ(platform_->logLines.size(), 1u);
+    EXPECT_NE(platform_->logLines[0].find("Error"), std::string::npos);
+    EXPECT_NE(platform_->logLines[0].find("node [nowhere] not found"), std::string::npos);
+    EXPECT_NE(platform_->logLines[0].find("z_node_factory"), std::string::npos);
+    EXPECT_EQ(n->getLocal().hscale, 1.0f);
+
+    // Usable: it takes children and draws nothing of its own.
+    n->addChild(std::make_shared<MarkNode>(7), false);
+    drawNode(n);
+    EXPECT_EQ(drawn(), std::vector<int>{7});
+}
+
+TEST_F(NodeFactoryTest, MissingChildNameGivesAPlainChild) {
+    setTables("box = { node_data = { color = { 255, 255, 255, 255 } }, children = { 'gone' } }");
+    NodePtr n = createNode("box");
+    ASSERT_EQ(n->getChildCount(), 1);
+    EXPECT_EQ(typeid(*n->getChild(0)), typeid(Node));
+    EXPECT_TRUE(platform_->logged("node [gone] not found"));
+}
+
+TEST_F(NodeFactoryTest, TypedCreationChecksTheDescriptorType) {
+    registerTestTypes();
+    setTables(
+        "b_node = { type = 51, mark = 99, node_data = { x = 4, color = { 255, 255, 255, 255 } } "
+        "},\n"
+        "a_node = { type = 50.7, mark = 98, node_data = { x = 6, color = { 255, 255, 255, 255 } } "
+        "}");
+    struct Case {
+        NodeType type;
+        const char* name;
+        int mark;  // 98/99 when loaded
+        float x;
+        const char* log;
+    };
+    const Case cases[] = {
+        {kTestTypeA, "b_node", 50, 0, "node [b_node] has type 51, required type 50"},
+        {kTestTypeA, "a_node", 98, 6, nullptr},
+        {kTestTypeB, "nowhere", 51, 0, "node [nowhere] not found"},
+    };
+    for (const Case& c : cases) {
+        platform_->logLines.clear();
+        NodePtr n = createTypedNode(c.type, c.name);
+        // Always of the class asked for.
+        auto* mark = dynamic_cast<MarkNode*>(n.get());
+        ASSERT_TRUE(mark) << c.name;
+        EXPECT_EQ(c.type == kTestTypeA, dynamic_cast<TypeANode*>(n.get()) != nullptr) << c.name;
+        EXPECT_EQ(mark->mark(), c.mark) << c.name;
+        EXPECT_EQ(n->getLocal().x, c.x) << c.name;
+        if (c.log) {
+            ASSERT_EQ(platform_->logLines.size(), 1u) << c.name;
+            EXPECT_NE(platform_->logLines[0].find(c.log), std::string::npos)
+                << platform_->logLines[0];
+            EXPECT_NE(platform_->logLines[0].find("Error"), std::string::npos) << c.name;
+        } else {
+            EXPECT_TRUE(platform_->logLines.empty()) << c.name;
+        }
+    }
+}
+
+TEST_F(NodeFactoryTest, UnregisteredTypeLoadsIntoAPlainNode) {
+    setTables(
+        "odd = { type = 9, mark = 3, node_data = { x = 2, color = { 255, 255, 255, 255 } }, "
+        "children = { 'kid' } },\n"
+        "kid = { node_data = { color = { 255, 255, 255, 255 } } }");
+    NodePtr n = createNode("odd");
+    EXPECT_EQ(typeid(*n), typeid(Node));
+    EXPECT_EQ(n->getLocal().x, 2.0f);
+    EXPECT_EQ(n->getChildCount(), 1);
+    ASSERT_EQ(platform_->logLines.size(), 1u);
+    EXPECT_NE(platform_->logLines[0].find("Critical"), std::string::npos);
+    EXPECT_NE(platform_->logLines[0].find("node with id 9 not registered in factory"),
+              std::string::npos);
+    EXPECT_FALSE(NodeFactory::instance().create(9));
+}
+
+// The game registers its own node type 100 at start-up; any creator will do.
+TEST_F(NodeFactoryTest, GameNodeTypeRegistersOnceAndIsMadeByName) {
+    // The registry lives for the whole run, so the count does too.
+    static int made = 0;
+    const bool first = registerNodeType(100, [] {
+        ++made;
+        return NodePtr(new MarkNode(100));
+    });
+    // One registration per run; a second one never replaces the first.
+    const bool second = registerNodeType(100, [] { return NodePtr(new Node()); });
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(registerNodeType(kNodeTypePlain, [] { return NodePtr(new MarkNode(1)); }));
+
+    setTables(
+        "bomba = { type = 100, mark = 31, node_data = { x = 8, color = { 255, 255, 255, 255 } } }");
+    NodePtr n = createNode("bomba");
+    EXPECT_EQ(made, 1);
+    auto* bomb = dynamic_cast<MarkNode*>(n.get());
+    ASSERT_TRUE(bomb);
+    // Loaded afterwards, type-specific keys included.
+    EXPECT_EQ(bomb->mark(), 31);
+    EXPECT_EQ(n->getLocal().x, 8.0f);
+    EXPECT_EQ(typeid(*createEmptyNode()), typeid(Node));
+}
+
+// The content pack's nodes: every entry is made without a complaint, trees
+// come with their children, and the self-removing ones go when their effects end.
+TEST_F(NodeFactoryTest, DemoContentNodes) {
+    const std::string previous = platform::currentDir();
+    // Content paths are relative to the data folder.
+    ASSERT_TRUE(platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
+    const int ran = Lua::State::instance().doFile("zest.lua");
+    // Still in the data folder: text nodes load their font textures on first use.
+    const std::vector<std::string> names = Lua::State::instance().global("NODES").keys();
+    for (const std::string& name : names) drawNode(createNode(name));
+    platform::changeDir(previous);
+    ASSERT_EQ(ran, 0);
+    EXPECT_GE(names.size(), 8u);
+    EXPECT_TRUE(platform_->logLines.empty())
+        << (platform_->logLines.empty() ? "" : platform_->logLines.front());
+
+    NodePtr cross = createNode("demo_pulsing_cross");
+    ASSERT_EQ(cross->getChildCount(), 3);
+    EXPECT_EQ(cross->getChild(2)->getId(), "top");
+    cross->updateTransform(true);
+    EXPECT_EQ(cross->getChild(2)->getWorld().y, 384.0f - 80.0f);
+    EXPECT_EQ(cross->getChild(2)->getWorld().z, 1.0f);
+
+    NodePtr wheel = createNode("demo_wheel");
+    drawNode(wheel);
+    const Color hub = wheel->getChild(0)->getChild(1)->getWorld().color;
+    EXPECT_NEAR(hub.a, 128 / 255.0f, 1e-6);
+    EXPECT_NEAR(hub.b, 64 / 255.0f, 1e-6);
+
+    struct Case {
+        const char* name;
+        float lastsAtLeast, goneBy;
+    };
+    for (const Case& c : {Case{"demo_flash", 0.75f, 1.0f}, Case{"demo_flyer", 3.0f, 3.5f}}) {
+        NodePtr holder = createEmptyNode();
+        NodePtr n = createNode(c.name);
+        holder->addChild(n, false);
+        float t = 0;
+        while (n->isAlive() && t < 10) {
+            drawNode(holder);
+            t += platform_->frameDelta;
+        }
+        EXPECT_GE(t, c.lastsAtLeast) << c.name;
+        EXPECT_LE(t, c.goneBy) << c.name;
+        EXPECT_FALSE(n->getChild(0)->isAlive()) << c.name;
+        drawNode(holder);
+        EXPECT_EQ(holder->getChildCount(), 0) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace zest
