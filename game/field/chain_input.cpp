@@ -9,10 +9,10 @@
 #include "field/field_utilities.h"
 #include "field/hex_neighbours.h"
 #include "field/hint_search.h"
-#include "field/standins_effects.h"
 #include "field/standins_resolution.h"
 #include "shell/key_bindings.h"
 #include "z_core.h"
+#include "z_node_factory.h"
 #include "z_sound.h"
 #include "z_timers.h"
 
@@ -81,7 +81,7 @@ void shakeCell(int column, int row) {
     FieldCell& c = cellOf(column, row);
     FieldElement& e = elementOf(column, row);
     if (c.lockHits > 0) {
-        c.lockNode = createFieldNode(numbered("zamok_select_%1%", c.lockHits - 1));
+        c.lockNode = zest::createNode(numbered("zamok_select_%1%", c.lockHits - 1));
         c.lockNode->setPosition(static_cast<float>(c.x), static_cast<float>(c.y));
         return;
     }
@@ -210,7 +210,8 @@ void stepBackTo(int column, int row) {
     } else {
         bool colouredPair = false;
         for (int k = 1; k < f.chainLength; ++k) {
-            if (!isChipOrTrigger(elementOf(f.chain[k])) && !isChipOrTrigger(elementOf(f.chain[k - 1])))
+            if (!isChipOrTrigger(elementOf(f.chain[k])) &&
+                !isChipOrTrigger(elementOf(f.chain[k - 1])))
                 continue;
             colouredPair = true;
             placeChainArrow(f.chain[k].column, f.chain[k].row, f.chain[k - 1].column,
@@ -292,7 +293,8 @@ void commitChain() {
         const ChainLink& link = f.chain[i];
         FieldCell& c = cellOf(link);
         FieldElement& e = elementOf(link);
-        if (e.kind == KindTimeBonus || e.kind == KindCoin || e.kind == KindCoinBunch) bonusSound = true;
+        if (e.kind == KindTimeBonus || e.kind == KindCoin || e.kind == KindCoinBunch)
+            bonusSound = true;
         if (e.kind >= KindLineUrDl && e.kind <= KindMegaBomb) ++bombs;
         if (!colourMet && isChipKind(e.kind)) {
             colourMet = true;
@@ -393,13 +395,13 @@ void hoverBlink() {
             if (!cell.present || cell.inChain || !e.hasElement || !isChipKind(e.kind) || e.moving ||
                 e.blackShell || e.pairNumber != 0 || e.hovered)
                 continue;
-            if (f.blinkEffects.contains(e.hoverBlinkKey)) return;
+            if (!f.blinkEffects.isFinished(e.hoverBlinkKey)) return;
             for (FieldElement& other : f.elements) other.hovered = false;
             e.hovered = true;
             const int skin = e.skin >= 0 ? e.skin : kPlainBlinkSkin;
-            e.hoverBlinkKey = f.blinkEffects.add(numbered("mig_el_%1%", skin), "mig_el",
-                                                 static_cast<float>(cell.x),
-                                                 static_cast<float>(cell.y));
+            e.hoverBlinkKey =
+                f.blinkEffects.playAt(numbered("mig_el_%1%", skin), "mig_el",
+                                      static_cast<float>(cell.x), static_cast<float>(cell.y));
             return;
         }
     }
@@ -471,18 +473,24 @@ void placeChainArrow(int nextColumn, int nextRow, int column, int row) {
     FieldElement& e = elementOf(column, row);
     // The direction from the next cell back to this one.
     int direction = -1;
-    if (next.x == cell.x && next.y > cell.y) direction = HexU;
-    else if (next.x < cell.x && next.y > cell.y) direction = HexUR;
-    else if (next.x < cell.x && next.y < cell.y) direction = HexDR;
-    else if (next.x == cell.x && next.y < cell.y) direction = HexD;
-    else if (next.x > cell.x && next.y < cell.y) direction = HexDL;
-    else if (next.x > cell.x && next.y > cell.y) direction = HexUL;
+    if (next.x == cell.x && next.y > cell.y)
+        direction = HexU;
+    else if (next.x < cell.x && next.y > cell.y)
+        direction = HexUR;
+    else if (next.x < cell.x && next.y < cell.y)
+        direction = HexDR;
+    else if (next.x == cell.x && next.y < cell.y)
+        direction = HexD;
+    else if (next.x > cell.x && next.y < cell.y)
+        direction = HexDL;
+    else if (next.x > cell.x && next.y > cell.y)
+        direction = HexUL;
     std::string name;
     if (direction >= 0) {
         const int colour = f.chainColour < 0 ? kFreeArrowColour : f.chainColour;
         name = (boost::format("strelka_%1%_%2%") % direction % colour).str();
     }
-    e.arrowNode = name.empty() ? std::make_shared<zest::Node>() : createFieldNode(name);
+    e.arrowNode = name.empty() ? zest::createEmptyNode() : zest::createNode(name);
     e.arrowNode->setPosition(static_cast<float>(cell.x), static_cast<float>(cell.y));
     e.arrowShown = true;
 }

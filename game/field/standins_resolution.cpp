@@ -41,7 +41,9 @@ void stepField() {
 ChainRecords& chainRecords() { return g_records; }
 
 void countChain() { ++g_records.chains; }
-void recordChainLength(int length) { g_records.longestChain = std::max(g_records.longestChain, length); }
+void recordChainLength(int length) {
+    g_records.longestChain = std::max(g_records.longestChain, length);
+}
 void recordCombo(int combo) { g_records.largestCombo = std::max(g_records.largestCombo, combo); }
 void recordChainBombs(int bombs) {
     g_records.largestBombCount = std::max(g_records.largestBombCount, bombs);
