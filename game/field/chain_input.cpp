@@ -9,6 +9,7 @@
 #include "field/field_utilities.h"
 #include "field/hex_neighbours.h"
 #include "field/hint_search.h"
+#include "field/standins_level.h"
 #include "field/standins_resolution.h"
 #include "shell/key_bindings.h"
 #include "z_core.h"
@@ -409,6 +410,113 @@ void hoverBlink() {
         for (FieldElement& e : f.elements) e.hovered = false;
 }
 
+// ---- bonus collapse ----------------------------------------------------------------
+
+// A cell a hero power or the collapse may take: a selectable cell that is
+// also occupied.
+bool aimable(int index) { return selectable(index) && gameField().cells[index].occupied; }
+
+// The field takes a collapse or an aim: nothing appears, fails or resolves.
+bool fieldIdleForAim() {
+    const GameField& f = gameField();
+    return !f.appearanceRunning && !f.levelFailedRunning && f.resolutionPhase > 0 &&
+           !f.busy.delayedEventsPending;
+}
+
+int aimableCellUnderMouse(int mx, int my) {
+    GameField& f = gameField();
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const int i = cellIndex(c, r);
+            if (aimable(i) && hitTestCell(f.cells[i].x, f.cells[i].y, mx, my)) return i;
+        }
+    }
+    return -1;
+}
+
+void shakeGroupCell(int column, int row) {
+    FieldCell& c = cellOf(column, row);
+    FieldElement& e = elementOf(column, row);
+    if (c.lockHits > 0) {
+        c.lockNode = zest::createNode(numbered("zamok_select_%1%", c.lockHits - 1));
+        c.lockNode->setPosition(static_cast<float>(c.x), static_cast<float>(c.y));
+        return;
+    }
+    setElementFx(column, row, "Droj_ot_Geroya");
+    if (e.feather && e.secondNode) e.secondNode->setFx("Droj_ot_Geroya");
+}
+
+// Marks and shakes the hint group holding the cell; false when no group
+// holds it or one of its elements is still falling.
+bool showGroupAt(int column, int row) {
+    GameField& f = gameField();
+    for (HintChain& group : f.hintChains) {
+        bool holds = false;
+        for (const HintEntry& entry : group.cells)
+            if (entry.used && entry.column == column && entry.row == row) holds = true;
+        if (!holds) continue;
+        for (const HintEntry& entry : group.cells)
+            if (entry.used && elementOf(entry.column, entry.row).moving) return false;
+        for (const HintEntry& entry : group.cells) {
+            if (!entry.used) continue;
+            elementOf(entry.column, entry.row).groupMark = true;
+            shakeGroupCell(entry.column, entry.row);
+        }
+        return true;
+    }
+    return false;
+}
+
+// The group on display becomes the chain, in scan order, and is committed.
+void collapseGroup() {
+    GameField& f = gameField();
+    f.chainLength = 0;
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const int i = cellIndex(c, r);
+            FieldElement& e = f.elements[i];
+            if (!f.cells[i].present || !f.cells[i].occupied || !e.groupMark) continue;
+            e.groupMark = false;
+            f.cells[i].inChain = true;
+            ChainLink& link = f.chain[f.chainLength++];
+            link.used = true;
+            link.column = c;
+            link.row = r;
+            if (isChipKind(e.kind)) {
+                f.chainKind = e.kind;
+                f.chainColour = e.skin;
+            }
+        }
+    }
+    knockOff().bonusCollapse = true;
+    commitChain();
+    findHint(HintRecount);
+}
+
+void bonusCollapseInput() {
+    GameField& f = gameField();
+    stepHintTimer(zest::getFrameDeltaMs());
+    bool overGroup = false;
+    if (fieldIdleForAim()) {
+        const int hit = aimableCellUnderMouse(mouseX(), mouseY());
+        if (hit >= 0 && f.elements[hit].groupMark) {
+            overGroup = true;
+        } else if (hit >= 0) {
+            resetFlaggedSprites();
+            overGroup = showGroupAt(hit / kRows, hit % kRows);
+        }
+    }
+    if (!overGroup) resetFlaggedSprites();
+    // The collapse takes the press; the cell under the pointer carries the
+    // mark whenever overGroup holds.
+    if (shell::keyClick.isPressed() && overGroup) collapseGroup();
+}
+
+bool inBonusCollapse() {
+    const GameField& f = gameField();
+    return levelContext().mode == "bonus" && f.bonusCollapse && !f.heroPowerActive;
+}
+
 bool fieldBusy() {
     const GameField& f = gameField();
     const FieldBusyFlags& b = f.busy;
@@ -422,7 +530,9 @@ void handleFieldInput() {
     GameField& f = gameField();
     if (fieldBusy()) return;
 
-    if (!f.heroPowerActive) {
+    if (inBonusCollapse()) {
+        bonusCollapseInput();
+    } else if (!f.heroPowerActive) {
         stepHintTimer(zest::getFrameDeltaMs());
         if (shell::keyClick.isDown()) {
             f.chainChanged = false;
@@ -517,6 +627,17 @@ void clearChainSelection() {
     f.chainLength = 0;
     f.chainColour = -1;
     f.shakeShown = false;
+}
+
+void resetFlaggedSprites() {
+    GameField& f = gameField();
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const FieldElement& e = elementOf(c, r);
+            if (e.groupMark) showIdleLook(c, r);
+        }
+    }
+    for (FieldElement& e : f.elements) e.groupMark = false;
 }
 
 }  // namespace field

@@ -21,4 +21,8 @@ void placeChainArrow(int nextColumn, int nextRow, int column, int row);
 // pending.
 void clearChainSelection();
 
+// Every element with the group mark of the bonus collapse goes back to rest
+// and loses the mark.
+void resetFlaggedSprites();
+
 }  // namespace field

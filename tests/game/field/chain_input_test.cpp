@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "field/field_model.h"
+#include "field/standins_level.h"
 #include "field/standins_resolution.h"
 #include "field_fixture.h"
 #include "shell/key_bindings.h"
@@ -241,6 +242,72 @@ TEST_F(ChainInputTest, NoInputWhileTheFieldIsBusy) {
     gameField().busy.fieldShown = true;
     holdOn(0, 0);
     EXPECT_TRUE(gameField().chainStarted);
+}
+
+class BonusCollapseTest : public ChainInputTest {
+protected:
+    void SetUp() override {
+        ChainInputTest::SetUp();
+        field::levelContext().mode = "bonus";
+        gameField().bonusCollapse = true;
+        for (auto& group : gameField().hintChains)
+            for (auto& entry : group.cells) entry = field::HintEntry();
+        field::knockOff() = field::KnockOffState();
+        // A group of three down column 0 and a lone chip of no group.
+        chipColumn(3, 2);
+        chipAt(3, 5, kBlue);
+        for (int r = 0; r < 3; ++r) {
+            field::HintEntry& entry = gameField().hintChains[0].cells[r];
+            entry.used = true;
+            entry.column = 0;
+            entry.row = r;
+        }
+    }
+    void TearDown() override { field::levelContext().mode = "normal"; }
+    void hover(int column, int row) {
+        pointAt(column, row);
+        frame();
+    }
+    int marked() {
+        int n = 0;
+        for (const auto& e : gameField().elements) n += e.groupMark ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(BonusCollapseTest, HoverShowsTheGroupAndLeavingItPutsItBack) {
+    hover(0, 1);
+    EXPECT_EQ(marked(), 3);
+    hover(0, 2);
+    EXPECT_EQ(marked(), 3);
+    hover(3, 5);
+    EXPECT_EQ(marked(), 0);
+    hover(0, 0);
+    EXPECT_EQ(marked(), 3);
+    hover(8, 8);  // no cell there
+    EXPECT_EQ(marked(), 0);
+}
+
+TEST_F(BonusCollapseTest, PressCommitsTheWholeGroupAsOneChain) {
+    hover(0, 2);
+    holdOn(0, 2);
+    field::GameField& f = gameField();
+    EXPECT_EQ(f.resolutionPhase, 0);
+    EXPECT_EQ(f.chainLength, 3);
+    EXPECT_EQ(f.chainKind, 2);
+    EXPECT_EQ(f.chainColour, 5);
+    EXPECT_EQ(f.chain[0].row, 0);
+    EXPECT_TRUE(field::knockOff().bonusCollapse);
+    EXPECT_EQ(marked(), 0);
+    EXPECT_EQ(cellsInChain(), 3);
+}
+
+TEST_F(BonusCollapseTest, PressOverACellOfNoGroupIsIgnored) {
+    holdOn(3, 5);
+    letGo();
+    EXPECT_EQ(gameField().resolutionPhase, 3);
+    EXPECT_EQ(gameField().chainLength, 0);
+    EXPECT_EQ(field::chainRecords().chains, 0);
 }
 
 }  // namespace
