@@ -517,6 +517,143 @@ bool inBonusCollapse() {
     return levelContext().mode == "bonus" && f.bonusCollapse && !f.heroPowerActive;
 }
 
+// ---- hero aiming -------------------------------------------------------------------
+
+constexpr int kHeroPrometheus = 2;
+constexpr int kHeroHeracles = 6;
+
+bool inHeroAiming() {
+    const GameField& f = gameField();
+    return f.heroPowerActive && f.heroFired == 0 &&
+           (f.heroCode == kHeroHeracles || f.heroCode == kHeroPrometheus);
+}
+
+// The aim preview goes: every element at rest, no marks, no preview centre.
+void clearAimPreview() {
+    GameField& f = gameField();
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const int i = cellIndex(c, r);
+            if (!f.cells[i].present || !f.cells[i].occupied || !f.elements[i].hasElement) continue;
+            showIdleLook(c, r);
+            f.elements[i].heraclesMark = false;
+            f.cells[i].waveStep = -1;
+        }
+    }
+}
+
+bool isFireKind(int kind) {
+    return isChipKind(kind) || kind == KindTimeBonus || kind == KindPointsBonus ||
+           (kind >= KindLineUrDl && kind <= KindCoinBunch);
+}
+
+void previewHeracles(int column, int row) {
+    GameField& f = gameField();
+    FieldCell& c = cellOf(column, row);
+    const FieldElement& e = elementOf(column, row);
+    if (c.waveStep != 0 && isChipKind(e.kind) && c.lockHits == 0 && c.monolithGrade == -1) {
+        markHeraclesTarget(column, row);
+        f.heraclesPreviewShown = true;
+    }
+    if (isChipKind(e.kind) && c.monolithGrade < 0 && c.lockHits == 0 && !c.megaMonolith) return;
+    for (int i = 0; i < kCellCount; ++i) {
+        FieldElement& marked = f.elements[i];
+        if (marked.heraclesMark) {
+            setElementFx(i / kRows, i % kRows, "nofx");
+            placeElementNodeAtCell(i / kRows, i % kRows);
+            if (marked.feather && marked.secondNode) {
+                marked.secondNode->setFx("nofx");
+                marked.secondNode->setPosition(static_cast<float>(f.cells[i].x),
+                                               static_cast<float>(f.cells[i].y));
+            }
+        }
+    }
+    for (int i = 0; i < kCellCount; ++i) {
+        f.elements[i].heraclesMark = false;
+        f.cells[i].waveStep = -1;
+    }
+}
+
+void previewFire(int column, int row, int my) {
+    GameField& f = gameField();
+    FieldCell& c = cellOf(column, row);
+    const int kind = elementOf(column, row).kind;
+    const bool target = isFireKind(kind) && c.monolithGrade < 0 && !c.megaMonolith;
+    const bool lower = my > c.y;
+    if (lower != f.heroLowerHalf || !target) clearAimPreview();
+    if (c.waveStep != 0 && isFireKind(kind) && c.monolithGrade < 0) {
+        f.heroLowerHalf = lower;
+        markFireTargets(column, row);
+        f.heraclesPreviewShown = true;
+    }
+}
+
+void launchFireball() {
+    GameField& f = gameField();
+    const int mx = mouseX();
+    const int my = mouseY();
+    for (int i = 0; i < kCellCount; ++i) {
+        if (!hitTestCell(f.cells[i].x, f.cells[i].y, mx, my)) continue;
+        f.fireballTargetX = static_cast<float>(f.cells[i].x);
+        f.fireballTargetY = static_cast<float>(f.cells[i].y);
+        break;
+    }
+    notifyBusyHero(f.fireballTargetX, f.fireballTargetY);
+    zest::Lua::StackValue offset = gameConfig().global("g_heroes")["prometheus"]["fire_dpos"];
+    const float startX = f.fireballTargetX + static_cast<float>(offset[1].toInt());
+    // The second value is a screen height of its own, not an offset.
+    const float startY = static_cast<float>(offset[2].toInt());
+    f.fireballKey = interfaceEffects().playMoving(
+        numbered("g_hero_prometheus_fire_fireball_%1%", f.heroPowerLevel),
+        "g_hero_prometheus_fire_fireball", startX, startY, f.fireballTargetX, f.fireballTargetY);
+    if (f.heroPowerLevel >= 1 && f.heroPowerLevel <= 3)
+        zest::playSound(numbered("g_hero_prometheus_fire_fly_%1%", f.heroPowerLevel), -1);
+    f.fireballArrived = false;
+}
+
+// The previewed cells are armed; with at least one the power fires.
+void fireAimedHero() {
+    GameField& f = gameField();
+    int armed = 0;
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const int i = cellIndex(c, r);
+            FieldElement& e = f.elements[i];
+            if (!f.cells[i].present || !f.cells[i].occupied || !e.heraclesMark) continue;
+            e.heroShot[0] = 0;
+            e.heroShot[1] = zest::randomInRange(f.heroShotDelayLow, f.heroShotDelayHigh);
+            e.heroShot[2] = f.heroShotValue;
+            e.heroValue = 0;
+            ++armed;
+        }
+    }
+    if (armed == 0) return;
+    f.heroFired = 1;
+    f.heraclesPreviewShown = false;
+    fireTargetedHero();
+    if (f.heroCode == kHeroPrometheus) launchFireball();
+}
+
+void heroAimingInput() {
+    GameField& f = gameField();
+    bool overCell = false;
+    const bool held = shell::keyClick.isDown();
+    if (held) f.chainChanged = false;
+    if (!held && fieldIdleForAim()) {
+        const int my = mouseY();
+        const int hit = aimableCellUnderMouse(mouseX(), my);
+        if (hit >= 0) {
+            overCell = true;
+            if (f.heroCode == kHeroHeracles)
+                previewHeracles(hit / kRows, hit % kRows);
+            else
+                previewFire(hit / kRows, hit % kRows, my);
+        }
+    }
+    if (held || !fieldIdleForAim() || !overCell) clearAimPreview();
+    if (shell::keyClick.isReleased()) fireAimedHero();
+}
+
 bool fieldBusy() {
     const GameField& f = gameField();
     const FieldBusyFlags& b = f.busy;
@@ -530,9 +667,10 @@ void handleFieldInput() {
     GameField& f = gameField();
     if (fieldBusy()) return;
 
-    if (inBonusCollapse()) {
-        bonusCollapseInput();
-    } else if (!f.heroPowerActive) {
+    const bool collapse = inBonusCollapse();
+    if (collapse) bonusCollapseInput();
+    if (inHeroAiming()) heroAimingInput();
+    if (!collapse && !f.heroPowerActive) {
         stepHintTimer(zest::getFrameDeltaMs());
         if (shell::keyClick.isDown()) {
             f.chainChanged = false;
@@ -638,6 +776,13 @@ void resetFlaggedSprites() {
         }
     }
     for (FieldElement& e : f.elements) e.groupMark = false;
+}
+
+void cancelHeroTargeting() {
+    GameField& f = gameField();
+    clearAimPreview();
+    f.heraclesPreviewShown = false;
+    f.heroPowerActive = false;
 }
 
 }  // namespace field

@@ -25,4 +25,7 @@ void clearChainSelection();
 // and loses the mark.
 void resetFlaggedSprites();
 
+// The hero aim is abandoned: its preview goes and the power ends.
+void cancelHeroTargeting();
+
 }  // namespace field

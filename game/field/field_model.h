@@ -447,6 +447,13 @@ struct GameField {
     int heroShotValue = 0;
     bool heroTargetWanted = false;
     bool heraclesPreviewShown = false;
+    int heroFired = 0;  // 0 while the aim is open
+    int heroPowerLevel = 1;
+    bool heroLowerHalf = false;  // the fire preview was made in the lower half
+    int fireballKey = -1;
+    float fireballTargetX = 0;
+    float fireballTargetY = 0;
+    bool fireballArrived = false;
 
     // The field's own small pool (100 slots).
     shell::SmallEffectPool smallEffects;

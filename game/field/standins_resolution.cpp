@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "field/field_model.h"
+#include "field/hex_neighbours.h"
 
 namespace field {
 
@@ -11,7 +12,47 @@ namespace {
 KnockOffState g_knockOff;
 ChainRecords g_records;
 bool g_viewHidden = false;
+HeroPanelCalls g_heroPanel;
+
+void clearAimMarks() {
+    GameField& f = gameField();
+    for (int i = 0; i < kCellCount; ++i) f.elements[i].heraclesMark = false;
+}
+void markAim(int column, int row) {
+    GameField& f = gameField();
+    if (insideGrid(column, row) && f.cells[cellIndex(column, row)].present)
+        f.elements[cellIndex(column, row)].heraclesMark = true;
+}
 }  // namespace
+
+void markHeraclesTarget(int column, int row) {
+    clearAimMarks();
+    markAim(column, row);
+    for (int d = 0; d < kHexDirections; ++d) {
+        const CellPos n = hexNeighbour(column, row, static_cast<HexDirection>(d));
+        markAim(n.column, n.row);
+    }
+    gameField().cells[cellIndex(column, row)].waveStep = 0;
+}
+
+void markFireTargets(int column, int row) {
+    clearAimMarks();
+    markAim(column, row);
+    gameField().cells[cellIndex(column, row)].waveStep = 0;
+}
+
+HeroPanelCalls& heroPanelCalls() { return g_heroPanel; }
+void fireTargetedHero() { ++g_heroPanel.fired; }
+void notifyBusyHero(float x, float y) {
+    ++g_heroPanel.notified;
+    g_heroPanel.x = x;
+    g_heroPanel.y = y;
+}
+
+shell::EffectPool& interfaceEffects() {
+    static shell::EffectPool pool;
+    return pool;
+}
 
 KnockOffState& knockOff() { return g_knockOff; }
 

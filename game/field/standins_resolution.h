@@ -6,6 +6,8 @@
 // each goes when its owner lands, and nothing may rely on more than this.
 #pragma once
 
+#include "shell/effect_pool.h"
+
 namespace field {
 
 // ---- chain resolution ------------------------------------------------------------
@@ -33,6 +35,12 @@ void fireSpecialElements();
 // raises the field-idle flag.
 void stepField();
 
+// Aim previews of the hero powers: the cells the power would hit get
+// `heraclesMark`, the centre cell `waveStep` 0. Heracles takes the cell and
+// its six neighbours; the fire takes the cell alone.
+void markHeraclesTarget(int column, int row);
+void markFireTargets(int column, int row);
+
 // ---- level flow and interface ----------------------------------------------------
 
 // The level's chain records, kept as given.
@@ -50,6 +58,19 @@ void countChain();
 void recordChainLength(int length);
 void recordCombo(int combo);
 void recordChainBombs(int bombs);
+
+// The heroes panel: the aimed power fires; the fireball's target point.
+struct HeroPanelCalls {
+    int fired = 0;
+    int notified = 0;
+    float x = 0, y = 0;
+};
+HeroPanelCalls& heroPanelCalls();
+void fireTargetedHero();
+void notifyBusyHero(float x, float y);
+
+// The in-level interface's effect pool.
+shell::EffectPool& interfaceEffects();
 
 // The interface's view mode hides the interface and the field.
 bool& interfaceViewHidden();

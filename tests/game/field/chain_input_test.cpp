@@ -310,4 +310,52 @@ TEST_F(BonusCollapseTest, PressOverACellOfNoGroupIsIgnored) {
     EXPECT_EQ(field::chainRecords().chains, 0);
 }
 
+class HeraclesAimTest : public ChainInputTest {
+protected:
+    void SetUp() override {
+        ChainInputTest::SetUp();
+        field::GameField& f = gameField();
+        for (int r = 2; r < 5; ++r) chipAt(2, r, kRed);
+        putElement(5, 5, field::KindStone);
+        for (auto& c : f.cells) c.waveStep = -1;
+        f.heroPowerActive = true;
+        f.heroCode = 6;
+        f.heroFired = 0;
+        f.heroShotDelayLow = 10;
+        f.heroShotDelayHigh = 20;
+        f.heroShotValue = 7;
+        field::heroPanelCalls() = field::HeroPanelCalls();
+    }
+    void TearDown() override { gameField().heroPowerActive = false; }
+    int aimed() {
+        int n = 0;
+        for (const auto& e : gameField().elements) n += e.heraclesMark ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(HeraclesAimTest, PreviewHidesWhileHeldAndReleaseOverAChipFires) {
+    pointAt(2, 3);
+    frame();
+    EXPECT_EQ(aimed(), 3);
+    EXPECT_EQ(cellAt(2, 3).waveStep, 0);
+    holdOn(2, 3);
+    EXPECT_EQ(aimed(), 0);
+    letGo();
+    EXPECT_EQ(gameField().heroFired, 1);
+    EXPECT_EQ(field::heroPanelCalls().fired, 1);
+    EXPECT_EQ(elementAt(2, 2).heroShot[2], 7);
+    EXPECT_GE(elementAt(2, 2).heroShot[1], 10);
+    EXPECT_FALSE(cellAt(0, 0).inChain);
+}
+
+TEST_F(HeraclesAimTest, ReleaseOverAStoneArmsNothing) {
+    holdOn(5, 5);
+    letGo();
+    EXPECT_EQ(aimed(), 0);
+    EXPECT_EQ(gameField().heroFired, 0);
+    EXPECT_EQ(field::heroPanelCalls().fired, 0);
+    EXPECT_EQ(elementAt(2, 3).heroShot[2], 0);
+}
+
 }  // namespace
