@@ -341,6 +341,21 @@ struct ChipSkins {
     int skin[kColourSlots] = {};
 };
 
+// ---- busy flags ------------------------------------------------------------------
+
+// Raised and cleared by the chain resolution, the coin rain, the door openings,
+// the triggers and the field's appearance; while one of them holds, the mouse
+// leaves the field alone.
+struct FieldBusyFlags {
+    bool coinsLanding = false;
+    bool keyWaitingForDoor = false;
+    bool doorWaitingForRefill = false;
+    bool triggerActionPending = false;
+    bool fieldShown = false;  // raised when the field has appeared, cleared when it hides
+    bool specialHitsPending = false;
+    bool delayedEventsPending = false;
+};
+
 // ---- the field -------------------------------------------------------------------
 
 struct GameField {
@@ -402,6 +417,13 @@ struct GameField {
     int hintCount = 0;
     bool hintShown = false;
     bool comboSearchFlag = false;
+    CellPos chainEnd;
+    int chainKind = 0;          // 0..6 a colour slot; 10 or more, no colour fixed yet
+    bool chainChanged = false;  // the chain changed in this held frame
+    bool shakeShown = false;
+
+    // What the resolution is busy with; the chain input only reads these.
+    FieldBusyFlags busy;
 
     // The flags, counters and timers the resolution cycle keeps between
     // frames; only those the level start and the hint search touch so far.
@@ -425,6 +447,13 @@ struct GameField {
     int heroShotValue = 0;
     bool heroTargetWanted = false;
     bool heraclesPreviewShown = false;
+    int heroFired = 0;  // 0 while the aim is open
+    int heroPowerLevel = 1;
+    bool heroLowerHalf = false;  // the fire preview was made in the lower half
+    int fireballKey = -1;
+    float fireballTargetX = 0;
+    float fireballTargetY = 0;
+    bool fireballArrived = false;
 
     // The field's own small pool (100 slots).
     shell::SmallEffectPool smallEffects;

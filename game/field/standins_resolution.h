@@ -1,0 +1,78 @@
+// STAND-INS: the least the chain input needs of the chain resolution, the
+// level flow and the in-level interface until they exist: the knock-off's
+// per-chain state, the two calls a commit makes into the resolution, the field
+// step's handling of a cancelled chain, the level's chain records and the
+// interface's view mode. They keep what they are given so tests can read it;
+// each goes when its owner lands, and nothing may rely on more than this.
+#pragma once
+
+#include "shell/effect_pool.h"
+
+namespace field {
+
+// ---- chain resolution ------------------------------------------------------------
+
+// What the knock-off reads of a chain handed over by a commit.
+struct KnockOffState {
+    bool started = false;
+    bool scoreFlags[8] = {true, true, true, true, true, true, true, true};
+    int chainCounters[8] = {};
+    bool bonusCollapse = false;
+    int monolithsDestroyed = 0;
+};
+KnockOffState& knockOff();
+
+// Resets the knock-off's per-chain counters and raises its start flags.
+void resetKnockOffForChain();
+
+// Monoliths and black chips beside the chain just committed take a hit.
+void hitNeighboursOfChain(int hitSlot);
+// Fires the armed special elements among the cells being knocked off.
+void fireSpecialElements();
+
+// The per-frame field step, as far as the chain input relies on it: after a
+// cancel (phase 2) it ends the chain and makes the field ready (phase 3); it
+// raises the field-idle flag.
+void stepField();
+
+// Aim previews of the hero powers: the cells the power would hit get
+// `heraclesMark`, the centre cell `waveStep` 0. Heracles takes the cell and
+// its six neighbours; the fire takes the cell alone.
+void markHeraclesTarget(int column, int row);
+void markFireTargets(int column, int row);
+
+// ---- level flow and interface ----------------------------------------------------
+
+// The level's chain records, kept as given.
+struct ChainRecords {
+    int chains = 0;
+    int longestChain = 0;
+    int largestCombo = 0;
+    int largestBombCount = 0;
+    int neighbourHitCalls = 0;
+    int specialFireCalls = 0;
+};
+ChainRecords& chainRecords();
+
+void countChain();
+void recordChainLength(int length);
+void recordCombo(int combo);
+void recordChainBombs(int bombs);
+
+// The heroes panel: the aimed power fires; the fireball's target point.
+struct HeroPanelCalls {
+    int fired = 0;
+    int notified = 0;
+    float x = 0, y = 0;
+};
+HeroPanelCalls& heroPanelCalls();
+void fireTargetedHero();
+void notifyBusyHero(float x, float y);
+
+// The in-level interface's effect pool.
+shell::EffectPool& interfaceEffects();
+
+// The interface's view mode hides the interface and the field.
+bool& interfaceViewHidden();
+
+}  // namespace field

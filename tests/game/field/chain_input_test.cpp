@@ -1,0 +1,361 @@
+#include "field/chain_input.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "field/field_model.h"
+#include "field/standins_level.h"
+#include "field/standins_resolution.h"
+#include "field_fixture.h"
+#include "shell/key_bindings.h"
+#include "z_input.h"
+
+namespace {
+
+using field::gameField;
+using field_testing::cellAt;
+using field_testing::elementAt;
+using field_testing::putElement;
+
+constexpr int kRed = 0;
+constexpr int kBlue = 1;
+
+class ChainInputTest : public field_testing::FieldTest {
+protected:
+    void SetUp() override {
+        FieldTest::SetUp();
+        shell::bindKeys();
+        field::GameField& f = gameField();
+        f.busy = field::FieldBusyFlags();
+        f.busy.fieldShown = true;
+        f.resolutionPhase = 3;
+        f.chainStarted = false;
+        f.chainColour = -1;
+        f.markedCount = 0;
+        f.shakeShown = false;
+        f.comboCounter = 0;
+        f.lastComboColour = -1;
+        f.heroPowerActive = false;
+        f.appearanceRunning = false;
+        f.levelFailedRunning = false;
+        f.hintIdleTime = 1000000000;
+        f.idleTime = 0;
+        f.hintShown = false;
+        f.fieldIdle = false;
+        field::chainRecords() = field::ChainRecords();
+        field::interfaceViewHidden() = false;
+        platform->frameDelta = 0.016f;
+        frame();
+        frame();
+    }
+
+    // One update of the real input path, then the field's input.
+    void frame() {
+        zest::updateInput();
+        field::handleFieldInput();
+    }
+    void pointAt(int column, int row) {
+        platform->mouseX = static_cast<float>(cellAt(column, row).x);
+        platform->mouseY = static_cast<float>(cellAt(column, row).y);
+    }
+    // Holds the left button over the cell for one frame.
+    void holdOn(int column, int row) {
+        pointAt(column, row);
+        platform->keys[1] = true;
+        frame();
+    }
+    void letGo() {
+        platform->keys[1] = false;
+        frame();
+    }
+    // Drags down column 0 through rows 0 .. n - 1 and lets go.
+    void dragColumn(int n) {
+        for (int r = 0; r < n; ++r) holdOn(0, r);
+        letGo();
+    }
+    // Chips of `kind` in column 0, rows 0 .. n - 1.
+    void chipColumn(int n, int kind) {
+        for (int r = 0; r < n; ++r) chipAt(0, r, kind);
+    }
+    void chipAt(int column, int row, int kind) {
+        putElement(column, row, kind);
+        elementAt(column, row).skin = kind + 3;
+    }
+    // What the knock-off and the refill leave behind: no chain, ready.
+    void finishResolution() {
+        field::GameField& f = gameField();
+        for (int i = 0; i < field::kCellCount; ++i) f.cells[i].inChain = false;
+        for (auto& link : f.chain) link = field::ChainLink();
+        f.chainLength = 0;
+        f.chainStarted = false;
+        f.markedCount = 0;
+        f.resolutionPhase = 3;
+    }
+    int cellsInChain() {
+        int n = 0;
+        for (const auto& c : gameField().cells) n += c.inChain ? 1 : 0;
+        return n;
+    }
+};
+
+struct ReleaseCase {
+    const char* name;
+    std::vector<int> kinds;  // down column 0
+    bool commits;
+};
+
+TEST_F(ChainInputTest, ReleaseCommitsThreeWithAColourAndCancelsTheRest) {
+    const ReleaseCase cases[] = {
+        {"three red", {kRed, kRed, kRed}, true},
+        {"two red", {kRed, kRed}, false},
+        {"bomb lightning bomb", {field::KindBomb, field::KindLightningD, field::KindBomb}, false},
+        {"bomb red red", {field::KindBomb, kRed, kRed}, true},
+    };
+    for (const ReleaseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        for (int r = 0; r < static_cast<int>(c.kinds.size()); ++r) chipAt(0, r, c.kinds[r]);
+        dragColumn(static_cast<int>(c.kinds.size()));
+        field::GameField& f = gameField();
+        if (c.commits) {
+            EXPECT_EQ(f.resolutionPhase, 0);
+            EXPECT_EQ(f.chainLength, static_cast<int>(c.kinds.size()));
+            EXPECT_EQ(cellsInChain(), static_cast<int>(c.kinds.size()));
+            EXPECT_EQ(field::chainRecords().chains, 1);
+            EXPECT_EQ(field::chainRecords().neighbourHitCalls, 1);
+            EXPECT_EQ(field::chainRecords().specialFireCalls, 1);
+            EXPECT_EQ(f.comboCounter, 1);
+            EXPECT_TRUE(cellAt(0, 0).hitSources[0]);
+        } else {
+            EXPECT_EQ(f.resolutionPhase, 2);
+            EXPECT_EQ(f.chainLength, 0);
+            EXPECT_EQ(cellsInChain(), 0);
+            EXPECT_EQ(field::chainRecords().chains, 0);
+        }
+    }
+}
+
+TEST_F(ChainInputTest, ChainStartingOnABombTakesTheFirstChipsColour) {
+    chipAt(0, 0, field::KindBomb);
+    chipAt(0, 1, 2);
+    chipAt(0, 2, 4);  // below (0, 1), another colour
+    chipAt(1, 1, 2);  // down-right of (0, 1), the same colour
+    holdOn(0, 0);
+    EXPECT_EQ(gameField().chainKind, field::KindBomb);
+    EXPECT_EQ(gameField().chainColour, -1);
+    holdOn(0, 1);
+    EXPECT_EQ(gameField().chainKind, 2);
+    EXPECT_EQ(gameField().chainColour, 5);
+    holdOn(0, 2);
+    EXPECT_EQ(gameField().chainLength, 2);
+    EXPECT_FALSE(cellAt(0, 2).inChain);
+    holdOn(1, 1);
+    EXPECT_EQ(gameField().chainLength, 3);
+    EXPECT_TRUE(cellAt(1, 1).inChain);
+    EXPECT_TRUE(gameField().shakeShown);
+}
+
+TEST_F(ChainInputTest, SteppingBackToTheSecondCellDropsTheRestAndTheShake) {
+    chipColumn(5, kRed);
+    for (int r = 0; r < 5; ++r) holdOn(0, r);
+    field::GameField& f = gameField();
+    ASSERT_EQ(f.chainLength, 5);
+    ASSERT_TRUE(f.shakeShown);
+    holdOn(0, 1);
+    EXPECT_EQ(f.chainLength, 2);
+    EXPECT_EQ(f.markedCount, 2);
+    EXPECT_FALSE(f.shakeShown);
+    EXPECT_EQ(f.chainEnd.row, 1);
+    for (int r = 2; r < 5; ++r) EXPECT_FALSE(cellAt(0, r).inChain) << r;
+    EXPECT_TRUE(elementAt(0, 0).arrowShown);
+    EXPECT_FALSE(elementAt(0, 1).arrowShown);
+    EXPECT_FALSE(elementAt(0, 2).arrowShown);
+    // And the chain grows again from the new end.
+    holdOn(0, 2);
+    EXPECT_EQ(f.chainLength, 3);
+}
+
+TEST_F(ChainInputTest, HoldingOnTheChainEndChangesNothing) {
+    chipColumn(3, kRed);
+    holdOn(0, 0);
+    holdOn(0, 1);
+    for (int i = 0; i < 3; ++i) holdOn(0, 1);
+    field::GameField& f = gameField();
+    EXPECT_EQ(f.chainLength, 2);
+    EXPECT_EQ(f.markedCount, 2);
+    EXPECT_EQ(f.chainEnd.row, 1);
+    EXPECT_TRUE(cellAt(0, 0).inChain);
+    EXPECT_TRUE(cellAt(0, 1).inChain);
+}
+
+TEST_F(ChainInputTest, ASameColouredCellTwoStepsAwayBridgesTheGap) {
+    chipColumn(4, kRed);
+    holdOn(0, 0);
+    holdOn(0, 1);
+    holdOn(0, 3);
+    field::GameField& f = gameField();
+    EXPECT_EQ(f.chainLength, 4);
+    EXPECT_EQ(f.chain[2].row, 2);
+    EXPECT_EQ(f.chain[3].row, 3);
+    EXPECT_EQ(f.chainEnd.row, 3);
+}
+
+TEST_F(ChainInputTest, ComboCounterCountsChainsStartingWithTheSameColour) {
+    const int colours[] = {kRed, kRed, kRed, kBlue};
+    const int expected[] = {1, 2, 3, 1};
+    for (int i = 0; i < 4; ++i) {
+        chipColumn(3, colours[i]);
+        dragColumn(3);
+        EXPECT_EQ(gameField().resolutionPhase, 0) << i;
+        EXPECT_EQ(gameField().comboCounter, expected[i]) << i;
+        finishResolution();
+    }
+    EXPECT_EQ(gameField().lastComboColour, kBlue);
+    EXPECT_EQ(field::chainRecords().largestCombo, 2);
+}
+
+TEST_F(ChainInputTest, ReleaseWhileTheChainResolvesIsIgnored) {
+    chipColumn(3, kRed);
+    chipAt(1, 3, kRed);
+    dragColumn(3);
+    field::GameField& f = gameField();
+    ASSERT_EQ(f.resolutionPhase, 0);
+    holdOn(1, 3);
+    letGo();
+    EXPECT_EQ(f.resolutionPhase, 0);
+    EXPECT_EQ(f.chainLength, 3);
+    EXPECT_EQ(cellsInChain(), 3);
+    EXPECT_FALSE(cellAt(1, 3).inChain);
+    EXPECT_EQ(field::chainRecords().chains, 1);
+}
+
+TEST_F(ChainInputTest, NoInputWhileTheFieldIsBusy) {
+    chipColumn(3, kRed);
+    field::interfaceViewHidden() = true;
+    holdOn(0, 0);
+    EXPECT_FALSE(gameField().chainStarted);
+    field::interfaceViewHidden() = false;
+    gameField().busy.fieldShown = false;
+    holdOn(0, 0);
+    EXPECT_FALSE(gameField().chainStarted);
+    gameField().busy.fieldShown = true;
+    holdOn(0, 0);
+    EXPECT_TRUE(gameField().chainStarted);
+}
+
+class BonusCollapseTest : public ChainInputTest {
+protected:
+    void SetUp() override {
+        ChainInputTest::SetUp();
+        field::levelContext().mode = "bonus";
+        gameField().bonusCollapse = true;
+        for (auto& group : gameField().hintChains)
+            for (auto& entry : group.cells) entry = field::HintEntry();
+        field::knockOff() = field::KnockOffState();
+        // A group of three down column 0 and a lone chip of no group.
+        chipColumn(3, 2);
+        chipAt(3, 5, kBlue);
+        for (int r = 0; r < 3; ++r) {
+            field::HintEntry& entry = gameField().hintChains[0].cells[r];
+            entry.used = true;
+            entry.column = 0;
+            entry.row = r;
+        }
+    }
+    void TearDown() override { field::levelContext().mode = "normal"; }
+    void hover(int column, int row) {
+        pointAt(column, row);
+        frame();
+    }
+    int marked() {
+        int n = 0;
+        for (const auto& e : gameField().elements) n += e.groupMark ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(BonusCollapseTest, HoverShowsTheGroupAndLeavingItPutsItBack) {
+    hover(0, 1);
+    EXPECT_EQ(marked(), 3);
+    hover(0, 2);
+    EXPECT_EQ(marked(), 3);
+    hover(3, 5);
+    EXPECT_EQ(marked(), 0);
+    hover(0, 0);
+    EXPECT_EQ(marked(), 3);
+    hover(8, 8);  // no cell there
+    EXPECT_EQ(marked(), 0);
+}
+
+TEST_F(BonusCollapseTest, PressCommitsTheWholeGroupAsOneChain) {
+    hover(0, 2);
+    holdOn(0, 2);
+    field::GameField& f = gameField();
+    EXPECT_EQ(f.resolutionPhase, 0);
+    EXPECT_EQ(f.chainLength, 3);
+    EXPECT_EQ(f.chainKind, 2);
+    EXPECT_EQ(f.chainColour, 5);
+    EXPECT_EQ(f.chain[0].row, 0);
+    EXPECT_TRUE(field::knockOff().bonusCollapse);
+    EXPECT_EQ(marked(), 0);
+    EXPECT_EQ(cellsInChain(), 3);
+}
+
+TEST_F(BonusCollapseTest, PressOverACellOfNoGroupIsIgnored) {
+    holdOn(3, 5);
+    letGo();
+    EXPECT_EQ(gameField().resolutionPhase, 3);
+    EXPECT_EQ(gameField().chainLength, 0);
+    EXPECT_EQ(field::chainRecords().chains, 0);
+}
+
+class HeraclesAimTest : public ChainInputTest {
+protected:
+    void SetUp() override {
+        ChainInputTest::SetUp();
+        field::GameField& f = gameField();
+        for (int r = 2; r < 5; ++r) chipAt(2, r, kRed);
+        putElement(5, 5, field::KindStone);
+        for (auto& c : f.cells) c.waveStep = -1;
+        f.heroPowerActive = true;
+        f.heroCode = 6;
+        f.heroFired = 0;
+        f.heroShotDelayLow = 10;
+        f.heroShotDelayHigh = 20;
+        f.heroShotValue = 7;
+        field::heroPanelCalls() = field::HeroPanelCalls();
+    }
+    void TearDown() override { gameField().heroPowerActive = false; }
+    int aimed() {
+        int n = 0;
+        for (const auto& e : gameField().elements) n += e.heraclesMark ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(HeraclesAimTest, PreviewHidesWhileHeldAndReleaseOverAChipFires) {
+    pointAt(2, 3);
+    frame();
+    EXPECT_EQ(aimed(), 3);
+    EXPECT_EQ(cellAt(2, 3).waveStep, 0);
+    holdOn(2, 3);
+    EXPECT_EQ(aimed(), 0);
+    letGo();
+    EXPECT_EQ(gameField().heroFired, 1);
+    EXPECT_EQ(field::heroPanelCalls().fired, 1);
+    EXPECT_EQ(elementAt(2, 2).heroShot[2], 7);
+    EXPECT_GE(elementAt(2, 2).heroShot[1], 10);
+    EXPECT_FALSE(cellAt(0, 0).inChain);
+}
+
+TEST_F(HeraclesAimTest, ReleaseOverAStoneArmsNothing) {
+    holdOn(5, 5);
+    letGo();
+    EXPECT_EQ(aimed(), 0);
+    EXPECT_EQ(gameField().heroFired, 0);
+    EXPECT_EQ(field::heroPanelCalls().fired, 0);
+    EXPECT_EQ(elementAt(2, 3).heroShot[2], 0);
+}
+
+}  // namespace
