@@ -1,6 +1,11 @@
 // STAND-INS: see standins_front.h.
 #include "shell/standins_front.h"
 
+#include "field/chain_input.h"
+#include "field/field_model.h"
+#include "field/field_render.h"
+#include "field/standins_level.h"
+#include "field/standins_resolution.h"
 #include "shell/entry.h"
 #include "shell/key_bindings.h"
 #include "shell/standins.h"
@@ -18,6 +23,39 @@ bool HallWallLink = false;
 
 namespace {
 void note(const char* name) { standInCalls().push_back(name); }
+
+// Until the front end and the level flow exist, the loading screen leads
+// straight into the first demo level, run by window 1's handlers.
+const char* const kDemoLevel = "demo_1";
+
+bool demoLevelUpdate() {
+    field::handleFieldInput();
+    field::GameField& f = field::gameField();
+    // Nothing resolves a committed chain yet: hand it back as a cancel so
+    // the field takes the next chain instead of waiting for ever.
+    if (f.resolutionPhase == 0 && !f.heroPowerActive) field::clearChainSelection();
+    field::stepField();
+    return true;
+}
+
+bool demoLevelRender() {
+    field::renderField();
+    return true;
+}
+
+void startDemoLevel() {
+    // The demo levels' tables are not part of the game configuration.
+    zest::Lua::State& config = field::gameConfig();
+    if (!config.global("levels_startxy").isTable()) config.doFile("levels_demo.lua");
+    if (!field::startLevel(kDemoLevel)) return;
+    // No appearance wave yet: the field is there at once.
+    field::GameField& f = field::gameField();
+    for (field::FieldCell& c : f.cells) c.shown = c.present;
+    f.busy.fieldShown = true;
+    _A13_LOADING::closeNow();
+    registerWindowHandlers(1, demoLevelUpdate, nullptr, demoLevelRender);
+    openWindow(1);
+}
 }  // namespace
 
 void _A13_LOADING::open() {
@@ -36,7 +74,7 @@ void _A13_LOADING::closeNow() {
 
 bool _A13_LOADING::update() {
     if (isTransitionRunning() || loadingBarPhase) return true;
-    if (loadingProgress == 100 && keyContinue.isReleased()) requestTransition(4);
+    if (loadingProgress == 100 && keyContinue.isReleased()) startDemoLevel();
     return true;
 }
 

@@ -3,8 +3,8 @@
 // least the shell relies on (opening or closing its window, or nothing) and
 // records its call in `standInCalls()` (standins.h); the real modules
 // replace this header. The first screen, window 13, runs the staged start-up
-// loading and, once it is done, goes on to the city and the main menu on a
-// click or key.
+// loading and, once it is done, goes on to the first demo level on a click or
+// key: window 1 then runs the field's input and drawing.
 // ---------------------------------------------------------------------------
 #pragma once
 
@@ -23,8 +23,8 @@ void open();
 // Closes the window.
 void closeNow();
 // Its three handlers, registered by `open`. The frame step runs one step of
-// the staged loading per frame until it is done; the update step requests
-// transition 4 on a click or key once it is.
+// the staged loading per frame until it is done; the update step starts the
+// first demo level on a click or key once it is.
 bool update();
 bool frame();
 bool render();
