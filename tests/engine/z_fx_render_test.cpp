@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
+#include "support/headless_screen.h"
 #include "support/temp_dir.h"
 #include "z_core.h"
 #include "z_fx.h"
@@ -31,30 +32,18 @@ TEST(EffectOnScreen, ImageFollowsTheEffectFrameByFrame) {
           color_b = { type = 1, param = 0, data = { 0, 255, 255 } },
         })")), 0);
 
-    platform::Platform* previous = platformInterface();
-    std::unique_ptr<platform::Platform> screen = platform::createPlatform();
-    ASSERT_TRUE(screen);
-    platform::Settings settings;
-    settings.width = 200;
-    settings.height = 120;
-    screen->setSettings(settings);
-    ASSERT_TRUE(screen->initiate()) << screen->errorMessage();
-    setPlatformInterface(screen.get());
+    testing_support::HeadlessScreen screen(200, 120);
+    ASSERT_TRUE(screen.ok()) << screen.error();
 
     // A 10x10 white square, hot spot in its middle, tinted by the effect's colour.
-    platform::Texture tex = screen->createTexture(10, 10);
-    std::uint32_t* px = screen->lockTexture(tex, false);
-    ASSERT_NE(px, nullptr);
-    for (int i = 0; i < screen->textureWidth(tex, false) * 10; ++i) px[i] = 0xFFFFFFFF;
-    screen->unlockTexture(tex);
+    platform::Texture tex = screen.makeTexture(10, 10, [](int, int) { return 0xFFFFFFFFu; });
+    ASSERT_NE(tex, 0u);
     Image img(tex, 0, 0, 10, 10);
     img.setHotSpot(5, 5);
 
     Fx fx("test_fx_slide", 40, 60, 140, 60);
     fx.startWithEnd(40, 60, 140, 60);
     std::vector<float> xs;
-    std::vector<std::uint32_t> pixels;
-    int w = 0, h = 0;
     auto drawFrame = [&] {
         ASSERT_TRUE(screen->beginScene());
         // Clear to black by hand: the frame persists between scenes.
@@ -64,12 +53,9 @@ TEST(EffectOnScreen, ImageFollowsTheEffectFrameByFrame) {
         img.setColor(0xFFFFFFFF);
         img.render(fx.getX(), fx.getY());
         screen->endScene();
-        ASSERT_TRUE(screen->readFrame(pixels, w, h));
+        ASSERT_TRUE(screen.readFrame());
     };
-    auto lit = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= w || y >= h) return false;
-        return (pixels[static_cast<size_t>(y) * w + x] & 0xFFFFFF) > 0x808080;
-    };
+    auto lit = [&](int x, int y) { return screen.rgb(x, y) > 0x808080; };
 
     for (int frame = 0; frame < 7; ++frame) {
         drawFrame();
@@ -84,9 +70,6 @@ TEST(EffectOnScreen, ImageFollowsTheEffectFrameByFrame) {
     const float expected[7] = {40, 60, 80, 100, 120, 140, 140};
     for (int i = 0; i < 7; ++i) EXPECT_NEAR(xs[i], expected[i], 0.5f) << i;
     EXPECT_TRUE(fx.isFinished());
-
-    setPlatformInterface(previous);
-    screen->shutdown();
 }
 
 }  // namespace

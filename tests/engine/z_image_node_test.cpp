@@ -10,6 +10,7 @@
 
 #include "platform/system.h"
 #include "support/fake_platform.h"
+#include "support/headless_screen.h"
 #include "z_core.h"
 #include "z_lua.h"
 #include "z_node_factory.h"
@@ -323,28 +324,15 @@ namespace {
 // The real headless platform: a small tree of image nodes lands where its
 // transforms put it, with the frame each node shows and its colour.
 TEST(ImageNodeOnScreen, TreeOfImageNodesDrawsItsFrames) {
-    platform::Platform* previous = platformInterface();
-    std::unique_ptr<platform::Platform> screen = platform::createPlatform();
-    ASSERT_TRUE(screen);
-    platform::Settings settings;
-    settings.width = 320;
-    settings.height = 240;
-    screen->setSettings(settings);
-    ASSERT_TRUE(screen->initiate()) << screen->errorMessage();
+    testing_support::HeadlessScreen screen(320, 240);
+    ASSERT_TRUE(screen.ok()) << screen.error();
     screen->setFixedDelta(0.01f);
-    setPlatformInterface(screen.get());
     initTextures();
 
     // Four 16x16 frames of one colour each.
     const std::uint32_t colours[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00};
-    platform::Texture tex = screen->createTexture(64, 16);
+    platform::Texture tex = screen.makeTexture(64, 16, [&](int x, int) { return colours[x / 16]; });
     ASSERT_NE(tex, 0u);
-    const int pitch = screen->textureWidth(tex, false);
-    std::uint32_t* px = screen->lockTexture(tex, false);
-    ASSERT_NE(px, nullptr);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 64; ++x) px[y * pitch + x] = colours[x / 16];
-    screen->unlockTexture(tex);
     Image strip(tex, 0, 0, 16, 16);
     strip.setHotSpot(8, 8);
     strip.setFrameCount(4);
@@ -381,12 +369,10 @@ TEST(ImageNodeOnScreen, TreeOfImageNodesDrawsItsFrames) {
     drawNode(root);
     screen->endScene();
 
-    std::vector<std::uint32_t> pixels;
-    int w = 0, h = 0;
-    ASSERT_TRUE(screen->readFrame(pixels, w, h));
-    ASSERT_EQ(w, 320);
-    ASSERT_EQ(h, 240);
-    auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y) * w + x] & 0xFFFFFF; };
+    ASSERT_TRUE(screen.readFrame());
+    ASSERT_EQ(screen.width(), 320);
+    ASSERT_EQ(screen.height(), 240);
+    auto at = [&](int x, int y) { return screen.rgb(x, y); };
     struct Probe {
         int x, y;
         std::uint32_t rgb;
@@ -399,8 +385,6 @@ TEST(ImageNodeOnScreen, TreeOfImageNodesDrawsItsFrames) {
     for (const Probe& p : probes) EXPECT_EQ(at(p.x, p.y), p.rgb) << p.x << "," << p.y;
 
     freeAllTextures();
-    screen->shutdown();
-    setPlatformInterface(previous);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "support/fake_platform.h"
+#include "support/headless_screen.h"
 #include "z_core.h"
 #include "platform/system.h"
 #include "support/temp_dir.h"
@@ -327,28 +328,16 @@ TEST_F(ImageTest, DemoContentLoads) {
 
 // The real headless platform: an image drawn at a known place lands there.
 TEST(ImageOnScreen, FrameAndFlipLandWhereDrawn) {
-    platform::Platform* previous = platformInterface();
-    std::unique_ptr<platform::Platform> screen = platform::createPlatform();
-    ASSERT_TRUE(screen);
-    platform::Settings settings;
-    settings.width = 320;
-    settings.height = 240;
-    screen->setSettings(settings);
-    ASSERT_TRUE(screen->initiate()) << screen->errorMessage();
-    setPlatformInterface(screen.get());
+    testing_support::HeadlessScreen screen(320, 240);
+    ASSERT_TRUE(screen.ok()) << screen.error();
     initTextures();
 
     // Four 16x16 frames side by side; each frame's left half has its own
     // colour, the right half is white.
     const std::uint32_t colours[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00};
-    platform::Texture tex = screen->createTexture(64, 16);
+    platform::Texture tex = screen.makeTexture(
+        64, 16, [&](int x, int) { return (x % 16) < 8 ? colours[x / 16] : 0xFFFFFFFFu; });
     ASSERT_NE(tex, 0u);
-    const int pitch = screen->textureWidth(tex, false);
-    std::uint32_t* px = screen->lockTexture(tex, false);
-    ASSERT_NE(px, nullptr);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 64; ++x) px[y * pitch + x] = (x % 16) < 8 ? colours[x / 16] : 0xFFFFFFFF;
-    screen->unlockTexture(tex);
 
     Image img(tex, 0, 0, 16, 16);
     img.setHotSpot(8, 8);
@@ -360,12 +349,10 @@ TEST(ImageOnScreen, FrameAndFlipLandWhereDrawn) {
     img.render(200, 60);  // covers 192..207 x 52..67, halves swapped
     screen->endScene();
 
-    std::vector<std::uint32_t> pixels;
-    int w = 0, h = 0;
-    ASSERT_TRUE(screen->readFrame(pixels, w, h));
-    ASSERT_EQ(w, 320);
-    ASSERT_EQ(h, 240);
-    auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y) * w + x] & 0xFFFFFF; };
+    ASSERT_TRUE(screen.readFrame());
+    ASSERT_EQ(screen.width(), 320);
+    ASSERT_EQ(screen.height(), 240);
+    auto at = [&](int x, int y) { return screen.rgb(x, y); };
     struct Probe {
         int x, y;
         std::uint32_t rgb;
@@ -379,8 +366,6 @@ TEST(ImageOnScreen, FrameAndFlipLandWhereDrawn) {
 
     freeAllTextures();
     screen->freeTexture(tex);
-    setPlatformInterface(previous);
-    screen->shutdown();
 }
 
 }  // namespace
