@@ -58,6 +58,76 @@ node("monolit_mega", "field_monolith", { 255, 255, 200, 120 }, 1.1)
 for h = 0, 4 do node("zamok_" .. h, "field_lock", { 255, 255, 255 - 40 * h, 255 - 40 * h }) end
 node("pero", "field_key", { 255, 255, 230, 120 }, 0.5)
 
+-- Chip colours by skin (0..7, 8..14 darker), for tints of the chain arrows
+-- and the blink; 20 is "no colour yet" and plain white.
+local function skinTint(s)
+	local hues = { { 220, 48, 48 }, { 245, 140, 28 }, { 236, 204, 36 }, { 56, 176, 72 },
+	               { 36, 184, 206 }, { 48, 86, 220 }, { 146, 66, 206 }, { 236, 96, 168 } }
+	if s == 20 then return { 255, 255, 255, 255 } end
+	local h, k = hues[s % 8 + 1], s < 8 and 1 or 0.67
+	return { 255, math.floor(h[1] * k), math.floor(h[2] * k), math.floor(h[3] * k) }
+end
+local chipSkins = { 20 }
+for s = 0, 14 do chipSkins[#chipSkins + 1] = s end
+
+-- Chain arrows "strelka_<direction>_<skin>": the direction runs from the next
+-- link back to this one (0 up, then clockwise), so the arrow turns the other
+-- way, towards the next link.
+tex("field_arrow", "arrow")
+IMAGES.field_arrow = { name = "field_arrow", tex = "field_arrow", texture_bounded = true,
+	hot_spot = { 16, 58 }, blend_mode = 2 }
+for d = 0, 5 do
+	for _, s in ipairs(chipSkins) do
+		node("strelka_" .. d .. "_" .. s, "field_arrow", skinTint(s), 1, ((d + 3) % 6) * math.pi / 3)
+	end
+end
+
+-- The blink of the chip under the mouse "mig_el_<skin>": the chip's picture
+-- added over it once, brightening and fading.
+for s = 0, 7 do
+	IMAGES["field_element_glow_" .. s] = { name = "field_element_glow_" .. s,
+		tex = "field_element_" .. s, texture_bounded = true, hot_spot = { 0.5, 0.5 },
+		hot_stop_relative = true, blend_mode = 0 }
+end
+IMAGES.field_marker_glow = { name = "field_marker_glow", tex = "field_videlenniy",
+	texture_bounded = true, hot_spot = { 0.5, 0.5 }, hot_stop_relative = true, blend_mode = 0 }
+for _, s in ipairs(chipSkins) do
+	node("mig_el_" .. s, s == 20 and "field_marker_glow" or "field_element_glow_" .. (s % 8))
+end
+FX.mig_el = {
+	stopflags = 1, lifetime = 450,
+	color_a = { type = 1, param = 0, data = { 0, 0, 0, 150, 150, 150, 450, 0, 0 } },
+	hscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.12, 1.12 } },
+	vscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.12, 1.12 } },
+}
+
+-- Shakes: a chip in the chain, and the cells a hero power or a bonus
+-- collapse would take.
+FX.droj_videlen_el = {
+	restarts = -1,
+	angle = { type = 1, param = 0, period = 240, data = { 0, 0, 0, 60, 7, 7, 180, -7, -7, 240, 0, 0 } },
+}
+FX.Droj_ot_Geroya = {
+	restarts = -1,
+	angle = { type = 1, param = 0, period = 160, data = { 0, 0, 0, 40, 10, 10, 120, -10, -10, 160, 0, 0 } },
+	hscale = { type = 1, param = 0, period = 160, data = { 0, 1.05, 1.05 } },
+	vscale = { type = 1, param = 0, period = 160, data = { 0, 1.05, 1.05 } },
+}
+-- A locked cell of a shaking group or aim, and the mark of a hero's target.
+for h = 0, 4 do
+	node("zamok_select_" .. h, "field_lock", { 255, 255, 230 - 40 * h, 120 }, 1.12)
+end
+node("hercules_sbit", "field_videlenniy", { 255, 255, 90, 60 })
+
+-- A black shell closing over a chip: a dark ring widening and fading.
+for s = 0, 14 do node("ch_f_poyavl_rom_" .. s, "field_videlenniy", { 255, 40, 40, 40 }) end
+FX.ch_f_poyavlenie_rom = {
+	stopflags = 1, lifetime = 500,
+	color_a = { type = 1, param = 0, data = { 0, 255, 255, 500, 0, 0 } },
+	hscale = { type = 1, param = 0, data = { 0, 0.8, 0.8, 500, 1.4, 1.4 } },
+	vscale = { type = 1, param = 0, data = { 0, 0.8, 0.8, 500, 1.4, 1.4 } },
+}
+
 -- Border pieces: a group node per side, placed at the cell centre, and a bar
 -- along that side of the hexagon as its tinted detail; variants differ in width.
 local sides = {

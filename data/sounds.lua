@@ -7,3 +7,14 @@ SOUNDS["music_demo"] = {"gen\\sound\\music_demo.wav", 1, true, 100}
 SOUNDS["trans_cloud_start"] = {"gen\\sound\\select.wav", 0, false, 80}
 SOUNDS["trans_cloud_end"] = {"gen\\sound\\click.wav", 0, false, 80}
 SOUNDS["music_menu"] = {"gen\\sound\\music_demo.wav", 1, true, 100}
+-- The field: a chain growing one cell at a time (the pitch climbs up to the
+-- eighth step), chains knocked off, the hint and a black shell appearing.
+for step = 1, 8 do
+	SOUNDS["g_select_" .. step] = {"gen\\sound\\select_" .. step .. ".wav", 0, false, 70}
+end
+for variant = 1, 5 do
+	SOUNDS["g_chain_" .. variant] = {"gen\\sound\\chain_" .. variant .. ".wav", 0, false, 80}
+end
+SOUNDS["g_chain_bonus"] = {"gen\\sound\\chain_bonus.wav", 0, false, 80}
+SOUNDS["g_hint"] = {"gen\\sound\\hint.wav", 0, false, 60}
+SOUNDS["g_black_chip_app"] = {"gen\\sound\\black_shell.wav", 0, false, 80}

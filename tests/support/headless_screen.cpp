@@ -21,6 +21,19 @@ HeadlessScreen::~HeadlessScreen() {
     screen_->shutdown();
 }
 
+void HeadlessScreen::fill(std::uint32_t argb) {
+    const zest::platform::Settings& size = screen_->settings();
+    zest::platform::Quad quad;
+    const float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+    const float corners[4][2] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    for (int k = 0; k < 4; ++k) {
+        quad.v[k].x = corners[k][0];
+        quad.v[k].y = corners[k][1];
+        quad.v[k].col = argb;
+    }
+    screen_->renderQuad(quad);
+}
+
 bool HeadlessScreen::readFrame() { return screen_->readFrame(pixels_, width_, height_); }
 
 std::uint32_t HeadlessScreen::rgb(int x, int y) const {

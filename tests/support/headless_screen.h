@@ -37,6 +37,11 @@ public:
         return tex;
     }
 
+    // Covers the whole frame with one opaque colour (0xAARRGGBB); inside a
+    // scene. The target is never cleared by itself, so a test drawing several
+    // pictures starts each from a known frame.
+    void fill(std::uint32_t argb);
+
     // Reads the frame back; `rgb` then gives a pixel without its alpha, and
     // 0 outside the frame.
     bool readFrame();

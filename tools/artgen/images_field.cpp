@@ -121,6 +121,19 @@ bool makeMarker(const std::string& dir) {
     return c.savePng(dir + "/field/videlenniy.png");
 }
 
+// The chain arrow: a white chevron pointing up in the top half of a tall
+// picture. Its hot spot lies near the bottom, on the chip's centre, so a node
+// turned towards a neighbour shows the arrow on the edge between the two
+// cells; the node's colour tints it.
+bool makeArrow(const std::string& dir) {
+    Canvas c(32, 64);
+    static const std::vector<Pt> head = {{16, 6}, {28, 22}, {21, 22}, {21, 30},
+                                         {11, 30}, {11, 22}, {4, 22}};
+    c.fillOutlined([](float x, float y) { return sdPolygon(x, y, head); }, rgb(255, 255, 255),
+                   rgb(40, 32, 24), 1.5f);
+    return c.savePng(dir + "/field/arrow.png");
+}
+
 // ---- icons ---------------------------------------------------------------------------------
 
 const Rgba kInk = rgb(24, 20, 20);
@@ -276,6 +289,7 @@ void addFieldImages(std::vector<Job>& jobs) {
         jobs.push_back({{"field/tile_" + std::to_string(i) + ".png"},
                         [i](const std::string& dir) { return makeTile(dir, i); }});
     jobs.push_back({{"field/videlenniy.png"}, makeMarker});
+    jobs.push_back({{"field/arrow.png"}, makeArrow});
     for (const Icon& icon : kIcons)
         jobs.push_back({{std::string("field/") + icon.file + ".png"},
                         [&icon](const std::string& dir) { return makeIcon(dir, icon); }});

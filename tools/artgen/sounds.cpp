@@ -2,6 +2,8 @@
 // looping chord pad. All 16-bit mono PCM WAV at 22050 Hz.
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "artgen.h"
 
@@ -97,12 +99,65 @@ bool makeMusic(const std::string& dir) {
     return writeWav(dir + "/sound/music_demo.wav", buf);
 }
 
+// One step of a chain: a short bell whose pitch climbs a major pentatonic
+// scale with the chain's length (step 1 to 8).
+bool makeSelectStep(const std::string& dir, int step) {
+    static const double kScale[8] = {523.25, 587.33, 659.25, 783.99,
+                                     880.00, 1046.50, 1174.66, 1318.51};
+    std::vector<float> buf(size_t(0.14 * kRate), 0.f);
+    addTone(buf, 0, 0.14, kScale[step - 1], 0.4f, 22);
+    addTone(buf, 0, 0.14, 2 * kScale[step - 1], 0.12f, 30);
+    return writeWav(dir + "/sound/select_" + std::to_string(step) + ".wav", buf);
+}
+
+// A chain knocked off: a quick falling arpeggio, each variant a step lower.
+bool makeChainBreak(const std::string& dir, int variant) {
+    const double base = 784.0 * std::pow(0.94, variant - 1);
+    std::vector<float> buf(size_t(0.3 * kRate), 0.f);
+    for (int n = 0; n < 4; ++n)
+        addTone(buf, 0.05 * n, 0.15, base * std::pow(0.84, n), 0.35f, 20);
+    return writeWav(dir + "/sound/chain_" + std::to_string(variant) + ".wav", buf);
+}
+
+// A chain with a bonus in it: a bright rising major chord.
+bool makeChainBonus(const std::string& dir) {
+    std::vector<float> buf(size_t(0.45 * kRate), 0.f);
+    const double notes[4] = {659.25, 830.61, 987.77, 1318.51};
+    for (int n = 0; n < 4; ++n) addTone(buf, 0.04 * n, 0.3, notes[n], 0.3f, 9);
+    return writeWav(dir + "/sound/chain_bonus.wav", buf);
+}
+
+// The hint: two soft tones, down a fourth.
+bool makeHint(const std::string& dir) {
+    std::vector<float> buf(size_t(0.4 * kRate), 0.f);
+    addTone(buf, 0.0, 0.2, 987.77, 0.3f, 10);
+    addTone(buf, 0.16, 0.24, 739.99, 0.3f, 10);
+    return writeWav(dir + "/sound/hint.wav", buf);
+}
+
+// A black shell closing over a chip: a low, dull knock.
+bool makeBlackShell(const std::string& dir) {
+    std::vector<float> buf(size_t(0.2 * kRate), 0.f);
+    addTone(buf, 0, 0.2, 110, 0.6f, 25);
+    addTone(buf, 0, 0.08, 220, 0.25f, 50);
+    return writeWav(dir + "/sound/black_shell.wav", buf);
+}
+
 }  // namespace
 
 void addSounds(std::vector<Job>& jobs) {
     jobs.push_back({{"sound/click.wav"}, makeClick});
     jobs.push_back({{"sound/select.wav"}, makeSelect});
     jobs.push_back({{"sound/music_demo.wav"}, makeMusic});
+    for (int step = 1; step <= 8; ++step)
+        jobs.push_back({{"sound/select_" + std::to_string(step) + ".wav"},
+                        [step](const std::string& dir) { return makeSelectStep(dir, step); }});
+    for (int variant = 1; variant <= 5; ++variant)
+        jobs.push_back({{"sound/chain_" + std::to_string(variant) + ".wav"},
+                        [variant](const std::string& dir) { return makeChainBreak(dir, variant); }});
+    jobs.push_back({{"sound/chain_bonus.wav"}, makeChainBonus});
+    jobs.push_back({{"sound/hint.wav"}, makeHint});
+    jobs.push_back({{"sound/black_shell.wav"}, makeBlackShell});
 }
 
 }  // namespace artgen

@@ -1,19 +1,20 @@
-// The field drawn on the real headless platform: a demo level's cells land on
-// the screen where the level places them, and nothing is drawn far outside.
+// The field drawn on the real headless platform: every demo level's cells land
+// on the screen where the level places them, holes stay dark, the border
+// shows the background's tint on the outer sides, and nothing is drawn far
+// outside the field.
 #include "field/field_render.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "field/standins_level.h"
 #include "field_fixture.h"
-#include "platform/platform.h"
 #include "platform/system.h"
-#include "z_core.h"
+#include "support/headless_screen.h"
 #include "z_lua.h"
 #include "z_texture.h"
 
@@ -22,31 +23,32 @@ namespace {
 
 using FieldRenderTest = field_testing::FieldTest;
 
-TEST_F(FieldRenderTest, DemoLevelDrawsItsCells) {
-    zest::platform::Platform* previous = zest::platformInterface();
-    std::unique_ptr<zest::platform::Platform> screen = zest::platform::createPlatform();
-    ASSERT_TRUE(screen);
-    zest::platform::Settings settings;
-    settings.width = 1024;
-    settings.height = 768;
-    screen->setSettings(settings);
-    ASSERT_TRUE(screen->initiate()) << screen->errorMessage();
-    zest::setPlatformInterface(screen.get());
+// The meadow background's border tint.
+constexpr std::uint32_t kBorderTint = (240u << 16) | (214u << 8) | 140u;
+
+bool near(std::uint32_t a, std::uint32_t b, int tolerance) {
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const int x = static_cast<int>((a >> shift) & 0xFF);
+        const int y = static_cast<int>((b >> shift) & 0xFF);
+        if (std::abs(x - y) > tolerance) return false;
+    }
+    return true;
+}
+
+TEST_F(FieldRenderTest, EveryDemoLevelDrawsItsCellsHolesAndBorder) {
+    testing_support::HeadlessScreen screen(1024, 768);
+    ASSERT_TRUE(screen.ok()) << screen.error();
     zest::initTextures();
     const std::string previousDir = zest::platform::currentDir();
     struct Back {
         std::string dir;
-        zest::platform::Platform* platform;
-        zest::platform::Platform* screen;
         ~Back() {
             leaveLevel();
             setGameConfig(nullptr);
             zest::freeAllTextures();
-            zest::setPlatformInterface(platform);
-            screen->shutdown();
             zest::platform::changeDir(dir);
         }
-    } back{previousDir, previous, screen.get()};
+    } back{previousDir};
 
     // The content's descriptors in the process-wide state, the game's
     // configuration and the demo levels table in the fixture's.
@@ -55,35 +57,58 @@ TEST_F(FieldRenderTest, DemoLevelDrawsItsCells) {
     ASSERT_EQ(lua.doFile("z_game.lua"), 0);
     ASSERT_EQ(lua.doFile("levels_demo.lua"), 0);
     setGameConfig(&lua);
-    ASSERT_TRUE(startLevel("demo_1"));
-    // The level's appearance has run its course: every present cell is shown.
-    for (FieldCell& c : gameField().cells) c.shown = c.present;
 
-    ASSERT_TRUE(screen->beginScene());
-    renderField();
-    screen->endScene();
-    std::vector<std::uint32_t> pixels;
-    int w = 0, h = 0;
-    ASSERT_TRUE(screen->readFrame(pixels, w, h));
-    ASSERT_EQ(w, 1024);
-    ASSERT_EQ(h, 768);
-    auto rgb = [&](int x, int y) { return pixels[static_cast<size_t>(y) * w + x] & 0xFFFFFF; };
+    for (const char* name : {"demo_1", "demo_2", "demo_3"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(startLevel(name));
+        // The level's appearance has run its course: every present cell is shown.
+        for (FieldCell& c : gameField().cells) c.shown = c.present;
 
-    // A few present cells spread over the level, each drawn at its centre.
-    const GameField& f = gameField();
-    std::vector<int> present;
-    for (int i = 0; i < kCellCount; ++i)
-        if (f.cells[i].present) present.push_back(i);
-    ASSERT_GE(present.size(), 4u);
-    const size_t picks[] = {0, present.size() / 3, 2 * present.size() / 3, present.size() - 1};
-    for (size_t k : picks) {
-        const FieldCell& c = f.cells[present[k]];
-        ASSERT_TRUE(c.x >= 0 && c.x < w && c.y >= 0 && c.y < h) << c.x << "," << c.y;
-        EXPECT_NE(rgb(c.x, c.y), 0u) << "cell " << present[k] << " at " << c.x << "," << c.y;
+        ASSERT_TRUE(screen->beginScene());
+        screen.fill(0xFF000000);
+        renderField();
+        screen->endScene();
+        ASSERT_TRUE(screen.readFrame());
+        ASSERT_EQ(screen.width(), 1024);
+        ASSERT_EQ(screen.height(), 768);
+
+        const GameField& f = gameField();
+        int present = 0, holes = 0, outerSides = 0;
+        for (int column = 0; column < kColumns; ++column) {
+            for (int row = 0; row < kRows; ++row) {
+                const int i = cellIndex(column, row);
+                const FieldCell& c = f.cells[i];
+                ASSERT_TRUE(c.x >= 0 && c.x < 1024 && c.y >= 0 && c.y < 768) << c.x << "," << c.y;
+                if (!c.present) {
+                    // A hole inside the field: its centre is left dark.
+                    const bool inside = column > 0 && column < kColumns - 1 && row > 0 &&
+                                        row < kRows - 1;
+                    if (inside) {
+                        ++holes;
+                        EXPECT_EQ(screen.rgb(c.x, c.y), 0u) << "hole " << column << "," << row;
+                    }
+                    continue;
+                }
+                ++present;
+                EXPECT_NE(screen.rgb(c.x, c.y), 0u) << "cell " << column << "," << row;
+                // The top side of a top-row cell is open: its piece wears the tint.
+                if (row == 0) {
+                    ASSERT_TRUE(f.elements[i].borderPresent[HexU]);
+                    ++outerSides;
+                    EXPECT_TRUE(near(screen.rgb(c.x, c.y - 31), kBorderTint, 24))
+                        << std::hex << screen.rgb(c.x, c.y - 31) << " above " << std::dec
+                        << column;
+                }
+            }
+        }
+        EXPECT_GT(present, 100);
+        EXPECT_GT(outerSides, 0);
+        if (std::string(name) == "demo_2") EXPECT_GE(holes, 2);
+        // The bottom corners lie well beyond the last column and row.
+        EXPECT_EQ(screen.rgb(1015, 760), 0u);
+        EXPECT_EQ(screen.rgb(5, 760), 0u);
+        leaveLevel();
     }
-    // The bottom-right corner lies well beyond the last column and row.
-    EXPECT_EQ(rgb(1015, 760), 0u);
-    EXPECT_EQ(rgb(5, 760), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+// A whole program run on the real headless platform, from a content folder,
+// with the user data folder in a temporary home.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/system.h"
+#include "shell/entry.h"
+#include "shell/game_config.h"
+#include "shell/standins.h"
+#include "shell/standins_front.h"
+#include "shell/standins_level.h"
+#include "shell/window_table.h"
+#include "support/hooked_platform.h"
+#include "support/quit_flag.h"
+#include "support/temp_dir.h"
+#include "z_core.h"
+
+namespace shell {
+namespace game_run_testing {
+
+namespace fs = std::filesystem;
+
+inline const std::string kUserDir = std::string("Quorvelware/") + kGameName;
+
+// A whole program run from a content folder, with the user data folder in a
+// temporary home. The hook runs at the start of every frame; a run is cut
+// off after `maxFrames` frames so a test can never hang.
+class GameRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        oldCwd_ = zest::platform::currentDir();
+        setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+        // Each test its own single-instance lock: tests run side by side.
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        oldRuntime_ = runtime ? runtime : "";
+        setenv("XDG_RUNTIME_DIR", home.path().c_str(), 1);
+        standInCalls().clear();
+        levelContext = LevelContext();
+    }
+    void TearDown() override {
+        // A run ends with the engine's quit flag raised.
+        testing_support::lowerQuitFlag();
+        EXPECT_FALSE(zest::quitRequested());
+        zest::setPlatformFactory(nullptr);
+        zest::platform::changeDir(oldCwd_);
+        if (oldRuntime_.empty())
+            unsetenv("XDG_RUNTIME_DIR");
+        else
+            setenv("XDG_RUNTIME_DIR", oldRuntime_.c_str(), 1);
+        clearWindowHandlers();
+        gameConfig = GameConfig();
+    }
+
+    // A copy of the shipped Lua content whose "z_game.lua" ends with `extra`.
+    std::string contentWith(const std::string& extra) {
+        fs::path src = TAVOLIA_SOURCE_DATA_DIR;
+        for (const auto& entry : fs::recursive_directory_iterator(src)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".lua") continue;
+            fs::path to = fs::path(content.path()) / fs::relative(entry.path(), src);
+            fs::create_directories(to.parent_path());
+            fs::copy_file(entry.path(), to);
+        }
+        std::ofstream(content.file("z_game.lua"), std::ios::app) << "\n" << extra << "\n";
+        return content.path();
+    }
+
+    void writeUserFile(const std::string& name, const std::string& text) {
+        home.write(kUserDir + "/" + name, text);
+    }
+    std::string readUserFile(const std::string& name) { return home.read(kUserDir + "/" + name); }
+    bool userFileExists(const std::string& name) {
+        return fs::exists(home.file(kUserDir + "/" + name));
+    }
+
+    // Runs the program from `folder` on the real (headless) platform.
+    int run(const std::string& folder, std::function<void(zest::platform::Platform&)> hook,
+            int maxFrames = 600) {
+        EXPECT_TRUE(zest::platform::changeDir(folder));
+        zest::setPlatformFactory([this, hook, maxFrames] {
+            return std::unique_ptr<zest::platform::Platform>(new testing_support::HookedPlatform(
+                zest::platform::createPlatform(), [this, hook, maxFrames](auto& p) {
+                    p.setFixedDelta(0.02f);
+                    ++frames;
+                    if (frames > maxFrames) zest::requestQuit();
+                    hook(p);
+                }));
+        });
+        // Tests run windowed; the start values say full screen.
+        writeUserFile("config.lua",
+                      "CONFIG = { screen_width = 1024, screen_heigth = 768, "
+                      "screen_bpp = 32, fullscreen = 0, sound_volume = 50, "
+                      "music_volume = 50 }");
+        return runEntry();
+    }
+
+    // The loading ran to its end and the press prompt shows.
+    static bool loadingDone() { return loadingProgress == 100 && !loadingBarPhase; }
+
+    testing_support::TempDir home;
+    testing_support::TempDir content;
+    int frames = 0;
+
+private:
+    std::string oldCwd_;
+    std::string oldRuntime_;
+};
+
+inline const char* const kOnePlayer =
+    "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
+    "name = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5 };\n";
+
+}  // namespace game_run_testing
+}  // namespace shell
