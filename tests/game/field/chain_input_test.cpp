@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "field/field_model.h"
@@ -242,6 +243,70 @@ TEST_F(ChainInputTest, NoInputWhileTheFieldIsBusy) {
     gameField().busy.fieldShown = true;
     holdOn(0, 0);
     EXPECT_TRUE(gameField().chainStarted);
+}
+
+// Without a sound table each sound the input plays leaves its name in the log.
+int soundsPlayed(const testing_support::FakePlatform& platform, const std::string& name) {
+    int n = 0;
+    for (const std::string& line : platform.logLines)
+        n += line.find("sound not found [" + name + "]") != std::string::npos ? 1 : 0;
+    return n;
+}
+
+TEST_F(ChainInputTest, EachNewCellPlaysTheSelectSoundOfItsLengthUpToTheEighth) {
+    chipColumn(10, kRed);
+    for (int r = 0; r < 10; ++r) holdOn(0, r);
+    ASSERT_EQ(gameField().chainLength, 10);
+    for (int n = 1; n <= 7; ++n)
+        EXPECT_EQ(soundsPlayed(*platform, "g_select_" + std::to_string(n)), 1) << n;
+    // The eighth, ninth and tenth cell all play the last one.
+    EXPECT_EQ(soundsPlayed(*platform, "g_select_8"), 3);
+    EXPECT_EQ(soundsPlayed(*platform, "g_select_9"), 0);
+}
+
+TEST_F(ChainInputTest, BridgingAGapTakesTwoCellsWithASoundEach) {
+    chipColumn(4, kRed);
+    holdOn(0, 0);
+    holdOn(0, 1);
+    holdOn(0, 3);
+    ASSERT_EQ(gameField().chainLength, 4);
+    EXPECT_EQ(soundsPlayed(*platform, "g_select_3"), 1);
+    EXPECT_EQ(soundsPlayed(*platform, "g_select_4"), 1);
+}
+
+TEST_F(ChainInputTest, AfterACoinBunchAnyColourFollowsAndTheFirstChipFixesIt) {
+    chipAt(0, 0, kRed);
+    chipAt(0, 1, kRed);
+    chipAt(0, 2, field::KindCoinBunch);
+    chipAt(0, 3, kBlue);
+    chipAt(0, 4, kRed);  // after the blue, red no longer fits
+    for (int r = 0; r < 5; ++r) holdOn(0, r);
+    field::GameField& f = gameField();
+    EXPECT_EQ(f.chainLength, 4);
+    EXPECT_TRUE(cellAt(0, 3).inChain);
+    EXPECT_FALSE(cellAt(0, 4).inChain);
+    EXPECT_EQ(f.chainKind, kBlue);
+    // Stepping back onto the coin bunch frees the colour again.
+    holdOn(0, 2);
+    EXPECT_EQ(f.chainLength, 3);
+    holdOn(0, 3);
+    EXPECT_EQ(f.chainLength, 4);
+}
+
+TEST_F(ChainInputTest, NoHintWhileTheButtonHoldsAChain) {
+    chipColumn(4, kRed);
+    field::GameField& f = gameField();
+    f.hintIdleTime = 100;
+    holdOn(0, 0);
+    for (int i = 0; i < 20; ++i) holdOn(0, 0);  // 320 ms held
+    EXPECT_FALSE(f.hintShown);
+    EXPECT_EQ(soundsPlayed(*platform, "g_hint"), 0);
+    letGo();  // one cell: cancelled
+    field::stepField();
+    // The test content has no "g_tip" effect, so a shown hint ends at once;
+    // its sound tells that it came.
+    frame();
+    EXPECT_EQ(soundsPlayed(*platform, "g_hint"), 1);
 }
 
 class BonusCollapseTest : public ChainInputTest {
