@@ -34,6 +34,12 @@ protected:
     void SetUp() override {
         FieldTest::SetUp();
         shell::bindKeys();
+        // The input state outlives a test: a button the test before left held
+        // is let go here, before the field is set, so its release falls on
+        // the cleared field.
+        platform->frameDelta = 0.016f;
+        frame();
+        frame();
         field::GameField& f = gameField();
         f.busy = field::FieldBusyFlags();
         f.busy.fieldShown = true;
@@ -53,9 +59,6 @@ protected:
         f.fieldIdle = false;
         field::chainRecords() = field::ChainRecords();
         field::interfaceViewHidden() = false;
-        platform->frameDelta = 0.016f;
-        frame();
-        frame();
     }
 
     // One update of the real input path, then the field's input.
