@@ -588,6 +588,18 @@ void previewFire(int column, int row, int my) {
     }
 }
 
+// g_heroes.prometheus.fire_dpos[index] as an integer; a missing table or
+// value reads as 0 like any missing configuration key.
+int fireballStartValue(int index) {
+    zest::Lua::StackValue heroes = gameConfig().global("g_heroes");
+    if (!heroes.isTable()) return 0;
+    zest::Lua::StackValue hero = heroes["prometheus"];
+    if (!hero.isTable()) return 0;
+    zest::Lua::StackValue offset = hero["fire_dpos"];
+    if (!offset.isTable()) return 0;
+    return offset[index].toInt();
+}
+
 void launchFireball() {
     GameField& f = gameField();
     const int mx = mouseX();
@@ -599,10 +611,9 @@ void launchFireball() {
         break;
     }
     notifyBusyHero(f.fireballTargetX, f.fireballTargetY);
-    zest::Lua::StackValue offset = gameConfig().global("g_heroes")["prometheus"]["fire_dpos"];
-    const float startX = f.fireballTargetX + static_cast<float>(offset[1].toInt());
+    const float startX = f.fireballTargetX + static_cast<float>(fireballStartValue(1));
     // The second value is a screen height of its own, not an offset.
-    const float startY = static_cast<float>(offset[2].toInt());
+    const float startY = static_cast<float>(fireballStartValue(2));
     f.fireballKey = interfaceEffects().playMoving(
         numbered("g_hero_prometheus_fire_fireball_%1%", f.heroPowerLevel),
         "g_hero_prometheus_fire_fireball", startX, startY, f.fireballTargetX, f.fireballTargetY);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "field/field_model.h"
@@ -10,7 +14,10 @@
 #include "field/standins_resolution.h"
 #include "field_fixture.h"
 #include "shell/key_bindings.h"
+#include "shell/scene_nodes.h"
+#include "z_fx.h"
 #include "z_input.h"
+#include "z_lua.h"
 
 namespace {
 
@@ -27,6 +34,12 @@ protected:
     void SetUp() override {
         FieldTest::SetUp();
         shell::bindKeys();
+        // The input state outlives a test: a button the test before left held
+        // is let go here, before the field is set, so its release falls on
+        // the cleared field.
+        platform->frameDelta = 0.016f;
+        frame();
+        frame();
         field::GameField& f = gameField();
         f.busy = field::FieldBusyFlags();
         f.busy.fieldShown = true;
@@ -46,9 +59,6 @@ protected:
         f.fieldIdle = false;
         field::chainRecords() = field::ChainRecords();
         field::interfaceViewHidden() = false;
-        platform->frameDelta = 0.016f;
-        frame();
-        frame();
     }
 
     // One update of the real input path, then the field's input.
@@ -421,6 +431,328 @@ TEST_F(HeraclesAimTest, ReleaseOverAStoneArmsNothing) {
     EXPECT_EQ(gameField().heroFired, 0);
     EXPECT_EQ(field::heroPanelCalls().fired, 0);
     EXPECT_EQ(elementAt(2, 3).heroShot[2], 0);
+}
+
+using Cells = std::set<std::pair<int, int>>;  // {column, row}
+
+class PrometheusAimTest : public ChainInputTest {
+protected:
+    void SetUp() override {
+        ChainInputTest::SetUp();
+        // Read as integers: -120.7 becomes -120.
+        runLua("g_heroes = { prometheus = { fire_dpos = { -120.7, 40 } } }\n");
+        field::setGameConfig(&lua);
+        made.clear();
+        shell::setSceneNodeMaker([this](const std::string& name) {
+            made.push_back(name);
+            return std::make_shared<zest::Node>();
+        });
+        field::GameField& f = gameField();
+        // Red chips over columns 2..7 and rows 1..7, each with a picture.
+        for (int c = 2; c < 8; ++c) {
+            for (int r = 1; r < 8; ++r) {
+                chipAt(c, r, kRed);
+                elementAt(c, r).node = std::make_shared<zest::Node>();
+            }
+        }
+        for (auto& c : f.cells) c.waveStep = -1;
+        f.heroPowerActive = true;
+        f.heroCode = 2;
+        f.heroFired = 0;
+        f.heroPowerLevel = 2;
+        f.heroLowerHalf = false;
+        f.heraclesPreviewShown = false;
+        f.heroShotDelayLow = 10;
+        f.heroShotDelayHigh = 20;
+        f.heroShotValue = 7;
+        f.fireballTargetX = 0;
+        f.fireballTargetY = 0;
+        f.fireballArrived = true;
+        f.fireballKey = -1;
+        field::heroPanelCalls() = field::HeroPanelCalls();
+        field::interfaceEffects().clear();
+        platform->logLines.clear();
+    }
+    void TearDown() override {
+        gameField().heroPowerActive = false;
+        field::interfaceEffects().clear();
+        shell::setSceneNodeMaker(nullptr);
+        field::setGameConfig(nullptr);
+    }
+
+    // The mouse `dy` pixels below (above, when negative) the cell's centre.
+    void pointAt(int column, int row, int dy) {
+        platform->mouseX = static_cast<float>(cellAt(column, row).x);
+        platform->mouseY = static_cast<float>(cellAt(column, row).y + dy);
+    }
+    void hover(int column, int row, int dy) {
+        pointAt(column, row, dy);
+        frame();
+    }
+    // Press and let go at the same spot.
+    void clickAt(int column, int row, int dy) {
+        pointAt(column, row, dy);
+        platform->keys[1] = true;
+        frame();
+        letGo();
+    }
+    Cells aimed() {
+        Cells out;
+        for (int c = 0; c < field::kColumns; ++c)
+            for (int r = 0; r < field::kRows; ++r)
+                if (elementAt(c, r).heraclesMark) out.insert({c, r});
+        return out;
+    }
+    Cells armed() {
+        Cells out;
+        for (int c = 0; c < field::kColumns; ++c)
+            for (int r = 0; r < field::kRows; ++r)
+                if (elementAt(c, r).heroShot[2] == 7) out.insert({c, r});
+        return out;
+    }
+    std::string fxOf(int column, int row) {
+        const zest::NodePtr& node = elementAt(column, row).node;
+        return node && node->getFx() ? node->getFx()->name() : std::string();
+    }
+    int madeCount(const std::string& name) {
+        return static_cast<int>(std::count(made.begin(), made.end(), name));
+    }
+    zest::FxPtr fireballFx() {
+        field::GameField& f = gameField();
+        const int slot = field::interfaceEffects().slotOfKey(f.fireballKey);
+        zest::NodePtr node = field::interfaceEffects().nodeAt(slot);
+        return node ? node->getFx() : zest::FxPtr();
+    }
+
+    std::vector<std::string> made;  // scene nodes made, by name
+};
+
+struct HalfCase {
+    const char* name;
+    int column;
+    int row;
+    Cells upper;  // the centre and the three taken from above
+    Cells lower;  // ... and from below
+};
+
+TEST_F(PrometheusAimTest, CrossingIntoTheOtherHalfOfTheChipRedrawsThePreview) {
+    const HalfCase cases[] = {
+        {"even column", 4, 4, {{4, 4}, {4, 5}, {5, 3}, {3, 3}}, {{4, 4}, {4, 3}, {5, 4}, {3, 4}}},
+        {"odd column", 5, 4, {{5, 4}, {5, 5}, {6, 4}, {4, 4}}, {{5, 4}, {5, 3}, {6, 5}, {4, 5}}},
+    };
+    for (const HalfCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        field::GameField& f = gameField();
+        hover(c.column, c.row, -10);
+        EXPECT_EQ(aimed(), c.upper);
+        EXPECT_FALSE(f.heroLowerHalf);
+        EXPECT_TRUE(f.heraclesPreviewShown);
+        EXPECT_EQ(cellAt(c.column, c.row).waveStep, 0);
+        EXPECT_EQ(madeCount("hercules_sbit"), 4);
+
+        // Within the same half the preview stays as it is.
+        hover(c.column, c.row, -5);
+        EXPECT_EQ(madeCount("hercules_sbit"), 4);
+
+        hover(c.column, c.row, 10);
+        EXPECT_EQ(aimed(), c.lower);
+        EXPECT_TRUE(f.heroLowerHalf);
+        EXPECT_EQ(cellAt(c.column, c.row).waveStep, 0);
+        for (const auto& cell : c.lower) {
+            EXPECT_EQ(fxOf(cell.first, cell.second), "Droj_ot_Geroya");
+            EXPECT_TRUE(elementAt(cell.first, cell.second).markNode);
+        }
+        for (const auto& cell : c.upper)
+            if (!c.lower.count(cell)) EXPECT_EQ(fxOf(cell.first, cell.second), "nofx");
+
+        // The centre line itself belongs to the upper half.
+        hover(c.column, c.row, 0);
+        EXPECT_EQ(aimed(), c.upper);
+        EXPECT_FALSE(f.heroLowerHalf);
+    }
+}
+
+TEST_F(PrometheusAimTest, NeighboursTheFireCannotBurnStayOutOfThePreview) {
+    field::GameField& f = gameField();
+    f.heroPowerLevel = 3;
+    // Around (4, 4): up a stone, upper right a black chip, lower right a
+    // monolith, down a chip under two locks, lower left a time bonus, upper
+    // left a coin bunch.
+    putElement(4, 3, field::KindStone);
+    elementAt(5, 3).blackShell = true;
+    elementAt(5, 4) = field::FieldElement();
+    cellAt(5, 4).occupied = false;
+    cellAt(5, 4).monolithGrade = 1;
+    cellAt(4, 5).lockHits = 2;
+    putElement(3, 4, field::KindTimeBonus);
+    putElement(3, 3, field::KindCoinBunch);
+    hover(4, 4, 10);
+    hover(4, 4, -10);  // both halves: level 3 takes all six either way
+    EXPECT_EQ(aimed(), Cells({{4, 4}, {4, 5}, {3, 4}, {3, 3}}));
+    // The locked chip shows its lock selected instead of the shake.
+    EXPECT_EQ(madeCount("zamok_select_1"), 2);
+    EXPECT_TRUE(cellAt(4, 5).lockNode);
+    EXPECT_NE(fxOf(4, 5), "Droj_ot_Geroya");
+    EXPECT_TRUE(elementAt(4, 5).markNode);
+}
+
+struct NoTargetCase {
+    const char* name;
+    void (*place)();  // puts the cell at (6, 6)
+};
+
+TEST_F(PrometheusAimTest, NoFireTargetUnderTheMouseClearsThePreviewAndArmsNothing) {
+    const NoTargetCase cases[] = {
+        {"stone", [] { putElement(6, 6, field::KindStone); }},
+        {"gem", [] { putElement(6, 6, field::KindGem); }},
+        {"monolith",
+         [] {
+             elementAt(6, 6) = field::FieldElement();
+             cellAt(6, 6).occupied = false;
+             cellAt(6, 6).monolithGrade = 0;
+         }},
+        {"chip under a monolith", [] { cellAt(6, 6).monolithGrade = 2; }},
+    };
+    for (const NoTargetCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.place();
+        hover(4, 4, -10);
+        ASSERT_EQ(aimed().size(), 4u);
+        hover(6, 6, -10);
+        EXPECT_TRUE(aimed().empty());
+        EXPECT_EQ(cellAt(4, 4).waveStep, -1);
+        EXPECT_EQ(fxOf(4, 4), "nofx");
+        clickAt(6, 6, -10);
+        field::GameField& f = gameField();
+        EXPECT_EQ(f.heroFired, 0);
+        EXPECT_TRUE(armed().empty());
+        EXPECT_EQ(field::heroPanelCalls().fired, 0);
+        EXPECT_EQ(field::heroPanelCalls().notified, 0);
+        EXPECT_EQ(field::interfaceEffects().usedCount(), 0);
+        // The aim stays open.
+        clickAt(4, 4, -10);
+        EXPECT_EQ(f.heroFired, 1);
+    }
+}
+
+TEST_F(PrometheusAimTest, ReleaseArmsThePreviewFiresOnceAndLaunchesTheFireball) {
+    field::GameField& f = gameField();
+    for (auto& e : f.elements) e.heroValue = 5;
+    const Cells lower = {{4, 4}, {4, 3}, {5, 4}, {3, 4}};
+    clickAt(4, 4, 10);
+    EXPECT_EQ(armed(), lower);
+    for (const auto& cell : lower) {
+        const field::FieldElement& e = elementAt(cell.first, cell.second);
+        EXPECT_EQ(e.heroShot[0], 0);
+        EXPECT_GE(e.heroShot[1], 10);
+        EXPECT_LT(e.heroShot[1], 20);
+        EXPECT_EQ(e.heroValue, 0);
+    }
+    EXPECT_EQ(elementAt(4, 5).heroValue, 5);
+    EXPECT_EQ(f.heroFired, 1);
+    EXPECT_FALSE(f.heraclesPreviewShown);
+    EXPECT_EQ(field::heroPanelCalls().fired, 1);
+
+    const float x = static_cast<float>(cellAt(4, 4).x);
+    const float y = static_cast<float>(cellAt(4, 4).y);
+    EXPECT_EQ(field::heroPanelCalls().notified, 1);
+    EXPECT_EQ(field::heroPanelCalls().x, x);
+    EXPECT_EQ(field::heroPanelCalls().y, y);
+    EXPECT_EQ(f.fireballTargetX, x);
+    EXPECT_EQ(f.fireballTargetY, y);
+    EXPECT_FALSE(f.fireballArrived);
+
+    EXPECT_EQ(field::interfaceEffects().usedCount(), 1);
+    EXPECT_EQ(madeCount("g_hero_prometheus_fire_fireball_2"), 1);
+    zest::FxPtr fx = fireballFx();
+    ASSERT_TRUE(fx);
+    EXPECT_EQ(fx->name(), "g_hero_prometheus_fire_fireball");
+    EXPECT_EQ(fx->startX(), x - 120);
+    EXPECT_EQ(fx->startY(), 40);  // a screen height, not an offset from the target
+    EXPECT_EQ(fx->endX(), x);
+    EXPECT_EQ(fx->endY(), y);
+
+    // Fired: the aim is over, and the chain stays closed while the power runs.
+    clickAt(6, 6, -10);
+    holdOn(2, 1);
+    holdOn(2, 2);
+    holdOn(2, 3);
+    letGo();
+    EXPECT_EQ(field::heroPanelCalls().fired, 1);
+    EXPECT_EQ(field::interfaceEffects().usedCount(), 1);
+    EXPECT_EQ(cellsInChain(), 0);
+}
+
+TEST_F(PrometheusAimTest, FireballFliesWithoutAHeroesTableInTheConfiguration) {
+    zest::Lua::State bare;
+    field::setGameConfig(&bare);
+    clickAt(4, 4, -10);
+    EXPECT_EQ(gameField().heroFired, 1);
+    zest::FxPtr fx = fireballFx();
+    ASSERT_TRUE(fx);
+    EXPECT_EQ(fx->startX(), static_cast<float>(cellAt(4, 4).x));
+    EXPECT_EQ(fx->startY(), 0);
+    field::setGameConfig(nullptr);
+}
+
+TEST_F(PrometheusAimTest, ReleaseOutsideTheGridKeepsTheTargetPointFromBefore) {
+    field::GameField& f = gameField();
+    clickAt(4, 4, -10);
+    ASSERT_EQ(f.heroFired, 1);
+    const float x = f.fireballTargetX;
+    const float y = f.fireballTargetY;
+    // The next power: a mark that the clearing does not reach (an occupied
+    // cell whose element has gone) is still armed by a release far off the
+    // field, so the fireball has no grid position under the mouse.
+    f.heroFired = 0;
+    for (auto& e : f.elements) e.heraclesMark = false;
+    elementAt(6, 6).hasElement = false;
+    elementAt(6, 6).heraclesMark = true;
+    platform->mouseX = 1500;
+    platform->mouseY = 900;
+    platform->keys[1] = true;
+    frame();
+    letGo();
+    EXPECT_EQ(f.heroFired, 1);
+    EXPECT_EQ(field::heroPanelCalls().fired, 2);
+    EXPECT_EQ(f.fireballTargetX, x);
+    EXPECT_EQ(f.fireballTargetY, y);
+    EXPECT_EQ(field::heroPanelCalls().x, x);
+    EXPECT_EQ(field::heroPanelCalls().y, y);
+    zest::FxPtr fx = fireballFx();
+    ASSERT_TRUE(fx);
+    EXPECT_EQ(fx->endX(), x);
+    EXPECT_EQ(fx->startX(), x - 120);
+}
+
+struct LevelCase {
+    int level;
+    int cells;          // -1: not asked
+    const char* sound;  // nullptr: none
+};
+
+TEST_F(PrometheusAimTest, PowerLevelSetsTheCellsTheFireballAndItsFlightSound) {
+    const LevelCase cases[] = {
+        {1, 1, "g_hero_prometheus_fire_fly_1"},
+        {2, 4, "g_hero_prometheus_fire_fly_2"},
+        {3, 7, "g_hero_prometheus_fire_fly_3"},
+        {4, -1, nullptr},
+    };
+    for (const LevelCase& c : cases) {
+        SCOPED_TRACE(c.level);
+        SetUp();
+        gameField().heroPowerLevel = c.level;
+        clickAt(4, 4, -10);
+        ASSERT_EQ(gameField().heroFired, 1);
+        if (c.cells >= 0) EXPECT_EQ(static_cast<int>(armed().size()), c.cells);
+        EXPECT_EQ(madeCount("g_hero_prometheus_fire_fireball_" + std::to_string(c.level)), 1);
+        if (c.sound)
+            EXPECT_TRUE(platform->logged(std::string("sound not found [") + c.sound + "]"));
+        else
+            EXPECT_FALSE(platform->logged("g_hero_prometheus_fire_fly"));
+    }
 }
 
 }  // namespace
