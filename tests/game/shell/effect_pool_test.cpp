@@ -53,7 +53,7 @@ TEST_F(EffectPoolTest, AFullPoolRefusesAndAFreedSlotIsReusedFirst) {
 
 TEST_F(EffectPoolTest, EndedEffectsAreDroppedByRender) {
     EffectPool pool;
-    const int key = pool.play("spark", "fx_flash");
+    const int key = pool.play("spark", "an_effect_no_content_describes");
     EXPECT_FALSE(pool.isFinished(key));
     zest::NodePtr node = pool.nodeAt(pool.slotOfKey(key));
     pool.render();
