@@ -12,60 +12,71 @@ local function node(name, image, color, scale, angle)
 		hscale = scale or 1, vscale = scale or 1, color = color or { 255, 255, 255, 255 } } }
 end
 
-for s = 0, 7 do tex("field_element_" .. s, "element_" .. s); img("field_element_" .. s, "field_element_" .. s) end
-for i = 1, 3 do tex("field_tile_" .. i, "tile_" .. i); img("field_tile_" .. i, "field_tile_" .. i) end
-for _, n in ipairs({ "videlenniy", "bomb", "lightning", "coins", "chest", "key", "door", "trigger",
-                     "monolith", "lock", "stone" }) do
-	tex("field_" .. n, n); img("field_" .. n, "field_" .. n)
+-- Every element node runs an effect, and an effect sets the node's colour,
+-- scales and angle each frame, so each look is a picture of its own and the
+-- element nodes below keep a plain white tint, scale 1 and angle 0.
+for s = 0, 14 do
+	for _, n in ipairs({ "element_" .. s, "element_bl_" .. s, "trigger_" .. s }) do
+		tex("field_" .. n, n); img("field_" .. n, "field_" .. n)
+	end
 end
+for i = 1, 3 do tex("field_tile_" .. i, "tile_" .. i); img("field_tile_" .. i, "field_tile_" .. i) end
+local pictures = { "videlenniy", "bomb", "bomb_mega", "coin", "coins", "chest", "key", "door", "gem",
+                   "gem_alt", "emerald", "time", "points", "combo", "monolith_mega", "feather" }
+for b = 0, 4 do pictures[#pictures + 1] = "line_" .. b end
+for g = 0, 2 do pictures[#pictures + 1] = "monolith_" .. g end
+for h = 1, 5 do pictures[#pictures + 1] = "lock_" .. h end
+for v = 0, 4 do pictures[#pictures + 1] = "stone_" .. v end
+for _, n in ipairs(pictures) do tex("field_" .. n, n); img("field_" .. n, "field_" .. n) end
 -- A white square with its hot spot in the middle, stretched into border bars.
 IMAGES.field_bar = { name = "field_bar", tex = "demo_white", x = 0, y = 0, w = 8, h = 8,
 	hot_spot = { 4, 4 }, blend_mode = 2 }
 
--- Chips: skins 0..7 in their own colours, 8..14 the same pictures darker.
+-- Chips, black-shelled chips and triggers: one picture per skin.
 for s = 0, 14 do
-	local shade = s < 8 and 255 or 170
-	node("element_0_" .. s, "field_element_" .. (s % 8), { 255, shade, shade, shade })
-	node("element_bl_0_" .. s, "field_element_" .. (s % 8), { 255, 60, 60, 60 })
-	node("triger_" .. s, "field_trigger", { 255, shade, shade, shade })
+	node("element_0_" .. s, "field_element_" .. s)
+	node("element_bl_0_" .. s, "field_element_bl_" .. s)
+	node("triger_" .. s, "field_trigger_" .. s)
 end
 -- Tiles by layer count: 0 a plain cell.
 for l = 0, 2 do node("tile_" .. l, "field_tile_" .. (l + 1)) end
 node("videlenniy", "field_videlenniy")
 node("videlenniy_2", "field_videlenniy", { 160, 255, 255, 255 }, 1.1)
-for v = 0, 4 do node("kamen_" .. v, "field_stone", { 255, 255 - 20 * v, 255 - 20 * v, 255 - 20 * v }) end
+for v = 0, 4 do node("kamen_" .. v, "field_stone_" .. v) end
 for g = 0, 9 do
-	node("gem_" .. g, "field_coins", { 255, 120, 220, 255 })
-	node("gem_a_" .. g, "field_coins", { 255, 120, 255, 200 })
+	node("gem_" .. g, "field_gem")
+	node("gem_a_" .. g, "field_gem_alt")
 end
-for e = 0, 2 do node("izumrud_" .. e, "field_element_3", { 255, 160, 255, 160 }, 0.8) end
-node("time", "field_lightning", { 255, 120, 200, 255 })
-node("ochki", "field_coins", { 255, 255, 160, 255 })
--- Line bonuses turned along their lines: u_r/d_l, u/d, d_r/u_l, the cross, all.
-local lineAngles = { 1.0472, 0, -1.0472, 0.5236, 0 }
-for b = 0, 4 do node("bon_" .. b, "field_lightning", nil, 1, lineAngles[b + 1]) end
-node("moneta", "field_coins")
-node("moneta_sv", "field_coins", { 255, 255, 220, 120 }, 1.15)
+for e = 0, 2 do node("izumrud_" .. e, "field_emerald") end
+node("time", "field_time")
+node("ochki", "field_points")
+-- Line bonuses, each showing its lines: u_r/d_l, u/d, d_r/u_l, the two
+-- diagonals, all three.
+for b = 0, 4 do node("bon_" .. b, "field_line_" .. b) end
+node("moneta", "field_coin")
+node("moneta_sv", "field_coins")
 node("bomba", "field_bomb")
-node("bomba_mega", "field_bomb", { 255, 255, 150, 150 }, 1.2)
+node("bomba_mega", "field_bomb_mega")
 node("sunduk", "field_chest")
-node("kombo", "field_trigger", { 255, 255, 200, 60 })
+node("kombo", "field_combo")
 for p = 0, 5 do node("klyuch_" .. p, "field_key"); node("dver_" .. p, "field_door") end
 for c = 0, 14 do
-	for g = 0, 2 do node("monolit_" .. g .. "_" .. c, "field_monolith", { 255, 255 - 50 * g, 255 - 50 * g, 255 }) end
+	for g = 0, 2 do node("monolit_" .. g .. "_" .. c, "field_monolith_" .. g) end
 end
-node("monolit_mega", "field_monolith", { 255, 255, 200, 120 }, 1.1)
-for h = 0, 4 do node("zamok_" .. h, "field_lock", { 255, 255, 255 - 40 * h, 255 - 40 * h }) end
-node("pero", "field_key", { 255, 255, 230, 120 }, 0.5)
+node("monolit_mega", "field_monolith_mega")
+for h = 0, 4 do node("zamok_" .. h, "field_lock_" .. (h + 1)) end
+node("pero", "field_feather")
 
--- Chip colours by skin (0..7, 8..14 darker), for tints of the chain arrows
--- and the blink; 20 is "no colour yet" and plain white.
+-- Chip colours by skin 0..14, for tints of the chain arrows; 20 is "no
+-- colour yet" and plain white.
 local function skinTint(s)
 	local hues = { { 220, 48, 48 }, { 245, 140, 28 }, { 236, 204, 36 }, { 56, 176, 72 },
-	               { 36, 184, 206 }, { 48, 86, 220 }, { 146, 66, 206 }, { 236, 96, 168 } }
+	               { 36, 184, 206 }, { 48, 86, 220 }, { 146, 66, 206 }, { 236, 96, 168 },
+	               { 206, 206, 216 }, { 150, 94, 50 }, { 150, 212, 36 }, { 18, 132, 128 },
+	               { 140, 30, 52 }, { 36, 46, 136 }, { 130, 128, 30 } }
 	if s == 20 then return { 255, 255, 255, 255 } end
-	local h, k = hues[s % 8 + 1], s < 8 and 1 or 0.67
-	return { 255, math.floor(h[1] * k), math.floor(h[2] * k), math.floor(h[3] * k) }
+	local h = hues[s + 1]
+	return { 255, h[1], h[2], h[3] }
 end
 local chipSkins = { 20 }
 for s = 0, 14 do chipSkins[#chipSkins + 1] = s end
@@ -84,7 +95,7 @@ end
 
 -- The blink of the chip under the mouse "mig_el_<skin>": the chip's picture
 -- added over it once, brightening and fading.
-for s = 0, 7 do
+for s = 0, 14 do
 	IMAGES["field_element_glow_" .. s] = { name = "field_element_glow_" .. s,
 		tex = "field_element_" .. s, texture_bounded = true, hot_spot = { 0.5, 0.5 },
 		hot_stop_relative = true, blend_mode = 0 }
@@ -92,7 +103,7 @@ end
 IMAGES.field_marker_glow = { name = "field_marker_glow", tex = "field_videlenniy",
 	texture_bounded = true, hot_spot = { 0.5, 0.5 }, hot_stop_relative = true, blend_mode = 0 }
 for _, s in ipairs(chipSkins) do
-	node("mig_el_" .. s, s == 20 and "field_marker_glow" or "field_element_glow_" .. (s % 8))
+	node("mig_el_" .. s, s == 20 and "field_marker_glow" or "field_element_glow_" .. s)
 end
 FX.mig_el = {
 	stopflags = 1, lifetime = 450,
@@ -115,15 +126,19 @@ FX.Droj_ot_Geroya = {
 }
 -- A locked cell of a shaking group or aim, and the mark of a hero's target.
 for h = 0, 4 do
-	node("zamok_select_" .. h, "field_lock", { 255, 255, 230 - 40 * h, 120 }, 1.12)
+	node("zamok_select_" .. h, "field_lock_" .. (h + 1), { 255, 255, 230, 120 }, 1.12)
 end
 node("hercules_sbit", "field_videlenniy", { 255, 255, 90, 60 })
 
--- A black shell closing over a chip: a dark ring widening and fading.
-for s = 0, 14 do node("ch_f_poyavl_rom_" .. s, "field_videlenniy", { 255, 40, 40, 40 }) end
+-- A black shell closing over a chip: a dark ring widening and fading. The
+-- effect gives the colour itself: a channel it leaves out would be white.
+for s = 0, 14 do node("ch_f_poyavl_rom_" .. s, "field_videlenniy") end
 FX.ch_f_poyavlenie_rom = {
 	stopflags = 1, lifetime = 500,
 	color_a = { type = 1, param = 0, data = { 0, 255, 255, 500, 0, 0 } },
+	color_r = { type = 1, param = 0, data = { 0, 40, 40 } },
+	color_g = { type = 1, param = 0, data = { 0, 40, 40 } },
+	color_b = { type = 1, param = 0, data = { 0, 40, 40 } },
 	hscale = { type = 1, param = 0, data = { 0, 0.8, 0.8, 500, 1.4, 1.4 } },
 	vscale = { type = 1, param = 0, data = { 0, 0.8, 0.8, 500, 1.4, 1.4 } },
 }
