@@ -78,3 +78,15 @@ levels_ver = {
         pero = { 1, 1, 6, 9, 20, 1 },
     },
 }
+
+-- What a chest that the refill brings holds: per prize kind the {weight, low,
+-- high} of the draw, as a level file's chest gives them.
+levels_chests = {
+    demo_3 = {
+        score = { 60, 200, 400 },
+        gold = { 30, 10, 30 },
+        spec = { 0, 0, 0 },
+        time = { 10, 5, 10 },
+        coins = { 0, 0, 0 },
+    },
+}

@@ -2,13 +2,18 @@
 #include "field/standins_resolution.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <boost/format.hpp>
 
 #include "field/element_nodes.h"
 #include "field/field_model.h"
 #include "field/hex_neighbours.h"
+#include "field/hint_search.h"
+#include "field/spawn_schedule.h"
+#include "field/standins_level.h"
 #include "shell/scene_nodes.h"
+#include "z_timers.h"
 
 namespace field {
 
@@ -145,8 +150,337 @@ void resetKnockOffForChain() {
 void hitNeighboursOfChain(int) { ++g_records.neighbourHitCalls; }
 void fireSpecialElements() { ++g_records.specialFireCalls; }
 
+// ---- knock-off and refill -----------------------------------------------------------
+
+namespace {
+
+FieldCell& cellOf(int column, int row) { return gameField().cells[cellIndex(column, row)]; }
+FieldElement& elementOf(int column, int row) {
+    return gameField().elements[cellIndex(column, row)];
+}
+
+// What spawn slots 7..19 produce; slots 0..6 are the colours.
+const int kSpecialSlotKinds[SlotBlackChip - SlotTimeBonus] = {
+    KindTimeBonus, KindLineUrDl, KindLineUD,   KindLineDrUl, KindLineCross, KindLineAll, KindCoin,
+    KindCoinBunch, KindBomb,     KindMegaBomb, KindStone,    KindChest,     KindCombo};
+int slotKind(int slot) {
+    return slot < SlotTimeBonus ? slot : kSpecialSlotKinds[slot - SlotTimeBonus];
+}
+constexpr int kWeightedSlots = SlotFeather + 1;
+
+// How many of each slot's elements stand on the field; black shells and
+// feathers are counted by their flags, over the chips that carry them.
+void countSlots(int counts[kWeightedSlots]) {
+    std::fill(counts, counts + kWeightedSlots, 0);
+    const GameField& f = gameField();
+    for (int i = 0; i < kCellCount; ++i) {
+        if (!f.cells[i].present || !f.cells[i].occupied) continue;
+        const FieldElement& e = f.elements[i];
+        for (int s = 0; s < SlotBlackChip; ++s)
+            if (slotKind(s) == e.kind) ++counts[s];
+        if (e.blackShell) ++counts[SlotBlackChip];
+        if (e.feather) ++counts[SlotFeather];
+    }
+}
+
+void clearHitMarks(FieldCell& c, FieldElement& e) {
+    std::fill(e.hitTimes, e.hitTimes + kHitSlots, -1);
+    std::fill(e.hitDone, e.hitDone + kHitSlots, false);
+    std::fill(c.hitSources, c.hitSources + kHitSlots, false);
+}
+
+// The chain's cells are struck once each: a lock loses one hit and keeps its
+// element, anything else is gone.
+void knockOffCommittedChain() {
+    GameField& f = gameField();
+    for (int i = 0; i < f.chainLength && i < kCellCount; ++i) {
+        const ChainLink& link = f.chain[i];
+        FieldCell& c = cellOf(link.column, link.row);
+        FieldElement& e = elementOf(link.column, link.row);
+        c.inChain = false;
+        c.chainFree = true;
+        c.scheduledLockHits = 0;
+        clearHitMarks(c, e);
+        if (c.lockHits > 0) {
+            if (--c.lockHits > 0)
+                createLockNode(link.column, link.row);
+            else
+                c.lockNode.reset();
+            continue;
+        }
+        c.occupied = false;
+        c.vacated = true;
+        e.kind = KindNone;
+        e.skin = -1;
+        e.hasElement = false;
+        e.moving = false;
+        e.blackShell = false;
+        e.feather = false;
+        e.pairNumber = 0;
+        e.node.reset();
+        e.secondNode.reset();
+    }
+    for (ChainLink& link : f.chain) link = ChainLink();
+    for (FieldCell& c : f.cells) c.inChain = false;
+    for (FieldElement& e : f.elements) e.groupMark = false;
+    f.chainLength = 0;
+    f.markedCount = 0;
+    f.chainStarted = false;
+    f.chainColour = -1;
+    knockOff().bonusCollapse = false;
+}
+
+// The element at (column, from) drops into the free cell (column, to) and is
+// there at once. Its node goes with it, so a black shell or a medallion
+// piece keeps its look.
+void dropElement(int column, int from, int to) {
+    GameField& f = gameField();
+    FieldCell& upperCell = cellOf(column, from);
+    FieldCell& lowerCell = cellOf(column, to);
+    FieldElement& upper = elementOf(column, from);
+    FieldElement& lower = elementOf(column, to);
+    upperCell.occupied = false;
+    lowerCell.occupied = true;
+    lower.kind = upper.kind;
+    lower.skin = upper.skin;
+    lower.blackShell = upper.blackShell;
+    lower.feather = upper.feather;
+    lower.gemNumber = upper.gemNumber;
+    upper.blackShell = upper.feather = false;
+    lower.secondNode = std::move(upper.secondNode);
+    if (lower.feather && lower.secondNode) lower.secondNode->setFx("nofx");
+    if (lower.kind == KindStone) std::swap(lower.stoneVariant, upper.stoneVariant);
+    int* const lowerPrizes[5] = {lower.prizeScore, lower.prizeGold, lower.prizeSpec,
+                                 lower.prizeTime, lower.prizeCoin};
+    int* const upperPrizes[5] = {upper.prizeScore, upper.prizeGold, upper.prizeSpec,
+                                 upper.prizeTime, upper.prizeCoin};
+    for (int p = 0; p < 5; ++p) {
+        if (lower.kind == KindChest)
+            std::swap_ranges(lowerPrizes[p], lowerPrizes[p] + 3, upperPrizes[p]);
+        else
+            std::fill(lowerPrizes[p], lowerPrizes[p] + 3, 0);
+    }
+    // Triggers never fall, so what drops carries no trigger.
+    lower.triggerEffect = lower.triggerProduct = lower.triggerColour = 0;
+    std::fill(lower.triggerCellColumn, lower.triggerCellColumn + kCellCount, -1);
+    std::fill(lower.triggerCellRow, lower.triggerCellRow + kCellCount, -1);
+    if (lower.kind == KindKey)
+        std::swap(lower.pairNumber, upper.pairNumber);
+    else
+        lower.pairNumber = 0;
+    for (FollowEffect& follow : f.followEffects)
+        if (follow.used && follow.column == column && follow.row == from) follow.row = to;
+    lower.node = std::move(upper.node);
+    lower.x = lower.targetX = lowerCell.x;
+    lower.y = lower.targetY = lowerCell.y;
+    upper.hasElement = upper.moving = false;
+    lower.hasElement = true;
+    lower.moving = false;
+    placeElementNode(column, to);
+}
+
+// Free cells from the bottom row up: each takes the nearest element above it
+// in its column, unless a lock, a monolith, a trigger or a closed door stands
+// in between; absent cells are passed over. The cells nothing can fall into
+// go to the refill list, whose length is returned.
+int fallPass() {
+    GameField& f = gameField();
+    for (RefillEntry& entry : f.refillList) entry = RefillEntry();
+    int count = 0;
+    for (int row = kRows - 1; row >= 0; --row) {
+        for (int column = kColumns - 1; column >= 0; --column) {
+            FieldCell& c = cellOf(column, row);
+            if (!c.present || c.occupied || c.monolithGrade >= 0) continue;
+            bool settled = false;
+            for (int up = row - 1; up >= 0 && !settled; --up) {
+                const FieldCell& u = cellOf(column, up);
+                const FieldElement& ue = elementOf(column, up);
+                if (!u.present) continue;
+                const bool walled = u.lockHits > 0 || u.monolithGrade >= 0;
+                if (u.occupied && !walled && ue.kind != KindDoor && ue.kind != KindTrigger) {
+                    dropElement(column, up, row);
+                    settled = true;
+                } else if (walled || (u.occupied && ue.kind == KindTrigger) ||
+                           (u.occupied && ue.kind == KindDoor && ue.pairNumber > 0)) {
+                    c.vacated = false;
+                    settled = true;
+                }
+            }
+            if (settled) continue;
+            RefillEntry& entry = f.refillList[count++];
+            entry.used = true;
+            entry.column = column;
+            entry.row = row;
+        }
+    }
+    return count;
+}
+
+// Every schedule counts one more refill, moving on to its next segment once
+// the current one has lasted its length.
+void advanceSchedules() {
+    for (SpawnSchedule& s : gameField().spawnSchedules) {
+        if (s.segmentElapsed >= s.segmentLength) {
+            s.segmentElapsed = 0;
+            s.segment = s.segment + 1 < s.segmentCount ? s.segment + 1 : 0;
+            s.segmentLength = zest::randomInRange(s.low[s.segment], s.high[s.segment]);
+        }
+        ++s.segmentElapsed;
+    }
+}
+
+// The weights of slots 0..21 for entry `n` of a refill of `count` cells.
+void spawnWeights(int n, int count, int weights[kWeightedSlots]) {
+    const GameField& f = gameField();
+    int counts[kWeightedSlots];
+    countSlots(counts);
+    for (int s = 0; s < kWeightedSlots; ++s) {
+        const SpawnSchedule& schedule = f.spawnSchedules[s];
+        weights[s] = schedule.weight[schedule.segment];
+    }
+    // A bonus level keeps chests coming, and closes each refill with them.
+    if (levelContext().mode == "bonus") {
+        if (counts[SlotChest] < f.spawnSchedules[SlotChest].cap) weights[SlotChest] = 200;
+        if (n >= count - 3 && counts[SlotChest] <= 2) {
+            std::fill(weights, weights + kWeightedSlots, 0);
+            weights[SlotChest] = 100;
+        }
+    }
+    for (int s = 0; s < kWeightedSlots; ++s)
+        if (counts[s] >= f.spawnSchedules[s].cap) weights[s] = 0;
+}
+
+// The kind drawn by the weights of slots 0..19; KindNone when all are 0.
+int drawKind(const int weights[kWeightedSlots]) {
+    int total = 0;
+    for (int s = 0; s < SlotBlackChip; ++s) total += weights[s];
+    if (total <= 0) return KindNone;
+    const int r = zest::randomInRange(0, total);
+    int sum = 0;
+    for (int s = 0; s < SlotBlackChip; ++s) {
+        sum += weights[s];
+        if (sum > r) return slotKind(s);
+    }
+    return KindNone;
+}
+
+// A new element, at rest in its cell at once; a chest takes the level's
+// chest prizes.
+void setCellElement(int column, int row, int kind) {
+    GameField& f = gameField();
+    FieldCell& c = cellOf(column, row);
+    FieldElement& e = elementOf(column, row);
+    c.occupied = true;
+    e.kind = kind;
+    e.skin = isChipKind(kind) ? f.chipSkins.skin[kind] : -1;
+    e.x = e.targetX = c.x;
+    e.y = e.targetY = c.y;
+    e.hasElement = true;
+    e.moving = false;
+    e.specialFired = false;
+    e.stoneVariant = -1;
+    e.blackShell = false;
+    e.feather = false;
+    e.secondNode.reset();
+    e.pairNumber = 0;
+    e.heroTarget = false;
+    e.heroAim[0] = e.heroAim[1] = -1;
+    clearHitMarks(c, e);
+    int* const prizes[5] = {e.prizeScore, e.prizeGold, e.prizeSpec, e.prizeTime, e.prizeCoin};
+    for (int* p : prizes) std::fill(p, p + 3, 0);
+    if (kind == KindChest) {
+        zest::Lua::StackValue chest =
+            gameConfig().global("levels_chests")[levelContext().levelName];
+        const char* const keys[5] = {"score", "gold", "spec", "time", "coins"};
+        for (int p = 0; p < 5; ++p)
+            for (int k = 0; k < 3; ++k) prizes[p][k] = chest[keys[p]][k + 1].toInt();
+    }
+    createElementNode(column, row);
+    placeElementNode(column, row);
+}
+
+// A feather settles on a random free-standing chip, if there is one.
+void showFeather() {
+    const GameField& f = gameField();
+    int candidates[kCellCount];
+    int count = 0;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const int i = cellIndex(column, row);
+            const FieldCell& c = f.cells[i];
+            const FieldElement& e = f.elements[i];
+            if (c.present && c.occupied && isChipKind(e.kind) && !e.moving && !e.feather &&
+                !e.blackShell && c.lockHits == 0)
+                candidates[count++] = i;
+        }
+    }
+    if (count == 0) return;
+    const int i = candidates[zest::randomInRange(0, count)];
+    gameField().elements[i].feather = true;
+    createFeatherNode(i / kRows, i % kRows);
+}
+
+// `chance` is the feather weight the last spawn was drawn with.
+void tryFeathers(int chance) {
+    const SpawnSchedule& s = gameField().spawnSchedules[SlotFeather];
+    int counts[kWeightedSlots];
+    countSlots(counts);
+    int feathers = counts[SlotFeather];
+    for (int t = 0; t < s.tries[s.segment] && feathers < s.cap; ++t) {
+        if (chance > 0 && zest::randomInRange(0, 101) < chance) {
+            showFeather();
+            ++feathers;
+        }
+    }
+}
+
+// A gem, stone, medallion piece, chest or key standing on its column's last
+// cell waits to be collected; the moves are counted once it has gone.
+bool elementWaitsAtBottom() {
+    const GameField& f = gameField();
+    for (int column = 0; column < kColumns; ++column) {
+        for (int row = 0; row < kRows; ++row) {
+            const FieldCell& c = cellOf(column, row);
+            const int kind = elementOf(column, row).kind;
+            if (!c.present || !c.occupied) continue;
+            if (kind != KindGem && kind != KindStone && kind != KindMedallionPiece &&
+                kind != KindChest && kind != KindKey)
+                continue;
+            if (!insideGrid(column, row + 1) || !f.cells[cellIndex(column, row + 1)].present)
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void refillField() {
+    GameField& f = gameField();
+    const int count = fallPass();
+    if (count > 0 && levelContext().mode != "puzzle") {
+        advanceSchedules();
+        int weights[kWeightedSlots] = {};
+        for (int n = 0; n < count; ++n) {
+            RefillEntry& entry = f.refillList[n];
+            spawnWeights(n, count, weights);
+            const int kind = drawKind(weights);
+            if (kind != KindNone) setCellElement(entry.column, entry.row, kind);
+            entry.used = false;
+        }
+        tryFeathers(weights[SlotFeather]);
+    }
+    if (!elementWaitsAtBottom() && !f.busy.doorWaitingForRefill && !f.busy.keyWaitingForDoor)
+        findHint(HintRecount);
+}
+
 void stepField() {
     GameField& f = gameField();
+    if (f.resolutionPhase == 0) {
+        knockOffCommittedChain();
+        refillField();
+        f.resolutionPhase = 3;
+    }
     if (f.resolutionPhase == 2) {
         f.chainStarted = false;
         f.markedCount = 0;

@@ -1,9 +1,10 @@
-// STAND-INS: the least the chain input needs of the chain resolution, the
-// level flow and the in-level interface until they exist: the knock-off's
-// per-chain state, the two calls a commit makes into the resolution, the field
-// step's handling of a cancelled chain, the level's chain records and the
-// interface's view mode. They keep what they are given so tests can read it;
-// each goes when its owner lands, and nothing may rely on more than this.
+// STAND-INS: the least a level needs of the chain resolution, the level flow
+// and the in-level interface until they exist: the knock-off's per-chain
+// state, the two calls a commit makes into the resolution, the field step's
+// handling of a committed or cancelled chain, an instant refill, the level's
+// chain records and the interface's view mode. They keep what they are given
+// so tests can read it; each goes when its owner lands, and nothing may rely
+// on more than this.
 #pragma once
 
 #include "shell/effect_pool.h"
@@ -30,10 +31,18 @@ void hitNeighboursOfChain(int hitSlot);
 // Fires the armed special elements among the cells being knocked off.
 void fireSpecialElements();
 
-// The per-frame field step, as far as the chain input relies on it: after a
-// cancel (phase 2) it ends the chain and makes the field ready (phase 3); it
+// The per-frame field step, as far as a level needs it to be played: a
+// committed chain (phase 0) is knocked off at once (a locked link loses one
+// lock hit instead of its element) and the field refilled; after a cancel
+// (phase 2) the chain ends. Either way the field is ready again (phase 3). It
 // raises the field-idle flag.
 void stepField();
+
+// Closes the gaps at once, without falling animations: elements drop down
+// their columns into the lowest free cells, the cells nothing can fall into
+// get new elements from the spawn schedules (none in a puzzle), feathers are
+// tried, and the hint search recounts the moves left.
+void refillField();
 
 // Aim previews of the hero powers. Both first return the elements of the
 // preview before to their resting look and clear every mark; then the cells

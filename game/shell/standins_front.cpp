@@ -30,10 +30,6 @@ const char* const kDemoLevel = "demo_1";
 
 bool demoLevelUpdate() {
     field::handleFieldInput();
-    field::GameField& f = field::gameField();
-    // Nothing resolves a committed chain yet: hand it back as a cancel so
-    // the field takes the next chain instead of waiting for ever.
-    if (f.resolutionPhase == 0 && !f.heroPowerActive) field::clearChainSelection();
     field::stepField();
     return true;
 }

@@ -1,5 +1,6 @@
-// The demo levels read cleanly: every level has its origin, its colours and a
-// schedule row that gives each colour in play a chance to spawn.
+// The demo levels read cleanly: every level has its origin, its colours, a
+// schedule row that gives each colour in play a chance to spawn, and the
+// chest prizes when chests can spawn.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,6 +33,9 @@ TEST_F(FieldTest, DemoLevelsRead) {
         readSpawnSchedules(lua.global("levels_ver")[name], chips.count);
         for (int k = 0; k < chips.count; ++k)
             EXPECT_GT(gameField().spawnSchedules[k].cap, 0) << "colour " << k;
+        // A level whose refill can bring chests says what they hold.
+        if (gameField().spawnSchedules[SlotChest].cap > 0)
+            EXPECT_TRUE(lua.global("levels_chests")[name].isTable());
     }
 }
 

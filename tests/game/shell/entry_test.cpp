@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "field/field_model.h"
+#include "field/standins_resolution.h"
 #include "platform/system.h"
 #include "shell/content_folder.h"
 #include "shell/game_config.h"
@@ -178,6 +180,57 @@ TEST_F(GameRunTest, TheGameplayLogStartsWithTheLocalDateAndTime) {
         "September|October|November|December) [0-9]{1,2} (Sunday|Monday|Tuesday|Wednesday|"
         "Thursday|Friday|Saturday) [0-9]{2}:[0-9]{2}:[0-9]{2} \\)\n\n\n");
     EXPECT_TRUE(std::regex_match(log, line)) << "[" << log << "]";
+}
+
+// The loading screen's key leads into the first demo level, where a chain of
+// three dragged with the mouse is knocked off and the field is full again.
+TEST_F(GameRunTest, TheDemoLevelTakesAChainAndRefillsTheField) {
+    const std::string data = contentWith("");
+    writeUserFile("profile_list.lua", kOnePlayer);
+    field::chainRecords() = field::ChainRecords();
+    field::GameField& f = field::gameField();
+    const int column = 3;
+    std::vector<zest::NodePtr> above;
+    int step = -1;  // frames since the level opened
+    bool checked = false;
+    run(data, [&](zest::platform::Platform& p) {
+        if (!isWindowOpen(1)) {
+            if (loadingDone()) p.injectKey(13, !p.keyState(13));
+            return;
+        }
+        ++step;
+        if (step == 0) {
+            // Three cells of the first colour, under three elements that must fall.
+            for (int r = 3; r <= 5; ++r) {
+                f.elements[field::cellIndex(column, r)].kind = 0;
+                f.elements[field::cellIndex(column, r)].skin = f.chipSkins.skin[0];
+            }
+            for (int r = 0; r < 3; ++r)
+                above.push_back(f.elements[field::cellIndex(column, r)].node);
+        }
+        if (step < 3) {
+            const field::FieldCell& c = f.cells[field::cellIndex(column, 3 + step)];
+            p.injectMouse(static_cast<float>(c.x), static_cast<float>(c.y));
+            p.injectKey(1, true);
+        } else if (step == 3) {
+            p.injectKey(1, false);
+        } else if (step == 5) {
+            checked = true;
+            EXPECT_EQ(field::chainRecords().chains, 1);
+            EXPECT_EQ(f.resolutionPhase, 3);
+            EXPECT_EQ(f.chainLength, 0);
+            for (int i = 0; i < field::kCellCount; ++i)
+                if (f.cells[i].present && f.cells[i].monolithGrade < 0)
+                    EXPECT_TRUE(f.cells[i].occupied) << i;
+            for (int r = 0; r < 3; ++r)
+                EXPECT_EQ(f.elements[field::cellIndex(column, r + 3)].node.get(), above[r].get())
+                    << r;
+            zest::requestQuit();
+        }
+    });
+    EXPECT_TRUE(checked);
+    const std::string log = readUserFile("game.log");
+    EXPECT_EQ(log.find("Critical"), std::string::npos) << log;
 }
 
 TEST(StartGameLine, NamesTheDateAndPadsTheTime) {

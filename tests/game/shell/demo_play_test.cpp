@@ -1,0 +1,177 @@
+// The running game, driven frame by frame with the mouse: after the loading,
+// a click leads into the first demo level, a chain of three chips of one
+// colour is dragged and let go, and the field takes it and fills up again.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "field/field_model.h"
+#include "field/hex_neighbours.h"
+#include "field/standins_resolution.h"
+#include "game_run_fixture.h"
+#include "shell/content_folder.h"
+#include "shell/transitions.h"
+
+namespace shell {
+namespace {
+
+using game_run_testing::GameRunTest;
+using game_run_testing::kOnePlayer;
+
+constexpr int kLeftButton = 1;
+
+bool plainChip(int index) {
+    const field::GameField& f = field::gameField();
+    const field::FieldCell& c = f.cells[index];
+    const field::FieldElement& e = f.elements[index];
+    return c.present && c.occupied && e.hasElement && field::isChipKind(e.kind) && !e.blackShell &&
+           c.lockHits == 0 && c.monolithGrade < 0;
+}
+
+// Nothing in the column blocks what falls into it: no lock or monolith.
+bool openColumn(int column) {
+    const field::GameField& f = field::gameField();
+    for (int row = 0; row < field::kRows; ++row) {
+        const field::FieldCell& c = f.cells[field::cellIndex(column, row)];
+        if (c.present && (c.lockHits > 0 || c.monolithGrade >= 0)) return false;
+    }
+    return true;
+}
+
+// Three neighbouring chips of one colour in open columns, in drag order.
+std::vector<field::CellPos> findThreeOfAColour() {
+    const field::GameField& f = field::gameField();
+    for (int i = 0; i < field::kCellCount; ++i) {
+        const field::CellPos a{i / field::kRows, i % field::kRows};
+        if (!plainChip(i) || !openColumn(a.column)) continue;
+        for (int d1 = 0; d1 < field::kHexDirections; ++d1) {
+            const field::CellPos b =
+                field::hexNeighbour(a.column, a.row, static_cast<field::HexDirection>(d1));
+            if (b.column < 0) continue;
+            const int j = field::cellIndex(b.column, b.row);
+            if (!plainChip(j) || !openColumn(b.column) || f.elements[j].kind != f.elements[i].kind)
+                continue;
+            for (int d2 = 0; d2 < field::kHexDirections; ++d2) {
+                const field::CellPos c =
+                    field::hexNeighbour(b.column, b.row, static_cast<field::HexDirection>(d2));
+                if (c.column < 0 || (c.column == a.column && c.row == a.row)) continue;
+                const int k = field::cellIndex(c.column, c.row);
+                if (plainChip(k) && openColumn(c.column) && f.elements[k].kind == f.elements[i].kind)
+                    return {a, b, c};
+            }
+        }
+    }
+    return {};
+}
+
+int occupiedCells() {
+    int n = 0;
+    for (const field::FieldCell& c : field::gameField().cells) n += c.present && c.occupied;
+    return n;
+}
+
+TEST_F(GameRunTest, ADemoLevelIsPlayedByDraggingAChain) {
+    ASSERT_FALSE(enterContentFolder().empty());
+    const std::string data = zest::platform::currentDir();
+    writeUserFile("profile_list.lua", kOnePlayer);
+
+    std::vector<field::CellPos> path;
+    std::vector<zest::NodePtr> chainNodes;
+    int step = 0, stepFrame = 0, occupiedBefore = 0, chainsBefore = 0;
+    bool played = false;
+    auto at = [](zest::platform::Platform& p, const field::CellPos& cell) {
+        const field::FieldCell& c = field::gameField().cells[field::cellIndex(cell.column, cell.row)];
+        p.injectMouse(static_cast<float>(c.x), static_cast<float>(c.y));
+    };
+    run(data,
+        [&](zest::platform::Platform& p) {
+            const int since = frames - stepFrame;
+            auto next = [&] {
+                ++step;
+                stepFrame = frames;
+            };
+            switch (step) {
+                case 0:  // the loading has ended: a click leads on
+                    if (loadingDone() && !isTransitionRunning()) {
+                        p.injectKey(kLeftButton, true);
+                        next();
+                    }
+                    break;
+                case 1:
+                    p.injectKey(kLeftButton, false);
+                    next();
+                    break;
+                case 2:  // the level is on screen and takes input
+                    if (isWindowOpen(1) && field::gameField().busy.fieldShown && since > 2) {
+                        path = findThreeOfAColour();
+                        if (path.empty()) {
+                            ADD_FAILURE() << "no chain of three on the field";
+                            zest::requestQuit();
+                            return;
+                        }
+                        occupiedBefore = occupiedCells();
+                        chainsBefore = field::chainRecords().chains;
+                        at(p, path[0]);
+                        next();
+                    }
+                    break;
+                case 3:
+                    p.injectKey(kLeftButton, true);
+                    next();
+                    break;
+                case 4:
+                case 5:
+                    at(p, path[static_cast<size_t>(step - 3)]);
+                    next();
+                    break;
+                case 6:  // all three held: let go
+                    EXPECT_EQ(field::gameField().chainLength, 3);
+                    for (const field::CellPos& cell : path)
+                        chainNodes.push_back(
+                            field::gameField().elements[field::cellIndex(cell.column, cell.row)].node);
+                    p.injectKey(kLeftButton, false);
+                    next();
+                    break;
+                case 7:
+                    if (since > 5) {
+                        const field::GameField& f = field::gameField();
+                        EXPECT_EQ(field::chainRecords().chains, chainsBefore + 1);
+                        EXPECT_EQ(f.resolutionPhase, 3);
+                        EXPECT_EQ(f.chainLength, 0);
+                        // The knocked-off cells were filled: by what fell, or anew.
+                        EXPECT_EQ(occupiedCells(), occupiedBefore);
+                        for (size_t k = 0; k < path.size(); ++k) {
+                            const int i = field::cellIndex(path[k].column, path[k].row);
+                            // Another element stands there now: the chain's went.
+                            EXPECT_NE(f.elements[i].node, chainNodes[k]);
+                            EXPECT_FALSE(f.cells[i].inChain);
+                            EXPECT_TRUE(f.elements[i].hasElement);
+                            EXPECT_TRUE(f.elements[i].node != nullptr);
+                        }
+                        played = true;
+                        p.injectCloseRequest();
+                        next();
+                    }
+                    break;
+                case 8:  // the quit confirmation asked; a second request ends it
+                    if (since > 1) {
+                        p.injectCloseRequest();
+                        next();
+                    }
+                    break;
+                default:
+                    break;
+            }
+        },
+        1200);
+    EXPECT_TRUE(played) << "stopped at step " << step;
+
+    // Every sound, picture and effect the play asked for is in the content.
+    const std::string log = readUserFile("game.log");
+    EXPECT_EQ(log.find("Critical"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Error"), std::string::npos) << log;
+}
+
+}  // namespace
+}  // namespace shell
