@@ -474,6 +474,34 @@ void refillField() {
         findHint(HintRecount);
 }
 
+namespace {
+
+// A field without a move gets its plain chips recoloured until one exists
+// again, so a level never sits stuck. A puzzle's end is the level flow's.
+void reshuffleWhenStuck() {
+    GameField& f = gameField();
+    if (f.noMovesState != 1 || levelContext().mode == "puzzle" || f.chipSkins.count < 1) return;
+    constexpr int kTries = 100;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        for (int i = 0; i < kCellCount; ++i) {
+            const FieldCell& c = f.cells[i];
+            FieldElement& e = f.elements[i];
+            if (!c.present || !c.occupied || !e.hasElement || !isChipKind(e.kind) || e.blackShell)
+                continue;
+            e.kind = zest::randomInRange(0, f.chipSkins.count);
+            e.skin = f.chipSkins.skin[e.kind];
+            createElementNode(i / kRows, i % kRows);
+            placeElementNodeAtCell(i / kRows, i % kRows);
+        }
+        f.noMovesState = 0;
+        findHint(HintRecount);
+        if (f.noMovesState == 0) return;
+    }
+    // Too few chips for any chain: leave the state for the level flow.
+}
+
+}  // namespace
+
 void stepField() {
     GameField& f = gameField();
     if (f.resolutionPhase == 0) {
@@ -481,6 +509,7 @@ void stepField() {
         refillField();
         f.resolutionPhase = 3;
     }
+    reshuffleWhenStuck();
     if (f.resolutionPhase == 2) {
         f.chainStarted = false;
         f.markedCount = 0;

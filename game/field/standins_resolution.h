@@ -34,8 +34,9 @@ void fireSpecialElements();
 // The per-frame field step, as far as a level needs it to be played: a
 // committed chain (phase 0) is knocked off at once (a locked link loses one
 // lock hit instead of its element) and the field refilled; after a cancel
-// (phase 2) the chain ends. Either way the field is ready again (phase 3). It
-// raises the field-idle flag.
+// (phase 2) the chain ends. Either way the field is ready again (phase 3).
+// A field left without a move (outside a puzzle) has its plain chips
+// recoloured until it has one. It raises the field-idle flag.
 void stepField();
 
 // Closes the gaps at once, without falling animations: elements drop down

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "field/chain_input.h"
 #include "field/field_model.h"
+#include "field/hint_search.h"
 #include "field/spawn_schedule.h"
 #include "field/standins_level.h"
 #include "level_fixture.h"
@@ -279,6 +281,9 @@ TEST_F(ResolutionTest, ALockedChainCellLosesOneLockHitAndKeepsItsElement) {
         const NodePtr locked = chipAt(0, 2, 0);
         chipAt(0, 3, 0);
         cellAt(0, 2).lockHits = c.hits;
+        // A move stays on the field, so no recolouring of a stuck field
+        // touches the column.
+        for (int r = 0; r < 3; ++r) chipAt(5, r, 1);
 
         drag({{0, 1}, {0, 2}, {0, 3}});
 
@@ -402,6 +407,51 @@ TEST_F(ResolutionTest, FeathersSettleOnChipsUpToTheirCap) {
             EXPECT_TRUE(elementAt(0, r).secondNode);
         }
         EXPECT_EQ(feathers, c.feathers);
+    }
+}
+
+}  // namespace
+}  // namespace field
+
+namespace field {
+namespace {
+
+// A field left without a move has its plain chips recoloured until one
+// exists; a stone keeps its kind, and a puzzle's stuck field is left to the
+// level flow.
+TEST_F(ResolutionTest, AFieldWithoutAMoveIsRecolouredUntilItHasOne) {
+    for (const char* mode : {"normal", "puzzle"}) {
+        SCOPED_TRACE(mode);
+        SetUp();
+        levelContext().mode = mode;
+        levelProgress().puzzleTurnsLeft = 5;  // a puzzle with turns left counts as stuck
+        GameField& f = gameField();
+        f.chipSkins.count = 3;
+        for (int k = 0; k < 3; ++k) f.chipSkins.skin[k] = k;
+        // Two rows of alternating colours: no three of one colour touch.
+        for (int c = 0; c < 6; ++c) {
+            chipAt(c, 0, c % 3);
+            chipAt(c, 1, (c + 1) % 3);
+        }
+        putElement(6, 0, KindStone);
+        findHint(HintRecount);
+        ASSERT_EQ(f.noMovesState, 1);
+
+        stepField();
+        if (std::string(mode) == "puzzle") {
+            EXPECT_EQ(f.noMovesState, 1);
+            EXPECT_EQ(elementAt(0, 0).kind, 0);
+            continue;
+        }
+        EXPECT_EQ(f.noMovesState, 0);
+        EXPECT_GE(f.hintCount, 1);
+        EXPECT_EQ(elementAt(6, 0).kind, KindStone);
+        for (int c = 0; c < 6; ++c)
+            for (int r = 0; r < 2; ++r) {
+                EXPECT_TRUE(isChipKind(elementAt(c, r).kind));
+                EXPECT_EQ(elementAt(c, r).skin, elementAt(c, r).kind);
+                EXPECT_TRUE(atCentre(c, r));
+            }
     }
 }
 
