@@ -35,6 +35,11 @@ struct EngineState {
     long frames = 0;
     platform::InstanceLock lock;
     std::unique_ptr<platform::Platform> owned;
+
+    // A platform still running when the process exits (the windowing system
+    // ends it when the display goes away) is left to the system: shutting it
+    // down from here would wait for a display that no longer answers.
+    ~EngineState() { static_cast<void>(owned.release()); }
 };
 
 EngineState& engine() {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -147,6 +148,32 @@ TEST_F(EngineStartup, ShutdownWithoutFramesLogsZeroAverages) {
     EXPECT_NE(log.find("| average update time: 0. |"), std::string::npos) << log;
     EXPECT_NE(log.find("| average render time: 0. |"), std::string::npos);
     EXPECT_NE(log.find("| average FPS: 0. |"), std::string::npos);
+}
+
+// A process that exits while the engine runs (as the windowing system makes
+// it when the display goes away) does not call into the platform on its way
+// out: a platform whose display is gone would never answer.
+TEST_F(EngineStartup, AnExitWhileRunningLeavesThePlatformAlone) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The real platform shuts itself down when it is destroyed.
+    class Unanswering : public FakePlatform {
+    public:
+        ~Unanswering() override {
+            std::fputs("platform shut down at exit\n", stderr);
+            std::_Exit(3);
+        }
+        void shutdown() override {
+            std::fputs("platform shut down at exit\n", stderr);
+            std::_Exit(3);
+        }
+    };
+    setPlatformFactory([] { return std::unique_ptr<platform::Platform>(new Unanswering); });
+    EXPECT_EXIT(
+        {
+            if (!engineInit()) std::_Exit(2);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(WindowCentring, CentresInTheWorkArea) {
