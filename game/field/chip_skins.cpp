@@ -16,22 +16,8 @@ bool fillable(const GameField& f, int index) {
 
 void placeChip(int column, int row) {
     GameField& f = gameField();
-    const int i = cellIndex(column, row);
-    FieldCell& c = f.cells[i];
-    FieldElement& e = f.elements[i];
-    c.occupied = true;
-    e.x = e.targetX = c.x;
-    e.y = e.targetY = c.y;
-    e.hasElement = true;
-    e.moving = false;
-    e.specialFired = false;
-    e.stoneVariant = -1;
-    e.blackShell = false;
-    e.pairNumber = 0;
-    e.heroTarget = false;
-    e.heroAim[0] = e.heroAim[1] = -1;
-    std::fill(e.hitTimes, e.hitTimes + kHitSlots, -1);
-    std::fill(e.hitDone, e.hitDone + kHitSlots, false);
+    settleElementAtRest(column, row);
+    FieldElement& e = f.elements[cellIndex(column, row)];
     e.kind = zest::randomInRange(0, f.chipSkins.count);
     e.skin = f.chipSkins.skin[e.kind];
     createElementNode(column, row);
@@ -56,6 +42,26 @@ void fillHiddenTriggerCells(const GameField& f, int index) {
 }
 
 }  // namespace
+
+void settleElementAtRest(int column, int row) {
+    GameField& f = gameField();
+    const int i = cellIndex(column, row);
+    FieldCell& c = f.cells[i];
+    FieldElement& e = f.elements[i];
+    c.occupied = true;
+    e.x = e.targetX = c.x;
+    e.y = e.targetY = c.y;
+    e.hasElement = true;
+    e.moving = false;
+    e.specialFired = false;
+    e.stoneVariant = -1;
+    e.blackShell = false;
+    e.pairNumber = 0;
+    e.heroTarget = false;
+    e.heroAim[0] = e.heroAim[1] = -1;
+    std::fill(e.hitTimes, e.hitTimes + kHitSlots, -1);
+    std::fill(e.hitDone, e.hitDone + kHitSlots, false);
+}
 
 int clampChipCount(int n) { return std::min(std::max(n, 0), kColourSlots); }
 

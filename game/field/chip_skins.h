@@ -21,6 +21,11 @@ void readChipSkins(const zest::Lua::StackValue& levelChips);
 // -1 when the level's colours do not wear it.
 int colourSlotOfSkin(int skin);
 
+// The cell holds a new element standing at rest at its centre: occupied, not
+// moving, no shell, pair, hero aim or pending hit. The caller gives it its
+// kind and node.
+void settleElementAtRest(int column, int row);
+
 // Gives every free cell a chip of a random colour in play: present cells with
 // no element, monolith or keep-empty mark, and the still-hidden cells that a
 // revealing trigger lists. Scans rows outer, columns inner.

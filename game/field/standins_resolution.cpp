@@ -6,6 +6,7 @@
 
 #include <boost/format.hpp>
 
+#include "field/chip_skins.h"
 #include "field/element_nodes.h"
 #include "field/field_model.h"
 #include "field/hex_neighbours.h"
@@ -370,22 +371,12 @@ void setCellElement(int column, int row, int kind) {
     GameField& f = gameField();
     FieldCell& c = cellOf(column, row);
     FieldElement& e = elementOf(column, row);
-    c.occupied = true;
+    settleElementAtRest(column, row);
     e.kind = kind;
     e.skin = isChipKind(kind) ? f.chipSkins.skin[kind] : -1;
-    e.x = e.targetX = c.x;
-    e.y = e.targetY = c.y;
-    e.hasElement = true;
-    e.moving = false;
-    e.specialFired = false;
-    e.stoneVariant = -1;
-    e.blackShell = false;
     e.feather = false;
     e.secondNode.reset();
-    e.pairNumber = 0;
-    e.heroTarget = false;
-    e.heroAim[0] = e.heroAim[1] = -1;
-    clearHitMarks(c, e);
+    std::fill(c.hitSources, c.hitSources + kHitSlots, false);
     int* const prizes[5] = {e.prizeScore, e.prizeGold, e.prizeSpec, e.prizeTime, e.prizeCoin};
     for (int* p : prizes) std::fill(p, p + 3, 0);
     if (kind == KindChest) {

@@ -40,25 +40,13 @@ protected:
         platform->frameDelta = 0.016f;
         frame();
         frame();
+        field_testing::readyForInput();
         field::GameField& f = gameField();
-        f.busy = field::FieldBusyFlags();
-        f.busy.fieldShown = true;
-        f.resolutionPhase = 3;
-        f.chainStarted = false;
-        f.chainColour = -1;
-        f.markedCount = 0;
         f.shakeShown = false;
         f.comboCounter = 0;
         f.lastComboColour = -1;
-        f.heroPowerActive = false;
-        f.appearanceRunning = false;
-        f.levelFailedRunning = false;
-        f.hintIdleTime = 1000000000;
-        f.idleTime = 0;
         f.hintShown = false;
         f.fieldIdle = false;
-        field::chainRecords() = field::ChainRecords();
-        field::interfaceViewHidden() = false;
     }
 
     // One update of the real input path, then the field's input.
@@ -102,6 +90,19 @@ protected:
         f.chainStarted = false;
         f.markedCount = 0;
         f.resolutionPhase = 3;
+    }
+    // The power of hero `code` waits for its target: no preview yet, shots
+    // 10 to 20 ms apart worth 7 each.
+    void openHeroAim(int code) {
+        field::GameField& f = gameField();
+        for (auto& c : f.cells) c.waveStep = -1;
+        f.heroPowerActive = true;
+        f.heroCode = code;
+        f.heroFired = 0;
+        f.heroShotDelayLow = 10;
+        f.heroShotDelayHigh = 20;
+        f.heroShotValue = 7;
+        field::heroPanelCalls() = field::HeroPanelCalls();
     }
     int cellsInChain() {
         int n = 0;
@@ -392,14 +393,7 @@ protected:
         field::GameField& f = gameField();
         for (int r = 2; r < 5; ++r) chipAt(2, r, kRed);
         putElement(5, 5, field::KindStone);
-        for (auto& c : f.cells) c.waveStep = -1;
-        f.heroPowerActive = true;
-        f.heroCode = 6;
-        f.heroFired = 0;
-        f.heroShotDelayLow = 10;
-        f.heroShotDelayHigh = 20;
-        f.heroShotValue = 7;
-        field::heroPanelCalls() = field::HeroPanelCalls();
+        openHeroAim(6);
     }
     void TearDown() override { gameField().heroPowerActive = false; }
     int aimed() {
@@ -455,21 +449,14 @@ protected:
                 elementAt(c, r).node = std::make_shared<zest::Node>();
             }
         }
-        for (auto& c : f.cells) c.waveStep = -1;
-        f.heroPowerActive = true;
-        f.heroCode = 2;
-        f.heroFired = 0;
+        openHeroAim(2);
         f.heroPowerLevel = 2;
         f.heroLowerHalf = false;
         f.heraclesPreviewShown = false;
-        f.heroShotDelayLow = 10;
-        f.heroShotDelayHigh = 20;
-        f.heroShotValue = 7;
         f.fireballTargetX = 0;
         f.fireballTargetY = 0;
         f.fireballArrived = true;
         f.fireballKey = -1;
-        field::heroPanelCalls() = field::HeroPanelCalls();
         field::interfaceEffects().clear();
         platform->logLines.clear();
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "field/field_model.h"
+#include "field/standins_resolution.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
 #include "z_lua.h"
@@ -53,6 +54,26 @@ inline void putElement(int column, int row, int kind) {
     cellAt(column, row).occupied = true;
     elementAt(column, row).kind = kind;
     elementAt(column, row).hasElement = true;
+}
+
+// The field shown and idle, waiting for a chain: nothing busy, no chain, no
+// hero aim, no hint due, and the chain records and view mode of the level's
+// interface reset.
+inline void readyForInput() {
+    field::GameField& f = field::gameField();
+    f.busy = field::FieldBusyFlags();
+    f.busy.fieldShown = true;
+    f.resolutionPhase = 3;
+    f.chainStarted = false;
+    f.chainColour = -1;
+    f.markedCount = 0;
+    f.heroPowerActive = false;
+    f.appearanceRunning = false;
+    f.levelFailedRunning = false;
+    f.hintIdleTime = 1000000000;
+    f.idleTime = 0;
+    field::chainRecords() = field::ChainRecords();
+    field::interfaceViewHidden() = false;
 }
 
 class FieldTest : public ::testing::Test {

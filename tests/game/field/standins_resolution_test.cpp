@@ -29,23 +29,11 @@ protected:
     void SetUp() override {
         LevelTest::SetUp();
         shell::bindKeys();
+        field_testing::readyForInput();
         GameField& f = gameField();
-        f.busy = FieldBusyFlags();
-        f.busy.fieldShown = true;
-        f.resolutionPhase = 3;
-        f.chainStarted = false;
-        f.chainColour = -1;
-        f.markedCount = 0;
-        f.heroPowerActive = false;
-        f.appearanceRunning = false;
-        f.levelFailedRunning = false;
-        f.hintIdleTime = 1000000000;
-        f.idleTime = 0;
         f.noMovesState = 0;
         for (RefillEntry& e : f.refillList) e = RefillEntry();
         for (FollowEffect& e : f.followEffects) e = FollowEffect();
-        chainRecords() = ChainRecords();
-        interfaceViewHidden() = false;
         levelProgress() = LevelProgress();
         // One colour in play, worn as skin 4.
         f.chipSkins.count = 1;
