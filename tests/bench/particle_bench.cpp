@@ -10,9 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "bare_quads.h"
 #include "platform/platform.h"
-#include "platform/sdl/gl_api.h"
-#include "platform/sdl/gl_renderer.h"
 #include "z_core.h"
 #include "z_particles.h"
 #include "z_random.h"
@@ -27,87 +26,23 @@ constexpr int kHeight = 768;
 constexpr int kEmitters = 20;
 constexpr float kDt = 1.0f / 60.0f;
 
-struct Bare {
-    GlApi gl;
-    QuadProgram program;
-    GLuint vbo = 0, ibo = 0, texture = 0;
-    std::vector<GlVertex> vertices;
-
-    bool init(const std::uint32_t* texels, int tw, int th) {
-        std::string error;
-        if (!gl.load(error) || !program.build(gl, error)) {
-            std::fprintf(stderr, "bare path: %s\n", error.c_str());
-            return false;
+// The particles as plain axis-aligned quads of their size, one colour each,
+// through the reference path.
+void drawBare(bench::BareQuads& bare, const std::vector<std::unique_ptr<ParticleSystem>>& systems,
+              float half) {
+    bare.begin(kWidth, kHeight);
+    for (const auto& ps : systems) {
+        for (int i = 0; i < ps->liveCount(); ++i) {
+            const Particle& p = ps->particle(i);
+            const float h = half * p.size;
+            GlVertex* out = bare.next();
+            out[0] = GlVertex{p.x - h, p.y - h, 0, 0, 0xC0FFFFFFu};
+            out[1] = GlVertex{p.x + h, p.y - h, 1, 0, 0xC0FFFFFFu};
+            out[2] = GlVertex{p.x + h, p.y + h, 1, 1, 0xC0FFFFFFu};
+            out[3] = GlVertex{p.x - h, p.y + h, 0, 1, 0xC0FFFFFFu};
         }
-        gl.GenBuffers(1, &vbo);
-        gl.GenBuffers(1, &ibo);
-        std::vector<std::uint16_t> idx = quadIndices(kMaxBatchQuads);
-        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
-        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * 2), idx.data(),
-                      GL_STATIC_DRAW);
-        gl.GenTextures(1, &texture);
-        gl.BindTexture(GL_TEXTURE_2D, texture);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tw, th, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                      texels);
-        vertices.resize(static_cast<std::size_t>(kMaxBatchQuads) * 4);
-        return true;
     }
-
-    // The particles as plain axis-aligned quads of their size, one colour each.
-    void draw(const std::vector<std::unique_ptr<ParticleSystem>>& systems, float half) {
-        gl.UseProgram(program.program);
-        gl.Uniform2f(program.scale, 2.0f / kWidth, -2.0f / kHeight);
-        gl.Uniform1i(program.sampler, 0);
-        gl.Uniform1i(program.colorAdd, 0);
-        gl.ActiveTexture(GL_TEXTURE0);
-        gl.BindTexture(GL_TEXTURE_2D, texture);
-        gl.Enable(GL_BLEND);
-        applyQuadBlend(gl, kBlendAlphaBlend);
-        gl.BindBuffer(GL_ARRAY_BUFFER, vbo);
-        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
-        setQuadVertexLayout(gl);
-        int count = 0;
-        for (const auto& ps : systems) {
-            for (int i = 0; i < ps->liveCount(); ++i) {
-                const Particle& p = ps->particle(i);
-                const float h = half * p.size;
-                GlVertex* out = &vertices[static_cast<std::size_t>(count) * 4];
-                out[0] = GlVertex{p.x - h, p.y - h, 0, 0, 0xC0FFFFFFu};
-                out[1] = GlVertex{p.x + h, p.y - h, 1, 0, 0xC0FFFFFFu};
-                out[2] = GlVertex{p.x + h, p.y + h, 1, 1, 0xC0FFFFFFu};
-                out[3] = GlVertex{p.x - h, p.y + h, 0, 1, 0xC0FFFFFFu};
-                if (++count == kMaxBatchQuads) {
-                    flush(count);
-                    count = 0;
-                }
-            }
-        }
-        flush(count);
-    }
-
-    void flush(int count) {
-        if (!count) return;
-        gl.BufferData(
-            GL_ARRAY_BUFFER,
-            static_cast<GLsizeiptr>(static_cast<std::size_t>(count) * 4 * sizeof(GlVertex)),
-            vertices.data(), GL_STREAM_DRAW);
-        gl.DrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
-    }
-
-    void release() {
-        gl.DeleteBuffers(1, &vbo);
-        gl.DeleteBuffers(1, &ibo);
-        gl.DeleteTextures(1, &texture);
-        program.release(gl);
-    }
-};
-
-double seconds(Uint64 from, Uint64 to) {
-    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+    bare.end();
 }
 
 // A fountain that keeps 500 particles alive: 600 a second living one second.
@@ -188,7 +123,7 @@ int main(int argc, char** argv) {
     int live = 0;
     for (auto& ps : systems) live += ps->liveCount();
 
-    Bare bare;
+    bench::BareQuads bare;
     if (!bare.init(texelCopy.data(), tw, th)) return 1;
 
     auto systemFrame = [&] {
@@ -200,7 +135,7 @@ int main(int argc, char** argv) {
     };
     auto bareFrame = [&] {
         platform->beginScene();
-        bare.draw(systems, 8.0f);
+        drawBare(bare, systems, 8.0f);
         platform->endScene();
         bare.gl.Finish();
     };
@@ -220,8 +155,8 @@ int main(int argc, char** argv) {
         Uint64 t1 = SDL_GetPerformanceCounter();
         for (int i = 0; i < count; ++i) bareFrame();
         Uint64 t2 = SDL_GetPerformanceCounter();
-        systemTime += seconds(t0, t1);
-        bareTime += seconds(t1, t2);
+        systemTime += bench::seconds(t0, t1);
+        bareTime += bench::seconds(t1, t2);
     }
     const double systemMs = systemTime * 1000.0 / frames, bareMs = bareTime * 1000.0 / frames;
     std::printf("emitters: %d, live particles: %d, frames: %d\n", kEmitters, live, frames);

@@ -9,9 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bare_quads.h"
 #include "platform/platform.h"
-#include "platform/sdl/gl_api.h"
-#include "platform/sdl/gl_renderer.h"
 
 using namespace zest::platform;
 
@@ -20,80 +19,15 @@ namespace {
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 
-struct Bare {
-    GlApi gl;
-    QuadProgram program;
-    GLuint vbo = 0, ibo = 0, texture = 0;
-    std::vector<GlVertex> vertices;
-
-    bool init(std::uint32_t* texels, int tw, int th) {
-        std::string error;
-        if (!gl.load(error) || !program.build(gl, error)) {
-            std::fprintf(stderr, "bare path: %s\n", error.c_str());
-            return false;
-        }
-        gl.GenBuffers(1, &vbo);
-        gl.GenBuffers(1, &ibo);
-        std::vector<std::uint16_t> idx = quadIndices(kMaxBatchQuads);
-        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
-        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * 2), idx.data(),
-                      GL_STATIC_DRAW);
-        gl.GenTextures(1, &texture);
-        gl.BindTexture(GL_TEXTURE_2D, texture);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tw, th, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                      texels);
-        vertices.resize(static_cast<std::size_t>(kMaxBatchQuads) * 4);
-        return true;
+// The same quads through the reference path.
+void drawBare(bench::BareQuads& bare, const std::vector<Quad>& quads) {
+    bare.begin(kWidth, kHeight);
+    for (const Quad& q : quads) {
+        GlVertex* out = bare.next();
+        for (int i = 0; i < 4; ++i)
+            out[i] = GlVertex{q.v[i].x, q.v[i].y, q.v[i].tx, q.v[i].ty, q.v[i].col};
     }
-
-    // Called between beginScene and endScene: the layer's frame is bound.
-    void draw(const std::vector<Quad>& quads) {
-        gl.UseProgram(program.program);
-        gl.Uniform2f(program.scale, 2.0f / kWidth, -2.0f / kHeight);
-        gl.Uniform1i(program.sampler, 0);
-        gl.Uniform1i(program.colorAdd, 0);
-        gl.ActiveTexture(GL_TEXTURE0);
-        gl.BindTexture(GL_TEXTURE_2D, texture);
-        gl.Enable(GL_BLEND);
-        applyQuadBlend(gl, kBlendAlphaBlend);
-        gl.BindBuffer(GL_ARRAY_BUFFER, vbo);
-        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
-        setQuadVertexLayout(gl);
-        int count = 0;
-        for (const Quad& q : quads) {
-            GlVertex* out = &vertices[static_cast<std::size_t>(count) * 4];
-            for (int i = 0; i < 4; ++i)
-                out[i] = GlVertex{q.v[i].x, q.v[i].y, q.v[i].tx, q.v[i].ty, q.v[i].col};
-            if (++count == kMaxBatchQuads) {
-                flush(count);
-                count = 0;
-            }
-        }
-        flush(count);
-    }
-
-    void release() {
-        gl.DeleteBuffers(1, &vbo);
-        gl.DeleteBuffers(1, &ibo);
-        gl.DeleteTextures(1, &texture);
-        program.release(gl);
-    }
-
-    void flush(int count) {
-        if (!count) return;
-        gl.BufferData(GL_ARRAY_BUFFER,
-                      static_cast<GLsizeiptr>(static_cast<std::size_t>(count) * 4 * sizeof(GlVertex)),
-                      vertices.data(), GL_STREAM_DRAW);
-        gl.DrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
-    }
-};
-
-double seconds(Uint64 from, Uint64 to) {
-    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+    bare.end();
 }
 
 }  // namespace
@@ -151,7 +85,7 @@ int main(int argc, char** argv) {
         q.blend = kBlendDefault;
     }
 
-    Bare bare;
+    bench::BareQuads bare;
     if (!bare.init(texelCopy.data(), tw, th)) return 1;
 
     auto layerFrame = [&] {
@@ -162,7 +96,7 @@ int main(int argc, char** argv) {
     };
     auto bareFrame = [&] {
         platform->beginScene();
-        bare.draw(quads);
+        drawBare(bare, quads);
         platform->endScene();
         bare.gl.Finish();
     };
@@ -183,8 +117,8 @@ int main(int argc, char** argv) {
         Uint64 t1 = SDL_GetPerformanceCounter();
         for (int i = 0; i < count; ++i) bareFrame();
         Uint64 t2 = SDL_GetPerformanceCounter();
-        layerTime += seconds(t0, t1);
-        bareTime += seconds(t1, t2);
+        layerTime += bench::seconds(t0, t1);
+        bareTime += bench::seconds(t1, t2);
     }
     double layerMs = layerTime * 1000.0 / frames, bareMs = bareTime * 1000.0 / frames;
     std::printf("quads per frame: %d, frames: %d, quad size: %.0f px\n", n, frames, size);
