@@ -372,17 +372,11 @@ TEST(ImageNodeOnScreen, TreeOfImageNodesDrawsItsFrames) {
     ASSERT_TRUE(screen.readFrame());
     ASSERT_EQ(screen.width(), 320);
     ASSERT_EQ(screen.height(), 240);
-    auto at = [&](int x, int y) { return screen.rgb(x, y); };
-    struct Probe {
-        int x, y;
-        std::uint32_t rgb;
-    };
-    const Probe probes[] = {
+    screen.expectPixels({
         {86, 46, 0x0000FF},  {113, 73, 0x0000FF}, {82, 60, 0x000000},  {117, 60, 0x000000},
         {154, 54, 0xFF0000}, {165, 65, 0xFF0000}, {150, 60, 0x000000}, {169, 60, 0x000000},
         {194, 54, 0x00FF00}, {205, 65, 0x00FF00}, {190, 60, 0x000000}, {209, 60, 0x000000},
-    };
-    for (const Probe& p : probes) EXPECT_EQ(at(p.x, p.y), p.rgb) << p.x << "," << p.y;
+    });
 
     freeAllTextures();
 }

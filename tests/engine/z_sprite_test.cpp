@@ -352,17 +352,11 @@ TEST(ImageOnScreen, FrameAndFlipLandWhereDrawn) {
     ASSERT_TRUE(screen.readFrame());
     ASSERT_EQ(screen.width(), 320);
     ASSERT_EQ(screen.height(), 240);
-    auto at = [&](int x, int y) { return screen.rgb(x, y); };
-    struct Probe {
-        int x, y;
-        std::uint32_t rgb;
-    };
-    const Probe probes[] = {
+    screen.expectPixels({
         {88, 48, 0x0000FF},  {96, 70, 0x0000FF},  {104, 48, 0xFFFFFF}, {112, 70, 0xFFFFFF},
         {82, 60, 0x000000},  {117, 60, 0x000000}, {100, 42, 0x000000}, {100, 77, 0x000000},
         {195, 60, 0xFFFFFF}, {204, 60, 0x0000FF}, {190, 60, 0x000000}, {209, 60, 0x000000},
-    };
-    for (const Probe& p : probes) EXPECT_EQ(at(p.x, p.y), p.rgb) << p.x << "," << p.y;
+    });
 
     freeAllTextures();
     screen->freeTexture(tex);

@@ -1,5 +1,7 @@
 #include "support/headless_screen.h"
 
+#include <gtest/gtest.h>
+
 #include "z_core.h"
 
 namespace testing_support {
@@ -39,6 +41,12 @@ bool HeadlessScreen::readFrame() { return screen_->readFrame(pixels_, width_, he
 std::uint32_t HeadlessScreen::rgb(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
     return pixels_[static_cast<size_t>(y) * width_ + x] & 0xFFFFFF;
+}
+
+void HeadlessScreen::expectPixels(const std::vector<PixelProbe>& probes) const {
+    for (const PixelProbe& p : probes)
+        EXPECT_EQ(rgb(p.x, p.y), p.rgb) << std::hex << rgb(p.x, p.y) << " at " << std::dec << p.x
+                                        << "," << p.y;
 }
 
 }  // namespace testing_support

@@ -10,6 +10,12 @@
 
 namespace testing_support {
 
+// A pixel a test expects at (x, y) of the frame read back, without alpha.
+struct PixelProbe {
+    int x, y;
+    std::uint32_t rgb;
+};
+
 class HeadlessScreen {
 public:
     HeadlessScreen(int width, int height);
@@ -46,6 +52,8 @@ public:
     // 0 outside the frame.
     bool readFrame();
     std::uint32_t rgb(int x, int y) const;
+    // Expects each probe's colour in the frame read last.
+    void expectPixels(const std::vector<PixelProbe>& probes) const;
     int width() const { return width_; }
     int height() const { return height_; }
 
