@@ -4,6 +4,7 @@
 
 #include "z_gui_factory.h"
 #include "z_gui_fixture.h"
+#include "z_node_nesting.h"
 
 namespace zest {
 namespace {
@@ -26,6 +27,35 @@ TEST_F(GuiMenuTest, MenuSkipsMissingItemsAndFindsTheLastOfAName) {
     EXPECT_EQ(menu->getItem("ok"), menu->getItems()[2]);
     EXPECT_EQ(menu->getItem("label"), menu->getItems()[1]);
     EXPECT_FALSE(menu->getItem("nothing"));
+}
+
+TEST_F(GuiMenuTest, MenuNamingItselfLoadsUpToTheDepthLimitWithOneError) {
+    run("GUI.gt_self_menu = { type = 6, node_data = { hscale = 1, vscale = 1 },\n"
+        "  'gt_self_menu', 'gt_button' }");
+    std::shared_ptr<Gui::Menu> menu;
+    ASSERT_NO_THROW(menu = make<Gui::Menu>(kGuiMenu, "gt_self_menu"));
+    ASSERT_TRUE(menu);
+    int level = 1;
+    for (auto m = menu; m; ++level) {
+        SCOPED_TRACE(level);
+        if (level == kMaxDescriptorNesting) {
+            EXPECT_TRUE(m->getItems().empty());
+            break;
+        }
+        ASSERT_EQ(m->getItems().size(), 2u);
+        EXPECT_EQ(m->getItems()[1]->getName(), "ok");
+        m = std::dynamic_pointer_cast<Gui::Menu>(m->getItems()[0]);
+    }
+    EXPECT_EQ(level, kMaxDescriptorNesting);
+    int nestingErrors = 0;
+    for (const std::string& line : platform_->logLines)
+        if (line.find("entries deep") != std::string::npos) ++nestingErrors;
+    EXPECT_EQ(nestingErrors, 1);
+    EXPECT_TRUE(platform_->logged("gui element [gt_self_menu] lies more than 32 entries deep"));
+
+    // The game goes on driving it.
+    frame(menu, 100, 50);
+    frame(menu, 100, 50, true);
 }
 
 TEST_F(GuiMenuTest, MenuDrivesItsItemsAndSurvivesACallbackThatClosesIt) {
