@@ -2,10 +2,10 @@
 
 #include <boost/format.hpp>
 
-#include "z_image_node.h"
-#include "z_log.h"
 #include "z_flash_node.h"
+#include "z_image_node.h"
 #include "z_lightning_node.h"
+#include "z_log.h"
 #include "z_lua.h"
 #include "z_mesh_node.h"
 #include "z_node_nesting.h"

@@ -40,8 +40,8 @@ zest::Lua::StackValue element(const zest::Lua::StackValue& list, int i) {
 
 // A count larger than its list (a slip in a hand-edited file) meets a value
 // that is not a shape: logged once, and the caller stops testing that list.
-bool isShape(const zest::Lua::StackValue& shape, const std::string& group,
-             const std::string& area, const char* list, const char* countKey, int count, int i) {
+bool isShape(const zest::Lua::StackValue& shape, const std::string& group, const std::string& area,
+             const char* list, const char* countKey, int count, int i) {
     if (shape.isTable()) return true;
     reportOnce(zest::kLogError, group, area, list, i,
                boost::format("area [%1%] in group [%2%] has %3% = %4%, but %5%[%6%] is not a "
@@ -102,8 +102,7 @@ bool pointInAreaTable(const std::string& group, const std::string& area,
                 g_vertices[j].x = static_cast<float>(p[2 * j + 2].toInt() + dx);
                 g_vertices[j].y = static_cast<float>(p[2 * j + 3].toInt() + dy);
             }
-            if (zest::pointInPolygon(static_cast<float>(x), static_cast<float>(y), g_vertices,
-                                     n))
+            if (zest::pointInPolygon(static_cast<float>(x), static_cast<float>(y), g_vertices, n))
                 return true;
         }
     }

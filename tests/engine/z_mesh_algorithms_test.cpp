@@ -57,8 +57,8 @@ TEST(MeshAlgorithmTest, BuiltinRegistrationAlsoRegistersTheTextAlgorithmsApart) 
         EXPECT_TRUE(textAlgorithmRegistry().count(name));
     }
     // Each registry answers "wave" with its own kind.
-    EXPECT_TRUE(std::dynamic_pointer_cast<WaveTextAlgorithm>(
-        createTextAlgorithm(table("name = 'wave'"))));
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<WaveTextAlgorithm>(createTextAlgorithm(table("name = 'wave'"))));
     EXPECT_TRUE(std::dynamic_pointer_cast<WaveMeshAlgorithm>(make("name = 'wave'")));
 }
 

@@ -22,7 +22,8 @@ protected:
             "children = { 'loop', 'leaf' } },\n"
             "twice = { id = 'twice', node_data = { hscale = 1, vscale = 1 }, "
             "children = { 'twice', 'twice' } },\n"
-            "ping = { id = 'ping', node_data = { hscale = 1, vscale = 1 }, children = { 'pong' } },\n"
+            "ping = { id = 'ping', node_data = { hscale = 1, vscale = 1 }, "
+            "children = { 'pong' } },\n"
             "pong = { id = 'pong', node_data = { hscale = 1, vscale = 1 }, "
             "children = { 'ping', 'leaf' } }");
         // deep0 -> deep1 -> ... -> deep32, the last without children: a chain

@@ -172,9 +172,11 @@ TEST_F(IntersectAreas, CountBeyondItsListIsLoggedOnceAndTheShapesItHoldsStillCou
         "faults = {\n"
         "  short = { nr = 2, rect = { {0, 0, 5, 5} }, nc = 1, circ = { {100, 100, 10} } },\n"
         "  no_list = { nr = 1, nc = 1, circ = { {100, 100, 10} } },\n"
-        "  number_list = { nc = 1, circ = 7, np = 1, polygon = { {4, 0, 0, 10, 0, 10, 10, 0, 10} } },\n"
+        "  number_list = { nc = 1, circ = 7,\n"
+        "                  np = 1, polygon = { {4, 0, 0, 10, 0, 10, 10, 0, 10} } },\n"
         "  short_polygons = { np = 3, polygon = { {4, 0, 0, 10, 0, 10, 10, 0, 10} } },\n"
-        "  number_shape = { nr = 2, rect = { 5, {0, 0, 5, 5} }, nc = 1, circ = { {100, 100, 10} } },\n"
+        "  number_shape = { nr = 2, rect = { 5, {0, 0, 5, 5} },\n"
+        "                   nc = 1, circ = { {100, 100, 10} } },\n"
         "}\n");
     struct Case {
         const char* area;
@@ -196,14 +198,15 @@ TEST_F(IntersectAreas, CountBeyondItsListIsLoggedOnceAndTheShapesItHoldsStillCou
         // A point no shape holds reaches the missing one; twice, as a hover
         // test every frame would.
         for (int frame = 0; frame < 2; ++frame) {
-            ASSERT_NO_THROW(inside = pointInArea("faults", c.area, 50, 50, kNoAreaPosition,
-                                                 kNoAreaPosition));
+            ASSERT_NO_THROW(
+                inside = pointInArea("faults", c.area, 50, 50, kNoAreaPosition, kNoAreaPosition));
             EXPECT_FALSE(inside);
         }
         ASSERT_EQ(platform->logLines.size(), 1u);
         EXPECT_TRUE(platform->logged("Error"));
         EXPECT_TRUE(platform->logged(c.log)) << platform->logLines[0];
-        EXPECT_TRUE(pointInArea("faults", c.area, c.hitX, c.hitY, kNoAreaPosition, kNoAreaPosition));
+        EXPECT_TRUE(
+            pointInArea("faults", c.area, c.hitX, c.hitY, kNoAreaPosition, kNoAreaPosition));
     }
 
     // Hovering with the mouse meets it the same way.
