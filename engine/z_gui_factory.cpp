@@ -3,8 +3,12 @@
 #include <boost/format.hpp>
 
 #include "z_gui_button.h"
+#include "z_gui_checkbox.h"
 #include "z_gui_edit.h"
+#include "z_gui_list.h"
 #include "z_gui_menu.h"
+#include "z_gui_slider.h"
+#include "z_gui_text.h"
 #include "z_log.h"
 #include "z_node_nesting.h"
 

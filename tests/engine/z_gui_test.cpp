@@ -5,10 +5,14 @@
 #include <typeinfo>
 
 #include "z_gui_button.h"
+#include "z_gui_checkbox.h"
 #include "z_gui_edit.h"
 #include "z_gui_factory.h"
 #include "z_gui_fixture.h"
+#include "z_gui_list.h"
 #include "z_gui_menu.h"
+#include "z_gui_slider.h"
+#include "z_gui_text.h"
 
 namespace zest {
 namespace {
@@ -176,17 +180,19 @@ TEST_F(GuiElementTest, EntryWithoutANodeDataTableIsLoggedAndSkipped) {
         const char* name;
         GuiType type;  // 0: by name alone
     };
-    const Case cases[] = {{"gt_placeless", 0}, {"gt_placeless", kGuiButton}, {"gt_numbered", kGuiText}};
+    const Case cases[] = {
+        {"gt_placeless", 0}, {"gt_placeless", kGuiButton}, {"gt_numbered", kGuiText}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform_->logLines.clear();
         ElementPtr e;
-        ASSERT_NO_THROW(e = c.type ? createTypedGuiElement(c.type, c.name) : createGuiElement(c.name));
+        ASSERT_NO_THROW(e = c.type ? createTypedGuiElement(c.type, c.name)
+                                   : createGuiElement(c.name));
         EXPECT_FALSE(e);
         ASSERT_EQ(platform_->logLines.size(), 1u);
         EXPECT_TRUE(platform_->logged("Error"));
-        EXPECT_TRUE(platform_->logged(std::string("gui element [") + c.name +
-                                      "] has no node_data table"));
+        EXPECT_TRUE(
+            platform_->logged(std::string("gui element [") + c.name + "] has no node_data table"));
     }
 
     // A menu goes on with the items that can be made.
