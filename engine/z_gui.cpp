@@ -1,8 +1,12 @@
 #include "z_gui.h"
 
+#include "z_gui_button.h"
+#include "z_gui_factory.h"
 #include "z_input.h"
+#include "z_node_factory.h"
 #include "z_readers.h"
 #include "z_sound.h"
+#include "z_text_node.h"
 
 namespace zest {
 namespace Gui {
@@ -102,6 +106,26 @@ NamedPart readNamedPart(const Lua::StackValue& pair) {
 
 void applyNodeData(const NodePtr& node, const NamedPart& part) {
     if (node && part.hasNodeData) node->setNodeData(part.nodeData);
+}
+
+NodePtr createPartNode(const NamedPart& part) {
+    NodePtr node = createNode(part.name);
+    applyNodeData(node, part);
+    return node;
+}
+
+std::shared_ptr<TextNode> createPartText(const NamedPart& part) {
+    std::shared_ptr<TextNode> node =
+        std::dynamic_pointer_cast<TextNode>(createTypedNode(kNodeTypeText, part.name));
+    applyNodeData(node, part);
+    return node;
+}
+
+std::shared_ptr<Button> createPartButton(const NamedPart& part) {
+    std::shared_ptr<Button> button =
+        std::dynamic_pointer_cast<Button>(createTypedGuiElement(kGuiButton, part.name));
+    applyNodeData(button, part);
+    return button;
 }
 
 }  // namespace Gui

@@ -14,6 +14,9 @@
 #include "z_vector.h"
 
 namespace zest {
+
+class TextNode;
+
 namespace Gui {
 
 class Element;
@@ -117,6 +120,14 @@ NamedPart readNamedPart(const Lua::StackValue& pair);
 // Replaces the node's local record with the part's node data, when it has
 // any and the node exists.
 void applyNodeData(const NodePtr& node, const NamedPart& part);
+
+// The parts of composite elements, each made from its name and then given
+// the part's node data. A node (createNode) is never empty; a text node
+// (createTypedNode) is always of its class, loaded or not; a button is
+// GUI[name] when that is a button, else empty (the factory has logged why).
+NodePtr createPartNode(const NamedPart& part);
+std::shared_ptr<TextNode> createPartText(const NamedPart& part);
+std::shared_ptr<Button> createPartButton(const NamedPart& part);
 
 }  // namespace Gui
 }  // namespace zest

@@ -118,14 +118,15 @@ void Button::onDown() {
 }
 
 void Button::onUp() {
-    const bool wasHeld = !released_;
-    released_ = true;
-    if (!wasHeld) return;
-    showPressed(false);
-    if (click_) {
-        const ButtonCallback callback = click_;
-        callback(this);
+    if (!released_) {
+        showPressed(false);
+        // The click sees the button still held: released is raised after it.
+        if (click_) {
+            const ButtonCallback callback = click_;
+            callback(this);
+        }
     }
+    released_ = true;
 }
 
 void Button::showPressed(bool pressed) {

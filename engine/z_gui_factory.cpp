@@ -3,9 +3,14 @@
 #include <boost/format.hpp>
 
 #include "z_gui_button.h"
+#include "z_gui_checkbox.h"
 #include "z_gui_edit.h"
+#include "z_gui_list.h"
 #include "z_gui_menu.h"
+#include "z_gui_slider.h"
+#include "z_gui_text.h"
 #include "z_log.h"
+#include "z_node_nesting.h"
 
 namespace zest {
 
@@ -58,28 +63,40 @@ ElementPtr GuiFactory::create(GuiType type, const Lua::StackValue& table) const 
     return it->second(table);
 }
 
-ElementPtr createGuiElement(const std::string& name) {
-    Lua::StackValue entry = guiDescriptor(name);
-    if (!entry.isTable()) {
-        ZLOGF(kLogError, boost::format("gui element [%1%] not found") % name);
-        return ElementPtr();
-    }
-    return GuiFactory::instance().create(descriptorType(entry), entry);
-}
+namespace {
 
-ElementPtr createTypedGuiElement(GuiType type, const std::string& name) {
+// GUI[name] made by the factory when it is a table of the wanted type (any
+// type when `wanted` is null) with its node data; otherwise logged and empty.
+ElementPtr createNamedElement(const std::string& name, const GuiType* wanted) {
+    DescriptorNesting nesting("gui element", name);
+    if (!nesting.entered()) return ElementPtr();
     Lua::StackValue entry = guiDescriptor(name);
     if (!entry.isTable()) {
         ZLOGF(kLogError, boost::format("gui element [%1%] not found") % name);
         return ElementPtr();
     }
     const GuiType found = descriptorType(entry);
-    if (found != type) {
+    if (wanted && found != *wanted) {
         ZLOGF(kLogError, boost::format("gui element [%1%] has type %2%, required type %3%") % name %
-                             found % type);
+                             found % *wanted);
         return ElementPtr();
     }
-    return GuiFactory::instance().create(type, entry);
+    // Without it the element has no place on its screen; it is left out
+    // rather than shown at the corner or ending the game.
+    if (!entry["node_data"].isTable()) {
+        ZLOGF(kLogError,
+              boost::format("gui element [%1%] has no node_data table; it is skipped") % name);
+        return ElementPtr();
+    }
+    return GuiFactory::instance().create(found, entry);
+}
+
+}  // namespace
+
+ElementPtr createGuiElement(const std::string& name) { return createNamedElement(name, nullptr); }
+
+ElementPtr createTypedGuiElement(GuiType type, const std::string& name) {
+    return createNamedElement(name, &type);
 }
 
 }  // namespace zest

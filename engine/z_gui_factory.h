@@ -33,10 +33,13 @@ private:
     std::unordered_map<GuiType, ElementCreator> creators_;
 };
 
-// GUI[name], of the class its descriptor names; empty when it is missing.
+// GUI[name], of the class its descriptor names; empty (and logged) when it
+// is missing, has no node_data table or lies past the nesting limit
+// (z_node_nesting.h).
 ElementPtr createGuiElement(const std::string& name);
 // GUI[name] when its descriptor has exactly `type`, so that the caller may
-// use it as that class; empty otherwise.
+// use it as that class; empty (and logged) otherwise, and in the cases of
+// createGuiElement.
 ElementPtr createTypedGuiElement(GuiType type, const std::string& name);
 
 }  // namespace zest

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "z_mesh_node.h"
+#include "z_text_algorithm.h"
 #include "z_types.h"
 
 namespace zest {
@@ -233,6 +234,7 @@ void registerBuiltinAlgorithms() {
     registerMeshAlgorithm("twist", [] { return std::make_shared<TwistMeshAlgorithm>(); });
     registerMeshAlgorithm("rect", [] { return std::make_shared<RectMeshAlgorithm>(); });
     registerMeshAlgorithm("wave", [] { return std::make_shared<WaveMeshAlgorithm>(); });
+    registerBuiltinTextAlgorithms();
 }
 
 MeshAlgorithmPtr createMeshAlgorithm(const Lua::StackValue& table) {

@@ -89,7 +89,9 @@ public:
 std::map<std::string, MeshAlgorithmCreator>& meshAlgorithmRegistry();
 // Adds the creator unless the name is taken (the first one stays).
 bool registerMeshAlgorithm(const std::string& name, MeshAlgorithmCreator creator);
-// Registers "flag", "twist", "rect" and "wave"; engine start-up calls it once.
+// Registers the mesh algorithms "flag", "twist", "rect" and "wave", then the
+// text algorithms (registerBuiltinTextAlgorithms); engine start-up calls it
+// once.
 void registerBuiltinAlgorithms();
 // A loaded algorithm named by table.name; empty when the name is unknown.
 MeshAlgorithmPtr createMeshAlgorithm(const Lua::StackValue& table);

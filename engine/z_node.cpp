@@ -1,10 +1,13 @@
 #include "z_node.h"
 
 #include <algorithm>
+#include <boost/format.hpp>
 #include <cmath>
 
 #include "z_core.h"
+#include "z_log.h"
 #include "z_node_factory.h"
+#include "z_node_nesting.h"
 #include "z_readers.h"
 #include "z_scene.h"
 
@@ -78,8 +81,20 @@ void Node::load(const Lua::StackValue& table) {
     id_ = luaToString(table["id"]);
     {
         Lua::StackValue nodeData = table["node_data"];
-        base_ = readNodeData(nodeData);
-        layer_ = nodeData["layer"].toInt();
+        if (nodeData.isTable()) {
+            base_ = readNodeData(nodeData);
+            layer_ = nodeData["layer"].toInt();
+        } else {
+            // A modder's slip must not end the game: the rest of the entry
+            // still loads, at the place a node made in code starts from.
+            std::string entry = currentDescriptor();
+            if (entry.empty()) entry = "node [" + id_ + "]";
+            ZLOGF(kLogError,
+                  boost::format("%1% has no node_data table; it keeps the default transform") %
+                      entry);
+            base_ = NodeData();
+            layer_ = 0;
+        }
     }
     local_ = base_;
 
@@ -100,7 +115,8 @@ void Node::load(const Lua::StackValue& table) {
     Lua::StackValue children = table["children"];
     if (children.isTable()) {
         const int n = children.length();
-        for (int i = 1; i <= n; ++i) addChild(createNode(luaToString(children[i])), true);
+        // A child past the nesting limit comes back empty and is left out.
+        for (int i = 1; i <= n; ++i) addChild(createChildNode(luaToString(children[i])), true);
     }
 }
 

@@ -2,12 +2,13 @@
 
 #include <boost/format.hpp>
 
-#include "z_image_node.h"
-#include "z_log.h"
 #include "z_flash_node.h"
+#include "z_image_node.h"
 #include "z_lightning_node.h"
+#include "z_log.h"
 #include "z_lua.h"
 #include "z_mesh_node.h"
+#include "z_node_nesting.h"
 #include "z_particle_node.h"
 #include "z_text_node.h"
 
@@ -79,7 +80,13 @@ NodePtr createNodeOfType(NodeType type) {
 
 NodePtr createEmptyNode() { return createPlainNode(); }
 
-NodePtr createNode(const std::string& name) {
+namespace {
+
+// NODES[name] loaded into a node of its own class; empty when the entry lies
+// past the nesting limit (logged by the nesting).
+NodePtr loadNamedNode(const std::string& name) {
+    DescriptorNesting nesting("node", name);
+    if (!nesting.entered()) return NodePtr();
     Lua::StackValue entry = Lua::descriptorEntry("NODES", name);
     if (!entry.isTable()) {
         ZLOGF(kLogError, boost::format("node [%1%] not found") % name);
@@ -90,8 +97,19 @@ NodePtr createNode(const std::string& name) {
     return node;
 }
 
+}  // namespace
+
+NodePtr createNode(const std::string& name) {
+    NodePtr node = loadNamedNode(name);
+    return node ? node : createPlainNode();
+}
+
+NodePtr createChildNode(const std::string& name) { return loadNamedNode(name); }
+
 NodePtr createTypedNode(NodeType type, const std::string& name) {
     NodePtr node = createNodeOfType(type);
+    DescriptorNesting nesting("node", name);
+    if (!nesting.entered()) return node;
     Lua::StackValue entry = Lua::descriptorEntry("NODES", name);
     if (!entry.isTable()) {
         ZLOGF(kLogError, boost::format("node [%1%] not found") % name);

@@ -57,8 +57,12 @@ NodePtr createNodeOfType(NodeType type);
 // A new plain node, not loaded.
 NodePtr createEmptyNode();
 // NODES[name], of the class its descriptor names, loaded; a plain unloaded
-// node when the name is missing.
+// node when the name is missing or the entry lies past the nesting limit
+// (z_node_nesting.h).
 NodePtr createNode(const std::string& name);
+// For a descriptor's `children`: createNode, but an empty handle when the
+// entry would lie past the nesting limit, so that the parent skips it.
+NodePtr createChildNode(const std::string& name);
 // A node of the class of `type`, loaded from NODES[name] only when that
 // descriptor has exactly that type.
 NodePtr createTypedNode(NodeType type, const std::string& name);

@@ -86,8 +86,8 @@ std::unordered_map<std::string, TextAlgorithmCreator>& textAlgorithmRegistry();
 // returns whether it was added.
 bool registerTextAlgorithm(const std::string& name, TextAlgorithmCreator creator);
 
-// Registers "wave", "zoom" and "move", in that order. Engine start-up calls
-// it along with the other built-in algorithms.
+// Registers "wave", "zoom" and "move", in that order. registerBuiltinAlgorithms
+// (z_mesh_algorithms.h) calls it after the mesh algorithms.
 void registerBuiltinTextAlgorithms();
 
 // A new algorithm named by `table.name`, loaded from the table; an empty

@@ -17,21 +17,37 @@ const char* const kAreasFile = "intersects.lua";
 // Holds only what the areas file defines; lives for the whole run.
 std::unique_ptr<zest::Lua::State> g_areas;
 
-// Oversized polygons already reported, so a hover test made every frame does
-// not fill the log; keyed "group/area/index". Touched only on that fault.
-std::set<std::string> g_reportedPolygons;
+// Faults already reported, so a hover test made every frame does not fill the
+// log; keyed "group/area/list/index". Touched only on a fault.
+std::set<std::string> g_reportedFaults;
 
 // Polygons are gathered here for the test, without allocating.
 zest::PointF g_vertices[kMaxAreaPolygonPoints];
 
-void reportOversizedPolygon(const std::string& group, const std::string& area, int index,
-                            int count) {
-    const std::string key = group + "/" + area + "/" + std::to_string(index);
-    if (!g_reportedPolygons.insert(key).second) return;
-    ZLOGF(zest::kLogWarning,
-          boost::format("polygon %1% of area [%2%] in group [%3%] has %4% points, more than %5%; "
-                        "it is not tested") %
-              index % area % group % count % kMaxAreaPolygonPoints);
+// Logs a fault of one shape the first time it is met.
+void reportOnce(zest::LogLevel level, const std::string& group, const std::string& area,
+                const char* list, int index, const boost::format& message) {
+    const std::string key = group + "/" + area + "/" + list + "/" + std::to_string(index);
+    if (!g_reportedFaults.insert(key).second) return;
+    ZLOGF(level, message);
+}
+
+// Element i of a shape list; the list itself when it is not a table, so that
+// the caller's check finds no shape.
+zest::Lua::StackValue element(const zest::Lua::StackValue& list, int i) {
+    return list.isTable() ? list[i] : list;
+}
+
+// A count larger than its list (a slip in a hand-edited file) meets a value
+// that is not a shape: logged once, and the caller stops testing that list.
+bool isShape(const zest::Lua::StackValue& shape, const std::string& group, const std::string& area,
+             const char* list, const char* countKey, int count, int i) {
+    if (shape.isTable()) return true;
+    reportOnce(zest::kLogError, group, area, list, i,
+               boost::format("area [%1%] in group [%2%] has %3% = %4%, but %5%[%6%] is not a "
+                             "shape; it and the rest of the list are not tested") %
+                   area % group % countKey % count % list % i);
+    return false;
 }
 
 bool pointInAreaTable(const std::string& group, const std::string& area,
@@ -47,32 +63,48 @@ bool pointInAreaTable(const std::string& group, const std::string& area,
     }
 
     // The counts, not the list lengths, say how many shapes there are.
-    for (int i = 1; i <= rects; ++i) {
-        zest::Lua::StackValue r = shapes["rect"][i];
-        if (zest::pointInRect(x, y, r[1].toInt() + dx, r[2].toInt() + dy, r[3].toInt(),
-                              r[4].toInt()))
-            return true;
-    }
-    for (int i = 1; i <= circles; ++i) {
-        zest::Lua::StackValue c = shapes["circ"][i];
-        if (zest::pointInCircle(x, y, c[1].toInt() + dx, c[2].toInt() + dy, c[3].toInt()))
-            return true;
-    }
-    for (int i = 1; i <= polygons; ++i) {
-        zest::Lua::StackValue p = shapes["polygon"][i];
-        const int n = p[1].toInt();
-        // Larger polygons are outside the format; gathering them would run
-        // past the buffer, and a cut one would answer for a different shape.
-        if (n > kMaxAreaPolygonPoints) {
-            reportOversizedPolygon(group, area, i, n);
-            continue;
+    if (rects > 0) {
+        const zest::Lua::StackValue list = shapes["rect"];
+        for (int i = 1; i <= rects; ++i) {
+            const zest::Lua::StackValue r = element(list, i);
+            if (!isShape(r, group, area, "rect", "nr", rects, i)) break;
+            if (zest::pointInRect(x, y, r[1].toInt() + dx, r[2].toInt() + dy, r[3].toInt(),
+                                  r[4].toInt()))
+                return true;
         }
-        for (int j = 0; j < n; ++j) {
-            g_vertices[j].x = static_cast<float>(p[2 * j + 2].toInt() + dx);
-            g_vertices[j].y = static_cast<float>(p[2 * j + 3].toInt() + dy);
+    }
+    if (circles > 0) {
+        const zest::Lua::StackValue list = shapes["circ"];
+        for (int i = 1; i <= circles; ++i) {
+            const zest::Lua::StackValue c = element(list, i);
+            if (!isShape(c, group, area, "circ", "nc", circles, i)) break;
+            if (zest::pointInCircle(x, y, c[1].toInt() + dx, c[2].toInt() + dy, c[3].toInt()))
+                return true;
         }
-        if (zest::pointInPolygon(static_cast<float>(x), static_cast<float>(y), g_vertices, n))
-            return true;
+    }
+    if (polygons > 0) {
+        const zest::Lua::StackValue list = shapes["polygon"];
+        for (int i = 1; i <= polygons; ++i) {
+            const zest::Lua::StackValue p = element(list, i);
+            if (!isShape(p, group, area, "polygon", "np", polygons, i)) break;
+            const int n = p[1].toInt();
+            // Larger polygons are outside the format; gathering them would
+            // run past the buffer, and a cut one would answer for a
+            // different shape.
+            if (n > kMaxAreaPolygonPoints) {
+                reportOnce(zest::kLogWarning, group, area, "polygon", i,
+                           boost::format("polygon %1% of area [%2%] in group [%3%] has %4% "
+                                         "points, more than %5%; it is not tested") %
+                               i % area % group % n % kMaxAreaPolygonPoints);
+                continue;
+            }
+            for (int j = 0; j < n; ++j) {
+                g_vertices[j].x = static_cast<float>(p[2 * j + 2].toInt() + dx);
+                g_vertices[j].y = static_cast<float>(p[2 * j + 3].toInt() + dy);
+            }
+            if (zest::pointInPolygon(static_cast<float>(x), static_cast<float>(y), g_vertices, n))
+                return true;
+        }
     }
     return false;
 }
@@ -82,7 +114,7 @@ bool pointInAreaTable(const std::string& group, const std::string& area,
 void loadIntersectAreas() {
     const std::string folder = zest::Lua::State::instance().global("shared_config_dir").toString();
     g_areas.reset();
-    g_reportedPolygons.clear();
+    g_reportedFaults.clear();
     g_areas.reset(new zest::Lua::State());
     // The configured folder ends with its own separator.
     g_areas->doFile(folder + kAreasFile);

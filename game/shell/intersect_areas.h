@@ -25,7 +25,8 @@ void loadIntersectAreas();
 // moved so that the area's reference point (sx, sy) lands on it. Rectangles
 // include their edges, circles exclude theirs, polygons go by crossing parity.
 // A polygon of more than kMaxAreaPolygonPoints vertices is not tested (logged
-// once as a Warning).
+// once as a Warning). A count larger than its list tests the shapes the list
+// holds up to the first missing one (logged once as an Error).
 bool pointInArea(const std::string& group, const std::string& area, int x, int y, int posX,
                  int posY);
 

@@ -95,6 +95,15 @@ TEST_F(GuiButtonTest, PressRunsBeforeThePressedLookAndClickAfterTheReleasedLook)
     EXPECT_EQ(looks, (std::vector<bool>{false, false}));
 }
 
+TEST_F(GuiButtonTest, ClickCallbackSeesTheButtonStillHeldAndReleasedIsRaisedAfterIt) {
+    std::vector<bool> releasedDuringClick;
+    button_->setClickCallback(
+        [&](Gui::Button* b) { releasedDuringClick.push_back(b->isReleased()); });
+    click(button_, 100, 50);
+    EXPECT_EQ(releasedDuringClick, std::vector<bool>{false});
+    EXPECT_TRUE(button_->isReleased());
+}
+
 TEST_F(GuiButtonTest, CoverEffectsStartOnEnterAndUncoverEffectsTheFrameAfter) {
     frame(button_, 100, 50);
     EXPECT_TRUE(button_->coverEffectsPlaying());

@@ -11,6 +11,7 @@
 
 #include "support/fake_platform.h"
 #include "z_gui.h"
+#include "z_gui_factory.h"
 #include "z_input.h"
 #include "z_lua.h"
 #include "z_texture.h"
@@ -84,6 +85,12 @@ GUI = {
   gt_wrong_type = { type = 9, node_data = at(0, 0) },
 }
 )";
+
+// GUI[name] as the class of `type`; empty when the factory made none.
+template <class T>
+std::shared_ptr<T> make(GuiType type, const std::string& name) {
+    return std::dynamic_pointer_cast<T>(createTypedGuiElement(type, name));
+}
 
 class GuiTest : public ::testing::Test {
 protected:

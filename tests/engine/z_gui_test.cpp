@@ -5,10 +5,14 @@
 #include <typeinfo>
 
 #include "z_gui_button.h"
+#include "z_gui_checkbox.h"
 #include "z_gui_edit.h"
 #include "z_gui_factory.h"
 #include "z_gui_fixture.h"
+#include "z_gui_list.h"
 #include "z_gui_menu.h"
+#include "z_gui_slider.h"
+#include "z_gui_text.h"
 
 namespace zest {
 namespace {
@@ -165,6 +169,41 @@ TEST_F(GuiElementTest, MissingEntryOrMissingTableIsLoggedAndEmpty) {
     EXPECT_FALSE(createGuiElement("gt_button"));
     EXPECT_TRUE(platform_->logged("gui element [gt_button] not found"));
     run("GUI = SAVED_GUI");
+}
+
+TEST_F(GuiElementTest, EntryWithoutANodeDataTableIsLoggedAndSkipped) {
+    run("GUI.gt_placeless = { type = 1, name = 'placeless', width = 40, height = 20 }\n"
+        "GUI.gt_numbered = { type = 7, node_data = 3, text_node = 'gt_text' }\n"
+        "GUI.gt_placeless_menu = { type = 6, node_data = { hscale = 1, vscale = 1 },\n"
+        "  'gt_placeless', 'gt_button', 'gt_numbered' }");
+    struct Case {
+        const char* name;
+        GuiType type;  // 0: by name alone
+    };
+    const Case cases[] = {
+        {"gt_placeless", 0}, {"gt_placeless", kGuiButton}, {"gt_numbered", kGuiText}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform_->logLines.clear();
+        ElementPtr e;
+        ASSERT_NO_THROW(e = c.type ? createTypedGuiElement(c.type, c.name)
+                                   : createGuiElement(c.name));
+        EXPECT_FALSE(e);
+        ASSERT_EQ(platform_->logLines.size(), 1u);
+        EXPECT_TRUE(platform_->logged("Error"));
+        EXPECT_TRUE(
+            platform_->logged(std::string("gui element [") + c.name + "] has no node_data table"));
+    }
+
+    // A menu goes on with the items that can be made.
+    platform_->logLines.clear();
+    auto menu = std::dynamic_pointer_cast<Gui::Menu>(createGuiElement("gt_placeless_menu"));
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->getItems().size(), 1u);
+    EXPECT_EQ(menu->getItems()[0]->getName(), "ok");
+    EXPECT_TRUE(platform_->logged("gui element [gt_placeless] has no node_data table"));
+    EXPECT_TRUE(platform_->logged("gui element [gt_numbered] has no node_data table"));
+    frame(menu, 100, 50);
 }
 
 TEST_F(GuiElementTest, CopyOfAnElementIsAPlainNode) {

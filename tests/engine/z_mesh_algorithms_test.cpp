@@ -9,6 +9,7 @@
 #include "support/fake_platform.h"
 #include "z_lua.h"
 #include "z_mesh_node.h"
+#include "z_text_algorithm.h"
 
 namespace zest {
 namespace {
@@ -47,6 +48,18 @@ TEST(MeshAlgorithmTest, RegistryKeepsTheFirstCreatorAndIgnoresUnknownNames) {
     EXPECT_FALSE(make(""));
     for (const char* name : {"wave", "rect", "twist", "flag"})
         EXPECT_TRUE(meshAlgorithmRegistry().count(name));
+}
+
+TEST(MeshAlgorithmTest, BuiltinRegistrationAlsoRegistersTheTextAlgorithmsApart) {
+    registerBuiltinAlgorithms();
+    for (const char* name : {"wave", "zoom", "move"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(textAlgorithmRegistry().count(name));
+    }
+    // Each registry answers "wave" with its own kind.
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<WaveTextAlgorithm>(createTextAlgorithm(table("name = 'wave'"))));
+    EXPECT_TRUE(std::dynamic_pointer_cast<WaveMeshAlgorithm>(make("name = 'wave'")));
 }
 
 TEST(MeshAlgorithmTest, DescribeGivesTextThatLoadsTheSameAlgorithm) {
@@ -131,6 +144,8 @@ TEST(MeshAlgorithmTest, TwistIsAtRestWhenTheSwirlPassesZeroAndTurnsOtherwise) {
     auto mesh = grid(5, 5);
     auto twist = make("name = 'twist', amplitude = 1, frequency = 2, twist = 0.01");
     twist->apply(*mesh, 3.1415927f / 2.0f);  // sin(2t) = sin(pi) ~ 0
+    // Offsets are measured over C - 1 and R - 1 grid steps, so at rest every
+    // vertex, the far edges included, is exactly at its own grid place.
     for (int c = 0; c < 5; ++c)
         for (int r = 0; r < 5; ++r) {
             EXPECT_NEAR(mesh->vertex(c, r).x, c * 25.0f, 1e-3);

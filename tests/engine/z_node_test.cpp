@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <lua.hpp>
 
 #include "z_fx.h"
 #include "z_node_factory.h"
@@ -138,6 +139,40 @@ TEST_F(NodeTest, LoadReadsNodeDataAsGiven) {
     EXPECT_EQ(f->getColor().toArgb(), 0x80FF0001u);
     EXPECT_TRUE(f->getDieWithFxStop());
     EXPECT_FALSE(f->getFx());
+}
+
+TEST_F(NodeTest, LoadWithoutANodeDataTableLogsAndLoadsTheRestAtTheDefaultTransform) {
+    setTables(
+        "leaf = { node_data = { color = { 255, 255, 255, 255 } } },\n"
+        "no_data = { id = 'a', die_with_fx_stop = 1, children = { 'leaf' } },\n"
+        "number_data = { id = 'b', node_data = 5, die_with_fx_stop = 1, children = { 'leaf' } },\n"
+        "text_data = { id = 'c', node_data = 'x', die_with_fx_stop = 1, children = { 'leaf' } }");
+    for (const char* name : {"no_data", "number_data", "text_data"}) {
+        SCOPED_TRACE(name);
+        platform_->logLines.clear();
+        NodePtr n;
+        ASSERT_NO_THROW(n = createNode(name));
+        ASSERT_EQ(platform_->logLines.size(), 1u);
+        EXPECT_TRUE(platform_->logged("Error"));
+        EXPECT_TRUE(platform_->logged(std::string("node [") + name + "] has no node_data table"));
+        // Where a node made in code starts: at the origin, full size, white.
+        const NodeData& d = n->getLocal();
+        EXPECT_EQ(d.x, 0.0f);
+        EXPECT_EQ(d.hscale, 1.0f);
+        EXPECT_EQ(d.vscale, 1.0f);
+        EXPECT_EQ(d.color.toArgb(), 0xFFFFFFFFu);
+        EXPECT_EQ(n->getLayer(), 0);
+        // The rest of the entry still loads.
+        EXPECT_TRUE(n->getDieWithFxStop());
+        EXPECT_EQ(n->getChildCount(), 1);
+    }
+
+    // A table loaded outside the factory is named by its id.
+    ASSERT_EQ(luaL_dostring(Lua::State::instance().raw(), "LOOSE = { id = 'loose' }"), 0);
+    platform_->logLines.clear();
+    Node loose;
+    ASSERT_NO_THROW(loose.load(Lua::State::instance().global("LOOSE")));
+    EXPECT_TRUE(platform_->logged("node [loose] has no node_data table"));
 }
 
 TEST_F(NodeTest, RemoveAndDestroyClearParentLinks) {

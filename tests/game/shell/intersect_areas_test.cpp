@@ -49,7 +49,6 @@ shapes = {
     mixed = { nr = 1, nc = 1, np = 1, sx = 100, sy = 50,
               rect = { {100, 50, 20, 10} }, circ = { {200, 50, 10} },
               polygon = { {3, 100, 100, 120, 100, 100, 120} } },
-    short = { nr = 2, rect = { {0, 0, 5, 5} } },
 }
 number_group = 5
 text_group = "shapes"
@@ -168,12 +167,52 @@ TEST_F(IntersectAreas, PolygonOfTheFullSizeIsTestedAndALargerOneIsSkippedWithOne
     EXPECT_EQ(warnings, 1);
 }
 
-TEST_F(IntersectAreas, CountBeyondItsListReadsAMissingShapeAsATable) {
-    load(kAreas);
-    // The first rectangle holds the point, so the missing second is never read.
-    EXPECT_TRUE(pointInArea("shapes", "short", 1, 1, kNoAreaPosition, kNoAreaPosition));
-    EXPECT_THROW(pointInArea("shapes", "short", 50, 50, kNoAreaPosition, kNoAreaPosition),
-                 zest::Lua::Error);
+TEST_F(IntersectAreas, CountBeyondItsListIsLoggedOnceAndTheShapesItHoldsStillCount) {
+    load(
+        "faults = {\n"
+        "  short = { nr = 2, rect = { {0, 0, 5, 5} }, nc = 1, circ = { {100, 100, 10} } },\n"
+        "  no_list = { nr = 1, nc = 1, circ = { {100, 100, 10} } },\n"
+        "  number_list = { nc = 1, circ = 7,\n"
+        "                  np = 1, polygon = { {4, 0, 0, 10, 0, 10, 10, 0, 10} } },\n"
+        "  short_polygons = { np = 3, polygon = { {4, 0, 0, 10, 0, 10, 10, 0, 10} } },\n"
+        "  number_shape = { nr = 2, rect = { 5, {0, 0, 5, 5} },\n"
+        "                   nc = 1, circ = { {100, 100, 10} } },\n"
+        "}\n");
+    struct Case {
+        const char* area;
+        int hitX, hitY;  // a point a listed shape holds
+        const char* log;
+    };
+    const Case cases[] = {
+        {"short", 1, 1, "area [short] in group [faults] has nr = 2, but rect[2] is not a shape"},
+        {"no_list", 100, 100, "has nr = 1, but rect[1] is not a shape"},
+        {"number_list", 5, 5, "has nc = 1, but circ[1] is not a shape"},
+        {"short_polygons", 5, 5, "has np = 3, but polygon[2] is not a shape"},
+        // A broken element ends its list; the other kinds are still tested.
+        {"number_shape", 100, 100, "has nr = 2, but rect[1] is not a shape"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area);
+        platform->logLines.clear();
+        bool inside = true;
+        // A point no shape holds reaches the missing one; twice, as a hover
+        // test every frame would.
+        for (int frame = 0; frame < 2; ++frame) {
+            ASSERT_NO_THROW(
+                inside = pointInArea("faults", c.area, 50, 50, kNoAreaPosition, kNoAreaPosition));
+            EXPECT_FALSE(inside);
+        }
+        ASSERT_EQ(platform->logLines.size(), 1u);
+        EXPECT_TRUE(platform->logged("Error"));
+        EXPECT_TRUE(platform->logged(c.log)) << platform->logLines[0];
+        EXPECT_TRUE(
+            pointInArea("faults", c.area, c.hitX, c.hitY, kNoAreaPosition, kNoAreaPosition));
+    }
+
+    // Hovering with the mouse meets it the same way.
+    platform->mouseX = 50;
+    platform->mouseY = 50;
+    EXPECT_FALSE(isMouseInArea("faults", "short", kNoAreaPosition, kNoAreaPosition));
 }
 
 TEST_F(IntersectAreas, MouseIsTestedInWholePixelsAndFloatPositionsAreTruncated) {
