@@ -6,11 +6,15 @@
 #include "field/chip_skins.h"
 #include "field/element_nodes.h"
 #include "field/field_model.h"
-#include "field/field_utilities.h"
+#include "field/field_mouse.h"
+#include "field/hero_targets.h"
 #include "field/hex_neighbours.h"
 #include "field/hint_search.h"
 #include "field/standins_level.h"
 #include "field/standins_resolution.h"
+#include "field/tile_break_layers.h"
+#include "shell/game_config.h"
+#include "shell/heroes.h"
 #include "shell/key_bindings.h"
 #include "z_core.h"
 #include "z_node_factory.h"
@@ -25,12 +29,10 @@ constexpr int kFreeArrowColour = 20;  // arrows of a chain that has no colour ye
 constexpr int kPlainBlinkSkin = 20;
 constexpr int kLastSelectSound = 8;
 
-FieldCell& cellOf(int column, int row) { return gameField().cells[cellIndex(column, row)]; }
-FieldElement& elementOf(int column, int row) {
-    return gameField().elements[cellIndex(column, row)];
+FieldCell& linkCell(const ChainLink& link) { return gameField().cell(link.column, link.row); }
+FieldElement& linkElement(const ChainLink& link) {
+    return gameField().element(link.column, link.row);
 }
-FieldCell& cellOf(const ChainLink& link) { return cellOf(link.column, link.row); }
-FieldElement& elementOf(const ChainLink& link) { return elementOf(link.column, link.row); }
 
 std::string numbered(const char* pattern, int value) {
     return (boost::format(pattern) % value).str();
@@ -57,45 +59,28 @@ int chainKindOf(const FieldElement& e) {
 bool chainHasChipOrTrigger() {
     GameField& f = gameField();
     for (int i = 0; i < f.chainLength; ++i)
-        if (isChipOrTrigger(elementOf(f.chain[i]))) return true;
+        if (isChipOrTrigger(linkElement(f.chain[i]))) return true;
     return false;
 }
 
 // The element back in its resting pose: the lock redrawn, or the picture
 // still at the cell centre together with its feather.
 void showIdleLook(int column, int row) {
-    FieldCell& c = cellOf(column, row);
-    FieldElement& e = elementOf(column, row);
-    if (c.lockHits > 0) {
+    if (gameField().cell(column, row).lockHits > 0)
         createLockNode(column, row);
-        return;
-    }
-    setElementFx(column, row, "nofx");
-    placeElementNodeAtCell(column, row);
-    if (e.feather && e.secondNode) {
-        e.secondNode->setFx("nofx");
-        e.secondNode->setPosition(static_cast<float>(c.x), static_cast<float>(c.y));
-    }
+    else
+        restElementAtCell(column, row);
 }
 
-void shakeCell(int column, int row) {
-    FieldCell& c = cellOf(column, row);
-    FieldElement& e = elementOf(column, row);
-    if (c.lockHits > 0) {
-        c.lockNode = zest::createNode(numbered("zamok_select_%1%", c.lockHits - 1));
-        c.lockNode->setPosition(static_cast<float>(c.x), static_cast<float>(c.y));
-        return;
-    }
-    setElementFx(column, row, "droj_videlen_el");
-    if (e.feather && e.secondNode) e.secondNode->setFx("droj_videlen_el");
-}
+void shakeCell(int column, int row) { shakeElement(column, row, "droj_videlen_el"); }
 
 // The hint on display goes away at once.
 void removeShownHint() {
     GameField& f = gameField();
     if (f.shownHint >= 0 && f.shownHint < kHintChains) {
+        // Entries a recount has freed still name cells of the hint.
         for (HintEntry& entry : f.hintChains[f.shownHint].cells) {
-            if (entry.used) cellOf(entry.column, entry.row).hintShown = false;
+            f.cell(entry.column, entry.row).hintShown = false;
             entry = HintEntry();
         }
     }
@@ -118,7 +103,7 @@ void shakeNewCell(int index) {
     }
     bool anyColour = false;
     for (int i = 0; i <= index; ++i)
-        if (isChipOrTrigger(elementOf(f.chain[i]))) anyColour = true;
+        if (isChipOrTrigger(linkElement(f.chain[i]))) anyColour = true;
     if (!anyColour) return;
     f.shakeShown = true;
     for (int i = 0; i <= index; ++i) shakeCell(f.chain[i].column, f.chain[i].row);
@@ -128,7 +113,7 @@ void arrowsForNewCell(int index) {
     GameField& f = gameField();
     if (index < 1) return;
     const ChainLink& added = f.chain[index];
-    const FieldElement& e = elementOf(added);
+    const FieldElement& e = linkElement(added);
     if (f.chainColour == -1 && isChipOrTrigger(e)) {
         // The first colour of the chain recolours the arrows laid so far.
         f.chainColour = e.kind == KindTrigger ? e.triggerColour : e.skin;
@@ -144,7 +129,7 @@ void arrowsForNewCell(int index) {
 void appendCell(int column, int row) {
     GameField& f = gameField();
     const int index = f.chainLength;
-    cellOf(column, row).inChain = true;
+    gameField().cell(column, row).inChain = true;
     ++f.markedCount;
     f.chain[index].used = true;
     f.chain[index].column = column;
@@ -165,7 +150,7 @@ void endChainAt(int column, int row) {
 
 void startChain(int column, int row) {
     GameField& f = gameField();
-    const FieldElement& e = elementOf(column, row);
+    const FieldElement& e = gameField().element(column, row);
     f.chainColour = -1;
     f.chainStarted = true;
     f.chainKind = e.kind;
@@ -179,7 +164,7 @@ void startChain(int column, int row) {
     f.chain[0].column = column;
     f.chain[0].row = row;
     f.chainLength = 1;
-    cellOf(column, row).inChain = true;
+    gameField().cell(column, row).inChain = true;
     ++f.markedCount;
     endChainAt(column, row);
     zest::playSound("g_select_1", -1);
@@ -191,16 +176,16 @@ void stepBackTo(int column, int row) {
     for (int i = 0; i < f.chainLength; ++i)
         if (f.chain[i].column == column && f.chain[i].row == row) at = i;
     if (at < 0) return;
-    const int kind = elementOf(column, row).kind;
+    const int kind = gameField().element(column, row).kind;
     bool coinBunch = kind == KindCoinBunch;
     for (int i = at + 1; i < f.chainLength; ++i) {
         ChainLink& link = f.chain[i];
         if (!link.used) continue;
-        cellOf(link).inChain = false;
+        linkCell(link).inChain = false;
         showIdleLook(link.column, link.row);
         --f.markedCount;
-        elementOf(f.chain[i - 1]).arrowShown = false;
-        if (elementOf(link).kind == KindCoinBunch) coinBunch = true;
+        linkElement(f.chain[i - 1]).arrowShown = false;
+        if (linkElement(link).kind == KindCoinBunch) coinBunch = true;
     }
     // Freed only now: each dropped link still names the cell before the next.
     for (int i = at + 1; i < f.chainLength; ++i) f.chain[i] = ChainLink();
@@ -211,14 +196,14 @@ void stepBackTo(int column, int row) {
     } else {
         bool colouredPair = false;
         for (int k = 1; k < f.chainLength; ++k) {
-            if (!isChipOrTrigger(elementOf(f.chain[k])) &&
-                !isChipOrTrigger(elementOf(f.chain[k - 1])))
+            if (!isChipOrTrigger(linkElement(f.chain[k])) &&
+                !isChipOrTrigger(linkElement(f.chain[k - 1])))
                 continue;
             colouredPair = true;
             placeChainArrow(f.chain[k].column, f.chain[k].row, f.chain[k - 1].column,
                             f.chain[k - 1].row);
         }
-        if (!colouredPair && !isChipOrTrigger(elementOf(f.chain[0]))) {
+        if (!colouredPair && !isChipOrTrigger(linkElement(f.chain[0]))) {
             f.chainColour = -1;
             for (int k = 1; k < f.chainLength; ++k)
                 placeChainArrow(f.chain[k].column, f.chain[k].row, f.chain[k - 1].column,
@@ -244,7 +229,7 @@ bool inChainNextRow(int column, int row) {
 
 void extendTo(int column, int row) {
     GameField& f = gameField();
-    const FieldElement& e = elementOf(column, row);
+    const FieldElement& e = gameField().element(column, row);
     appendCell(column, row);
     if (f.chainKind >= kNoChainColour || e.kind == KindCoinBunch) f.chainKind = chainKindOf(e);
     endChainAt(column, row);
@@ -254,7 +239,7 @@ void extendTo(int column, int row) {
 // touching both is taken first, then the cell itself.
 bool bridgeTo(int column, int row) {
     GameField& f = gameField();
-    const FieldElement& e = elementOf(column, row);
+    const FieldElement& e = gameField().element(column, row);
     const bool matches =
         e.kind == f.chainKind || (e.kind == KindTrigger && chainKindOf(e) == f.chainKind);
     if (!matches) return false;
@@ -292,8 +277,8 @@ void commitChain() {
     int bombs = 0;
     for (int i = 0; i < f.chainLength; ++i) {
         const ChainLink& link = f.chain[i];
-        FieldCell& c = cellOf(link);
-        FieldElement& e = elementOf(link);
+        FieldCell& c = linkCell(link);
+        FieldElement& e = linkElement(link);
         if (e.kind == KindTimeBonus || e.kind == KindCoin || e.kind == KindCoinBunch)
             bonusSound = true;
         if (e.kind >= KindLineUrDl && e.kind <= KindMegaBomb) ++bombs;
@@ -434,18 +419,6 @@ int aimableCellUnderMouse(int mx, int my) {
     return -1;
 }
 
-void shakeGroupCell(int column, int row) {
-    FieldCell& c = cellOf(column, row);
-    FieldElement& e = elementOf(column, row);
-    if (c.lockHits > 0) {
-        c.lockNode = zest::createNode(numbered("zamok_select_%1%", c.lockHits - 1));
-        c.lockNode->setPosition(static_cast<float>(c.x), static_cast<float>(c.y));
-        return;
-    }
-    setElementFx(column, row, "Droj_ot_Geroya");
-    if (e.feather && e.secondNode) e.secondNode->setFx("Droj_ot_Geroya");
-}
-
 // Marks and shakes the hint group holding the cell; false when no group
 // holds it or one of its elements is still falling.
 bool showGroupAt(int column, int row) {
@@ -456,11 +429,11 @@ bool showGroupAt(int column, int row) {
             if (entry.used && entry.column == column && entry.row == row) holds = true;
         if (!holds) continue;
         for (const HintEntry& entry : group.cells)
-            if (entry.used && elementOf(entry.column, entry.row).moving) return false;
+            if (entry.used && gameField().element(entry.column, entry.row).moving) return false;
         for (const HintEntry& entry : group.cells) {
             if (!entry.used) continue;
-            elementOf(entry.column, entry.row).groupMark = true;
-            shakeGroupCell(entry.column, entry.row);
+            gameField().element(entry.column, entry.row).groupMark = true;
+            shakeElement(entry.column, entry.row, "Droj_ot_Geroya");
         }
         return true;
     }
@@ -519,8 +492,8 @@ bool inBonusCollapse() {
 
 // ---- hero aiming -------------------------------------------------------------------
 
-constexpr int kHeroPrometheus = 2;
-constexpr int kHeroHeracles = 6;
+constexpr int kHeroPrometheus = shell::heroCodeOf(shell::HeroPrometheus);
+constexpr int kHeroHeracles = shell::heroCodeOf(shell::HeroHeracles);
 
 bool inHeroAiming() {
     const GameField& f = gameField();
@@ -542,46 +515,26 @@ void clearAimPreview() {
     }
 }
 
-bool isFireKind(int kind) {
-    return isChipKind(kind) || kind == KindTimeBonus || kind == KindPointsBonus ||
-           (kind >= KindLineUrDl && kind <= KindCoinBunch);
-}
-
 void previewHeracles(int column, int row) {
     GameField& f = gameField();
-    FieldCell& c = cellOf(column, row);
-    const FieldElement& e = elementOf(column, row);
+    FieldCell& c = gameField().cell(column, row);
+    const FieldElement& e = gameField().element(column, row);
     if (c.waveStep != 0 && isChipKind(e.kind) && c.lockHits == 0 && c.monolithGrade == -1) {
         markHeraclesTarget(column, row);
         f.heraclesPreviewShown = true;
     }
     if (isChipKind(e.kind) && c.monolithGrade < 0 && c.lockHits == 0 && !c.megaMonolith) return;
-    for (int i = 0; i < kCellCount; ++i) {
-        FieldElement& marked = f.elements[i];
-        if (marked.heraclesMark) {
-            setElementFx(i / kRows, i % kRows, "nofx");
-            placeElementNodeAtCell(i / kRows, i % kRows);
-            if (marked.feather && marked.secondNode) {
-                marked.secondNode->setFx("nofx");
-                marked.secondNode->setPosition(static_cast<float>(f.cells[i].x),
-                                               static_cast<float>(f.cells[i].y));
-            }
-        }
-    }
-    for (int i = 0; i < kCellCount; ++i) {
-        f.elements[i].heraclesMark = false;
-        f.cells[i].waveStep = -1;
-    }
+    clearAimMarks(MarkedLocks::Kept);
 }
 
 void previewFire(int column, int row, int my) {
     GameField& f = gameField();
-    FieldCell& c = cellOf(column, row);
-    const int kind = elementOf(column, row).kind;
-    const bool target = isFireKind(kind) && c.monolithGrade < 0 && !c.megaMonolith;
+    FieldCell& c = gameField().cell(column, row);
+    const int kind = gameField().element(column, row).kind;
+    const bool target = isFireTargetKind(kind) && c.monolithGrade < 0 && !c.megaMonolith;
     const bool lower = my > c.y;
     if (lower != f.heroLowerHalf || !target) clearAimPreview();
-    if (c.waveStep != 0 && isFireKind(kind) && c.monolithGrade < 0) {
+    if (c.waveStep != 0 && isFireTargetKind(kind) && c.monolithGrade < 0) {
         f.heroLowerHalf = lower;
         markFireTargets(column, row);
         f.heraclesPreviewShown = true;
@@ -591,7 +544,7 @@ void previewFire(int column, int row, int my) {
 // g_heroes.prometheus.fire_dpos[index] as an integer; a missing table or
 // value reads as 0 like any missing configuration key.
 int fireballStartValue(int index) {
-    zest::Lua::StackValue heroes = gameConfig().global("g_heroes");
+    zest::Lua::StackValue heroes = shell::gameConfigLua().global("g_heroes");
     if (!heroes.isTable()) return 0;
     zest::Lua::StackValue hero = heroes["prometheus"];
     if (!hero.isTable()) return 0;
@@ -631,10 +584,7 @@ void fireAimedHero() {
             const int i = cellIndex(c, r);
             FieldElement& e = f.elements[i];
             if (!f.cells[i].present || !f.cells[i].occupied || !e.heraclesMark) continue;
-            e.heroShot[0] = 0;
-            e.heroShot[1] = zest::randomInRange(f.heroShotDelayLow, f.heroShotDelayHigh);
-            e.heroShot[2] = f.heroShotValue;
-            e.heroValue = 0;
+            armHeroShot(c, r);
             ++armed;
         }
     }
@@ -699,8 +649,8 @@ void handleFieldInput() {
 
 void addCellToChain(int column, int row) {
     GameField& f = gameField();
-    const FieldCell& c = cellOf(column, row);
-    const FieldElement& e = elementOf(column, row);
+    const FieldCell& c = gameField().cell(column, row);
+    const FieldElement& e = gameField().element(column, row);
     const int kind = e.kind;
     if (kind == KindGem || kind == KindStone || kind == KindMedallionPiece || e.blackShell ||
         (kind >= KindChest && kind != KindTrigger))
@@ -727,9 +677,9 @@ void addCellToChain(int column, int row) {
 
 void placeChainArrow(int nextColumn, int nextRow, int column, int row) {
     GameField& f = gameField();
-    const FieldCell& next = cellOf(nextColumn, nextRow);
-    const FieldCell& cell = cellOf(column, row);
-    FieldElement& e = elementOf(column, row);
+    const FieldCell& next = gameField().cell(nextColumn, nextRow);
+    const FieldCell& cell = gameField().cell(column, row);
+    FieldElement& e = gameField().element(column, row);
     // The direction from the next cell back to this one.
     int direction = -1;
     if (next.x == cell.x && next.y > cell.y)
@@ -759,8 +709,8 @@ void clearChainSelection() {
     if (f.heroPowerActive || f.busy.delayedEventsPending) return;
     for (int i = 0; i < f.chainLength && i < kCellCount; ++i) {
         ChainLink& link = f.chain[i];
-        FieldCell& c = cellOf(link);
-        FieldElement& e = elementOf(link);
+        FieldCell& c = linkCell(link);
+        FieldElement& e = linkElement(link);
         if (c.lockHits > 0) {
             createLockNode(link.column, link.row);
         } else {
@@ -782,7 +732,7 @@ void resetFlaggedSprites() {
     GameField& f = gameField();
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
-            const FieldElement& e = elementOf(c, r);
+            const FieldElement& e = gameField().element(c, r);
             if (e.groupMark) showIdleLook(c, r);
         }
     }

@@ -17,7 +17,7 @@ bool fillable(const GameField& f, int index) {
 void placeChip(int column, int row) {
     GameField& f = gameField();
     settleElementAtRest(column, row);
-    FieldElement& e = f.elements[cellIndex(column, row)];
+    FieldElement& e = f.element(column, row);
     e.kind = zest::randomInRange(0, f.chipSkins.count);
     e.skin = f.chipSkins.skin[e.kind];
     createElementNode(column, row);

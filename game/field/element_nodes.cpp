@@ -6,6 +6,7 @@
 
 #include "field/field_model.h"
 #include "field/standins_level.h"
+#include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
 #include "z_sound.h"
 #include "z_timers.h"
@@ -13,11 +14,6 @@
 namespace field {
 
 namespace {
-
-FieldCell& cellOf(int column, int row) { return gameField().cells[cellIndex(column, row)]; }
-FieldElement& elementOf(int column, int row) {
-    return gameField().elements[cellIndex(column, row)];
-}
 
 std::string numbered(const char* format, int n) { return (boost::format(format) % n).str(); }
 
@@ -34,8 +30,9 @@ std::string elementNodeName(FieldElement& e) {
         return numbered("kamen_%1%", e.stoneVariant);
     }
     if (k == KindGem) {
-        const CampaignPosition& pos = campaignPosition();
-        const bool early = pos.chapter == 0 && pos.levelCommon == 2;
+        // The gems of one early level wear pictures of their own.
+        const shell::PlayerProfile& player = shell::playerProfile;
+        const bool early = player.chapter == 0 && player.level_common == 2;
         return numbered(early ? "gem_a_%1%" : "gem_%1%", e.gemNumber);
     }
     if (k == KindTimeBonus) return "time";
@@ -57,7 +54,7 @@ std::string elementNodeName(FieldElement& e) {
 }  // namespace
 
 void createTileNode(int column, int row, int tileLayers) {
-    FieldCell& c = cellOf(column, row);
+    FieldCell& c = gameField().cell(column, row);
     c.tileNode = shell::createSceneNode(numbered("tile_%1%", tileLayers));
     c.chainNode = shell::createSceneNode("videlenniy");
     placeAtCell(c.tileNode, c);
@@ -65,7 +62,7 @@ void createTileNode(int column, int row, int tileLayers) {
 }
 
 void createElementNode(int column, int row) {
-    FieldElement& e = elementOf(column, row);
+    FieldElement& e = gameField().element(column, row);
     const std::string name = elementNodeName(e);
     // A kind without a picture shows nothing rather than an earlier element.
     e.node = name.empty() ? std::make_shared<zest::Node>() : shell::createSceneNode(name);
@@ -73,8 +70,8 @@ void createElementNode(int column, int row) {
 }
 
 void createMonolithNode(int column, int row) {
-    FieldCell& c = cellOf(column, row);
-    const FieldElement& e = elementOf(column, row);
+    FieldCell& c = gameField().cell(column, row);
+    const FieldElement& e = gameField().element(column, row);
     const std::string name =
         c.megaMonolith
             ? std::string("monolit_mega")
@@ -84,15 +81,15 @@ void createMonolithNode(int column, int row) {
 }
 
 void createLockNode(int column, int row) {
-    FieldCell& c = cellOf(column, row);
+    FieldCell& c = gameField().cell(column, row);
     c.lockNode = shell::createSceneNode(numbered("zamok_%1%", c.lockHits - 1));
     c.lockNode->setFx("nofx");
     placeAtCell(c.lockNode, c);
 }
 
 void showBlackChip(int column, int row, bool quiet) {
-    FieldCell& c = cellOf(column, row);
-    FieldElement& e = elementOf(column, row);
+    FieldCell& c = gameField().cell(column, row);
+    FieldElement& e = gameField().element(column, row);
     e.node = shell::createSceneNode(numbered("element_bl_0_%1%", e.skin));
     e.node->setFx("ch_f_poyavlenie");
     placeAtCell(e.node, c);
@@ -110,44 +107,67 @@ void createSelectionMarkers() {
 }
 
 void createMedallionPieceNode(int column, int row) {
-    FieldElement& e = elementOf(column, row);
+    FieldElement& e = gameField().element(column, row);
     e.node = shell::createSceneNode(medallionPanel().pieceNodeName);
     e.node->setFx("nofx");
     e.node->setPosition(static_cast<float>(e.x), static_cast<float>(e.y));
 }
 
 void createFeatherNode(int column, int row) {
-    FieldElement& e = elementOf(column, row);
+    FieldElement& e = gameField().element(column, row);
     e.secondNode = shell::createSceneNode("pero");
-    placeAtCell(e.secondNode, cellOf(column, row));
+    placeAtCell(e.secondNode, gameField().cell(column, row));
 }
 
 void setElementFx(int column, int row, const char* name) {
-    const NodePtr& node = elementOf(column, row).node;
+    const NodePtr& node = gameField().element(column, row).node;
     if (node) node->setFx(name);
 }
 
 void stopElementFx(int column, int row) {
-    const NodePtr& node = elementOf(column, row).node;
+    const NodePtr& node = gameField().element(column, row).node;
     if (!node) return;
     zest::FxPtr fx = node->getFx();
     if (fx) fx->stop();
 }
 
 void placeElementNode(int column, int row) {
-    const FieldElement& e = elementOf(column, row);
+    const FieldElement& e = gameField().element(column, row);
     if (e.node) e.node->setPosition(static_cast<float>(e.x), static_cast<float>(e.y));
 }
 
 void placeElementNodeAtCell(int column, int row) {
-    placeAtCell(elementOf(column, row).node, cellOf(column, row));
+    placeAtCell(gameField().element(column, row).node, gameField().cell(column, row));
 }
 
 bool elementFxFinished(int column, int row) {
-    const NodePtr& node = elementOf(column, row).node;
+    const NodePtr& node = gameField().element(column, row).node;
     if (!node) return true;
     zest::FxPtr fx = node->getFx();
     return !fx || fx->isFinished();
+}
+
+void restElementAtCell(int column, int row) {
+    const FieldCell& c = gameField().cell(column, row);
+    FieldElement& e = gameField().element(column, row);
+    setElementFx(column, row, "nofx");
+    placeAtCell(e.node, c);
+    if (e.feather && e.secondNode) {
+        e.secondNode->setFx("nofx");
+        placeAtCell(e.secondNode, c);
+    }
+}
+
+void shakeElement(int column, int row, const char* name) {
+    FieldCell& c = gameField().cell(column, row);
+    FieldElement& e = gameField().element(column, row);
+    if (c.lockHits > 0) {
+        c.lockNode = shell::createSceneNode(numbered("zamok_select_%1%", c.lockHits - 1));
+        placeAtCell(c.lockNode, c);
+        return;
+    }
+    setElementFx(column, row, name);
+    if (e.feather && e.secondNode) e.secondNode->setFx(name);
 }
 
 }  // namespace field

@@ -55,4 +55,11 @@ void placeElementNodeAtCell(int column, int row);
 // True when the element's node has no effect running any more.
 bool elementFxFinished(int column, int row);
 
+// The element at rest: "nofx" on its node at the cell centre, and on its
+// feather there too.
+void restElementAtCell(int column, int row);
+// The element shakes with FX[name], its feather along; a locked cell shows
+// its lock selected ("zamok_select_%1%", hits - 1) instead.
+void shakeElement(int column, int row, const char* name);
+
 }  // namespace field

@@ -73,8 +73,8 @@ int borderFadeDelayMs(int distance) { return static_cast<int>(distance * 1.95 + 
 void buildFieldBorder(int column, int row, int sourceColumn, int sourceRow,
                       const zest::Color& colour) {
     GameField& f = gameField();
-    const FieldCell& c = f.cells[cellIndex(column, row)];
-    FieldElement& e = f.elements[cellIndex(column, row)];
+    const FieldCell& c = f.cell(column, row);
+    FieldElement& e = f.element(column, row);
     neighbourCells(column, row, 0, RuleBorder);
     const CellPos* around = neighbourRow(RuleBorder);
     for (int k = 0; k < kHexDirections; ++k) {
@@ -87,7 +87,7 @@ void buildFieldBorder(int column, int row, int sourceColumn, int sourceRow,
             e.borderPresent[k] = false;
             NodePtr detail;
             NodePtr fading = makePiece(k, e.borderVariants[k], colour, c, &detail);
-            const FieldCell& source = f.cells[cellIndex(sourceColumn, sourceRow)];
+            const FieldCell& source = f.cell(sourceColumn, sourceRow);
             const int delay = borderFadeDelayMs(zest::intDistance(c.x, c.y, source.x, source.y));
             fadeOut(f.borderEffects, fading, c, delay);
         }
@@ -100,7 +100,7 @@ void rebuildFieldBorder(int sourceColumn, int sourceRow) {
     const GameField& f = gameField();
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kColumns; ++column)
-            if (f.cells[cellIndex(column, row)].present)
+            if (f.cell(column, row).present)
                 buildFieldBorder(column, row, sourceColumn, sourceRow, colour);
 }
 

@@ -158,6 +158,11 @@ struct FieldCell {
     NodePtr chainNode;  // drawn while the cell is in the chain
     NodePtr monolithNode;
     NodePtr lockNode;
+
+    // The level-start state of the cell: no element, lock or monolith, not
+    // yet shown, every resolution, hint and wave mark cleared. Presence, the
+    // position, the tile layers and the nodes are left to the loader.
+    void resetForLevel();
 };
 
 struct FieldElement {
@@ -220,6 +225,12 @@ struct FieldElement {
     int blinkDelay = 0;
     // Set by a hero power on an empty slot so its feather is still drawn.
     bool heroDisplay = false;
+
+    // The level-start state of the element: no element, no picture choices,
+    // no pair, no trigger cells, no scheduled hits, no hero or input marks.
+    // The kind, the position, the prizes and the nodes and effects are left
+    // to the loader, which sets what the level needs.
+    void resetForLevel();
 };
 
 // ---- lists -----------------------------------------------------------------------
@@ -249,6 +260,13 @@ struct HintEntry {
     int row = 0;
     bool expanded = false;
     Fx effect;
+
+    // Frees the entry for the next search. It keeps naming its cell, so a
+    // hint on show whose group a recount frees can still be withdrawn.
+    void release() {
+        used = false;
+        expanded = false;
+    }
 };
 
 struct HintChain {
@@ -360,15 +378,16 @@ struct FieldBusyFlags {
 
 struct GameField {
     FieldCounters counters;
-    // The effect pools; their layers are set at each level start.
-    shell::EffectPool generalEffects;         // 10
-    shell::EffectPool flightEffects;          // 17
-    shell::EffectPool triggerEffects;         // 5
-    shell::EffectPool borderEffects;          // 7
-    shell::EffectPool heroFireEffects;        // 18
-    shell::EffectPool fieldWaveEffects;       // 6
-    shell::EffectPool medallionDropEffects;   // 8
-    shell::EffectPool blinkEffects;           // 9
+    // The effect pools; their scene layers (shell/scene_layers.h) are set at
+    // each level start by resetFieldEffectPools.
+    shell::EffectPool generalEffects;
+    shell::EffectPool flightEffects;
+    shell::EffectPool triggerEffects;
+    shell::EffectPool borderEffects;
+    shell::EffectPool heroFireEffects;
+    shell::EffectPool fieldWaveEffects;
+    shell::EffectPool medallionDropEffects;
+    shell::EffectPool blinkEffects;
 
     int chainColour = -1;
     int chainLength = 0;
@@ -386,7 +405,7 @@ struct GameField {
     int comboCounter = 0;
     int lastComboColour = -1;
     bool heroPowerActive = false;
-    int heroCode = 0;
+    int heroCode = 0;  // shell::heroCodeOf(the hero's index)
     int noMovesState = 0;
     int monolithTotal = 0;
     bool keepEmpty[kCellCount] = {};
@@ -457,6 +476,14 @@ struct GameField {
 
     // The field's own small pool (100 slots).
     shell::SmallEffectPool smallEffects;
+
+    // The records of the cell at (column, row) and of the element on it.
+    FieldCell& cell(int column, int row) { return cells[cellIndex(column, row)]; }
+    const FieldCell& cell(int column, int row) const { return cells[cellIndex(column, row)]; }
+    FieldElement& element(int column, int row) { return elements[cellIndex(column, row)]; }
+    const FieldElement& element(int column, int row) const {
+        return elements[cellIndex(column, row)];
+    }
 };
 
 // The one field of the program, built before main and never on the stack.

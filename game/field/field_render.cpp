@@ -1,7 +1,7 @@
 #include "field/field_render.h"
 
+#include "field/cell_draw_passes.h"
 #include "field/field_model.h"
-#include "field/field_utilities.h"
 
 namespace field {
 

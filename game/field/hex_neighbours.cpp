@@ -27,7 +27,7 @@ bool chainEndsOnCoinBunch(const GameField& f) {
     if (f.chainLength <= 0 || f.chainLength > kCellCount) return false;
     const ChainLink& last = f.chain[f.chainLength - 1];
     if (!insideGrid(last.column, last.row)) return false;
-    return f.elements[cellIndex(last.column, last.row)].kind == KindCoinBunch;
+    return f.element(last.column, last.row).kind == KindCoinBunch;
 }
 
 // A trigger takes the colour of the slot whose skin matches its own colour;

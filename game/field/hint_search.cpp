@@ -3,8 +3,8 @@
 #include "field/chip_skins.h"
 #include "field/element_nodes.h"
 #include "field/field_model.h"
-#include "field/field_utilities.h"
 #include "field/hex_neighbours.h"
+#include "field/shown_hint.h"
 #include "field/standins_level.h"
 #include "z_sound.h"
 #include "z_timers.h"
@@ -15,18 +15,15 @@ namespace {
 
 bool isBonusLevel() { return levelContext().mode == "bonus"; }
 
-FieldCell& cellOf(const HintEntry& entry) {
-    return gameField().cells[cellIndex(entry.column, entry.row)];
-}
-const FieldElement& elementOf(const HintEntry& entry) {
-    return gameField().elements[cellIndex(entry.column, entry.row)];
+FieldCell& entryCell(const HintEntry& entry) { return gameField().cell(entry.column, entry.row); }
+const FieldElement& entryElement(const HintEntry& entry) {
+    return gameField().element(entry.column, entry.row);
 }
 
 void freeGroup(HintChain& group) {
     for (HintEntry& entry : group.cells) {
-        if (entry.used) cellOf(entry).hintMark = false;
-        entry.used = false;
-        entry.expanded = false;
+        if (entry.used) entryCell(entry).hintMark = false;
+        entry.release();
     }
 }
 
@@ -63,7 +60,7 @@ int growGroup(HintChain& group, int column, int row, int colour, NeighbourRule r
     seed.used = true;
     seed.column = column;
     seed.row = row;
-    cellOf(seed).hintMark = true;
+    entryCell(seed).hintMark = true;
     int used = appendNeighbours(group, 1, seed, colour, rule);
     seed.expanded = true;
     for (int k = 1; k < used && used < kHintChainCells; ++k) {
@@ -71,13 +68,13 @@ int growGroup(HintChain& group, int column, int row, int colour, NeighbourRule r
         if (!entry.used || entry.expanded) continue;
         used = appendNeighbours(group, used, entry, colour, rule);
         entry.expanded = true;
-        cellOf(entry).hintMark = true;
+        entryCell(entry).hintMark = true;
     }
     // Specials may belong to several groups.
     for (int k = 0; k < used; ++k) {
         HintEntry& entry = group.cells[k];
-        if (elementOf(entry).kind >= 10) {
-            cellOf(entry).hintMark = false;
+        if (entryElement(entry).kind >= 10) {
+            entryCell(entry).hintMark = false;
             entry.expanded = false;
         }
     }
@@ -115,7 +112,7 @@ void search(NeighbourRule rule) {
 // dragged, which abandons the display.
 bool showGroup(HintChain& group) {
     for (const HintEntry& entry : group.cells) {
-        if (entry.used && cellOf(entry).inChain) {
+        if (entry.used && entryCell(entry).inChain) {
             for (HintEntry& e : group.cells) {
                 if (e.used) stopElementFx(e.column, e.row);
             }
@@ -161,8 +158,8 @@ void findHint(int mode) {
                 if (shown && g == f.shownHint) {
                     for (HintEntry& entry : group.cells) {
                         if (!entry.used) continue;
-                        cellOf(entry).hintShown = true;
-                        cellOf(entry).hintMark = false;
+                        entryCell(entry).hintShown = true;
+                        entryCell(entry).hintMark = false;
                     }
                     continue;
                 }

@@ -8,8 +8,8 @@
 #include "field/chip_skins.h"
 #include "field/element_nodes.h"
 #include "field/field_border.h"
+#include "field/field_effect_pools.h"
 #include "field/field_model.h"
-#include "field/field_utilities.h"
 #include "field/spawn_schedule.h"
 #include "field/standins_level.h"
 #include "shell/game_config.h"
@@ -37,65 +37,12 @@ void readPrizes(const StackValue& entry, FieldElement& e) {
     readTriple(entry, "coin", e.prizeCoin);
 }
 
-void startCell(GameField& f, int column, int row) {
-    FieldCell& c = f.cells[cellIndex(column, row)];
-    c.lockHits = 0;
-    c.monolithGrade = -1;
-    c.monolithGem = 0;
-    c.scheduledGradeHits = 0;
-    c.scheduledLockHits = 0;
-    c.stepFlag = true;
-    c.waveVisited = false;
-    c.waveStep = -1;
-    c.flashMark = false;
-    c.hintMark = false;
-    c.hintShown = false;
-    c.occupied = false;
-    c.vacated = true;
-    c.inChain = false;
-    c.struck = false;
-    c.chainFree = true;
-    c.megaMonolith = false;
-    c.appearDelay = 0;
-    c.comboHit = false;
-    c.shown = false;
-    c.scatter = false;
-    std::fill(c.hitSources, c.hitSources + kHitSlots, false);
-}
-
-void startElement(FieldElement& e) {
-    e.stoneVariant = -1;
-    e.moving = false;
-    e.specialFired = false;
-    e.blackShell = false;
-    e.pairNumber = 0;
-    e.heroTarget = false;
-    e.feather = false;
-    e.skin = -1;
-    e.gemNumber = 0;
-    e.heraclesMark = false;
-    e.monolithContent = 0;
-    std::fill(e.borderPresent, e.borderPresent + kHexDirections, false);
-    std::fill(e.triggerCellColumn, e.triggerCellColumn + kCellCount, -1);
-    std::fill(e.triggerCellRow, e.triggerCellRow + kCellCount, -1);
-    std::fill(e.hitTimes, e.hitTimes + kHitSlots, -1);
-    std::fill(e.hitDone, e.hitDone + kHitSlots, false);
-    e.hasElement = false;
-    e.arrowShown = false;
-    e.hovered = false;
-    e.hoverBlinkKey = -1;
-    e.groupMark = false;
-    e.heroDisplay = false;
-}
-
 void readTiles(GameField& f, const StackValue& tiles) {
     for (int row = 0; row < kRows; ++row) {
         StackValue rowTable = tiles[(boost::format("yy_%i") % row).str()];
         for (int column = 0; column < kColumns; ++column) {
             const int i = cellIndex(column, row);
             FieldCell& c = f.cells[i];
-            startCell(f, column, row);
-            startElement(f.elements[i]);
             const PixelPos p = cellCentre(f.originX, f.originY, column, row);
             c.x = p.x;
             c.y = p.y;
@@ -139,7 +86,7 @@ void readTrigger(GameField& f, const StackValue& entry, FieldElement& e, int ind
             e.triggerCellRow[count] = row;
             ++count;
             if (e.triggerEffect == 1) {
-                FieldCell& hidden = f.cells[cellIndex(column, row)];
+                FieldCell& hidden = f.cell(column, row);
                 hidden.present = false;
                 hidden.shown = true;
             }
@@ -275,25 +222,28 @@ void applyEntry(GameField& f, const StackValue& entry, int index) {
 
 }  // namespace
 
+void clearCellPresence() {
+    GameField& f = gameField();
+    for (int i = 0; i < kCellCount; ++i) {
+        f.cells[i].present = false;
+        f.keepEmpty[i] = false;
+    }
+    f.freshField = true;
+}
+
 bool resetFieldForLevel() {
     GameField& f = gameField();
     f.chainStarted = false;
     f.markedCount = 0;
     f.specialFiredThisResolution = false;
     f.heroPowerActive = false;
+    // Every cell and element starts over here, before the level file is read;
+    // presence, positions and nodes are the loader's.
     for (int i = 0; i < kCellCount; ++i) {
-        FieldCell& c = f.cells[i];
-        FieldElement& e = f.elements[i];
-        c.inChain = c.struck = c.scatter = c.flashMark = false;
-        c.chainFree = true;
-        c.scheduledGradeHits = c.scheduledLockHits = 0;
-        e.specialFired = false;
-        e.groupMark = false;
-        std::fill(e.hitTimes, e.hitTimes + kHitSlots, -1);
-        std::fill(e.hitDone, e.hitDone + kHitSlots, false);
-        std::fill(c.hitSources, c.hitSources + kHitSlots, false);
+        f.cells[i].resetForLevel();
+        f.elements[i].resetForLevel();
     }
-    for (ChainLink& link : f.chain) link.used = link.second = false;
+    for (ChainLink& link : f.chain) link = ChainLink();
     f.chainLength = 0;
     resetFieldEffectPools();
     initFieldLevel();
@@ -302,7 +252,7 @@ bool resetFieldForLevel() {
 
 void initFieldLevel() {
     GameField& f = gameField();
-    StackValue gInterface = gameConfig().global("g_interface");
+    StackValue gInterface = shell::gameConfigLua().global("g_interface");
     StackValue flash = gInterface["effect_chip_flash_time"];
     f.chipFlashPeriod = zest::randomInRange(flash[1].toInt(), flash[2].toInt());
     clearCellPresence();
@@ -356,7 +306,7 @@ void initFieldLevel() {
 
 void loadFieldLevel() {
     GameField& f = gameField();
-    zest::Lua::State& config = gameConfig();
+    zest::Lua::State& config = shell::gameConfigLua();
     const std::string& name = levelContext().levelName;
 
     StackValue startxy = config.global("levels_startxy")[name];

@@ -27,13 +27,17 @@ enum LevelElementCode : int {
 };
 
 // Called by the level flow once per level start, after the level file ran.
-// Clears the chain, the per-cell resolution marks and the effect pools, then
-// runs initFieldLevel. Always true.
+// Puts every cell and element into its level-start state, clears the chain
+// and resets the effect pools, then runs initFieldLevel. Always true.
 bool resetFieldForLevel();
 
 // The level initialisation: flash period, cell layout, selection markers,
 // loadFieldLevel, the chip fill, the border and the per-level play state.
 void initFieldLevel();
+
+// Every cell absent and without its keep-empty mark; raises the fresh-field
+// flag. The first step of the cell layout, before the level file is read.
+void clearCellPresence();
 
 // Reads the origin, the spawn schedules, the hint time, the tiles and the
 // predefined elements. Positions off the grid and trigger lists beyond 176

@@ -4,6 +4,7 @@
 #include <boost/format.hpp>
 
 #include "field/level_loader.h"
+#include "shell/game_config.h"
 #include "z_log.h"
 #include "z_readers.h"
 
@@ -12,14 +13,12 @@ namespace field {
 namespace {
 
 LevelContext theContext;
-zest::Lua::State* configState = nullptr;
 MedallionPanel thePanel;
 LevelProgress theProgress;
-CampaignPosition thePosition;
 
 // `table`[name].name of the game configuration, or "" when absent.
 std::string nameOf(const char* table, const std::string& level) {
-    zest::Lua::StackValue t = gameConfig().global(table);
+    zest::Lua::StackValue t = shell::gameConfigLua().global(table);
     if (!t.isTable()) return std::string();
     zest::Lua::StackValue row = t[level];
     if (!row.isTable()) return std::string();
@@ -29,12 +28,6 @@ std::string nameOf(const char* table, const std::string& level) {
 }  // namespace
 
 LevelContext& levelContext() { return theContext; }
-
-zest::Lua::State& gameConfig() {
-    return configState ? *configState : zest::Lua::State::instance();
-}
-
-void setGameConfig(zest::Lua::State* state) { configState = state; }
 
 bool startLevel(const std::string& name) {
     const std::string dir = zest::luaToString(zest::Lua::State::instance().global("dir_leveldata"));
@@ -61,6 +54,5 @@ void leaveLevel() {
 MedallionPanel& medallionPanel() { return thePanel; }
 LevelProgress& levelProgress() { return theProgress; }
 bool areAllTasksReached() { return theProgress.allTasksReached; }
-CampaignPosition& campaignPosition() { return thePosition; }
 
 }  // namespace field

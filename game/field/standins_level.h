@@ -1,7 +1,7 @@
 // STAND-INS: the least the field needs of the level flow and the in-level
 // interface until they exist: the current level's context, starting a level by
-// name into its own Lua state and leaving it, the medallion panel's piece name,
-// the task and puzzle-turn queries and the campaign position of the gem rule.
+// name into its own Lua state and leaving it, the medallion panel's piece name
+// and the task and puzzle-turn queries.
 // Each goes when its owner lands; nothing may rely on more than this.
 #pragma once
 
@@ -23,11 +23,6 @@ struct LevelContext {
     bool progressSaved = false;
 };
 LevelContext& levelContext();
-
-// The state holding the game configuration ("z_game.lua": the `levels_*`
-// tables, `g_interface`); the process-wide state unless a test gives another.
-zest::Lua::State& gameConfig();
-void setGameConfig(zest::Lua::State* state);
 
 // Starts the level `name`: runs `dir_leveldata` + name + ".lua" (the string
 // global of the process-wide state, no separator added) in a fresh state of
@@ -54,12 +49,5 @@ struct LevelProgress {
 };
 LevelProgress& levelProgress();
 bool areAllTasksReached();
-
-// The player's campaign position as far as the gem pictures need it.
-struct CampaignPosition {
-    int chapter = 1;
-    int levelCommon = 0;
-};
-CampaignPosition& campaignPosition();
 
 }  // namespace field

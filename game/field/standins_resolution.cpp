@@ -4,16 +4,13 @@
 #include <algorithm>
 #include <utility>
 
-#include <boost/format.hpp>
-
 #include "field/chip_skins.h"
 #include "field/element_nodes.h"
 #include "field/field_model.h"
-#include "field/hex_neighbours.h"
 #include "field/hint_search.h"
 #include "field/spawn_schedule.h"
 #include "field/standins_level.h"
-#include "shell/scene_nodes.h"
+#include "shell/game_config.h"
 #include "z_timers.h"
 
 namespace field {
@@ -23,109 +20,7 @@ KnockOffState g_knockOff;
 ChainRecords g_records;
 bool g_viewHidden = false;
 HeroPanelCalls g_heroPanel;
-
-FieldCell& aimCell(int column, int row) { return gameField().cells[cellIndex(column, row)]; }
-FieldElement& aimElement(int column, int row) {
-    return gameField().elements[cellIndex(column, row)];
-}
-
-void placeAtCentre(const NodePtr& node, const FieldCell& c) {
-    if (node) node->setPosition(static_cast<float>(c.x), static_cast<float>(c.y));
-}
-
-// The preview before goes: its elements rest again, no cell keeps a mark.
-void clearAimMarks() {
-    GameField& f = gameField();
-    for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < kColumns; ++c) {
-            FieldCell& cell = aimCell(c, r);
-            FieldElement& e = aimElement(c, r);
-            if (!e.heraclesMark) continue;
-            setElementFx(c, r, "nofx");
-            placeAtCentre(e.node, cell);
-            if (e.feather && e.secondNode) {
-                e.secondNode->setFx("nofx");
-                placeAtCentre(e.secondNode, cell);
-            }
-            if (cell.lockHits > 0) createLockNode(c, r);
-        }
-    }
-    for (int i = 0; i < kCellCount; ++i) {
-        f.elements[i].heraclesMark = false;
-        f.cells[i].waveStep = -1;
-    }
-}
-
-// One target of the preview: marked, shaking (a locked cell shows its lock
-// selected instead), and carrying the mark node.
-void markAim(int column, int row) {
-    FieldCell& c = aimCell(column, row);
-    FieldElement& e = aimElement(column, row);
-    e.heraclesMark = true;
-    if (c.lockHits > 0) {
-        c.lockNode =
-            shell::createSceneNode((boost::format("zamok_select_%1%") % (c.lockHits - 1)).str());
-        placeAtCentre(c.lockNode, c);
-    } else {
-        setElementFx(column, row, "Droj_ot_Geroya");
-        if (e.feather && e.secondNode) e.secondNode->setFx("Droj_ot_Geroya");
-    }
-    e.markNode = shell::createSceneNode("hercules_sbit");
-    placeAtCentre(e.markNode, c);
-}
-
-bool isFireTargetKind(int kind) {
-    return isChipKind(kind) || kind == KindTimeBonus || kind == KindPointsBonus ||
-           (kind >= KindLineUrDl && kind <= KindCoinBunch);
-}
-
-// A neighbour the fire may take along with the centre.
-bool fireNeighbourTakes(const CellPos& n) {
-    if (n.column < 0) return false;
-    const FieldCell& c = aimCell(n.column, n.row);
-    const FieldElement& e = aimElement(n.column, n.row);
-    return c.present && c.occupied && e.hasElement && !e.blackShell && isFireTargetKind(e.kind) &&
-           c.monolithGrade == -1;
-}
-
-int fireTargetCount(int powerLevel) {
-    if (powerLevel == 2) return 4;
-    if (powerLevel == 3) return 7;
-    return 1;
-}
-
 }  // namespace
-
-void markHeraclesTarget(int column, int row) {
-    clearAimMarks();
-    for (int d = -1; d < kHexDirections; ++d) {
-        const CellPos n =
-            d < 0 ? CellPos{column, row} : hexNeighbour(column, row, static_cast<HexDirection>(d));
-        if (insideGrid(n.column, n.row) && aimCell(n.column, n.row).present)
-            markAim(n.column, n.row);
-    }
-    aimCell(column, row).waveStep = 0;
-}
-
-void markFireTargets(int column, int row) {
-    GameField& f = gameField();
-    clearAimMarks();
-    aimCell(column, row).waveStep = 0;
-    markAim(column, row);
-    const int targets = fireTargetCount(f.heroPowerLevel);
-    if (targets == 1) return;
-    neighbourCells(column, row, 0, RuleGeometry);
-    const CellPos* around = neighbourRow(RuleGeometry);
-    for (int d = 0; d < kHexDirections; ++d) {
-        if (targets == 4) {
-            // Aimed below the centre: up, lower right and lower left; aimed
-            // above it: the other three.
-            const bool lowerSet = d == HexU || d == HexDR || d == HexDL;
-            if (lowerSet != f.heroLowerHalf) continue;
-        }
-        if (fireNeighbourTakes(around[d])) markAim(around[d].column, around[d].row);
-    }
-}
 
 HeroPanelCalls& heroPanelCalls() { return g_heroPanel; }
 void fireTargetedHero() { ++g_heroPanel.fired; }
@@ -154,11 +49,6 @@ void fireSpecialElements() { ++g_records.specialFireCalls; }
 // ---- knock-off and refill -----------------------------------------------------------
 
 namespace {
-
-FieldCell& cellOf(int column, int row) { return gameField().cells[cellIndex(column, row)]; }
-FieldElement& elementOf(int column, int row) {
-    return gameField().elements[cellIndex(column, row)];
-}
 
 // What spawn slots 7..19 produce; slots 0..6 are the colours.
 const int kSpecialSlotKinds[SlotBlackChip - SlotTimeBonus] = {
@@ -196,8 +86,8 @@ void knockOffCommittedChain() {
     GameField& f = gameField();
     for (int i = 0; i < f.chainLength && i < kCellCount; ++i) {
         const ChainLink& link = f.chain[i];
-        FieldCell& c = cellOf(link.column, link.row);
-        FieldElement& e = elementOf(link.column, link.row);
+        FieldCell& c = gameField().cell(link.column, link.row);
+        FieldElement& e = gameField().element(link.column, link.row);
         c.inChain = false;
         c.chainFree = true;
         c.scheduledLockHits = 0;
@@ -236,10 +126,10 @@ void knockOffCommittedChain() {
 // piece keeps its look.
 void dropElement(int column, int from, int to) {
     GameField& f = gameField();
-    FieldCell& upperCell = cellOf(column, from);
-    FieldCell& lowerCell = cellOf(column, to);
-    FieldElement& upper = elementOf(column, from);
-    FieldElement& lower = elementOf(column, to);
+    FieldCell& upperCell = gameField().cell(column, from);
+    FieldCell& lowerCell = gameField().cell(column, to);
+    FieldElement& upper = gameField().element(column, from);
+    FieldElement& lower = gameField().element(column, to);
     upperCell.occupied = false;
     lowerCell.occupied = true;
     lower.kind = upper.kind;
@@ -290,12 +180,12 @@ int fallPass() {
     int count = 0;
     for (int row = kRows - 1; row >= 0; --row) {
         for (int column = kColumns - 1; column >= 0; --column) {
-            FieldCell& c = cellOf(column, row);
+            FieldCell& c = gameField().cell(column, row);
             if (!c.present || c.occupied || c.monolithGrade >= 0) continue;
             bool settled = false;
             for (int up = row - 1; up >= 0 && !settled; --up) {
-                const FieldCell& u = cellOf(column, up);
-                const FieldElement& ue = elementOf(column, up);
+                const FieldCell& u = gameField().cell(column, up);
+                const FieldElement& ue = gameField().element(column, up);
                 if (!u.present) continue;
                 const bool walled = u.lockHits > 0 || u.monolithGrade >= 0;
                 if (u.occupied && !walled && ue.kind != KindDoor && ue.kind != KindTrigger) {
@@ -369,8 +259,8 @@ int drawKind(const int weights[kWeightedSlots]) {
 // chest prizes.
 void setCellElement(int column, int row, int kind) {
     GameField& f = gameField();
-    FieldCell& c = cellOf(column, row);
-    FieldElement& e = elementOf(column, row);
+    FieldCell& c = gameField().cell(column, row);
+    FieldElement& e = gameField().element(column, row);
     settleElementAtRest(column, row);
     e.kind = kind;
     e.skin = isChipKind(kind) ? f.chipSkins.skin[kind] : -1;
@@ -381,7 +271,7 @@ void setCellElement(int column, int row, int kind) {
     for (int* p : prizes) std::fill(p, p + 3, 0);
     if (kind == KindChest) {
         zest::Lua::StackValue chest =
-            gameConfig().global("levels_chests")[levelContext().levelName];
+            shell::gameConfigLua().global("levels_chests")[levelContext().levelName];
         const char* const keys[5] = {"score", "gold", "spec", "time", "coins"};
         for (int p = 0; p < 5; ++p)
             for (int k = 0; k < 3; ++k) prizes[p][k] = chest[keys[p]][k + 1].toInt();
@@ -431,14 +321,13 @@ bool elementWaitsAtBottom() {
     const GameField& f = gameField();
     for (int column = 0; column < kColumns; ++column) {
         for (int row = 0; row < kRows; ++row) {
-            const FieldCell& c = cellOf(column, row);
-            const int kind = elementOf(column, row).kind;
+            const FieldCell& c = gameField().cell(column, row);
+            const int kind = gameField().element(column, row).kind;
             if (!c.present || !c.occupied) continue;
             if (kind != KindGem && kind != KindStone && kind != KindMedallionPiece &&
                 kind != KindChest && kind != KindKey)
                 continue;
-            if (!insideGrid(column, row + 1) || !f.cells[cellIndex(column, row + 1)].present)
-                return true;
+            if (!insideGrid(column, row + 1) || !f.cell(column, row + 1).present) return true;
         }
     }
     return false;

@@ -45,21 +45,6 @@ void stepField();
 // tried, and the hint search recounts the moves left.
 void refillField();
 
-// Aim previews of the hero powers. Both first return the elements of the
-// preview before to their resting look and clear every mark; then the cells
-// the power would hit get `heraclesMark`, the shake "Droj_ot_Geroya" (a
-// locked cell of the fire instead its lock node "zamok_select_%1%") and the
-// mark node "hercules_sbit", and the centre cell `waveStep` 0.
-// Heracles takes the cell and its six neighbours on the field.
-void markHeraclesTarget(int column, int row);
-// The fire takes 1, 4 or 7 cells by power level 1, 2 or 3 (another level
-// takes 1): the cell alone; the cell and, below the centre (`heroLowerHalf`),
-// the neighbours up, lower right and lower left, else down, upper right and
-// upper left; or the cell and all six. A neighbour is taken only when it
-// holds a fire target: a chip, a time or points bonus, a line, bomb or coin,
-// with no black shell and no monolith.
-void markFireTargets(int column, int row);
-
 // ---- level flow and interface ----------------------------------------------------
 
 // The level's chain records, kept as given.

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "z_log.h"
-#include "z_lua.h"
 
 namespace shell {
 
@@ -11,6 +10,8 @@ GameConfig gameConfig;
 DebugFlags& debugFlags = gameConfig.debug;
 
 namespace {
+
+zest::Lua::State* configLua = nullptr;
 
 using zest::Lua::StackValue;
 
@@ -38,8 +39,12 @@ bool readChapter(const StackValue& ui, int n, ChapterInfo& info) {
 
 }  // namespace
 
+zest::Lua::State& gameConfigLua() { return configLua ? *configLua : zest::Lua::State::instance(); }
+
+void setGameConfigLua(zest::Lua::State* state) { configLua = state; }
+
 bool readGameConfig() {
-    zest::Lua::State& lua = zest::Lua::State::instance();
+    zest::Lua::State& lua = gameConfigLua();
     GameConfig& c = gameConfig;
 
     StackValue castle = lua.global("m_castle");

@@ -1,9 +1,13 @@
-// The values read once from "z_game.lua" at start-up: castle size, debug
-// switches, the word form rule of counted texts, and the size of each
-// chapter. The rest of that file is read by the parts that use it.
+// The game configuration "z_game.lua": the Lua state its tables live in, and
+// the values read from it once at start-up (castle size, debug switches, the
+// word form rule of counted texts, the size of each chapter). The rest of its
+// tables (`levels_*`, `g_interface`, `g_heroes`, ...) are read from that state
+// by the parts that use them.
 #pragma once
 
 #include <array>
+
+#include "z_lua.h"
 
 namespace shell {
 
@@ -37,14 +41,19 @@ struct GameConfig {
     std::array<ChapterInfo, kChapterCount> chapters{};
 };
 
+// The Lua state holding the game configuration's tables: the process-wide
+// state, unless a test hands in one of its own (nullptr goes back).
+zest::Lua::State& gameConfigLua();
+void setGameConfigLua(zest::Lua::State* state);
+
 extern GameConfig gameConfig;
 // The debug switches of `gameConfig`, by the name the game uses everywhere.
 extern DebugFlags& debugFlags;
 
-// Reads `gameConfig` from the tables "z_game.lua" left in the process-wide
-// Lua state. Missing numbers and flags read as 0 and false. A missing table
-// is logged at Critical with its name and false comes back: the game cannot
-// start without it. What was read before the missing table is kept.
+// Reads `gameConfig` from the tables "z_game.lua" left in `gameConfigLua()`.
+// Missing numbers and flags read as 0 and false. A missing table is logged at
+// Critical with its name and false comes back: the game cannot start without
+// it. What was read before the missing table is kept.
 bool readGameConfig();
 
 // Which of the three word forms ("_num_desc_1", "_2", "_3") a counted text

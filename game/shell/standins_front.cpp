@@ -7,6 +7,7 @@
 #include "field/standins_level.h"
 #include "field/standins_resolution.h"
 #include "shell/entry.h"
+#include "shell/game_config.h"
 #include "shell/key_bindings.h"
 #include "shell/standins.h"
 #include "shell/transitions.h"
@@ -41,7 +42,7 @@ bool demoLevelRender() {
 
 void startDemoLevel() {
     // The demo levels' tables are not part of the game configuration.
-    zest::Lua::State& config = field::gameConfig();
+    zest::Lua::State& config = gameConfigLua();
     if (!config.global("levels_startxy").isTable()) config.doFile("levels_demo.lua");
     if (!field::startLevel(kDemoLevel)) return;
     // No appearance wave yet: the field is there at once.

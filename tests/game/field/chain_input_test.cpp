@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "field/field_model.h"
+#include "field/hint_search.h"
 #include "field/standins_level.h"
 #include "field/standins_resolution.h"
 #include "field_fixture.h"
+#include "shell/game_config.h"
 #include "shell/key_bindings.h"
 #include "shell/scene_nodes.h"
 #include "z_fx.h"
@@ -304,6 +306,25 @@ TEST_F(ChainInputTest, AfterACoinBunchAnyColourFollowsAndTheFirstChipFixesIt) {
     EXPECT_EQ(f.chainLength, 4);
 }
 
+// A recount frees the group of the hint on show; a press on one of its cells
+// still takes the whole hint away, not only the cell pressed.
+TEST_F(ChainInputTest, APressOnAHintCellAfterARecountTakesTheWholeHintAway) {
+    // A "g_tip" that runs until it is stopped.
+    field_testing::ScopedFxTable fxTable(dir, "{ g_tip = { stopflags = 0 } }");
+    ASSERT_TRUE(fxTable.ok());
+    for (int r = 4; r <= 6; ++r) {
+        chipAt(4, r, kRed);
+        elementAt(4, r).node = std::make_shared<zest::Node>();
+    }
+    field::findHint(field::HintShow);
+    ASSERT_TRUE(gameField().hintShown);
+    field::findHint(field::HintRecount);
+    holdOn(4, 4);
+    EXPECT_FALSE(gameField().hintShown);
+    for (int r = 4; r <= 6; ++r) EXPECT_FALSE(cellAt(4, r).hintShown) << r;
+    letGo();
+}
+
 TEST_F(ChainInputTest, NoHintWhileTheButtonHoldsAChain) {
     chipColumn(4, kRed);
     field::GameField& f = gameField();
@@ -435,7 +456,7 @@ protected:
         ChainInputTest::SetUp();
         // Read as integers: -120.7 becomes -120.
         runLua("g_heroes = { prometheus = { fire_dpos = { -120.7, 40 } } }\n");
-        field::setGameConfig(&lua);
+        shell::setGameConfigLua(&lua);
         made.clear();
         shell::setSceneNodeMaker([this](const std::string& name) {
             made.push_back(name);
@@ -464,7 +485,7 @@ protected:
         gameField().heroPowerActive = false;
         field::interfaceEffects().clear();
         shell::setSceneNodeMaker(nullptr);
-        field::setGameConfig(nullptr);
+        shell::setGameConfigLua(nullptr);
     }
 
     // The mouse `dy` pixels below (above, when negative) the cell's centre.
@@ -674,14 +695,14 @@ TEST_F(PrometheusAimTest, ReleaseArmsThePreviewFiresOnceAndLaunchesTheFireball) 
 
 TEST_F(PrometheusAimTest, FireballFliesWithoutAHeroesTableInTheConfiguration) {
     zest::Lua::State bare;
-    field::setGameConfig(&bare);
+    shell::setGameConfigLua(&bare);
     clickAt(4, 4, -10);
     EXPECT_EQ(gameField().heroFired, 1);
     zest::FxPtr fx = fireballFx();
     ASSERT_TRUE(fx);
     EXPECT_EQ(fx->startX(), static_cast<float>(cellAt(4, 4).x));
     EXPECT_EQ(fx->startY(), 0);
-    field::setGameConfig(nullptr);
+    shell::setGameConfigLua(nullptr);
 }
 
 TEST_F(PrometheusAimTest, ReleaseOutsideTheGridKeepsTheTargetPointFromBefore) {

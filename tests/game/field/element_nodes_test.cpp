@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "field_fixture.h"
+#include "shell/player_profile.h"
+#include "shell/scene_nodes.h"
 
 namespace field {
 namespace {
@@ -32,6 +35,35 @@ TEST_F(ElementNodesTest, StoneVariantIsDrawnOnceWhenUnset) {
     EXPECT_LE(variant, 4);
     createElementNode(2, 2);
     EXPECT_EQ(elementAt(2, 2).stoneVariant, variant);
+}
+
+// The gems of the third level of chapter 0 wear their own pictures; the
+// campaign position is the active player's.
+TEST_F(ElementNodesTest, GemPictureFollowsThePlayersCampaignPosition) {
+    struct Case {
+        int chapter, levelCommon;
+        const char* node;
+    };
+    const Case cases[] = {
+        {0, 2, "gem_a_3"}, {0, 1, "gem_3"}, {0, 3, "gem_3"}, {1, 2, "gem_3"}, {0, 0, "gem_3"},
+    };
+    const shell::PlayerProfile saved = shell::playerProfile;
+    std::string made;
+    shell::setSceneNodeMaker([&made](const std::string& name) {
+        made = name;
+        return std::make_shared<zest::Node>();
+    });
+    putElement(4, 4, KindGem);
+    elementAt(4, 4).gemNumber = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.chapter) + ", " + std::to_string(c.levelCommon));
+        shell::playerProfile.chapter = c.chapter;
+        shell::playerProfile.level_common = c.levelCommon;
+        createElementNode(4, 4);
+        EXPECT_EQ(made, c.node);
+    }
+    shell::setSceneNodeMaker(nullptr);
+    shell::playerProfile = saved;
 }
 
 }  // namespace

@@ -100,15 +100,9 @@ TEST_F(FieldBorderTest, RemovedCellOpensItsNeighboursSides) {
 }
 
 TEST_F(FieldBorderTest, NewNeighbourFadesThePieceFromTheSource) {
-    zest::Lua::State& global = zest::Lua::State::instance();
-    ASSERT_EQ(global.doFile(dir.write("fx.lua",
-                                      "saved_fx = FX; FX = { ugasanie_bordyura = { stopflags = 1, "
-                                      "lifetime = 600 } }")),
-              0);
-    struct RestoreFx {
-        testing_support::TempDir& dir;
-        ~RestoreFx() { zest::Lua::State::instance().doFile(dir.write("fx_back.lua", "FX = saved_fx")); }
-    } restore{dir};
+    field_testing::ScopedFxTable fxTable(
+        dir, "{ ugasanie_bordyura = { stopflags = 1, lifetime = 600 } }");
+    ASSERT_TRUE(fxTable.ok());
     cellAt(5, 5).present = true;
     rebuildFieldBorder(0, 0);
     cellAt(5, 6).present = true;

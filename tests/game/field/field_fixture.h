@@ -42,10 +42,10 @@ inline void clearField() {
 }
 
 inline field::FieldCell& cellAt(int column, int row) {
-    return field::gameField().cells[field::cellIndex(column, row)];
+    return field::gameField().cell(column, row);
 }
 inline field::FieldElement& elementAt(int column, int row) {
-    return field::gameField().elements[field::cellIndex(column, row)];
+    return field::gameField().element(column, row);
 }
 
 // A present cell holding an element of `kind`.
@@ -75,6 +75,24 @@ inline void readyForInput() {
     field::chainRecords() = field::ChainRecords();
     field::interfaceViewHidden() = false;
 }
+
+// The FX descriptors of the process-wide state replaced by `table` (a Lua
+// table constructor) for the life of the object, then put back.
+class ScopedFxTable {
+public:
+    ScopedFxTable(testing_support::TempDir& dir, const std::string& table) : dir_(dir) {
+        ok_ = zest::Lua::State::instance().doFile(
+                  dir_.write("fx.lua", "saved_fx = FX; FX = " + table)) == 0;
+    }
+    ~ScopedFxTable() {
+        zest::Lua::State::instance().doFile(dir_.write("fx_back.lua", "FX = saved_fx"));
+    }
+    bool ok() const { return ok_; }
+
+private:
+    testing_support::TempDir& dir_;
+    bool ok_ = false;
+};
 
 class FieldTest : public ::testing::Test {
 protected:

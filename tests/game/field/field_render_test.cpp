@@ -14,6 +14,7 @@
 #include "field/standins_level.h"
 #include "field_fixture.h"
 #include "platform/system.h"
+#include "shell/game_config.h"
 #include "support/headless_screen.h"
 #include "z_lua.h"
 #include "z_texture.h"
@@ -44,7 +45,7 @@ TEST_F(FieldRenderTest, EveryDemoLevelDrawsItsCellsHolesAndBorder) {
         std::string dir;
         ~Back() {
             leaveLevel();
-            setGameConfig(nullptr);
+            shell::setGameConfigLua(nullptr);
             zest::freeAllTextures();
             zest::platform::changeDir(dir);
         }
@@ -56,7 +57,7 @@ TEST_F(FieldRenderTest, EveryDemoLevelDrawsItsCellsHolesAndBorder) {
     ASSERT_EQ(zest::Lua::State::instance().doFile("zest.lua"), 0);
     ASSERT_EQ(lua.doFile("z_game.lua"), 0);
     ASSERT_EQ(lua.doFile("levels_demo.lua"), 0);
-    setGameConfig(&lua);
+    shell::setGameConfigLua(&lua);
 
     for (const char* name : {"demo_1", "demo_2", "demo_3"}) {
         SCOPED_TRACE(name);

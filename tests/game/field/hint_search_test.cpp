@@ -8,6 +8,7 @@
 
 #include "field/standins_level.h"
 #include "field_fixture.h"
+#include "z_node.h"
 
 namespace field {
 namespace {
@@ -218,6 +219,47 @@ TEST_F(HintSearchTest, HintTimerWaitsForTheIdleTimeAndAQuietField) {
     stepHintTimer(16);
     EXPECT_EQ(f.idleTime, 0);
     EXPECT_FALSE(f.fieldIdle);
+}
+
+// A recount frees the group of the hint on show while its cells still play
+// "g_tip": they are withdrawn all the same once their effect ends, back at
+// their centres without the effect or the mark.
+TEST_F(HintSearchTest, AHintFreedByARecountIsWithdrawn) {
+    field_testing::ScopedFxTable fxTable(dir, "{ g_tip = { stopflags = 1, lifetime = 300 } }");
+    ASSERT_TRUE(fxTable.ok());
+    GameField& f = gameField();
+    f.hintIdleTime = 1000000000;
+    for (int r = 4; r <= 6; ++r) {
+        putElement(4, r, 0);
+        elementAt(4, r).node = std::make_shared<zest::Node>();
+    }
+    findHint(HintShow);
+    ASSERT_TRUE(f.hintShown);
+    for (int r = 4; r <= 6; ++r) {
+        const NodePtr& node = elementAt(4, r).node;
+        ASSERT_TRUE(node->getFx());
+        ASSERT_FALSE(node->getFx()->isFinished());
+        // Where "g_tip" has carried the picture.
+        node->setPosition(static_cast<float>(cellAt(4, r).x + 4),
+                          static_cast<float>(cellAt(4, r).y - 6));
+    }
+
+    findHint(HintRecount);
+    EXPECT_EQ(usedGroups(), 0);
+    for (int r = 4; r <= 6; ++r) {
+        EXPECT_TRUE(cellAt(4, r).hintShown);
+        elementAt(4, r).node->getFx()->update(1.0f);
+    }
+    stepHintTimer(16);
+
+    EXPECT_FALSE(f.hintShown);
+    for (int r = 4; r <= 6; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_FALSE(cellAt(4, r).hintShown);
+        const zest::hgeVector p = elementAt(4, r).node->getPosition();
+        EXPECT_EQ(p.x, static_cast<float>(cellAt(4, r).x));
+        EXPECT_EQ(p.y, static_cast<float>(cellAt(4, r).y));
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "field/level_loader.h"
 #include "field/standins_level.h"
 #include "field_fixture.h"
+#include "shell/game_config.h"
 
 namespace field_testing {
 
@@ -35,7 +36,7 @@ class LevelTest : public FieldTest {
 protected:
     void SetUp() override {
         FieldTest::SetUp();
-        field::setGameConfig(&lua);
+        shell::setGameConfigLua(&lua);
         runLua(kLevelConfig);
         field::LevelContext& c = field::levelContext();
         c.levelName = "L";
@@ -45,7 +46,7 @@ protected:
         field::levelProgress() = field::LevelProgress();
     }
     void TearDown() override {
-        field::setGameConfig(nullptr);
+        shell::setGameConfigLua(nullptr);
         field::levelContext().levelScript.reset();
         field::levelContext().mode = "normal";
     }

@@ -8,8 +8,9 @@
 #include "field/chip_skins.h"
 #include "field/spawn_schedule.h"
 #include "field/standins_level.h"
-#include "platform/system.h"
 #include "field_fixture.h"
+#include "platform/system.h"
+#include "shell/game_config.h"
 
 namespace field {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(FieldTest, DemoLevelsStart) {
     ASSERT_TRUE(zest::platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
     ASSERT_EQ(lua.doFile("z_game.lua"), 0);
     ASSERT_EQ(lua.doFile("levels_demo.lua"), 0);
-    setGameConfig(&lua);
+    shell::setGameConfigLua(&lua);
     ASSERT_EQ(zest::Lua::State::instance().doFile(dir.write("dirs.lua", "dir_leveldata = 'levels\\\\'")),
               0);
     for (const char* name : {"demo_1", "demo_2", "demo_3"}) {
@@ -73,7 +74,7 @@ TEST_F(FieldTest, DemoLevelsStart) {
     EXPECT_FALSE(platform->logged("border_color"));
     EXPECT_FALSE(platform->logged("lies off the field"));
     leaveLevel();
-    setGameConfig(nullptr);
+    shell::setGameConfigLua(nullptr);
     zest::platform::changeDir(previous);
 }
 

@@ -88,6 +88,20 @@ TEST_F(GameConfigTest, AMissingTableIsNamedAtCriticalAndFails) {
     }
 }
 
+// The field's tests hand in a state of their own; the start-up reads the
+// same one, so the values and the tables come from one place.
+TEST_F(GameConfigTest, IsReadFromTheStateHandedIn) {
+    zest::Lua::State own;
+    ASSERT_EQ(own.doFile(TAVOLIA_SOURCE_DATA_DIR "/z_game.lua"), 0);
+    ASSERT_EQ(luaL_dostring(own.raw(), "m_castle.max_upgrades = 3"), 0);
+    setGameConfigLua(&own);
+    EXPECT_EQ(&gameConfigLua(), &own);
+    EXPECT_TRUE(readGameConfig());
+    setGameConfigLua(nullptr);
+    EXPECT_EQ(gameConfig.castleMaxUpgrades, 3);
+    EXPECT_EQ(&gameConfigLua(), &zest::Lua::State::instance());
+}
+
 TEST_F(GameConfigTest, WordFormRuleTakesTheLastMatch) {
     struct Case {
         int low1, high1, low2, count, form;

@@ -1,10 +1,5 @@
-#include "shell/log_and_heroes.h"
+#include "shell/heroes.h"
 
-#include <cstdio>
-
-#include "platform/system.h"
-#include "shell/game_config.h"
-#include "shell/save_data.h"
 #include "z_log.h"
 
 namespace shell {
@@ -13,16 +8,6 @@ namespace {
 const char* const kHeroes[kHeroNames] = {"zeus",     "prometheus", "athena",
                                          "poseidon", "cyclop",     "heracles",
                                          "odysseus", "aphrodite",  "player"};
-}
-
-void writeGameplayLog(const std::string& line) {
-    if (!debugFlags.is_gamelog) return;
-    std::string path = zest::platform::nativePath(userFilePath("gameplay.log"));
-    std::FILE* f = std::fopen(path.c_str(), "a");
-    if (!f) return;
-    std::fwrite(line.data(), 1, line.size(), f);
-    std::fputc('\n', f);
-    std::fclose(f);
 }
 
 std::string heroNameFromIndex(int index) {

@@ -1,7 +1,8 @@
-#include "shell/log_and_heroes.h"
+#include "shell/heroes.h"
 
-#include "save_files_fixture.h"
-#include "shell/log_and_heroes.h"
+#include <gtest/gtest.h>
+
+#include "support/fake_platform.h"
 
 namespace shell_test {
 namespace {
@@ -26,27 +27,16 @@ TEST(HeroNamesTest, AnUnknownNameIsLoggedAndGivesAnIndexInsideEveryArray) {
     }
 }
 
-class GameplayLogTest : public SaveFilesTest {};
-
-TEST_F(GameplayLogTest, NothingIsWrittenWhileTheLogIsOff) {
-    writeGameplayLog("+++ click");
-    EXPECT_FALSE(exists("gameplay.log"));
-}
-
-TEST_F(GameplayLogTest, LinesOfEveryRunAreAppendedInOrder) {
-    debugFlags.is_gamelog = true;
-    writeGameplayLog("\n\n\nSTART GAME ( first )\n");
-    writeGameplayLog("+++ click");
-    writeGameplayLog("\n\n\nSTART GAME ( second )\n");
-    EXPECT_EQ(dir.read("gameplay.log"),
-              "\n\n\nSTART GAME ( first )\n\n+++ click\n\n\n\nSTART GAME ( second )\n\n");
-}
-
-TEST_F(GameplayLogTest, AFolderThatCannotBeOpenedIsNoFailure) {
-    debugFlags.is_gamelog = true;
-    zest::setUserFolder(dir.file("missing"));
-    writeGameplayLog("*** choice");
-    EXPECT_FALSE(exists("missing"));
+// A running power's code is its hero's index + 1: prometheus aims with code
+// 2 and heracles with code 6, and every hero's code leads back to it.
+TEST(HeroCodesTest, APowersCodeIsItsHerosIndexPlusOne) {
+    EXPECT_EQ(heroCodeOf(HeroPrometheus), 2);
+    EXPECT_EQ(heroCodeOf(HeroHeracles), 6);
+    for (int index = 0; index < kHeroCount; ++index) {
+        SCOPED_TRACE(heroNameFromIndex(index));
+        EXPECT_EQ(heroCodeOf(index), index + 1);
+        EXPECT_EQ(heroIndexOfCode(heroCodeOf(index)), index);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#include "shell/gameplay_log.h"
+
+#include <cstdio>
+
+#include "platform/system.h"
+#include "shell/game_config.h"
+#include "shell/save_data.h"
+
+namespace shell {
+
+void writeGameplayLog(const std::string& line) {
+    if (!debugFlags.is_gamelog) return;
+    std::string path = zest::platform::nativePath(userFilePath("gameplay.log"));
+    std::FILE* f = std::fopen(path.c_str(), "a");
+    if (!f) return;
+    std::fwrite(line.data(), 1, line.size(), f);
+    std::fputc('\n', f);
+    std::fclose(f);
+}
+
+}  // namespace shell

@@ -1,0 +1,19 @@
+// The layers of the scene render list the game draws in, lowest first; the
+// scene sorts its nodes by layer, then by depth. One name per layer, so a
+// pool or a node says what it is drawn over instead of a number.
+#pragma once
+
+namespace shell {
+
+enum SceneLayer : int {
+    LayerTriggerEffects = 5,  // effects of cells a trigger revives
+    LayerFieldWaves = 6,      // tip-tile flashes, whole-field hide and level-failed waves
+    LayerFieldBorder = 7,     // the field border pieces
+    LayerMedallionDrops = 8,  // medallion pieces dropping onto the field
+    LayerBlinks = 9,          // idle blinks and input marks
+    LayerFieldEffects = 10,   // knock-offs, flying and scattered elements, shards
+    LayerFlights = 17,        // bolts, chest and door effects, coins, medallion landings
+    LayerHeroFire = 18,       // hero fire
+};
+
+}  // namespace shell
