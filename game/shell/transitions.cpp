@@ -11,7 +11,6 @@
 #include "shell/standins_wall.h"
 #include "shell/window_table.h"
 #include "z_core.h"
-#include "z_fx.h"
 #include "z_sound.h"
 
 namespace shell {
@@ -42,11 +41,7 @@ void showCurtain(const char* name) { g_transition.overlay = createSceneNode(name
 // A curtain whose effect is missing (no descriptor, or a node that carries
 // none) counts as finished: waiting for it would hold the game behind the
 // curtain for good.
-bool curtainFinished() {
-    const zest::NodePtr& node = g_transition.overlay;
-    zest::FxPtr fx = node ? node->getFx() : zest::FxPtr();
-    return !fx || fx->isFinished();
-}
+bool curtainFinished() { return isNodeFxFinished(g_transition.overlay); }
 
 void closeViewIfOpen() {
     if (isWindowOpen(31)) _A31_VIEW::onClosed();

@@ -3,10 +3,10 @@
 #include "shell/app_focus.h"
 #include "shell/key_bindings.h"
 #include "shell/standins_passes.h"
-#include "z_scene.h"
 #include "shell/transitions.h"
 #include "z_config.h"
 #include "z_core.h"
+#include "z_fx.h"
 #include "z_log.h"
 #include "z_scene.h"
 #include "z_timers.h"
@@ -92,6 +92,11 @@ bool isWindowClosed(WindowId id) { return !isWindowOpen(id); }
 bool isUpdateEnabled(WindowId id) { return validId(id) && g_table[id].update; }
 bool isFrameEnabled(WindowId id) { return validId(id) && g_table[id].frame; }
 bool isRenderEnabled(WindowId id) { return validId(id) && g_table[id].render; }
+
+bool isNodeFxFinished(zest::NodePtr node) {
+    const zest::FxPtr fx = node ? node->getFx() : zest::FxPtr();
+    return !fx || fx->isFinished();
+}
 
 bool updateWindows() {
     if (appPaused()) return true;

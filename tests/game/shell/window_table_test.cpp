@@ -1,6 +1,7 @@
 #include "shell/window_table.h"
 
 #include <gtest/gtest.h>
+#include <lauxlib.h>
 
 #include <cstdlib>
 #include <string>
@@ -12,7 +13,10 @@
 #include "support/fake_platform.h"
 #include "z_config.h"
 #include "z_core.h"
+#include "z_fx.h"
 #include "z_input.h"
+#include "z_lua.h"
+#include "z_node_factory.h"
 
 namespace shell {
 namespace {
@@ -347,6 +351,25 @@ TEST_F(WindowPasses, F2AndF9WorkOverTheQuitConfirmationButNotWithoutFocus) {
     updateWindows();
     EXPECT_EQ(platform.snapshots.size(), 1u);
     EXPECT_TRUE(zest::engineConfig().fullscreen);
+}
+
+// A window waiting on its open or close effect goes on once the effect has
+// run; a node that carries none (or no node at all) never holds it.
+TEST(IsNodeFxFinished, IsFalseOnlyWhileAnEffectRuns) {
+    ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(),
+                            "FX = FX or {}; FX.test_window_fx = { stopflags = 1, lifetime = 100 }"),
+              0);
+    EXPECT_TRUE(isNodeFxFinished(zest::NodePtr()));
+    zest::NodePtr node = zest::createPlainNode();
+    EXPECT_TRUE(isNodeFxFinished(node));
+
+    node->setFx("test_window_fx");
+    ASSERT_TRUE(node->getFx());
+    EXPECT_FALSE(isNodeFxFinished(node));
+    node->getFx()->update(0.06f);
+    EXPECT_FALSE(isNodeFxFinished(node));  // 60 of its 100 ms
+    node->getFx()->update(0.06f);
+    EXPECT_TRUE(isNodeFxFinished(node));
 }
 
 }  // namespace
