@@ -135,7 +135,7 @@ bool gameInit() {
 
     TrophyBook::loadThresholds();
     TipManager::loadConfig();
-    _A13_LOADING::open();
+    A13_LOADING::open();
     return true;
 }
 
@@ -150,7 +150,7 @@ bool startupLoadStep() {
         zest::loadSoundsOfKind(0);
         loadingProgress = 55;
     } else if (p == 70) {
-        _M_MAP::init();
+        M_MAP::init();
         loadingProgress = 75;
     } else if (p == 100) {
         loadingProgress = 110;
@@ -167,7 +167,7 @@ bool onCloseRequest() {
         rollBackLevelTotals();
         return true;
     }
-    _A22_QUIT_CONFIRM::open();
+    A22_QUIT_CONFIRM::open();
     return false;
 }
 

@@ -48,14 +48,14 @@ void startDemoLevel() {
     field::GameField& f = field::gameField();
     for (field::FieldCell& c : f.cells) c.shown = c.present;
     f.busy.fieldShown = true;
-    _A13_LOADING::closeNow();
+    A13_LOADING::closeNow();
     registerWindowHandlers(1, demoLevelUpdate, nullptr, demoLevelRender);
     openWindow(1);
 }
 }  // namespace
 
-void _A13_LOADING::open() {
-    note("_A13_LOADING::open");
+void A13_LOADING::open() {
+    note("A13_LOADING::open");
     registerWindowHandlers(13, update, frame, render);
     openWindow(13);
     loadingLogoPhase = false;
@@ -63,18 +63,18 @@ void _A13_LOADING::open() {
     requestTransition(loadingLogoPhase ? 0 : 1);
 }
 
-void _A13_LOADING::closeNow() {
-    note("_A13_LOADING::closeNow");
+void A13_LOADING::closeNow() {
+    note("A13_LOADING::closeNow");
     closeWindow(13);
 }
 
-bool _A13_LOADING::update() {
+bool A13_LOADING::update() {
     if (isTransitionRunning() || loadingBarPhase) return true;
     if (loadingProgress == 100 && keyContinue.isReleased()) startDemoLevel();
     return true;
 }
 
-bool _A13_LOADING::frame() {
+bool A13_LOADING::frame() {
     if (!loadingBarPhase) return true;
     startupLoadStep();
     if (loadingProgress == 110) {
@@ -84,46 +84,46 @@ bool _A13_LOADING::frame() {
     return true;
 }
 
-bool _A13_LOADING::render() { return true; }
+bool A13_LOADING::render() { return true; }
 
-void _A2_MAIN_MENU::open(int) {
-    note("_A2_MAIN_MENU::open");
+void A2_MAIN_MENU::open(int) {
+    note("A2_MAIN_MENU::open");
     openWindow(2);
 }
-void _A2_MAIN_MENU::close() {
-    note("_A2_MAIN_MENU::close");
+void A2_MAIN_MENU::close() {
+    note("A2_MAIN_MENU::close");
     closeWindow(2);
 }
 
-void _A23_COMICS::open(const std::string&) {
-    note("_A23_COMICS::open");
+void A23_COMICS::open(const std::string&) {
+    note("A23_COMICS::open");
     openWindow(23);
 }
-void _A23_COMICS::closeNow() {
-    note("_A23_COMICS::closeNow");
+void A23_COMICS::closeNow() {
+    note("A23_COMICS::closeNow");
     closeWindow(23);
 }
 
-void _A25_TREASURES::open() {
-    note("_A25_TREASURES::open");
+void A25_TREASURES::open() {
+    note("A25_TREASURES::open");
     openWindow(25);
 }
-void _A25_TREASURES::close() {
-    note("_A25_TREASURES::close");
+void A25_TREASURES::close() {
+    note("A25_TREASURES::close");
     closeWindow(25);
 }
 
-void _A14_ABORT::closeNow() {
-    note("_A14_ABORT::closeNow");
+void A14_ABORT::closeNow() {
+    note("A14_ABORT::closeNow");
     closeWindow(14);
 }
-void _A15_CONTINUE::closeNow() {
-    note("_A15_CONTINUE::closeNow");
+void A15_CONTINUE::closeNow() {
+    note("A15_CONTINUE::closeNow");
     closeWindow(15);
 }
 
-void _A22_QUIT_CONFIRM::open() {
-    note("_A22_QUIT_CONFIRM::open");
+void A22_QUIT_CONFIRM::open() {
+    note("A22_QUIT_CONFIRM::open");
     if (isWindowOpen(13) || isWindowOpen(23) || isWindowOpen(10)) {
         zest::requestQuit();
         return;

@@ -36,18 +36,18 @@ void rollBackLevelTotals() {
 
 void TipManager::loadConfig() { note("TipManager::loadConfig"); }
 
-void _A4_INGAME::closeNow() {
-    note("_A4_INGAME::closeNow");
+void A4_INGAME::closeNow() {
+    note("A4_INGAME::closeNow");
     closeWindow(4);
 }
 
-void _A7_LEVEL_SUMMARY::closeNow() {
-    note("_A7_LEVEL_SUMMARY::closeNow");
+void A7_LEVEL_SUMMARY::closeNow() {
+    note("A7_LEVEL_SUMMARY::closeNow");
     closeWindow(7);
 }
 
-void _A36_LEVEL_FAILED::closeNow() {
-    note("_A36_LEVEL_FAILED::closeNow");
+void A36_LEVEL_FAILED::closeNow() {
+    note("A36_LEVEL_FAILED::closeNow");
     closeWindow(36);
 }
 

@@ -8,13 +8,13 @@ namespace shell {
 
 int WallOrigin = 0;
 
-void _A21_WALL::open(int) {
-    standInCalls().push_back("_A21_WALL::open");
+void A21_WALL::open(int) {
+    standInCalls().push_back("A21_WALL::open");
     openWindow(21);
 }
 
-void _A21_WALL::closeNow() {
-    standInCalls().push_back("_A21_WALL::closeNow");
+void A21_WALL::closeNow() {
+    standInCalls().push_back("A21_WALL::closeNow");
     closeWindow(21);
 }
 

@@ -44,22 +44,22 @@ void showCurtain(const char* name) { g_transition.overlay = createSceneNode(name
 bool curtainFinished() { return isNodeFxFinished(g_transition.overlay); }
 
 void closeViewIfOpen() {
-    if (isWindowOpen(31)) _A31_VIEW::onClosed();
+    if (isWindowOpen(31)) A31_VIEW::onClosed();
 }
 
 void returnFromLevelToMap() {
-    _M_MAP::open();
+    M_MAP::open();
     if (debugFlags.is_mapresult) {
-        _A33_MAP_RESULT::open();
+        A33_MAP_RESULT::open();
     } else {
-        _A3_MAP::open();
-        _A39_NEW_MAN::open();
+        A3_MAP::open();
+        A39_NEW_MAN::open();
     }
 }
 
 void postPendingMessages() {
     if (!MapMessagesPending) return;
-    _A3_MAP::postLevelMessages();
+    A3_MAP::postLevelMessages();
     MapMessagesPending = false;
 }
 
@@ -74,19 +74,19 @@ void switchScene(TransitionKind kind) {
     switch (kind) {
         case 2:
         case 21:
-            if (kind == 21) _A23_COMICS::closeNow();
+            if (kind == 21) A23_COMICS::closeNow();
             loadingLogoPhase = false;
             loadingBarPhase = true;
             if (kind == 21) openWindow(13);
             break;
         case 3:
             closeWindow(13);
-            _A23_COMICS::open("intro");
+            A23_COMICS::open("intro");
             break;
         case 4:
-            _A13_LOADING::closeNow();
-            _M_MAP::open();
-            _A2_MAIN_MENU::open(13);
+            A13_LOADING::closeNow();
+            M_MAP::open();
+            A2_MAIN_MENU::open(13);
             break;
         case 7:
             zest::requestQuit();
@@ -94,111 +94,111 @@ void switchScene(TransitionKind kind) {
         case 9:
             closeViewIfOpen();
             closeWindow(2);
-            _M_MAP::close();
-            _A25_TREASURES::open();
+            M_MAP::close();
+            A25_TREASURES::open();
             HallEntry = 0;
             break;
         case 10:
             closeViewIfOpen();
             closeWindow(2);
-            _M_MAP::close();
-            _A26_CASTLE::open(1);
+            M_MAP::close();
+            A26_CASTLE::open(1);
             CastleOrigin = 0;
             break;
         case 13:
-            _M_MAP::close();
-            _A2_MAIN_MENU::close();
+            M_MAP::close();
+            A2_MAIN_MENU::close();
             enterLevel();
             break;
         case 14:
-            _M_MAP::close();
-            _A3_MAP::closeNow();
+            M_MAP::close();
+            A3_MAP::closeNow();
             enterLevel();
             break;
         case 15:
             closeViewIfOpen();
             closeWindow(3);
-            _M_MAP::close();
-            _A26_CASTLE::open(1);
+            M_MAP::close();
+            A26_CASTLE::open(1);
             CastleOrigin = 1;
             break;
         case 16:
             closeViewIfOpen();
             closeWindow(3);
-            _M_MAP::close();
-            _A25_TREASURES::open();
+            M_MAP::close();
+            A25_TREASURES::open();
             HallEntry = 1;
             break;
         case 17:
-            _A14_ABORT::closeNow();
-            _A4_INGAME::closeNow();
+            A14_ABORT::closeNow();
+            A4_INGAME::closeNow();
             leaveLevel();
-            _M_MAP::open();
-            _A2_MAIN_MENU::open(-1);
+            M_MAP::open();
+            A2_MAIN_MENU::open(-1);
             break;
         case 18:
-            _A15_CONTINUE::closeNow();
-            _A2_MAIN_MENU::close();
-            _A3_MAP::open();
-            if (_M_MAP::peopleCount() >= nextStatusPeople()) {
-                _A45_NEW_STATUS::open();
+            A15_CONTINUE::closeNow();
+            A2_MAIN_MENU::close();
+            A3_MAP::open();
+            if (M_MAP::peopleCount() >= nextStatusPeople()) {
+                A45_NEW_STATUS::open();
                 MapMessagesPending = true;
             } else {
-                _A3_MAP::postLevelMessages();
+                A3_MAP::postLevelMessages();
             }
             break;
         case 19:
-            _A15_CONTINUE::closeNow();
-            _A2_MAIN_MENU::close();
-            _M_MAP::close();
+            A15_CONTINUE::closeNow();
+            A2_MAIN_MENU::close();
+            M_MAP::close();
             enterLevel();
             break;
         case 26:
-            _A23_COMICS::closeNow();
-            _M_MAP::open();
-            _A2_MAIN_MENU::open(-1);
+            A23_COMICS::closeNow();
+            M_MAP::open();
+            A2_MAIN_MENU::open(-1);
             break;
         case 27:
-            if (isWindowOpen(7)) _A7_LEVEL_SUMMARY::closeNow();
+            if (isWindowOpen(7)) A7_LEVEL_SUMMARY::closeNow();
             leaveLevel();
-            _A23_COMICS::open("final");
+            A23_COMICS::open("final");
             break;
         case 28:
-            _A21_WALL::closeNow();
-            _A23_COMICS::open("final");
+            A21_WALL::closeNow();
+            A23_COMICS::open("final");
             break;
         case 29:
-            _M_MAP::close();
-            _A2_MAIN_MENU::close();
-            _A23_COMICS::open("final");
+            M_MAP::close();
+            A2_MAIN_MENU::close();
+            A23_COMICS::open("final");
             break;
         case 31:
-            _A25_TREASURES::close();
+            A25_TREASURES::close();
             openWindow(2);
-            _M_MAP::open();
+            M_MAP::open();
             break;
         case 32:
-            _A25_TREASURES::close();
+            A25_TREASURES::close();
             openWindow(3);
-            _M_MAP::open();
+            M_MAP::open();
             break;
         case 33:
-            _A25_TREASURES::close();
+            A25_TREASURES::close();
             openWindow(1);
             break;
         case 34:
-            _A25_TREASURES::close();
+            A25_TREASURES::close();
             openWindow(1);
             openWindow(4);
             break;
         case 36:
             zest::stopSound(kWaterLoop, kDefaultFade);
             closeWindow(25);
-            _A21_WALL::open(-1);
+            A21_WALL::open(-1);
             WallOrigin = 1;
             break;
         case 37:
-            _A25_TREASURES::close();
+            A25_TREASURES::close();
             openWindow(21);
             break;
         case 38:
@@ -208,28 +208,28 @@ void switchScene(TransitionKind kind) {
             HallWallLink = false;
             break;
         case 39:
-            _A25_TREASURES::close();
-            _A26_CASTLE::open(1);
+            A25_TREASURES::close();
+            A26_CASTLE::open(1);
             break;
         case 40:
             closeWindow(2);
-            _M_MAP::close();
-            _A21_WALL::open(-1);
+            M_MAP::close();
+            A21_WALL::open(-1);
             WallOrigin = 0;
             break;
         case 41:
-            _A21_WALL::closeNow();
+            A21_WALL::closeNow();
             openWindow(2);
-            _M_MAP::open();
+            M_MAP::open();
             break;
         case 42:
-            _A21_WALL::closeNow();
+            A21_WALL::closeNow();
             openWindow(25);
             zest::playSound(kWaterLoop, kDefaultFade);
             break;
         case 43:
             closeWindow(21);
-            _A25_TREASURES::open();
+            A25_TREASURES::open();
             HallEntry = 4;
             break;
         case 44:
@@ -239,86 +239,86 @@ void switchScene(TransitionKind kind) {
             HallWallLink = true;
             break;
         case 45:
-            _A21_WALL::closeNow();
+            A21_WALL::closeNow();
             returnFromLevelToMap();
             break;
         case 46:
-            _A26_CASTLE::closeNow();
+            A26_CASTLE::closeNow();
             openWindow(2);
-            _M_MAP::open();
+            M_MAP::open();
             break;
         case 47:
-            _A26_CASTLE::closeNow();
+            A26_CASTLE::closeNow();
             openWindow(3);
-            _A3_MAP::showPanels();
-            _M_MAP::open();
-            _M_MAP::enableInput();
+            A3_MAP::showPanels();
+            M_MAP::open();
+            M_MAP::enableInput();
             postPendingMessages();
-            _A3_MAP::refreshCoverTexts();
+            A3_MAP::refreshCoverTexts();
             break;
         case 48:
-            _A26_CASTLE::closeNow();
+            A26_CASTLE::closeNow();
             openWindow(3);
-            _M_MAP::open();
-            _M_MAP::enableInput();
+            M_MAP::open();
+            M_MAP::enableInput();
             postPendingMessages();
-            _A3_MAP::placeProgressMarkers();
-            _A3_MAP::refreshCoverTexts();
-            _A31_VIEW::open(1);
+            A3_MAP::placeProgressMarkers();
+            A3_MAP::refreshCoverTexts();
+            A31_VIEW::open(1);
             break;
         case 49:
-            _A26_CASTLE::closeNow();
-            _A25_TREASURES::open();
+            A26_CASTLE::closeNow();
+            A25_TREASURES::open();
             HallEntry = 3;
             break;
         case 50:
-            _A3_MAP::closeNow();
-            _A2_MAIN_MENU::open(-1);
+            A3_MAP::closeNow();
+            A2_MAIN_MENU::open(-1);
             break;
         case 51:
-            if (isWindowOpen(7)) _A7_LEVEL_SUMMARY::closeNow();
-            if (isWindowOpen(36)) _A36_LEVEL_FAILED::closeNow();
+            if (isWindowOpen(7)) A7_LEVEL_SUMMARY::closeNow();
+            if (isWindowOpen(36)) A36_LEVEL_FAILED::closeNow();
             leaveLevel();
-            _M_MAP::open();
-            _A3_MAP::open();
+            M_MAP::open();
+            A3_MAP::open();
             if (playerProfile.chapter == 0 && playerProfile.level_common == 2)
-                _A39_NEW_MAN::open();
+                A39_NEW_MAN::open();
             else
-                _A3_MAP::postLevelMessages();
+                A3_MAP::postLevelMessages();
             break;
         case 52:
             closeWindow(1);
-            _A25_TREASURES::open();
+            A25_TREASURES::open();
             HallEntry = 2;
             break;
         case 54:
-            _A36_LEVEL_FAILED::closeNow();
+            A36_LEVEL_FAILED::closeNow();
             leaveLevel();
-            _M_MAP::open();
-            _A2_MAIN_MENU::open(-1);
+            M_MAP::open();
+            A2_MAIN_MENU::open(-1);
             break;
         case 55:
-            if (isWindowOpen(7)) _A7_LEVEL_SUMMARY::closeNow();
-            if (isWindowOpen(36)) _A36_LEVEL_FAILED::closeNow();
+            if (isWindowOpen(7)) A7_LEVEL_SUMMARY::closeNow();
+            if (isWindowOpen(36)) A36_LEVEL_FAILED::closeNow();
             leaveLevel();
             returnFromLevelToMap();
             break;
         case 56:
-            if (isWindowOpen(36)) _A36_LEVEL_FAILED::closeNow();
-            if (isWindowOpen(4)) _A4_INGAME::closeNow();
+            if (isWindowOpen(36)) A36_LEVEL_FAILED::closeNow();
+            if (isWindowOpen(4)) A4_INGAME::closeNow();
             leaveLevel();
             enterLevel();
             break;
         case 57:
-            _A7_LEVEL_SUMMARY::closeNow();
+            A7_LEVEL_SUMMARY::closeNow();
             leaveLevel();
-            _A21_WALL::open(unlockedHeroSlot);
+            A21_WALL::open(unlockedHeroSlot);
             WallOrigin = 2;
             break;
         case 60:
             closeWindow(1);
             closeWindow(4);
-            _A25_TREASURES::open();
+            A25_TREASURES::open();
             HallEntry = 5;
             break;
         default:

@@ -66,8 +66,8 @@ TEST_F(GameRunTest, StartsFromContentLoadsAndQuitsFromTheLoadingScreen) {
     EXPECT_TRUE(isWindowOpen(13));
     // Start-up order, as far as the stand-ins see it.
     const std::vector<std::string> want = {"registerBombNodeType",   "TrophyBook::loadThresholds",
-                                           "TipManager::loadConfig", "_A13_LOADING::open",
-                                           "_M_MAP::init",           "_A22_QUIT_CONFIRM::open"};
+                                           "TipManager::loadConfig", "A13_LOADING::open",
+                                           "M_MAP::init",           "A22_QUIT_CONFIRM::open"};
     EXPECT_EQ(standInCalls(), want);
     // Options read before the cursor and the volumes were set from them.
     EXPECT_EQ(zest::SoundManager::instance().soundGroupVolume(0), 30);
@@ -110,7 +110,7 @@ TEST_F(GameRunTest, AnExitRequestAsksFirstAndASecondRollsTheLevelBackBeforeSavin
     int secondAt = -1;
     run(data, [&](zest::platform::Platform& p) {
         if (askedAt < 0 && loadingDone()) {
-            _A13_LOADING::closeNow();
+            A13_LOADING::closeNow();
             openWindow(1);
             playerProfile.score = 990;
             playerProfile.gold = 77;
@@ -143,11 +143,11 @@ TEST_F(GameRunTest, QuittingFromTheConfirmationItselfRollsTheLevelBack) {
         22, [] { return false; }, nullptr, nullptr);
     run(data, [&](zest::platform::Platform&) {
         if (!isWindowOpen(22) && loadingDone()) {
-            _A13_LOADING::closeNow();
+            A13_LOADING::closeNow();
             playerProfile.score = 990;
             levelStartProfile.score = 100;
             levelContext.progressSaved = true;
-            _A22_QUIT_CONFIRM::open();
+            A22_QUIT_CONFIRM::open();
         }
     });
     EXPECT_LT(frames, 100);
@@ -266,7 +266,7 @@ TEST(StartupLoadStep, StepsThroughTheStagesAndStopsAt110) {
     for (int v = 0; v <= 100; v += 5) want.push_back(v);
     while (want.size() < 30) want.push_back(110);
     EXPECT_EQ(seen, want);
-    EXPECT_EQ(standInCalls(), std::vector<std::string>{"_M_MAP::init"});
+    EXPECT_EQ(standInCalls(), std::vector<std::string>{"M_MAP::init"});
     loadingProgress = 0;
 }
 

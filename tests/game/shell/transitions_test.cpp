@@ -115,14 +115,14 @@ TEST_F(TransitionTest, SwitchesRunTheirStepsInOrder) {
         std::vector<std::string> calls;
     };
     const std::vector<Case> cases = {
-        {4, {"_A13_LOADING::closeNow", "_M_MAP::open", "_A2_MAIN_MENU::open"}},
-        {13, {"_M_MAP::close", "_A2_MAIN_MENU::close", "enterLevel"}},
+        {4, {"A13_LOADING::closeNow", "M_MAP::open", "A2_MAIN_MENU::open"}},
+        {13, {"M_MAP::close", "A2_MAIN_MENU::close", "enterLevel"}},
         {17,
-         {"_A14_ABORT::closeNow", "_A4_INGAME::closeNow", "leaveLevel", "_M_MAP::open",
-          "_A2_MAIN_MENU::open"}},
+         {"A14_ABORT::closeNow", "A4_INGAME::closeNow", "leaveLevel", "M_MAP::open",
+          "A2_MAIN_MENU::open"}},
         // Back to a level whose screen was only hidden: it is not entered again.
-        {33, {"_A25_TREASURES::close"}},
-        {45, {"_A21_WALL::closeNow", "_M_MAP::open", "_A3_MAP::open", "_A39_NEW_MAN::open"}},
+        {33, {"A25_TREASURES::close"}},
+        {45, {"A21_WALL::closeNow", "M_MAP::open", "A3_MAP::open", "A39_NEW_MAN::open"}},
         {56, {"leaveLevel", "enterLevel"}},
     };
     for (const Case& c : cases) {
