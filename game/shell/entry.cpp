@@ -37,7 +37,6 @@ int loadingProgress = 0;
 namespace {
 
 const char* const kGameScript = "z_game.lua";
-const int kQuitConfirmWindowId = 22;
 // The loading bar would jump to full in a few frames without a short wait on
 // its empty steps.
 const int kLoadingPauseMs = 10;
@@ -61,7 +60,7 @@ void writeStartLine() {
 // leaves an unfinished level: whichever way the loop ended, its totals go
 // back to their level-start values before they are saved.
 void saveGame() {
-    if (isWindowOpen(kQuitConfirmWindowId)) rollBackLevelTotals();
+    if (isWindowOpen(WindowId::A22_QUIT_CONFIRM)) rollBackLevelTotals();
     writeOptions();
     writePlayerList();
     writeProfile();
@@ -163,7 +162,7 @@ bool startupLoadStep() {
 }
 
 bool onCloseRequest() {
-    if (isWindowOpen(kQuitConfirmWindowId)) {
+    if (isWindowOpen(WindowId::A22_QUIT_CONFIRM)) {
         rollBackLevelTotals();
         return true;
     }

@@ -18,11 +18,11 @@ void note(const char* name) { standInCalls().push_back(name); }
 void M_MAP::init() { note("M_MAP::init"); }
 void M_MAP::open() {
     note("M_MAP::open");
-    openWindow(29);
+    openWindow(WindowId::M_MAP);
 }
 void M_MAP::close() {
     note("M_MAP::close");
-    closeWindow(29);
+    closeWindow(WindowId::M_MAP);
 }
 void M_MAP::enableInput() { note("M_MAP::enableInput"); }
 int M_MAP::peopleCount() { return g_people; }
@@ -30,11 +30,11 @@ void M_MAP::setPeopleCount(int count) { g_people = count; }
 
 void A3_MAP::open() {
     note("A3_MAP::open");
-    openWindow(3);
+    openWindow(WindowId::A3_MAP);
 }
 void A3_MAP::closeNow() {
     note("A3_MAP::closeNow");
-    closeWindow(3);
+    closeWindow(WindowId::A3_MAP);
 }
 void A3_MAP::postLevelMessages() { note("A3_MAP::postLevelMessages"); }
 void A3_MAP::showPanels() { note("A3_MAP::showPanels"); }
@@ -43,30 +43,30 @@ void A3_MAP::refreshCoverTexts() { note("A3_MAP::refreshCoverTexts"); }
 
 void A26_CASTLE::open(int) {
     note("A26_CASTLE::open");
-    openWindow(26);
+    openWindow(WindowId::A26_CASTLE);
 }
 void A26_CASTLE::closeNow() {
     note("A26_CASTLE::closeNow");
-    closeWindow(26);
+    closeWindow(WindowId::A26_CASTLE);
 }
 
 void A31_VIEW::open(int) {
     note("A31_VIEW::open");
-    openWindow(31);
+    openWindow(WindowId::A31_VIEW);
 }
 void A31_VIEW::onClosed() {
     note("A31_VIEW::onClosed");
-    closeWindow(31);
+    closeWindow(WindowId::A31_VIEW);
 }
 
 void A33_MAP_RESULT::open() {
     note("A33_MAP_RESULT::open");
-    openWindow(33);
+    openWindow(WindowId::A33_MAP_RESULT);
 }
 void A39_NEW_MAN::open() { note("A39_NEW_MAN::open"); }
 void A45_NEW_STATUS::open() {
     note("A45_NEW_STATUS::open");
-    openWindow(45);
+    openWindow(WindowId::A45_NEW_STATUS);
 }
 
 }  // namespace shell

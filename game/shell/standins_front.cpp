@@ -49,15 +49,15 @@ void startDemoLevel() {
     for (field::FieldCell& c : f.cells) c.shown = c.present;
     f.busy.fieldShown = true;
     A13_LOADING::closeNow();
-    registerWindowHandlers(1, demoLevelUpdate, nullptr, demoLevelRender);
-    openWindow(1);
+    registerWindowHandlers(WindowId::LEVEL_SCREEN, demoLevelUpdate, nullptr, demoLevelRender);
+    openWindow(WindowId::LEVEL_SCREEN);
 }
 }  // namespace
 
 void A13_LOADING::open() {
     note("A13_LOADING::open");
-    registerWindowHandlers(13, update, frame, render);
-    openWindow(13);
+    registerWindowHandlers(WindowId::A13_LOADING, update, frame, render);
+    openWindow(WindowId::A13_LOADING);
     loadingLogoPhase = false;
     loadingBarPhase = true;
     requestTransition(loadingLogoPhase ? 0 : 1);
@@ -65,7 +65,7 @@ void A13_LOADING::open() {
 
 void A13_LOADING::closeNow() {
     note("A13_LOADING::closeNow");
-    closeWindow(13);
+    closeWindow(WindowId::A13_LOADING);
 }
 
 bool A13_LOADING::update() {
@@ -86,49 +86,50 @@ bool A13_LOADING::frame() {
 
 bool A13_LOADING::render() { return true; }
 
-void A2_MAIN_MENU::open(int) {
+void A2_MAIN_MENU::open(WindowId) {
     note("A2_MAIN_MENU::open");
-    openWindow(2);
+    openWindow(WindowId::A2_MAIN_MENU);
 }
 void A2_MAIN_MENU::close() {
     note("A2_MAIN_MENU::close");
-    closeWindow(2);
+    closeWindow(WindowId::A2_MAIN_MENU);
 }
 
 void A23_COMICS::open(const std::string&) {
     note("A23_COMICS::open");
-    openWindow(23);
+    openWindow(WindowId::A23_COMICS);
 }
 void A23_COMICS::closeNow() {
     note("A23_COMICS::closeNow");
-    closeWindow(23);
+    closeWindow(WindowId::A23_COMICS);
 }
 
 void A25_TREASURES::open() {
     note("A25_TREASURES::open");
-    openWindow(25);
+    openWindow(WindowId::A25_TREASURES);
 }
 void A25_TREASURES::close() {
     note("A25_TREASURES::close");
-    closeWindow(25);
+    closeWindow(WindowId::A25_TREASURES);
 }
 
 void A14_ABORT::closeNow() {
     note("A14_ABORT::closeNow");
-    closeWindow(14);
+    closeWindow(WindowId::A14_ABORT);
 }
 void A15_CONTINUE::closeNow() {
     note("A15_CONTINUE::closeNow");
-    closeWindow(15);
+    closeWindow(WindowId::A15_CONTINUE);
 }
 
 void A22_QUIT_CONFIRM::open() {
     note("A22_QUIT_CONFIRM::open");
-    if (isWindowOpen(13) || isWindowOpen(23) || isWindowOpen(10)) {
+    if (isWindowOpen(WindowId::A13_LOADING) || isWindowOpen(WindowId::A23_COMICS) ||
+        isWindowOpen(WindowId::A10_EXIT)) {
         zest::requestQuit();
         return;
     }
-    openWindow(22);
+    openWindow(WindowId::A22_QUIT_CONFIRM);
     modalFlag = true;
 }
 

@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "shell/window_table.h"
+
 namespace shell {
 
 // The dialogs' shared modal flag.
@@ -34,8 +36,10 @@ extern bool loadingLogoPhase;
 extern bool loadingBarPhase;
 
 namespace A2_MAIN_MENU {
-void open(int from);  // opens window 2
-void close();         // closes window 2
+// Opens window 2; `from` is the window it follows (the loading window, or
+// none).
+void open(WindowId from);
+void close();  // closes window 2
 }  // namespace A2_MAIN_MENU
 
 namespace A23_COMICS {

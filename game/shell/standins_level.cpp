@@ -16,12 +16,12 @@ void note(const char* name) { standInCalls().push_back(name); }
 
 void enterLevel() {
     note("enterLevel");
-    openWindow(1);
+    openWindow(WindowId::LEVEL_SCREEN);
 }
 
 void leaveLevel() {
     note("leaveLevel");
-    closeWindow(1);
+    closeWindow(WindowId::LEVEL_SCREEN);
 }
 
 void rollBackLevelTotals() {
@@ -38,17 +38,17 @@ void TipManager::loadConfig() { note("TipManager::loadConfig"); }
 
 void A4_INGAME::closeNow() {
     note("A4_INGAME::closeNow");
-    closeWindow(4);
+    closeWindow(WindowId::A4_INGAME);
 }
 
 void A7_LEVEL_SUMMARY::closeNow() {
     note("A7_LEVEL_SUMMARY::closeNow");
-    closeWindow(7);
+    closeWindow(WindowId::A7_LEVEL_SUMMARY);
 }
 
 void A36_LEVEL_FAILED::closeNow() {
     note("A36_LEVEL_FAILED::closeNow");
-    closeWindow(36);
+    closeWindow(WindowId::A36_LEVEL_FAILED);
 }
 
 }  // namespace shell

@@ -10,12 +10,12 @@ int WallOrigin = 0;
 
 void A21_WALL::open(int) {
     standInCalls().push_back("A21_WALL::open");
-    openWindow(21);
+    openWindow(WindowId::A21_WALL);
 }
 
 void A21_WALL::closeNow() {
     standInCalls().push_back("A21_WALL::closeNow");
-    closeWindow(21);
+    closeWindow(WindowId::A21_WALL);
 }
 
 }  // namespace shell

@@ -44,7 +44,7 @@ void showCurtain(const char* name) { g_transition.overlay = createSceneNode(name
 bool curtainFinished() { return isNodeFxFinished(g_transition.overlay); }
 
 void closeViewIfOpen() {
-    if (isWindowOpen(31)) A31_VIEW::onClosed();
+    if (isWindowOpen(WindowId::A31_VIEW)) A31_VIEW::onClosed();
 }
 
 void returnFromLevelToMap() {
@@ -77,30 +77,30 @@ void switchScene(TransitionKind kind) {
             if (kind == 21) A23_COMICS::closeNow();
             loadingLogoPhase = false;
             loadingBarPhase = true;
-            if (kind == 21) openWindow(13);
+            if (kind == 21) openWindow(WindowId::A13_LOADING);
             break;
         case 3:
-            closeWindow(13);
+            closeWindow(WindowId::A13_LOADING);
             A23_COMICS::open("intro");
             break;
         case 4:
             A13_LOADING::closeNow();
             M_MAP::open();
-            A2_MAIN_MENU::open(13);
+            A2_MAIN_MENU::open(WindowId::A13_LOADING);
             break;
         case 7:
             zest::requestQuit();
             break;
         case 9:
             closeViewIfOpen();
-            closeWindow(2);
+            closeWindow(WindowId::A2_MAIN_MENU);
             M_MAP::close();
             A25_TREASURES::open();
             HallEntry = 0;
             break;
         case 10:
             closeViewIfOpen();
-            closeWindow(2);
+            closeWindow(WindowId::A2_MAIN_MENU);
             M_MAP::close();
             A26_CASTLE::open(1);
             CastleOrigin = 0;
@@ -117,14 +117,14 @@ void switchScene(TransitionKind kind) {
             break;
         case 15:
             closeViewIfOpen();
-            closeWindow(3);
+            closeWindow(WindowId::A3_MAP);
             M_MAP::close();
             A26_CASTLE::open(1);
             CastleOrigin = 1;
             break;
         case 16:
             closeViewIfOpen();
-            closeWindow(3);
+            closeWindow(WindowId::A3_MAP);
             M_MAP::close();
             A25_TREASURES::open();
             HallEntry = 1;
@@ -134,7 +134,7 @@ void switchScene(TransitionKind kind) {
             A4_INGAME::closeNow();
             leaveLevel();
             M_MAP::open();
-            A2_MAIN_MENU::open(-1);
+            A2_MAIN_MENU::open(WindowId::NONE);
             break;
         case 18:
             A15_CONTINUE::closeNow();
@@ -156,10 +156,10 @@ void switchScene(TransitionKind kind) {
         case 26:
             A23_COMICS::closeNow();
             M_MAP::open();
-            A2_MAIN_MENU::open(-1);
+            A2_MAIN_MENU::open(WindowId::NONE);
             break;
         case 27:
-            if (isWindowOpen(7)) A7_LEVEL_SUMMARY::closeNow();
+            if (isWindowOpen(WindowId::A7_LEVEL_SUMMARY)) A7_LEVEL_SUMMARY::closeNow();
             leaveLevel();
             A23_COMICS::open("final");
             break;
@@ -174,37 +174,37 @@ void switchScene(TransitionKind kind) {
             break;
         case 31:
             A25_TREASURES::close();
-            openWindow(2);
+            openWindow(WindowId::A2_MAIN_MENU);
             M_MAP::open();
             break;
         case 32:
             A25_TREASURES::close();
-            openWindow(3);
+            openWindow(WindowId::A3_MAP);
             M_MAP::open();
             break;
         case 33:
             A25_TREASURES::close();
-            openWindow(1);
+            openWindow(WindowId::LEVEL_SCREEN);
             break;
         case 34:
             A25_TREASURES::close();
-            openWindow(1);
-            openWindow(4);
+            openWindow(WindowId::LEVEL_SCREEN);
+            openWindow(WindowId::A4_INGAME);
             break;
         case 36:
             zest::stopSound(kWaterLoop, kDefaultFade);
-            closeWindow(25);
+            closeWindow(WindowId::A25_TREASURES);
             A21_WALL::open(-1);
             WallOrigin = 1;
             break;
         case 37:
             A25_TREASURES::close();
-            openWindow(21);
+            openWindow(WindowId::A21_WALL);
             break;
         case 38:
             zest::stopSound(kWaterLoop, kDefaultFade);
-            closeWindow(25);
-            openWindow(21);
+            closeWindow(WindowId::A25_TREASURES);
+            openWindow(WindowId::A21_WALL);
             HallWallLink = false;
             break;
         case 39:
@@ -212,29 +212,29 @@ void switchScene(TransitionKind kind) {
             A26_CASTLE::open(1);
             break;
         case 40:
-            closeWindow(2);
+            closeWindow(WindowId::A2_MAIN_MENU);
             M_MAP::close();
             A21_WALL::open(-1);
             WallOrigin = 0;
             break;
         case 41:
             A21_WALL::closeNow();
-            openWindow(2);
+            openWindow(WindowId::A2_MAIN_MENU);
             M_MAP::open();
             break;
         case 42:
             A21_WALL::closeNow();
-            openWindow(25);
+            openWindow(WindowId::A25_TREASURES);
             zest::playSound(kWaterLoop, kDefaultFade);
             break;
         case 43:
-            closeWindow(21);
+            closeWindow(WindowId::A21_WALL);
             A25_TREASURES::open();
             HallEntry = 4;
             break;
         case 44:
-            closeWindow(21);
-            openWindow(25);
+            closeWindow(WindowId::A21_WALL);
+            openWindow(WindowId::A25_TREASURES);
             zest::playSound(kWaterLoop, kDefaultFade);
             HallWallLink = true;
             break;
@@ -244,12 +244,12 @@ void switchScene(TransitionKind kind) {
             break;
         case 46:
             A26_CASTLE::closeNow();
-            openWindow(2);
+            openWindow(WindowId::A2_MAIN_MENU);
             M_MAP::open();
             break;
         case 47:
             A26_CASTLE::closeNow();
-            openWindow(3);
+            openWindow(WindowId::A3_MAP);
             A3_MAP::showPanels();
             M_MAP::open();
             M_MAP::enableInput();
@@ -258,7 +258,7 @@ void switchScene(TransitionKind kind) {
             break;
         case 48:
             A26_CASTLE::closeNow();
-            openWindow(3);
+            openWindow(WindowId::A3_MAP);
             M_MAP::open();
             M_MAP::enableInput();
             postPendingMessages();
@@ -273,11 +273,11 @@ void switchScene(TransitionKind kind) {
             break;
         case 50:
             A3_MAP::closeNow();
-            A2_MAIN_MENU::open(-1);
+            A2_MAIN_MENU::open(WindowId::NONE);
             break;
         case 51:
-            if (isWindowOpen(7)) A7_LEVEL_SUMMARY::closeNow();
-            if (isWindowOpen(36)) A36_LEVEL_FAILED::closeNow();
+            if (isWindowOpen(WindowId::A7_LEVEL_SUMMARY)) A7_LEVEL_SUMMARY::closeNow();
+            if (isWindowOpen(WindowId::A36_LEVEL_FAILED)) A36_LEVEL_FAILED::closeNow();
             leaveLevel();
             M_MAP::open();
             A3_MAP::open();
@@ -287,7 +287,7 @@ void switchScene(TransitionKind kind) {
                 A3_MAP::postLevelMessages();
             break;
         case 52:
-            closeWindow(1);
+            closeWindow(WindowId::LEVEL_SCREEN);
             A25_TREASURES::open();
             HallEntry = 2;
             break;
@@ -295,17 +295,17 @@ void switchScene(TransitionKind kind) {
             A36_LEVEL_FAILED::closeNow();
             leaveLevel();
             M_MAP::open();
-            A2_MAIN_MENU::open(-1);
+            A2_MAIN_MENU::open(WindowId::NONE);
             break;
         case 55:
-            if (isWindowOpen(7)) A7_LEVEL_SUMMARY::closeNow();
-            if (isWindowOpen(36)) A36_LEVEL_FAILED::closeNow();
+            if (isWindowOpen(WindowId::A7_LEVEL_SUMMARY)) A7_LEVEL_SUMMARY::closeNow();
+            if (isWindowOpen(WindowId::A36_LEVEL_FAILED)) A36_LEVEL_FAILED::closeNow();
             leaveLevel();
             returnFromLevelToMap();
             break;
         case 56:
-            if (isWindowOpen(36)) A36_LEVEL_FAILED::closeNow();
-            if (isWindowOpen(4)) A4_INGAME::closeNow();
+            if (isWindowOpen(WindowId::A36_LEVEL_FAILED)) A36_LEVEL_FAILED::closeNow();
+            if (isWindowOpen(WindowId::A4_INGAME)) A4_INGAME::closeNow();
             leaveLevel();
             enterLevel();
             break;
@@ -316,8 +316,8 @@ void switchScene(TransitionKind kind) {
             WallOrigin = 2;
             break;
         case 60:
-            closeWindow(1);
-            closeWindow(4);
+            closeWindow(WindowId::LEVEL_SCREEN);
+            closeWindow(WindowId::A4_INGAME);
             A25_TREASURES::open();
             HallEntry = 5;
             break;

@@ -52,7 +52,7 @@ TEST_F(GameRunTest, StartsFromContentLoadsAndQuitsFromTheLoadingScreen) {
     bool sawWindow22 = false;
     EXPECT_EQ(run(data,
                   [&](zest::platform::Platform& p) {
-                      sawWindow22 = sawWindow22 || isWindowOpen(22);
+                      sawWindow22 = sawWindow22 || isWindowOpen(WindowId::A22_QUIT_CONFIRM);
                       if (doneAt < 0 && loadingDone()) {
                           doneAt = frames;
                           p.injectCloseRequest();
@@ -63,7 +63,7 @@ TEST_F(GameRunTest, StartsFromContentLoadsAndQuitsFromTheLoadingScreen) {
     EXPECT_GE(doneAt, 22);  // one loading step per frame, 0 to 110
     EXPECT_LE(frames, doneAt + 2);
     EXPECT_FALSE(sawWindow22);
-    EXPECT_TRUE(isWindowOpen(13));
+    EXPECT_TRUE(isWindowOpen(WindowId::A13_LOADING));
     // Start-up order, as far as the stand-ins see it.
     const std::vector<std::string> want = {"registerBombNodeType",   "TrophyBook::loadThresholds",
                                            "TipManager::loadConfig", "A13_LOADING::open",
@@ -111,7 +111,7 @@ TEST_F(GameRunTest, AnExitRequestAsksFirstAndASecondRollsTheLevelBackBeforeSavin
     run(data, [&](zest::platform::Platform& p) {
         if (askedAt < 0 && loadingDone()) {
             A13_LOADING::closeNow();
-            openWindow(1);
+            openWindow(WindowId::LEVEL_SCREEN);
             playerProfile.score = 990;
             playerProfile.gold = 77;
             levelStartProfile.score = 100;
@@ -120,7 +120,7 @@ TEST_F(GameRunTest, AnExitRequestAsksFirstAndASecondRollsTheLevelBackBeforeSavin
             askedAt = frames;
             p.injectCloseRequest();
         } else if (askedAt > 0 && secondAt < 0 && frames == askedAt + 3) {
-            EXPECT_TRUE(isWindowOpen(22));
+            EXPECT_TRUE(isWindowOpen(WindowId::A22_QUIT_CONFIRM));
             EXPECT_TRUE(modalFlag);
             secondAt = frames;
             p.injectCloseRequest();
@@ -140,9 +140,9 @@ TEST_F(GameRunTest, QuittingFromTheConfirmationItselfRollsTheLevelBack) {
     const std::string data = contentWith("");
     writeUserFile("profile_list.lua", kOnePlayer);
     registerWindowHandlers(
-        22, [] { return false; }, nullptr, nullptr);
+        WindowId::A22_QUIT_CONFIRM, [] { return false; }, nullptr, nullptr);
     run(data, [&](zest::platform::Platform&) {
-        if (!isWindowOpen(22) && loadingDone()) {
+        if (!isWindowOpen(WindowId::A22_QUIT_CONFIRM) && loadingDone()) {
             A13_LOADING::closeNow();
             playerProfile.score = 990;
             levelStartProfile.score = 100;
@@ -194,7 +194,7 @@ TEST_F(GameRunTest, TheDemoLevelTakesAChainAndRefillsTheField) {
     int step = -1;  // frames since the level opened
     bool checked = false;
     run(data, [&](zest::platform::Platform& p) {
-        if (!isWindowOpen(1)) {
+        if (!isWindowOpen(WindowId::LEVEL_SCREEN)) {
             if (loadingDone()) p.injectKey(13, !p.keyState(13));
             return;
         }
@@ -274,29 +274,33 @@ TEST(StartupLoadStep, StepsThroughTheStagesAndStopsAt110) {
 // in a child process and reports through its exit code.
 TEST(OnCloseRequest, OpensTheConfirmationOrEndsAtOnce) {
     struct Case {
-        int openWindowId;  // 0: none
+        WindowId openWindowId;
         bool allowed;
         bool quitAtOnce;
         bool confirmationOpen;
     };
     const Case cases[] = {
-        {0, false, false, true},  {2, false, false, true},  {13, false, true, false},
-        {23, false, true, false}, {10, false, true, false}, {22, true, false, true},
+        {WindowId::NONE, false, false, true},
+        {WindowId::A2_MAIN_MENU, false, false, true},
+        {WindowId::A13_LOADING, false, true, false},
+        {WindowId::A23_COMICS, false, true, false},
+        {WindowId::A10_EXIT, false, true, false},
+        {WindowId::A22_QUIT_CONFIRM, true, false, true},
     };
     for (const Case& c : cases) {
         EXPECT_EXIT(
             {
                 clearWindowTable();
-                if (c.openWindowId) openWindow(c.openWindowId);
+                if (c.openWindowId != WindowId::NONE) openWindow(c.openWindowId);
                 // Earlier runs in this process may have raised the flag.
                 const bool quitBefore = zest::quitRequested();
                 const bool ok = onCloseRequest() == c.allowed &&
                                 (quitBefore || zest::quitRequested() == c.quitAtOnce) &&
-                                isWindowOpen(22) == c.confirmationOpen;
+                                isWindowOpen(WindowId::A22_QUIT_CONFIRM) == c.confirmationOpen;
                 std::exit(ok ? 0 : 1);
             },
             ::testing::ExitedWithCode(0), "")
-            << "window " << c.openWindowId;
+            << "window " << windowNumber(c.openWindowId);
     }
 }
 

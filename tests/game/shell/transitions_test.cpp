@@ -79,7 +79,7 @@ TEST_F(TransitionTest, EachKindSwitchesWhenTheClosingEffectEnds) {
                          45, 46, 47, 48, 49, 50, 51, 52, 54, 55, 56, 57, 60, 7};
     for (int kind : kinds) {
         SetUp();
-        openWindow(2);
+        openWindow(WindowId::A2_MAIN_MENU);
         requestTransition(kind);
         ASSERT_TRUE(isTransitionBusy()) << kind;
         for (int i = 0; i < 3; ++i) {
@@ -88,7 +88,7 @@ TEST_F(TransitionTest, EachKindSwitchesWhenTheClosingEffectEnds) {
         }
         EXPECT_TRUE(isTransitionBusy()) << kind;
         EXPECT_TRUE(standInCalls().empty()) << kind;
-        EXPECT_TRUE(isWindowOpen(2)) << kind;
+        EXPECT_TRUE(isWindowOpen(WindowId::A2_MAIN_MENU)) << kind;
         endCurtain();
         stepTransition();
         EXPECT_FALSE(isTransitionBusy()) << kind;
@@ -100,8 +100,10 @@ TEST_F(TransitionTest, EachKindSwitchesWhenTheClosingEffectEnds) {
         EXPECT_TRUE(isTransitionRunning()) << kind;
         ASSERT_EQ(made.size(), 2u) << kind;
         EXPECT_EQ(made[1], "trans_cloud_end_3");
-        const bool switched = !standInCalls().empty() || isWindowClosed(2) || isWindowOpen(1) ||
-                              isWindowOpen(21) || isWindowOpen(25);
+        const bool switched = !standInCalls().empty() || isWindowClosed(WindowId::A2_MAIN_MENU) ||
+                              isWindowOpen(WindowId::LEVEL_SCREEN) ||
+                              isWindowOpen(WindowId::A21_WALL) ||
+                              isWindowOpen(WindowId::A25_TREASURES);
         EXPECT_TRUE(switched || kind == 2) << kind;
         endCurtain();
         stepTransition();
@@ -139,14 +141,14 @@ TEST_F(TransitionTest, SwitchesKeepTheOriginsOfTheHallWallAndCastle) {
     endCurtain();
     stepTransition();
     EXPECT_EQ(HallEntry, 2);
-    EXPECT_TRUE(isWindowClosed(1));
+    EXPECT_TRUE(isWindowClosed(WindowId::LEVEL_SCREEN));
     endCurtain();
     stepTransition();
     requestTransition(44);
     endCurtain();
     stepTransition();
     EXPECT_TRUE(HallWallLink);
-    EXPECT_TRUE(isWindowOpen(25));
+    EXPECT_TRUE(isWindowOpen(WindowId::A25_TREASURES));
 }
 
 TEST_F(TransitionTest, FadeKindsOnlyOpen) {
@@ -178,12 +180,12 @@ TEST_F(TransitionTest, ASecondRequestIsIgnored) {
 // and the end follow at once instead of never.
 TEST_F(TransitionTest, ACurtainWithoutAnEffectNeverHoldsTheGame) {
     withEffects = false;
-    openWindow(2);
+    openWindow(WindowId::A2_MAIN_MENU);
     requestTransition(13);
     stepTransition();
     EXPECT_FALSE(isTransitionRunning());
-    EXPECT_TRUE(isWindowClosed(2));
-    EXPECT_TRUE(isWindowOpen(1));
+    EXPECT_TRUE(isWindowClosed(WindowId::A2_MAIN_MENU));
+    EXPECT_TRUE(isWindowOpen(WindowId::LEVEL_SCREEN));
 }
 
 TEST_F(TransitionTest, ResetReturnsToIdleWithoutASwitch) {
