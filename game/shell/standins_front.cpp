@@ -60,7 +60,8 @@ void A13_LOADING::open() {
     openWindow(WindowId::A13_LOADING);
     loadingLogoPhase = false;
     loadingBarPhase = true;
-    requestTransition(loadingLogoPhase ? 0 : 1);
+    requestTransition(loadingLogoPhase ? TransitionKind::FadeInLogos
+                                       : TransitionKind::FadeInLoading);
 }
 
 void A13_LOADING::closeNow() {
