@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "platform/system.h"
 #include "shell/app_focus.h"
+#include "shell/content_errors.h"
 #include "shell/content_folder.h"
 #include "shell/game_config.h"
 #include "shell/hover_popups.h"
@@ -21,8 +22,8 @@
 #include "shell/transitions.h"
 #include "shell/window_table.h"
 #include "z_config.h"
-#include "z_cursor.h"
 #include "z_core.h"
+#include "z_cursor.h"
 #include "z_lua.h"
 #include "z_random.h"
 #include "z_sound.h"
@@ -171,19 +172,24 @@ bool onCloseRequest() {
 }
 
 int runEntry() {
+    clearGameFailure();
     configureEngine();
+    bool initFailed = false;
     if (zest::engineInit()) {
         registerBombNodeType();
-        loadSharedConfigs();
-        if (gameInit()) {
+        if (runGuarded("game initialisation", [] {
+                loadSharedConfigs();
+                return gameInit();
+            })) {
             zest::runEngine();
             saveGame();
         } else {
             zest::requestQuit();
+            initFailed = true;
         }
     }
     zest::engineShutdown();
-    return 0;
+    return initFailed || gameFailed() ? 1 : 0;
 }
 
 int runGame() {

@@ -1,6 +1,7 @@
 #include "shell/window_table.h"
 
 #include "shell/app_focus.h"
+#include "shell/content_errors.h"
 #include "shell/key_bindings.h"
 #include "shell/standins_passes.h"
 #include "shell/transitions.h"
@@ -197,7 +198,9 @@ bool updateWindows() {
     return true;
 }
 
-bool frameWindows() {
+namespace {
+
+bool runFramePass() {
     updateWindows();
     addPlayTime();
     zest::updateFrameTick();
@@ -224,7 +227,7 @@ bool frameWindows() {
     return true;
 }
 
-bool renderWindows() {
+bool runRenderPass() {
     for (WindowId id : kRenderOrder) {
         const bool enabled = id == W::M_MAN_INFO ? entry(id).update : entry(id).render;
         if (!enabled) continue;
@@ -236,5 +239,12 @@ bool renderWindows() {
     zest::renderSceneLayer(kTopSceneLayer);
     return true;
 }
+
+}  // namespace
+
+// Broken content met in a pass ends the game here, at the edge of the engine's
+// callbacks, instead of unwinding through the engine.
+bool frameWindows() { return runGuarded("the frame", runFramePass); }
+bool renderWindows() { return runGuarded("the drawing", runRenderPass); }
 
 }  // namespace shell

@@ -111,5 +111,7 @@ bool frameWindows();
 // The engine's render callback: every open window from the city scene up to
 // the quit confirmation, then the transition curtain and the top scene layer.
 bool renderWindows();
+// Both callbacks end the game in order on broken content (see
+// content_errors.h) and do nothing after it.
 
 }  // namespace shell

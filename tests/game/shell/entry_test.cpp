@@ -155,12 +155,13 @@ TEST_F(GameRunTest, QuittingFromTheConfirmationItselfRollsTheLevelBack) {
 }
 
 // A game configuration without a table it needs: the log names the table,
-// no frame runs and the player's files are left as they were.
+// no frame runs, the player's files are left as they were and the run ends
+// with a failure status.
 TEST_F(GameRunTest, AMissingConfigTableStopsTheGameCleanly) {
     const std::string data = contentWith("texts_format = nil");
     writeUserFile("options.lua", "sound_volume = 30;");
     writeUserFile("profile_list.lua", kOnePlayer);
-    EXPECT_EQ(run(data, [](zest::platform::Platform&) {}), 0);
+    EXPECT_EQ(run(data, [](zest::platform::Platform&) {}), 1);
     EXPECT_EQ(frames, 0);
     const std::string log = readUserFile("game.log");
     EXPECT_NE(log.find("z_game.lua has no table [texts_format]"), std::string::npos) << log;
