@@ -60,8 +60,7 @@ void A13_LOADING::open() {
     openWindow(WindowId::A13_LOADING);
     loadingLogoPhase = false;
     loadingBarPhase = true;
-    requestTransition(loadingLogoPhase ? TransitionKind::FadeInLogos
-                                       : TransitionKind::FadeInLoading);
+    requestTransition(TransitionKind::FadeInLoading);
 }
 
 void A13_LOADING::closeNow() {

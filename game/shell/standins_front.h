@@ -20,7 +20,7 @@ extern bool modalFlag;
 // The logo and loading window, 13.
 namespace A13_LOADING {
 // Opens the window (no maker logos here: the loading phase starts at once)
-// and requests the fade-in, transition 1.
+// and requests the fade-in over the loading bar.
 void open();
 // Closes the window.
 void closeNow();
