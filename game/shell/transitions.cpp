@@ -30,11 +30,6 @@ const int kDefaultFade = -1000;
 
 void showCurtain(const char* name) { g_transition.overlay = createSceneNode(name); }
 
-// A curtain whose effect is missing (no descriptor, or a node that carries
-// none) counts as finished: waiting for it would hold the game behind the
-// curtain for good.
-bool curtainFinished() { return isNodeFxFinished(g_transition.overlay); }
-
 void closeViewIfOpen() {
     if (isWindowOpen(WindowId::A31_VIEW)) A31_VIEW::onClosed();
 }
@@ -100,6 +95,8 @@ struct TransitionRow {
 using K = TransitionKind;
 using W = WindowId;
 
+// One row per kind, in the order of the kinds; a new scene change adds its
+// row here.
 const TransitionRow kTransitions[] = {
     {K::FadeInLogos, Curtain::FadeOnly, kPlain, nullptr},
     {K::FadeInLoading, Curtain::FadeOnly, kMenuMusicAtEnd, nullptr},
@@ -439,7 +436,9 @@ void stepTransition() {
     SceneTransition& t = g_transition;
     if (!t.busy && !t.fading) return;
     const TransitionRow* row = rowOf(t.kind);
-    if (t.busy && curtainFinished()) {
+    // A curtain without an effect (no descriptor) counts as finished, so a
+    // missing one never holds the game behind it.
+    if (t.busy && isNodeFxFinished(t.overlay)) {
         t.busy = false;
         t.fading = true;
         // Quitting leaves its fade in place: there is nothing to open onto.
@@ -448,7 +447,7 @@ void stepTransition() {
         if (row && row->switchScene) row->switchScene();
         if (!quits && !has(row, kSilentOpening)) zest::playSound(kSoundEnd, kDefaultFade);
     }
-    if (t.fading && curtainFinished()) {
+    if (t.fading && isNodeFxFinished(t.overlay)) {
         t.busy = false;
         t.fading = false;
         if (has(row, kMenuMusicAtEnd)) zest::switchMusic("music_menu", kDefaultFade, kDefaultFade);
