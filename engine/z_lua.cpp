@@ -78,13 +78,25 @@ void pushLibraryCopy(lua_State* L, const char* name) {
     lua_pop(L, 1);
 }
 
+const char* const kStackFull = "the Lua stack is full";
+
+// A field is read only from a table, and only with room for it on the stack.
+void checkIndexable(lua_State* L, int index, const std::string& key) {
+    const int type = lua_type(L, index);
+    if (type != LUA_TTABLE)
+        throw Error((boost::format("field [%1%] read from a %2% value, not from a table") % key %
+                     lua_typename(L, type))
+                        .str());
+    if (!lua_checkstack(L, 1)) throw Error(kStackFull);
+}
+
 }  // namespace
 
 // ---- State --------------------------------------------------------------------
 
 State::State() {
     L_ = luaL_newstate();
-    if (!L_) throw Error();
+    if (!L_) throw Error("no Lua state could be made");
     luaL_openlibs(L_);
     lua_atpanic(L_, panic);
 
@@ -109,7 +121,8 @@ void State::close() {
 }
 
 StackValue State::global(const std::string& name) {
-    if (!L_ || !lua_checkstack(L_, 1)) throw Error();
+    if (!L_) throw Error("global [" + name + "] read from a closed Lua state");
+    if (!lua_checkstack(L_, 1)) throw Error(kStackFull);
     lua_getfield(L_, LUA_GLOBALSINDEX, name.c_str());
     return StackValue(L_, lua_gettop(L_));
 }
@@ -268,14 +281,14 @@ std::string StackValue::toString() const {
 }
 
 StackValue StackValue::operator[](int key) const {
-    if (lua_type(L_, index_) != LUA_TTABLE || !lua_checkstack(L_, 1)) throw Error();
+    checkIndexable(L_, index_, std::to_string(key));
     lua_pushinteger(L_, key);
     lua_gettable(L_, index_);
     return StackValue(L_, lua_gettop(L_));
 }
 
 StackValue StackValue::operator[](const char* key) const {
-    if (lua_type(L_, index_) != LUA_TTABLE || !lua_checkstack(L_, 1)) throw Error();
+    checkIndexable(L_, index_, key);
     lua_pushstring(L_, key);
     lua_gettable(L_, index_);
     return StackValue(L_, lua_gettop(L_));

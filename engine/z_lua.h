@@ -4,6 +4,7 @@
 #pragma once
 
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,13 @@ struct lua_State;
 namespace zest {
 namespace Lua {
 
-class Error {};
+// Thrown when a value that must be a table is not one, when the stack has no
+// room, or when no state exists; the message says which, and for a field
+// read from a value that is no table, the field's key and the value's type.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const std::string& message) : std::runtime_error(message) {}
+};
 
 class StackValue;
 

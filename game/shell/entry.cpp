@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "platform/system.h"
 #include "shell/app_focus.h"
+#include "shell/content_errors.h"
 #include "shell/content_folder.h"
 #include "shell/game_config.h"
 #include "shell/gameplay_log.h"
@@ -37,7 +38,6 @@ int loadingProgress = 0;
 namespace {
 
 const char* const kGameScript = "z_game.lua";
-const int kQuitConfirmWindowId = 22;
 // The loading bar would jump to full in a few frames without a short wait on
 // its empty steps.
 const int kLoadingPauseMs = 10;
@@ -61,7 +61,7 @@ void writeStartLine() {
 // leaves an unfinished level: whichever way the loop ended, its totals go
 // back to their level-start values before they are saved.
 void saveGame() {
-    if (isWindowOpen(kQuitConfirmWindowId)) rollBackLevelTotals();
+    if (isWindowOpen(WindowId::A22_QUIT_CONFIRM)) rollBackLevelTotals();
     writeOptions();
     writePlayerList();
     writeProfile();
@@ -135,7 +135,7 @@ bool gameInit() {
 
     TrophyBook::loadThresholds();
     TipManager::loadConfig();
-    _A13_LOADING::open();
+    A13_LOADING::open();
     return true;
 }
 
@@ -150,7 +150,7 @@ bool startupLoadStep() {
         zest::loadSoundsOfKind(0);
         loadingProgress = 55;
     } else if (p == 70) {
-        _M_MAP::init();
+        M_MAP::init();
         loadingProgress = 75;
     } else if (p == 100) {
         loadingProgress = 110;
@@ -163,28 +163,33 @@ bool startupLoadStep() {
 }
 
 bool onCloseRequest() {
-    if (isWindowOpen(kQuitConfirmWindowId)) {
+    if (isWindowOpen(WindowId::A22_QUIT_CONFIRM)) {
         rollBackLevelTotals();
         return true;
     }
-    _A22_QUIT_CONFIRM::open();
+    A22_QUIT_CONFIRM::open();
     return false;
 }
 
 int runEntry() {
+    clearGameFailure();
     configureEngine();
+    bool initFailed = false;
     if (zest::engineInit()) {
         registerBombNodeType();
-        loadSharedConfigs();
-        if (gameInit()) {
+        if (runGuarded("game initialisation", [] {
+                loadSharedConfigs();
+                return gameInit();
+            })) {
             zest::runEngine();
             saveGame();
         } else {
             zest::requestQuit();
+            initFailed = true;
         }
     }
     zest::engineShutdown();
-    return 0;
+    return initFailed || gameFailed() ? 1 : 0;
 }
 
 int runGame() {

@@ -13,7 +13,7 @@
 
 namespace shell {
 
-// Every stand-in service appends its name (as "_M_MAP::open" or
+// Every stand-in service appends its name (as "M_MAP::open" or
 // "enterLevel") here when called, so tests can see which services a caller
 // used and in what order. Cleared by the tests.
 std::vector<std::string>& standInCalls();

@@ -15,58 +15,58 @@ int g_people = 0;
 void note(const char* name) { standInCalls().push_back(name); }
 }  // namespace
 
-void _M_MAP::init() { note("_M_MAP::init"); }
-void _M_MAP::open() {
-    note("_M_MAP::open");
-    openWindow(29);
+void M_MAP::init() { note("M_MAP::init"); }
+void M_MAP::open() {
+    note("M_MAP::open");
+    openWindow(WindowId::M_MAP);
 }
-void _M_MAP::close() {
-    note("_M_MAP::close");
-    closeWindow(29);
+void M_MAP::close() {
+    note("M_MAP::close");
+    closeWindow(WindowId::M_MAP);
 }
-void _M_MAP::enableInput() { note("_M_MAP::enableInput"); }
-int _M_MAP::peopleCount() { return g_people; }
-void _M_MAP::setPeopleCount(int count) { g_people = count; }
+void M_MAP::enableInput() { note("M_MAP::enableInput"); }
+int M_MAP::peopleCount() { return g_people; }
+void M_MAP::setPeopleCount(int count) { g_people = count; }
 
-void _A3_MAP::open() {
-    note("_A3_MAP::open");
-    openWindow(3);
+void A3_MAP::open() {
+    note("A3_MAP::open");
+    openWindow(WindowId::A3_MAP);
 }
-void _A3_MAP::closeNow() {
-    note("_A3_MAP::closeNow");
-    closeWindow(3);
+void A3_MAP::closeNow() {
+    note("A3_MAP::closeNow");
+    closeWindow(WindowId::A3_MAP);
 }
-void _A3_MAP::postLevelMessages() { note("_A3_MAP::postLevelMessages"); }
-void _A3_MAP::showPanels() { note("_A3_MAP::showPanels"); }
-void _A3_MAP::placeProgressMarkers() { note("_A3_MAP::placeProgressMarkers"); }
-void _A3_MAP::refreshCoverTexts() { note("_A3_MAP::refreshCoverTexts"); }
+void A3_MAP::postLevelMessages() { note("A3_MAP::postLevelMessages"); }
+void A3_MAP::showPanels() { note("A3_MAP::showPanels"); }
+void A3_MAP::placeProgressMarkers() { note("A3_MAP::placeProgressMarkers"); }
+void A3_MAP::refreshCoverTexts() { note("A3_MAP::refreshCoverTexts"); }
 
-void _A26_CASTLE::open(int) {
-    note("_A26_CASTLE::open");
-    openWindow(26);
+void A26_CASTLE::open(int) {
+    note("A26_CASTLE::open");
+    openWindow(WindowId::A26_CASTLE);
 }
-void _A26_CASTLE::closeNow() {
-    note("_A26_CASTLE::closeNow");
-    closeWindow(26);
-}
-
-void _A31_VIEW::open(int) {
-    note("_A31_VIEW::open");
-    openWindow(31);
-}
-void _A31_VIEW::onClosed() {
-    note("_A31_VIEW::onClosed");
-    closeWindow(31);
+void A26_CASTLE::closeNow() {
+    note("A26_CASTLE::closeNow");
+    closeWindow(WindowId::A26_CASTLE);
 }
 
-void _A33_MAP_RESULT::open() {
-    note("_A33_MAP_RESULT::open");
-    openWindow(33);
+void A31_VIEW::open(int) {
+    note("A31_VIEW::open");
+    openWindow(WindowId::A31_VIEW);
 }
-void _A39_NEW_MAN::open() { note("_A39_NEW_MAN::open"); }
-void _A45_NEW_STATUS::open() {
-    note("_A45_NEW_STATUS::open");
-    openWindow(45);
+void A31_VIEW::onClosed() {
+    note("A31_VIEW::onClosed");
+    closeWindow(WindowId::A31_VIEW);
+}
+
+void A33_MAP_RESULT::open() {
+    note("A33_MAP_RESULT::open");
+    openWindow(WindowId::A33_MAP_RESULT);
+}
+void A39_NEW_MAN::open() { note("A39_NEW_MAN::open"); }
+void A45_NEW_STATUS::open() {
+    note("A45_NEW_STATUS::open");
+    openWindow(WindowId::A45_NEW_STATUS);
 }
 
 }  // namespace shell

@@ -9,7 +9,7 @@
 namespace shell {
 
 // The city scene, window 29.
-namespace _M_MAP {
+namespace M_MAP {
 void init();         // nothing
 void open();         // opens window 29
 void close();        // closes window 29
@@ -17,42 +17,42 @@ void enableInput();  // nothing
 // The number of people in the city.
 int peopleCount();
 void setPeopleCount(int count);
-}  // namespace _M_MAP
+}  // namespace M_MAP
 
 // The city map interface, window 3.
-namespace _A3_MAP {
+namespace A3_MAP {
 void open();      // opens window 3
 void closeNow();  // closes window 3
 void postLevelMessages();
 void showPanels();
 void placeProgressMarkers();
 void refreshCoverTexts();
-}  // namespace _A3_MAP
+}  // namespace A3_MAP
 
 // Level messages held back while the new town status is shown.
 extern bool MapMessagesPending;
 
 // The castle, window 26; where it was entered from (0 main menu, 1 city map)
 // and whether its way back reopens the view window.
-namespace _A26_CASTLE {
+namespace A26_CASTLE {
 void open(int origin);  // opens window 26
 void closeNow();        // closes window 26
-}  // namespace _A26_CASTLE
+}  // namespace A26_CASTLE
 extern int CastleOrigin;
 extern bool castleReturnToView;
 
-namespace _A31_VIEW {
+namespace A31_VIEW {
 void open(int origin);  // opens window 31
 void onClosed();        // closes window 31
-}  // namespace _A31_VIEW
+}  // namespace A31_VIEW
 
-namespace _A33_MAP_RESULT {
+namespace A33_MAP_RESULT {
 void open();  // opens window 33
 }
-namespace _A39_NEW_MAN {
+namespace A39_NEW_MAN {
 void open();  // nothing: no new people to show
 }
-namespace _A45_NEW_STATUS {
+namespace A45_NEW_STATUS {
 void open();  // opens window 45
 }
 

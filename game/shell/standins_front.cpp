@@ -49,33 +49,33 @@ void startDemoLevel() {
     field::GameField& f = field::gameField();
     for (field::FieldCell& c : f.cells) c.shown = c.present;
     f.busy.fieldShown = true;
-    _A13_LOADING::closeNow();
-    registerWindowHandlers(1, demoLevelUpdate, nullptr, demoLevelRender);
-    openWindow(1);
+    A13_LOADING::closeNow();
+    registerWindowHandlers(WindowId::LEVEL_SCREEN, demoLevelUpdate, nullptr, demoLevelRender);
+    openWindow(WindowId::LEVEL_SCREEN);
 }
 }  // namespace
 
-void _A13_LOADING::open() {
-    note("_A13_LOADING::open");
-    registerWindowHandlers(13, update, frame, render);
-    openWindow(13);
+void A13_LOADING::open() {
+    note("A13_LOADING::open");
+    registerWindowHandlers(WindowId::A13_LOADING, update, frame, render);
+    openWindow(WindowId::A13_LOADING);
     loadingLogoPhase = false;
     loadingBarPhase = true;
-    requestTransition(loadingLogoPhase ? 0 : 1);
+    requestTransition(TransitionKind::FadeInLoading);
 }
 
-void _A13_LOADING::closeNow() {
-    note("_A13_LOADING::closeNow");
-    closeWindow(13);
+void A13_LOADING::closeNow() {
+    note("A13_LOADING::closeNow");
+    closeWindow(WindowId::A13_LOADING);
 }
 
-bool _A13_LOADING::update() {
+bool A13_LOADING::update() {
     if (isTransitionRunning() || loadingBarPhase) return true;
     if (loadingProgress == 100 && keyContinue.isReleased()) startDemoLevel();
     return true;
 }
 
-bool _A13_LOADING::frame() {
+bool A13_LOADING::frame() {
     if (!loadingBarPhase) return true;
     startupLoadStep();
     if (loadingProgress == 110) {
@@ -85,51 +85,52 @@ bool _A13_LOADING::frame() {
     return true;
 }
 
-bool _A13_LOADING::render() { return true; }
+bool A13_LOADING::render() { return true; }
 
-void _A2_MAIN_MENU::open(int) {
-    note("_A2_MAIN_MENU::open");
-    openWindow(2);
+void A2_MAIN_MENU::open(WindowId) {
+    note("A2_MAIN_MENU::open");
+    openWindow(WindowId::A2_MAIN_MENU);
 }
-void _A2_MAIN_MENU::close() {
-    note("_A2_MAIN_MENU::close");
-    closeWindow(2);
-}
-
-void _A23_COMICS::open(const std::string&) {
-    note("_A23_COMICS::open");
-    openWindow(23);
-}
-void _A23_COMICS::closeNow() {
-    note("_A23_COMICS::closeNow");
-    closeWindow(23);
+void A2_MAIN_MENU::close() {
+    note("A2_MAIN_MENU::close");
+    closeWindow(WindowId::A2_MAIN_MENU);
 }
 
-void _A25_TREASURES::open() {
-    note("_A25_TREASURES::open");
-    openWindow(25);
+void A23_COMICS::open(const std::string&) {
+    note("A23_COMICS::open");
+    openWindow(WindowId::A23_COMICS);
 }
-void _A25_TREASURES::close() {
-    note("_A25_TREASURES::close");
-    closeWindow(25);
-}
-
-void _A14_ABORT::closeNow() {
-    note("_A14_ABORT::closeNow");
-    closeWindow(14);
-}
-void _A15_CONTINUE::closeNow() {
-    note("_A15_CONTINUE::closeNow");
-    closeWindow(15);
+void A23_COMICS::closeNow() {
+    note("A23_COMICS::closeNow");
+    closeWindow(WindowId::A23_COMICS);
 }
 
-void _A22_QUIT_CONFIRM::open() {
-    note("_A22_QUIT_CONFIRM::open");
-    if (isWindowOpen(13) || isWindowOpen(23) || isWindowOpen(10)) {
+void A25_TREASURES::open() {
+    note("A25_TREASURES::open");
+    openWindow(WindowId::A25_TREASURES);
+}
+void A25_TREASURES::close() {
+    note("A25_TREASURES::close");
+    closeWindow(WindowId::A25_TREASURES);
+}
+
+void A14_ABORT::closeNow() {
+    note("A14_ABORT::closeNow");
+    closeWindow(WindowId::A14_ABORT);
+}
+void A15_CONTINUE::closeNow() {
+    note("A15_CONTINUE::closeNow");
+    closeWindow(WindowId::A15_CONTINUE);
+}
+
+void A22_QUIT_CONFIRM::open() {
+    note("A22_QUIT_CONFIRM::open");
+    if (isWindowOpen(WindowId::A13_LOADING) || isWindowOpen(WindowId::A23_COMICS) ||
+        isWindowOpen(WindowId::A10_EXIT)) {
         zest::requestQuit();
         return;
     }
-    openWindow(22);
+    openWindow(WindowId::A22_QUIT_CONFIRM);
     modalFlag = true;
 }
 

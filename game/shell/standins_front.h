@@ -10,15 +10,17 @@
 
 #include <string>
 
+#include "shell/window_table.h"
+
 namespace shell {
 
 // The dialogs' shared modal flag.
 extern bool modalFlag;
 
 // The logo and loading window, 13.
-namespace _A13_LOADING {
+namespace A13_LOADING {
 // Opens the window (no maker logos here: the loading phase starts at once)
-// and requests the fade-in, transition 1.
+// and requests the fade-in over the loading bar.
 void open();
 // Closes the window.
 void closeNow();
@@ -28,41 +30,43 @@ void closeNow();
 bool update();
 bool frame();
 bool render();
-}  // namespace _A13_LOADING
+}  // namespace A13_LOADING
 // The logo phase shows the maker logos, the bar phase runs the loading.
 extern bool loadingLogoPhase;
 extern bool loadingBarPhase;
 
-namespace _A2_MAIN_MENU {
-void open(int from);  // opens window 2
-void close();         // closes window 2
-}  // namespace _A2_MAIN_MENU
+namespace A2_MAIN_MENU {
+// Opens window 2; `from` is the window it follows (the loading window, or
+// none).
+void open(WindowId from);
+void close();  // closes window 2
+}  // namespace A2_MAIN_MENU
 
-namespace _A23_COMICS {
+namespace A23_COMICS {
 void open(const std::string& script);  // opens window 23
 void closeNow();                       // closes window 23
-}  // namespace _A23_COMICS
+}  // namespace A23_COMICS
 
-namespace _A25_TREASURES {
+namespace A25_TREASURES {
 void open();   // opens window 25
 void close();  // closes window 25
-}  // namespace _A25_TREASURES
+}  // namespace A25_TREASURES
 // Where the treasures hall was entered from (0 main menu, 1 city map,
 // 2 level, 3 castle, 4 hero wall, 5 in-game menu) and whether its way back
 // leads to the hero wall.
 extern int HallEntry;
 extern bool HallWallLink;
 
-namespace _A14_ABORT {
+namespace A14_ABORT {
 void closeNow();  // closes window 14
 }
-namespace _A15_CONTINUE {
+namespace A15_CONTINUE {
 void closeNow();  // closes window 15
 }
 
 // The quit confirmation, window 22: with the loading, comics or exit window
 // open the program ends at once; otherwise the window opens, modal.
-namespace _A22_QUIT_CONFIRM {
+namespace A22_QUIT_CONFIRM {
 void open();
 }
 

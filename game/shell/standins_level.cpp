@@ -16,12 +16,12 @@ void note(const char* name) { standInCalls().push_back(name); }
 
 void enterLevel() {
     note("enterLevel");
-    openWindow(1);
+    openWindow(WindowId::LEVEL_SCREEN);
 }
 
 void leaveLevel() {
     note("leaveLevel");
-    closeWindow(1);
+    closeWindow(WindowId::LEVEL_SCREEN);
 }
 
 void rollBackLevelTotals() {
@@ -36,19 +36,19 @@ void rollBackLevelTotals() {
 
 void TipManager::loadConfig() { note("TipManager::loadConfig"); }
 
-void _A4_INGAME::closeNow() {
-    note("_A4_INGAME::closeNow");
-    closeWindow(4);
+void A4_INGAME::closeNow() {
+    note("A4_INGAME::closeNow");
+    closeWindow(WindowId::A4_INGAME);
 }
 
-void _A7_LEVEL_SUMMARY::closeNow() {
-    note("_A7_LEVEL_SUMMARY::closeNow");
-    closeWindow(7);
+void A7_LEVEL_SUMMARY::closeNow() {
+    note("A7_LEVEL_SUMMARY::closeNow");
+    closeWindow(WindowId::A7_LEVEL_SUMMARY);
 }
 
-void _A36_LEVEL_FAILED::closeNow() {
-    note("_A36_LEVEL_FAILED::closeNow");
-    closeWindow(36);
+void A36_LEVEL_FAILED::closeNow() {
+    note("A36_LEVEL_FAILED::closeNow");
+    closeWindow(WindowId::A36_LEVEL_FAILED);
 }
 
 }  // namespace shell

@@ -31,13 +31,13 @@ void loadConfig();  // does nothing
 }
 
 // Each closes its window.
-namespace _A4_INGAME {
+namespace A4_INGAME {
 void closeNow();
 }
-namespace _A7_LEVEL_SUMMARY {
+namespace A7_LEVEL_SUMMARY {
 void closeNow();
 }
-namespace _A36_LEVEL_FAILED {
+namespace A36_LEVEL_FAILED {
 void closeNow();
 }
 

@@ -9,8 +9,8 @@
 
 namespace shell {
 
-// Level flow: adds the frame time to the active profile's play time. No
-// profile exists yet: does nothing. The result is not used.
+// Level flow: adds the frame time to the active profile's play time. Does
+// nothing until the level flow counts it. The result is not used.
 bool addPlayTime();
 
 }  // namespace shell

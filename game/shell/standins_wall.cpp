@@ -8,14 +8,14 @@ namespace shell {
 
 int WallOrigin = 0;
 
-void _A21_WALL::open(int) {
-    standInCalls().push_back("_A21_WALL::open");
-    openWindow(21);
+void A21_WALL::open(int) {
+    standInCalls().push_back("A21_WALL::open");
+    openWindow(WindowId::A21_WALL);
 }
 
-void _A21_WALL::closeNow() {
-    standInCalls().push_back("_A21_WALL::closeNow");
-    closeWindow(21);
+void A21_WALL::closeNow() {
+    standInCalls().push_back("A21_WALL::closeNow");
+    closeWindow(WindowId::A21_WALL);
 }
 
 }  // namespace shell

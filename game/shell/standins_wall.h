@@ -7,10 +7,10 @@
 
 namespace shell {
 
-namespace _A21_WALL {
+namespace A21_WALL {
 void open(int slot);  // opens window 21
 void closeNow();      // closes window 21
-}  // namespace _A21_WALL
+}  // namespace A21_WALL
 
 // Where the hero wall was entered from: 0 main menu, 1 treasures hall,
 // 2 after a level.

@@ -1,17 +1,14 @@
 #include "shell/transitions.h"
 
-#include <set>
-
 #include "shell/game_config.h"
 #include "shell/player_profile.h"
+#include "shell/scene_nodes.h"
 #include "shell/standins_city.h"
 #include "shell/standins_front.h"
 #include "shell/standins_level.h"
-#include "shell/scene_nodes.h"
 #include "shell/standins_wall.h"
 #include "shell/window_table.h"
 #include "z_core.h"
-#include "z_fx.h"
 #include "z_sound.h"
 
 namespace shell {
@@ -31,40 +28,25 @@ const char* const kWaterLoop = "treasures_ambient_water_loop";
 // The sound's own default fade.
 const int kDefaultFade = -1000;
 
-// The kinds that close with the loading cloud, and those with the plain one.
-const std::set<int> kLoadingCloudKinds = {4,  9,  10, 13, 14, 15, 16, 19, 36, 37, 38,
-                                          39, 40, 42, 43, 44, 49, 52, 56, 57, 60};
-const std::set<int> kCloudKinds = {2,  3,  17, 18, 21, 26, 27, 28, 29, 31, 32,
-                                   33, 34, 41, 45, 46, 47, 48, 50, 51, 54, 55};
-
 void showCurtain(const char* name) { g_transition.overlay = createSceneNode(name); }
 
-// A curtain whose effect is missing (no descriptor, or a node that carries
-// none) counts as finished: waiting for it would hold the game behind the
-// curtain for good.
-bool curtainFinished() {
-    const zest::NodePtr& node = g_transition.overlay;
-    zest::FxPtr fx = node ? node->getFx() : zest::FxPtr();
-    return !fx || fx->isFinished();
-}
-
 void closeViewIfOpen() {
-    if (isWindowOpen(31)) _A31_VIEW::onClosed();
+    if (isWindowOpen(WindowId::A31_VIEW)) A31_VIEW::onClosed();
 }
 
 void returnFromLevelToMap() {
-    _M_MAP::open();
+    M_MAP::open();
     if (debugFlags.is_mapresult) {
-        _A33_MAP_RESULT::open();
+        A33_MAP_RESULT::open();
     } else {
-        _A3_MAP::open();
-        _A39_NEW_MAN::open();
+        A3_MAP::open();
+        A39_NEW_MAN::open();
     }
 }
 
 void postPendingMessages() {
     if (!MapMessagesPending) return;
-    _A3_MAP::postLevelMessages();
+    A3_MAP::postLevelMessages();
     MapMessagesPending = false;
 }
 
@@ -75,261 +57,345 @@ int nextStatusPeople() {
     return gameConfig.chapters[status].townStatusMen2;
 }
 
-void switchScene(TransitionKind kind) {
-    switch (kind) {
-        case 2:
-        case 21:
-            if (kind == 21) _A23_COMICS::closeNow();
-            loadingLogoPhase = false;
-            loadingBarPhase = true;
-            if (kind == 21) openWindow(13);
-            break;
-        case 3:
-            closeWindow(13);
-            _A23_COMICS::open("intro");
-            break;
-        case 4:
-            _A13_LOADING::closeNow();
-            _M_MAP::open();
-            _A2_MAIN_MENU::open(13);
-            break;
-        case 7:
-            zest::requestQuit();
-            break;
-        case 9:
-            closeViewIfOpen();
-            closeWindow(2);
-            _M_MAP::close();
-            _A25_TREASURES::open();
-            HallEntry = 0;
-            break;
-        case 10:
-            closeViewIfOpen();
-            closeWindow(2);
-            _M_MAP::close();
-            _A26_CASTLE::open(1);
-            CastleOrigin = 0;
-            break;
-        case 13:
-            _M_MAP::close();
-            _A2_MAIN_MENU::close();
-            enterLevel();
-            break;
-        case 14:
-            _M_MAP::close();
-            _A3_MAP::closeNow();
-            enterLevel();
-            break;
-        case 15:
-            closeViewIfOpen();
-            closeWindow(3);
-            _M_MAP::close();
-            _A26_CASTLE::open(1);
-            CastleOrigin = 1;
-            break;
-        case 16:
-            closeViewIfOpen();
-            closeWindow(3);
-            _M_MAP::close();
-            _A25_TREASURES::open();
-            HallEntry = 1;
-            break;
-        case 17:
-            _A14_ABORT::closeNow();
-            _A4_INGAME::closeNow();
-            leaveLevel();
-            _M_MAP::open();
-            _A2_MAIN_MENU::open(-1);
-            break;
-        case 18:
-            _A15_CONTINUE::closeNow();
-            _A2_MAIN_MENU::close();
-            _A3_MAP::open();
-            if (_M_MAP::peopleCount() >= nextStatusPeople()) {
-                _A45_NEW_STATUS::open();
-                MapMessagesPending = true;
-            } else {
-                _A3_MAP::postLevelMessages();
-            }
-            break;
-        case 19:
-            _A15_CONTINUE::closeNow();
-            _A2_MAIN_MENU::close();
-            _M_MAP::close();
-            enterLevel();
-            break;
-        case 26:
-            _A23_COMICS::closeNow();
-            _M_MAP::open();
-            _A2_MAIN_MENU::open(-1);
-            break;
-        case 27:
-            if (isWindowOpen(7)) _A7_LEVEL_SUMMARY::closeNow();
-            leaveLevel();
-            _A23_COMICS::open("final");
-            break;
-        case 28:
-            _A21_WALL::closeNow();
-            _A23_COMICS::open("final");
-            break;
-        case 29:
-            _M_MAP::close();
-            _A2_MAIN_MENU::close();
-            _A23_COMICS::open("final");
-            break;
-        case 31:
-            _A25_TREASURES::close();
-            openWindow(2);
-            _M_MAP::open();
-            break;
-        case 32:
-            _A25_TREASURES::close();
-            openWindow(3);
-            _M_MAP::open();
-            break;
-        case 33:
-            _A25_TREASURES::close();
-            openWindow(1);
-            break;
-        case 34:
-            _A25_TREASURES::close();
-            openWindow(1);
-            openWindow(4);
-            break;
-        case 36:
-            zest::stopSound(kWaterLoop, kDefaultFade);
-            closeWindow(25);
-            _A21_WALL::open(-1);
-            WallOrigin = 1;
-            break;
-        case 37:
-            _A25_TREASURES::close();
-            openWindow(21);
-            break;
-        case 38:
-            zest::stopSound(kWaterLoop, kDefaultFade);
-            closeWindow(25);
-            openWindow(21);
-            HallWallLink = false;
-            break;
-        case 39:
-            _A25_TREASURES::close();
-            _A26_CASTLE::open(1);
-            break;
-        case 40:
-            closeWindow(2);
-            _M_MAP::close();
-            _A21_WALL::open(-1);
-            WallOrigin = 0;
-            break;
-        case 41:
-            _A21_WALL::closeNow();
-            openWindow(2);
-            _M_MAP::open();
-            break;
-        case 42:
-            _A21_WALL::closeNow();
-            openWindow(25);
-            zest::playSound(kWaterLoop, kDefaultFade);
-            break;
-        case 43:
-            closeWindow(21);
-            _A25_TREASURES::open();
-            HallEntry = 4;
-            break;
-        case 44:
-            closeWindow(21);
-            openWindow(25);
-            zest::playSound(kWaterLoop, kDefaultFade);
-            HallWallLink = true;
-            break;
-        case 45:
-            _A21_WALL::closeNow();
-            returnFromLevelToMap();
-            break;
-        case 46:
-            _A26_CASTLE::closeNow();
-            openWindow(2);
-            _M_MAP::open();
-            break;
-        case 47:
-            _A26_CASTLE::closeNow();
-            openWindow(3);
-            _A3_MAP::showPanels();
-            _M_MAP::open();
-            _M_MAP::enableInput();
-            postPendingMessages();
-            _A3_MAP::refreshCoverTexts();
-            break;
-        case 48:
-            _A26_CASTLE::closeNow();
-            openWindow(3);
-            _M_MAP::open();
-            _M_MAP::enableInput();
-            postPendingMessages();
-            _A3_MAP::placeProgressMarkers();
-            _A3_MAP::refreshCoverTexts();
-            _A31_VIEW::open(1);
-            break;
-        case 49:
-            _A26_CASTLE::closeNow();
-            _A25_TREASURES::open();
-            HallEntry = 3;
-            break;
-        case 50:
-            _A3_MAP::closeNow();
-            _A2_MAIN_MENU::open(-1);
-            break;
-        case 51:
-            if (isWindowOpen(7)) _A7_LEVEL_SUMMARY::closeNow();
-            if (isWindowOpen(36)) _A36_LEVEL_FAILED::closeNow();
-            leaveLevel();
-            _M_MAP::open();
-            _A3_MAP::open();
-            if (playerProfile.chapter == 0 && playerProfile.level_common == 2)
-                _A39_NEW_MAN::open();
-            else
-                _A3_MAP::postLevelMessages();
-            break;
-        case 52:
-            closeWindow(1);
-            _A25_TREASURES::open();
-            HallEntry = 2;
-            break;
-        case 54:
-            _A36_LEVEL_FAILED::closeNow();
-            leaveLevel();
-            _M_MAP::open();
-            _A2_MAIN_MENU::open(-1);
-            break;
-        case 55:
-            if (isWindowOpen(7)) _A7_LEVEL_SUMMARY::closeNow();
-            if (isWindowOpen(36)) _A36_LEVEL_FAILED::closeNow();
-            leaveLevel();
-            returnFromLevelToMap();
-            break;
-        case 56:
-            if (isWindowOpen(36)) _A36_LEVEL_FAILED::closeNow();
-            if (isWindowOpen(4)) _A4_INGAME::closeNow();
-            leaveLevel();
-            enterLevel();
-            break;
-        case 57:
-            _A7_LEVEL_SUMMARY::closeNow();
-            leaveLevel();
-            _A21_WALL::open(unlockedHeroSlot);
-            WallOrigin = 2;
-            break;
-        case 60:
-            closeWindow(1);
-            closeWindow(4);
-            _A25_TREASURES::open();
-            HallEntry = 5;
-            break;
-        default:
-            break;
-    }
+void showLoadingBar() {
+    loadingLogoPhase = false;
+    loadingBarPhase = true;
 }
+
+// A level is left from its summary or its failure window, whichever is open.
+void closeLevelEndWindows() {
+    if (isWindowOpen(WindowId::A7_LEVEL_SUMMARY)) A7_LEVEL_SUMMARY::closeNow();
+    if (isWindowOpen(WindowId::A36_LEVEL_FAILED)) A36_LEVEL_FAILED::closeNow();
+}
+
+// The curtain that closes over the scene.
+enum class Curtain {
+    FadeOnly,      // no closing phase: a fade over the new scene, no switch
+    FadeToQuit,    // a fade out with the music; no opening curtain
+    Cloud,         // clouds close and open again
+    LoadingCloud,  // clouds with the loading sign close and open again
+};
+
+// What a transition does besides its curtain and switch.
+enum Extras : int {
+    kPlain = 0,
+    kSilentOpening = 1,   // the opening clouds play no sound
+    kMenuMusicAtEnd = 2,  // the menu music once the curtain has opened
+};
+
+struct TransitionRow {
+    TransitionKind kind;
+    Curtain curtain;
+    int extras;
+    // The scene switch, run when the closing curtain has finished; none for
+    // the fades.
+    void (*switchScene)();
+};
+
+using K = TransitionKind;
+using W = WindowId;
+
+// One row per kind, in the order of the kinds; a new scene change adds its
+// row here.
+const TransitionRow kTransitions[] = {
+    {K::FadeInLogos, Curtain::FadeOnly, kPlain, nullptr},
+    {K::FadeInLoading, Curtain::FadeOnly, kMenuMusicAtEnd, nullptr},
+    {K::LogosToLoading, Curtain::Cloud, kMenuMusicAtEnd, showLoadingBar},
+    {K::LogosToIntroComic, Curtain::Cloud, kSilentOpening,
+     [] {
+         closeWindow(W::A13_LOADING);
+         A23_COMICS::open("intro");
+     }},
+    {K::LoadingToMainMenu, Curtain::LoadingCloud, kPlain,
+     [] {
+         A13_LOADING::closeNow();
+         M_MAP::open();
+         A2_MAIN_MENU::open(W::A13_LOADING);
+     }},
+    {K::Quit, Curtain::FadeToQuit, kPlain, [] { zest::requestQuit(); }},
+    {K::MainMenuToTreasures, Curtain::LoadingCloud, kPlain,
+     [] {
+         closeViewIfOpen();
+         closeWindow(W::A2_MAIN_MENU);
+         M_MAP::close();
+         A25_TREASURES::open();
+         HallEntry = 0;
+     }},
+    {K::MainMenuToCastle, Curtain::LoadingCloud, kPlain,
+     [] {
+         closeViewIfOpen();
+         closeWindow(W::A2_MAIN_MENU);
+         M_MAP::close();
+         A26_CASTLE::open(1);
+         CastleOrigin = 0;
+     }},
+    {K::MainMenuToLevel, Curtain::LoadingCloud, kPlain,
+     [] {
+         M_MAP::close();
+         A2_MAIN_MENU::close();
+         enterLevel();
+     }},
+    {K::MapToLevel, Curtain::LoadingCloud, kPlain,
+     [] {
+         M_MAP::close();
+         A3_MAP::closeNow();
+         enterLevel();
+     }},
+    {K::MapToCastle, Curtain::LoadingCloud, kPlain,
+     [] {
+         closeViewIfOpen();
+         closeWindow(W::A3_MAP);
+         M_MAP::close();
+         A26_CASTLE::open(1);
+         CastleOrigin = 1;
+     }},
+    {K::MapToTreasures, Curtain::LoadingCloud, kPlain,
+     [] {
+         closeViewIfOpen();
+         closeWindow(W::A3_MAP);
+         M_MAP::close();
+         A25_TREASURES::open();
+         HallEntry = 1;
+     }},
+    {K::AbortedLevelToMainMenu, Curtain::Cloud, kPlain,
+     [] {
+         A14_ABORT::closeNow();
+         A4_INGAME::closeNow();
+         leaveLevel();
+         M_MAP::open();
+         A2_MAIN_MENU::open(W::NONE);
+     }},
+    {K::ContinueToMap, Curtain::Cloud, kPlain,
+     [] {
+         A15_CONTINUE::closeNow();
+         A2_MAIN_MENU::close();
+         A3_MAP::open();
+         if (M_MAP::peopleCount() >= nextStatusPeople()) {
+             A45_NEW_STATUS::open();
+             MapMessagesPending = true;
+         } else {
+             A3_MAP::postLevelMessages();
+         }
+     }},
+    {K::ContinueToFirstLevel, Curtain::LoadingCloud, kPlain,
+     [] {
+         A15_CONTINUE::closeNow();
+         A2_MAIN_MENU::close();
+         M_MAP::close();
+         enterLevel();
+     }},
+    {K::IntroComicToLoading, Curtain::Cloud, kMenuMusicAtEnd,
+     [] {
+         A23_COMICS::closeNow();
+         showLoadingBar();
+         openWindow(W::A13_LOADING);
+     }},
+    {K::FinalComicToMainMenu, Curtain::Cloud, kPlain,
+     [] {
+         A23_COMICS::closeNow();
+         M_MAP::open();
+         A2_MAIN_MENU::open(W::NONE);
+     }},
+    {K::SummaryToFinalComic, Curtain::Cloud, kPlain,
+     [] {
+         if (isWindowOpen(W::A7_LEVEL_SUMMARY)) A7_LEVEL_SUMMARY::closeNow();
+         leaveLevel();
+         A23_COMICS::open("final");
+     }},
+    {K::WallToFinalComic, Curtain::Cloud, kPlain,
+     [] {
+         A21_WALL::closeNow();
+         A23_COMICS::open("final");
+     }},
+    {K::MainMenuToFinalComic, Curtain::Cloud, kPlain,
+     [] {
+         M_MAP::close();
+         A2_MAIN_MENU::close();
+         A23_COMICS::open("final");
+     }},
+    {K::TreasuresToMainMenu, Curtain::Cloud, kPlain,
+     [] {
+         A25_TREASURES::close();
+         openWindow(W::A2_MAIN_MENU);
+         M_MAP::open();
+     }},
+    {K::TreasuresToMap, Curtain::Cloud, kPlain,
+     [] {
+         A25_TREASURES::close();
+         openWindow(W::A3_MAP);
+         M_MAP::open();
+     }},
+    {K::TreasuresToLevel, Curtain::Cloud, kPlain,
+     [] {
+         A25_TREASURES::close();
+         openWindow(W::LEVEL_SCREEN);
+     }},
+    {K::TreasuresToInGameMenu, Curtain::Cloud, kPlain,
+     [] {
+         A25_TREASURES::close();
+         openWindow(W::LEVEL_SCREEN);
+         openWindow(W::A4_INGAME);
+     }},
+    {K::TreasuresToWall, Curtain::LoadingCloud, kPlain,
+     [] {
+         zest::stopSound(kWaterLoop, kDefaultFade);
+         closeWindow(W::A25_TREASURES);
+         A21_WALL::open(-1);
+         WallOrigin = 1;
+     }},
+    {K::TreasuresBackToWall, Curtain::LoadingCloud, kPlain,
+     [] {
+         A25_TREASURES::close();
+         openWindow(W::A21_WALL);
+     }},
+    {K::TreasuresLinkBackToWall, Curtain::LoadingCloud, kPlain,
+     [] {
+         zest::stopSound(kWaterLoop, kDefaultFade);
+         closeWindow(W::A25_TREASURES);
+         openWindow(W::A21_WALL);
+         HallWallLink = false;
+     }},
+    {K::TreasuresToCastle, Curtain::LoadingCloud, kPlain,
+     [] {
+         A25_TREASURES::close();
+         A26_CASTLE::open(1);
+     }},
+    {K::MainMenuToWall, Curtain::LoadingCloud, kPlain,
+     [] {
+         closeWindow(W::A2_MAIN_MENU);
+         M_MAP::close();
+         A21_WALL::open(-1);
+         WallOrigin = 0;
+     }},
+    {K::WallToMainMenu, Curtain::Cloud, kPlain,
+     [] {
+         A21_WALL::closeNow();
+         openWindow(W::A2_MAIN_MENU);
+         M_MAP::open();
+     }},
+    {K::WallBackToTreasures, Curtain::LoadingCloud, kPlain,
+     [] {
+         A21_WALL::closeNow();
+         openWindow(W::A25_TREASURES);
+         zest::playSound(kWaterLoop, kDefaultFade);
+     }},
+    {K::WallTrophyToTreasures, Curtain::LoadingCloud, kPlain,
+     [] {
+         closeWindow(W::A21_WALL);
+         A25_TREASURES::open();
+         HallEntry = 4;
+     }},
+    {K::WallTrophyBackToTreasures, Curtain::LoadingCloud, kPlain,
+     [] {
+         closeWindow(W::A21_WALL);
+         openWindow(W::A25_TREASURES);
+         zest::playSound(kWaterLoop, kDefaultFade);
+         HallWallLink = true;
+     }},
+    {K::WallToMap, Curtain::Cloud, kPlain,
+     [] {
+         A21_WALL::closeNow();
+         returnFromLevelToMap();
+     }},
+    {K::CastleToMainMenu, Curtain::Cloud, kPlain,
+     [] {
+         A26_CASTLE::closeNow();
+         openWindow(W::A2_MAIN_MENU);
+         M_MAP::open();
+     }},
+    {K::CastleToMap, Curtain::Cloud, kPlain,
+     [] {
+         A26_CASTLE::closeNow();
+         openWindow(W::A3_MAP);
+         A3_MAP::showPanels();
+         M_MAP::open();
+         M_MAP::enableInput();
+         postPendingMessages();
+         A3_MAP::refreshCoverTexts();
+     }},
+    {K::CastleToMapView, Curtain::Cloud, kPlain,
+     [] {
+         A26_CASTLE::closeNow();
+         openWindow(W::A3_MAP);
+         M_MAP::open();
+         M_MAP::enableInput();
+         postPendingMessages();
+         A3_MAP::placeProgressMarkers();
+         A3_MAP::refreshCoverTexts();
+         A31_VIEW::open(1);
+     }},
+    {K::CastleToTreasures, Curtain::LoadingCloud, kPlain,
+     [] {
+         A26_CASTLE::closeNow();
+         A25_TREASURES::open();
+         HallEntry = 3;
+     }},
+    {K::MapToMainMenu, Curtain::Cloud, kPlain,
+     [] {
+         A3_MAP::closeNow();
+         A2_MAIN_MENU::open(W::NONE);
+     }},
+    {K::EarlyLevelToMap, Curtain::Cloud, kPlain,
+     [] {
+         closeLevelEndWindows();
+         leaveLevel();
+         M_MAP::open();
+         A3_MAP::open();
+         if (playerProfile.chapter == 0 && playerProfile.level_common == 2)
+             A39_NEW_MAN::open();
+         else
+             A3_MAP::postLevelMessages();
+     }},
+    {K::LevelToTreasures, Curtain::LoadingCloud, kPlain,
+     [] {
+         closeWindow(W::LEVEL_SCREEN);
+         A25_TREASURES::open();
+         HallEntry = 2;
+     }},
+    {K::FailedLevelToMainMenu, Curtain::Cloud, kPlain,
+     [] {
+         A36_LEVEL_FAILED::closeNow();
+         leaveLevel();
+         M_MAP::open();
+         A2_MAIN_MENU::open(W::NONE);
+     }},
+    {K::LevelToMap, Curtain::Cloud, kPlain,
+     [] {
+         closeLevelEndWindows();
+         leaveLevel();
+         returnFromLevelToMap();
+     }},
+    {K::RestartLevel, Curtain::LoadingCloud, kPlain,
+     [] {
+         if (isWindowOpen(W::A36_LEVEL_FAILED)) A36_LEVEL_FAILED::closeNow();
+         if (isWindowOpen(W::A4_INGAME)) A4_INGAME::closeNow();
+         leaveLevel();
+         enterLevel();
+     }},
+    {K::LevelToWall, Curtain::LoadingCloud, kPlain,
+     [] {
+         A7_LEVEL_SUMMARY::closeNow();
+         leaveLevel();
+         A21_WALL::open(unlockedHeroSlot);
+         WallOrigin = 2;
+     }},
+    {K::InGameMenuToTreasures, Curtain::LoadingCloud, kPlain,
+     [] {
+         closeWindow(W::LEVEL_SCREEN);
+         closeWindow(W::A4_INGAME);
+         A25_TREASURES::open();
+         HallEntry = 5;
+     }},
+};
+
+// The row of `kind`; none for a number no kind has.
+const TransitionRow* rowOf(TransitionKind kind) {
+    for (const TransitionRow& row : kTransitions)
+        if (row.kind == kind) return &row;
+    return nullptr;
+}
+
+bool has(const TransitionRow* row, Extras extra) { return row && (row->extras & extra); }
 
 }  // namespace
 
@@ -341,39 +407,50 @@ void requestTransition(TransitionKind kind) {
     t.busy = true;
     t.fading = false;
     t.kind = kind;
-    if (kind == 0 || kind == 1) {
-        t.busy = false;
-        t.fading = true;
-        showCurtain(kFadeOut);
-    } else if (kind == 7) {
-        zest::stopMusic(1000);
-        showCurtain(kFadeIn);
-    } else if (kLoadingCloudKinds.count(kind)) {
-        showCurtain(kCloudStartLoading);
-        zest::playSound(kSoundStart, kDefaultFade);
-    } else if (kCloudKinds.count(kind)) {
-        showCurtain(kCloudStart);
-        zest::playSound(kSoundStart, kDefaultFade);
+    const TransitionRow* row = rowOf(kind);
+    // A number no kind has names no change: it closes on the curtain it
+    // finds and switches nothing.
+    if (!row) return;
+    switch (row->curtain) {
+        case Curtain::FadeOnly:
+            t.busy = false;
+            t.fading = true;
+            showCurtain(kFadeOut);
+            break;
+        case Curtain::FadeToQuit:
+            zest::stopMusic(1000);
+            showCurtain(kFadeIn);
+            break;
+        case Curtain::LoadingCloud:
+            showCurtain(kCloudStartLoading);
+            zest::playSound(kSoundStart, kDefaultFade);
+            break;
+        case Curtain::Cloud:
+            showCurtain(kCloudStart);
+            zest::playSound(kSoundStart, kDefaultFade);
+            break;
     }
-    // Any other number names no change: it closes on the curtain it finds
-    // and switches nothing.
 }
 
 void stepTransition() {
     SceneTransition& t = g_transition;
     if (!t.busy && !t.fading) return;
-    if (t.busy && curtainFinished()) {
+    const TransitionRow* row = rowOf(t.kind);
+    // A curtain without an effect (no descriptor) counts as finished, so a
+    // missing one never holds the game behind it.
+    if (t.busy && isNodeFxFinished(t.overlay)) {
         t.busy = false;
         t.fading = true;
-        if (t.kind != 7) showCurtain(kCloudEnd);
-        switchScene(t.kind);
-        if (t.kind != 3 && t.kind != 7) zest::playSound(kSoundEnd, kDefaultFade);
+        // Quitting leaves its fade in place: there is nothing to open onto.
+        const bool quits = row && row->curtain == Curtain::FadeToQuit;
+        if (!quits) showCurtain(kCloudEnd);
+        if (row && row->switchScene) row->switchScene();
+        if (!quits && !has(row, kSilentOpening)) zest::playSound(kSoundEnd, kDefaultFade);
     }
-    if (t.fading && curtainFinished()) {
+    if (t.fading && isNodeFxFinished(t.overlay)) {
         t.busy = false;
         t.fading = false;
-        if (t.kind == 1 || t.kind == 2 || t.kind == 21)
-            zest::switchMusic("music_menu", kDefaultFade, kDefaultFade);
+        if (has(row, kMenuMusicAtEnd)) zest::switchMusic("music_menu", kDefaultFade, kDefaultFade);
     }
 }
 

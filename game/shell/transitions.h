@@ -9,21 +9,71 @@
 
 namespace shell {
 
-// The number naming a scene change (0 to 60; see requestTransition).
-using TransitionKind = int;
+// Every change of scene, named by where it leads. The numbers are the kinds'
+// own (the gaps are kinds that do not exist); a new change is one more
+// enumerator here and one row in the transition table of transitions.cpp.
+enum class TransitionKind : int {
+    FadeInLogos = 0,    // fade only, over the maker logos
+    FadeInLoading = 1,  // fade only, over the loading bar
+    LogosToLoading = 2,
+    LogosToIntroComic = 3,
+    LoadingToMainMenu = 4,
+    Quit = 7,
+    MainMenuToTreasures = 9,
+    MainMenuToCastle = 10,
+    MainMenuToLevel = 13,
+    MapToLevel = 14,
+    MapToCastle = 15,
+    MapToTreasures = 16,
+    AbortedLevelToMainMenu = 17,
+    ContinueToMap = 18,
+    ContinueToFirstLevel = 19,
+    IntroComicToLoading = 21,
+    FinalComicToMainMenu = 26,
+    SummaryToFinalComic = 27,
+    WallToFinalComic = 28,
+    MainMenuToFinalComic = 29,
+    TreasuresToMainMenu = 31,
+    TreasuresToMap = 32,
+    TreasuresToLevel = 33,  // back to the level screen it hid
+    TreasuresToInGameMenu = 34,
+    TreasuresToWall = 36,          // the hall is hidden behind the wall
+    TreasuresBackToWall = 37,      // the hall closes, the hidden wall shows again
+    TreasuresLinkBackToWall = 38,  // the hall hides again, the hidden wall shows
+    TreasuresToCastle = 39,
+    MainMenuToWall = 40,
+    WallToMainMenu = 41,
+    WallBackToTreasures = 42,        // the wall closes, the hidden hall shows again
+    WallTrophyToTreasures = 43,      // the wall is hidden behind the hall
+    WallTrophyBackToTreasures = 44,  // the wall hides, the hidden hall shows again
+    WallToMap = 45,
+    CastleToMainMenu = 46,
+    CastleToMap = 47,
+    CastleToMapView = 48,
+    CastleToTreasures = 49,
+    MapToMainMenu = 50,
+    EarlyLevelToMap = 51,  // chapter 0: the first levels' own way back
+    LevelToTreasures = 52,
+    FailedLevelToMainMenu = 54,
+    LevelToMap = 55,
+    RestartLevel = 56,
+    LevelToWall = 57,
+    InGameMenuToTreasures = 60,
+};
 
 struct SceneTransition {
     bool busy = false;    // the closing curtain runs
     bool fading = false;  // the opening curtain (or a fade) runs
-    TransitionKind kind = 0;
+    TransitionKind kind = TransitionKind::FadeInLogos;
     zest::NodePtr overlay;  // the curtain shown now
 };
 
 // The one controller (read by tests and the curtain's drawing).
 const SceneTransition& sceneTransition();
 
-// Starts a transition of `kind`; ignored while one runs. Kinds 0 and 1 only
-// fade in, 7 fades out and quits, the others close and open cloud curtains.
+// Starts a transition of `kind`; ignored while one runs. The two fade-ins
+// only fade, Quit fades out and quits, the others close and open cloud
+// curtains.
 void requestTransition(TransitionKind kind);
 // One frame of the running transition; called by the frame pass.
 void stepTransition();

@@ -4,15 +4,67 @@
 // handlers of the open windows in fixed orders.
 #pragma once
 
+#include "z_node.h"
+
 namespace shell {
 
-// 1 to 47 (28 unused); the table has room for 0 to 49, 0 is never used.
-using WindowId = int;
+// Every window of the game. A window's assets, Lua tables and texture group
+// carry its number ("a13_...", group 13); each enumerator is named like the
+// window's module (namespace A13_LOADING for window 13). 28 is unused; the
+// table has room for 0 to 49, 0 is never used.
+enum class WindowId : int {
+    NONE = 0,  // no window, where one may be named (a screen opened from none)
+    LEVEL_SCREEN = 1,
+    A2_MAIN_MENU = 2,
+    A3_MAP = 3,  // the city map's interface
+    A4_INGAME = 4,
+    A5_OPTIONS = 5,
+    A6_HIGH_SCORES = 6,
+    A7_LEVEL_SUMMARY = 7,
+    A8_TIPS = 8,
+    A9_PLAYER_LIST = 9,
+    A10_EXIT = 10,
+    A11_CONFIRM = 11,
+    A12_CREDITS = 12,
+    A13_LOADING = 13,  // logo and loading, the first screen
+    A14_ABORT = 14,
+    A15_CONTINUE = 15,
+    A16_PLAYER_NAME = 16,
+    A17_PLAYER_DELETE = 17,
+    A18_SHOW_AGAIN = 18,
+    EMPTY_WINDOW = 19,  // a place in the passes whose steps do nothing
+    A20_DIFFICULTY = 20,
+    A21_WALL = 21,  // the hero wall
+    A22_QUIT_CONFIRM = 22,
+    A23_COMICS = 23,
+    A24_STATISTICS = 24,
+    A25_TREASURES = 25,
+    A26_CASTLE = 26,
+    A27_CASTLE_UPGRADE = 27,
+    M_MAP = 29,       // the city scene
+    M_MAN_INFO = 30,  // a person of the city
+    A31_VIEW = 31,
+    A32_BUILD_INFO = 32,
+    A33_MAP_RESULT = 33,
+    A34_PEOPLE = 34,
+    A35_LEVEL_START = 35,
+    A36_LEVEL_FAILED = 36,
+    A37_TROPHY = 37,
+    A38_FESTIVAL = 38,
+    A39_NEW_MAN = 39,
+    A40_MESSAGE = 40,
+    A41_WINDOW = 41,
+    A42_WALL_MESSAGE = 42,
+    A43_MAP_HELP = 43,
+    A44_GAME_HELP = 44,
+    A45_NEW_STATUS = 45,
+    A46_WINDOW = 46,
+    A47_FINAL = 47,
+};
 constexpr int kWindowTableSize = 50;
 
-constexpr WindowId kCityMapWindow = 29;
-constexpr WindowId kPersonInfoWindow = 30;
-constexpr WindowId kQuitConfirmWindow = 22;
+// The window's number (its assets' prefix and texture group).
+constexpr int windowNumber(WindowId id) { return static_cast<int>(id); }
 
 // A handler takes nothing and answers true while all is well; false ends the
 // program at the end of the frame.
@@ -42,6 +94,12 @@ bool isUpdateEnabled(WindowId id);
 bool isFrameEnabled(WindowId id);
 bool isRenderEnabled(WindowId id);
 
+// Whether the effect a window waits on (its open or close effect, a curtain)
+// has run its course: true when the node's current effect has finished, and
+// also when the node carries none (or there is no node), so a window whose
+// content gives it no effect goes on instead of waiting for good.
+bool isNodeFxFinished(zest::NodePtr node);
+
 // The update pass: nothing without the focus; `keyScreenshot` (F2) saves a
 // screenshot, `keyFullscreen` (F9) switches full screen; no input while a transition closes its
 // curtain; while the quit confirmation is open it alone gets input.
@@ -53,5 +111,7 @@ bool frameWindows();
 // The engine's render callback: every open window from the city scene up to
 // the quit confirmation, then the transition curtain and the top scene layer.
 bool renderWindows();
+// Both callbacks end the game in order on broken content (see
+// content_errors.h) and do nothing after it.
 
 }  // namespace shell

@@ -1,8 +1,9 @@
 #include "z_lua.h"
 
 #include <gtest/gtest.h>
-#include <lua.hpp>
 
+#include <functional>
+#include <lua.hpp>
 #include <memory>
 
 #include "platform/system.h"
@@ -114,6 +115,31 @@ TEST_F(LuaState, IndexingWhatIsNotATableThrows) {
     EXPECT_THROW(state.global("N")["x"], Lua::Error);
     EXPECT_THROW(state.global("S")[1], Lua::Error);
     EXPECT_EQ(height(), before);  // the handles died with the throw
+}
+
+// The message names the field and what it was read from, so a log line can
+// point at the broken content.
+TEST_F(LuaState, AnIndexingErrorNamesTheFieldAndTheValueType) {
+    ASSERT_EQ(run("N = 3; T = { inner = 'text' }"), 0);
+    const struct {
+        std::function<void()> read;
+        std::string message;
+    } cases[] = {
+        {[&] { state.global("N")["x"]; }, "field [x] read from a number value, not from a table"},
+        {[&] { state.global("T")["inner"][2]; },
+         "field [2] read from a string value, not from a table"},
+        {[&] { state.global("NOTHING")["yy_0"]; },
+         "field [yy_0] read from a nil value, not from a table"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        try {
+            c.read();
+            ADD_FAILURE() << "nothing thrown";
+        } catch (const Lua::Error& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
 }
 
 TEST_F(LuaState, DoFileOfMissingFileLogsAndReturnsOne) {

@@ -103,7 +103,8 @@ TEST_F(GameRunTest, ADemoLevelIsPlayedByDraggingAChain) {
                     next();
                     break;
                 case 2:  // the level is on screen and takes input
-                    if (isWindowOpen(1) && field::gameField().busy.fieldShown && since > 2) {
+                    if (isWindowOpen(WindowId::LEVEL_SCREEN) &&
+                        field::gameField().busy.fieldShown && since > 2) {
                         path = findThreeOfAColour();
                         if (path.empty()) {
                             ADD_FAILURE() << "no chain of three on the field";

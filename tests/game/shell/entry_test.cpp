@@ -52,7 +52,7 @@ TEST_F(GameRunTest, StartsFromContentLoadsAndQuitsFromTheLoadingScreen) {
     bool sawWindow22 = false;
     EXPECT_EQ(run(data,
                   [&](zest::platform::Platform& p) {
-                      sawWindow22 = sawWindow22 || isWindowOpen(22);
+                      sawWindow22 = sawWindow22 || isWindowOpen(WindowId::A22_QUIT_CONFIRM);
                       if (doneAt < 0 && loadingDone()) {
                           doneAt = frames;
                           p.injectCloseRequest();
@@ -63,11 +63,11 @@ TEST_F(GameRunTest, StartsFromContentLoadsAndQuitsFromTheLoadingScreen) {
     EXPECT_GE(doneAt, 22);  // one loading step per frame, 0 to 110
     EXPECT_LE(frames, doneAt + 2);
     EXPECT_FALSE(sawWindow22);
-    EXPECT_TRUE(isWindowOpen(13));
+    EXPECT_TRUE(isWindowOpen(WindowId::A13_LOADING));
     // Start-up order, as far as the stand-ins see it.
     const std::vector<std::string> want = {"registerBombNodeType",   "TrophyBook::loadThresholds",
-                                           "TipManager::loadConfig", "_A13_LOADING::open",
-                                           "_M_MAP::init",           "_A22_QUIT_CONFIRM::open"};
+                                           "TipManager::loadConfig", "A13_LOADING::open",
+                                           "M_MAP::init",           "A22_QUIT_CONFIRM::open"};
     EXPECT_EQ(standInCalls(), want);
     // Options read before the cursor and the volumes were set from them.
     EXPECT_EQ(zest::SoundManager::instance().soundGroupVolume(0), 30);
@@ -110,8 +110,8 @@ TEST_F(GameRunTest, AnExitRequestAsksFirstAndASecondRollsTheLevelBackBeforeSavin
     int secondAt = -1;
     run(data, [&](zest::platform::Platform& p) {
         if (askedAt < 0 && loadingDone()) {
-            _A13_LOADING::closeNow();
-            openWindow(1);
+            A13_LOADING::closeNow();
+            openWindow(WindowId::LEVEL_SCREEN);
             playerProfile.score = 990;
             playerProfile.gold = 77;
             levelStartProfile.score = 100;
@@ -120,7 +120,7 @@ TEST_F(GameRunTest, AnExitRequestAsksFirstAndASecondRollsTheLevelBackBeforeSavin
             askedAt = frames;
             p.injectCloseRequest();
         } else if (askedAt > 0 && secondAt < 0 && frames == askedAt + 3) {
-            EXPECT_TRUE(isWindowOpen(22));
+            EXPECT_TRUE(isWindowOpen(WindowId::A22_QUIT_CONFIRM));
             EXPECT_TRUE(modalFlag);
             secondAt = frames;
             p.injectCloseRequest();
@@ -140,14 +140,14 @@ TEST_F(GameRunTest, QuittingFromTheConfirmationItselfRollsTheLevelBack) {
     const std::string data = contentWith("");
     writeUserFile("profile_list.lua", kOnePlayer);
     registerWindowHandlers(
-        22, [] { return false; }, nullptr, nullptr);
+        WindowId::A22_QUIT_CONFIRM, [] { return false; }, nullptr, nullptr);
     run(data, [&](zest::platform::Platform&) {
-        if (!isWindowOpen(22) && loadingDone()) {
-            _A13_LOADING::closeNow();
+        if (!isWindowOpen(WindowId::A22_QUIT_CONFIRM) && loadingDone()) {
+            A13_LOADING::closeNow();
             playerProfile.score = 990;
             levelStartProfile.score = 100;
             levelContext.progressSaved = true;
-            _A22_QUIT_CONFIRM::open();
+            A22_QUIT_CONFIRM::open();
         }
     });
     EXPECT_LT(frames, 100);
@@ -155,12 +155,13 @@ TEST_F(GameRunTest, QuittingFromTheConfirmationItselfRollsTheLevelBack) {
 }
 
 // A game configuration without a table it needs: the log names the table,
-// no frame runs and the player's files are left as they were.
+// no frame runs, the player's files are left as they were and the run ends
+// with a failure status.
 TEST_F(GameRunTest, AMissingConfigTableStopsTheGameCleanly) {
     const std::string data = contentWith("texts_format = nil");
     writeUserFile("options.lua", "sound_volume = 30;");
     writeUserFile("profile_list.lua", kOnePlayer);
-    EXPECT_EQ(run(data, [](zest::platform::Platform&) {}), 0);
+    EXPECT_EQ(run(data, [](zest::platform::Platform&) {}), 1);
     EXPECT_EQ(frames, 0);
     const std::string log = readUserFile("game.log");
     EXPECT_NE(log.find("z_game.lua has no table [texts_format]"), std::string::npos) << log;
@@ -194,7 +195,7 @@ TEST_F(GameRunTest, TheDemoLevelTakesAChainAndRefillsTheField) {
     int step = -1;  // frames since the level opened
     bool checked = false;
     run(data, [&](zest::platform::Platform& p) {
-        if (!isWindowOpen(1)) {
+        if (!isWindowOpen(WindowId::LEVEL_SCREEN)) {
             if (loadingDone()) p.injectKey(13, !p.keyState(13));
             return;
         }
@@ -266,7 +267,7 @@ TEST(StartupLoadStep, StepsThroughTheStagesAndStopsAt110) {
     for (int v = 0; v <= 100; v += 5) want.push_back(v);
     while (want.size() < 30) want.push_back(110);
     EXPECT_EQ(seen, want);
-    EXPECT_EQ(standInCalls(), std::vector<std::string>{"_M_MAP::init"});
+    EXPECT_EQ(standInCalls(), std::vector<std::string>{"M_MAP::init"});
     loadingProgress = 0;
 }
 
@@ -274,29 +275,33 @@ TEST(StartupLoadStep, StepsThroughTheStagesAndStopsAt110) {
 // in a child process and reports through its exit code.
 TEST(OnCloseRequest, OpensTheConfirmationOrEndsAtOnce) {
     struct Case {
-        int openWindowId;  // 0: none
+        WindowId openWindowId;
         bool allowed;
         bool quitAtOnce;
         bool confirmationOpen;
     };
     const Case cases[] = {
-        {0, false, false, true},  {2, false, false, true},  {13, false, true, false},
-        {23, false, true, false}, {10, false, true, false}, {22, true, false, true},
+        {WindowId::NONE, false, false, true},
+        {WindowId::A2_MAIN_MENU, false, false, true},
+        {WindowId::A13_LOADING, false, true, false},
+        {WindowId::A23_COMICS, false, true, false},
+        {WindowId::A10_EXIT, false, true, false},
+        {WindowId::A22_QUIT_CONFIRM, true, false, true},
     };
     for (const Case& c : cases) {
         EXPECT_EXIT(
             {
                 clearWindowTable();
-                if (c.openWindowId) openWindow(c.openWindowId);
+                if (c.openWindowId != WindowId::NONE) openWindow(c.openWindowId);
                 // Earlier runs in this process may have raised the flag.
                 const bool quitBefore = zest::quitRequested();
                 const bool ok = onCloseRequest() == c.allowed &&
                                 (quitBefore || zest::quitRequested() == c.quitAtOnce) &&
-                                isWindowOpen(22) == c.confirmationOpen;
+                                isWindowOpen(WindowId::A22_QUIT_CONFIRM) == c.confirmationOpen;
                 std::exit(ok ? 0 : 1);
             },
             ::testing::ExitedWithCode(0), "")
-            << "window " << c.openWindowId;
+            << "window " << windowNumber(c.openWindowId);
     }
 }
 

@@ -21,6 +21,8 @@
 namespace shell {
 namespace {
 
+using K = TransitionKind;
+
 // A curtain whose effect the test holds and runs by hand.
 class CurtainNode : public zest::Node {
 public:
@@ -74,83 +76,128 @@ protected:
 // switch happens in the step after its effect ended, the opening curtain
 // follows, and the transition ends with that one.
 TEST_F(TransitionTest, EachKindSwitchesWhenTheClosingEffectEnds) {
-    const int kinds[] = {2,  3,  4,  9,  10, 13, 14, 15, 16, 17, 18, 19, 21, 26, 27,
-                         28, 29, 31, 32, 33, 34, 36, 37, 38, 39, 40, 41, 42, 43, 44,
-                         45, 46, 47, 48, 49, 50, 51, 52, 54, 55, 56, 57, 60, 7};
-    for (int kind : kinds) {
+    const TransitionKind kinds[] = {K::LogosToLoading,
+                                    K::LogosToIntroComic,
+                                    K::LoadingToMainMenu,
+                                    K::MainMenuToTreasures,
+                                    K::MainMenuToCastle,
+                                    K::MainMenuToLevel,
+                                    K::MapToLevel,
+                                    K::MapToCastle,
+                                    K::MapToTreasures,
+                                    K::AbortedLevelToMainMenu,
+                                    K::ContinueToMap,
+                                    K::ContinueToFirstLevel,
+                                    K::IntroComicToLoading,
+                                    K::FinalComicToMainMenu,
+                                    K::SummaryToFinalComic,
+                                    K::WallToFinalComic,
+                                    K::MainMenuToFinalComic,
+                                    K::TreasuresToMainMenu,
+                                    K::TreasuresToMap,
+                                    K::TreasuresToLevel,
+                                    K::TreasuresToInGameMenu,
+                                    K::TreasuresToWall,
+                                    K::TreasuresBackToWall,
+                                    K::TreasuresLinkBackToWall,
+                                    K::TreasuresToCastle,
+                                    K::MainMenuToWall,
+                                    K::WallToMainMenu,
+                                    K::WallBackToTreasures,
+                                    K::WallTrophyToTreasures,
+                                    K::WallTrophyBackToTreasures,
+                                    K::WallToMap,
+                                    K::CastleToMainMenu,
+                                    K::CastleToMap,
+                                    K::CastleToMapView,
+                                    K::CastleToTreasures,
+                                    K::MapToMainMenu,
+                                    K::EarlyLevelToMap,
+                                    K::LevelToTreasures,
+                                    K::FailedLevelToMainMenu,
+                                    K::LevelToMap,
+                                    K::RestartLevel,
+                                    K::LevelToWall,
+                                    K::InGameMenuToTreasures,
+                                    K::Quit};
+    for (TransitionKind k : kinds) {
+        const int kind = static_cast<int>(k);
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
         SetUp();
-        openWindow(2);
-        requestTransition(kind);
-        ASSERT_TRUE(isTransitionBusy()) << kind;
+        openWindow(WindowId::A2_MAIN_MENU);
+        requestTransition(k);
+        ASSERT_TRUE(isTransitionBusy());
         for (int i = 0; i < 3; ++i) {
             stepTransition();
             sceneTransition().overlay->getFx()->update(0.02f);
         }
-        EXPECT_TRUE(isTransitionBusy()) << kind;
-        EXPECT_TRUE(standInCalls().empty()) << kind;
-        EXPECT_TRUE(isWindowOpen(2)) << kind;
+        EXPECT_TRUE(isTransitionBusy());
+        EXPECT_TRUE(standInCalls().empty());
+        EXPECT_TRUE(isWindowOpen(WindowId::A2_MAIN_MENU));
         endCurtain();
         stepTransition();
-        EXPECT_FALSE(isTransitionBusy()) << kind;
-        if (kind == 7) {
+        EXPECT_FALSE(isTransitionBusy());
+        if (k == K::Quit) {
             EXPECT_FALSE(isTransitionRunning());  // no opening curtain
             EXPECT_EQ(made, std::vector<std::string>{"trans_fadein"});
             continue;
         }
-        EXPECT_TRUE(isTransitionRunning()) << kind;
-        ASSERT_EQ(made.size(), 2u) << kind;
+        EXPECT_TRUE(isTransitionRunning());
+        ASSERT_EQ(made.size(), 2u);
         EXPECT_EQ(made[1], "trans_cloud_end_3");
-        const bool switched = !standInCalls().empty() || isWindowClosed(2) || isWindowOpen(1) ||
-                              isWindowOpen(21) || isWindowOpen(25);
-        EXPECT_TRUE(switched || kind == 2) << kind;
+        const bool switched = !standInCalls().empty() || isWindowClosed(WindowId::A2_MAIN_MENU) ||
+                              isWindowOpen(WindowId::LEVEL_SCREEN) ||
+                              isWindowOpen(WindowId::A21_WALL) ||
+                              isWindowOpen(WindowId::A25_TREASURES);
+        EXPECT_TRUE(switched || k == K::LogosToLoading);
         endCurtain();
         stepTransition();
-        EXPECT_FALSE(isTransitionRunning()) << kind;
+        EXPECT_FALSE(isTransitionRunning());
     }
 }
 
 TEST_F(TransitionTest, SwitchesRunTheirStepsInOrder) {
     struct Case {
-        int kind;
+        TransitionKind kind;
         std::vector<std::string> calls;
     };
     const std::vector<Case> cases = {
-        {4, {"_A13_LOADING::closeNow", "_M_MAP::open", "_A2_MAIN_MENU::open"}},
-        {13, {"_M_MAP::close", "_A2_MAIN_MENU::close", "enterLevel"}},
-        {17,
-         {"_A14_ABORT::closeNow", "_A4_INGAME::closeNow", "leaveLevel", "_M_MAP::open",
-          "_A2_MAIN_MENU::open"}},
+        {K::LoadingToMainMenu, {"A13_LOADING::closeNow", "M_MAP::open", "A2_MAIN_MENU::open"}},
+        {K::MainMenuToLevel, {"M_MAP::close", "A2_MAIN_MENU::close", "enterLevel"}},
+        {K::AbortedLevelToMainMenu,
+         {"A14_ABORT::closeNow", "A4_INGAME::closeNow", "leaveLevel", "M_MAP::open",
+          "A2_MAIN_MENU::open"}},
         // Back to a level whose screen was only hidden: it is not entered again.
-        {33, {"_A25_TREASURES::close"}},
-        {45, {"_A21_WALL::closeNow", "_M_MAP::open", "_A3_MAP::open", "_A39_NEW_MAN::open"}},
-        {56, {"leaveLevel", "enterLevel"}},
+        {K::TreasuresToLevel, {"A25_TREASURES::close"}},
+        {K::WallToMap, {"A21_WALL::closeNow", "M_MAP::open", "A3_MAP::open", "A39_NEW_MAN::open"}},
+        {K::RestartLevel, {"leaveLevel", "enterLevel"}},
     };
     for (const Case& c : cases) {
         SetUp();
         requestTransition(c.kind);
         endCurtain();
         stepTransition();
-        EXPECT_EQ(standInCalls(), c.calls) << c.kind;
+        EXPECT_EQ(standInCalls(), c.calls) << static_cast<int>(c.kind);
     }
 }
 
 TEST_F(TransitionTest, SwitchesKeepTheOriginsOfTheHallWallAndCastle) {
-    requestTransition(52);
+    requestTransition(K::LevelToTreasures);
     endCurtain();
     stepTransition();
     EXPECT_EQ(HallEntry, 2);
-    EXPECT_TRUE(isWindowClosed(1));
+    EXPECT_TRUE(isWindowClosed(WindowId::LEVEL_SCREEN));
     endCurtain();
     stepTransition();
-    requestTransition(44);
+    requestTransition(K::WallTrophyBackToTreasures);
     endCurtain();
     stepTransition();
     EXPECT_TRUE(HallWallLink);
-    EXPECT_TRUE(isWindowOpen(25));
+    EXPECT_TRUE(isWindowOpen(WindowId::A25_TREASURES));
 }
 
 TEST_F(TransitionTest, FadeKindsOnlyOpen) {
-    for (int kind : {0, 1}) {
+    for (TransitionKind kind : {K::FadeInLogos, K::FadeInLoading}) {
         SetUp();
         requestTransition(kind);
         EXPECT_FALSE(isTransitionBusy());
@@ -164,30 +211,30 @@ TEST_F(TransitionTest, FadeKindsOnlyOpen) {
 }
 
 TEST_F(TransitionTest, ASecondRequestIsIgnored) {
-    requestTransition(13);
-    requestTransition(7);
-    EXPECT_EQ(sceneTransition().kind, 13);
+    requestTransition(K::MainMenuToLevel);
+    requestTransition(K::Quit);
+    EXPECT_EQ(sceneTransition().kind, K::MainMenuToLevel);
     EXPECT_EQ(made.size(), 1u);
     endCurtain();
     stepTransition();
-    requestTransition(7);  // the opening curtain still runs
-    EXPECT_EQ(sceneTransition().kind, 13);
+    requestTransition(K::Quit);  // the opening curtain still runs
+    EXPECT_EQ(sceneTransition().kind, K::MainMenuToLevel);
 }
 
 // A curtain without an effect (no descriptor) counts as finished: the switch
 // and the end follow at once instead of never.
 TEST_F(TransitionTest, ACurtainWithoutAnEffectNeverHoldsTheGame) {
     withEffects = false;
-    openWindow(2);
-    requestTransition(13);
+    openWindow(WindowId::A2_MAIN_MENU);
+    requestTransition(K::MainMenuToLevel);
     stepTransition();
     EXPECT_FALSE(isTransitionRunning());
-    EXPECT_TRUE(isWindowClosed(2));
-    EXPECT_TRUE(isWindowOpen(1));
+    EXPECT_TRUE(isWindowClosed(WindowId::A2_MAIN_MENU));
+    EXPECT_TRUE(isWindowOpen(WindowId::LEVEL_SCREEN));
 }
 
 TEST_F(TransitionTest, ResetReturnsToIdleWithoutASwitch) {
-    requestTransition(13);
+    requestTransition(K::MainMenuToLevel);
     EXPECT_TRUE(resetTransition());
     EXPECT_FALSE(isTransitionRunning());
     stepTransition();

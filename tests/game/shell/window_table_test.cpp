@@ -1,6 +1,7 @@
 #include "shell/window_table.h"
 
 #include <gtest/gtest.h>
+#include <lauxlib.h>
 
 #include <cstdlib>
 #include <string>
@@ -12,7 +13,10 @@
 #include "support/fake_platform.h"
 #include "z_config.h"
 #include "z_core.h"
+#include "z_fx.h"
 #include "z_input.h"
+#include "z_lua.h"
+#include "z_node_factory.h"
 
 namespace shell {
 namespace {
@@ -22,11 +26,16 @@ const int kF9 = 120;
 
 enum Pass { kUpdate = 0, kFrame = 1, kRender = 2 };
 
-// What every handler records, and which handlers answer false.
-std::vector<WindowId> g_calls[3];
+// The passes are checked against their orders as window numbers; `window`
+// turns a number of those lists into its id.
+WindowId window(int number) { return static_cast<WindowId>(number); }
+const int kQuitConfirm = windowNumber(WindowId::A22_QUIT_CONFIRM);
+
+// The window numbers every handler records, and which handlers answer false.
+std::vector<int> g_calls[3];
 bool g_fails[3][kWindowTableSize];
 
-bool record(Pass pass, WindowId id) {
+bool record(Pass pass, int id) {
     g_calls[pass].push_back(id);
     return !g_fails[pass][id];
 }
@@ -61,13 +70,13 @@ public:
     }
 };
 
-const std::vector<WindowId> kUpdateOrder = {
-    1,  2,  3,  4,  5,  6,  7,  9,  10, 13, 14, 15, 16, 17, 18, 12, 19, 20, 21, 23, 25, 24, 26,
-    27, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 11, 29, 30, 31, 8};
-const std::vector<WindowId> kFrameOrder = {
-    1,  2,  3,  4,  5,  6,  7,  8,  9,  13, 10, 14, 15, 16, 17, 18, 12, 19, 20, 21, 23, 25, 24,
-    26, 27, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 11, 29, 30};
-const std::vector<WindowId> kRenderOrder = {
+const std::vector<int> kUpdateOrder = {1,  2,  3,  4,  5,  6,  7,  9,  10, 13, 14, 15, 16, 17, 18,
+                                       12, 19, 20, 21, 23, 25, 24, 26, 27, 32, 33, 34, 35, 36, 37,
+                                       38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 11, 29, 30, 31, 8};
+const std::vector<int> kFrameOrder = {1,  2,  3,  4,  5,  6,  7,  8,  9,  13, 10, 14, 15, 16, 17,
+                                      18, 12, 19, 20, 21, 23, 25, 24, 26, 27, 31, 32, 33, 34, 35,
+                                      36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 11, 29, 30};
+const std::vector<int> kRenderOrder = {
     29, 30, 1,  2,  3,  4,  5,  6,  7,  9,  13, 10, 14, 15, 16, 17, 18, 12, 19, 21, 23, 25, 24,
     26, 27, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 11, 20, 8,  22};
 
@@ -132,8 +141,8 @@ protected:
         zest::updateInput();
     }
     void openAllWindowsBut(WindowId skipped) {
-        for (WindowId id = 0; id < kWindowTableSize; ++id)
-            if (id != skipped) openWindow(id);
+        for (int n = 0; n < kWindowTableSize; ++n)
+            if (n != windowNumber(skipped)) openWindow(window(n));
     }
     void clearCalls() {
         for (auto& calls : g_calls) calls.clear();
@@ -144,38 +153,40 @@ protected:
 };
 
 TEST_F(WindowPasses, OpenAndCloseSetAndClearAllThreeFlagsTogether) {
-    for (WindowId id = 0; id < kWindowTableSize; ++id) {
-        EXPECT_TRUE(isWindowClosed(id)) << id;
-        EXPECT_FALSE(isWindowOpen(id)) << id;
+    for (int id = 0; id < kWindowTableSize; ++id) {
+        EXPECT_TRUE(isWindowClosed(window(id))) << id;
+        EXPECT_FALSE(isWindowOpen(window(id))) << id;
     }
-    openWindow(7);
-    EXPECT_TRUE(isWindowOpen(7));
-    EXPECT_FALSE(isWindowClosed(7));
-    EXPECT_TRUE(isUpdateEnabled(7));
-    EXPECT_TRUE(isFrameEnabled(7));
-    EXPECT_TRUE(isRenderEnabled(7));
-    EXPECT_FALSE(isWindowOpen(8));
-    closeWindow(7);
-    EXPECT_FALSE(isUpdateEnabled(7) || isFrameEnabled(7) || isRenderEnabled(7));
-    EXPECT_TRUE(isWindowClosed(7));
+    const WindowId summary = WindowId::A7_LEVEL_SUMMARY;
+    openWindow(summary);
+    EXPECT_TRUE(isWindowOpen(summary));
+    EXPECT_FALSE(isWindowClosed(summary));
+    EXPECT_TRUE(isUpdateEnabled(summary));
+    EXPECT_TRUE(isFrameEnabled(summary));
+    EXPECT_TRUE(isRenderEnabled(summary));
+    EXPECT_FALSE(isWindowOpen(WindowId::A8_TIPS));
+    closeWindow(summary);
+    EXPECT_FALSE(isUpdateEnabled(summary) || isFrameEnabled(summary) || isRenderEnabled(summary));
+    EXPECT_TRUE(isWindowClosed(summary));
 
-    openAllWindowsBut(-1);
+    openAllWindowsBut(window(-1));  // every one
     clearWindowTable();
-    for (WindowId id = 0; id < kWindowTableSize; ++id) EXPECT_TRUE(isWindowClosed(id)) << id;
+    for (int id = 0; id < kWindowTableSize; ++id) EXPECT_TRUE(isWindowClosed(window(id))) << id;
 }
 
 TEST_F(WindowPasses, IdsOutsideTheTableAreNeverOpenAndAreLogged) {
-    for (WindowId id : {-1, kWindowTableSize, 1000}) {
+    for (int number : {-1, kWindowTableSize, 1000}) {
+        const WindowId id = window(number);
         openWindow(id);
-        EXPECT_FALSE(isWindowOpen(id)) << id;
-        EXPECT_FALSE(isUpdateEnabled(id) || isFrameEnabled(id) || isRenderEnabled(id)) << id;
+        EXPECT_FALSE(isWindowOpen(id)) << number;
+        EXPECT_FALSE(isUpdateEnabled(id) || isFrameEnabled(id) || isRenderEnabled(id)) << number;
     }
     EXPECT_TRUE(platform.logged("window id 50 is outside the window table"));
 }
 
 // Ids 0, 22 (shown separately), 28, 48 and 49 are opened too and never run.
 TEST_F(WindowPasses, EachPassVisitsTheOpenWindowsInItsOwnOrder) {
-    openAllWindowsBut(kQuitConfirmWindow);
+    openAllWindowsBut(WindowId::A22_QUIT_CONFIRM);
     EXPECT_TRUE(updateWindows());
     EXPECT_EQ(g_calls[kUpdate], kUpdateOrder);
     EXPECT_TRUE(g_calls[kFrame].empty());
@@ -187,7 +198,7 @@ TEST_F(WindowPasses, EachPassVisitsTheOpenWindowsInItsOwnOrder) {
     EXPECT_TRUE(g_calls[kRender].empty());
 
     clearCalls();
-    openWindow(kQuitConfirmWindow);
+    openWindow(WindowId::A22_QUIT_CONFIRM);
     EXPECT_TRUE(renderWindows());
     EXPECT_EQ(g_calls[kRender], kRenderOrder);
     EXPECT_TRUE(g_calls[kUpdate].empty() && g_calls[kFrame].empty());
@@ -195,15 +206,15 @@ TEST_F(WindowPasses, EachPassVisitsTheOpenWindowsInItsOwnOrder) {
 }
 
 TEST_F(WindowPasses, ClosedWindowsAndWindowsWithoutHandlersAreSkipped) {
-    openWindow(2);
-    openWindow(19);
-    openWindow(5);
-    registerWindowHandlers(19, nullptr, nullptr, nullptr);
+    openWindow(WindowId::A2_MAIN_MENU);
+    openWindow(WindowId::EMPTY_WINDOW);
+    openWindow(WindowId::A5_OPTIONS);
+    registerWindowHandlers(WindowId::EMPTY_WINDOW, nullptr, nullptr, nullptr);
     EXPECT_TRUE(frameWindows());
     EXPECT_TRUE(renderWindows());
-    EXPECT_EQ(g_calls[kUpdate], (std::vector<WindowId>{2, 5}));
-    EXPECT_EQ(g_calls[kFrame], (std::vector<WindowId>{2, 5}));
-    EXPECT_EQ(g_calls[kRender], (std::vector<WindowId>{2, 5}));
+    EXPECT_EQ(g_calls[kUpdate], (std::vector<int>{2, 5}));
+    EXPECT_EQ(g_calls[kFrame], (std::vector<int>{2, 5}));
+    EXPECT_EQ(g_calls[kRender], (std::vector<int>{2, 5}));
 }
 
 // A handler's false result ends its pass at once and ends the program; the
@@ -211,9 +222,9 @@ TEST_F(WindowPasses, ClosedWindowsAndWindowsWithoutHandlersAreSkipped) {
 TEST_F(WindowPasses, AFalseResultRequestsQuitAndEndsThePass) {
     struct Case {
         Pass pass;
-        WindowId failing;
+        int failing;
         bool ends;
-        std::vector<WindowId> calls;
+        std::vector<int> calls;
     };
     const Case cases[] = {
         {kUpdate, 5, true, {1, 2, 5}},
@@ -232,7 +243,7 @@ TEST_F(WindowPasses, AFalseResultRequestsQuitAndEndsThePass) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "pass " << c.pass << ", window " << c.failing);
         inChildProcess([&] {
-            for (WindowId id : {1, 2, 5, 8, 29, 30}) openWindow(id);
+            for (int id : {1, 2, 5, 8, 29, 30}) openWindow(window(id));
             g_fails[c.pass][c.failing] = true;
             bool result = true;
             if (c.pass == kUpdate) result = updateWindows();
@@ -249,61 +260,61 @@ TEST_F(WindowPasses, AFalseResultRequestsQuitAndEndsThePass) {
 // the end of the frame.
 TEST_F(WindowPasses, FrameStepsGoOnAfterAFailedUpdateInTheSameFrame) {
     inChildProcess([] {
-        openWindow(1);
-        openWindow(2);
+        openWindow(window(1));
+        openWindow(window(2));
         g_fails[kUpdate][1] = true;
         EXPECT_TRUE(frameWindows());
         EXPECT_TRUE(zest::quitRequested());
-        EXPECT_EQ(g_calls[kUpdate], (std::vector<WindowId>{1}));
-        EXPECT_EQ(g_calls[kFrame], (std::vector<WindowId>{1, 2}));
+        EXPECT_EQ(g_calls[kUpdate], (std::vector<int>{1}));
+        EXPECT_EQ(g_calls[kFrame], (std::vector<int>{1, 2}));
     });
 }
 
 TEST_F(WindowPasses, WhileTheQuitConfirmationIsOpenItAloneUpdatesButAllAreDrawn) {
-    for (WindowId id : {1, 2, kQuitConfirmWindow, 11, 29, 30}) openWindow(id);
+    for (int id : {1, 2, kQuitConfirm, 11, 29, 30}) openWindow(window(id));
     EXPECT_TRUE(frameWindows());
     EXPECT_TRUE(renderWindows());
-    EXPECT_EQ(g_calls[kUpdate], (std::vector<WindowId>{kQuitConfirmWindow}));
-    EXPECT_EQ(g_calls[kFrame], (std::vector<WindowId>{kQuitConfirmWindow}));
-    EXPECT_EQ(g_calls[kRender], (std::vector<WindowId>{29, 30, 1, 2, 11, kQuitConfirmWindow}));
+    EXPECT_EQ(g_calls[kUpdate], (std::vector<int>{kQuitConfirm}));
+    EXPECT_EQ(g_calls[kFrame], (std::vector<int>{kQuitConfirm}));
+    EXPECT_EQ(g_calls[kRender], (std::vector<int>{29, 30, 1, 2, 11, kQuitConfirm}));
 
-    closeWindow(kQuitConfirmWindow);
+    closeWindow(WindowId::A22_QUIT_CONFIRM);
     clearCalls();
     EXPECT_TRUE(updateWindows());
-    EXPECT_EQ(g_calls[kUpdate], (std::vector<WindowId>{1, 2, 11, 29, 30}));
+    EXPECT_EQ(g_calls[kUpdate], (std::vector<int>{1, 2, 11, 29, 30}));
 }
 
 TEST_F(WindowPasses, AFalseResultOfTheQuitConfirmationEndsTheProgram) {
-    for (WindowId id : {1, 2, kQuitConfirmWindow}) openWindow(id);
+    for (int id : {1, 2, kQuitConfirm}) openWindow(window(id));
     inChildProcess([] {
-        g_fails[kUpdate][kQuitConfirmWindow] = true;
+        g_fails[kUpdate][kQuitConfirm] = true;
         EXPECT_FALSE(updateWindows());
         EXPECT_TRUE(zest::quitRequested());
-        EXPECT_EQ(g_calls[kUpdate], (std::vector<WindowId>{kQuitConfirmWindow}));
+        EXPECT_EQ(g_calls[kUpdate], (std::vector<int>{kQuitConfirm}));
     });
     inChildProcess([] {
-        g_fails[kFrame][kQuitConfirmWindow] = true;
+        g_fails[kFrame][kQuitConfirm] = true;
         EXPECT_FALSE(frameWindows());
         EXPECT_TRUE(zest::quitRequested());
-        EXPECT_EQ(g_calls[kFrame], (std::vector<WindowId>{kQuitConfirmWindow}));
+        EXPECT_EQ(g_calls[kFrame], (std::vector<int>{kQuitConfirm}));
     });
 }
 
 TEST_F(WindowPasses, WithoutFocusNoWindowGetsInputButFrameStepsGoOn) {
-    openWindow(1);
+    openWindow(window(1));
     onFocusLost();
     EXPECT_TRUE(appPaused());
     EXPECT_TRUE(frameWindows());
     EXPECT_TRUE(renderWindows());
     EXPECT_TRUE(g_calls[kUpdate].empty());
-    EXPECT_EQ(g_calls[kFrame], (std::vector<WindowId>{1}));
-    EXPECT_EQ(g_calls[kRender], (std::vector<WindowId>{1}));
+    EXPECT_EQ(g_calls[kFrame], (std::vector<int>{1}));
+    EXPECT_EQ(g_calls[kRender], (std::vector<int>{1}));
 
     onFocusGained();
     EXPECT_FALSE(appPaused());
     clearCalls();
     EXPECT_TRUE(updateWindows());
-    EXPECT_EQ(g_calls[kUpdate], (std::vector<WindowId>{1}));
+    EXPECT_EQ(g_calls[kUpdate], (std::vector<int>{1}));
 }
 
 TEST_F(WindowPasses, F2SavesAScreenshotOnRelease) {
@@ -332,7 +343,7 @@ TEST_F(WindowPasses, F9SwitchesBetweenFullScreenAndAWindow) {
 }
 
 TEST_F(WindowPasses, F2AndF9WorkOverTheQuitConfirmationButNotWithoutFocus) {
-    openWindow(kQuitConfirmWindow);
+    openWindow(WindowId::A22_QUIT_CONFIRM);
     tapKey(kF2);
     updateWindows();
     tapKey(kF9);
@@ -347,6 +358,25 @@ TEST_F(WindowPasses, F2AndF9WorkOverTheQuitConfirmationButNotWithoutFocus) {
     updateWindows();
     EXPECT_EQ(platform.snapshots.size(), 1u);
     EXPECT_TRUE(zest::engineConfig().fullscreen);
+}
+
+// A window waiting on its open or close effect goes on once the effect has
+// run; a node that carries none (or no node at all) never holds it.
+TEST(IsNodeFxFinished, IsFalseOnlyWhileAnEffectRuns) {
+    ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(),
+                            "FX = FX or {}; FX.test_window_fx = { stopflags = 1, lifetime = 100 }"),
+              0);
+    EXPECT_TRUE(isNodeFxFinished(zest::NodePtr()));
+    zest::NodePtr node = zest::createPlainNode();
+    EXPECT_TRUE(isNodeFxFinished(node));
+
+    node->setFx("test_window_fx");
+    ASSERT_TRUE(node->getFx());
+    EXPECT_FALSE(isNodeFxFinished(node));
+    node->getFx()->update(0.06f);
+    EXPECT_FALSE(isNodeFxFinished(node));  // 60 of its 100 ms
+    node->getFx()->update(0.06f);
+    EXPECT_TRUE(isNodeFxFinished(node));
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+// Broken content met while the game runs. The Lua binding throws when a value
+// that must be a table is not one (a level file's `tiles = 7`, a descriptor
+// without its node data, a missing tuning table); game code lets that pass,
+// and the game's engine callbacks catch it at their edge, so the program ends
+// in order instead of aborting: the engine still shuts down and the player's
+// files are still saved.
+#pragma once
+
+#include <functional>
+
+namespace shell {
+
+// Runs one step of the game (a frame, a drawing, the initialisation) and
+// gives its answer. An exception escaping it is logged at Critical with its
+// message, an unfinished level is rolled back, the engine's quit flag is
+// raised and the failure is kept for the exit status; the answer is then
+// false. Once a failure is kept no further step runs (false at once): the
+// game's state can no longer be trusted. The end of the frame loop saves the
+// player's files as after any other quit.
+bool runGuarded(const char* step, const std::function<bool()>& body);
+
+// Whether a step ended on broken content since the last `clearGameFailure`.
+bool gameFailed();
+// Called when a run begins.
+void clearGameFailure();
+
+}  // namespace shell

@@ -1,0 +1,114 @@
+#include "shell/content_errors.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "game_run_fixture.h"
+#include "shell/player_profile.h"
+#include "shell/standins_level.h"
+#include "support/fake_platform.h"
+#include "support/quit_flag.h"
+#include "z_core.h"
+#include "z_lua.h"
+
+namespace shell {
+namespace {
+
+using game_run_testing::GameRunTest;
+using game_run_testing::kOnePlayer;
+
+// A level under way whose totals were kept at its start.
+void startLevelTotals() {
+    levelStartProfile.score = 100;
+    levelStartProfile.gold = 5;
+    playerProfile.score = 990;
+    playerProfile.gold = 77;
+    levelContext.progressSaved = true;
+}
+
+class RunGuarded : public ::testing::Test {
+protected:
+    void SetUp() override { clearGameFailure(); }
+    void TearDown() override {
+        clearGameFailure();
+        levelContext = LevelContext();
+        testing_support::lowerQuitFlag();
+    }
+    testing_support::ScopedFakePlatform platform;
+};
+
+TEST_F(RunGuarded, AStepThatRunsGivesItsOwnAnswer) {
+    for (bool answer : {true, false}) {
+        SCOPED_TRACE(answer);
+        EXPECT_EQ(runGuarded("the frame", [answer] { return answer; }), answer);
+        EXPECT_FALSE(gameFailed());
+        EXPECT_FALSE(zest::quitRequested());
+    }
+}
+
+// The binding's error: a Critical line with its message, the unfinished level
+// rolled back, the program asked to end, and no step runs after it.
+TEST_F(RunGuarded, BrokenContentEndsTheGameInOrder) {
+    startLevelTotals();
+    EXPECT_FALSE(runGuarded("the frame", []() -> bool {
+        throw zest::Lua::Error("field [yy_0] read from a number value, not from a table");
+    }));
+    EXPECT_TRUE(platform->logged(
+        "the frame stopped on broken content: field [yy_0] read from a number value, not from "
+        "a table"));
+    EXPECT_TRUE(platform->logged("Critical"));
+    EXPECT_TRUE(zest::quitRequested());
+    EXPECT_TRUE(gameFailed());
+    EXPECT_FALSE(levelContext.progressSaved);
+    EXPECT_EQ(playerProfile.score, 100);
+    EXPECT_EQ(playerProfile.gold, 5);
+
+    bool ran = false;
+    EXPECT_FALSE(runGuarded("the drawing", [&] { return ran = true; }));
+    EXPECT_FALSE(ran);
+
+    clearGameFailure();
+    EXPECT_TRUE(runGuarded("the frame", [] { return true; }));
+}
+
+// A level file whose `tiles` is a number, met when the first level starts:
+// a Critical line, the level rolled back, the player's files saved, the
+// engine shut down in order, and a failure status instead of an abort.
+TEST_F(GameRunTest, AWrongTypedTableInALevelEndsTheGameInOrder) {
+    const std::string data = contentWith("");
+    std::ofstream(content.file("levels/demo_1.lua"), std::ios::app) << "\ntiles = 7\n";
+    writeUserFile("profile_list.lua", kOnePlayer);
+    bool started = false;
+    const int status = run(data, [&](zest::platform::Platform& p) {
+        if (!loadingDone()) return;
+        if (!started) {
+            started = true;
+            startLevelTotals();
+        }
+        p.injectKey(13, !p.keyState(13));  // the key that leads into the level
+    });
+
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(started);
+    EXPECT_LT(frames, 600);  // ended by the failure, not by the frame limit
+    const std::string log = readUserFile("game.log");
+    const size_t line = log.find(
+        "the frame stopped on broken content: field [yy_0] read from a number value, not from "
+        "a table");
+    ASSERT_NE(line, std::string::npos) << log;
+    const size_t lineStart = log.rfind('\n', line) + 1;  // 0 for the first line
+    EXPECT_NE(log.substr(lineStart, line - lineStart).find("Critical"), std::string::npos);
+    EXPECT_NE(log.find("average FPS: ", line), std::string::npos);  // the engine shut down
+    EXPECT_TRUE(userFileExists("config.lua"));
+    EXPECT_TRUE(userFileExists("options.lua"));
+    EXPECT_NE(readUserFile("profile_list.lua").find("\"Ann\""), std::string::npos);
+    const std::string profile = readUserFile("profile_0.lua");
+    EXPECT_NE(profile.find("score = 100;"), std::string::npos) << profile;
+    EXPECT_NE(profile.find("gold = 5;"), std::string::npos) << profile;
+    EXPECT_FALSE(levelContext.progressSaved);
+}
+
+}  // namespace
+}  // namespace shell
