@@ -6,6 +6,7 @@
 
 #include "field/field_model.h"
 #include "field/standins_level.h"
+#include "shell/node_fx.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
 #include "z_sound.h"
@@ -141,10 +142,7 @@ void placeElementNodeAtCell(int column, int row) {
 }
 
 bool elementFxFinished(int column, int row) {
-    const NodePtr& node = gameField().element(column, row).node;
-    if (!node) return true;
-    zest::FxPtr fx = node->getFx();
-    return !fx || fx->isFinished();
+    return shell::isNodeFxFinished(gameField().element(column, row).node);
 }
 
 void restElementAtCell(int column, int row) {

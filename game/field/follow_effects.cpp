@@ -1,6 +1,7 @@
 #include "field/follow_effects.h"
 
 #include "field/field_model.h"
+#include "shell/node_fx.h"
 
 namespace field {
 
@@ -13,8 +14,8 @@ void updateFollowEffects() {
             continue;
         }
         const NodePtr& node = f.element(follow.column, follow.row).node;
-        zest::FxPtr fx = node ? node->getFx() : zest::FxPtr();
-        if (!fx || fx->isFinished()) continue;
+        if (shell::isNodeFxFinished(node)) continue;
+        const zest::FxPtr fx = node->getFx();
         const NodePtr pooled =
             f.generalEffects.nodeAt(f.generalEffects.slotOfKey(follow.effectKey));
         if (pooled) pooled->setPosition(fx->getX(), fx->getY(), false);

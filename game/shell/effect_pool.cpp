@@ -1,5 +1,6 @@
 #include "shell/effect_pool.h"
 
+#include "shell/node_fx.h"
 #include "shell/standins_passes.h"
 #include "z_scene.h"
 #include "shell/scene_nodes.h"
@@ -10,13 +11,6 @@ namespace shell {
 namespace {
 
 const int kKeyWrap = 999999999;
-
-// An effect that is gone or never came counts as ended, so a slot never
-// stays taken for good.
-bool fxEnded(const zest::NodePtr& node) {
-    zest::FxPtr fx = node ? node->getFx() : zest::FxPtr();
-    return !fx || fx->isFinished();
-}
 
 }  // namespace
 
@@ -158,7 +152,7 @@ void EffectPool::render() {
         if (!used_[i]) continue;
         const zest::NodePtr& node = nodes_[i];
         if (hasFx_[i]) {
-            if (!fxEnded(node)) continue;
+            if (!isNodeFxFinished(node)) continue;
             if (node) node->kill(true);
             used_[i] = false;
         } else if (!node || !node->isAlive()) {

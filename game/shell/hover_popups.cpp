@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "shell/intersect_areas.h"
+#include "shell/node_fx.h"
 #include "z_config.h"
 #include "z_core.h"
 #include "z_input.h"
@@ -38,11 +39,6 @@ zest::Lua::StackValue itemOrDefault(const zest::Lua::StackValue& item,
     zest::Lua::StackValue own = item[key];
     if (!own.isNil()) return own;
     return group[defaultKey];
-}
-
-bool fxFinished(const zest::NodePtr& node) {
-    zest::FxPtr fx = node ? node->getFx() : zest::FxPtr();
-    return !fx || fx->isFinished();
 }
 
 // Which bubble variant opens for a pointer at (mx, my): the four tests run
@@ -171,7 +167,7 @@ bool CoverNode::update() {
         waiting_ = false;
     }
 
-    if (visible_ && !shown_ && fxFinished(fxNode_)) {
+    if (visible_ && !shown_ && isNodeFxFinished(fxNode_)) {
         waiting_ = false;
         shown_ = false;
         visible_ = false;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "shell/intersect_areas.h"
+#include "shell/node_fx.h"
 #include "z_config.h"
 #include "z_core.h"
 #include "z_input.h"
@@ -35,11 +36,6 @@ std::string sectionString(const std::string& section, const char* key) {
     zest::Lua::StackValue table = all[section];
     if (!table.isTable()) return std::string();
     return zest::luaToString(table[key]);
-}
-
-bool fxFinished(const zest::NodePtr& node) {
-    zest::FxPtr fx = node ? node->getFx() : zest::FxPtr();
-    return !fx || fx->isFinished();
 }
 
 }  // namespace
@@ -152,7 +148,7 @@ void CoverTextManager::update() {
         } else {
             timer_ = 0;
         }
-        if (shown_ && fxFinished(textNode_)) {
+        if (shown_ && isNodeFxFinished(textNode_)) {
             shown_ = false;
             current_ = -1;
             previous_ = -1;

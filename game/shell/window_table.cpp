@@ -169,11 +169,6 @@ bool isUpdateEnabled(WindowId id) { return validId(id) && entry(id).update; }
 bool isFrameEnabled(WindowId id) { return validId(id) && entry(id).frame; }
 bool isRenderEnabled(WindowId id) { return validId(id) && entry(id).render; }
 
-bool isNodeFxFinished(zest::NodePtr node) {
-    const zest::FxPtr fx = node ? node->getFx() : zest::FxPtr();
-    return !fx || fx->isFinished();
-}
-
 bool updateWindows() {
     if (appPaused()) return true;
 

@@ -4,6 +4,7 @@
 // handlers of the open windows in fixed orders.
 #pragma once
 
+#include "shell/node_fx.h"
 #include "z_node.h"
 
 namespace shell {
@@ -94,11 +95,8 @@ bool isUpdateEnabled(WindowId id);
 bool isFrameEnabled(WindowId id);
 bool isRenderEnabled(WindowId id);
 
-// Whether the effect a window waits on (its open or close effect, a curtain)
-// has run its course: true when the node's current effect has finished, and
-// also when the node carries none (or there is no node), so a window whose
-// content gives it no effect goes on instead of waiting for good.
-bool isNodeFxFinished(zest::NodePtr node);
+// `isNodeFxFinished` (shell/node_fx.h) is how a window waits on its open or
+// close effect or a curtain.
 
 // The update pass: nothing without the focus; `keyScreenshot` (F2) saves a
 // screenshot, `keyFullscreen` (F9) switches full screen; no input while a transition closes its
