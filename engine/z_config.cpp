@@ -44,7 +44,19 @@ void loadConfig() {
     // A CONFIG left from an earlier read must not stand in for this file.
     lua_pushnil(lua.raw());
     lua_setglobal(lua.raw(), "CONFIG");
-    if (!folder.empty()) lua.doDataFile(folder + kConfigFile);
+    if (!folder.empty()) {
+        // The first of the game's own files read at start-up: what an
+        // interrupted save left behind goes first.
+        removeLeftoverTempFiles(folder);
+        // Only CONFIG is taken: the file shares the state of the content,
+        // whose tables it must not replace. A first start has no file yet;
+        // reading it anyway logs that, as for any file that cannot be run.
+        const std::string path = folder + kConfigFile;
+        if (platform::fileExists(platform::nativePath(path)))
+            readSaveFile(lua, path, {"CONFIG"});
+        else
+            lua.doDataFile(path, {"CONFIG"});
+    }
     Lua::StackValue config = lua.global("CONFIG");
     if (!config.isTable()) {
         ZLOG(kLogWarning, "something wrong with config file");

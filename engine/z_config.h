@@ -21,9 +21,11 @@ EngineConfig& engineConfig();
 // cursor, both volumes 0).
 void setEngineDefaults();
 
-// Reads "config.lua" from the user data folder as data (nothing in it can
-// reach the system) and lets its CONFIG table override the record. A missing
-// or broken file, or one without a CONFIG table, keeps every value (logged);
+// Removes the temporary files an interrupted save left in the user data
+// folder, then reads "config.lua" from it as data (nothing in it can reach
+// the system, and nothing but its CONFIG table is taken) and lets CONFIG
+// override the record. A missing or broken file (a broken one is kept
+// aside), or one without a CONFIG table, keeps every value (logged);
 // a missing key reads as 0 or false, except a missing or non-positive screen
 // width or height, which keeps its value (logged as a Warning).
 void loadConfig();

@@ -1,10 +1,11 @@
 #include "z_lua.h"
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-
 #include <lua.hpp>
 
 #include "platform/system.h"
@@ -42,7 +43,8 @@ void logFileError(const std::string& path, const std::string& message) {
     ZLOGF(kLogError, boost::format("can't do lua file [%1%]. error: %2%") % path % message);
 }
 
-// Reads the whole file; false with a reason in `error` when it cannot.
+// Reads the whole file, which may not be larger than a data file may be;
+// false with a reason in `error` when it cannot.
 bool readWholeFile(const std::string& path, std::string& text, std::string& error) {
     std::FILE* file = std::fopen(platform::nativePath(path).c_str(), "rb");
     if (!file) {
@@ -51,9 +53,17 @@ bool readWholeFile(const std::string& path, std::string& text, std::string& erro
     }
     char buffer[4096];
     size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+    bool tooLarge = false;
+    while (!tooLarge && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        text.append(buffer, got);
+        tooLarge = text.size() > static_cast<size_t>(DataFileLimits::kMaxFileBytes);
+    }
     bool failed = std::ferror(file) != 0;
     std::fclose(file);
+    if (tooLarge) {
+        error = (boost::format("larger than %1% bytes") % DataFileLimits::kMaxFileBytes).str();
+        return false;
+    }
     if (failed) {
         error = "cannot read " + path;
         return false;
@@ -61,22 +71,207 @@ bool readWholeFile(const std::string& path, std::string& text, std::string& erro
     return true;
 }
 
-// Copies the fields of the library table `name` of the globals into a new
-// table on the stack, so a data file that rewrites `string.format` changes
-// its own copy and not the one the rest of the program's scripts use.
-void pushLibraryCopy(lua_State* L, const char* name) {
-    lua_newtable(L);
-    lua_getfield(L, LUA_GLOBALSINDEX, name);
-    if (lua_type(L, -1) == LUA_TTABLE) {
-        lua_pushnil(L);
-        while (lua_next(L, -2) != 0) {
-            lua_pushvalue(L, -2);
-            lua_insert(L, -2);
-            lua_rawset(L, -5);
-        }
+// ---- data files ---------------------------------------------------------------
+
+// The count hook runs after every this many instructions.
+constexpr int kHookInterval = 10;
+
+// One data file's own Lua state: a capped allocator, a count hook that
+// enforces the instruction budget and the time limit, and only the basics a
+// file of assignments could need. The content's shared state never sees the
+// file; only the values asked for are copied out of it.
+class DataFile {
+public:
+    DataFile() {
+        L_ = lua_newstate(allocate, this);
+        if (L_) lua_atpanic(L_, panic);
     }
-    lua_pop(L, 1);
-}
+    ~DataFile() {
+        if (L_) lua_close(L_);
+    }
+    DataFile(const DataFile&) = delete;
+    DataFile& operator=(const DataFile&) = delete;
+
+    // Loads and runs the text; false with Lua's message in `error`.
+    bool run(const std::string& path, const std::string& text, std::string& error) {
+        if (!L_) {
+            error = "no memory for a lua state";
+            return false;
+        }
+        std::string chunkName = "@" + path;
+        int status = lua_cpcall(L_, openBasics, nullptr);
+        if (status == 0) status = luaL_loadbuffer(L_, text.data(), text.size(), chunkName.c_str());
+        if (status == 0) {
+            deadline_ = std::chrono::steady_clock::now() +
+                        std::chrono::milliseconds(DataFileLimits::kMaxMilliseconds);
+            lua_sethook(L_, countInstructions, LUA_MASKCOUNT, kHookInterval);
+            status = lua_pcall(L_, 0, 0, 0);
+            lua_sethook(L_, nullptr, 0, 0);
+        }
+        // What the file holds is allocated by now; the lookups of the copy
+        // below may need a little more and must not fail unprotected.
+        capped_ = false;
+        if (status == 0) return true;
+        error = status == LUA_ERRMEM ? (boost::format("needs more than %1% bytes of memory") %
+                                        DataFileLimits::kMaxMemoryBytes)
+                                           .str()
+                                     : errorText(L_);
+        return false;
+    }
+
+    // Copies the globals `names` of the file into the globals of `to` (nil
+    // for those it lacks). All or nothing: false with a reason in `error`
+    // leaves `to` as it was.
+    bool copyGlobals(const std::vector<std::string>& names, lua_State* to, std::string& error) {
+        const int base = lua_gettop(to);
+        if (!lua_checkstack(to, static_cast<int>(names.size()) + 8) || !lua_checkstack(L_, 4)) {
+            error = "stack overflow";
+            return false;
+        }
+        lua_newtable(to);  // copies made so far, by the address of their original
+        const int seen = lua_gettop(to);
+        for (const std::string& name : names) {
+            lua_getfield(L_, LUA_GLOBALSINDEX, name.c_str());
+            bool copied = copyValue(-1, to, seen, 0);
+            lua_pop(L_, 1);
+            if (!copied) {
+                error = (boost::format("tables nested deeper than %1%") %
+                         DataFileLimits::kMaxTableDepth)
+                            .str();
+                lua_settop(to, base);
+                return false;
+            }
+        }
+        for (size_t i = names.size(); i > 0; --i)
+            lua_setfield(to, LUA_GLOBALSINDEX, names[i - 1].c_str());
+        lua_settop(to, base);
+        return true;
+    }
+
+private:
+    static void* allocate(void* self, void* block, size_t oldSize, size_t newSize) {
+        DataFile& file = *static_cast<DataFile*>(self);
+        if (newSize == 0) {
+            std::free(block);
+            file.memory_ -= oldSize;
+            return nullptr;
+        }
+        if (file.capped_ && newSize > oldSize &&
+            file.memory_ - oldSize + newSize > DataFileLimits::kMaxMemoryBytes)
+            return nullptr;
+        void* moved = std::realloc(block, newSize);
+        if (moved) file.memory_ = file.memory_ - oldSize + newSize;
+        return moved;
+    }
+
+    static void countInstructions(lua_State* L, lua_Debug*) {
+        void* self = nullptr;
+        lua_getallocf(L, &self);
+        DataFile& file = *static_cast<DataFile*>(self);
+        file.instructions_ += kHookInterval;
+        if (file.instructions_ > DataFileLimits::kMaxInstructions)
+            luaL_error(L, "more than %d instructions",
+                       static_cast<int>(DataFileLimits::kMaxInstructions));
+        if (std::chrono::steady_clock::now() > file.deadline_)
+            luaL_error(L, "more than %d ms", DataFileLimits::kMaxMilliseconds);
+    }
+
+    // Opens the basics and makes a table of the harmless ones the globals
+    // of the state, so the chunk loaded next sees nothing else.
+    static int openBasics(lua_State* L) {
+        static const luaL_Reg kLibraries[] = {{"", luaopen_base},
+                                              {LUA_TABLIBNAME, luaopen_table},
+                                              {LUA_STRLIBNAME, luaopen_string},
+                                              {LUA_MATHLIBNAME, luaopen_math}};
+        for (const luaL_Reg& library : kLibraries) {
+            lua_pushcfunction(L, library.func);
+            lua_pushstring(L, library.name);
+            lua_call(L, 1, 0);
+        }
+        // These loop inside C, where no instruction is counted, for as long
+        // as their arguments ask (a repeat count, a backtracking pattern, a
+        // sort); removed from the tables themselves, so that the strings'
+        // metatable offers them no more than the globals do.
+        static const char* const kLooping[][2] = {{"string", "rep"},   {"string", "find"},
+                                                  {"string", "match"}, {"string", "gmatch"},
+                                                  {"string", "gsub"},  {"table", "sort"}};
+        for (const auto& entry : kLooping) {
+            lua_getfield(L, LUA_GLOBALSINDEX, entry[0]);
+            lua_pushnil(L);
+            lua_setfield(L, -2, entry[1]);
+            lua_pop(L, 1);
+        }
+        // Only what an assignment of tables, numbers and strings could need.
+        static const char* const kKept[] = {"pairs",    "ipairs",   "next",   "type",
+                                            "tonumber", "tostring", "select", "unpack",
+                                            "string",   "math",     "table"};
+        lua_newtable(L);
+        for (const char* name : kKept) {
+            lua_getfield(L, LUA_GLOBALSINDEX, name);
+            lua_setfield(L, -2, name);
+        }
+        lua_replace(L, LUA_GLOBALSINDEX);
+        return 0;
+    }
+
+    // Pushes onto `to` a copy of the value at `index` of the file's state:
+    // numbers, strings (every byte), booleans and tables of them; anything
+    // else becomes nil. `seen` (a table on `to`'s stack) maps each table
+    // copied so far, by its address in the file's state, to its copy, so a
+    // table the file shares or nests in itself is copied once and stays
+    // shared. False when tables nest deeper than the limit.
+    bool copyValue(int index, lua_State* to, int seen, int depth) {
+        if (index < 0) index = lua_gettop(L_) + 1 + index;
+        switch (lua_type(L_, index)) {
+            case LUA_TNUMBER:
+                lua_pushnumber(to, lua_tonumber(L_, index));
+                return true;
+            case LUA_TBOOLEAN:
+                lua_pushboolean(to, lua_toboolean(L_, index));
+                return true;
+            case LUA_TSTRING: {
+                size_t length = 0;
+                const char* bytes = lua_tolstring(L_, index, &length);
+                lua_pushlstring(to, bytes, length);
+                return true;
+            }
+            case LUA_TTABLE:
+                break;
+            default:
+                lua_pushnil(to);
+                return true;
+        }
+        if (depth >= DataFileLimits::kMaxTableDepth || !lua_checkstack(L_, 3) ||
+            !lua_checkstack(to, 4))
+            return false;
+        void* original = const_cast<void*>(lua_topointer(L_, index));
+        lua_pushlightuserdata(to, original);
+        lua_rawget(to, seen);
+        if (!lua_isnil(to, -1)) return true;
+        lua_pop(to, 1);
+        lua_newtable(to);
+        lua_pushlightuserdata(to, original);
+        lua_pushvalue(to, -2);
+        lua_rawset(to, seen);
+        lua_pushnil(L_);
+        while (lua_next(L_, index) != 0) {
+            int keyType = lua_type(L_, -2);
+            if (keyType == LUA_TNUMBER || keyType == LUA_TSTRING || keyType == LUA_TBOOLEAN) {
+                copyValue(-2, to, seen, depth + 1);
+                if (!copyValue(-1, to, seen, depth + 1)) return false;
+                lua_rawset(to, -3);
+            }
+            lua_pop(L_, 1);
+        }
+        return true;
+    }
+
+    lua_State* L_ = nullptr;
+    size_t memory_ = 0;
+    bool capped_ = true;
+    long instructions_ = 0;
+    std::chrono::steady_clock::time_point deadline_;
+};
 
 const char* const kStackFull = "the Lua stack is full";
 
@@ -99,13 +294,6 @@ State::State() {
     if (!L_) throw Error("no Lua state could be made");
     luaL_openlibs(L_);
     lua_atpanic(L_, panic);
-
-    // Remember what the libraries defined, so data files can only add names.
-    lua_pushnil(L_);
-    while (lua_next(L_, LUA_GLOBALSINDEX) != 0) {
-        if (lua_type(L_, -2) == LUA_TSTRING) libraryNames_.insert(lua_tostring(L_, -2));
-        lua_pop(L_, 1);
-    }
 }
 
 State::~State() { close(); }
@@ -137,23 +325,7 @@ int State::doFile(const std::string& path) {
     return 0;
 }
 
-void State::pushDataEnvironment() {
-    // Only what an assignment of tables, numbers and strings could need.
-    static const char* const kFunctions[] = {"pairs",    "ipairs", "next",   "type",
-                                             "tonumber", "tostring", "select", "unpack"};
-    static const char* const kLibraries[] = {"string", "math", "table"};
-    lua_newtable(L_);
-    for (const char* name : kFunctions) {
-        lua_getfield(L_, LUA_GLOBALSINDEX, name);
-        lua_setfield(L_, -2, name);
-    }
-    for (const char* name : kLibraries) {
-        pushLibraryCopy(L_, name);
-        lua_setfield(L_, -2, name);
-    }
-}
-
-int State::doDataFile(const std::string& path) {
+int State::doDataFile(const std::string& path, const std::vector<std::string>& names) {
     if (!L_) return 1;
     std::string text, error;
     if (!readWholeFile(path, text, error)) {
@@ -166,37 +338,11 @@ int State::doDataFile(const std::string& path) {
         logFileError(path, "precompiled chunks are not accepted in data files");
         return 1;
     }
-    if (!lua_checkstack(L_, 10)) {
-        logFileError(path, "stack overflow");
+    DataFile file;
+    if (!file.run(path, text, error) || !file.copyGlobals(names, L_, error)) {
+        logFileError(path, error);
         return 1;
     }
-    int base = lua_gettop(L_);
-    std::string chunkName = "@" + path;
-    if (luaL_loadbuffer(L_, text.data(), text.size(), chunkName.c_str()) != 0) {
-        logFileError(path, errorText(L_));
-        lua_settop(L_, base);
-        return 1;
-    }
-    pushDataEnvironment();
-    lua_pushvalue(L_, -1);
-    lua_insert(L_, -3);  // environment, chunk, environment
-    lua_setfenv(L_, -2);
-    if (lua_pcall(L_, 0, 0, 0) != 0) {
-        logFileError(path, errorText(L_));
-        lua_settop(L_, base);
-        return 1;
-    }
-    // The environment is left; hand what the file assigned to the globals.
-    lua_pushnil(L_);
-    while (lua_next(L_, -2) != 0) {
-        if (lua_type(L_, -2) == LUA_TSTRING && !libraryNames_.count(lua_tostring(L_, -2))) {
-            lua_pushvalue(L_, -2);
-            lua_pushvalue(L_, -2);
-            lua_rawset(L_, LUA_GLOBALSINDEX);
-        }
-        lua_pop(L_, 1);
-    }
-    lua_settop(L_, base);
     return 0;
 }
 
@@ -276,8 +422,9 @@ int StackValue::type() const { return lua_type(L_, index_); }
 std::string StackValue::toString() const {
     int t = lua_type(L_, index_);
     if (t != LUA_TSTRING && t != LUA_TNUMBER) return std::string();
-    const char* text = lua_tostring(L_, index_);
-    return text ? std::string(text) : std::string();
+    size_t length = 0;
+    const char* text = lua_tolstring(L_, index_, &length);
+    return text ? std::string(text, length) : std::string();
 }
 
 StackValue StackValue::operator[](int key) const {

@@ -3,7 +3,7 @@
 // program is registered into Lua.
 #pragma once
 
-#include <set>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,22 +41,37 @@ public:
     // Loads and runs the file in protected mode; 0 on success, 1 on failure
     // (logged at Error with Lua's message).
     int doFile(const std::string& path);
-    // Runs one of the game's own files (configuration, options, profiles) as
-    // data: the chunk sees only harmless basics (no os, io, package, debug,
-    // require, dofile, loadfile, load, loadstring), precompiled chunks are
-    // refused, and on success every global it assigned becomes a global of
-    // this state, readable through `global`. 0 on success, 1 on failure
-    // (logged at Error like `doFile`; nothing is kept from a failed file).
-    int doDataFile(const std::string& path);
+    // Reads one of the game's own files (configuration, options, profiles)
+    // as data and keeps nothing of it but the globals `names`: each becomes a
+    // global of this state (nil when the file has none), copied as plain
+    // data (numbers, strings, booleans and tables of them; anything else
+    // reads as nil). Whatever else the file assigns is dropped. The file runs
+    // in a short-lived state of its own, bounded as `DataFileLimits` says,
+    // and sees only harmless basics (no os, io, package, debug, require,
+    // dofile, loadfile, load, loadstring, string.rep, the pattern functions
+    // or table.sort); precompiled chunks are refused. 0 on success, 1 on
+    // failure (logged at Error like `doFile`; nothing is taken from a failed
+    // file).
+    int doDataFile(const std::string& path, const std::vector<std::string>& names);
 
     lua_State* raw() const { return L_; }
 
 private:
-    void pushDataEnvironment();
-
     lua_State* L_ = nullptr;
-    // The globals the libraries opened; a data file cannot replace them.
-    std::set<std::string> libraryNames_;
+};
+
+// What reading one data file may take. The game's own files need a few
+// kilobytes and about a thousand instructions; a file that goes past any
+// limit is treated as damaged. The time limit backs up the instruction
+// budget for instructions that each touch a lot of data (a comparison or a
+// concatenation of long strings).
+struct DataFileLimits {
+    static constexpr long kMaxFileBytes = 1L << 20;
+    static constexpr std::size_t kMaxMemoryBytes = 16u << 20;
+    static constexpr long kMaxInstructions = 1000000;
+    static constexpr int kMaxMilliseconds = 1000;
+    // Tables nested deeper than this are not copied out of the file.
+    static constexpr int kMaxTableDepth = 64;
 };
 
 class StackValue {
@@ -71,6 +86,8 @@ public:
     bool toBool() const;
     int length() const;
     int type() const;
+    // The text of a string or a number, every byte of it (zero bytes
+    // included); "" for anything else.
     std::string toString() const;
     bool isTable() const { return type() == 5; }
     bool isNil() const { return type() == 0; }

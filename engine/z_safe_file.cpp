@@ -4,18 +4,35 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/system.h"
 #include "z_log.h"
+#include "z_lua.h"
 
 namespace zest {
 
 namespace {
 
 bool g_failBeforeRename = false;
+
+// The suffix mkstemp fills in.
+const char kTempMark[] = ".tmp-";
+constexpr std::size_t kTempRandomChars = 6;
+
+bool isLeftoverTempName(const std::string& name) {
+    const std::size_t suffix = sizeof kTempMark - 1 + kTempRandomChars;
+    if (name.size() <= suffix) return false;
+    const std::size_t mark = name.size() - suffix;
+    if (name.compare(mark, sizeof kTempMark - 1, kTempMark) != 0) return false;
+    for (std::size_t i = name.size() - kTempRandomChars; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
 
 std::string folderOf(const std::string& path) {
     std::string::size_type cut = path.rfind('/');
@@ -55,7 +72,7 @@ void syncFolder(const std::string& folder) {
 
 bool writeFileAtomically(const std::string& pathIn, const std::string& text) {
     const std::string path = platform::nativePath(pathIn);
-    std::string temp = path + ".tmp-XXXXXX";
+    std::string temp = path + kTempMark + std::string(kTempRandomChars, 'X');
     int fd = ::mkstemp(&temp[0]);
     if (fd < 0) {
         ZLOGF(kLogError, boost::format("can't open file [%1%] for writing") % pathIn);
@@ -141,6 +158,33 @@ std::string keepFileAside(const std::string& pathIn) {
     ZLOGF(kLogError,
           boost::format("can't keep damaged file [%1%] aside: %2%") % path % std::strerror(errno));
     return std::string();
+}
+
+bool readSaveFile(Lua::State& into, const std::string& path,
+                  const std::vector<std::string>& names) {
+    if (!platform::fileExists(platform::nativePath(path))) return false;
+    if (into.doDataFile(path, names) == 0) return true;
+    keepFileAside(path);
+    return false;
+}
+
+void removeLeftoverTempFiles(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::directory_iterator it(platform::nativePath(folder), error), end; !error && it != end;
+         it.increment(error)) {
+        const fs::path file = it->path();
+        if (!isLeftoverTempName(file.filename().string()) || !it->is_regular_file(error)) continue;
+        if (::unlink(file.c_str()) == 0)
+            ZLOGF(kLogWarning, boost::format("unfinished save [%1%] removed") % file.string());
+    }
+}
+
+bool isPlainFileName(const std::string& name) {
+    if (name.empty() || name == "." || name.find("..") != std::string::npos) return false;
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':') return false;
+    return true;
 }
 
 void setAtomicWriteFault(bool fail) { g_failBeforeRename = fail; }

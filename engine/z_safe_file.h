@@ -4,8 +4,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace zest {
+
+namespace Lua {
+class State;
+}
 
 // Writes `text` to a temporary file in the same folder, flushes it to the disk
 // and only then renames it over `path`. A crash, a full disk or any other
@@ -23,6 +28,24 @@ std::string luaQuote(const std::string& text);
 // n that is free, so that the fresh file written after it never overwrites
 // it. Returns the new path, or "" when the file could not be moved (logged).
 std::string keepFileAside(const std::string& path);
+
+// Reads one of the game's own files as data (`Lua::State::doDataFile`),
+// keeping only its globals `names`. A missing file gives false quietly (a
+// first start); a file that exists but cannot be read, or that goes past the
+// limits of reading, gives false after it was kept aside, so the defaults are
+// used and the next save does not overwrite it.
+bool readSaveFile(Lua::State& into, const std::string& path, const std::vector<std::string>& names);
+
+// Removes what an interrupted `writeFileAtomically` leaves in `folder`
+// ("<name>.tmp-XXXXXX"). Only one copy of the game runs per user, so at
+// start-up no such file can belong to a write still going on.
+void removeLeftoverTempFiles(const std::string& folder);
+
+// True when `name` is a plain name inside whatever folder it is put into: not
+// empty, not ".", no separator ('/' or '\\'), no drive colon, no "..", no control
+// byte (a zero byte would cut the path short). Names from content (levels,
+// backgrounds) pass this before they become part of a path.
+bool isPlainFileName(const std::string& name);
 
 // For tests: while set, every atomic write fails after the temporary file is
 // complete and before the rename, as an interrupted write would.

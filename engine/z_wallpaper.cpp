@@ -168,7 +168,7 @@ std::string desktopSetting(const std::string& name) {
     std::string folder = userFolder();
     if (folder.empty()) return std::string();
     Lua::State state;
-    if (state.doDataFile(folder + kDesktopFile) != 0) return std::string();
+    if (state.doDataFile(folder + kDesktopFile, {kDesktopTable}) != 0) return std::string();
     Lua::StackValue table = state.global(kDesktopTable);
     return table.isTable() ? table[name].toString() : std::string();
 }

@@ -1,5 +1,7 @@
 #include "shell/player_list.h"
 
+#include <vector>
+
 #include "shell/player_profile.h"
 #include "shell/save_data.h"
 #include "z_log.h"
@@ -18,6 +20,12 @@ namespace {
 
 const char* const kOptionsFile = "options.lua";
 const char* const kPlayerListFile = "profile_list.lua";
+
+// The globals each file holds; nothing else is taken from it.
+const std::vector<std::string> kOptionsKeys = {"mouse_sen", "sound_volume", "music_volume",
+                                               "game_mode", "is_cursor_system"};
+const std::vector<std::string> kPlayerListKeys = {"next_uin", "active_num", "is_live", "name",
+                                                  "slot"};
 
 // Items of an array line: "a,b,c };" with no space after the commas.
 template <typename T, std::size_t N, typename F>
@@ -47,7 +55,7 @@ std::string fitPlayerName(const std::string& name) {
 void readOptions() {
     const std::string path = userFilePath(kOptionsFile);
     zest::Lua::State state;
-    if (!runSaveFile(state, path)) return;
+    if (!zest::readSaveFile(state, path, kOptionsKeys)) return;
 
     int sen = state.global("mouse_sen").toInt();
     if (sen >= 1 && sen <= 10) gameOptions.mouseSensitivity = kMouseSensitivitySteps[sen - 1];
@@ -75,7 +83,7 @@ void writeOptions() {
 void readPlayerList() {
     const std::string path = userFilePath(kPlayerListFile);
     zest::Lua::State state;
-    if (!runSaveFile(state, path)) return;
+    if (!zest::readSaveFile(state, path, kPlayerListKeys)) return;
 
     int uin = state.global("next_uin").toInt();
     if (uin >= 0 && uin < kUinLimit) playerList.next_uin = uin;

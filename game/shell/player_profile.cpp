@@ -1,5 +1,7 @@
 #include "shell/player_profile.h"
 
+#include <vector>
+
 #include "shell/player_list.h"
 #include "shell/save_data.h"
 #include "shell/standins.h"
@@ -337,6 +339,74 @@ void readProfileValues(PlayerProfile& p, zest::Lua::State& state, const std::str
     p.intro_reel_skip = r.value("intro_reel_skip");  // absent in older files: 0
 }
 
+// The globals of the profile file; nothing else is taken from it.
+const std::vector<std::string> kProfileKeys = {"uin",
+                                               "heroinfo_state",
+                                               "is_trophy",
+                                               "is_show_tips",
+                                               "is_show_help",
+                                               "castle_upgrade",
+                                               "castle_name",
+                                               "is_tip",
+                                               "is_map_house",
+                                               "is_map_build",
+                                               "is_map_build_work",
+                                               "is_build_open",
+                                               "is_build_msg",
+                                               "build_need_res_gold",
+                                               "is_gamehelp",
+                                               "is_play",
+                                               "dif",
+                                               "lap",
+                                               "max_level",
+                                               "chapter",
+                                               "level_type",
+                                               "level_common",
+                                               "level_basic",
+                                               "level_reserve",
+                                               "level_extra",
+                                               "chapter_med",
+                                               "score",
+                                               "lives",
+                                               "gold",
+                                               "phoenix",
+                                               "men",
+                                               "food_dec",
+                                               "defence_dec",
+                                               "culture_dec",
+                                               "is_msg",
+                                               "msg_place_name",
+                                               "msg_place_num",
+                                               "msg_name",
+                                               "msg_guin",
+                                               "msg_last_guin",
+                                               "skips",
+                                               "town_status",
+                                               "is_game_ending",
+                                               "is_game_win",
+                                               "stat_chains",
+                                               "stat_chips",
+                                               "stat_max_chain",
+                                               "stat_max_combo",
+                                               "stat_gold",
+                                               "stat_phoenix",
+                                               "stat_monoliths",
+                                               "stat_playtime",
+                                               "stat_heroes",
+                                               "stat_coins",
+                                               "stat_chests",
+                                               "stat_bonuslevel_chests",
+                                               "stat_puzzle_completed",
+                                               "stat_rank_hero_contract",
+                                               "stat_zeus_help",
+                                               "stat_zeus_nohelplevel_contract",
+                                               "stat_joyman_contract_1",
+                                               "stat_build_contract",
+                                               "options_sound_volume",
+                                               "options_music_volume",
+                                               "options_is_cursor_system",
+                                               "intro_reel_skip"};
+
 std::string activeProfilePath() {
     return userFilePath("profile_" + std::to_string(playerList.slot[playerList.active_num]) +
                         ".lua");
@@ -384,7 +454,7 @@ bool readProfile() {
     setNewProfileValues(loaded, true);
 
     zest::Lua::State state;
-    bool ok = runSaveFile(state, path);
+    bool ok = zest::readSaveFile(state, path, kProfileKeys);
     if (ok) readProfileValues(loaded, state, path);
     playerProfile = loaded;
     return ok;

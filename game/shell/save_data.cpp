@@ -9,13 +9,6 @@ namespace shell {
 
 std::string userFilePath(const std::string& name) { return zest::userFolder() + "/" + name; }
 
-bool runSaveFile(zest::Lua::State& state, const std::string& path) {
-    if (!zest::platform::fileExists(zest::platform::nativePath(path))) return false;
-    if (state.doDataFile(path) == 0) return true;
-    zest::keepFileAside(path);
-    return false;
-}
-
 bool isSavedArray(const zest::Lua::StackValue& value, const char* key, const std::string& path) {
     if (value.isTable()) return true;
     ZLOGF(zest::kLogWarning,

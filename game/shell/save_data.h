@@ -1,7 +1,8 @@
 // What the options, player list and profile files share: where they live, and
 // how they are read back. They are the game's own files but sit where anyone
-// can edit them, so they are run as data (no system access), and a file that
-// is damaged is kept aside instead of being overwritten by the next save.
+// can edit them, so they are read through `zest::readSaveFile`: run as data
+// (no system access, bounded), only the globals of their record taken, and a
+// damaged file kept aside instead of being overwritten by the next save.
 #pragma once
 
 #include <string>
@@ -12,11 +13,6 @@ namespace shell {
 
 // `name` in the user data folder.
 std::string userFilePath(const std::string& name);
-
-// Runs the save file at `path` as data in `state`. A missing file gives false
-// quietly (a first start); a file that exists but cannot be run gives false
-// after it was moved aside.
-bool runSaveFile(zest::Lua::State& state, const std::string& path);
 
 // True when `value` (the global or field `key` of the file at `path`) is a
 // table; otherwise logs a Warning that the defaults stay. Arrays are only

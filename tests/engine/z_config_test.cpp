@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "platform/system.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
+#include "z_lua.h"
 #include "z_userdir.h"
 
 namespace zest {
@@ -154,6 +157,56 @@ TEST_F(Config, PlantedCommandDoesNotRun) {
     EXPECT_EQ(engineConfig().screenWidth, 1024);
     EXPECT_TRUE(platform->logged("can't do lua file [" + dir.path() + "\\config.lua]"));
     EXPECT_TRUE(platform->logged("something wrong with config file"));
+}
+
+// The file shares the state of the content: it may set CONFIG and nothing
+// else, so it cannot swap a level table or name a file outside the content.
+TEST_F(Config, AConfigFileCannotReplaceTheContentsTables) {
+    Lua::State& lua = Lua::State::instance();
+    ASSERT_EQ(lua.doFile(dir.write("content.lua",
+                                   "levels_startxy = { demo_1 = { 107, 48 } }\n"
+                                   "levels_back = { demo_1 = { name = 'g_back_meadow' } }\n"
+                                   "dir_leveldata = 'levels\\\\'")),
+              0);
+    loadText(configText("screen_width = 640;") +
+             "levels_startxy = { demo_1 = { 1, 2 } }\n"
+             "levels_back = { demo_1 = { name = '../../../../tmp/planted' } }\n"
+             "dir_leveldata = '/tmp/'\n");
+    EXPECT_EQ(engineConfig().screenWidth, 640);
+    EXPECT_EQ(lua.global("levels_startxy")["demo_1"][1].toInt(), 107);
+    EXPECT_EQ(lua.global("levels_back")["demo_1"]["name"].toString(), "g_back_meadow");
+    EXPECT_EQ(lua.global("dir_leveldata").toString(), "levels\\");
+    EXPECT_FALSE(platform->logged("Error"));
+}
+
+TEST_F(Config, ABrokenOrBoundlessConfigIsKeptAsideAndTheStartValuesStay) {
+    const std::string files[] = {
+        "CONFIG = { screen_width = 640",
+        configText("screen_width = 640;") + "while true do end\n",
+        configText("screen_width = 640;") + "local s = 'x' for i = 1, 40 do s = s .. s end\n",
+    };
+    for (const std::string& text : files) {
+        SCOPED_TRACE(text);
+        SetUp();
+        platform->logLines.clear();
+        loadText(text);
+        EXPECT_EQ(engineConfig().screenWidth, 1024);
+        EXPECT_EQ(dir.read("config.lua.damaged-1"), text);
+        EXPECT_FALSE(platform::fileExists(dir.file("config.lua")));
+        EXPECT_TRUE(platform->logged("| Error     | can't do lua file ["));
+        saveConfig();
+        EXPECT_EQ(dir.read("config.lua.damaged-1"), text);
+        std::remove(dir.file("config.lua.damaged-1").c_str());
+    }
+}
+
+TEST_F(Config, LoadingRemovesWhatAnInterruptedSaveLeft) {
+    dir.write("config.lua.tmp-a1B2c3", "CONFIG = { screen_wi");
+    dir.write("profile_0.lua.tmp-Zz9Yy8", "gold = ");
+    loadText(configText("screen_width = 640;"));
+    EXPECT_FALSE(platform::fileExists(dir.file("config.lua.tmp-a1B2c3")));
+    EXPECT_FALSE(platform::fileExists(dir.file("profile_0.lua.tmp-Zz9Yy8")));
+    EXPECT_EQ(engineConfig().screenWidth, 640);
 }
 
 TEST_F(Config, NothingWrittenWithoutUserFolder) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <lua.hpp>
 #include <memory>
@@ -208,7 +209,7 @@ TEST_F(LuaState, DataFileGlobalsAreReadable) {
     std::string path = dir.write("options.lua",
                                  "OPTIONS = { volume = 30, name = string.upper('ab'),"
                                  " n = tonumber('4') }\nCOUNT = #OPTIONS");
-    EXPECT_EQ(state.doDataFile(path), 0);
+    EXPECT_EQ(state.doDataFile(path, {"OPTIONS", "COUNT"}), 0);
     Lua::StackValue options = state.global("OPTIONS");
     EXPECT_EQ(options["volume"].toInt(), 30);
     EXPECT_EQ(options["name"].toString(), "AB");
@@ -232,7 +233,7 @@ TEST_F(LuaState, DataFileCannotReachTheSystem) {
     for (const Case& c : cases) {
         platform->logLines.clear();
         std::string path = dir.write("data.lua", c.text);
-        EXPECT_EQ(state.doDataFile(path), 1) << c.name;
+        EXPECT_EQ(state.doDataFile(path, {"CFG"}), 1) << c.name;
         EXPECT_TRUE(platform->logged("can't do lua file [" + path + "]. error: ")) << c.name;
         EXPECT_FALSE(platform::fileExists(planted)) << c.name;
     }
@@ -253,24 +254,89 @@ TEST_F(LuaState, DataFileRefusesPrecompiledChunks) {
              &bytes);
     lua_pop(L, 1);
     std::string path = dir.write("bin.lua", bytes);
-    EXPECT_EQ(state.doDataFile(path), 1);
+    EXPECT_EQ(state.doDataFile(path, {"BIN"}), 1);
     EXPECT_TRUE(platform->logged("precompiled"));
     EXPECT_TRUE(state.global("BIN").isNil());
 }
 
-TEST_F(LuaState, DataFileCannotReplaceLibrariesOrTheirContents) {
+TEST_F(LuaState, DataFileGivesNothingButTheGlobalsAskedFor) {
+    ASSERT_EQ(run("levels_back = { L = { name = 'g_back_meadow' } }; OLD = 'old'"), 0);
     std::string path = dir.write("data.lua",
-                                 "string.format = nil; math = 3; pairs = 1; os = {}; KEPT = 1");
-    EXPECT_EQ(state.doDataFile(path), 0);
+                                 "string.format = nil; math = 3; pairs = 1; os = {}; KEPT = 1\n"
+                                 "levels_back = { L = { name = '../../../elsewhere' } }\n");
+    EXPECT_EQ(state.doDataFile(path, {"KEPT", "OLD"}), 0);
     EXPECT_EQ(state.global("KEPT").toInt(), 1);
+    EXPECT_TRUE(state.global("OLD").isNil());  // asked for and absent from the file
+    EXPECT_EQ(state.global("levels_back")["L"]["name"].toString(), "g_back_meadow");
     EXPECT_EQ(run("R = string.format('%d', 5) .. type(math) .. type(pairs) .. type(os.time)"), 0);
     EXPECT_EQ(state.global("R").toString(), "5tablefunctionfunction");
+    EXPECT_EQ(height(), 0);
+}
+
+TEST_F(LuaState, DataFileValuesArriveAsPlainData) {
+    std::string path = dir.write("data.lua",
+                                 "local shared = { 7 }\n"
+                                 "T = { a = shared, b = shared, f = print, s = 'ab\\0cd', [2.5] = "
+                                 "true, deep = { { { 'x' } } } }\n"
+                                 "T.self = T\n"
+                                 "M = setmetatable and 1 or { n = 1 }\n");
+    ASSERT_EQ(state.doDataFile(path, {"T", "M"}), 0);
+    lua_State* L = state.raw();
+    ASSERT_EQ(luaL_dostring(L,
+                            "R = (T.a == T.b) and (T.self == T) and T.f == nil and T[2.5] "
+                            "and T.deep[1][1][1] == 'x' and T.a[1] == 7 and M.n == 1"),
+              0);
+    EXPECT_TRUE(state.global("R").toBool());
+    EXPECT_EQ(state.global("T")["s"].toString(), std::string("ab\0cd", 5));
+    EXPECT_EQ(height(), 0);
+}
+
+TEST_F(LuaState, DataFileThatGoesPastItsLimitsStopsAndGivesNothing) {
+    std::string deep = "D = ";
+    for (int i = 0; i <= Lua::DataFileLimits::kMaxTableDepth; ++i) deep += "{";
+    for (int i = 0; i <= Lua::DataFileLimits::kMaxTableDepth; ++i) deep += "}";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"endless loop", "D = 1\nwhile true do end", "instructions"},
+        {"endless recursion of calls", "D = 1\nlocal function f() return tostring(f()) end f()",
+         "stack overflow"},
+        {"doubling text", "D = 'x'\nfor i = 1, 40 do D = D .. D end", "memory"},
+        {"growing table", "D = {}\nlocal t = D for i = 1, 1e9 do t[i] = {} end", ""},
+        {"huge repeat", "D = string.rep('x', 2^30)", "rep"},
+        {"backtracking pattern",
+         "D = ('" + std::string(40, 'a') + "'):find('a-a-a-a-a-a-a-a-a-a-a-a-b')", "find"},
+        {"nested too deep", deep, "nested deeper"},
+        {"too large", "D = 1 --" + std::string(Lua::DataFileLimits::kMaxFileBytes, 'x'),
+         "larger than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform->logLines.clear();
+        std::string path = dir.write("data.lua", c.text);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(state.doDataFile(path, {"D"}), 1);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        EXPECT_TRUE(platform->logged("| Error     | can't do lua file [" + path + "]. error: "));
+        EXPECT_TRUE(platform->logged(c.logged));
+        EXPECT_TRUE(state.global("D").isNil());
+        EXPECT_EQ(height(), 0);
+    }
+}
+
+TEST_F(LuaState, TextKeepsItsZeroBytes) {
+    ASSERT_EQ(run("S = 'ab\\0cd'"), 0);
+    EXPECT_EQ(state.global("S").toString(), std::string("ab\0cd", 5));
+    EXPECT_EQ(state.global("S").length(), 5);
 }
 
 TEST_F(LuaState, DataFileMissingOrBrokenReportsOne) {
-    EXPECT_EQ(state.doDataFile(dir.file("absent.lua")), 1);
+    EXPECT_EQ(state.doDataFile(dir.file("absent.lua"), {"A"}), 1);
     EXPECT_TRUE(platform->logged("can't do lua file [" + dir.file("absent.lua") + "]. error: cannot open"));
-    EXPECT_EQ(state.doDataFile(dir.write("bad.lua", "A = {")), 1);
+    EXPECT_EQ(state.doDataFile(dir.write("bad.lua", "A = {"), {"A"}), 1);
     EXPECT_TRUE(platform->logged("expected"));
     EXPECT_EQ(height(), 0);
 }

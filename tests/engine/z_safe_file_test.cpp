@@ -124,17 +124,94 @@ TEST(LuaQuoteTest, EveryByteReadsBackUnchangedAndNothingRunsAsCode) {
     ScopedFakePlatform platform;
     TempDir dir;
     std::string all;
-    for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
     const std::string texts[] = {
-        all, "\"; os.exit(1); x = \"", "]] os.exit(1) --[[", "\\\"\n", "end of text\\",
+        all,
+        std::string("ab\0cd", 5),
+        std::string("\0012", 3),
+        "\"; os.exit(1); x = \"",
+        "]] os.exit(1) --[[",
+        "\\\"\n",
+        "end of text\\",
     };
     for (const std::string& text : texts) {
         dir.write("s.lua", "s = " + luaQuote(text) + ";\nafter = 1;\n");
         Lua::State state;
-        ASSERT_EQ(state.doDataFile(dir.file("s.lua")), 0) << text;
+        ASSERT_EQ(state.doDataFile(dir.file("s.lua"), {"s", "after"}), 0) << text;
         EXPECT_EQ(state.global("s").toString(), text);
         EXPECT_EQ(state.global("after").toInt(), 1);
     }
+}
+
+TEST(PlainFileNameTest, OnlyNamesThatStayInTheirFolderPass) {
+    struct Case {
+        std::string name;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"g_back_meadow", true},
+        {"demo_1", true},
+        {"level 1.v2", true},
+        {"", false},
+        {".", false},
+        {".hidden", true},
+        {"..", false},
+        {"../evil", false},
+        {"a..b", false},
+        {"/etc/passwd", false},
+        {"sub/level", false},
+        {"sub\\level", false},
+        {"\\\\server\\share", false},
+        {"C:level", false},
+        {std::string("ok\0/../x", 8), false},
+        {"line\nbreak", false},
+        {"tab\t", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(isPlainFileName(c.name), c.plain);
+    }
+}
+
+TEST_F(SafeFileTest, TemporaryFilesLeftByAnInterruptedSaveAreRemoved) {
+    const char* const left[] = {"config.lua.tmp-Ab12Cd", "profile_0.lua.tmp-XXXXXX",
+                                "options.lua.tmp-000000"};
+    const char* const kept[] = {"config.lua", "notes.tmp-abc", "x.tmp-abcdef.bak",
+                                "profile_1.lua.damaged-1", "y.tmp-ab_def"};
+    for (const char* name : left) dir.write(name, "half");
+    for (const char* name : kept) dir.write(name, "whole");
+    std::filesystem::create_directory(dir.file("folder.tmp-abcdef"));
+
+    removeLeftoverTempFiles(dir.path());
+
+    std::vector<std::string> expected(std::begin(kept), std::end(kept));
+    expected.push_back("folder.tmp-abcdef");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folderEntries(dir), expected);
+    EXPECT_TRUE(platform->logged("unfinished save"));
+}
+
+TEST_F(SafeFileTest, ASaveFileIsReadWhenPresentAndKeptAsideWhenItCannotBe) {
+    Lua::State state;
+    EXPECT_FALSE(readSaveFile(state, dir.file("absent.lua"), {"A"}));
+    EXPECT_TRUE(folderEntries(dir).empty());
+
+    dir.write("good.lua", "A = 5; B = 6");
+    EXPECT_TRUE(readSaveFile(state, dir.file("good.lua"), {"A"}));
+    EXPECT_EQ(state.global("A").toInt(), 5);
+    EXPECT_TRUE(state.global("B").isNil());
+
+    const char* const damaged[] = {"A = 7 while true do end",
+                                   "A = 'x' for i = 1, 40 do A = A .. A end", "A = {"};
+    for (const char* text : damaged) {
+        SCOPED_TRACE(text);
+        dir.write("bad.lua", text);
+        EXPECT_FALSE(readSaveFile(state, dir.file("bad.lua"), {"A"}));
+        EXPECT_FALSE(std::filesystem::exists(dir.file("bad.lua")));
+        EXPECT_EQ(state.global("A").toInt(), 5);
+    }
+    EXPECT_EQ(dir.read("bad.lua.damaged-1"), damaged[0]);
+    EXPECT_EQ(dir.read("bad.lua.damaged-3"), damaged[2]);
 }
 
 TEST_F(SafeFileTest, ADamagedFileIsKeptAsideUnderTheFirstFreeName) {

@@ -91,6 +91,13 @@ TEST_F(OptionsFileTest, AMissingFileLeavesTheDefaultsAndABrokenOneIsKeptAside) {
     EXPECT_EQ(dir.read("options.lua.damaged-1"), "sound_volume = 10; music_volume = ");
 }
 
+TEST_F(OptionsFileTest, AnEndlessOrGreedyFileIsKeptAsideAndTheDefaultsStay) {
+    expectBoundlessFilesKeptAside("options.lua", "sound_volume = 10;", [] {
+        readOptions();
+        EXPECT_EQ(gameOptions.soundVolume, 50);
+    });
+}
+
 TEST_F(PlayerListFileTest, WritesTheExactTextWithoutAFinalLineBreakAndReadsItBack) {
     playerList.next_uin = 7;
     playerList.active_num = 1;
@@ -126,6 +133,16 @@ TEST_F(PlayerListFileTest, NamesWithQuotesBackslashesAndLineBreaksSurviveAndRunN
     for (int i = 0; i < 6; ++i) EXPECT_EQ(playerList.name[i], names[i]);
     EXPECT_EQ(playerList.slot[5], 5);
     EXPECT_FALSE(exists("profile_list.lua.damaged-1"));
+}
+
+TEST_F(PlayerListFileTest, ANameWithAZeroByteSurvivesTheRoundTrip) {
+    const std::string name("ab\0cd", 5);
+    playerList.name[0] = name;
+    playerList.is_live[0] = true;
+    writePlayerList();
+    setDefaultPlayerList();
+    readPlayerList();
+    EXPECT_EQ(playerList.name[0], name);
 }
 
 TEST_F(PlayerListFileTest, AnOldListWithPlainNamesStillReads) {

@@ -223,9 +223,11 @@ TEST_F(ProfileFileTest, TextsWithQuotesBackslashesAndLineBreaksSurvive) {
     playerProfile.castle_name[0] = "the \"old\" gate";
     playerProfile.msg_place_name[1] = "C:\\temple\\";
     playerProfile.msg_name[2] = "line\nbreak ]]";
+    playerProfile.msg_name[3] = std::string("ab\0cd", 5);
     writeProfile();
     initProfileForNewPlayer();
     ASSERT_TRUE(readProfile());
+    EXPECT_EQ(playerProfile.msg_name[3], std::string("ab\0cd", 5));
     EXPECT_EQ(playerProfile.castle_name[0], "the \"old\" gate");
     EXPECT_EQ(playerProfile.msg_place_name[1], "C:\\temple\\");
     EXPECT_EQ(playerProfile.msg_name[2], "line\nbreak ]]");
@@ -334,6 +336,14 @@ TEST_F(ProfileFileTest, ATruncatedProfileLoadsNewPlayerValuesAndIsKeptAside) {
     writeProfile();
     EXPECT_TRUE(exists("profile_2.lua"));
     EXPECT_EQ(dir.read("profile_2.lua.damaged-1"), truncated);
+}
+
+TEST_F(ProfileFileTest, AnEndlessOrGreedyProfileLoadsNewPlayerValuesAndIsKeptAside) {
+    activate(1);
+    expectBoundlessFilesKeptAside("profile_1.lua", "gold = 4242;", [] {
+        EXPECT_FALSE(readProfile());
+        EXPECT_EQ(playerProfile.gold, 500);
+    });
 }
 
 TEST_F(ProfileFileTest, ABrokenFileOfAnotherPlayerNeverInheritsTheLoadedPlayersState) {

@@ -6,6 +6,7 @@
 #include <lauxlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "shell/player_list.h"
@@ -41,6 +42,23 @@ protected:
     }
 
     bool exists(const std::string& name) const { return std::filesystem::exists(dir.file(name)); }
+
+    // Writes `name` as a file that starts with `line` and then never ends,
+    // then as one that asks for ever more memory; `readAndCheck` reads it and
+    // checks that the defaults stayed, and each file must be kept aside whole.
+    void expectBoundlessFilesKeptAside(const std::string& name, const std::string& line,
+                                       const std::function<void()>& readAndCheck) {
+        const std::string files[] = {line + "\nwhile true do end\n",
+                                     line + "\nlocal s = 'x' for i = 1, 40 do s = s .. s end\n"};
+        for (const std::string& text : files) {
+            SCOPED_TRACE(text);
+            std::filesystem::remove(dir.file(name + ".damaged-1"));
+            dir.write(name, text);
+            readAndCheck();
+            EXPECT_EQ(dir.read(name + ".damaged-1"), text);
+            EXPECT_FALSE(exists(name));
+        }
+    }
 
     testing_support::ScopedFakePlatform platform;
     testing_support::TempDir dir;
