@@ -7,6 +7,7 @@
 #include "shell/game_config.h"
 #include "z_log.h"
 #include "z_readers.h"
+#include "z_safe_file.h"
 
 namespace field {
 
@@ -30,6 +31,15 @@ std::string nameOf(const char* table, const std::string& level) {
 LevelContext& levelContext() { return theContext; }
 
 bool startLevel(const std::string& name) {
+    // Both become file names inside their content folders.
+    const std::string background = nameOf("levels_back", name);
+    for (const std::string& key : {name, background}) {
+        if (key.empty() || zest::isPlainFileName(key)) continue;
+        ZLOGF(zest::kLogError,
+              boost::format("level [%1%]: [%2%] is no plain file name; the level is not started") %
+                  name % key);
+        return false;
+    }
     const std::string dir = zest::luaToString(zest::Lua::State::instance().global("dir_leveldata"));
     std::unique_ptr<zest::Lua::State> script(new zest::Lua::State());
     if (script->doFile(dir + name + ".lua") != 0) {
@@ -41,7 +51,7 @@ bool startLevel(const std::string& name) {
     c.levelName = name;
     const std::string mode = nameOf("levels_mode", name);
     c.mode = mode.empty() ? "normal" : mode;
-    c.backgroundKey = nameOf("levels_back", name);
+    c.backgroundKey = background;
     thePanel.active = false;
     return resetFieldForLevel();
 }

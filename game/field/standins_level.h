@@ -29,7 +29,8 @@ LevelContext& levelContext();
 // the level's own, takes the mode from `levels_mode`[name].name and the
 // background key from `levels_back`[name].name when the game configuration
 // has those tables, and resets the field for the level. False when the level
-// file could not be run (logged; the field is left as it was).
+// file could not be run, or when the name or the background key would leave
+// its folder (logged; the field is left as it was, nothing is run).
 bool startLevel(const std::string& name);
 // Leaves the level: clears the field's effects and closes the level's state.
 void leaveLevel();
