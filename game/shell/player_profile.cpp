@@ -1,5 +1,7 @@
 #include "shell/player_profile.h"
 
+#include <algorithm>
+#include <type_traits>
 #include <vector>
 
 #include "shell/player_list.h"
@@ -35,377 +37,265 @@ int configInt(const StackValue& table, const char* key, const char* tableName) {
     return table[key].toInt();
 }
 
+// ---- start values that come from the game configuration ---------------------------
+
+// The first `count` house flags from `m_common.init_houses`.
+void startHouses(PlayerProfile& p, int count) {
+    StackValue init =
+        configField(zest::Lua::State::instance().global("m_common"), "init_houses", "m_common");
+    if (init.isTable())
+        for (int i = 1; i <= count; ++i) p.is_map_house[i - 1] = init[i].toBool();
+}
+
+// The buildings `g_interface.chapter_0.build_open[1..3]` are offered in the
+// shop from the start.
+void startOpenBuildings(PlayerProfile& p, int) {
+    StackValue chapter =
+        configField(zest::Lua::State::instance().global("g_interface"), "chapter_0", "g_interface");
+    StackValue open = configField(chapter, "build_open", "g_interface.chapter_0");
+    if (!open.isTable()) return;
+    for (int j = 1; j <= 3; ++j) {
+        int b = open[j].toInt();
+        if (b >= 0 && b < kBuildingCount)
+            p.is_build_open[b] = true;
+        else
+            ZLOGF(zest::kLogWarning, boost::format("build_open names no building [%1%]") % b);
+    }
+}
+
+// The help pages `a44_gamehelp.open_pages` are unlocked from the start.
+void startHelpPages(PlayerProfile& p, int) {
+    StackValue pages = configField(zest::Lua::State::instance().global("a44_gamehelp"),
+                                   "open_pages", "a44_gamehelp");
+    if (!pages.isTable()) return;
+    int n = pages.length();
+    for (int j = 1; j <= n; ++j) {
+        int page = helpPageIdFromKey(pages[j].toString());
+        if (page >= 0 && page < kHelpPageCount) p.is_gamehelp[page] = true;
+    }
+}
+
+// ---- the profile's fields -----------------------------------------------------------
+
+// When a field goes back to its start value.
+enum class Reset {
+    NewGame,    // with every new game (and for a new player)
+    NewPlayer,  // only for a new player: a new game keeps it
+    Never,      // set by whoever makes the profile (uin), or no field of it (options)
+};
+
+// A field's start value: `number` for it or every item of it (0 is also
+// false and the empty text, 1 is true); then, when given, the entry `common`
+// of `m_common`, or `set` with the field's item count.
+struct Start {
+    Reset reset;
+    int number;
+    const char* common;
+    void (*set)(PlayerProfile&, int count);
+};
+constexpr Start value(int number, Reset reset) { return {reset, number, nullptr, nullptr}; }
+constexpr Start common(const char* key) { return {Reset::NewGame, 0, key, nullptr}; }
+constexpr Start computed(void (*set)(PlayerProfile&, int), Reset reset) {
+    return {reset, 0, nullptr, set};
+}
+constexpr Start kGame = value(0, Reset::NewGame);
+constexpr Start kPlayer = value(0, Reset::NewPlayer);
+constexpr Start kKept = value(0, Reset::Never);
+
+// Every statement of the profile file, in the file's order, with the field it
+// holds and its start value. This list is the one description of the record:
+// the start values, the reader and the writer all follow it. A new field is a
+// member of PlayerProfile and one line here; its key must be new in the file.
+// `f` is called as f(key, field, start) and, for an array written with fewer
+// items than it holds, f(key, field, start, count).
+template <typename Profile, typename Options, typename Field>
+void eachProfileField(Profile& p, Options& o, int houses, Field&& f) {
+    const Reset game = Reset::NewGame;
+    const Reset player = Reset::NewPlayer;
+    f("uin", p.uin, kKept);
+    f("heroinfo_state", p.heroinfo_state, kPlayer);
+    f("is_trophy", p.is_trophy, kPlayer);
+    f("is_show_tips", p.is_show_tips, value(1, player));
+    f("is_show_help", p.is_show_help, value(1, player));
+    f("castle_upgrade", p.castle_upgrade, kGame);
+    f("castle_name", p.castle_name, kGame);
+    f("is_tip", p.is_tip, value(1, game));
+    f("is_map_house", p.is_map_house, computed(startHouses, game), houses);
+    f("is_map_build", p.is_map_build, kGame);
+    f("is_map_build_work", p.is_map_build_work, kGame);
+    f("is_build_open", p.is_build_open, computed(startOpenBuildings, game));
+    f("is_build_msg", p.is_build_msg, kGame);
+    f("build_need_res_gold", p.build_need_res_gold, kGame);
+    f("is_gamehelp", p.is_gamehelp, computed(startHelpPages, player));
+    f("is_play", p.is_play, kGame);
+    f("dif", p.dif, value(1, game));
+    f("lap", p.lap, kGame);
+    f("max_level", p.max_level, kGame);
+    f("chapter", p.chapter, kGame);
+    f("level_type", p.level_type, kGame);
+    f("level_common", p.level_common, kGame);
+    f("level_basic", p.level_basic, kGame);
+    f("level_reserve", p.level_reserve, kGame);
+    f("level_extra", p.level_extra, kGame);
+    f("chapter_med", p.chapter_med, kGame);
+    f("score", p.score, common("init_score"));
+    f("lives", p.lives, common("init_lives"));
+    f("gold", p.gold, common("init_gold"));
+    f("phoenix", p.phoenix, common("init_phoenix"));
+    f("men", p.men, common("init_man_total"));
+    f("food_dec", p.food_dec, common("init_food_dec"));
+    f("defence_dec", p.defence_dec, common("init_defence_dec"));
+    f("culture_dec", p.culture_dec, common("init_culture_dec"));
+    f("is_msg", p.is_msg, kGame);
+    f("msg_place_name", p.msg_place_name, kGame);
+    f("msg_place_num", p.msg_place_num, kGame);
+    f("msg_name", p.msg_name, kGame);
+    f("msg_guin", p.msg_guin, kGame);
+    f("msg_last_guin", p.msg_last_guin, kGame);
+    f("skips", p.skips, common("init_skips"));
+    f("town_status", p.town_status, kGame);
+    f("is_game_ending", p.is_game_ending, kGame);
+    f("is_game_win", p.is_game_win, kGame);
+    f("stat_chains", p.stat_chains, kPlayer);
+    f("stat_chips", p.stat_chips, kPlayer);
+    f("stat_max_chain", p.stat_max_chain, kPlayer);
+    f("stat_max_combo", p.stat_max_combo, kPlayer);
+    f("stat_gold", p.stat_gold, kPlayer);
+    f("stat_phoenix", p.stat_phoenix, kPlayer);
+    f("stat_monoliths", p.stat_monoliths, kPlayer);
+    f("stat_playtime", p.stat_playtime, kPlayer);
+    f("stat_heroes", p.stat_heroes, kPlayer);
+    f("stat_coins", p.stat_coins, kPlayer);
+    f("stat_chests", p.stat_chests, kPlayer);
+    f("stat_bonuslevel_chests", p.stat_bonuslevel_chests, kPlayer);
+    f("stat_puzzle_completed", p.stat_puzzle_completed, kGame);
+    f("stat_rank_hero_contract", p.stat_rank_hero_contract, kGame);
+    f("stat_zeus_help", p.stat_zeus_help, kPlayer);
+    f("stat_zeus_nohelplevel_contract", p.stat_zeus_nohelplevel_contract, kGame);
+    f("stat_joyman_contract_1", p.stat_joyman_contract_1, kPlayer);
+    f("stat_build_contract", p.stat_build_contract, kPlayer);
+    // The options live in GameOptions but travel with the player.
+    f("options_sound_volume", o.soundVolume, kKept);
+    f("options_music_volume", o.musicVolume, kKept);
+    f("options_is_cursor_system", o.isCursorSystem, kKept);
+    f("intro_reel_skip", p.intro_reel_skip, kPlayer);  // absent in older files: 0
+}
+
+// ---- start values ---------------------------------------------------------------
+
+void startItem(int& v, int number) { v = number; }
+void startItem(bool& v, int number) { v = number != 0; }
+void startItem(std::string& v, int) { v.clear(); }
+template <typename T, std::size_t N>
+void startItem(std::array<T, N>& a, int number) {
+    for (T& item : a) startItem(item, number);
+}
+
+class StartValues {
+public:
+    StartValues(PlayerProfile& p, bool full) : p_(p), full_(full) {}
+
+    template <typename T>
+    void operator()(const char*, T& field, const Start& start, int count = 0) {
+        if (start.reset == Reset::Never || (start.reset == Reset::NewPlayer && !full_)) return;
+        startItem(field, start.number);
+        if constexpr (std::is_same_v<T, int>)
+            if (start.common)
+                field = configInt(zest::Lua::State::instance().global("m_common"), start.common,
+                                  "m_common");
+        if (start.set) start.set(p_, count);
+    }
+
+private:
+    PlayerProfile& p_;
+    bool full_;
+};
+
 void setNewProfileValues(PlayerProfile& p, bool full) {
-    zest::Lua::State& config = zest::Lua::State::instance();
-    p.is_play = false;
-    p.dif = 1;
-    p.lap = 0;
-    {
-        StackValue common = config.global("m_common");
-        p.score = configInt(common, "init_score", "m_common");
-        p.lives = configInt(common, "init_lives", "m_common");
-        p.gold = configInt(common, "init_gold", "m_common");
-        p.phoenix = configInt(common, "init_phoenix", "m_common");
-        p.men = configInt(common, "init_man_total", "m_common");
-        p.food_dec = configInt(common, "init_food_dec", "m_common");
-        p.defence_dec = configInt(common, "init_defence_dec", "m_common");
-        p.culture_dec = configInt(common, "init_culture_dec", "m_common");
-    }
-    p.max_level = p.chapter = p.level_type = p.level_common = 0;
-    p.level_basic = p.level_reserve = p.level_extra = 0;
-    p.chapter_med.fill(0);
-    p.castle_upgrade = 0;
-    for (std::string& s : p.castle_name) s.clear();
-    p.is_tip.fill(true);
-
-    p.is_map_house.fill(false);
-    {
-        int houses = profileHouseCount();
-        StackValue init = configField(config.global("m_common"), "init_houses", "m_common");
-        if (init.isTable())
-            for (int i = 1; i <= houses; ++i) p.is_map_house[i - 1] = init[i].toBool();
-    }
-
-    p.is_map_build.fill(false);
-    p.is_map_build_work.fill(false);
-    p.is_build_open.fill(false);
-    {
-        StackValue chapter = configField(config.global("g_interface"), "chapter_0", "g_interface");
-        StackValue open = configField(chapter, "build_open", "g_interface.chapter_0");
-        if (open.isTable()) {
-            for (int j = 1; j <= 3; ++j) {
-                int b = open[j].toInt();
-                if (b >= 0 && b < kBuildingCount)
-                    p.is_build_open[b] = true;
-                else
-                    ZLOGF(zest::kLogWarning,
-                          boost::format("build_open names no building [%1%]") % b);
-            }
-        }
-    }
-    p.build_need_res_gold.fill(0);
-    p.is_build_msg.fill(false);
-
-    p.is_msg.fill(false);
-    for (std::string& s : p.msg_place_name) s.clear();
-    for (std::string& s : p.msg_name) s.clear();
-    p.msg_place_num.fill(0);
-    p.msg_guin.fill(0);
-    p.msg_last_guin = 0;
-
-    p.skips = configInt(config.global("m_common"), "init_skips", "m_common");
-    p.town_status = 0;
-    p.is_game_ending = false;
-    p.is_game_win = false;
-    p.stat_rank_hero_contract = 0;
-    p.stat_zeus_nohelplevel_contract = 0;
-    p.stat_puzzle_completed = 0;
-
-    if (!full) return;
-
-    p.is_trophy.fill(false);
-    p.is_gamehelp.fill(false);
-    p.stat_chains = p.stat_chips = p.stat_max_chain = p.stat_max_combo = 0;
-    p.stat_gold = p.stat_phoenix = p.stat_monoliths = p.stat_playtime = 0;
-    p.stat_heroes = p.stat_coins = p.stat_chests = p.stat_bonuslevel_chests = 0;
-    p.stat_puzzle_completed = p.stat_rank_hero_contract = p.stat_zeus_help = 0;
-    p.stat_zeus_nohelplevel_contract = p.stat_joyman_contract_1 = p.stat_build_contract = 0;
-    p.heroinfo_state.fill(0);
-    p.is_show_tips = true;
-    p.is_show_help = true;
-    {
-        StackValue pages = configField(config.global("a44_gamehelp"), "open_pages", "a44_gamehelp");
-        if (pages.isTable()) {
-            int n = pages.length();
-            for (int j = 1; j <= n; ++j) {
-                int page = helpPageIdFromKey(pages[j].toString());
-                if (page >= 0 && page < kHelpPageCount) p.is_gamehelp[page] = true;
-            }
-        }
-    }
-    p.intro_reel_skip = 0;
+    eachProfileField(p, gameOptions, profileHouseCount(), StartValues(p, full));
 }
 
 // ---- writing ------------------------------------------------------------------
 
-class ProfileText {
+std::string scalarText(int v) { return std::to_string(v); }
+std::string scalarText(bool v) { return v ? "1" : "0"; }
+std::string itemText(int v) { return std::to_string(v); }
+std::string itemText(bool v) { return v ? "true" : "false"; }
+std::string itemText(const std::string& v) { return zest::luaQuote(v); }
+
+// Scalars as "key = V;", arrays as "key = { a,b,c };" with no space after
+// the commas; booleans are 1 or 0 alone and true or false in arrays.
+class FileText {
 public:
-    void value(const char* key, int v) {
-        text_ += std::string(key) + " = " + std::to_string(v) + ";\n";
+    template <typename T>
+    void operator()(const char* key, const T& v, const Start&) {
+        text_ += std::string(key) + " = " + scalarText(v) + ";\n";
     }
-    void flag(const char* key, bool v) { value(key, v ? 1 : 0); }
-
-    template <std::size_t N>
-    void ints(const char* key, const std::array<int, N>& a, int count = N) {
-        items(key, count, [&](int i) { return std::to_string(a[i]); });
-    }
-    template <std::size_t N>
-    void bools(const char* key, const std::array<bool, N>& a, int count = N) {
-        items(key, count, [&](int i) { return std::string(a[i] ? "true" : "false"); });
-    }
-    template <std::size_t N>
-    void strings(const char* key, const std::array<std::string, N>& a) {
-        items(key, N, [&](int i) { return zest::luaQuote(a[i]); });
-    }
-
-    const std::string& text() const { return text_; }
-
-private:
-    template <typename F>
-    void items(const char* key, int count, F item) {
+    template <typename T, std::size_t N>
+    void operator()(const char* key, const std::array<T, N>& a, const Start&,
+                    int count = static_cast<int>(N)) {
         text_ += std::string(key) + " = { ";
+        count = std::min(count, static_cast<int>(N));
         for (int i = 0; i < count; ++i) {
-            text_ += item(i);
+            text_ += itemText(a[i]);
             if (i + 1 < count) text_ += ",";
         }
         text_ += " };\n";
     }
 
+    const std::string& text() const { return text_; }
+
+private:
     std::string text_;
 };
 
 std::string profileText(const PlayerProfile& p) {
-    ProfileText t;
-    t.value("uin", p.uin);
-    t.ints("heroinfo_state", p.heroinfo_state);
-    t.bools("is_trophy", p.is_trophy);
-    t.flag("is_show_tips", p.is_show_tips);
-    t.flag("is_show_help", p.is_show_help);
-    t.value("castle_upgrade", p.castle_upgrade);
-    t.strings("castle_name", p.castle_name);
-    t.bools("is_tip", p.is_tip);
-    t.bools("is_map_house", p.is_map_house, profileHouseCount());
-    t.bools("is_map_build", p.is_map_build);
-    t.bools("is_map_build_work", p.is_map_build_work);
-    t.bools("is_build_open", p.is_build_open);
-    t.bools("is_build_msg", p.is_build_msg);
-    t.ints("build_need_res_gold", p.build_need_res_gold);
-    t.bools("is_gamehelp", p.is_gamehelp);
-    t.flag("is_play", p.is_play);
-    t.value("dif", p.dif);
-    t.value("lap", p.lap);
-    t.value("max_level", p.max_level);
-    t.value("chapter", p.chapter);
-    t.value("level_type", p.level_type);
-    t.value("level_common", p.level_common);
-    t.value("level_basic", p.level_basic);
-    t.value("level_reserve", p.level_reserve);
-    t.value("level_extra", p.level_extra);
-    t.ints("chapter_med", p.chapter_med);
-    t.value("score", p.score);
-    t.value("lives", p.lives);
-    t.value("gold", p.gold);
-    t.value("phoenix", p.phoenix);
-    t.value("men", p.men);
-    t.value("food_dec", p.food_dec);
-    t.value("defence_dec", p.defence_dec);
-    t.value("culture_dec", p.culture_dec);
-    t.bools("is_msg", p.is_msg);
-    t.strings("msg_place_name", p.msg_place_name);
-    t.ints("msg_place_num", p.msg_place_num);
-    t.strings("msg_name", p.msg_name);
-    t.ints("msg_guin", p.msg_guin);
-    t.value("msg_last_guin", p.msg_last_guin);
-    t.value("skips", p.skips);
-    t.value("town_status", p.town_status);
-    t.flag("is_game_ending", p.is_game_ending);
-    t.flag("is_game_win", p.is_game_win);
-    t.value("stat_chains", p.stat_chains);
-    t.value("stat_chips", p.stat_chips);
-    t.value("stat_max_chain", p.stat_max_chain);
-    t.value("stat_max_combo", p.stat_max_combo);
-    t.value("stat_gold", p.stat_gold);
-    t.value("stat_phoenix", p.stat_phoenix);
-    t.value("stat_monoliths", p.stat_monoliths);
-    t.value("stat_playtime", p.stat_playtime);
-    t.value("stat_heroes", p.stat_heroes);
-    t.value("stat_coins", p.stat_coins);
-    t.value("stat_chests", p.stat_chests);
-    t.value("stat_bonuslevel_chests", p.stat_bonuslevel_chests);
-    t.value("stat_puzzle_completed", p.stat_puzzle_completed);
-    t.value("stat_rank_hero_contract", p.stat_rank_hero_contract);
-    t.value("stat_zeus_help", p.stat_zeus_help);
-    t.value("stat_zeus_nohelplevel_contract", p.stat_zeus_nohelplevel_contract);
-    t.value("stat_joyman_contract_1", p.stat_joyman_contract_1);
-    t.value("stat_build_contract", p.stat_build_contract);
-    t.value("options_sound_volume", gameOptions.soundVolume);
-    t.value("options_music_volume", gameOptions.musicVolume);
-    t.flag("options_is_cursor_system", gameOptions.isCursorSystem);
-    t.value("intro_reel_skip", p.intro_reel_skip);
-    return t.text();
+    FileText text;
+    eachProfileField(p, gameOptions, profileHouseCount(), text);
+    return text.text();
 }
 
 // ---- reading ------------------------------------------------------------------
 
-class ProfileReader {
+void readItem(const StackValue& v, int& out) { out = v.toInt(); }
+void readItem(const StackValue& v, bool& out) { out = v.toBool(); }
+void readItem(const StackValue& v, std::string& out) { out = v.toString(); }
+
+// A missing scalar reads as 0 or false; an array that is missing or no table
+// keeps its start values (with a Warning).
+class FileValues {
 public:
-    ProfileReader(zest::Lua::State& state, const std::string& path) : state_(state), path_(path) {}
+    FileValues(zest::Lua::State& state, const std::string& path) : state_(state), path_(path) {}
 
-    int value(const char* key) { return state_.global(key).toInt(); }
-    bool flag(const char* key) { return state_.global(key).toBool(); }
-
-    template <std::size_t N>
-    void ints(const char* key, std::array<int, N>& a, int count = N) {
-        items(key, count, [&](int i, const StackValue& v) { a[i] = v.toInt(); });
+    template <typename T>
+    void operator()(const char* key, T& v, const Start&) {
+        readItem(state_.global(key), v);
     }
-    template <std::size_t N>
-    void bools(const char* key, std::array<bool, N>& a, int count = N) {
-        items(key, count, [&](int i, const StackValue& v) { a[i] = v.toBool(); });
-    }
-    template <std::size_t N>
-    void strings(const char* key, std::array<std::string, N>& a) {
-        items(key, N, [&](int i, const StackValue& v) { a[i] = v.toString(); });
+    template <typename T, std::size_t N>
+    void operator()(const char* key, std::array<T, N>& a, const Start&,
+                    int count = static_cast<int>(N)) {
+        StackValue array = state_.global(key);
+        if (!isSavedArray(array, key, path_)) return;
+        count = std::min(count, static_cast<int>(N));
+        for (int i = 0; i < count; ++i) readItem(array[i + 1], a[i]);
     }
 
 private:
-    template <typename F>
-    void items(const char* key, int count, F store) {
-        StackValue array = state_.global(key);
-        if (!isSavedArray(array, key, path_)) return;
-        for (int i = 0; i < count; ++i) store(i, array[i + 1]);
-    }
-
     zest::Lua::State& state_;
     std::string path_;
 };
 
-void readProfileValues(PlayerProfile& p, zest::Lua::State& state, const std::string& path) {
-    ProfileReader r(state, path);
-    p.uin = r.value("uin");
-    r.ints("heroinfo_state", p.heroinfo_state);
-    r.bools("is_trophy", p.is_trophy);
-    p.is_show_tips = r.flag("is_show_tips");
-    p.is_show_help = r.flag("is_show_help");
-    p.castle_upgrade = r.value("castle_upgrade");
-    r.strings("castle_name", p.castle_name);
-    r.bools("is_tip", p.is_tip);
-    r.bools("is_map_house", p.is_map_house, profileHouseCount());
-    r.bools("is_map_build", p.is_map_build);
-    r.bools("is_map_build_work", p.is_map_build_work);
-    r.bools("is_build_open", p.is_build_open);
-    r.bools("is_build_msg", p.is_build_msg);
-    r.ints("build_need_res_gold", p.build_need_res_gold);
-    r.bools("is_gamehelp", p.is_gamehelp);
-    p.is_play = r.flag("is_play");
-    p.dif = r.value("dif");
-    p.lap = r.value("lap");
-    p.max_level = r.value("max_level");
-    p.chapter = r.value("chapter");
-    p.level_type = r.value("level_type");
-    p.level_common = r.value("level_common");
-    p.level_basic = r.value("level_basic");
-    p.level_reserve = r.value("level_reserve");
-    p.level_extra = r.value("level_extra");
-    r.ints("chapter_med", p.chapter_med);
-    p.score = r.value("score");
-    p.lives = r.value("lives");
-    p.gold = r.value("gold");
-    p.phoenix = r.value("phoenix");
-    p.men = r.value("men");
-    p.food_dec = r.value("food_dec");
-    p.defence_dec = r.value("defence_dec");
-    p.culture_dec = r.value("culture_dec");
-    r.bools("is_msg", p.is_msg);
-    r.strings("msg_place_name", p.msg_place_name);
-    r.ints("msg_place_num", p.msg_place_num);
-    r.strings("msg_name", p.msg_name);
-    r.ints("msg_guin", p.msg_guin);
-    p.msg_last_guin = r.value("msg_last_guin");
-    p.skips = r.value("skips");
-    p.town_status = r.value("town_status");
-    p.is_game_ending = r.flag("is_game_ending");
-    p.is_game_win = r.flag("is_game_win");
-    p.stat_chains = r.value("stat_chains");
-    p.stat_chips = r.value("stat_chips");
-    p.stat_max_chain = r.value("stat_max_chain");
-    p.stat_max_combo = r.value("stat_max_combo");
-    p.stat_gold = r.value("stat_gold");
-    p.stat_phoenix = r.value("stat_phoenix");
-    p.stat_monoliths = r.value("stat_monoliths");
-    p.stat_playtime = r.value("stat_playtime");
-    p.stat_heroes = r.value("stat_heroes");
-    p.stat_coins = r.value("stat_coins");
-    p.stat_chests = r.value("stat_chests");
-    p.stat_bonuslevel_chests = r.value("stat_bonuslevel_chests");
-    p.stat_puzzle_completed = r.value("stat_puzzle_completed");
-    p.stat_rank_hero_contract = r.value("stat_rank_hero_contract");
-    p.stat_zeus_help = r.value("stat_zeus_help");
-    p.stat_zeus_nohelplevel_contract = r.value("stat_zeus_nohelplevel_contract");
-    p.stat_joyman_contract_1 = r.value("stat_joyman_contract_1");
-    p.stat_build_contract = r.value("stat_build_contract");
-    gameOptions.soundVolume = r.value("options_sound_volume");
-    gameOptions.musicVolume = r.value("options_music_volume");
-    gameOptions.isCursorSystem = r.flag("options_is_cursor_system");
-    p.intro_reel_skip = r.value("intro_reel_skip");  // absent in older files: 0
-}
-
 // The globals of the profile file; nothing else is taken from it.
-const std::vector<std::string> kProfileKeys = {"uin",
-                                               "heroinfo_state",
-                                               "is_trophy",
-                                               "is_show_tips",
-                                               "is_show_help",
-                                               "castle_upgrade",
-                                               "castle_name",
-                                               "is_tip",
-                                               "is_map_house",
-                                               "is_map_build",
-                                               "is_map_build_work",
-                                               "is_build_open",
-                                               "is_build_msg",
-                                               "build_need_res_gold",
-                                               "is_gamehelp",
-                                               "is_play",
-                                               "dif",
-                                               "lap",
-                                               "max_level",
-                                               "chapter",
-                                               "level_type",
-                                               "level_common",
-                                               "level_basic",
-                                               "level_reserve",
-                                               "level_extra",
-                                               "chapter_med",
-                                               "score",
-                                               "lives",
-                                               "gold",
-                                               "phoenix",
-                                               "men",
-                                               "food_dec",
-                                               "defence_dec",
-                                               "culture_dec",
-                                               "is_msg",
-                                               "msg_place_name",
-                                               "msg_place_num",
-                                               "msg_name",
-                                               "msg_guin",
-                                               "msg_last_guin",
-                                               "skips",
-                                               "town_status",
-                                               "is_game_ending",
-                                               "is_game_win",
-                                               "stat_chains",
-                                               "stat_chips",
-                                               "stat_max_chain",
-                                               "stat_max_combo",
-                                               "stat_gold",
-                                               "stat_phoenix",
-                                               "stat_monoliths",
-                                               "stat_playtime",
-                                               "stat_heroes",
-                                               "stat_coins",
-                                               "stat_chests",
-                                               "stat_bonuslevel_chests",
-                                               "stat_puzzle_completed",
-                                               "stat_rank_hero_contract",
-                                               "stat_zeus_help",
-                                               "stat_zeus_nohelplevel_contract",
-                                               "stat_joyman_contract_1",
-                                               "stat_build_contract",
-                                               "options_sound_volume",
-                                               "options_music_volume",
-                                               "options_is_cursor_system",
-                                               "intro_reel_skip"};
+const std::vector<std::string>& profileKeys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> names;
+        PlayerProfile p;
+        GameOptions o;
+        eachProfileField(p, o, 0, [&](const char* key, auto&&...) { names.emplace_back(key); });
+        return names;
+    }();
+    return keys;
+}
 
 std::string activeProfilePath() {
     return userFilePath("profile_" + std::to_string(playerList.slot[playerList.active_num]) +
@@ -454,8 +344,8 @@ bool readProfile() {
     setNewProfileValues(loaded, true);
 
     zest::Lua::State state;
-    bool ok = zest::readSaveFile(state, path, kProfileKeys);
-    if (ok) readProfileValues(loaded, state, path);
+    bool ok = zest::readSaveFile(state, path, profileKeys());
+    if (ok) eachProfileField(loaded, gameOptions, profileHouseCount(), FileValues(state, path));
     playerProfile = loaded;
     return ok;
 }

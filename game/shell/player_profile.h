@@ -17,6 +17,9 @@ constexpr int kMessageSlots = 10;
 constexpr int kHelpPageCount = 30;
 constexpr int kChapterMedSlots = 5;
 
+// Every field is also one line of the field list in player_profile.cpp, which
+// gives its key in the file and its start value; the defaults, the reader and
+// the writer all follow that list.
 struct PlayerProfile {
     int uin = 0;
     bool is_play = false;
