@@ -40,6 +40,9 @@ public:
     bool enabled() const { return enabled_; }
 
     bool initSound();
+    // Closes the device `initSound` opened and forgets every loaded sound;
+    // a later `initSound` starts afresh. Called at engine shutdown.
+    void shutdownSound();
     bool loadSound(const std::string& name);
     void loadSoundsOfKind(int kind);
 
@@ -114,6 +117,7 @@ private:
 
 // The running game's manager, by the names the rest of the program uses.
 bool initSound();
+void shutdownSound();
 bool loadSound(const std::string& name);
 void loadSoundsOfKind(int kind);
 void playSound(const std::string& name, int fadeMs);

@@ -169,8 +169,11 @@ public:
 // Creates the platform (the SDL2 backend); null when it cannot be made.
 std::unique_ptr<Platform> createPlatform();
 
-// Shows a modal error box (or writes to stderr when no display exists).
-void messageBox(const std::string& text, const std::string& caption);
+// The caption of an error box when none is given, as the system words it.
+extern const char* const kDefaultBoxCaption;
+// Shows a modal error box (or writes to stderr when no display exists); an
+// empty caption takes the default one.
+void messageBox(const std::string& text, const std::string& caption = std::string());
 
 }  // namespace platform
 }  // namespace zest

@@ -8,7 +8,7 @@
 #include "field/standins_level.h"
 #include "shell/scene_nodes.h"
 #include "z_sound.h"
-#include "z_timers.h"
+#include "z_random.h"
 
 namespace field {
 

@@ -6,7 +6,7 @@
 #include "field/field_model.h"
 #include "z_geometry.h"
 #include "z_input.h"
-#include "z_timers.h"
+#include "z_random.h"
 
 namespace field {
 

@@ -14,7 +14,7 @@
 #include "field/spawn_schedule.h"
 #include "field/standins_level.h"
 #include "shell/scene_nodes.h"
-#include "z_timers.h"
+#include "z_random.h"
 
 namespace field {
 

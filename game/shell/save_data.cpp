@@ -1,8 +1,8 @@
 #include "shell/save_data.h"
 
-#include "platform/system.h"
 #include "z_log.h"
 #include "z_safe_file.h"
+#include "z_system.h"
 #include "z_userdir.h"
 
 namespace shell {
@@ -10,7 +10,7 @@ namespace shell {
 std::string userFilePath(const std::string& name) { return zest::userFolder() + "/" + name; }
 
 bool runSaveFile(zest::Lua::State& state, const std::string& path) {
-    if (!zest::platform::fileExists(zest::platform::nativePath(path))) return false;
+    if (!zest::fileExists(path)) return false;
     if (state.doDataFile(path) == 0) return true;
     zest::keepFileAside(path);
     return false;

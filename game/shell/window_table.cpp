@@ -9,7 +9,7 @@
 #include "z_core.h"
 #include "z_log.h"
 #include "z_scene.h"
-#include "z_timers.h"
+#include "shell/timers.h"
 #include "z_userdir.h"
 
 namespace shell {
@@ -120,7 +120,7 @@ bool updateWindows() {
 bool frameWindows() {
     updateWindows();
     addPlayTime();
-    zest::updateFrameTick();
+    updateFrameTick();
     stepTransition();
 
     if (g_table[kQuitConfirmWindow].frame) {

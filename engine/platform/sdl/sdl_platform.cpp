@@ -534,7 +534,10 @@ bool SdlPlatform::snapshot(const std::string& path) {
 
 std::unique_ptr<Platform> createPlatform() { return std::make_unique<SdlPlatform>(); }
 
-void messageBox(const std::string& text, const std::string& caption) {
+const char* const kDefaultBoxCaption = "Error";
+
+void messageBox(const std::string& text, const std::string& captionIn) {
+    const std::string caption = captionIn.empty() ? kDefaultBoxCaption : captionIn;
     // A box needs a display; headless runs (and failures to show one) write
     // the message where a console user sees it.
     bool display = false;

@@ -605,6 +605,10 @@ TEST(SdlPlatform, MessageBoxWithoutADisplayGoesToStderr) {
     ::testing::internal::CaptureStderr();
     messageBox("Can't create window", "Error");
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Error: Can't create window\n");
+    ::testing::internal::CaptureStderr();
+    messageBox("Can't create hge");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              std::string(kDefaultBoxCaption) + ": Can't create hge\n");
 }
 
 }  // namespace
