@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/platform.h"
 #include "platform/system.h"
 #include "z_config.h"
 #include "z_cursor.h"
@@ -164,13 +165,8 @@ bool engineInit(void* parentWindow) {
     const EngineConfig& cfg = engineConfig();
     s.width = cfg.screenWidth;
     s.height = cfg.screenHeight;
-    s.bpp = cfg.screenBpp;
     s.windowed = !cfg.fullscreen;
     s.hideCursor = false;
-    s.zBuffer = false;
-    s.sound = false;
-    s.splash = false;
-    s.dontSuspend = true;
     (void)parentWindow;  // no parent windows on this platform
     g_platform->setSettings(s);
     platform::Callbacks cb;

@@ -5,9 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/platform.h"
-
 namespace zest {
+
+namespace platform {
+class Platform;  // platform/platform.h, private to the engine
+}
 
 using GameFunction = std::function<bool()>;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/audio.h"
 #include "platform/system.h"
 #include "z_config.h"
 #include "z_core.h"

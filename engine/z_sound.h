@@ -9,14 +9,19 @@
 // nothing sounds; the game goes on silently.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
-
 namespace zest {
+namespace platform {
+// The audio device (platform/audio.h, private to the engine).
+class Audio;
+using AudioSample = std::uint32_t;
+using AudioChannel = std::uint32_t;
+}  // namespace platform
 
 enum SoundGroup : int {
     kSoundGroupEffects = 0,

@@ -4,6 +4,10 @@
 // letterboxed into the window.
 #pragma once
 
+#ifndef ZEST_PLATFORM_ACCESS
+#error "engine/platform is private to the zest engine: include zest's own headers (z_*.h)"
+#endif
+
 #include <cstdint>
 #include <memory>
 #include <string>

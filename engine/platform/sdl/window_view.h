@@ -4,6 +4,10 @@
 // from SDL so it can be checked without a display.
 #pragma once
 
+#ifndef ZEST_PLATFORM_ACCESS
+#error "engine/platform is private to the zest engine: include zest's own headers (z_*.h)"
+#endif
+
 struct SDL_Window;
 
 namespace zest {
