@@ -316,15 +316,26 @@ TEST_F(SdlPlatformTest, InjectedInputReachesTheFrameFunction) {
     EXPECT_FALSE(platform->keyState(-1));
 }
 
+// Events pushed as the system would send them; all of one step's events
+// arrive in one pump.
+void pushKey(Uint32 type, SDL_Scancode scancode, SDL_Keycode sym) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = scancode;
+    e.key.keysym.sym = sym;
+    SDL_PushEvent(&e);
+}
+
+void pushButton(Uint32 type, Uint8 button) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&e);
+}
+
 TEST_F(SdlPlatformTest, WindowEventsBecomeKeyStatesAndKeyPresses) {
-    auto key = [](Uint32 type, SDL_Scancode sc, SDL_Keycode sym) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.scancode = sc;
-        e.key.keysym.sym = sym;
-        SDL_PushEvent(&e);
-    };
     auto text = [](const char* utf8) {
         SDL_Event e{};
         e.type = SDL_TEXTINPUT;
@@ -341,11 +352,11 @@ TEST_F(SdlPlatformTest, WindowEventsBecomeKeyStatesAndKeyPresses) {
     platform->setCallbacks(cb);
 
     // "a" typed, then shift pressed, all in one frame: the last press has no character.
-    key(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a);
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a);
     text("a");
-    key(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT);
-    key(SDL_KEYDOWN, SDL_SCANCODE_RSHIFT, SDLK_RSHIFT);
-    key(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE);
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT);
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_RSHIFT, SDLK_RSHIFT);
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE);
     text("\xC3\xA9\xF0\x9F\x98\x80");
     platform->step();
     ASSERT_EQ(seen.size(), 8u);
@@ -361,12 +372,12 @@ TEST_F(SdlPlatformTest, WindowEventsBecomeKeyStatesAndKeyPresses) {
     EXPECT_TRUE(platform->keyState(8));
 
     // One shift let go while the other is held keeps shift down.
-    key(SDL_KEYUP, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT);
-    key(SDL_KEYUP, SDL_SCANCODE_A, SDLK_a);
+    pushKey(SDL_KEYUP, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT);
+    pushKey(SDL_KEYUP, SDL_SCANCODE_A, SDLK_a);
     platform->step();
     EXPECT_TRUE(platform->keyState(16));
     EXPECT_FALSE(platform->keyState(65));
-    key(SDL_KEYUP, SDL_SCANCODE_RSHIFT, SDLK_RSHIFT);
+    pushKey(SDL_KEYUP, SDL_SCANCODE_RSHIFT, SDLK_RSHIFT);
     platform->step();
     EXPECT_FALSE(platform->keyState(16));
 
@@ -390,25 +401,6 @@ TEST_F(SdlPlatformTest, WindowEventsBecomeKeyStatesAndKeyPresses) {
     SDL_PushEvent(&m);
     platform->step();
     EXPECT_FALSE(platform->keyState(2));
-}
-
-// Events pushed as the system would send them; all of one step's events
-// arrive in one pump.
-void pushKey(Uint32 type, SDL_Scancode scancode, SDL_Keycode sym) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.scancode = scancode;
-    e.key.keysym.sym = sym;
-    SDL_PushEvent(&e);
-}
-
-void pushButton(Uint32 type, Uint8 button) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = button;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    SDL_PushEvent(&e);
 }
 
 TEST_F(SdlPlatformTest, APressAndItsReleaseInOnePumpArePressedThenReleasedOnTheNextFrame) {
