@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/platform.h"
 #include "platform/system.h"
 #include "z_config.h"
 #include "z_cursor.h"
@@ -10,7 +11,6 @@
 #include "z_lua.h"
 #include "z_mesh_algorithms.h"
 #include "z_sound.h"
-#include "z_text_algorithm.h"
 #include "z_texture.h"
 #include "z_userdir.h"
 
@@ -26,6 +26,7 @@ const char* const kDefaultTitle = "\"Z\" engine";
 struct EngineState {
     GameFunction frame, render, focusLost, focusGain, exitRequest;
     std::string gameName = "zest";
+    std::string makerName;
     std::string title = kDefaultTitle;
     int iconId = 0;
     bool localFolder = false;
@@ -99,6 +100,7 @@ void setFocusGainFunction(GameFunction fn) { engine().focusGain = std::move(fn);
 void setExitFunction(GameFunction fn) { engine().exitRequest = std::move(fn); }
 
 void setGameName(const std::string& name) { engine().gameName = name; }
+void setMakerName(const std::string& name) { engine().makerName = name; }
 void setIconId(int id) { engine().iconId = id & 0xFFFF; }
 void setUseLocalFolder(bool local) { engine().localFolder = local; }
 const std::string& gameName() { return engine().gameName; }
@@ -122,12 +124,13 @@ bool engineInit(void* parentWindow) {
 
     e.owned = g_factory ? g_factory() : platform::createPlatform();
     if (!e.owned) {
-        platform::messageBox("Can't create hge", "Error");
+        // The wording is part of what users and tools read; it stays as it is.
+        platform::messageBox("Can't create hge");
         return false;
     }
     g_platform = e.owned.get();
 
-    chooseUserFolder(e.localFolder, e.gameName);
+    chooseUserFolder(e.localFolder, e.makerName, e.gameName);
     setLogFile(userFolder() + "\\game.log");
     loadConfig();
 
@@ -161,13 +164,8 @@ bool engineInit(void* parentWindow) {
     const EngineConfig& cfg = engineConfig();
     s.width = cfg.screenWidth;
     s.height = cfg.screenHeight;
-    s.bpp = cfg.screenBpp;
     s.windowed = !cfg.fullscreen;
     s.hideCursor = false;
-    s.zBuffer = false;
-    s.sound = false;
-    s.splash = false;
-    s.dontSuspend = true;
     (void)parentWindow;  // no parent windows on this platform
     g_platform->setSettings(s);
     platform::Callbacks cb;
@@ -189,7 +187,6 @@ bool engineInit(void* parentWindow) {
     initSound();  // without a sound device the game runs silently
     setSoundGroupVolume(0, cfg.soundVolume);
     setSoundGroupVolume(1, cfg.musicVolume);
-    registerBuiltinTextAlgorithms();
     registerBuiltinAlgorithms();
     return true;
 }
@@ -207,6 +204,9 @@ void engineShutdown() {
     e.lock.release();
     saveConfig();  // writes nothing when start-up never chose the folder
     freeAllTextures();
+    // The device opened at start-up goes with the engine: nothing else in
+    // the process keeps it (or the audio driver it chose) alive.
+    shutdownSound();
     if (g_platform && e.owned && g_platform == e.owned.get()) {
         double frames = static_cast<double>(e.frames);
         double total = e.updateMs + e.renderMs;

@@ -5,9 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/platform.h"
-
 namespace zest {
+
+namespace platform {
+class Platform;  // platform/platform.h, private to the engine
+}
 
 using GameFunction = std::function<bool()>;
 
@@ -18,6 +20,9 @@ void setFocusGainFunction(GameFunction fn);
 void setExitFunction(GameFunction fn);
 
 void setGameName(const std::string& name);
+// The maker's folder between the per-user data home and the game's folder;
+// empty (the default) puts the game's folder right in the data home.
+void setMakerName(const std::string& name);
 void setIconId(int id);
 void setUseLocalFolder(bool local);
 const std::string& gameName();

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/platform.h"
 #include "z_config.h"
 #include "z_core.h"
 #include "z_input.h"

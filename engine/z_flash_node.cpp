@@ -1,5 +1,7 @@
 #include "z_flash_node.h"
 
+#include "platform/movie.h"
+#include "platform/platform.h"
 #include "z_core.h"
 #include "z_log.h"
 

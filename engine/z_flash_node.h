@@ -7,11 +7,14 @@
 #include <memory>
 #include <vector>
 
-#include "platform/movie.h"
 #include "z_node.h"
+#include "z_quad.h"
 #include "z_sprite.h"
 
 namespace zest {
+namespace platform {
+class MoviePlayer;  // platform/movie.h, private to the engine
+}
 
 enum FlashMovieState : int {
     kFlashNoMovie = 0,

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "z_timers.h"
+#include "z_random.h"
 
 namespace zest {
 

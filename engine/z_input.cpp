@@ -1,5 +1,6 @@
 #include "z_input.h"
 
+#include "platform/platform.h"
 #include "z_core.h"
 
 namespace zest {

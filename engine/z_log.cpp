@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "platform/platform.h"
 #include "z_core.h"
 
 namespace zest {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/platform.h"
 #include "z_core.h"
 #include "z_mesh_algorithms.h"
 #include "z_sprite.h"

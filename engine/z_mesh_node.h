@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/platform.h"
+#include "z_quad.h"
 #include "z_node.h"
 
 namespace zest {

@@ -1,6 +1,7 @@
 #include "z_random.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/system.h"
 
@@ -54,5 +55,19 @@ float roundHalfUp(float x) {
 int roundHalfUpInt(float x) { return static_cast<int>(roundHalfUp(x)); }
 
 float degToRad(float degrees) { return degrees * 0.017453292f; }
+
+int randomInRange(int a, int b) {
+    // Compared in a wider type so b - 1 cannot overflow.
+    if (static_cast<long long>(a) < static_cast<long long>(b) - 1) return randomInt(a, b - 1);
+    return a;
+}
+
+PointF randomPointBetween(float x1, float y1, float x2, float y2) {
+    const int w = std::abs(static_cast<int>(x2 - x1));
+    const int h = std::abs(static_cast<int>(y2 - y1));
+    const int dx = randomInRange(0, w);
+    const int dy = randomInRange(0, h);
+    return PointF(x1 + static_cast<float>(dx), y1 + static_cast<float>(dy));
+}
 
 }  // namespace zest

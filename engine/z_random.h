@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "z_types.h"
+
 namespace zest {
 
 // Sets the seed; 0 takes the millisecond clock instead.
@@ -22,5 +24,12 @@ float roundHalfUp(float x);
 int roundHalfUpInt(float x);
 
 float degToRad(float degrees);
+
+// A random integer in [a, b - 1]; a itself when a >= b - 1.
+int randomInRange(int a, int b);
+// A point at whole-pixel offsets from (x1, y1): x1 + [0, |trunc(x2 - x1)| - 1]
+// and likewise for y, so the offsets always grow from the first corner, even
+// when the second corner lies before it.
+PointF randomPointBetween(float x1, float y1, float x2, float y2);
 
 }  // namespace zest

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/audio.h"
 #include "platform/system.h"
 #include "z_config.h"
 #include "z_core.h"
@@ -46,6 +47,7 @@ bool SoundManager::initSound() {
         ownAudio_ = platform::createAudio();
         audio_ = ownAudio_.get();
     }
+    // These start-up texts are part of the log format users and tools read.
     if (audio_->version() != platform::kAudioVersion) {
         enabled_ = false;
         ZLOG(kLogError, "BASS version 2.1 was not loaded. Incorrect BASS.DLL");
@@ -340,6 +342,13 @@ void SoundManager::slideChannel(const LoadedSound& sound, int percent, int ms) {
     audio_->slideVolume(sound.channel, toVolume(target), ms);
 }
 
+void SoundManager::shutdownSound() {
+    if (audio_) audio_->close();  // frees every sample and music with the device
+    sounds_.clear();
+    slides_.clear();
+    enabled_ = false;
+}
+
 SoundManager::LoadedSound* SoundManager::lastPlayingMusic(std::string* name) {
     LoadedSound* last = nullptr;
     for (auto& entry : sounds_) {
@@ -352,6 +361,7 @@ SoundManager::LoadedSound* SoundManager::lastPlayingMusic(std::string* name) {
 }
 
 bool initSound() { return SoundManager::instance().initSound(); }
+void shutdownSound() { SoundManager::instance().shutdownSound(); }
 bool loadSound(const std::string& name) { return SoundManager::instance().loadSound(name); }
 void loadSoundsOfKind(int kind) { SoundManager::instance().loadSoundsOfKind(kind); }
 void playSound(const std::string& name, int fadeMs) {

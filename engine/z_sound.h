@@ -9,14 +9,19 @@
 // nothing sounds; the game goes on silently.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
-
 namespace zest {
+namespace platform {
+// The audio device (platform/audio.h, private to the engine).
+class Audio;
+using AudioSample = std::uint32_t;
+using AudioChannel = std::uint32_t;
+}  // namespace platform
 
 enum SoundGroup : int {
     kSoundGroupEffects = 0,
@@ -40,6 +45,9 @@ public:
     bool enabled() const { return enabled_; }
 
     bool initSound();
+    // Closes the device `initSound` opened and forgets every loaded sound;
+    // a later `initSound` starts afresh. Called at engine shutdown.
+    void shutdownSound();
     bool loadSound(const std::string& name);
     void loadSoundsOfKind(int kind);
 
@@ -114,6 +122,7 @@ private:
 
 // The running game's manager, by the names the rest of the program uses.
 bool initSound();
+void shutdownSound();
 bool loadSound(const std::string& name);
 void loadSoundsOfKind(int kind);
 void playSound(const std::string& name, int fadeMs);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/platform.h"
 #include "z_core.h"
 #include "z_log.h"
 #include "z_readers.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/platform.h"
+#include "z_quad.h"
 #include "z_lua.h"
 #include "z_vector.h"
 

@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/platform.h"
 #include "platform/system.h"
 #include "z_core.h"
 #include "z_log.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/platform.h"
+#include "z_quad.h"
 
 namespace zest {
 

@@ -1,18 +1,36 @@
 #include "z_userdir.h"
 
+#include <boost/format.hpp>
+
+#include "platform/platform.h"
 #include "platform/system.h"
 #include "z_core.h"
 
 namespace zest {
 
-const char* const kMakerFolder = "Quorvelware";
 const char* const kLocalUserFolder = "./userdata";
 
 namespace {
+
+constexpr int kMaxScreenshots = 999;
+
 std::string g_userFolder;
+
+// The first "shotNNN.png" of the user data folder not taken yet; empty when
+// there is no folder or every number is taken.
+std::string freeScreenshotPath() {
+    if (g_userFolder.empty()) return std::string();
+    for (int i = 1; i <= kMaxScreenshots; ++i) {
+        std::string path = (boost::format("%1%/shot%2$03d.png") % g_userFolder % i).str();
+        if (!platform::fileExists(path)) return path;
+    }
+    return std::string();
 }
 
-std::string chooseUserFolder(bool localMode, const std::string& gameName) {
+}  // namespace
+
+std::string chooseUserFolder(bool localMode, const std::string& makerName,
+                             const std::string& gameName) {
     if (localMode) {
         g_userFolder = kLocalUserFolder;
         return g_userFolder;
@@ -22,8 +40,11 @@ std::string chooseUserFolder(bool localMode, const std::string& gameName) {
         g_userFolder = kLocalUserFolder;
         return g_userFolder;
     }
-    std::string folder = home + "/" + kMakerFolder;
-    platform::makeDirs(folder);  // the game's folder below decides
+    std::string folder = home;
+    if (!makerName.empty()) {
+        folder += "/" + makerName;
+        platform::makeDirs(folder);  // the game's folder below decides
+    }
     folder += "/" + gameName;
     g_userFolder = platform::makeDirs(folder) ? folder : kLocalUserFolder;
     return g_userFolder;
@@ -36,7 +57,9 @@ void setUserFolder(const std::string& path) { g_userFolder = path; }
 bool saveScreenshot(const std::string& path) {
     platform::Platform* p = platformInterface();
     if (!p) return false;
-    return p->snapshot(path.empty() ? path : platform::nativePath(path));
+    std::string file = path.empty() ? freeScreenshotPath() : path;
+    if (file.empty()) return false;
+    return p->snapshot(platform::nativePath(file));
 }
 
 }  // namespace zest

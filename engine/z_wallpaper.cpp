@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/platform.h"
 #include "platform/process.h"
 #include "platform/system.h"
 #include "z_core.h"

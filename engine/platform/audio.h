@@ -12,6 +12,10 @@
 // only to this interface, so tests can hand it a recording fake.
 #pragma once
 
+#ifndef ZEST_PLATFORM_ACCESS
+#error "engine/platform is private to the zest engine: include zest's own headers (z_*.h)"
+#endif
+
 #include <cstdint>
 #include <memory>
 #include <string>

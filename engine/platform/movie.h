@@ -5,6 +5,10 @@
 // node then shows nothing and reports no movie.
 #pragma once
 
+#ifndef ZEST_PLATFORM_ACCESS
+#error "engine/platform is private to the zest engine: include zest's own headers (z_*.h)"
+#endif
+
 #include <cstdint>
 #include <functional>
 #include <memory>

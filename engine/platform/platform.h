@@ -8,6 +8,12 @@
 // zest speaks only to this interface and the game only to zest.
 #pragma once
 
+#ifndef ZEST_PLATFORM_ACCESS
+#error "engine/platform is private to the zest engine: include zest's own headers (z_*.h)"
+#endif
+
+#include "z_quad.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,35 +22,6 @@
 
 namespace zest {
 namespace platform {
-
-// Opaque texture handle; 0 means "no texture" (quads are then drawn with
-// plain vertex colours).
-using Texture = std::uintptr_t;
-
-// Blend flags of a quad. The colour part chooses how the vertex colour is
-// combined with the texel, the alpha part how the result meets the target.
-enum BlendFlags : int {
-    kBlendColorMul = 0,  // texel.rgb * vertex.rgb
-    kBlendColorAdd = 1,  // texel.rgb + vertex.rgb (clamped)
-    kBlendAlphaAdd = 0,  // target += src.rgb * src.a
-    kBlendAlphaBlend = 2,  // target = src.rgb * src.a + target * (1 - src.a)
-    kBlendZWrite = 4,      // accepted and ignored: the engine never uses a z-buffer
-    kBlendDefault = kBlendColorMul | kBlendAlphaBlend,
-};
-
-struct Vertex {
-    float x = 0, y = 0;      // screen pixels in the 1024x768 (configured) frame
-    float z = 0.5f;          // kept for completeness; there is no depth test
-    std::uint32_t col = 0xFFFFFFFF;  // 0xAARRGGBB
-    float tx = 0, ty = 0;    // texture coordinates 0..1
-};
-
-// Four corners in drawing order: top-left, top-right, bottom-right, bottom-left.
-struct Quad {
-    Vertex v[4];
-    Texture tex = 0;
-    int blend = kBlendDefault;
-};
 
 // One queued input event. Type 1 is a key press; `chr` carries the character
 // it typed (Backspace 8, Tab 9, Enter 13, Escape 27, or the typed text as one
@@ -69,18 +46,16 @@ struct Callbacks {
     Callback exitRequest;
 };
 
+// What the window is made with. The frame is always 32-bit colour without a
+// depth buffer, the platform plays no sound of its own (the engine's sound
+// manager does), shows no splash, and keeps the loop running without focus.
 struct Settings {
     std::string title = "\"Z\" engine";
     int iconId = 0;
     int width = 800;
     int height = 600;
-    int bpp = 32;
     bool windowed = true;
     bool hideCursor = false;
-    bool zBuffer = false;
-    bool sound = false;
-    bool splash = false;
-    bool dontSuspend = true;
 };
 
 class Platform {
@@ -169,8 +144,11 @@ public:
 // Creates the platform (the SDL2 backend); null when it cannot be made.
 std::unique_ptr<Platform> createPlatform();
 
-// Shows a modal error box (or writes to stderr when no display exists).
-void messageBox(const std::string& text, const std::string& caption);
+// The caption of an error box when none is given, as the system words it.
+extern const char* const kDefaultBoxCaption;
+// Shows a modal error box (or writes to stderr when no display exists); an
+// empty caption takes the default one.
+void messageBox(const std::string& text, const std::string& caption = std::string());
 
 }  // namespace platform
 }  // namespace zest

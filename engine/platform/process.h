@@ -2,6 +2,10 @@
 // arguments reach it exactly as given, whatever characters they hold.
 #pragma once
 
+#ifndef ZEST_PLATFORM_ACCESS
+#error "engine/platform is private to the zest engine: include zest's own headers (z_*.h)"
+#endif
+
 #include <string>
 #include <vector>
 

@@ -2,6 +2,10 @@
 // single-instance lock, folders and files, the millisecond clock. POSIX backed.
 #pragma once
 
+#ifndef ZEST_PLATFORM_ACCESS
+#error "engine/platform is private to the zest engine: include zest's own headers (z_*.h)"
+#endif
+
 #include <cstdint>
 #include <string>
 

@@ -19,7 +19,7 @@
 #include "z_core.h"
 #include "z_node_factory.h"
 #include "z_sound.h"
-#include "z_timers.h"
+#include "z_random.h"
 
 namespace field {
 

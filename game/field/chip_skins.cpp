@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "field/element_nodes.h"
-#include "z_timers.h"
+#include "z_random.h"
 
 namespace field {
 

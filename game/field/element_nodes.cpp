@@ -10,7 +10,7 @@
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
 #include "z_sound.h"
-#include "z_timers.h"
+#include "z_random.h"
 
 namespace field {
 

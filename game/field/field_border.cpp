@@ -10,7 +10,7 @@
 #include "z_log.h"
 #include "z_lua.h"
 #include "z_readers.h"
-#include "z_timers.h"
+#include "z_random.h"
 
 namespace field {
 

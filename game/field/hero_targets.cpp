@@ -4,7 +4,7 @@
 #include "field/field_model.h"
 #include "field/hex_neighbours.h"
 #include "shell/scene_nodes.h"
-#include "z_timers.h"
+#include "z_random.h"
 
 namespace field {
 

@@ -7,7 +7,7 @@
 #include "field/shown_hint.h"
 #include "field/standins_level.h"
 #include "z_sound.h"
-#include "z_timers.h"
+#include "z_random.h"
 
 namespace field {
 

@@ -14,7 +14,7 @@
 #include "field/standins_level.h"
 #include "shell/game_config.h"
 #include "z_log.h"
-#include "z_timers.h"
+#include "z_random.h"
 
 namespace field {
 

@@ -11,7 +11,8 @@
 #include "field/spawn_schedule.h"
 #include "field/standins_level.h"
 #include "shell/game_config.h"
-#include "z_timers.h"
+#include "shell/scene_nodes.h"
+#include "z_random.h"
 
 namespace field {
 

@@ -4,7 +4,7 @@
 #include <boost/format.hpp>
 
 #include "z_log.h"
-#include "z_timers.h"
+#include "z_random.h"
 
 namespace level {
 

@@ -2,14 +2,14 @@
 
 #include <cstdlib>
 
-#include "platform/system.h"
+#include "z_system.h"
 
 namespace shell {
 
 std::vector<std::string> contentFolderCandidates() {
     std::vector<std::string> out;
     if (const char* env = std::getenv("TAVOLIA_DATA"); env && *env) out.push_back(env);
-    std::string exe = zest::platform::executableDir();
+    std::string exe = zest::executableDir();
     if (!exe.empty()) {
         out.push_back(exe + "/data");
         out.push_back(exe + "/../data");
@@ -23,8 +23,7 @@ std::vector<std::string> contentFolderCandidates() {
 
 std::string enterContentFolder() {
     for (const std::string& dir : contentFolderCandidates()) {
-        if (zest::platform::fileExists(dir + "/zest.lua") && zest::platform::changeDir(dir))
-            return zest::platform::currentDir();
+        if (zest::fileExists(dir + "/zest.lua") && zest::changeDir(dir)) return zest::currentDir();
     }
     return std::string();
 }

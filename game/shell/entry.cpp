@@ -2,8 +2,6 @@
 
 #include <boost/format.hpp>
 
-#include "platform/platform.h"
-#include "platform/system.h"
 #include "shell/app_focus.h"
 #include "shell/content_errors.h"
 #include "shell/content_folder.h"
@@ -19,6 +17,7 @@
 #include "shell/standins_city.h"
 #include "shell/standins_front.h"
 #include "shell/standins_level.h"
+#include "shell/timers.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
 #include "z_config.h"
@@ -27,12 +26,13 @@
 #include "z_lua.h"
 #include "z_random.h"
 #include "z_sound.h"
+#include "z_system.h"
 #include "z_texture.h"
-#include "z_timers.h"
 
 namespace shell {
 
 const char* const kGameName = "Tavolia 2";
+const char* const kMakerName = "Quorvelware";
 int loadingProgress = 0;
 
 namespace {
@@ -85,6 +85,7 @@ void configureEngine() {
     zest::setFocusGainFunction(onFocusGained);
     zest::setExitFunction(onCloseRequest);
     zest::setUseLocalFolder(false);
+    zest::setMakerName(kMakerName);
     zest::setGameName(kGameName);
     zest::setIconId(101);
     zest::setEngineDefaults();
@@ -98,7 +99,7 @@ void configureEngine() {
 
 void loadSharedConfigs() {
     clearWindowTable();
-    zest::resetFrameTick();
+    resetFrameTick();
     loadIntersectAreas();
     loadCoverTexts();
     loadCoverNodes();
@@ -154,10 +155,10 @@ bool startupLoadStep() {
         loadingProgress = 75;
     } else if (p == 100) {
         loadingProgress = 110;
-        zest::platform::sleepMs(kLoadingPauseMs);
+        zest::sleepMs(kLoadingPauseMs);
     } else if (p > 0 && p < 100 && p % 5 == 0) {
         loadingProgress = p + 5;
-        zest::platform::sleepMs(kLoadingPauseMs);
+        zest::sleepMs(kLoadingPauseMs);
     }
     return true;
 }
@@ -194,7 +195,7 @@ int runEntry() {
 
 int runGame() {
     if (enterContentFolder().empty()) {
-        zest::platform::messageBox(
+        zest::errorBox(
             "The game's content folder (data, with zest.lua) was not found beside the program.",
             "Error");
         return 1;

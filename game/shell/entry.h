@@ -12,6 +12,8 @@ namespace shell {
 // The game name, also the name of the single-instance lock and of the last
 // folder of the user data path.
 extern const char* const kGameName;
+// The maker's folder the game's user data folder sits in.
+extern const char* const kMakerName;
 
 // Progress of the staged start-up loading: 0, then 5 to 100 in steps of 5,
 // then 110 (done). The loading window reads it for its bar.

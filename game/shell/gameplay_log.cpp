@@ -2,15 +2,15 @@
 
 #include <cstdio>
 
-#include "platform/system.h"
 #include "shell/game_config.h"
 #include "shell/save_data.h"
+#include "z_system.h"
 
 namespace shell {
 
 void writeGameplayLog(const std::string& line) {
     if (!debugFlags.is_gamelog) return;
-    std::string path = zest::platform::nativePath(userFilePath("gameplay.log"));
+    std::string path = zest::nativePath(userFilePath("gameplay.log"));
     std::FILE* f = std::fopen(path.c_str(), "a");
     if (!f) return;
     std::fwrite(line.data(), 1, line.size(), f);

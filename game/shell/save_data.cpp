@@ -1,8 +1,8 @@
 #include "shell/save_data.h"
 
-#include "platform/system.h"
 #include "z_log.h"
 #include "z_safe_file.h"
+#include "z_system.h"
 #include "z_userdir.h"
 
 namespace shell {

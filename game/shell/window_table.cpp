@@ -10,7 +10,7 @@
 #include "z_fx.h"
 #include "z_log.h"
 #include "z_scene.h"
-#include "z_timers.h"
+#include "shell/timers.h"
 #include "z_userdir.h"
 
 namespace shell {
@@ -198,7 +198,7 @@ namespace {
 bool runFramePass() {
     updateWindows();
     addPlayTime();
-    zest::updateFrameTick();
+    updateFrameTick();
     stepTransition();
 
     if (entry(W::A22_QUIT_CONFIRM).frame) {

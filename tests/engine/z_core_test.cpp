@@ -13,6 +13,7 @@
 #include "support/temp_dir.h"
 #include "z_config.h"
 #include "z_cursor.h"
+#include "z_sound.h"
 #include "z_userdir.h"
 
 namespace zest {
@@ -38,6 +39,7 @@ protected:
         name_ = "zest-core-test-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
         setGameName(name_);
+        setMakerName("Quorvelware");
         setUpdateFunction([] { return true; });
         setRenderFunction(nullptr);
         setExitFunction(nullptr);
@@ -141,6 +143,21 @@ TEST_F(EngineStartup, SecondInstanceIsRefusedSilentlyAndWritesNothing) {
     EXPECT_FALSE(platform::fileExists(dir_.file("home/Quorvelware")));
 }
 
+TEST_F(EngineStartup, APlatformThatCannotBeMadeIsReportedInABoxWithTheDefaultCaption) {
+    setPlatformFactory([] { return std::unique_ptr<platform::Platform>(); });
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(engineInit());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              std::string(platform::kDefaultBoxCaption) + ": Can't create hge\n");
+}
+
+TEST_F(EngineStartup, ShutdownClosesTheSoundDevice) {
+    ASSERT_TRUE(engineInit());
+    EXPECT_TRUE(SoundManager::instance().enabled());
+    engineShutdown();
+    EXPECT_FALSE(SoundManager::instance().enabled());
+}
+
 TEST_F(EngineStartup, ShutdownWithoutFramesLogsZeroAverages) {
     ASSERT_TRUE(engineInit());
     engineShutdown();  // the fake goes with it; its lines stay in game.log
@@ -188,6 +205,23 @@ TEST(WindowCentring, CentresInTheWorkArea) {
     EXPECT_EQ(fake->windowY, 117);
     EXPECT_TRUE(fake->isWindowed);
     EXPECT_FALSE(engineConfig().fullscreen);
+}
+
+TEST(FrameClock, ReadsThePlatformTimerAndStandsStillWithoutOne) {
+    {
+        testing_support::ScopedFakePlatform platform;
+        platform->frameDelta = 0.0415f;
+        platform->now = 12.3456f;
+        EXPECT_FLOAT_EQ(getFrameDelta(), 0.0415f);
+        EXPECT_EQ(getFrameDeltaMs(), 41);
+        EXPECT_EQ(getTimeMs(), 12345);
+    }
+    platform::Platform* previous = platformInterface();
+    setPlatformInterface(nullptr);
+    EXPECT_EQ(getFrameDelta(), 0.0f);
+    EXPECT_EQ(getFrameDeltaMs(), 0);
+    EXPECT_EQ(getTimeMs(), 0);
+    setPlatformInterface(previous);
 }
 
 }  // namespace

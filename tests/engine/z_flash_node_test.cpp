@@ -5,6 +5,7 @@
 #include <lua.hpp>
 #include <string>
 
+#include "platform/movie.h"
 #include "support/fake_platform.h"
 #include "z_lua.h"
 

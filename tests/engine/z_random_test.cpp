@@ -1,6 +1,7 @@
 #include "z_random.h"
 
 #include <climits>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,31 @@ TEST(Rounding, HalvesRoundUpOnBothSidesOfZero) {
 TEST(Rounding, DegreesToRadians) {
     EXPECT_FLOAT_EQ(degToRad(180.0f), 180.0f * 0.017453292f);
     EXPECT_NEAR(degToRad(90.0f), 1.5707963f, 1e-6f);
+}
+
+TEST(RandomRanges, RangeEndsBeforeItsUpperBound) {
+    seedRandom(5);
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(randomInRange(5, 6), 5);
+        EXPECT_EQ(randomInRange(5, 5), 5);
+        EXPECT_EQ(randomInRange(9, 2), 9);
+        seen.insert(randomInRange(0, 2));
+    }
+    EXPECT_EQ(seen, (std::set<int>{0, 1}));
+}
+
+TEST(RandomRanges, PointBetweenGrowsFromTheFirstCorner) {
+    seedRandom(3);
+    std::set<float> xs;
+    for (int i = 0; i < 400; ++i) {
+        // x2 < x1: offsets still grow from x1, up to |x2 - x1| - 1.
+        PointF p = randomPointBetween(100.0f, 50.0f, 96.0f, 51.5f);
+        xs.insert(p.x);
+        // A difference below 2 leaves the first corner's coordinate.
+        EXPECT_EQ(p.y, 50.0f);
+    }
+    EXPECT_EQ(xs, (std::set<float>{100.0f, 101.0f, 102.0f, 103.0f}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <boost/format.hpp>
 #include <gtest/gtest.h>
 
+#include "platform/audio.h"
 #include "platform/system.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"

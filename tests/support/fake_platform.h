@@ -46,6 +46,7 @@ public:
     bool initiated = false;
     bool shutDown = false;
     int frames = 0;
+    std::vector<std::string> snapshots;
 
     void setSettings(const zest::platform::Settings& s) override { currentSettings = s; }
     const zest::platform::Settings& settings() const override { return currentSettings; }
@@ -147,7 +148,13 @@ public:
             out << line << "\n";
         }
     }
-    bool snapshot(const std::string&) override { return true; }
+    // Writes a small stand-in file where the picture would go, so numbered
+    // names move on as they would.
+    bool snapshot(const std::string& path) override {
+        snapshots.push_back(path);
+        if (!path.empty()) std::ofstream(path, std::ios::binary) << "png";
+        return true;
+    }
 
     void setFixedDelta(float s) override { frameDelta = s; }
     void injectKey(int key, bool down) override {

@@ -4,6 +4,10 @@
 // goes through the pointers of `GlApi`.
 #pragma once
 
+#ifndef ZEST_PLATFORM_ACCESS
+#error "engine/platform is private to the zest engine: include zest's own headers (z_*.h)"
+#endif
+
 #ifndef GL_GLEXT_PROTOTYPES
 #define GL_GLEXT_PROTOTYPES 1  // declares the prototypes `decltype` reads below
 #endif

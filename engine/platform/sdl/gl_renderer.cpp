@@ -76,23 +76,6 @@ void setTextureParameters(const GlApi& gl) {
 
 }  // namespace
 
-FitRect fitFrame(int frameW, int frameH, int windowW, int windowH) {
-    FitRect r;
-    if (frameW <= 0 || frameH <= 0 || windowW <= 0 || windowH <= 0) return r;
-    if (windowW == frameW && windowH == frameH) {
-        r.w = frameW;
-        r.h = frameH;
-        return r;
-    }
-    double scale = std::min(static_cast<double>(windowW) / frameW,
-                            static_cast<double>(windowH) / frameH);
-    r.w = std::max(1, static_cast<int>(std::lround(frameW * scale)));
-    r.h = std::max(1, static_cast<int>(std::lround(frameH * scale)));
-    r.x = (windowW - r.w) / 2;
-    r.y = (windowH - r.h) / 2;
-    return r;
-}
-
 bool QuadProgram::build(const GlApi& gl, std::string& error) {
     GLuint vs = compileShader(gl, GL_VERTEX_SHADER, kVertexShader, error);
     if (!vs) return false;

@@ -4,6 +4,10 @@
 // letterboxed into the window.
 #pragma once
 
+#ifndef ZEST_PLATFORM_ACCESS
+#error "engine/platform is private to the zest engine: include zest's own headers (z_*.h)"
+#endif
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +16,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/gl_api.h"
+#include "platform/sdl/window_view.h"
 
 namespace zest {
 namespace platform {
@@ -26,13 +31,6 @@ struct GlVertex {
 
 // Quads per draw call; the shared index buffer has 16-bit indices.
 constexpr int kMaxBatchQuads = 8192;
-
-// A rectangle inside a window of the given size that shows a frame of the
-// given size as large as possible, keeping its proportions, centred.
-struct FitRect {
-    int x = 0, y = 0, w = 0, h = 0;
-};
-FitRect fitFrame(int frameW, int frameH, int windowW, int windowH);
 
 // The shader, vertex layout and blend settings every quad is drawn with.
 // The benchmark's bare path uses the same pieces, so the two measure only

@@ -2,6 +2,10 @@
 // reads: Windows virtual-key codes and UTF-16 characters.
 #pragma once
 
+#ifndef ZEST_PLATFORM_ACCESS
+#error "engine/platform is private to the zest engine: include zest's own headers (z_*.h)"
+#endif
+
 #include <SDL.h>
 
 #include <string>

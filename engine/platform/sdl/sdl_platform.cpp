@@ -7,7 +7,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <chrono>
+#include <iterator>
+#include <thread>
+#include <vector>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -15,6 +20,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/window_view.h"
 #include "platform/system.h"
 
 namespace zest {
@@ -104,9 +110,7 @@ public:
     void endScene() override {
         if (!inScene_) return;
         inScene_ = false;
-        int w = 0, h = 0;
-        SDL_GL_GetDrawableSize(window_, &w, &h);
-        renderer_.present(w, h);
+        renderer_.present(windowSize_.drawableWidth, windowSize_.drawableHeight);
         SDL_GL_SwapWindow(window_);
     }
     void renderQuad(const Quad& quad) override { renderer_.renderQuad(quad); }
@@ -152,10 +156,17 @@ private:
     // Takes the pending window events; true when a close request was allowed.
     bool pumpEvents();
     void setFocus(bool focused);
-    void pressKey(int scancode, int vk);
-    void releaseKey(int scancode);
+    void pressKey(int slot, int vk);
+    void releaseKey(int slot);
+    void letGo(int slot);
+    void applyHeldReleases();
     void pushKeyPress(int vk, std::uint16_t chr) { events_.push_back(InputEvent{kEventKeyDown, vk, chr}); }
     void setMouseFromWindow(int x, int y);
+    // Asks the window what size it really has (after it was made, and
+    // whenever its size or full-screen state may have changed).
+    void refreshWindowSize();
+    // Sleeps out the rest of the frame when the loop paces itself.
+    void paceFrame();
     void closeLog() {
         if (logFile_) std::fclose(logFile_);
         logFile_ = nullptr;
@@ -173,6 +184,9 @@ private:
     GlRenderer renderer_;
     bool windowed_ = true;
     bool inScene_ = false;
+    WindowSize windowSize_;
+    double pacePeriod_ = 0.0;  // seconds per frame, 0 when not pacing
+    Uint64 nextFrame_ = 0;     // performance counter at which the next frame is due
     bool focused_ = true;
 
     Uint64 lastCounter_ = 0;
@@ -184,7 +198,15 @@ private:
     unsigned char keyHolds_[256] = {};
     bool injectedKeys_[256] = {};
     // The code each scan code pressed (letters follow the layout at press time).
-    int scanVk_[SDL_NUM_SCANCODES + 8] = {};
+    // Mouse buttons share the table past the scan codes.
+    static constexpr int kSlots = SDL_NUM_SCANCODES + 8;
+    int scanVk_[kSlots] = {};
+    // A press and its release that arrive in one pump (a tap, a fast or a
+    // scripted click) would leave the key up before the frame ever sampled
+    // it: such a release is held back to the next pump, so the press is seen
+    // in one frame and the release in the next.
+    bool pressedInPump_[kSlots] = {};
+    std::vector<int> heldReleases_;
     std::deque<InputEvent> events_;
     bool injectedClose_ = false;
     std::deque<bool> injectedFocus_;
@@ -227,8 +249,22 @@ bool SdlPlatform::initiate() {
         return false;
     }
     // Headless there is nothing to wait for; on a display the frame rate
-    // follows the monitor instead of spinning.
-    SDL_GL_SetSwapInterval(isHeadlessDriver(SDL_GetCurrentVideoDriver()) ? 0 : 1);
+    // follows the monitor instead of spinning. Where the display cannot wait
+    // for its vertical sync the loop paces itself to the display's rate.
+    const bool headless = isHeadlessDriver(SDL_GetCurrentVideoDriver());
+    bool vsync = false;
+    if (headless)
+        SDL_GL_SetSwapInterval(0);
+    else
+        vsync = SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() != 0;
+    SDL_DisplayMode mode{};
+    int refreshHz = SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+    if (refreshHz <= 0) {
+        int display = SDL_GetWindowDisplayIndex(window_);
+        if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0) refreshHz = mode.refresh_rate;
+    }
+    pacePeriod_ = framePacingPeriod(headless, vsync, refreshHz);
+    nextFrame_ = 0;
     std::string glError;
     if (!renderer_.init(settings_.width, settings_.height, glError)) {
         error_ = "Can't set up rendering: " + glError;
@@ -247,6 +283,7 @@ bool SdlPlatform::initiate() {
     SDL_ShowCursor(settings_.hideCursor ? SDL_DISABLE : SDL_ENABLE);
     SDL_StartTextInput();
 
+    refreshWindowSize();
     int mx = 0, my = 0;
     SDL_GetMouseState(&mx, &my);
     setMouseFromWindow(mx, my);
@@ -292,10 +329,37 @@ bool SdlPlatform::step() {
     // Without a frame function there is nothing to run.
     if (!callbacks_.frame || callbacks_.frame()) return true;
     if (callbacks_.render) callbacks_.render();
+    if (pacePeriod_ > 0.0) paceFrame();
     return false;
 }
 
+void SdlPlatform::paceFrame() {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const Uint64 period = static_cast<Uint64>(pacePeriod_ * frequency);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    nextFrame_ = nextFrame_ == 0 ? now + period : nextFrame_ + period;
+    if (now >= nextFrame_) {
+        // Late (a slow frame, a stay in the background): no hurrying to
+        // catch up, the schedule starts again from here.
+        nextFrame_ = now;
+        return;
+    }
+    std::this_thread::sleep_for(
+        std::chrono::duration<double>(static_cast<double>(nextFrame_ - now) / frequency));
+}
+
+void SdlPlatform::refreshWindowSize() {
+    if (!window_) return;
+    WindowSize reported;
+    SDL_GetWindowSize(window_, &reported.width, &reported.height);
+    SDL_GL_GetDrawableSize(window_, &reported.drawableWidth, &reported.drawableHeight);
+    int w = 0, h = 0;
+    const bool native = nativeWindowSize(window_, w, h);
+    windowSize_ = realWindowSize(reported, native, w, h);
+}
+
 bool SdlPlatform::pumpEvents() {
+    applyHeldReleases();
     bool closeAsked = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -306,6 +370,12 @@ bool SdlPlatform::pumpEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setFocus(true);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setFocus(false);
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESIZED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    refreshWindowSize();
                 break;
             case SDL_KEYDOWN: {
                 int vk = virtualKeyFromKeyboard(e.key.keysym.scancode, e.key.keysym.sym);
@@ -325,7 +395,6 @@ bool SdlPlatform::pumpEvents() {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 setMouseFromWindow(e.button.x, e.button.y);
-                // Mouse buttons share the scan code table past its end.
                 int slot = SDL_NUM_SCANCODES + (e.button.button & 7);
                 if (e.type == SDL_MOUSEBUTTONDOWN)
                     pressKey(slot, virtualKeyFromMouseButton(e.button.button));
@@ -357,15 +426,36 @@ void SdlPlatform::setFocus(bool focused) {
     if (cb) cb();
 }
 
+void SdlPlatform::applyHeldReleases() {
+    for (int slot : heldReleases_) letGo(slot);
+    heldReleases_.clear();
+    std::fill(std::begin(pressedInPump_), std::end(pressedInPump_), false);
+}
+
 void SdlPlatform::pressKey(int slot, int vk) {
-    if (slot < 0 || slot >= static_cast<int>(sizeof scanVk_ / sizeof scanVk_[0])) return;
+    if (slot < 0 || slot >= kSlots) return;
+    auto held = std::find(heldReleases_.begin(), heldReleases_.end(), slot);
+    if (held != heldReleases_.end()) {
+        // Down, up and down again in one pump: the key simply stays down.
+        heldReleases_.erase(held);
+        return;
+    }
     if (scanVk_[slot] != 0 || vk <= 0 || vk > 255) return;  // already down, or no code
     scanVk_[slot] = vk;
     ++keyHolds_[vk];
+    pressedInPump_[slot] = true;
 }
 
 void SdlPlatform::releaseKey(int slot) {
-    if (slot < 0 || slot >= static_cast<int>(sizeof scanVk_ / sizeof scanVk_[0])) return;
+    if (slot < 0 || slot >= kSlots || scanVk_[slot] == 0) return;
+    if (pressedInPump_[slot]) {
+        heldReleases_.push_back(slot);
+        return;
+    }
+    letGo(slot);
+}
+
+void SdlPlatform::letGo(int slot) {
     int vk = scanVk_[slot];
     if (vk == 0) return;
     scanVk_[slot] = 0;
@@ -373,12 +463,8 @@ void SdlPlatform::releaseKey(int slot) {
 }
 
 void SdlPlatform::setMouseFromWindow(int x, int y) {
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(window_, &ww, &wh);
-    FitRect r = fitFrame(settings_.width, settings_.height, ww, wh);
-    if (r.w <= 0 || r.h <= 0) return;
-    mouseX_ = static_cast<float>(x - r.x) * settings_.width / r.w;
-    mouseY_ = static_cast<float>(y - r.y) * settings_.height / r.h;
+    windowToFrame(settings_.width, settings_.height, windowSize_.width, windowSize_.height, x, y,
+                  mouseX_, mouseY_);
 }
 
 void SdlPlatform::setWindowed(bool windowed) {
@@ -391,6 +477,7 @@ void SdlPlatform::setWindowed(bool windowed) {
     if (SDL_SetWindowFullscreen(window_, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
     windowed_ = windowed;
     if (windowed) SDL_SetWindowSize(window_, settings_.width, settings_.height);
+    refreshWindowSize();
 }
 
 Texture SdlPlatform::loadTexture(const std::string& path) {
@@ -447,7 +534,10 @@ bool SdlPlatform::snapshot(const std::string& path) {
 
 std::unique_ptr<Platform> createPlatform() { return std::make_unique<SdlPlatform>(); }
 
-void messageBox(const std::string& text, const std::string& caption) {
+const char* const kDefaultBoxCaption = "Error";
+
+void messageBox(const std::string& text, const std::string& captionIn) {
+    const std::string caption = captionIn.empty() ? kDefaultBoxCaption : captionIn;
     // A box needs a display; headless runs (and failures to show one) write
     // the message where a console user sees it.
     bool display = false;

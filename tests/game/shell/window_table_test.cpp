@@ -11,12 +11,14 @@
 #include "shell/app_focus.h"
 #include "shell/key_bindings.h"
 #include "support/fake_platform.h"
+#include "support/temp_dir.h"
 #include "z_config.h"
 #include "z_core.h"
 #include "z_fx.h"
 #include "z_input.h"
 #include "z_lua.h"
 #include "z_node_factory.h"
+#include "z_userdir.h"
 
 namespace shell {
 namespace {
@@ -110,6 +112,7 @@ protected:
     void SetUp() override {
         previous = zest::platformInterface();
         zest::setPlatformInterface(&platform);
+        zest::setUserFolder(userDir.path());
         releaseAllKeys();
         clearWindowTable();
         clearWindowHandlers();
@@ -125,6 +128,7 @@ protected:
         clearWindowTable();
         clearWindowHandlers();
         setAppPaused(false);
+        zest::setUserFolder("");
         zest::setPlatformInterface(previous);
     }
     void releaseAllKeys() {
@@ -149,6 +153,8 @@ protected:
     }
 
     SnapshotPlatform platform;
+
+    testing_support::TempDir userDir;
     zest::platform::Platform* previous = nullptr;
 };
 
@@ -325,7 +331,8 @@ TEST_F(WindowPasses, F2SavesAScreenshotOnRelease) {
     platform.keys[kF2] = false;
     zest::updateInput();
     updateWindows();
-    EXPECT_EQ(platform.snapshots, (std::vector<std::string>{""}));
+    // Into the user data folder: the content folder may be read-only.
+    EXPECT_EQ(platform.snapshots, (std::vector<std::string>{userDir.path() + "/shot001.png"}));
     zest::updateInput();  // the release counts in its own frame only
     updateWindows();
     EXPECT_EQ(platform.snapshots.size(), 1u);

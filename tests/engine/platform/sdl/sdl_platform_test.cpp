@@ -18,6 +18,8 @@
 #include "platform/platform.h"
 #include "platform/sdl/gl_renderer.h"
 #include "support/temp_dir.h"
+#include "z_core.h"
+#include "z_input.h"
 
 namespace zest {
 namespace platform {
@@ -314,15 +316,26 @@ TEST_F(SdlPlatformTest, InjectedInputReachesTheFrameFunction) {
     EXPECT_FALSE(platform->keyState(-1));
 }
 
+// Events pushed as the system would send them; all of one step's events
+// arrive in one pump.
+void pushKey(Uint32 type, SDL_Scancode scancode, SDL_Keycode sym) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = scancode;
+    e.key.keysym.sym = sym;
+    SDL_PushEvent(&e);
+}
+
+void pushButton(Uint32 type, Uint8 button) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&e);
+}
+
 TEST_F(SdlPlatformTest, WindowEventsBecomeKeyStatesAndKeyPresses) {
-    auto key = [](Uint32 type, SDL_Scancode sc, SDL_Keycode sym) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.scancode = sc;
-        e.key.keysym.sym = sym;
-        SDL_PushEvent(&e);
-    };
     auto text = [](const char* utf8) {
         SDL_Event e{};
         e.type = SDL_TEXTINPUT;
@@ -339,11 +352,11 @@ TEST_F(SdlPlatformTest, WindowEventsBecomeKeyStatesAndKeyPresses) {
     platform->setCallbacks(cb);
 
     // "a" typed, then shift pressed, all in one frame: the last press has no character.
-    key(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a);
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a);
     text("a");
-    key(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT);
-    key(SDL_KEYDOWN, SDL_SCANCODE_RSHIFT, SDLK_RSHIFT);
-    key(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE);
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT);
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_RSHIFT, SDLK_RSHIFT);
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE);
     text("\xC3\xA9\xF0\x9F\x98\x80");
     platform->step();
     ASSERT_EQ(seen.size(), 8u);
@@ -359,12 +372,12 @@ TEST_F(SdlPlatformTest, WindowEventsBecomeKeyStatesAndKeyPresses) {
     EXPECT_TRUE(platform->keyState(8));
 
     // One shift let go while the other is held keeps shift down.
-    key(SDL_KEYUP, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT);
-    key(SDL_KEYUP, SDL_SCANCODE_A, SDLK_a);
+    pushKey(SDL_KEYUP, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT);
+    pushKey(SDL_KEYUP, SDL_SCANCODE_A, SDLK_a);
     platform->step();
     EXPECT_TRUE(platform->keyState(16));
     EXPECT_FALSE(platform->keyState(65));
-    key(SDL_KEYUP, SDL_SCANCODE_RSHIFT, SDLK_RSHIFT);
+    pushKey(SDL_KEYUP, SDL_SCANCODE_RSHIFT, SDLK_RSHIFT);
     platform->step();
     EXPECT_FALSE(platform->keyState(16));
 
@@ -388,6 +401,59 @@ TEST_F(SdlPlatformTest, WindowEventsBecomeKeyStatesAndKeyPresses) {
     SDL_PushEvent(&m);
     platform->step();
     EXPECT_FALSE(platform->keyState(2));
+}
+
+TEST_F(SdlPlatformTest, APressAndItsReleaseInOnePumpArePressedThenReleasedOnTheNextFrame) {
+    struct Case {
+        const char* what;
+        int code;
+        std::function<void(bool down)> push;
+    };
+    const Case cases[] = {
+        {"a fast click", 1,
+         [](bool down) { pushButton(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT); }},
+        {"a quick key tap", 13,
+         [](bool down) { pushKey(down ? SDL_KEYDOWN : SDL_KEYUP, SDL_SCANCODE_RETURN, SDLK_RETURN); }},
+    };
+    setPlatformInterface(platform.get());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        struct Seen {
+            bool pressed, down, released;
+        };
+        std::vector<Seen> frames;
+        Callbacks cb;
+        cb.frame = [&] {
+            updateInput();
+            frames.push_back({wasKeyPressed(c.code), isKeyDown(c.code), wasKeyReleased(c.code)});
+            return false;
+        };
+        platform->setCallbacks(cb);
+        c.push(true);
+        c.push(false);
+        platform->step();
+        platform->step();
+        platform->step();
+        ASSERT_EQ(frames.size(), 3u);
+        EXPECT_TRUE(frames[0].pressed && frames[0].down && !frames[0].released);
+        EXPECT_TRUE(!frames[1].pressed && !frames[1].down && frames[1].released);
+        EXPECT_TRUE(!frames[2].pressed && !frames[2].down && !frames[2].released);
+
+        // Down, up and down again in one pump: one press, and the key stays down.
+        frames.clear();
+        c.push(true);
+        c.push(false);
+        c.push(true);
+        platform->step();
+        platform->step();
+        c.push(false);
+        platform->step();
+        ASSERT_EQ(frames.size(), 3u);
+        EXPECT_TRUE(frames[0].pressed && frames[0].down);
+        EXPECT_TRUE(!frames[1].pressed && frames[1].down && !frames[1].released);
+        EXPECT_TRUE(!frames[2].down && frames[2].released);
+    }
+    setPlatformInterface(nullptr);
 }
 
 TEST_F(SdlPlatformTest, MouseIsInFramePixelsWhenTheWindowIsScaled) {
@@ -531,27 +597,10 @@ TEST(SdlPlatform, MessageBoxWithoutADisplayGoesToStderr) {
     ::testing::internal::CaptureStderr();
     messageBox("Can't create window", "Error");
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Error: Can't create window\n");
-}
-
-TEST(SdlPlatform, FrameFitsTheWindowKeepingItsProportions) {
-    struct Case {
-        int fw, fh, ww, wh;
-        FitRect r;
-    };
-    const Case cases[] = {
-        {1024, 768, 1024, 768, {0, 0, 1024, 768}},
-        {1024, 768, 2048, 1536, {0, 0, 2048, 1536}},
-        {1024, 768, 1920, 1080, {240, 0, 1440, 1080}},  // bars left and right
-        {1024, 768, 1024, 1000, {0, 116, 1024, 768}},   // bars above and below
-        {1024, 768, 0, 0, {0, 0, 0, 0}},
-    };
-    for (const Case& c : cases) {
-        FitRect r = fitFrame(c.fw, c.fh, c.ww, c.wh);
-        EXPECT_EQ(r.x, c.r.x) << c.ww << "x" << c.wh;
-        EXPECT_EQ(r.y, c.r.y) << c.ww << "x" << c.wh;
-        EXPECT_EQ(r.w, c.r.w) << c.ww << "x" << c.wh;
-        EXPECT_EQ(r.h, c.r.h) << c.ww << "x" << c.wh;
-    }
+    ::testing::internal::CaptureStderr();
+    messageBox("Can't create hge");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              std::string(kDefaultBoxCaption) + ": Can't create hge\n");
 }
 
 }  // namespace

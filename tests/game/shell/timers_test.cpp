@@ -1,7 +1,6 @@
-#include "z_timers.h"
+#include "shell/timers.h"
 
 #include <cmath>
-#include <set>
 
 #include <gtest/gtest.h>
 
@@ -9,7 +8,7 @@
 #include "z_core.h"
 #include "z_random.h"
 
-namespace zest {
+namespace shell {
 namespace {
 
 using testing_support::ScopedFakePlatform;
@@ -19,24 +18,7 @@ void setFrameMs(ScopedFakePlatform& platform, int ms) {
     float d = static_cast<float>(ms) / 1000.0f;
     while (static_cast<int>(d * 1000.0f) < ms) d = std::nextafter(d, 1.0f);
     platform->frameDelta = d;
-    ASSERT_EQ(getFrameDeltaMs(), ms);
-}
-
-TEST(FrameClock, ReadsThePlatformTimerAndStandsStillWithoutOne) {
-    {
-        ScopedFakePlatform platform;
-        platform->frameDelta = 0.0415f;
-        platform->now = 12.3456f;
-        EXPECT_FLOAT_EQ(getFrameDelta(), 0.0415f);
-        EXPECT_EQ(getFrameDeltaMs(), 41);
-        EXPECT_EQ(getTimeMs(), 12345);
-    }
-    platform::Platform* previous = platformInterface();
-    setPlatformInterface(nullptr);
-    EXPECT_EQ(getFrameDelta(), 0.0f);
-    EXPECT_EQ(getFrameDeltaMs(), 0);
-    EXPECT_EQ(getTimeMs(), 0);
-    setPlatformInterface(previous);
+    ASSERT_EQ(zest::getFrameDeltaMs(), ms);
 }
 
 TEST(FrameTickTest, TicksOncePerFrameWhenThirtyThreeMillisecondsGathered) {
@@ -78,37 +60,12 @@ TEST(FrameTickTest, ChanceOnTickNeedsATick) {
     EXPECT_TRUE(chanceOnTick(0, 5));
 
     // Otherwise one draw in [0, n - 1] compared with k.
-    seedRandom(1);
-    const int expected = randomInt(0, 9) == 9;
-    seedRandom(1);
+    zest::seedRandom(1);
+    const int expected = zest::randomInt(0, 9) == 9;
+    zest::seedRandom(1);
     EXPECT_EQ(chanceOnTick(10, 9), expected != 0);
-    seedRandom(1);
+    zest::seedRandom(1);
     EXPECT_FALSE(chanceOnTick(10, 10));
-}
-
-TEST(RandomRanges, RangeEndsBeforeItsUpperBound) {
-    seedRandom(5);
-    std::set<int> seen;
-    for (int i = 0; i < 200; ++i) {
-        EXPECT_EQ(randomInRange(5, 6), 5);
-        EXPECT_EQ(randomInRange(5, 5), 5);
-        EXPECT_EQ(randomInRange(9, 2), 9);
-        seen.insert(randomInRange(0, 2));
-    }
-    EXPECT_EQ(seen, (std::set<int>{0, 1}));
-}
-
-TEST(RandomRanges, PointBetweenGrowsFromTheFirstCorner) {
-    seedRandom(3);
-    std::set<float> xs;
-    for (int i = 0; i < 400; ++i) {
-        // x2 < x1: offsets still grow from x1, up to |x2 - x1| - 1.
-        PointF p = randomPointBetween(100.0f, 50.0f, 96.0f, 51.5f);
-        xs.insert(p.x);
-        // A difference below 2 leaves the first corner's coordinate.
-        EXPECT_EQ(p.y, 50.0f);
-    }
-    EXPECT_EQ(xs, (std::set<float>{100.0f, 101.0f, 102.0f, 103.0f}));
 }
 
 TEST(CountdownTimerTest, RunsPastItsDurationStrictly) {
@@ -181,4 +138,4 @@ TEST(CountdownTimerTest, OperationsSetTheirFields) {
 }
 
 }  // namespace
-}  // namespace zest
+}  // namespace shell

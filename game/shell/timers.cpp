@@ -1,11 +1,9 @@
-#include "z_timers.h"
-
-#include <cstdlib>
+#include "shell/timers.h"
 
 #include "z_core.h"
 #include "z_random.h"
 
-namespace zest {
+namespace shell {
 
 namespace {
 FrameTick g_frameTick;
@@ -20,7 +18,7 @@ void resetFrameTick() {
 }
 
 void updateFrameTick() {
-    g_frameTick.accumulated += getFrameDeltaMs();
+    g_frameTick.accumulated += zest::getFrameDeltaMs();
     // One tick per frame at most: a long frame leaves its rest to the
     // following frames, which then tick until it is used up.
     if (g_frameTick.accumulated >= kTickMs) {
@@ -34,21 +32,7 @@ void updateFrameTick() {
 bool chanceOnTick(int n, int k) {
     if (!g_frameTick.tick) return false;
     if (n <= 1) return true;
-    return randomInt(0, n - 1) == k;
-}
-
-int randomInRange(int a, int b) {
-    // Compared in a wider type so b - 1 cannot overflow.
-    if (static_cast<long long>(a) < static_cast<long long>(b) - 1) return randomInt(a, b - 1);
-    return a;
-}
-
-PointF randomPointBetween(float x1, float y1, float x2, float y2) {
-    const int w = std::abs(static_cast<int>(x2 - x1));
-    const int h = std::abs(static_cast<int>(y2 - y1));
-    const int dx = randomInRange(0, w);
-    const int dy = randomInRange(0, h);
-    return PointF(x1 + static_cast<float>(dx), y1 + static_cast<float>(dy));
+    return zest::randomInt(0, n - 1) == k;
 }
 
 void CountdownTimer::clear() {
@@ -84,7 +68,7 @@ void CountdownTimer::finish() {
 
 bool CountdownTimer::update() {
     if (!running) return true;
-    elapsed += getFrameDeltaMs();
+    elapsed += zest::getFrameDeltaMs();
     if (elapsed > duration) {
         running = false;
         done = true;
@@ -93,4 +77,4 @@ bool CountdownTimer::update() {
     return false;
 }
 
-}  // namespace zest
+}  // namespace shell

@@ -1,0 +1,18 @@
+#include "z_system.h"
+
+#include "platform/platform.h"
+#include "platform/system.h"
+
+namespace zest {
+
+std::string nativePath(const std::string& path) { return platform::nativePath(path); }
+bool fileExists(const std::string& path) { return platform::fileExists(platform::nativePath(path)); }
+std::string executableDir() { return platform::executableDir(); }
+bool changeDir(const std::string& path) { return platform::changeDir(path); }
+std::string currentDir() { return platform::currentDir(); }
+void sleepMs(int ms) { platform::sleepMs(ms); }
+void errorBox(const std::string& text, const std::string& caption) {
+    platform::messageBox(text, caption);
+}
+
+}  // namespace zest
