@@ -1,14 +1,13 @@
 #include "z_config.h"
 
 #include <cstdio>
-#include <string>
-
 #include <lua.hpp>
+#include <string>
 
 #include "platform/system.h"
 #include "z_log.h"
-#include "z_safe_file.h"
 #include "z_lua.h"
+#include "z_safe_file.h"
 #include "z_userdir.h"
 
 namespace zest {
@@ -28,8 +27,8 @@ void readScreenSize(const Lua::StackValue& table, const char* key, int& value) {
         value = read;
         return;
     }
-    ZLOGF(kLogWarning, boost::format("config value %1% [%2%] is not a positive number, %3% kept") % key %
-                           field.toString() % value);
+    ZLOGF(kLogWarning, boost::format("config value %1% [%2%] is not a positive number, %3% kept") %
+                           key % field.toString() % value);
 }
 
 }  // namespace

@@ -6,9 +6,8 @@
 #pragma once
 
 #include <algorithm>
-#include <vector>
-
 #include <boost/function.hpp>
+#include <vector>
 
 namespace zest {
 

@@ -39,9 +39,9 @@ void DelayedCalls::update(float elapsed) {
     }
     updating_ = false;
 
-    calls_.erase(std::remove_if(calls_.begin(), calls_.end(),
-                                [](const DelayedCall& c) { return c.ran; }),
-                 calls_.end());
+    calls_.erase(
+        std::remove_if(calls_.begin(), calls_.end(), [](const DelayedCall& c) { return c.ran; }),
+        calls_.end());
 }
 
 void DelayedCalls::clear() {

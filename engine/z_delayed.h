@@ -1,10 +1,9 @@
 // Callbacks that run once after a delay, advanced by whoever owns the list.
 #pragma once
 
+#include <boost/function.hpp>
 #include <cstddef>
 #include <vector>
-
-#include <boost/function.hpp>
 
 namespace zest {
 

@@ -85,8 +85,10 @@ int intDistance(int x1, int y1, int x2, int y2) {
     long long lo = 0, hi = 2 * kLimit;  // hi * hi > d always
     while (hi - lo > 1) {
         const long long mid = (lo + hi) / 2;
-        if (mid * mid <= d) lo = mid;
-        else hi = mid;
+        if (mid * mid <= d)
+            lo = mid;
+        else
+            hi = mid;
     }
     // Only results 0 to 1998 are counted; anything farther reads as 0.
     return lo < kLimit ? static_cast<int>(lo) : 0;

@@ -57,7 +57,8 @@ void GuiFactory::registerType(GuiType type, ElementCreator creator) {
 ElementPtr GuiFactory::create(GuiType type, const Lua::StackValue& table) const {
     auto it = creators_.find(type);
     if (it == creators_.end()) {
-        ZLOGF(kLogCritical, boost::format("gui element with id %1% not registered in factory") % type);
+        ZLOGF(kLogCritical,
+              boost::format("gui element with id %1% not registered in factory") % type);
         return ElementPtr();
     }
     return it->second(table);

@@ -2,9 +2,8 @@
 // platform's log. Every diagnostic of the engine and the game goes through it.
 #pragma once
 
-#include <string>
-
 #include <boost/format.hpp>
+#include <string>
 
 namespace zest {
 
@@ -40,5 +39,6 @@ const char* sourceName(const char* path);
 }  // namespace zest
 
 // Convenience: the calling file's short name and line are filled in.
-#define ZLOG(level, text) ::zest::logMessage((level), ::zest::sourceName(__FILE__), __LINE__, (text))
+#define ZLOG(level, text) \
+    ::zest::logMessage((level), ::zest::sourceName(__FILE__), __LINE__, (text))
 #define ZLOGF(level, fmt) ::zest::logFormat((level), ::zest::sourceName(__FILE__), __LINE__, (fmt))

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "z_quad.h"
 #include "z_node.h"
+#include "z_quad.h"
 
 namespace zest {
 

@@ -77,7 +77,9 @@ MotionPtr createMotion(const Lua::StackValue& motion) {
 
 // ---- LineMotion -------------------------------------------------------------
 
-std::unique_ptr<CFXMotionModule> LineMotion::clone() const { return MotionPtr(new LineMotion(*this)); }
+std::unique_ptr<CFXMotionModule> LineMotion::clone() const {
+    return MotionPtr(new LineMotion(*this));
+}
 
 void LineMotion::reset(float x, float y, float endX, float endY) {
     travelled_ = 0;
@@ -234,7 +236,9 @@ void SplineMotion::rewind() {
 
 PathMotion::PathMotion(std::vector<PointF> offsets) : offsets_(std::move(offsets)) {}
 
-std::unique_ptr<CFXMotionModule> PathMotion::clone() const { return MotionPtr(new PathMotion(*this)); }
+std::unique_ptr<CFXMotionModule> PathMotion::clone() const {
+    return MotionPtr(new PathMotion(*this));
+}
 
 void PathMotion::reset(float x, float y, float endX, float endY) {
     std::vector<PointF> pts;

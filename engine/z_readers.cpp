@@ -19,8 +19,7 @@ Color readConfigColor(const Lua::StackValue& v) {
     std::uint32_t argb = 0;
     if (v.isTable()) {
         // Unsigned arithmetic: the packing wraps in 32 bits as it should.
-        for (int i = 1; i <= 4; ++i)
-            argb = argb * 256u + static_cast<std::uint32_t>(v[i].toInt());
+        for (int i = 1; i <= 4; ++i) argb = argb * 256u + static_cast<std::uint32_t>(v[i].toInt());
     }
     return Color::fromArgb(argb);
 }

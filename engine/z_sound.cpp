@@ -55,8 +55,8 @@ bool SoundManager::initSound() {
     }
     if (!audio_->open(kMixFrequency)) {
         enabled_ = false;
-        ZLOGF(kLogError,
-              boost::format("BASS was not initialized, BASS errorcode is %1%") % audio_->errorCode());
+        ZLOGF(kLogError, boost::format("BASS was not initialized, BASS errorcode is %1%") %
+                             audio_->errorCode());
         return false;
     }
     if (!audio_->start()) {
@@ -199,9 +199,10 @@ void SoundManager::stopSound(const std::string& name, int fadeMs) {
         if (fadeMs >= 1) {
             // A pending slide back would raise the fading channel again.
             platform::AudioChannel channel = sound->channel;
-            slides_.erase(std::remove_if(slides_.begin(), slides_.end(),
-                                         [channel](const SlideEntry& e) { return e.channel == channel; }),
-                          slides_.end());
+            slides_.erase(
+                std::remove_if(slides_.begin(), slides_.end(),
+                               [channel](const SlideEntry& e) { return e.channel == channel; }),
+                slides_.end());
             audio_->fadeOutAndStop(channel, fadeMs);
         } else {
             audio_->stopSample(sound->sample);
@@ -291,11 +292,10 @@ void SoundManager::updateSoundSlides() {
         if (e.elapsedMs >= e.durationMs + e.holdMs && e.channel)
             audio_->slideVolume(e.channel, toVolume(e.normalVolume), e.durationMs);
     }
-    slides_.erase(std::remove_if(slides_.begin(), slides_.end(),
-                                 [](const SlideEntry& e) {
-                                     return e.elapsedMs >= e.durationMs + e.holdMs;
-                                 }),
-                  slides_.end());
+    slides_.erase(
+        std::remove_if(slides_.begin(), slides_.end(),
+                       [](const SlideEntry& e) { return e.elapsedMs >= e.durationMs + e.holdMs; }),
+        slides_.end());
 }
 
 SoundManager::LoadedSound* SoundManager::resolve(const std::string& name) {

@@ -102,7 +102,8 @@ void Image::renderEx(float x, float y, float angle, float hscale, float vscale) 
     draw();
 }
 
-void Image::render4V(float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3) {
+void Image::render4V(float x0, float y0, float x1, float y1, float x2, float y2, float x3,
+                     float y3) {
     quad_.v[0].x = x0;
     quad_.v[0].y = y0;
     quad_.v[1].x = x1;
@@ -120,7 +121,8 @@ void Image::setColor(std::uint32_t argb, int corner) {
     } else if (corner >= 0 && corner < 4) {
         quad_.v[corner].col = argb;
     } else {
-        ZLOGF(kLogWarning, boost::format("image corner [%1%] out of range, colour ignored") % corner);
+        ZLOGF(kLogWarning,
+              boost::format("image corner [%1%] out of range, colour ignored") % corner);
     }
 }
 
@@ -223,8 +225,9 @@ ImagePtr loadImage(const Lua::StackValue& d) {
         } else {
             w = h = 50.0f;
             if (!tex)
-                ZLOGF(kLogWarning, boost::format("texture bounded = true for sprite[%1%] without texture") %
-                                       luaToString(d["name"]));
+                ZLOGF(kLogWarning,
+                      boost::format("texture bounded = true for sprite[%1%] without texture") %
+                          luaToString(d["name"]));
         }
     } else {
         x = static_cast<float>(d["x"].toNumber());

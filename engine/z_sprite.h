@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "z_quad.h"
 #include "z_lua.h"
+#include "z_quad.h"
 #include "z_vector.h"
 
 namespace zest {

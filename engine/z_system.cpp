@@ -6,7 +6,9 @@
 namespace zest {
 
 std::string nativePath(const std::string& path) { return platform::nativePath(path); }
-bool fileExists(const std::string& path) { return platform::fileExists(platform::nativePath(path)); }
+bool fileExists(const std::string& path) {
+    return platform::fileExists(platform::nativePath(path));
+}
 std::string executableDir() { return platform::executableDir(); }
 bool changeDir(const std::string& path) { return platform::changeDir(path); }
 std::string currentDir() { return platform::currentDir(); }

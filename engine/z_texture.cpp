@@ -126,7 +126,8 @@ void freeTexture(const std::string& name) {
     TextureManager& m = manager();
     auto it = m.entries.find(name);
     if (it == m.entries.end()) {
-        ZLOGF(kLogWarning, boost::format("can't free texture [%1%]. texture wasn't loaded.") % name);
+        ZLOGF(kLogWarning,
+              boost::format("can't free texture [%1%]. texture wasn't loaded.") % name);
         return;
     }
     if (it->second.group == kProtectedTextureGroup) return;

@@ -27,7 +27,9 @@ struct Color {
     }
     // Each channel x 255 truncated toward zero, not clamped.
     std::uint32_t toArgb() const {
-        auto ch = [](float v) { return static_cast<std::uint32_t>(static_cast<std::int32_t>(v * 255.0f)); };
+        auto ch = [](float v) {
+            return static_cast<std::uint32_t>(static_cast<std::int32_t>(v * 255.0f));
+        };
         return (ch(a) << 24) + (ch(r) << 16) + (ch(g) << 8) + ch(b);
     }
 };

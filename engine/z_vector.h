@@ -52,7 +52,8 @@ struct Rect {
     bool clean = true;
 
     Rect() = default;
-    Rect(float x1_, float y1_, float x2_, float y2_) : x1(x1_), y1(y1_), x2(x2_), y2(y2_), clean(false) {}
+    Rect(float x1_, float y1_, float x2_, float y2_)
+        : x1(x1_), y1(y1_), x2(x2_), y2(y2_), clean(false) {}
 
     void clear() { clean = true; }
     void encapsulate(float x, float y);

@@ -72,7 +72,8 @@ bool storeDesktopValues(const char* tile, const char* style) {
         ZLOG(kLogError, "reg key \"Control Panel\\Desktop\\TileWallpaper\" has not been changed");
         return false;
     }
-    if (std::fprintf(file, "WallpaperStyle = \"%s\";\n};\n", style) <= 0 || std::fclose(file) != 0) {
+    if (std::fprintf(file, "WallpaperStyle = \"%s\";\n};\n", style) <= 0 ||
+        std::fclose(file) != 0) {
         ZLOG(kLogError, "reg key \"Control Panel\\Desktop\\WallpaperStyle\" has not been changed");
         return false;
     }
@@ -138,7 +139,11 @@ bool convertImageToBmp(const std::string& imagePath, const std::string& bitmapPa
 
 bool setDesktopWallpaper(const std::string& bitmapPath, int mode) {
     // TileWallpaper, WallpaperStyle and the desktop's own name of the mode.
-    struct Mode { const char* tile; const char* style; const char* options; };
+    struct Mode {
+        const char* tile;
+        const char* style;
+        const char* options;
+    };
     static const Mode kModes[3] = {
         {"0", "2", "stretched"},
         {"0", "0", "centered"},

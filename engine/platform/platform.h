@@ -12,13 +12,13 @@
 #error "engine/platform is private to the zest engine: include zest's own headers (z_*.h)"
 #endif
 
-#include "z_quad.h"
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "z_quad.h"
 
 namespace zest {
 namespace platform {
@@ -28,7 +28,7 @@ namespace platform {
 // UTF-16 unit), 0 when the key typed nothing.
 struct InputEvent {
     int type = 0;
-    int key = 0;          // Windows virtual-key code
+    int key = 0;  // Windows virtual-key code
     std::uint16_t chr = 0;
 };
 constexpr int kEventKeyDown = 1;
@@ -92,8 +92,8 @@ public:
     virtual void moveWindow(int x, int y) = 0;
 
     // --- timer ---------------------------------------------------------------
-    virtual float time() const = 0;    // seconds since `initiate`
-    virtual float delta() const = 0;   // seconds of the last frame
+    virtual float time() const = 0;   // seconds since `initiate`
+    virtual float delta() const = 0;  // seconds of the last frame
 
     // --- input ---------------------------------------------------------------
     // Mouse position in frame pixels (the configured size), whatever the

@@ -1,5 +1,4 @@
-#include "platform/process.h"
-
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -7,7 +6,8 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
+
+#include "platform/process.h"
 
 namespace zest {
 namespace platform {

@@ -1,5 +1,3 @@
-#include "platform/system.h"
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -11,6 +9,8 @@
 #include <climits>
 #include <cstdlib>
 #include <thread>
+
+#include "platform/system.h"
 
 namespace zest {
 namespace platform {

@@ -18,8 +18,8 @@
 #include "shell/key_bindings.h"
 #include "z_core.h"
 #include "z_node_factory.h"
-#include "z_sound.h"
 #include "z_random.h"
+#include "z_sound.h"
 
 namespace field {
 

@@ -1,16 +1,15 @@
 #include "field/element_nodes.h"
 
-#include <string>
-
 #include <boost/format.hpp>
+#include <string>
 
 #include "field/field_model.h"
 #include "field/standins_level.h"
 #include "shell/node_fx.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
-#include "z_sound.h"
 #include "z_random.h"
+#include "z_sound.h"
 
 namespace field {
 
@@ -96,8 +95,8 @@ void showBlackChip(int column, int row, bool quiet) {
     placeAtCell(e.node, c);
     if (quiet) return;
     gameField().generalEffects.playAt(numbered("ch_f_poyavl_rom_%1%", e.skin),
-                                   "ch_f_poyavlenie_rom", static_cast<float>(c.x),
-                                   static_cast<float>(c.y));
+                                      "ch_f_poyavlenie_rom", static_cast<float>(c.x),
+                                      static_cast<float>(c.y));
     zest::playSound("g_black_chip_app", -1);
 }
 

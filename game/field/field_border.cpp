@@ -9,15 +9,15 @@
 #include "z_geometry.h"
 #include "z_log.h"
 #include "z_lua.h"
-#include "z_readers.h"
 #include "z_random.h"
+#include "z_readers.h"
 
 namespace field {
 
 namespace {
 
-const char* const kSideNames[kHexDirections] = {"border_u",   "border_u_r", "border_d_r",
-                                                "border_d",   "border_d_l", "border_u_l"};
+const char* const kSideNames[kHexDirections] = {"border_u", "border_u_r", "border_d_r",
+                                                "border_d", "border_d_l", "border_u_l"};
 const char* const kDetailNames[kHexDirections] = {"border2_u_%1%",   "border2_u_r_%1%",
                                                   "border2_d_r_%1%", "border2_d_%1%",
                                                   "border2_d_l_%1%", "border2_u_l_%1%"};
@@ -82,7 +82,8 @@ void buildFieldBorder(int column, int row, int sourceColumn, int sourceRow,
         if (open && !e.borderPresent[k]) {
             e.borderPresent[k] = true;
             e.borderVariants[k] = zest::randomInRange(1, 4);
-            e.borderNodes[k] = makePiece(k, e.borderVariants[k], colour, c, &e.borderDetailNodes[k]);
+            e.borderNodes[k] =
+                makePiece(k, e.borderVariants[k], colour, c, &e.borderDetailNodes[k]);
         } else if (!open && e.borderPresent[k]) {
             e.borderPresent[k] = false;
             NodePtr detail;

@@ -6,8 +6,8 @@
 #include "field/hex_neighbours.h"
 #include "field/shown_hint.h"
 #include "field/standins_level.h"
-#include "z_sound.h"
 #include "z_random.h"
+#include "z_sound.h"
 
 namespace field {
 

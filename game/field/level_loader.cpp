@@ -1,9 +1,8 @@
 #include "field/level_loader.h"
 
 #include <algorithm>
-#include <string>
-
 #include <boost/format.hpp>
+#include <string>
 
 #include "field/chip_skins.h"
 #include "field/element_nodes.h"
@@ -270,7 +269,8 @@ void initFieldLevel() {
     f.chainLength = 0;
     for (int i = 0; i < kCellCount; ++i) {
         const FieldCell& c = f.cells[i];
-        if (c.present && c.occupied && c.monolithGrade < 0) setElementFx(i / kRows, i % kRows, "nofx");
+        if (c.present && c.occupied && c.monolithGrade < 0)
+            setElementFx(i / kRows, i % kRows, "nofx");
         f.elements[i].triggerState[0] = 0;
     }
 

@@ -14,7 +14,7 @@ namespace field {
 
 // The current level's globals.
 struct LevelContext {
-    std::string levelName;      // key of every `levels_*` table
+    std::string levelName;        // key of every `levels_*` table
     std::string mode = "normal";  // "normal", "med", "bonus" or "puzzle"
     // The level's own Lua state, in which its data file has run; empty
     // outside a level.

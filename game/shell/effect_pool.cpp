@@ -1,10 +1,10 @@
 #include "shell/effect_pool.h"
 
 #include "shell/node_fx.h"
-#include "shell/standins_passes.h"
-#include "z_scene.h"
 #include "shell/scene_nodes.h"
+#include "shell/standins_passes.h"
 #include "z_fx.h"
+#include "z_scene.h"
 
 namespace shell {
 

@@ -18,6 +18,8 @@ zest::NodePtr createSceneNode(const std::string& name) {
     return zest::createNode(name);
 }
 
-void setSceneNodeMaker(std::function<zest::NodePtr(const std::string&)> m) { maker() = std::move(m); }
+void setSceneNodeMaker(std::function<zest::NodePtr(const std::string&)> m) {
+    maker() = std::move(m);
+}
 
 }  // namespace shell

@@ -24,5 +24,4 @@ void registerBombNodeType() {
     zest::registerNodeType(100, [] { return zest::createPlainNode(); });
 }
 
-
 }  // namespace shell

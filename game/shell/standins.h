@@ -26,5 +26,4 @@ int helpPageIdFromKey(const std::string& key);
 // node factory; until the bomb node exists the type makes plain nodes.
 void registerBombNodeType();
 
-
 }  // namespace shell

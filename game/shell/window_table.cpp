@@ -4,13 +4,13 @@
 #include "shell/content_errors.h"
 #include "shell/key_bindings.h"
 #include "shell/standins_passes.h"
+#include "shell/timers.h"
 #include "shell/transitions.h"
 #include "z_config.h"
 #include "z_core.h"
 #include "z_fx.h"
 #include "z_log.h"
 #include "z_scene.h"
-#include "shell/timers.h"
 #include "z_userdir.h"
 
 namespace shell {

@@ -28,7 +28,8 @@ public:
         }
         gl.GenBuffers(1, &vbo_);
         gl.GenBuffers(1, &ibo_);
-        std::vector<std::uint16_t> idx = zest::platform::quadIndices(zest::platform::kMaxBatchQuads);
+        std::vector<std::uint16_t> idx =
+            zest::platform::quadIndices(zest::platform::kMaxBatchQuads);
         gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
         gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * 2), idx.data(),
                       GL_STATIC_DRAW);

@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
     for (int y = 0; y < th; ++y)
         for (int x = 0; x < tw; ++x)
             texels[y * tw + x] = (static_cast<std::uint32_t>(128 + 4 * y) << 24) |
-                                 (static_cast<std::uint32_t>(x * 8) << 16) | (static_cast<std::uint32_t>(y * 8) << 8) | 0x80u;
+                                 (static_cast<std::uint32_t>(x * 8) << 16) |
+                                 (static_cast<std::uint32_t>(y * 8) << 8) | 0x80u;
     std::vector<std::uint32_t> texelCopy(texels, texels + tw * th);
     platform->unlockTexture(tex);
 

@@ -49,7 +49,8 @@ const char* const kTables =
     "}\n";
 
 double ms(Uint64 from, Uint64 to) {
-    return static_cast<double>(to - from) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(to - from) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 }  // namespace
@@ -107,7 +108,8 @@ int main(int argc, char** argv) {
         for (int x = 0; x < tw; ++x) {
             const int f = x / size, fx = x % size;
             const bool border = fx < 2 || fx >= size - 2 || y < 2 || y >= size - 2;
-            const std::uint32_t c = border ? 0xFFFFFFFFu : (0xC0000000u | (0x40u << (8 * (f % 3))) | 0x202020u);
+            const std::uint32_t c =
+                border ? 0xFFFFFFFFu : (0xC0000000u | (0x40u << (8 * (f % 3))) | 0x202020u);
             texels[y * stride + x] = c;
         }
     platform->unlockTexture(tex);
@@ -183,7 +185,8 @@ int main(int argc, char** argv) {
     renderMs /= frames;
     bareMs /= frames;
     const double total = updateMs + renderMs;
-    std::printf("nodes: %d, frames: %d, frame size: %d px, delta: %.4f s\n", n, frames, size, kDelta);
+    std::printf("nodes: %d, frames: %d, frame size: %d px, delta: %.4f s\n", n, frames, size,
+                kDelta);
     std::printf("scene update: %.3f ms/frame\n", updateMs);
     std::printf("scene render: %.3f ms/frame\n", renderMs);
     std::printf("scene total:  %.3f ms/frame\n", total);

@@ -34,7 +34,9 @@ protected:
         dir.write("config.lua", text);
         loadConfig();
     }
-    static std::string configText(const std::string& keys) { return "CONFIG = {\n" + keys + "};\n"; }
+    static std::string configText(const std::string& keys) {
+        return "CONFIG = {\n" + keys + "};\n";
+    }
 
     ScopedFakePlatform platform;
     TempDir dir;
@@ -95,22 +97,29 @@ TEST_F(Config, MissingKeysReadAsZeroOrFalse) {
 }
 
 TEST_F(Config, BooleanForms) {
-    struct Case { const char* value; bool fullscreen; };
+    struct Case {
+        const char* value;
+        bool fullscreen;
+    };
     const Case cases[] = {
-        {"true", true}, {"1", true}, {"2", true}, {"'1'", true},
+        {"true", true},    {"1", true},      {"2", true},  {"'1'", true},
         {"\"no\"", false}, {"false", false}, {"0", false}, {"nil", false},
     };
     for (const Case& c : cases) {
         engineConfig().fullscreen = !c.fullscreen;
         engineConfig().customCursor = !c.fullscreen;
-        loadText(configText(std::string("fullscreen = ") + c.value + "; custom_cursor = " + c.value + ";"));
+        loadText(configText(std::string("fullscreen = ") + c.value +
+                            "; custom_cursor = " + c.value + ";"));
         EXPECT_EQ(engineConfig().fullscreen, c.fullscreen) << c.value;
         EXPECT_EQ(engineConfig().customCursor, c.fullscreen) << c.value;
     }
 }
 
 TEST_F(Config, ScreenSizeMissingOrNotPositiveKeepsItsValue) {
-    struct Case { const char* keys; int width, height; };
+    struct Case {
+        const char* keys;
+        int width, height;
+    };
     const Case cases[] = {
         {"screen_heigth = 600;", 1024, 600},
         {"screen_width = 0; screen_heigth = -5;", 1024, 768},
@@ -124,28 +133,33 @@ TEST_F(Config, ScreenSizeMissingOrNotPositiveKeepsItsValue) {
         loadText(configText(c.keys));
         EXPECT_EQ(engineConfig().screenWidth, c.width) << c.keys;
         EXPECT_EQ(engineConfig().screenHeight, c.height) << c.keys;
-        EXPECT_EQ(platform->logged("| Warning   | config value screen_"), c.width == 1024 || c.height == 768)
+        EXPECT_EQ(platform->logged("| Warning   | config value screen_"),
+                  c.width == 1024 || c.height == 768)
             << c.keys;
     }
 }
 
 TEST_F(Config, BrokenOrAbsentFileKeepsStartValues) {
     const char* const files[] = {
-        "CONFIG = { screen_width = 640",   // does not load
+        "CONFIG = { screen_width = 640",                   // does not load
         "CONFIG = { screen_width = 640 }\nerror('late')",  // fails while running
-        "CONFIG = 5",                      // no table
-        "OTHER = { screen_width = 640 }",  // no CONFIG at all
-        nullptr,                           // no file
+        "CONFIG = 5",                                      // no table
+        "OTHER = { screen_width = 640 }",                  // no CONFIG at all
+        nullptr,                                           // no file
     };
     for (const char* text : files) {
         SetUp();
         platform->logLines.clear();
-        if (text) loadText(text); else loadConfig();
+        if (text)
+            loadText(text);
+        else
+            loadConfig();
         const EngineConfig& c = engineConfig();
         EXPECT_EQ(c.screenWidth, 1024) << (text ? text : "no file");
         EXPECT_EQ(c.soundVolume, 50);
         EXPECT_TRUE(c.fullscreen);
-        EXPECT_TRUE(platform->logged("| Warning   | something wrong with config file. | at z_config:"))
+        EXPECT_TRUE(
+            platform->logged("| Warning   | something wrong with config file. | at z_config:"))
             << (text ? text : "no file");
     }
 }
@@ -224,7 +238,8 @@ TEST_F(Config, NothingWrittenWithoutUserFolder) {
 TEST_F(Config, UnwritableFolderLogsTheOpen) {
     setUserFolder(dir.path() + "/missing");
     saveConfig();
-    EXPECT_TRUE(platform->logged("| Error     | can't open file [" + dir.path() + "/missing\\config.lua] for writing"));
+    EXPECT_TRUE(platform->logged("| Error     | can't open file [" + dir.path() +
+                                 "/missing\\config.lua] for writing"));
 }
 
 }  // namespace

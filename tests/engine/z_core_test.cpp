@@ -1,12 +1,11 @@
 #include "z_core.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-
-#include <gtest/gtest.h>
 
 #include "platform/system.h"
 #include "support/fake_platform.h"
@@ -32,7 +31,8 @@ protected:
         oldXdg_ = xdg ? xdg : "";
         hadXdg_ = xdg != nullptr;
         setenv("XDG_DATA_HOME", dir_.file("home").c_str(), 1);
-        dir_.write("content/z_title.lua", "TITLE = { title = 'Demo', version = '7', copyright = 'c' }");
+        dir_.write("content/z_title.lua",
+                   "TITLE = { title = 'Demo', version = '7', copyright = 'c' }");
         dir_.write("content/zest.lua", "TEXTURES = {}");
         ASSERT_TRUE(platform::changeDir(dir_.file("content")));
         // Each test gets its own lock name so parallel runs do not collide.
@@ -56,8 +56,10 @@ protected:
         setPlatformFactory(nullptr);
         setUpdateFunction(nullptr);
         platform::changeDir(oldCwd_);
-        if (hadXdg_) setenv("XDG_DATA_HOME", oldXdg_.c_str(), 1);
-        else unsetenv("XDG_DATA_HOME");
+        if (hadXdg_)
+            setenv("XDG_DATA_HOME", oldXdg_.c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
     }
     std::string userDir() const { return dir_.file("home/Quorvelware/" + name_); }
 

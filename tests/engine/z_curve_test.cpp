@@ -36,21 +36,17 @@ TEST(Curve, LinearInterpolatesBetweenKeysAndHoldsTheEnds) {
 }
 
 TEST(Curve, DerivativeIntegratesTheRateFromTheStartValue) {
-    FxModule m = curveFrom(
-        "{ type = 2, param = 0, start_value = 10, data = { 0, 0, 0, 1000, 255, 255 } }");
-    expectSamples(m, {{-1.0f, 10.0f},
-                      {0.0f, 10.0f},
-                      {0.5f, 41.875f},
-                      {1.0f, 137.5f},
-                      {2.0f, 392.5f}});
+    FxModule m =
+        curveFrom("{ type = 2, param = 0, start_value = 10, data = { 0, 0, 0, 1000, 255, 255 } }");
+    expectSamples(m,
+                  {{-1.0f, 10.0f}, {0.0f, 10.0f}, {0.5f, 41.875f}, {1.0f, 137.5f}, {2.0f, 392.5f}});
 }
 
 TEST(Curve, KeysWrittenOutOfOrderEvaluateAsSorted) {
     expectSamples(curveFrom("{ type = 1, data = { 1000, 255, 255, 0, 0, 0 } }"),
                   {{0.5f, 127.5f}, {1.0f, 255.0f}});
-    expectSamples(
-        curveFrom("{ type = 2, start_value = 10, data = { 1000, 255, 255, 0, 0, 0 } }"),
-        {{0.5f, 41.875f}, {2.0f, 392.5f}});
+    expectSamples(curveFrom("{ type = 2, start_value = 10, data = { 1000, 255, 255, 0, 0, 0 } }"),
+                  {{0.5f, 41.875f}, {2.0f, 392.5f}});
 }
 
 TEST(Curve, RepeatTripleTakesThePreviousDrawnValue) {

@@ -1,8 +1,8 @@
 #include "z_delayed.h"
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "support/fake_platform.h"
 
@@ -73,10 +73,12 @@ TEST(DelayedCalls, ClearDuringUpdateDropsTheRestWithoutRunningIt) {
     DelayedCalls calls;
     std::string order;
     calls.add([&] { order += "1"; }, 0);
-    calls.add([&] {
-        order += "2";
-        calls.clear();
-    }, 0);
+    calls.add(
+        [&] {
+            order += "2";
+            calls.clear();
+        },
+        0);
     calls.add([&] { order += "3"; }, 0);
     calls.add([&] { order += "4"; }, 1000);
     calls.update(0.0f);
@@ -90,12 +92,14 @@ TEST(DelayedCalls, CallsAddedAfterAClearDuringUpdateAreKept) {
     DelayedCalls calls;
     std::string order;
     calls.add([&] { order += "a"; }, 0);
-    calls.add([&] {
-        order += "b";
-        calls.clear();
-        calls.add([&] { order += "c"; }, 0);
-        calls.add([&] { order += "d"; }, 300);
-    }, 0);
+    calls.add(
+        [&] {
+            order += "b";
+            calls.clear();
+            calls.add([&] { order += "c"; }, 0);
+            calls.add([&] { order += "d"; }, 300);
+        },
+        0);
     calls.add([&] { order += "dropped"; }, 0);
     calls.update(0.0f);
     EXPECT_EQ(order, "abc");

@@ -1,10 +1,10 @@
 // An image carried by an effect, drawn frame by frame on the real headless
 // platform: its pixels land where the effect says, and stay there once the
 // effect has finished.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/platform.h"
 #include "support/headless_screen.h"
@@ -30,7 +30,8 @@ TEST(EffectOnScreen, ImageFollowsTheEffectFrameByFrame) {
           color_r = { type = 1, param = 0, data = { 0, 255, 255 } },
           color_g = { type = 1, param = 0, data = { 0, 255, 255 } },
           color_b = { type = 1, param = 0, data = { 0, 255, 255 } },
-        })")), 0);
+        })")),
+              0);
 
     testing_support::HeadlessScreen screen(200, 120);
     ASSERT_TRUE(screen.ok()) << screen.error();

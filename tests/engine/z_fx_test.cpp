@@ -1,12 +1,12 @@
 #include "z_fx.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "platform/system.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
-#include "platform/system.h"
 #include "z_lua.h"
 
 namespace zest {
@@ -90,7 +90,9 @@ TEST_F(FxTest, StopFinishesForGoodEvenAnEndlessEffect) {
 }
 
 TEST_F(FxTest, WithoutStopflagsTheEffectRunsOn) {
-    setFx("still = { lifetime = 100, motion = { type = 1 }, velocity = { type = 1, data = { 0, 1000, 1000 } } }");
+    setFx(
+        "still = { lifetime = 100, motion = { type = 1 }, velocity = { type = 1, data = { 0, 1000, "
+        "1000 } } }");
     Fx fx("still", 0, 0, 10, 0);
     EXPECT_EQ(updates(fx, 10, 1.0f), "..........");
     EXPECT_FALSE(fx.isFinished());

@@ -1,10 +1,10 @@
 #include "z_geometry.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <set>
 #include <utility>
-
-#include <gtest/gtest.h>
 
 #include "z_random.h"
 
@@ -12,29 +12,32 @@ namespace zest {
 namespace {
 
 TEST(Geometry, RectangleEdgesAreInside) {
-    struct Case { int px, py, x, y, w, h; bool inside; };
+    struct Case {
+        int px, py, x, y, w, h;
+        bool inside;
+    };
     const Case cases[] = {
         {10, 10, 10, 10, 0, 0, true},  // size 0 holds its corner
-        {0, 0, 0, 0, 10, 5, true},
-        {10, 5, 0, 0, 10, 5, true},
-        {11, 5, 0, 0, 10, 5, false},
-        {5, -1, 0, 0, 10, 5, false},
+        {0, 0, 0, 0, 10, 5, true},    {10, 5, 0, 0, 10, 5, true},
+        {11, 5, 0, 0, 10, 5, false},  {5, -1, 0, 0, 10, 5, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(pointInRect(c.px, c.py, c.x, c.y, c.w, c.h), c.inside)
-            << c.px << "," << c.py;
+        EXPECT_EQ(pointInRect(c.px, c.py, c.x, c.y, c.w, c.h), c.inside) << c.px << "," << c.py;
 }
 
 TEST(Geometry, ClassifyPointAgainstASegment) {
     const PointF a(0, 0), b(10, 0);
-    struct Case { PointF p; PointClass expected; };
+    struct Case {
+        PointF p;
+        PointClass expected;
+    };
     const Case cases[] = {
         {PointF(20, 0), PointClass::Beyond},
         {PointF(-5, 0), PointClass::Behind},
         {PointF(5, 0), PointClass::Between},
         {PointF(0, 0), PointClass::Origin},
         {PointF(10, 0), PointClass::Destination},
-        {PointF(5, 3), PointClass::Left},    // s = a.x * b.y - a.y * b.x > 0
+        {PointF(5, 3), PointClass::Left},  // s = a.x * b.y - a.y * b.x > 0
         {PointF(5, -3), PointClass::Right},
     };
     for (const Case& c : cases)
@@ -54,11 +57,13 @@ TEST(Geometry, EdgeCrossingIsHalfOpen) {
 
 TEST(Geometry, PointInSquarePolygon) {
     const PointF square[] = {PointF(0, 0), PointF(10, 0), PointF(10, 10), PointF(0, 10)};
-    struct Case { float x, y; bool inside; };
+    struct Case {
+        float x, y;
+        bool inside;
+    };
     const Case cases[] = {
-        {5, 5, true},   {15, 5, false}, {0, 5, true},   {5, 10, true},
-        {10, 5, false}, {5, 0, false},  {0, 0, false},  {10, 10, false},
-        {-1, 5, false}, {5, 11, false},
+        {5, 5, true},  {15, 5, false}, {0, 5, true},    {5, 10, true},  {10, 5, false},
+        {5, 0, false}, {0, 0, false},  {10, 10, false}, {-1, 5, false}, {5, 11, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(pointInPolygon(c.x, c.y, square, 4), c.inside) << c.x << "," << c.y;
@@ -68,8 +73,8 @@ TEST(Geometry, PointInSquarePolygon) {
 
 TEST(Geometry, PointInConcavePolygon) {
     // A "U": the notch between x 4 and 6 above y 4 is outside.
-    const PointF u[] = {PointF(0, 0),  PointF(10, 0), PointF(10, 10), PointF(6, 10),
-                        PointF(6, 4),  PointF(4, 4),  PointF(4, 10),  PointF(0, 10)};
+    const PointF u[] = {PointF(0, 0), PointF(10, 0), PointF(10, 10), PointF(6, 10),
+                        PointF(6, 4), PointF(4, 4),  PointF(4, 10),  PointF(0, 10)};
     EXPECT_TRUE(pointInPolygon(2, 8, u, 8));
     EXPECT_TRUE(pointInPolygon(8, 8, u, 8));
     EXPECT_TRUE(pointInPolygon(5, 2, u, 8));
@@ -77,16 +82,16 @@ TEST(Geometry, PointInConcavePolygon) {
 }
 
 TEST(Geometry, PointInCircleIsStrictAndLimited) {
-    struct Case { int px, py, cx, cy, r; bool inside; };
+    struct Case {
+        int px, py, cx, cy, r;
+        bool inside;
+    };
     const Case cases[] = {
         {3, 4, 0, 0, 5, false},  // on the circle
-        {3, 3, 0, 0, 5, true},
-        {0, 0, 0, 0, 0, false},
+        {3, 3, 0, 0, 5, true},       {0, 0, 0, 0, 0, false},
         {0, 0, 0, 0, 2000, false},  // radius out of range
-        {1, 1, 0, 0, 2000, false},
-        {1999, 0, 0, 0, 1999, false},
-        {1998, 0, 0, 0, 1999, true},
-        {-2000, 0, 0, 0, 1999, false},
+        {1, 1, 0, 0, 2000, false},   {1999, 0, 0, 0, 1999, false},
+        {1998, 0, 0, 0, 1999, true}, {-2000, 0, 0, 0, 1999, false},
         {0, 0, 0, 0, -1, false},
     };
     for (const Case& c : cases)
@@ -95,11 +100,13 @@ TEST(Geometry, PointInCircleIsStrictAndLimited) {
 }
 
 TEST(Geometry, IntegerDistances) {
-    struct Case { int x1, y1, x2, y2, d; };
+    struct Case {
+        int x1, y1, x2, y2, d;
+    };
     const Case cases[] = {
-        {0, 0, 3, 4, 5},       {0, 0, 1, 1, 1},       {0, 0, 0, 0, 0},
-        {10, 10, 0, 0, 14},    {-3, 0, 3, 0, 6},      {0, 0, 1998, 0, 1998},
-        {0, 0, 1999, 0, 0},    {0, 0, 1500, 1500, 0},  // 2121 and more: not counted
+        {0, 0, 3, 4, 5},          {0, 0, 1, 1, 1},       {0, 0, 0, 0, 0},
+        {10, 10, 0, 0, 14},       {-3, 0, 3, 0, 6},      {0, 0, 1998, 0, 1998},
+        {0, 0, 1999, 0, 0},       {0, 0, 1500, 1500, 0},  // 2121 and more: not counted
         {0, 0, 1400, 1400, 1979},
     };
     for (const Case& c : cases)

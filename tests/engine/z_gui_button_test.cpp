@@ -13,7 +13,8 @@ using testing_gui::GuiTest;
 class GuiButtonTest : public GuiTest {
 protected:
     GuiButtonTest() {
-        button_ = std::dynamic_pointer_cast<Gui::Button>(createTypedGuiElement(kGuiButton, "gt_button"));
+        button_ =
+            std::dynamic_pointer_cast<Gui::Button>(createTypedGuiElement(kGuiButton, "gt_button"));
         button_->setPressCallback([this](Gui::Button*) { events_.push_back("press"); });
         button_->setClickCallback([this](Gui::Button*) { events_.push_back("click"); });
         frame(button_, 0, 0);
@@ -126,7 +127,8 @@ TEST_F(GuiButtonTest, CoverEffectsStartOnEnterAndUncoverEffectsTheFrameAfter) {
 
 TEST_F(GuiButtonTest, SetTextEmptiesAllCaptions) {
     button_->setText("");
-    for (const TextNodePtr& t : {button_->normalText(), button_->coverText(), button_->pressedText()})
+    for (const TextNodePtr& t :
+         {button_->normalText(), button_->coverText(), button_->pressedText()})
         EXPECT_TRUE(t->getWideText().empty());
     button_->setText("BA");
     EXPECT_EQ(toNarrow(button_->coverText()->getWideText()), "BA");

@@ -37,7 +37,8 @@ TEST(GuiDemo, EveryElementOfTheDialogLoads) {
     testing_support::ScopedFakePlatform fake;
     DemoFolder folder;
     fake->logLines.clear();
-    auto dialog = std::dynamic_pointer_cast<Gui::Menu>(createTypedGuiElement(kGuiMenu, "gui_demo_dialog"));
+    auto dialog =
+        std::dynamic_pointer_cast<Gui::Menu>(createTypedGuiElement(kGuiMenu, "gui_demo_dialog"));
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(fake->logLines.empty()) << fake->logLines.front();
     EXPECT_EQ(dialog->getItems().size(), 6u);
@@ -104,7 +105,8 @@ TEST(GuiDemo, ButtonLooksOnScreen) {
     const int px = 440, py = 540;
     auto near = [](std::uint32_t c, std::uint32_t want) {
         for (int shift : {0, 8, 16}) {
-            const int a = static_cast<int>((c >> shift) & 0xFF), b = static_cast<int>((want >> shift) & 0xFF);
+            const int a = static_cast<int>((c >> shift) & 0xFF),
+                      b = static_cast<int>((want >> shift) & 0xFF);
             if (std::abs(a - b) > 6) return false;
         }
         return true;

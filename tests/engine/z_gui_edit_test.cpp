@@ -45,11 +45,11 @@ TEST_F(GuiEditTest, TypingKeepsDrawableLettersDigitsSpacesAndPunctuation) {
         const char* text;
     };
     const Case cases[] = {
-        {u'A', "A"},        {u'Z', "A"},   // no glyph
-        {u'\'', "A"},       {u'"', "A"},   // never taken
-        {u' ', "A "},       {u'1', "A 1"},  {u'+', "A 1+"},
-        {0xE9, "A 1+\xC3\xA9"},            // a letter beyond ASCII
-        {8, "A 1+"},        {8, "A 1"},
+        {u'A', "A"},    {u'Z', "A"},  // no glyph
+        {u'\'', "A"},   {u'"', "A"},  // never taken
+        {u' ', "A "},   {u'1', "A 1"},
+        {u'+', "A 1+"}, {0xE9, "A 1+\xC3\xA9"},  // a letter beyond ASCII
+        {8, "A 1+"},    {8, "A 1"},
     };
     for (const Case& c : cases) {
         type(edit, c.typed);

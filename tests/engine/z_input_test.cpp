@@ -29,13 +29,13 @@ protected:
 
 TEST_F(InputTest, KeyHeldOverThreeFramesIsPressedOnceAndReleasedAfter) {
     const int kA = 65;
-    struct Frame { bool held; bool pressed, down, released; };
+    struct Frame {
+        bool held;
+        bool pressed, down, released;
+    };
     const Frame frames[] = {
-        {true, true, true, false},
-        {true, false, true, false},
-        {true, false, true, false},
-        {false, false, false, true},
-        {false, false, false, false},
+        {true, true, true, false},   {true, false, true, false},   {true, false, true, false},
+        {false, false, false, true}, {false, false, false, false},
     };
     for (int i = 0; i < 5; ++i) {
         platform->keys[kA] = frames[i].held;

@@ -9,7 +9,10 @@ namespace zest {
 namespace {
 
 TEST(LogLine, TimeFieldsArePaddedAndHoursDoNotWrap) {
-    struct Case { unsigned ms; const char* prefix; };
+    struct Case {
+        unsigned ms;
+        const char* prefix;
+    };
     const Case cases[] = {
         {3725042, "01:02:05:0042 | "},
         {90000000, "25:00:00:0000 | "},

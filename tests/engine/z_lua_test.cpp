@@ -78,12 +78,17 @@ TEST_F(LuaState, ConversionsOfScalars) {
                   " five = 5, num = '12.9', neg = -3.7, word = 'abc', tab = {} }"),
               0);
     Lua::StackValue v = state.global("V");
-    struct Case { const char* key; bool asBool; int asInt; const char* asText; };
+    struct Case {
+        const char* key;
+        bool asBool;
+        int asInt;
+        const char* asText;
+    };
     const Case cases[] = {
-        {"s0", false, 0, "0"},     {"yes", false, 0, "yes"}, {"two", true, 2, "2"},
-        {"one", true, 1, "1"},     {"t", true, 0, ""},       {"f", false, 0, ""},
+        {"s0", false, 0, "0"},     {"yes", false, 0, "yes"},  {"two", true, 2, "2"},
+        {"one", true, 1, "1"},     {"t", true, 0, ""},        {"f", false, 0, ""},
         {"five", true, 5, "5"},    {"num", true, 12, "12.9"}, {"neg", true, -3, "-3.7"},
-        {"word", false, 0, "abc"}, {"tab", false, 0, ""},    {"missing", false, 0, ""},
+        {"word", false, 0, "abc"}, {"tab", false, 0, ""},     {"missing", false, 0, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(v[c.key].toBool(), c.asBool) << c.key;
@@ -146,14 +151,18 @@ TEST_F(LuaState, AnIndexingErrorNamesTheFieldAndTheValueType) {
 TEST_F(LuaState, DoFileOfMissingFileLogsAndReturnsOne) {
     std::string path = dir.file("no_such.lua");
     EXPECT_EQ(state.doFile(path), 1);
-    EXPECT_TRUE(platform->logged("| Error     | can't do lua file [" + path + "]. error: cannot open"));
+    EXPECT_TRUE(
+        platform->logged("| Error     | can't do lua file [" + path + "]. error: cannot open"));
     EXPECT_EQ(height(), 0);
 }
 
 TEST_F(LuaState, DoFileWithErrorsLogsAndStateStaysUsable) {
-    struct Case { const char* text; const char* message; };
+    struct Case {
+        const char* text;
+        const char* message;
+    };
     const Case cases[] = {
-        {"X = = 1", "unexpected symbol"},  // does not load
+        {"X = = 1", "unexpected symbol"},                // does not load
         {"X = 1; error('broken here')", "broken here"},  // fails while running
     };
     for (const Case& c : cases) {
@@ -219,7 +228,10 @@ TEST_F(LuaState, DataFileGlobalsAreReadable) {
 
 TEST_F(LuaState, DataFileCannotReachTheSystem) {
     const std::string planted = dir.file("planted");
-    struct Case { const char* name; std::string text; };
+    struct Case {
+        const char* name;
+        std::string text;
+    };
     const Case cases[] = {
         {"os", "CFG = 1\nos.execute('touch " + planted + "')"},
         {"io", "io.open('" + planted + "', 'w'):close()"},
@@ -246,12 +258,13 @@ TEST_F(LuaState, DataFileRefusesPrecompiledChunks) {
     lua_State* L = state.raw();
     ASSERT_EQ(luaL_loadstring(L, "BIN = 1"), 0);
     std::string bytes;
-    lua_dump(L,
-             [](lua_State*, const void* p, size_t n, void* out) {
-                 static_cast<std::string*>(out)->append(static_cast<const char*>(p), n);
-                 return 0;
-             },
-             &bytes);
+    lua_dump(
+        L,
+        [](lua_State*, const void* p, size_t n, void* out) {
+            static_cast<std::string*>(out)->append(static_cast<const char*>(p), n);
+            return 0;
+        },
+        &bytes);
     lua_pop(L, 1);
     std::string path = dir.write("bin.lua", bytes);
     EXPECT_EQ(state.doDataFile(path, {"BIN"}), 1);
@@ -335,7 +348,8 @@ TEST_F(LuaState, TextKeepsItsZeroBytes) {
 
 TEST_F(LuaState, DataFileMissingOrBrokenReportsOne) {
     EXPECT_EQ(state.doDataFile(dir.file("absent.lua"), {"A"}), 1);
-    EXPECT_TRUE(platform->logged("can't do lua file [" + dir.file("absent.lua") + "]. error: cannot open"));
+    EXPECT_TRUE(
+        platform->logged("can't do lua file [" + dir.file("absent.lua") + "]. error: cannot open"));
     EXPECT_EQ(state.doDataFile(dir.write("bad.lua", "A = {"), {"A"}), 1);
     EXPECT_TRUE(platform->logged("expected"));
     EXPECT_EQ(height(), 0);
@@ -354,7 +368,8 @@ TEST(LuaPanic, UnprotectedErrorIsLoggedBeforeTheProcessEnds) {
     EXPECT_EXIT(
         {
             Lua::State state;
-            state.doFile(dir.write("t.lua", "T = setmetatable({}, { __index = function() error('no field') end })"));
+            state.doFile(dir.write(
+                "t.lua", "T = setmetatable({}, { __index = function() error('no field') end })"));
             state.global("T")["x"];
         },
         ::testing::ExitedWithCode(1), "");

@@ -1,8 +1,8 @@
 #include "z_motion.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "support/temp_dir.h"
 #include "z_lua.h"
@@ -24,8 +24,8 @@ const SplineMotion& spline(const MotionPtr& m) { return dynamic_cast<const Splin
 
 TEST(MotionRegistry, MakesTheFourKindsByType) {
     EXPECT_TRUE(dynamic_cast<LineMotion*>(motionFrom("{ type = 1 }").get()));
-    EXPECT_TRUE(dynamic_cast<DirectionCurveMotion*>(
-        motionFrom("{ type = 2, data = { type = 1 } }").get()));
+    EXPECT_TRUE(
+        dynamic_cast<DirectionCurveMotion*>(motionFrom("{ type = 2, data = { type = 1 } }").get()));
     EXPECT_TRUE(dynamic_cast<PathMotion*>(motionFrom("{ type = 3, data = {} }").get()));
     EXPECT_TRUE(dynamic_cast<RandomArcMotion*>(motionFrom("{ type = 4, data = {} }").get()));
     EXPECT_TRUE(dynamic_cast<LineMotion*>(motionFrom("{ type = 1.9 }").get()));
@@ -176,7 +176,8 @@ TEST(SplineMotion, CatmullRomThroughThePoints) {
         float t, x, y;
     };
     const Case cases[] = {
-        {0, 0.0f, 0, 0}, {0, 1.0f, 10, 0}, {1, 0.0f, 10, 0}, {1, 1.0f, 10, 10}, {0, 0.5f, 5, -0.625f},
+        {0, 0.0f, 0, 0},   {0, 1.0f, 10, 0},      {1, 0.0f, 10, 0},
+        {1, 1.0f, 10, 10}, {0, 0.5f, 5, -0.625f},
     };
     for (const Case& c : cases) {
         const PointF p = s.evaluate(c.segment, c.t);

@@ -1,9 +1,9 @@
 #include "z_random.h"
 
+#include <gtest/gtest.h>
+
 #include <climits>
 #include <set>
-
-#include <gtest/gtest.h>
 
 #include "platform/system.h"
 
@@ -81,7 +81,10 @@ TEST(Random, SeedZeroTakesTheMillisecondClock) {
 }
 
 TEST(Rounding, HalvesRoundUpOnBothSidesOfZero) {
-    struct Case { float x; float expected; };
+    struct Case {
+        float x;
+        float expected;
+    };
     const Case cases[] = {
         {2.5f, 3.0f}, {2.49f, 2.0f}, {-2.5f, -2.0f}, {-2.51f, -3.0f},
         {0.0f, 0.0f}, {-0.5f, 0.0f}, {7.0f, 7.0f},

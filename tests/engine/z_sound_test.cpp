@@ -1,5 +1,8 @@
 #include "z_sound.h"
 
+#include <gtest/gtest.h>
+
+#include <boost/format.hpp>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -7,9 +10,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include <boost/format.hpp>
-#include <gtest/gtest.h>
 
 #include "platform/audio.h"
 #include "platform/system.h"
@@ -514,8 +514,8 @@ TEST(SdlAudio, PlaysAGeneratedWavOnTheSilentDevice) {
     ScopedFakePlatform platform;
     TempDir dir;
     std::string wav = dir.write("beep.wav", tinyWav());
-    ASSERT_EQ(Lua::State::instance().doFile(dir.write(
-                  "sounds.lua", "SOUNDS = { beep = {'" + wav + "', 1, true, 100} }")),
+    ASSERT_EQ(Lua::State::instance().doFile(
+                  dir.write("sounds.lua", "SOUNDS = { beep = {'" + wav + "', 1, true, 100} }")),
               0);
     engineConfig().soundVolume = 50;
     engineConfig().musicVolume = 50;

@@ -1,18 +1,17 @@
 #include "z_sprite.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <lua.hpp>
 #include <memory>
 #include <vector>
 
-#include <lua.hpp>
-
-#include <gtest/gtest.h>
-
+#include "platform/system.h"
 #include "support/fake_platform.h"
 #include "support/headless_screen.h"
-#include "z_core.h"
-#include "platform/system.h"
 #include "support/temp_dir.h"
+#include "z_core.h"
 #include "z_texture.h"
 
 namespace zest {
@@ -49,7 +48,8 @@ protected:
         fake_->loadedWidth = 256;
         fake_->loadedHeight = 128;
         dir_.write("sheet.png", "x");
-        run("TEXTURES = { sheet = { file = [[" + dir_.path() + "/sheet.png]], id = 3 } }\n"
+        run("TEXTURES = { sheet = { file = [[" + dir_.path() +
+            "/sheet.png]], id = 3 } }\n"
             "IMAGES = {}");
     }
     void TearDown() override { freeAllTextures(); }
@@ -168,7 +168,7 @@ TEST_F(ImageTest, FrameStripWrapsOntoFollowingRows) {
         float x, y;
     };
     const Case cases[] = {
-        {0, 0, 128, 0}, {1, 1, 192, 0}, {2, 2, 0, 32}, {3, 3, 64, 32},
+        {0, 0, 128, 0}, {1, 1, 192, 0}, {2, 2, 0, 32},   {3, 3, 64, 32},
         {6, 6, 0, 64},  {9, 1, 192, 0}, {-1, 7, 64, 64},
     };
     for (const Case& c : cases) {
@@ -230,7 +230,8 @@ TEST_F(ImageTest, ColourPerCorner) {
 
 TEST_F(ImageTest, DescriptorHotSpotAbsoluteAndRelative) {
     run("IMAGES = {"
-        " abs = { tex = 'sheet', hot_spot = {10, 4}, x = 0, y = 0, w = 40, h = 20, blend_mode = 2 },"
+        " abs = { tex = 'sheet', hot_spot = {10, 4}, x = 0, y = 0, w = 40, h = 20, blend_mode = 2 "
+        "},"
         " rel = { tex = 'sheet', hot_spot = {0.5, 0.25}, hot_stop_relative = true,"
         "         x = 0, y = 0, w = 40, h = 20, blend_mode = 2 },"
         " whole = { tex = 'sheet', hot_spot = {0.5, 0.5}, hot_stop_relative = true,"
@@ -274,7 +275,8 @@ TEST_F(ImageTest, DescriptorBlendFlipsAndFrames) {
 }
 
 TEST_F(ImageTest, MissingTextureDrawsThePlaceholderOverTheWholeQuad) {
-    run("IMAGES = { lost = { tex = 'no_such', hot_spot = {0, 0}, x = 30, y = 30, w = 20, h = 10 } }");
+    run("IMAGES = { lost = { tex = 'no_such', hot_spot = {0, 0}, x = 30, y = 30, w = 20, h = 10 } "
+        "}");
     ImagePtr img = getImage("lost");
     EXPECT_TRUE(fake_->logged("no such texture descriptor [no_such]"));
     img->render(5, 5);
@@ -315,7 +317,8 @@ TEST_F(ImageTest, DemoContentLoads) {
     loadTextureGroup(1);
     platform::changeDir(previous);
     EXPECT_FALSE(fake_->logged("Error"));
-    for (const char* name : {"demo_checker", "demo_strip4", "demo_ball", "demo_ball_glow", "demo_white"}) {
+    for (const char* name :
+         {"demo_checker", "demo_strip4", "demo_ball", "demo_ball_glow", "demo_white"}) {
         SCOPED_TRACE(name);
         ImagePtr img = getImage(name);
         EXPECT_NE(img->texture(), defaultTextureHandle());
@@ -324,7 +327,6 @@ TEST_F(ImageTest, DemoContentLoads) {
     EXPECT_EQ(getImage("demo_strip4")->frameCount(), 4);
     EXPECT_TRUE(fake_->logLines.empty());
 }
-
 
 // The real headless platform: an image drawn at a known place lands there.
 TEST(ImageOnScreen, FrameAndFlipLandWhereDrawn) {
@@ -353,9 +355,18 @@ TEST(ImageOnScreen, FrameAndFlipLandWhereDrawn) {
     ASSERT_EQ(screen.width(), 320);
     ASSERT_EQ(screen.height(), 240);
     screen.expectPixels({
-        {88, 48, 0x0000FF},  {96, 70, 0x0000FF},  {104, 48, 0xFFFFFF}, {112, 70, 0xFFFFFF},
-        {82, 60, 0x000000},  {117, 60, 0x000000}, {100, 42, 0x000000}, {100, 77, 0x000000},
-        {195, 60, 0xFFFFFF}, {204, 60, 0x0000FF}, {190, 60, 0x000000}, {209, 60, 0x000000},
+        {88, 48, 0x0000FF},
+        {96, 70, 0x0000FF},
+        {104, 48, 0xFFFFFF},
+        {112, 70, 0xFFFFFF},
+        {82, 60, 0x000000},
+        {117, 60, 0x000000},
+        {100, 42, 0x000000},
+        {100, 77, 0x000000},
+        {195, 60, 0xFFFFFF},
+        {204, 60, 0x0000FF},
+        {190, 60, 0x000000},
+        {209, 60, 0x000000},
     });
 
     freeAllTextures();

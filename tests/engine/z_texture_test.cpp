@@ -1,8 +1,8 @@
 #include "z_texture.h"
 
-#include <lua.hpp>
-
 #include <gtest/gtest.h>
+
+#include <lua.hpp>
 
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
@@ -25,11 +25,20 @@ protected:
         dir_.write("b.png", "x");
         dir_.write("c.png", "x");
         dir_.write("d.png", "x");
-        setTextures("a = { file = [[" + contentPath("a.png") + "]], id = 5 },"
-                    "b = { file = [[" + contentPath("b.png") + "]], id = 5 },"
-                    "c = { file = [[" + contentPath("c.png") + "]], id = 6 },"
-                    "d = { file = [[" + contentPath("d.png") + "]] },"
-                    "gone = { file = [[" + contentPath("gone.png") + "]], id = 5 },"
+        setTextures("a = { file = [[" + contentPath("a.png") +
+                    "]], id = 5 },"
+                    "b = { file = [[" +
+                    contentPath("b.png") +
+                    "]], id = 5 },"
+                    "c = { file = [[" +
+                    contentPath("c.png") +
+                    "]], id = 6 },"
+                    "d = { file = [[" +
+                    contentPath("d.png") +
+                    "]] },"
+                    "gone = { file = [[" +
+                    contentPath("gone.png") +
+                    "]], id = 5 },"
                     "odd = 7");
     }
     void TearDown() override { freeAllTextures(); }
@@ -67,7 +76,8 @@ TEST_F(TextureManagerTest, BuiltInEntries) {
     const FakePlatform::FakeTexture& t = fake_->textures.at(def);
     ASSERT_EQ(t.width, 2);
     ASSERT_EQ(t.height, 2);
-    EXPECT_EQ(t.pixels, (std::vector<std::uint32_t>{0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF}));
+    EXPECT_EQ(t.pixels,
+              (std::vector<std::uint32_t>{0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF}));
     EXPECT_TRUE(fake_->logLines.empty());
 }
 

@@ -58,7 +58,8 @@ TEST_F(UserFolder, DataHomeThenMakerThenGameName) {
 TEST_F(UserFolder, FallsBackToHomeWhenDataHomeIsUnset) {
     ScopedEnv xdg("XDG_DATA_HOME", "");
     ScopedEnv home("HOME", dir.path());
-    EXPECT_EQ(chooseUserFolder(false, "Quorvelware", "G"), dir.path() + "/.local/share/Quorvelware/G");
+    EXPECT_EQ(chooseUserFolder(false, "Quorvelware", "G"),
+              dir.path() + "/.local/share/Quorvelware/G");
 }
 
 TEST_F(UserFolder, LocalFolderWhenNothingCanBeMade) {
@@ -106,8 +107,8 @@ TEST(Screenshot, TheScreenshotKeyWritesNumberedShotsIntoTheUserFolder) {
     dir.write("user/shot001.png", "taken");
     EXPECT_TRUE(saveScreenshot(""));
     EXPECT_TRUE(saveScreenshot(""));
-    EXPECT_EQ(platform->snapshots,
-              (std::vector<std::string>{dir.file("user/shot002.png"), dir.file("user/shot003.png")}));
+    EXPECT_EQ(platform->snapshots, (std::vector<std::string>{dir.file("user/shot002.png"),
+                                                             dir.file("user/shot003.png")}));
     EXPECT_EQ(dir.read("user/shot001.png"), "taken");
     EXPECT_FALSE(platform::fileExists(dir.file("shot001.png")));
 

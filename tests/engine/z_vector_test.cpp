@@ -1,10 +1,10 @@
 #include "z_vector.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-
-#include <gtest/gtest.h>
 
 namespace zest {
 namespace {
@@ -76,8 +76,8 @@ TEST(RectTest, TestPointIsHalfOpen) {
         float x, y;
         bool inside;
     };
-    const Case cases[] = {{0, 0, true}, {9.99f, 19.99f, true}, {10, 5, false},
-                          {5, 20, false}, {-0.01f, 5, false}, {5, -0.01f, false}};
+    const Case cases[] = {{0, 0, true},   {9.99f, 19.99f, true}, {10, 5, false},
+                          {5, 20, false}, {-0.01f, 5, false},    {5, -0.01f, false}};
     for (const Case& c : cases) EXPECT_EQ(r.testPoint(c.x, c.y), c.inside) << c.x << "," << c.y;
 }
 

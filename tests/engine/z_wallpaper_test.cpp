@@ -36,8 +36,8 @@ public:
         return tex;
     }
     static std::uint32_t pattern(int x, int y) {
-        return 0xFF000000u | (static_cast<std::uint32_t>(x) << 16) | (static_cast<std::uint32_t>(y) << 8) |
-               static_cast<std::uint32_t>((x + y) & 0xFF);
+        return 0xFF000000u | (static_cast<std::uint32_t>(x) << 16) |
+               (static_cast<std::uint32_t>(y) << 8) | static_cast<std::uint32_t>((x + y) & 0xFF);
     }
     int loads = 0;
 };
@@ -54,7 +54,8 @@ private:
 
 std::uint32_t le32(const std::string& s, size_t at) {
     return static_cast<std::uint8_t>(s[at]) | static_cast<std::uint8_t>(s[at + 1]) << 8 |
-           static_cast<std::uint8_t>(s[at + 2]) << 16 | static_cast<std::uint32_t>(static_cast<std::uint8_t>(s[at + 3])) << 24;
+           static_cast<std::uint8_t>(s[at + 2]) << 16 |
+           static_cast<std::uint32_t>(static_cast<std::uint8_t>(s[at + 3])) << 24;
 }
 std::uint32_t le16(const std::string& s, size_t at) {
     return static_cast<std::uint8_t>(s[at]) | static_cast<std::uint8_t>(s[at + 1]) << 8;
@@ -73,7 +74,11 @@ TEST_F(Bitmap, HeadersOfTheFile) {
     ASSERT_TRUE(convertImageToBmp(image, dir.file("out.bmp")));
     const std::string bmp = dir.read("out.bmp");
     ASSERT_EQ(bmp.size(), 54u + 12u * 2u);
-    struct Field { size_t at; int size; std::uint32_t value; };
+    struct Field {
+        size_t at;
+        int size;
+        std::uint32_t value;
+    };
     const Field fields[] = {
         {0, 2, 0x4D42}, {2, 4, 54 + 24}, {6, 2, 0},  {8, 2, 0},   {10, 4, 54}, {14, 4, 40},
         {18, 4, 3},     {22, 4, 2},      {26, 2, 1}, {28, 2, 24}, {30, 4, 0},  {34, 4, 0},
@@ -112,12 +117,16 @@ TEST_F(Bitmap, ImageSmallerThanItsTextureWritesOnlyTheImage) {
     ASSERT_EQ(bmp.size(), 54u + 300u * 50u);
     EXPECT_EQ(le32(bmp, 18), 100u);
     EXPECT_EQ(le32(bmp, 22), 50u);
-    struct Probe { int x, textureRow; };
+    struct Probe {
+        int x, textureRow;
+    };
     for (Probe p : {Probe{0, 49}, Probe{99, 49}, Probe{0, 0}, Probe{99, 0}, Probe{57, 23}}) {
         size_t at = 54 + static_cast<size_t>(49 - p.textureRow) * 300 + p.x * 3;
         std::uint32_t argb = ImagePlatform::pattern(p.x, p.textureRow);
-        EXPECT_EQ(static_cast<std::uint8_t>(bmp[at + 2]), (argb >> 16) & 0xFF) << p.x << "," << p.textureRow;
-        EXPECT_EQ(static_cast<std::uint8_t>(bmp[at + 1]), (argb >> 8) & 0xFF) << p.x << "," << p.textureRow;
+        EXPECT_EQ(static_cast<std::uint8_t>(bmp[at + 2]), (argb >> 16) & 0xFF)
+            << p.x << "," << p.textureRow;
+        EXPECT_EQ(static_cast<std::uint8_t>(bmp[at + 1]), (argb >> 8) & 0xFF)
+            << p.x << "," << p.textureRow;
     }
     EXPECT_TRUE(fake.platform.textures.empty());  // the texture was freed
 }
@@ -159,8 +168,14 @@ private:
 
 TEST_F(Wallpaper, ModesStoreTheirValues) {
     installSettingsProgram(0);
-    struct Case { int mode; const char* tile; const char* style; const char* options; };
-    const Case cases[] = {{0, "0", "2", "stretched"}, {1, "0", "0", "centered"}, {2, "1", "0", "wallpaper"}};
+    struct Case {
+        int mode;
+        const char* tile;
+        const char* style;
+        const char* options;
+    };
+    const Case cases[] = {
+        {0, "0", "2", "stretched"}, {1, "0", "0", "centered"}, {2, "1", "0", "wallpaper"}};
     for (const Case& c : cases) {
         EXPECT_TRUE(setDesktopWallpaper(dir.path() + "/w.bmp", c.mode)) << c.mode;
         EXPECT_EQ(desktopSetting("TileWallpaper"), c.tile) << c.mode;
@@ -200,7 +215,8 @@ TEST_F(Wallpaper, WithoutTheDesktopsProgramItIsNotSupported) {
 TEST_F(Wallpaper, FailingProgramIsReported) {
     installSettingsProgram(1);
     EXPECT_FALSE(setDesktopWallpaper(dir.path() + "/w.bmp", 2));
-    EXPECT_TRUE(platform->logged("| Error     | desktop wallpaper [" + dir.path() + "/w.bmp] has not been set"));
+    EXPECT_TRUE(platform->logged("| Error     | desktop wallpaper [" + dir.path() +
+                                 "/w.bmp] has not been set"));
 }
 
 TEST_F(Wallpaper, ValuesCannotBeStored) {

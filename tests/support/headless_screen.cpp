@@ -45,8 +45,8 @@ std::uint32_t HeadlessScreen::rgb(int x, int y) const {
 
 void HeadlessScreen::expectPixels(const std::vector<PixelProbe>& probes) const {
     for (const PixelProbe& p : probes)
-        EXPECT_EQ(rgb(p.x, p.y), p.rgb) << std::hex << rgb(p.x, p.y) << " at " << std::dec << p.x
-                                        << "," << p.y;
+        EXPECT_EQ(rgb(p.x, p.y), p.rgb)
+            << std::hex << rgb(p.x, p.y) << " at " << std::dec << p.x << "," << p.y;
 }
 
 }  // namespace testing_support

@@ -102,7 +102,7 @@ bool makeMusic(const std::string& dir) {
 // One step of a chain: a short bell whose pitch climbs a major pentatonic
 // scale with the chain's length (step 1 to 8).
 bool makeSelectStep(const std::string& dir, int step) {
-    static const double kScale[8] = {523.25, 587.33, 659.25, 783.99,
+    static const double kScale[8] = {523.25, 587.33,  659.25,  783.99,
                                      880.00, 1046.50, 1174.66, 1318.51};
     std::vector<float> buf(size_t(0.14 * kRate), 0.f);
     addTone(buf, 0, 0.14, kScale[step - 1], 0.4f, 22);
@@ -114,8 +114,7 @@ bool makeSelectStep(const std::string& dir, int step) {
 bool makeChainBreak(const std::string& dir, int variant) {
     const double base = 784.0 * std::pow(0.94, variant - 1);
     std::vector<float> buf(size_t(0.3 * kRate), 0.f);
-    for (int n = 0; n < 4; ++n)
-        addTone(buf, 0.05 * n, 0.15, base * std::pow(0.84, n), 0.35f, 20);
+    for (int n = 0; n < 4; ++n) addTone(buf, 0.05 * n, 0.15, base * std::pow(0.84, n), 0.35f, 20);
     return writeWav(dir + "/sound/chain_" + std::to_string(variant) + ".wav", buf);
 }
 
@@ -153,8 +152,9 @@ void addSounds(std::vector<Job>& jobs) {
         jobs.push_back({{"sound/select_" + std::to_string(step) + ".wav"},
                         [step](const std::string& dir) { return makeSelectStep(dir, step); }});
     for (int variant = 1; variant <= 5; ++variant)
-        jobs.push_back({{"sound/chain_" + std::to_string(variant) + ".wav"},
-                        [variant](const std::string& dir) { return makeChainBreak(dir, variant); }});
+        jobs.push_back(
+            {{"sound/chain_" + std::to_string(variant) + ".wav"},
+             [variant](const std::string& dir) { return makeChainBreak(dir, variant); }});
     jobs.push_back({{"sound/chain_bonus.wav"}, makeChainBonus});
     jobs.push_back({{"sound/hint.wav"}, makeHint});
     jobs.push_back({{"sound/black_shell.wav"}, makeBlackShell});

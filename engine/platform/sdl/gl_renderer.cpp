@@ -140,10 +140,9 @@ std::vector<std::uint16_t> quadIndices(int quads) {
     idx.reserve(static_cast<std::size_t>(quads) * 6);
     for (int q = 0; q < quads; ++q) {
         auto b = static_cast<std::uint16_t>(q * 4);
-        const std::uint16_t tri[6] = {b, static_cast<std::uint16_t>(b + 1),
-                                      static_cast<std::uint16_t>(b + 2), b,
-                                      static_cast<std::uint16_t>(b + 2),
-                                      static_cast<std::uint16_t>(b + 3)};
+        const std::uint16_t tri[6] = {
+            b, static_cast<std::uint16_t>(b + 1), static_cast<std::uint16_t>(b + 2),
+            b, static_cast<std::uint16_t>(b + 2), static_cast<std::uint16_t>(b + 3)};
         idx.insert(idx.end(), tri, tri + 6);
     }
     return idx;
@@ -276,9 +275,10 @@ void GlRenderer::flush() {
         applyQuadBlend(gl_, alpha);
         boundBlend_ = alpha;
     }
-    gl_.BufferData(GL_ARRAY_BUFFER,
-                   static_cast<GLsizeiptr>(static_cast<std::size_t>(quadCount_) * 4 * sizeof(GlVertex)),
-                   vertices_.data(), GL_STREAM_DRAW);
+    gl_.BufferData(
+        GL_ARRAY_BUFFER,
+        static_cast<GLsizeiptr>(static_cast<std::size_t>(quadCount_) * 4 * sizeof(GlVertex)),
+        vertices_.data(), GL_STREAM_DRAW);
     gl_.DrawElements(GL_TRIANGLES, quadCount_ * 6, GL_UNSIGNED_SHORT, nullptr);
     quadCount_ = 0;
 }
@@ -293,8 +293,8 @@ void GlRenderer::present(int drawableW, int drawableH) {
     gl_.Clear(GL_COLOR_BUFFER_BIT);  // the window's bars, never the frame
     FitRect r = fitFrame(width_, height_, drawableW, drawableH);
     GLenum filter = (r.w == width_ && r.h == height_) ? GL_NEAREST : GL_LINEAR;
-    gl_.BlitFramebuffer(0, 0, width_, height_, r.x, r.y, r.x + r.w, r.y + r.h,
-                        GL_COLOR_BUFFER_BIT, filter);
+    gl_.BlitFramebuffer(0, 0, width_, height_, r.x, r.y, r.x + r.w, r.y + r.h, GL_COLOR_BUFFER_BIT,
+                        filter);
     // Drawing between frames still lands in the frame.
     gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
     gl_.Viewport(0, 0, width_, height_);
@@ -317,8 +317,8 @@ bool GlRenderer::readFrame(std::vector<std::uint32_t>& pixels) {
     return gl_.GetError() == GL_NO_ERROR;
 }
 
-Texture GlRenderer::createTexture(int width, int height, const std::uint32_t* pixels,
-                                  int fileWidth, int fileHeight) {
+Texture GlRenderer::createTexture(int width, int height, const std::uint32_t* pixels, int fileWidth,
+                                  int fileHeight) {
     if (!ready() || width <= 0 || height <= 0 || width > maxTextureSize_ ||
         height > maxTextureSize_)
         return 0;

@@ -45,8 +45,8 @@ struct SampleRec {
 };
 
 struct ChannelRec {
-    AudioSample sample = 0;        // sample channels
-    Mix_Music* music = nullptr;    // music
+    AudioSample sample = 0;      // sample channels
+    Mix_Music* music = nullptr;  // music
     bool loop = false;
     int mixChannel = -1;
     float volume = 1.0f;
@@ -178,10 +178,10 @@ public:
             auto victim = std::find_if(s.channels.begin(), s.channels.end(),
                                        [this](AudioChannel c) { return !isPlaying(c); });
             if (victim == s.channels.end())
-                victim = std::min_element(
-                    s.channels.begin(), s.channels.end(), [this](AudioChannel a, AudioChannel b) {
-                        return channels_[a].startSeq < channels_[b].startSeq;
-                    });
+                victim = std::min_element(s.channels.begin(), s.channels.end(),
+                                          [this](AudioChannel a, AudioChannel b) {
+                                              return channels_[a].startSeq < channels_[b].startSeq;
+                                          });
             stop(*victim);
             channels_.erase(*victim);
             s.channels.erase(victim);

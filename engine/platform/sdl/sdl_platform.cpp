@@ -8,14 +8,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <chrono>
-#include <iterator>
-#include <thread>
-#include <vector>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <iterator>
+#include <thread>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/sdl/gl_renderer.h"
@@ -160,7 +160,9 @@ private:
     void releaseKey(int slot);
     void letGo(int slot);
     void applyHeldReleases();
-    void pushKeyPress(int vk, std::uint16_t chr) { events_.push_back(InputEvent{kEventKeyDown, vk, chr}); }
+    void pushKeyPress(int vk, std::uint16_t chr) {
+        events_.push_back(InputEvent{kEventKeyDown, vk, chr});
+    }
     void setMouseFromWindow(int x, int y);
     // Asks the window what size it really has (after it was made, and
     // whenever its size or full-screen state may have changed).
@@ -261,7 +263,8 @@ bool SdlPlatform::initiate() {
     int refreshHz = SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
     if (refreshHz <= 0) {
         int display = SDL_GetWindowDisplayIndex(window_);
-        if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0) refreshHz = mode.refresh_rate;
+        if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0)
+            refreshHz = mode.refresh_rate;
     }
     pacePeriod_ = framePacingPeriod(headless, vsync, refreshHz);
     nextFrame_ = 0;
@@ -491,7 +494,8 @@ Texture SdlPlatform::loadTexture(const std::string& path) {
     SDL_LockSurface(argb);
     for (int y = 0; y < argb->h; ++y)
         std::memcpy(&pixels[static_cast<std::size_t>(y) * argb->w],
-                    static_cast<const unsigned char*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch,
+                    static_cast<const unsigned char*>(argb->pixels) +
+                        static_cast<std::size_t>(y) * argb->pitch,
                     static_cast<std::size_t>(argb->w) * 4);
     SDL_UnlockSurface(argb);
     Texture tex = renderer_.createTexture(argb->w, argb->h, pixels.data(), argb->w, argb->h);
@@ -545,8 +549,8 @@ void messageBox(const std::string& text, const std::string& captionIn) {
         display = !isHeadlessDriver(SDL_GetCurrentVideoDriver());
     } else {
         const char* driver = std::getenv("SDL_VIDEODRIVER");
-        display = !isHeadlessDriver(driver) &&
-                  (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"));
+        display =
+            !isHeadlessDriver(driver) && (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"));
     }
     if (display &&
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr) == 0)

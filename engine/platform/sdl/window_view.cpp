@@ -25,8 +25,8 @@ FitRect fitFrame(int frameW, int frameH, int windowW, int windowH) {
         r.h = frameH;
         return r;
     }
-    double scale = std::min(static_cast<double>(windowW) / frameW,
-                            static_cast<double>(windowH) / frameH);
+    double scale =
+        std::min(static_cast<double>(windowW) / frameW, static_cast<double>(windowH) / frameH);
     r.w = std::max(1, static_cast<int>(std::lround(frameW * scale)));
     r.h = std::max(1, static_cast<int>(std::lround(frameH * scale)));
     r.x = (windowW - r.w) / 2;

@@ -48,7 +48,8 @@ TEST_F(FieldBorderTest, LoneCellHasSixPieces) {
         EXPECT_GE(elementAt(5, 5).borderVariants[k], 1);
         EXPECT_LE(elementAt(5, 5).borderVariants[k], 3);
         ASSERT_TRUE(elementAt(5, 5).borderDetailNodes[k]);
-        EXPECT_EQ(elementAt(5, 5).borderNodes[k]->getChild(0), elementAt(5, 5).borderDetailNodes[k]);
+        EXPECT_EQ(elementAt(5, 5).borderNodes[k]->getChild(0),
+                  elementAt(5, 5).borderDetailNodes[k]);
     }
     EXPECT_EQ(gameField().borderEffects.usedCount(), 0);
 }

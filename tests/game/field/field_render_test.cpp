@@ -82,8 +82,8 @@ TEST_F(FieldRenderTest, EveryDemoLevelDrawsItsCellsHolesAndBorder) {
                 ASSERT_TRUE(c.x >= 0 && c.x < 1024 && c.y >= 0 && c.y < 768) << c.x << "," << c.y;
                 if (!c.present) {
                     // A hole inside the field: its centre is left dark.
-                    const bool inside = column > 0 && column < kColumns - 1 && row > 0 &&
-                                        row < kRows - 1;
+                    const bool inside =
+                        column > 0 && column < kColumns - 1 && row > 0 && row < kRows - 1;
                     if (inside) {
                         ++holes;
                         EXPECT_EQ(screen.rgb(c.x, c.y), 0u) << "hole " << column << "," << row;
@@ -97,8 +97,7 @@ TEST_F(FieldRenderTest, EveryDemoLevelDrawsItsCellsHolesAndBorder) {
                     ASSERT_TRUE(f.elements[i].borderPresent[HexU]);
                     ++outerSides;
                     EXPECT_TRUE(near(screen.rgb(c.x, c.y - 31), kBorderTint, 24))
-                        << std::hex << screen.rgb(c.x, c.y - 31) << " above " << std::dec
-                        << column;
+                        << std::hex << screen.rgb(c.x, c.y - 31) << " above " << std::dec << column;
                 }
             }
         }

@@ -54,8 +54,9 @@ TEST_F(FieldTest, DemoLevelsStart) {
     ASSERT_EQ(lua.doFile("z_game.lua"), 0);
     ASSERT_EQ(lua.doFile("levels_demo.lua"), 0);
     shell::setGameConfigLua(&lua);
-    ASSERT_EQ(zest::Lua::State::instance().doFile(dir.write("dirs.lua", "dir_leveldata = 'levels\\\\'")),
-              0);
+    ASSERT_EQ(
+        zest::Lua::State::instance().doFile(dir.write("dirs.lua", "dir_leveldata = 'levels\\\\'")),
+        0);
     for (const char* name : {"demo_1", "demo_2", "demo_3"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(startLevel(name));

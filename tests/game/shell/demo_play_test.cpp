@@ -57,7 +57,8 @@ std::vector<field::CellPos> findThreeOfAColour() {
                     field::hexNeighbour(b.column, b.row, static_cast<field::HexDirection>(d2));
                 if (c.column < 0 || (c.column == a.column && c.row == a.row)) continue;
                 const int k = field::cellIndex(c.column, c.row);
-                if (plainChip(k) && openColumn(c.column) && f.elements[k].kind == f.elements[i].kind)
+                if (plainChip(k) && openColumn(c.column) &&
+                    f.elements[k].kind == f.elements[i].kind)
                     return {a, b, c};
             }
         }
@@ -81,10 +82,12 @@ TEST_F(GameRunTest, ADemoLevelIsPlayedByDraggingAChain) {
     int step = 0, stepFrame = 0, occupiedBefore = 0, chainsBefore = 0;
     bool played = false;
     auto at = [](zest::platform::Platform& p, const field::CellPos& cell) {
-        const field::FieldCell& c = field::gameField().cells[field::cellIndex(cell.column, cell.row)];
+        const field::FieldCell& c =
+            field::gameField().cells[field::cellIndex(cell.column, cell.row)];
         p.injectMouse(static_cast<float>(c.x), static_cast<float>(c.y));
     };
-    run(data,
+    run(
+        data,
         [&](zest::platform::Platform& p) {
             const int since = frames - stepFrame;
             auto next = [&] {
@@ -129,8 +132,9 @@ TEST_F(GameRunTest, ADemoLevelIsPlayedByDraggingAChain) {
                 case 6:  // all three held: let go
                     EXPECT_EQ(field::gameField().chainLength, 3);
                     for (const field::CellPos& cell : path)
-                        chainNodes.push_back(
-                            field::gameField().elements[field::cellIndex(cell.column, cell.row)].node);
+                        chainNodes.push_back(field::gameField()
+                                                 .elements[field::cellIndex(cell.column, cell.row)]
+                                                 .node);
                     p.injectKey(kLeftButton, false);
                     next();
                     break;

@@ -12,6 +12,7 @@
 
 #include "field/field_model.h"
 #include "field/standins_resolution.h"
+#include "game_run_fixture.h"
 #include "platform/system.h"
 #include "shell/content_folder.h"
 #include "shell/game_config.h"
@@ -22,13 +23,12 @@
 #include "shell/standins_level.h"
 #include "shell/window_table.h"
 #include "support/fake_platform.h"
-#include "game_run_fixture.h"
 #include "support/hooked_platform.h"
 #include "support/quit_flag.h"
 #include "support/temp_dir.h"
 #include "z_config.h"
-#include "z_cursor.h"
 #include "z_core.h"
+#include "z_cursor.h"
 #include "z_sound.h"
 #include "z_userdir.h"
 
@@ -65,9 +65,12 @@ TEST_F(GameRunTest, StartsFromContentLoadsAndQuitsFromTheLoadingScreen) {
     EXPECT_FALSE(sawWindow22);
     EXPECT_TRUE(isWindowOpen(WindowId::A13_LOADING));
     // Start-up order, as far as the stand-ins see it.
-    const std::vector<std::string> want = {"registerBombNodeType",   "TrophyBook::loadThresholds",
-                                           "TipManager::loadConfig", "A13_LOADING::open",
-                                           "M_MAP::init",           "A22_QUIT_CONFIRM::open"};
+    const std::vector<std::string> want = {"registerBombNodeType",
+                                           "TrophyBook::loadThresholds",
+                                           "TipManager::loadConfig",
+                                           "A13_LOADING::open",
+                                           "M_MAP::init",
+                                           "A22_QUIT_CONFIRM::open"};
     EXPECT_EQ(standInCalls(), want);
     // Options read before the cursor and the volumes were set from them.
     EXPECT_EQ(zest::SoundManager::instance().soundGroupVolume(0), 30);

@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
+#include "shell/game_config.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
-#include "shell/game_config.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
 #include "z_lua.h"

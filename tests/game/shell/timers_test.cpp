@@ -1,8 +1,8 @@
 #include "shell/timers.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "support/fake_platform.h"
 #include "z_core.h"
@@ -23,15 +23,16 @@ void setFrameMs(ScopedFakePlatform& platform, int ms) {
 
 TEST(FrameTickTest, TicksOncePerFrameWhenThirtyThreeMillisecondsGathered) {
     ScopedFakePlatform platform;
-    struct Frame { int ms; bool tick; int left; };
+    struct Frame {
+        int ms;
+        bool tick;
+        int left;
+    };
     const Frame frames[] = {
-        {33, true, 0},   // exactly 33 ticks and leaves 0
-        {32, false, 32},
-        {1, true, 0},
-        {100, true, 67},  // a long frame takes one tick only...
-        {0, true, 34},    // ...and the following frames use the rest up
-        {0, true, 1},
-        {0, false, 1},
+        {33, true, 0},                                    // exactly 33 ticks and leaves 0
+        {32, false, 32}, {1, true, 0},  {100, true, 67},  // a long frame takes one tick only...
+        {0, true, 34},  // ...and the following frames use the rest up
+        {0, true, 1},    {0, false, 1},
     };
     resetFrameTick();
     for (const Frame& f : frames) {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "shell/game_config.h"
+#include "shell/scene_nodes.h"
 #include "shell/standins.h"
 #include "shell/standins_front.h"
-#include "shell/scene_nodes.h"
 #include "shell/window_table.h"
 #include "support/fake_platform.h"
 #include "support/quit_flag.h"

@@ -49,7 +49,8 @@ TEST(SdlInput, KeysMapToVirtualKeyCodes) {
         {SDL_SCANCODE_VOLUMEUP, SDLK_VOLUMEUP, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(virtualKeyFromKeyboard(c.scancode, c.keycode), c.vk) << SDL_GetScancodeName(c.scancode);
+        EXPECT_EQ(virtualKeyFromKeyboard(c.scancode, c.keycode), c.vk)
+            << SDL_GetScancodeName(c.scancode);
 }
 
 TEST(SdlInput, MouseButtonsAndControlCharacters) {
@@ -74,8 +75,14 @@ TEST(SdlInput, Utf8BecomesUtf16Units) {
         {"\xC3", u"\uFFFD"},                    // cut short
         {"\xC0\xAF", u"\uFFFD"},                // overlong
         {"\xED\xA0\x80", u"\uFFFD"},            // an encoded surrogate
-        {"\xFF" "b", u"\uFFFD" u"b"},
-        {"\xE2\x82" "c", u"\uFFFD" u"c"},       // the byte after a cut sequence survives
+        {"\xFF"
+         "b",
+         u"\uFFFD"
+         u"b"},
+        {"\xE2\x82"
+         "c",
+         u"\uFFFD"
+         u"c"},  // the byte after a cut sequence survives
         {"", u""},
     };
     for (const Case& c : cases) EXPECT_EQ(utf8ToUtf16(c.utf8), c.utf16) << c.utf8;

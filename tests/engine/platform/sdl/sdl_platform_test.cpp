@@ -2,7 +2,7 @@
 // test through the frame loop, textures, log and snapshot files.
 #include <SDL.h>
 #include <SDL_image.h>
-
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,8 +12,6 @@
 #include <functional>
 #include <sstream>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/platform.h"
 #include "platform/sdl/gl_renderer.h"
@@ -158,7 +156,8 @@ TEST_F(SdlPlatformTest, TexelsLandOnPixelsExactlyAtOneToOne) {
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 4; ++x) {
             std::uint32_t t = texels[y * 4 + x];
-            EXPECT_TRUE(rgbNear(pixel(100 + x, 50 + y), (t >> 16) & 0xFF, (t >> 8) & 0xFF, t & 0xFF))
+            EXPECT_TRUE(
+                rgbNear(pixel(100 + x, 50 + y), (t >> 16) & 0xFF, (t >> 8) & 0xFF, t & 0xFF))
                 << x << "," << y;
         }
     // Nothing spills outside the quad.
@@ -201,7 +200,8 @@ TEST_F(SdlPlatformTest, ManyQuadsAcrossBatchesAndTextureChangesAllArrive) {
     ASSERT_TRUE(platform->readFrame(pixels, w, h));
     int wrong = 0;
     for (int i = 0; i < count; ++i)
-        if (pixels[static_cast<std::size_t>(i)] != ((i / 1000) % 2 ? 0xFF0000FFu : 0xFFFF0000u)) ++wrong;
+        if (pixels[static_cast<std::size_t>(i)] != ((i / 1000) % 2 ? 0xFF0000FFu : 0xFFFF0000u))
+            ++wrong;
     EXPECT_EQ(wrong, 0);
 }
 
@@ -219,7 +219,8 @@ TEST_F(SdlPlatformTest, TextureLockRoundTripAndSizes) {
     platform->unlockTexture(tex);
     px = platform->lockTexture(tex, true);
     ASSERT_NE(px, nullptr);
-    for (int i = 0; i < 15; ++i) EXPECT_EQ(px[i], 0xFF000000u | static_cast<std::uint32_t>(i * 0x111111));
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(px[i], 0xFF000000u | static_cast<std::uint32_t>(i * 0x111111));
     platform->unlockTexture(tex);
     platform->freeTexture(tex);
     EXPECT_EQ(platform->textureWidth(tex, false), 0);
@@ -411,9 +412,13 @@ TEST_F(SdlPlatformTest, APressAndItsReleaseInOnePumpArePressedThenReleasedOnTheN
     };
     const Case cases[] = {
         {"a fast click", 1,
-         [](bool down) { pushButton(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT); }},
+         [](bool down) {
+             pushButton(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+         }},
         {"a quick key tap", 13,
-         [](bool down) { pushKey(down ? SDL_KEYDOWN : SDL_KEYUP, SDL_SCANCODE_RETURN, SDLK_RETURN); }},
+         [](bool down) {
+             pushKey(down ? SDL_KEYDOWN : SDL_KEYUP, SDL_SCANCODE_RETURN, SDLK_RETURN);
+         }},
     };
     setPlatformInterface(platform.get());
     for (const Case& c : cases) {

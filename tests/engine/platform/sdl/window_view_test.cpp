@@ -110,10 +110,9 @@ TEST(WindowView, TheLoopPacesItselfOnlyOnADisplayWithoutVerticalSync) {
         double period;
     };
     const Case cases[] = {
-        {false, false, 75, 1.0 / 75},
-        {false, false, 0, 1.0 / 60},  // rate unknown
-        {false, true, 60, 0.0},       // the swap waits already
-        {true, false, 60, 0.0},       // headless runs keep their fixed step
+        {false, false, 75, 1.0 / 75}, {false, false, 0, 1.0 / 60},  // rate unknown
+        {false, true, 60, 0.0},                                     // the swap waits already
+        {true, false, 60, 0.0},  // headless runs keep their fixed step
         {true, false, 0, 0.0},
     };
     for (const Case& c : cases) {
