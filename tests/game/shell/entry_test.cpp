@@ -229,6 +229,8 @@ TEST_F(GameRunTest, TheDemoLevelTakesAChainAndRefillsTheField) {
             for (int r = 0; r < 3; ++r)
                 EXPECT_EQ(f.elements[field::cellIndex(column, r + 3)].node.get(), above[r].get())
                     << r;
+            // The chain's arrows went with it.
+            for (int i = 0; i < field::kCellCount; ++i) EXPECT_FALSE(f.elements[i].arrowShown) << i;
             zest::requestQuit();
         }
     });
