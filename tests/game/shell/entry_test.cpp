@@ -223,9 +223,11 @@ TEST_F(GameRunTest, TheDemoLevelTakesAChainAndRefillsTheField) {
             EXPECT_EQ(field::chainRecords().chains, 1);
             EXPECT_EQ(f.resolutionPhase, 3);
             EXPECT_EQ(f.chainLength, 0);
-            for (int i = 0; i < field::kCellCount; ++i)
-                if (f.cells[i].present && f.cells[i].monolithGrade < 0)
+            for (int i = 0; i < field::kCellCount; ++i) {
+                if (f.cells[i].present && f.cells[i].monolithGrade < 0) {
                     EXPECT_TRUE(f.cells[i].occupied) << i;
+                }
+            }
             for (int r = 0; r < 3; ++r)
                 EXPECT_EQ(f.elements[field::cellIndex(column, r + 3)].node.get(), above[r].get())
                     << r;

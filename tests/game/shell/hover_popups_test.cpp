@@ -156,7 +156,9 @@ TEST_F(HoverPopups, OpensInTheFirstFrameWhoseRestTimeExceedsTheWait) {
             platform->frameDelta = c.deltas[f];
             EXPECT_TRUE(item.update());
             if (!opened && item.isShown()) opened = static_cast<int>(f) + 1;
-            if (!item.isShown()) EXPECT_TRUE(item.isWaiting());
+            if (!item.isShown()) {
+                EXPECT_TRUE(item.isWaiting());
+            }
         }
         EXPECT_EQ(opened, c.opensAt) << c.key << " " << c.deltas.size();
     }

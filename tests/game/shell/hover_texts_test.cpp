@@ -239,7 +239,9 @@ TEST_F(HoverTexts, MissingSectionsAndEntriesAreLoggedAndSkipped) {
     for (const Case& c : cases) {
         m.add(c.entry);
         EXPECT_EQ(m.count(), 0) << c.entry;
-        if (c.logged) EXPECT_TRUE(platform->logged(c.logged)) << c.entry;
+        if (c.logged) {
+            EXPECT_TRUE(platform->logged(c.logged)) << c.entry;
+        }
     }
     m.add("one");
     EXPECT_EQ(m.count(), 1);
