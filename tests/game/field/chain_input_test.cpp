@@ -36,12 +36,7 @@ protected:
     void SetUp() override {
         FieldTest::SetUp();
         shell::bindKeys();
-        // The input state outlives a test: a button the test before left held
-        // is let go here, before the field is set, so its release falls on
-        // the cleared field.
         platform->frameDelta = 0.016f;
-        frame();
-        frame();
         field_testing::readyForInput();
         field::GameField& f = gameField();
         f.shakeShown = false;

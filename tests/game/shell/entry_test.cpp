@@ -24,7 +24,6 @@
 #include "shell/window_table.h"
 #include "support/fake_platform.h"
 #include "support/hooked_platform.h"
-#include "support/quit_flag.h"
 #include "support/temp_dir.h"
 #include "z_config.h"
 #include "z_core.h"
@@ -298,10 +297,8 @@ TEST(OnCloseRequest, OpensTheConfirmationOrEndsAtOnce) {
             {
                 clearWindowTable();
                 if (c.openWindowId != WindowId::NONE) openWindow(c.openWindowId);
-                // Earlier runs in this process may have raised the flag.
-                const bool quitBefore = zest::quitRequested();
                 const bool ok = onCloseRequest() == c.allowed &&
-                                (quitBefore || zest::quitRequested() == c.quitAtOnce) &&
+                                zest::quitRequested() == c.quitAtOnce &&
                                 isWindowOpen(WindowId::A22_QUIT_CONFIRM) == c.confirmationOpen;
                 std::exit(ok ? 0 : 1);
             },
