@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-build=build-fuzz
+build="build-fuzz"
 
 if ! command -v clang++ >/dev/null; then
   echo "Fuzzing needs clang; tools/setup.sh --ci BUILD_DIR installs it." >&2
