@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless.
-# Under CI=true the suite also runs a second time in a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets run
-# for a bounded time.
+# Under CI=true the C++ files must keep the checked-in formatting, the suite
+# also runs a second time in a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzz targets run for a bounded time
+# (TAVOLIA_SANITIZE=1 asks for the last two without CI).
 set -euo pipefail
 cd "$(dirname "$0")"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 jobs="$(nproc)"
 
-tools/setup.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ci=false
+extras=false
+if [ "${CI:-}" = "true" ]; then ci=true; fi
+if [ "$ci" = true ] || [ "${TAVOLIA_SANITIZE:-}" = "1" ]; then extras=true; fi
+
+# Only the CI checks need clang (fuzzing) and clang-format.
+setup=(tools/setup.sh)
+if [ "$extras" = true ]; then setup+=(--ci); fi
+
+"${setup[@]}" build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 (cd build && ctest --output-on-failure -j"$jobs" --timeout 300)
 
-if [ "${CI:-}" = "true" ] || [ "${TAVOLIA_SANITIZE:-}" = "1" ]; then
+if [ "$ci" = true ]; then
+  tools/check_format.sh
+fi
+if [ "$extras" = true ]; then
   export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  tools/setup.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTAVOLIA_SANITIZE=ON
+  "${setup[@]}" build-asan -DCMAKE_BUILD_TYPE=Debug -DTAVOLIA_SANITIZE=ON
   (cd build-asan && ctest --output-on-failure -j"$jobs" --timeout 600)
   # The particle-file reader takes outside input: fuzz it for a bounded time.
   tools/fuzz.sh 60

@@ -7,10 +7,20 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-build=build-fuzz
+build="build-fuzz"
 
-CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug \
-  -DTAVOLIA_FUZZ=ON -DTAVOLIA_TESTS=OFF -DTAVOLIA_SANITIZE=ON >/dev/null
+if ! command -v clang++ >/dev/null; then
+  echo "Fuzzing needs clang; tools/setup.sh --ci BUILD_DIR installs it." >&2
+  exit 1
+fi
+configure_log="$(mktemp)"
+trap 'rm -f "$configure_log"' EXIT
+if ! CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug \
+  -DTAVOLIA_FUZZ=ON -DTAVOLIA_TESTS=OFF -DTAVOLIA_SANITIZE=ON >"$configure_log"; then
+  echo "Configuring $build failed; cmake's configure output:" >&2
+  cat "$configure_log" >&2
+  exit 1
+fi
 cmake --build "$build" -j"$(nproc)" --target particle_file_fuzz
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing) and
 # configures + builds the project into the given build folder.
-#   tools/setup.sh BUILD_DIR [extra cmake arguments...]
+#   tools/setup.sh [--ci] BUILD_DIR [extra cmake arguments...]
+# --ci also installs what only the CI run uses: clang with its sanitizer and
+# fuzzer runtimes (tools/fuzz.sh) and clang-format (tools/check_format.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,10 +12,19 @@ PACKAGES=(
   liblua5.1-0-dev libboost-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libgtest-dev
-  clang libclang-rt-14-dev
   fonts-dejavu-core
   libegl1 libegl-mesa0 libgl1-mesa-dri libgles2
 )
+CI_PACKAGES=(clang libclang-rt-14-dev clang-format)
+
+if [ "${1:-}" = "--ci" ]; then
+  shift
+  PACKAGES+=("${CI_PACKAGES[@]}")
+fi
+if [ $# -lt 1 ]; then
+  echo "usage: tools/setup.sh [--ci] BUILD_DIR [cmake arguments...]" >&2
+  exit 2
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -30,5 +41,13 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 build_dir="$1"; shift
-cmake -S . -B "$build_dir" "$@" >/dev/null
+# Configuring prints a long list of checks that only matters when it fails:
+# kept aside and shown then (its errors and warnings are shown as they come).
+configure_log="$(mktemp)"
+trap 'rm -f "$configure_log"' EXIT
+if ! cmake -S . -B "$build_dir" "$@" >"$configure_log"; then
+  echo "Configuring $build_dir failed; cmake's configure output:" >&2
+  cat "$configure_log" >&2
+  exit 1
+fi
 cmake --build "$build_dir" -j"$(nproc)"

@@ -273,16 +273,38 @@ TEST_F(CounterTest, UnloadedMissingAndReloaded) {
 
 TEST_F(CounterTest, UpdatesEndEvenWhenFramesTakeNoTime) {
     // Durations of -1 draw as -1 or 0, and frames per step of 0 never moves:
-    // both would keep an update going for ever.
-    for (const char* table :
-         {"{0, 0, 0, 3, 0, -10000, 0, 1, false, -1}", "{0, 0, 0, 3, 0, -10000, 0, 0, false, -1}",
-          "{1, 0, 0, 0, 0, -10000, 0, 1, false, -1}"}) {
-        SCOPED_TRACE(table);
+    // both would keep an update going for ever. Each case gives the frames
+    // the counter may show afterwards.
+    struct Case {
+        const char* table;
+        int lowest, highest;
+    };
+    const Case cases[] = {
+        {"{0, 0, 0, 3, 0, -10000, 0, 1, false, -1}", 0, 3},
+        {"{0, 0, 0, 3, 0, -10000, 0, 0, false, -1}", 0, 0},
+        {"{1, 0, 0, 0, 0, -10000, 0, 1, false, -1}", -1, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.table);
         Counter c;
-        load(c, table);
+        load(c, k.table);
         c.advance(10);
         c.advance(10);
-        SUCCEED();
+        EXPECT_GE(c.frame(), k.lowest);
+        EXPECT_LE(c.frame(), k.highest);
+    }
+
+    // A counter that runs on past its last frame shows every step in its
+    // frame number: each update moves it, by a thousand steps at most.
+    Counter c;
+    load(c, "{2, 0, 0, 3, 0, -10000, 0, 1, false, -1}");
+    int before = c.frame();
+    for (int update = 0; update < 3; ++update) {
+        SCOPED_TRACE(update);
+        c.advance(10);
+        EXPECT_GT(c.frame(), before);
+        EXPECT_LE(c.frame() - before, 1000);
+        before = c.frame();
     }
 }
 

@@ -40,7 +40,6 @@ protected:
     void SetUp() override {
         previous_ = platformInterface();
         setPlatformInterface(&platform_);
-        setEngineDefaults();
         run("IMAGES = {}\n"
             "NODES = {\n"
             "  arrow = { type = 1, node_data = { x = 2, y = 3, hscale = 1, vscale = 1,"
@@ -57,7 +56,6 @@ protected:
     void TearDown() override {
         clearCursors();
         clearScene();
-        setEngineDefaults();
         setPlatformInterface(previous_);
     }
     void run(const std::string& code) {

@@ -97,10 +97,6 @@ protected:
     GuiTest() {
         initTextures();
         run(kGuiTables);
-        // The input state is the engine's own; clear what an earlier test
-        // left in it.
-        updateInput();
-        updateInput();
         platform_->logLines.clear();
     }
 

@@ -188,8 +188,9 @@ TEST(MeshAlgorithmTest, ZeroVelocityOrAmplitudeStaysFinite) {
                 EXPECT_TRUE(std::isfinite(mesh->vertex(c, r).y)) << text;
             }
         // Without amplitude the surface is flat: the grey of a flat wave.
-        if (std::string(text).find("amplitude = 0") != std::string::npos)
+        if (std::string(text).find("amplitude = 0") != std::string::npos) {
             EXPECT_NEAR(grey(mesh->vertex(1, 1)), 0.95f, 0.005f) << text;
+        }
     }
 }
 

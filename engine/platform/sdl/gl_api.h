@@ -18,21 +18,21 @@
 namespace zest {
 namespace platform {
 
-#define ZEST_GL_FUNCTIONS(X)                                                                     \
-    X(Viewport)                                                                                  \
-    X(Clear) X(ClearColor) X(Enable) X(Disable) X(BlendFunc) X(BlendFuncSeparate) X(GenTextures) \
-        X(DeleteTextures) X(BindTexture) X(TexImage2D) X(TexSubImage2D) X(TexParameteri)         \
-            X(PixelStorei) X(ReadPixels) X(GetIntegerv) X(GetString) X(Finish) X(Flush)          \
-                X(DrawElements) X(GetError) X(ActiveTexture) X(GenBuffers) X(DeleteBuffers)      \
-                    X(BindBuffer) X(BufferData) X(CreateShader) X(ShaderSource) X(CompileShader) \
-                        X(GetShaderiv) X(GetShaderInfoLog) X(DeleteShader) X(CreateProgram)      \
-                            X(AttachShader) X(BindAttribLocation) X(LinkProgram) X(GetProgramiv) \
-                                X(GetProgramInfoLog) X(UseProgram) X(DeleteProgram)              \
-                                    X(GetUniformLocation) X(Uniform1i) X(Uniform1f) X(Uniform2f) \
-                                        X(EnableVertexAttribArray) X(VertexAttribPointer)        \
-                                            X(GenFramebuffers) X(DeleteFramebuffers)             \
-                                                X(BindFramebuffer) X(FramebufferTexture2D)       \
-                                                    X(CheckFramebufferStatus) X(BlitFramebuffer)
+// clang-format does not settle on one layout for this list: it is kept by hand.
+// clang-format off
+#define ZEST_GL_FUNCTIONS(X)                                                                    \
+    X(Viewport) X(Clear) X(ClearColor) X(Enable) X(Disable) X(BlendFunc) X(BlendFuncSeparate)   \
+    X(GenTextures) X(DeleteTextures) X(BindTexture) X(TexImage2D) X(TexSubImage2D)              \
+    X(TexParameteri) X(PixelStorei) X(ReadPixels) X(GetIntegerv) X(GetString) X(Finish)         \
+    X(Flush) X(DrawElements) X(GetError) X(ActiveTexture) X(GenBuffers) X(DeleteBuffers)        \
+    X(BindBuffer) X(BufferData) X(CreateShader) X(ShaderSource) X(CompileShader)                \
+    X(GetShaderiv) X(GetShaderInfoLog) X(DeleteShader) X(CreateProgram) X(AttachShader)         \
+    X(BindAttribLocation) X(LinkProgram) X(GetProgramiv) X(GetProgramInfoLog) X(UseProgram)     \
+    X(DeleteProgram) X(GetUniformLocation) X(Uniform1i) X(Uniform1f) X(Uniform2f)               \
+    X(EnableVertexAttribArray) X(VertexAttribPointer) X(GenFramebuffers)                        \
+    X(DeleteFramebuffers) X(BindFramebuffer) X(FramebufferTexture2D)                            \
+    X(CheckFramebufferStatus) X(BlitFramebuffer)
+// clang-format on
 
 struct GlApi {
 #define ZEST_GL_MEMBER(name) decltype(&::gl##name) name = nullptr;

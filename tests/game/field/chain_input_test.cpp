@@ -36,12 +36,7 @@ protected:
     void SetUp() override {
         FieldTest::SetUp();
         shell::bindKeys();
-        // The input state outlives a test: a button the test before left held
-        // is let go here, before the field is set, so its release falls on
-        // the cleared field.
         platform->frameDelta = 0.016f;
-        frame();
-        frame();
         field_testing::readyForInput();
         field::GameField& f = gameField();
         f.shakeShown = false;
@@ -411,7 +406,6 @@ class HeraclesAimTest : public ChainInputTest {
 protected:
     void SetUp() override {
         ChainInputTest::SetUp();
-        field::GameField& f = gameField();
         for (int r = 2; r < 5; ++r) chipAt(2, r, kRed);
         putElement(5, 5, field::KindStone);
         openHeroAim(6);
@@ -572,7 +566,9 @@ TEST_F(PrometheusAimTest, CrossingIntoTheOtherHalfOfTheChipRedrawsThePreview) {
             EXPECT_TRUE(elementAt(cell.first, cell.second).markNode);
         }
         for (const auto& cell : c.upper)
-            if (!c.lower.count(cell)) EXPECT_EQ(fxOf(cell.first, cell.second), "nofx");
+            if (!c.lower.count(cell)) {
+                EXPECT_EQ(fxOf(cell.first, cell.second), "nofx");
+            }
 
         // The centre line itself belongs to the upper half.
         hover(c.column, c.row, 0);
@@ -754,12 +750,15 @@ TEST_F(PrometheusAimTest, PowerLevelSetsTheCellsTheFireballAndItsFlightSound) {
         gameField().heroPowerLevel = c.level;
         clickAt(4, 4, -10);
         ASSERT_EQ(gameField().heroFired, 1);
-        if (c.cells >= 0) EXPECT_EQ(static_cast<int>(armed().size()), c.cells);
+        if (c.cells >= 0) {
+            EXPECT_EQ(static_cast<int>(armed().size()), c.cells);
+        }
         EXPECT_EQ(madeCount("g_hero_prometheus_fire_fireball_" + std::to_string(c.level)), 1);
-        if (c.sound)
+        if (c.sound) {
             EXPECT_TRUE(platform->logged(std::string("sound not found [") + c.sound + "]"));
-        else
+        } else {
             EXPECT_FALSE(platform->logged("g_hero_prometheus_fire_fly"));
+        }
     }
 }
 

@@ -103,7 +103,9 @@ TEST_F(ElementNodeLooksTest, EveryElementNodeIsNeutralAndHasItsOwnPicture) {
                 if (ch == '\\') ch = '/';
             EXPECT_TRUE(zest::platform::fileExists(file)) << file;
 
-            if (mustDiffer) EXPECT_TRUE(pictures.insert(file).second) << "shares " << file;
+            if (mustDiffer) {
+                EXPECT_TRUE(pictures.insert(file).second) << "shares " << file;
+            }
         }
     }
 }

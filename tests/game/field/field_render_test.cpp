@@ -103,7 +103,9 @@ TEST_F(FieldRenderTest, EveryDemoLevelDrawsItsCellsHolesAndBorder) {
         }
         EXPECT_GT(present, 100);
         EXPECT_GT(outerSides, 0);
-        if (std::string(name) == "demo_2") EXPECT_GE(holes, 2);
+        if (std::string(name) == "demo_2") {
+            EXPECT_GE(holes, 2);
+        }
         // The bottom corners lie well beyond the last column and row.
         EXPECT_EQ(screen.rgb(1015, 760), 0u);
         EXPECT_EQ(screen.rgb(5, 760), 0u);

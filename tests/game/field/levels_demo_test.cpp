@@ -35,8 +35,9 @@ TEST_F(FieldTest, DemoLevelsRead) {
         for (int k = 0; k < chips.count; ++k)
             EXPECT_GT(gameField().spawnSchedules[k].cap, 0) << "colour " << k;
         // A level whose refill can bring chests says what they hold.
-        if (gameField().spawnSchedules[SlotChest].cap > 0)
+        if (gameField().spawnSchedules[SlotChest].cap > 0) {
             EXPECT_TRUE(lua.global("levels_chests")[name].isTable());
+        }
     }
 }
 

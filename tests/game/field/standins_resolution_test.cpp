@@ -284,7 +284,9 @@ TEST_F(ResolutionTest, ALockedChainCellLosesOneLockHitAndKeepsItsElement) {
         EXPECT_TRUE(cellAt(0, row).occupied);
         // The chip above falls into the knocked-off cell right under it.
         EXPECT_EQ(elementAt(0, row - 1).node.get(), top.get());
-        if (c.hitsLeft > 0) EXPECT_TRUE(empty(0, 3));
+        if (c.hitsLeft > 0) {
+            EXPECT_TRUE(empty(0, 3));
+        }
         EXPECT_FALSE(cellAt(0, 2).inChain);
     }
 }

@@ -9,7 +9,6 @@
 #include "shell/player_profile.h"
 #include "shell/standins_level.h"
 #include "support/fake_platform.h"
-#include "support/quit_flag.h"
 #include "z_core.h"
 #include "z_lua.h"
 
@@ -34,7 +33,6 @@ protected:
     void TearDown() override {
         clearGameFailure();
         levelContext = LevelContext();
-        testing_support::lowerQuitFlag();
     }
     testing_support::ScopedFakePlatform platform;
 };

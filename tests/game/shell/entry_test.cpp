@@ -24,7 +24,6 @@
 #include "shell/window_table.h"
 #include "support/fake_platform.h"
 #include "support/hooked_platform.h"
-#include "support/quit_flag.h"
 #include "support/temp_dir.h"
 #include "z_config.h"
 #include "z_core.h"
@@ -223,9 +222,11 @@ TEST_F(GameRunTest, TheDemoLevelTakesAChainAndRefillsTheField) {
             EXPECT_EQ(field::chainRecords().chains, 1);
             EXPECT_EQ(f.resolutionPhase, 3);
             EXPECT_EQ(f.chainLength, 0);
-            for (int i = 0; i < field::kCellCount; ++i)
-                if (f.cells[i].present && f.cells[i].monolithGrade < 0)
+            for (int i = 0; i < field::kCellCount; ++i) {
+                if (f.cells[i].present && f.cells[i].monolithGrade < 0) {
                     EXPECT_TRUE(f.cells[i].occupied) << i;
+                }
+            }
             for (int r = 0; r < 3; ++r)
                 EXPECT_EQ(f.elements[field::cellIndex(column, r + 3)].node.get(), above[r].get())
                     << r;
@@ -298,10 +299,8 @@ TEST(OnCloseRequest, OpensTheConfirmationOrEndsAtOnce) {
             {
                 clearWindowTable();
                 if (c.openWindowId != WindowId::NONE) openWindow(c.openWindowId);
-                // Earlier runs in this process may have raised the flag.
-                const bool quitBefore = zest::quitRequested();
                 const bool ok = onCloseRequest() == c.allowed &&
-                                (quitBefore || zest::quitRequested() == c.quitAtOnce) &&
+                                zest::quitRequested() == c.quitAtOnce &&
                                 isWindowOpen(WindowId::A22_QUIT_CONFIRM) == c.confirmationOpen;
                 std::exit(ok ? 0 : 1);
             },

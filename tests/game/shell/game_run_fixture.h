@@ -19,7 +19,6 @@
 #include "shell/standins_level.h"
 #include "shell/window_table.h"
 #include "support/hooked_platform.h"
-#include "support/quit_flag.h"
 #include "support/temp_dir.h"
 #include "z_core.h"
 
@@ -46,9 +45,6 @@ protected:
         levelContext = LevelContext();
     }
     void TearDown() override {
-        // A run ends with the engine's quit flag raised.
-        testing_support::lowerQuitFlag();
-        EXPECT_FALSE(zest::quitRequested());
         zest::setPlatformFactory(nullptr);
         zest::platform::changeDir(oldCwd_);
         if (oldRuntime_.empty())

@@ -86,8 +86,6 @@ class HoverPopups : public ::testing::Test {
 protected:
     void SetUp() override {
         zest::EngineConfig& cfg = zest::engineConfig();
-        oldWidth = cfg.screenWidth;
-        oldHeight = cfg.screenHeight;
         cfg.screenWidth = 800;
         cfg.screenHeight = 600;
         platform->frameDelta = 0.1f;
@@ -98,8 +96,6 @@ protected:
         load(kPopups);
     }
     void TearDown() override {
-        zest::engineConfig().screenWidth = oldWidth;
-        zest::engineConfig().screenHeight = oldHeight;
         setSharedConfigDir("");
         loadIntersectAreas();
         loadCoverNodes();
@@ -131,7 +127,6 @@ protected:
 
     ScopedFakePlatform platform;
     TempDir dir;
-    int oldWidth = 0, oldHeight = 0;
 };
 
 TEST_F(HoverPopups, OpensInTheFirstFrameWhoseRestTimeExceedsTheWait) {
@@ -156,7 +151,9 @@ TEST_F(HoverPopups, OpensInTheFirstFrameWhoseRestTimeExceedsTheWait) {
             platform->frameDelta = c.deltas[f];
             EXPECT_TRUE(item.update());
             if (!opened && item.isShown()) opened = static_cast<int>(f) + 1;
-            if (!item.isShown()) EXPECT_TRUE(item.isWaiting());
+            if (!item.isShown()) {
+                EXPECT_TRUE(item.isWaiting());
+            }
         }
         EXPECT_EQ(opened, c.opensAt) << c.key << " " << c.deltas.size();
     }

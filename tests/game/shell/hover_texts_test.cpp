@@ -73,7 +73,6 @@ class HoverTexts : public ::testing::Test {
 protected:
     void SetUp() override {
         zest::EngineConfig& cfg = zest::engineConfig();
-        oldWidth = cfg.screenWidth;
         cfg.screenWidth = 800;
         platform->frameDelta = 0.1f;
         ASSERT_EQ(zest::Lua::State::instance().doFile(dir.write("tables.lua", kTables)), 0);
@@ -83,7 +82,6 @@ protected:
         load(kTexts);
     }
     void TearDown() override {
-        zest::engineConfig().screenWidth = oldWidth;
         setSharedConfigDir("");
         loadIntersectAreas();
         loadCoverTexts();
@@ -113,7 +111,6 @@ protected:
 
     ScopedFakePlatform platform;
     TempDir dir;
-    int oldWidth = 0;
 };
 
 TEST_F(HoverTexts, ACaptionOpensTheFrameAfterTheRestTimeExceedsItsWait) {
@@ -239,7 +236,9 @@ TEST_F(HoverTexts, MissingSectionsAndEntriesAreLoggedAndSkipped) {
     for (const Case& c : cases) {
         m.add(c.entry);
         EXPECT_EQ(m.count(), 0) << c.entry;
-        if (c.logged) EXPECT_TRUE(platform->logged(c.logged)) << c.entry;
+        if (c.logged) {
+            EXPECT_TRUE(platform->logged(c.logged)) << c.entry;
+        }
     }
     m.add("one");
     EXPECT_EQ(m.count(), 1);

@@ -16,8 +16,6 @@ protected:
     void SetUp() override {
         bindKeys();
         debugFlags = DebugFlags();
-        zest::updateInput();
-        zest::updateInput();
     }
     void TearDown() override { debugFlags = DebugFlags(); }
 

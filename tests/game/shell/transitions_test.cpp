@@ -14,7 +14,6 @@
 #include "shell/standins_front.h"
 #include "shell/window_table.h"
 #include "support/fake_platform.h"
-#include "support/quit_flag.h"
 #include "z_fx.h"
 #include "z_lua.h"
 
@@ -57,7 +56,6 @@ protected:
         resetTransition();
         clearWindowTable();
         gameConfig = GameConfig();
-        testing_support::lowerQuitFlag();  // kind 7 quits
     }
     // Runs the effect of the current curtain to its end.
     void endCurtain() {

@@ -113,7 +113,6 @@ protected:
         previous = zest::platformInterface();
         zest::setPlatformInterface(&platform);
         zest::setUserFolder(userDir.path());
-        releaseAllKeys();
         clearWindowTable();
         clearWindowHandlers();
         registerRecorders(std::make_index_sequence<kWindowTableSize>());
@@ -122,7 +121,6 @@ protected:
             for (bool& fails : pass) fails = false;
         setAppPaused(false);
         bindKeys();
-        zest::engineConfig().fullscreen = false;
     }
     void TearDown() override {
         clearWindowTable();
@@ -130,11 +128,6 @@ protected:
         setAppPaused(false);
         zest::setUserFolder("");
         zest::setPlatformInterface(previous);
-    }
-    void releaseAllKeys() {
-        for (bool& k : platform.keys) k = false;
-        zest::updateInput();
-        zest::updateInput();
     }
     // The key goes down in one frame and up in the next; the pass runs in the
     // frame of the release.

@@ -1,0 +1,55 @@
+// The reset every test starts from (tests/support/global_state.h).
+#include <gtest/gtest.h>
+
+#include "support/fake_platform.h"
+#include "support/global_state.h"
+#include "z_config.h"
+#include "z_core.h"
+#include "z_input.h"
+
+namespace {
+
+using testing_support::ScopedFakePlatform;
+
+TEST(GlobalStateReset, LowersTheQuitFlagRestoresTheSettingsAndLetsGoOfTheInput) {
+    {
+        ScopedFakePlatform platform;
+        platform->keys[1] = true;  // left mouse button
+        platform->keys[65] = true;
+        zest::platform::InputEvent typed;
+        typed.type = zest::platform::kEventKeyDown;
+        typed.chr = 'a';
+        platform->events.push_back(typed);
+        zest::updateInput();
+        ASSERT_TRUE(zest::isKeyDown(1));
+        ASSERT_EQ(zest::typedChar(), 'a');
+    }
+    zest::requestQuit();
+    zest::EngineConfig& c = zest::engineConfig();
+    c.screenWidth = 1024;
+    c.fullscreen = true;
+    c.customCursor = true;
+    c.musicVolume = 70;
+
+    testing_support::resetGlobalState();
+
+    EXPECT_FALSE(zest::quitRequested());
+    const zest::EngineConfig start;
+    EXPECT_EQ(c.screenWidth, start.screenWidth);
+    EXPECT_EQ(c.screenHeight, start.screenHeight);
+    EXPECT_EQ(c.screenBpp, start.screenBpp);
+    EXPECT_EQ(c.fullscreen, start.fullscreen);
+    EXPECT_EQ(c.customCursor, start.customCursor);
+    EXPECT_EQ(c.soundVolume, start.soundVolume);
+    EXPECT_EQ(c.musicVolume, start.musicVolume);
+    for (int code : {1, 65}) {
+        SCOPED_TRACE(code);
+        EXPECT_FALSE(zest::isKeyDown(code));
+        EXPECT_FALSE(zest::wasKeyPressed(code));
+        EXPECT_FALSE(zest::wasKeyReleased(code));
+    }
+    EXPECT_EQ(zest::typedChar(), 0);
+    EXPECT_EQ(zest::platformInterface(), nullptr);  // the one it found
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "support/global_state.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "support/fake_platform.h"
+#include "support/temp_dir.h"
+#include "z_config.h"
+#include "z_core.h"
+#include "z_input.h"
+
+namespace testing_support {
+
+namespace {
+
+// Sets an environment variable for its lifetime, then puts the old value
+// (or its absence) back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        const char* old = std::getenv(name);
+        hadOld_ = old != nullptr;
+        if (old) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (hadOld_)
+            setenv(name_, old_.c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::string old_;
+    bool hadOld_ = false;
+};
+
+// Nothing but an engine start-up lowers the quit flag: start the engine once
+// on a platform that fails to start, with the user data folder and the
+// single-instance lock in a temporary home, and shut it down again.
+void lowerQuitFlag() {
+    TempDir home;
+    ScopedEnv data("XDG_DATA_HOME", home.path());
+    ScopedEnv runtime("XDG_RUNTIME_DIR", home.path());
+    zest::setPlatformFactory([] {
+        auto p = std::make_unique<FakePlatform>();
+        p->failInitiate = true;
+        return std::unique_ptr<zest::platform::Platform>(std::move(p));
+    });
+    zest::engineInit();
+    zest::engineShutdown();
+    zest::setPlatformFactory(nullptr);
+}
+
+// Two samples of a platform with every key up: the first lets go of what is
+// held, the second clears the releases.
+void releaseInput() {
+    FakePlatform idle;
+    zest::platform::Platform* previous = zest::platformInterface();
+    zest::setPlatformInterface(&idle);
+    zest::updateInput();
+    zest::updateInput();
+    zest::setPlatformInterface(previous);
+}
+
+}  // namespace
+
+void resetGlobalState() {
+    // A start-up is slow next to a test: only when a test left the flag up.
+    if (zest::quitRequested()) lowerQuitFlag();
+    zest::setEngineDefaults();
+    releaseInput();
+}
+
+}  // namespace testing_support
