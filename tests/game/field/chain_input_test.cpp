@@ -11,9 +11,10 @@
 
 #include "field/field_model.h"
 #include "field/hint_search.h"
-#include "field/standins_level.h"
 #include "field/standins_resolution.h"
 #include "field_fixture.h"
+#include "level/level_context.h"
+#include "level/standins_panels.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
 #include "shell/scene_nodes.h"
@@ -345,7 +346,7 @@ class BonusCollapseTest : public ChainInputTest {
 protected:
     void SetUp() override {
         ChainInputTest::SetUp();
-        field::levelContext().mode = "bonus";
+        level::levelContext.levelModeName = "bonus";
         gameField().bonusCollapse = true;
         for (auto& group : gameField().hintChains)
             for (auto& entry : group.cells) entry = field::HintEntry();
@@ -360,7 +361,7 @@ protected:
             entry.row = r;
         }
     }
-    void TearDown() override { field::levelContext().mode = "normal"; }
+    void TearDown() override { level::levelContext.levelModeName = "normal"; }
     void hover(int column, int row) {
         pointAt(column, row);
         frame();
