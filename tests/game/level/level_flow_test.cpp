@@ -17,12 +17,14 @@
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
 #include "shell/standins.h"
+#include "shell/standins_level.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
 #include "support/fake_platform.h"
 #include "support/quit_flag.h"
 #include "support/temp_dir.h"
 #include "z_core.h"
+#include "z_input.h"
 #include "z_lua.h"
 #include "z_texture.h"
 
@@ -89,7 +91,28 @@ protected:
         shell::resetTransition();
         shell::clearWindowTable();
         shell::clearGameFailure();
+        shell::debugFlags = shell::DebugFlags();
+        shell::unlockedHeroSlot = -1;
         testing_support::lowerQuitFlag();
+    }
+
+    // One frame of input with exactly these keys held.
+    void keys(std::initializer_list<int> held) {
+        for (bool& k : platform->keys) k = false;
+        for (int k : held) platform->keys[k] = true;
+        zest::updateInput();
+    }
+    // A click: the left button goes down in one frame and up in the next.
+    void click() {
+        keys({1});
+        keys({});
+    }
+    // A level entered from these tables, its start card shown.
+    void enterTestLevel() {
+        shell::bindKeys();
+        useTables(levelTables("normal"));
+        enterLevel();
+        shell::resetTransition();
     }
 
     static void setLevelDir(const std::string& path) {
@@ -286,6 +309,89 @@ TEST_F(LevelFlowTest, ASecondRollBackChangesNothing) {
     shell::playerProfile.score = 700;  // earned after the roll-back
     rollBackLevelTotals();
     EXPECT_EQ(shell::playerProfile.score, 700);
+}
+
+TEST_F(LevelFlowTest, ShiftRAndRightRestartTheLevelWithTheCheatsOn) {
+    enterTestLevel();
+    levelContext.levelPaused = false;
+    struct Case {
+        bool cheats, paused, restarts;
+    };
+    for (const Case& c :
+         {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
+        SCOPED_TRACE(c.cheats ? (c.paused ? "paused" : "cheats") : "no cheats");
+        shell::resetTransition();
+        shell::debugFlags.is_cheats = c.cheats;
+        levelContext.levelPaused = c.paused;
+        keys({16, 'R', 39});
+        updateLevelScreen();
+        keys({16, 'R'});
+        updateLevelScreen();
+        EXPECT_EQ(shell::isTransitionRunning(), c.restarts);
+        if (c.restarts)
+            EXPECT_EQ(shell::sceneTransition().kind, shell::TransitionKind::RestartLevel);
+    }
+}
+
+// The start card holds the level until a click; the music then sinks for
+// 400 ms, after which the window is gone and the level takes moves.
+TEST_F(LevelFlowTest, AClickOnTheStartCardBeginsPlayOnceTheCardHasClosed) {
+    enterTestLevel();
+    platform->frameDelta = 0.1f;
+    keys({});
+    shell::A35_LEVEL_START::update();
+    shell::A35_LEVEL_START::frame();
+    EXPECT_TRUE(levelContext.levelPaused);
+    click();
+    shell::A35_LEVEL_START::update();
+    for (int frame = 0; frame < 4; ++frame) {
+        zest::updateInput();
+        shell::A35_LEVEL_START::frame();
+        EXPECT_TRUE(shell::isWindowOpen(WindowId::A35_LEVEL_START)) << frame;
+        EXPECT_FALSE(levelContext.levelRunning);
+    }
+    zest::updateInput();
+    shell::A35_LEVEL_START::frame();
+    EXPECT_FALSE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
+    EXPECT_FALSE(levelContext.levelPaused);
+    EXPECT_TRUE(levelContext.levelRunning);
+}
+
+TEST_F(LevelFlowTest, TheEndWindowsLeadOnByClick) {
+    using K = shell::TransitionKind;
+    struct Case {
+        const char* what;
+        bool summary;
+        int heroSlot, chapter, common;
+        bool gameEnds;
+        K way;
+    };
+    const Case cases[] = {
+        {"failed: restart", false, -1, 0, 1, false, K::RestartLevel},
+        {"a hero slot waits", true, 2, 0, 1, true, K::LevelToWall},
+        {"the game's end", true, -1, 3, 9, true, K::SummaryToFinalComic},
+        {"chapter 0, level 1", true, -1, 0, 1, false, K::EarlyLevelToMap},
+        {"chapter 0, level 2", true, -1, 0, 2, false, K::EarlyLevelToMap},
+        {"chapter 0, level 3", true, -1, 0, 3, false, K::LevelToMap},
+        {"chapter 1, level 1", true, -1, 1, 1, false, K::LevelToMap},
+    };
+    shell::bindKeys();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shell::resetTransition();
+        levelContext.levelPaused = false;
+        shell::unlockedHeroSlot = c.heroSlot;
+        shell::playerProfile.chapter = c.chapter;
+        shell::playerProfile.level_common = c.common;
+        shell::playerProfile.is_game_ending = c.gameEnds;
+        c.summary ? shell::A7_LEVEL_SUMMARY::open() : shell::A36_LEVEL_FAILED::open();
+        EXPECT_TRUE(levelContext.levelPaused);
+        click();
+        c.summary ? shell::A7_LEVEL_SUMMARY::update() : shell::A36_LEVEL_FAILED::update();
+        ASSERT_TRUE(shell::isTransitionRunning());
+        EXPECT_EQ(shell::sceneTransition().kind, c.way);
+        c.summary ? shell::A7_LEVEL_SUMMARY::closeNow() : shell::A36_LEVEL_FAILED::closeNow();
+    }
 }
 
 }  // namespace
