@@ -13,7 +13,6 @@
 #include "field/standins_resolution.h"
 #include "field/tile_break_layers.h"
 #include "level/level_context.h"
-#include "level/standins_panels.h"
 #include "shell/game_config.h"
 #include "shell/heroes.h"
 #include "shell/key_bindings.h"

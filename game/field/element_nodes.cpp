@@ -4,7 +4,6 @@
 #include <string>
 
 #include "field/field_model.h"
-#include "level/level_context.h"
 #include "level/standins_panels.h"
 #include "shell/node_fx.h"
 #include "shell/player_profile.h"

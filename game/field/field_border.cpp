@@ -5,7 +5,6 @@
 #include "field/field_model.h"
 #include "field/hex_neighbours.h"
 #include "level/level_context.h"
-#include "level/standins_panels.h"
 #include "shell/scene_nodes.h"
 #include "z_geometry.h"
 #include "z_log.h"

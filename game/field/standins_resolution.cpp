@@ -10,7 +10,6 @@
 #include "field/hint_search.h"
 #include "field/spawn_schedule.h"
 #include "level/level_context.h"
-#include "level/standins_panels.h"
 #include "shell/game_config.h"
 #include "shell/scene_nodes.h"
 #include "z_random.h"

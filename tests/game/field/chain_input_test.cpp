@@ -14,7 +14,6 @@
 #include "field/standins_resolution.h"
 #include "field_fixture.h"
 #include "level/level_context.h"
-#include "level/standins_panels.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
 #include "shell/scene_nodes.h"

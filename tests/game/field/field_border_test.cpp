@@ -7,7 +7,6 @@
 #include "field/hex_neighbours.h"
 #include "field_fixture.h"
 #include "level/level_context.h"
-#include "level/standins_panels.h"
 #include "platform/system.h"
 
 namespace field {

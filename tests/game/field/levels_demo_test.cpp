@@ -9,7 +9,6 @@
 #include "field/spawn_schedule.h"
 #include "field_fixture.h"
 #include "level/level_context.h"
-#include "level/standins_panels.h"
 #include "level_by_name.h"
 #include "platform/system.h"
 #include "shell/game_config.h"
