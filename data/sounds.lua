@@ -7,6 +7,8 @@ SOUNDS["music_demo"] = {"gen\\sound\\music_demo.wav", 1, true, 100}
 SOUNDS["trans_cloud_start"] = {"gen\\sound\\select.wav", 0, false, 80}
 SOUNDS["trans_cloud_end"] = {"gen\\sound\\click.wav", 0, false, 80}
 SOUNDS["music_menu"] = {"gen\\sound\\music_demo.wav", 1, true, 100}
+-- The music of the levels.
+SOUNDS["music_level"] = {"gen\\sound\\music_demo.wav", 1, true, 100}
 -- The field: a chain growing one cell at a time (the pitch climbs up to the
 -- eighth step), chains knocked off, the hint and a black shell appearing.
 for step = 1, 8 do

@@ -45,7 +45,10 @@ g_interface = {
     -- Field: chips flash every 4..8 s; the tip tiles wave every 6 s.
     effect_chip_flash_time = { 4000, 8000 },
     tip_tile_wavepause = { 6000 },
-    chapter_0 = { med_parts = 3, basic_levels = 6,  reserve_levels = 2, town_status_man = { 20, 40 },
+    -- How many extra bonus levels there are to draw from.
+    max_extra_bonus_levels = 1,
+    max_extra_bonus_levels_chapter_0 = 1,
+    chapter_0 = { med_parts = 1, basic_levels = 4,  reserve_levels = 1, town_status_man = { 20, 40 },
                   build_open = { 0, 1, 2 } },
     chapter_1 = { med_parts = 3, basic_levels = 8,  reserve_levels = 2, town_status_man = { 40, 70 } },
     chapter_2 = { med_parts = 4, basic_levels = 8,  reserve_levels = 3, town_status_man = { 70, 110 } },
@@ -59,4 +62,138 @@ g_interface = {
 -- Help pages unlocked for a new player.
 a44_gamehelp = {
     open_pages = { "mode_normal", "el_coin" },
+}
+
+-- The levels: play mode, background and music, where each field sits on the
+-- screen, which chip colours it plays with and what its refills produce.
+-- Every table is indexed by the level name; the level files are in
+-- dir_leveldata.
+--
+-- levels_ver[level][key] = { segments, cap, low, high, weight, ... }: per
+-- segment the slot keeps `weight` for low .. high - 1 refill passes, and the
+-- kind stops spawning while `cap` of it stand on the field. "cernaya_fishka"
+-- and "pero" carry a fourth value per segment: tries per spawn, with `weight`
+-- the chance in percent of each try. "bon_global" stands for all five line
+-- bonuses at once.
+
+levels_startxy = {
+    level_0_basic_01 = { 107, 48 },
+    level_0_basic_02 = { 107, 48 },
+    level_0_basic_04 = { 107, 48 },
+    level_0_basic_03 = { 107, 48 },
+    level_0_reserve_01 = { 107, 48 },
+    level_0_med_01 = { 107, 48 },
+    level_extra_bonus_chapter0_01 = { 107, 48 },
+}
+
+-- Idle time in milliseconds before the field shows a hint.
+levels_hints_time = {
+    level_0_basic_01 = 5000,
+    level_0_basic_02 = 7000,
+    level_0_basic_04 = 9000,
+    level_0_basic_03 = 6000,
+    level_0_reserve_01 = 6000,
+    level_0_med_01 = 6000,
+    level_extra_bonus_chapter0_01 = 4000,
+}
+
+-- Play mode and background of each level.
+levels_mode = {
+    level_0_basic_01 = { name = "normal" },
+    level_0_basic_02 = { name = "normal" },
+    level_0_basic_04 = { name = "normal" },
+    level_0_basic_03 = { name = "puzzle" },
+    level_0_reserve_01 = { name = "normal" },
+    level_0_med_01 = { name = "med" },
+    level_extra_bonus_chapter0_01 = { name = "bonus" },
+}
+levels_back = {
+    level_0_basic_01 = { name = "g_back_meadow", scenario = 0 },
+    level_0_basic_02 = { name = "g_back_meadow", scenario = 0 },
+    level_0_basic_04 = { name = "g_back_meadow", scenario = 0 },
+    level_0_basic_03 = { name = "g_back_meadow", scenario = 0 },
+    level_0_reserve_01 = { name = "g_back_meadow", scenario = 0 },
+    level_0_med_01 = { name = "g_back_meadow", scenario = 0 },
+    level_extra_bonus_chapter0_01 = { name = "g_back_meadow", scenario = 0 },
+}
+-- The music each level plays.
+levels_music = {
+    level_0_basic_01 = { name = "music_level" },
+    level_0_basic_02 = { name = "music_level" },
+    level_0_basic_04 = { name = "music_level" },
+    level_0_basic_03 = { name = "music_level" },
+    level_0_reserve_01 = { name = "music_level" },
+    level_0_med_01 = { name = "music_level" },
+    level_extra_bonus_chapter0_01 = { name = "music_level" },
+}
+
+levels_chips = {
+    -- three colours, the gentlest start
+    level_0_basic_01 = { num = 3, skin = { 0, 1, 2 } },
+    -- five colours in other pictures
+    level_0_basic_02 = { num = 5, skin = { 3, 4, 5, 6, 7 } },
+    -- the full seven
+    level_0_basic_04 = { num = 7, skin = { 0, 2, 4, 6, 8, 10, 12 } },
+    -- four colours each
+    level_0_basic_03 = { num = 4, skin = { 0, 1, 2, 3 } },
+    level_0_reserve_01 = { num = 4, skin = { 4, 5, 6, 7 } },
+    level_0_med_01 = { num = 5, skin = { 0, 2, 4, 6, 8 } },
+    level_extra_bonus_chapter0_01 = { num = 4, skin = { 1, 3, 5, 7 } },
+}
+
+levels_ver = {
+    -- Colours by default; a time bonus now and then and a few coins.
+    level_0_basic_01 = {
+        bon_time = { 1, 1, 8, 12, 4 },
+        moneta = { 1, 3, 4, 6, 6 },
+    },
+
+    -- Colour 0 thins out in every other stretch, line bonuses all alike, bombs
+    -- every other stretch, feathers on a third of the tries.
+    level_0_basic_02 = {
+        el_0 = { 2, 100, 10, 15, 100, 5, 8, 40 },
+        bon_global = { 1, 2, 6, 10, 5 },
+        bomba = { 2, 1, 5, 8, 0, 3, 5, 10 },
+        kamen = { 1, 2, 10, 11, 3 },
+        pero = { 1, 2, 1, 2, 30, 2 },
+    },
+
+    -- Every special in small doses, black chips creeping in late.
+    level_0_basic_04 = {
+        bon_time = { 1, 1, 6, 9, 5 },
+        bon_u_r_d_l = { 1, 1, 8, 12, 3 },
+        bon_u_d = { 1, 1, 8, 12, 3 },
+        bon_d_r_u_l = { 1, 1, 8, 12, 3 },
+        bon_krest = { 1, 1, 10, 16, 2 },
+        bon_vse = { 1, 1, 12, 20, 1 },
+        moneta = { 1, 3, 4, 6, 6 },
+        moneta_svyazka = { 1, 1, 8, 12, 2 },
+        bomba = { 1, 2, 5, 8, 4 },
+        mega_bomba = { 1, 1, 12, 20, 1 },
+        kamen = { 1, 2, 10, 11, 2 },
+        sunduk = { 1, 1, 15, 25, 2 },
+        kombo = { 1, 1, 10, 15, 2 },
+        cernaya_fishka = { 2, 3, 10, 11, 0, 0, 5, 8, 25, 1 },
+        pero = { 1, 1, 6, 9, 20, 1 },
+    },
+
+    -- The newer levels: colours only, and coins in the bonus level.
+    level_0_basic_03 = {},
+    level_0_reserve_01 = {},
+    level_0_med_01 = {},
+    level_extra_bonus_chapter0_01 = {
+        moneta = { 1, 4, 3, 5, 20 },
+    },
+}
+
+-- What a chest that the refill brings holds: per prize kind the {weight, low,
+-- high} of the draw, as a level file's chest gives them.
+levels_chests = {
+    level_0_basic_04 = {
+        score = { 60, 200, 400 },
+        gold = { 30, 10, 30 },
+        spec = { 0, 0, 0 },
+        time = { 10, 5, 10 },
+        coins = { 0, 0, 0 },
+    },
 }

@@ -49,3 +49,4 @@ dir_leveldata = "levels\\"
 dofile("field_nodes.lua")
 dofile("gui_demo.lua")
 dofile("hover_demo.lua")
+dofile("level_windows.lua")

@@ -10,9 +10,9 @@
 #include "field/hero_targets.h"
 #include "field/hex_neighbours.h"
 #include "field/hint_search.h"
-#include "field/standins_level.h"
 #include "field/standins_resolution.h"
 #include "field/tile_break_layers.h"
+#include "level/level_context.h"
 #include "shell/game_config.h"
 #include "shell/heroes.h"
 #include "shell/key_bindings.h"
@@ -487,7 +487,7 @@ void bonusCollapseInput() {
 
 bool inBonusCollapse() {
     const GameField& f = gameField();
-    return levelContext().mode == "bonus" && f.bonusCollapse && !f.heroPowerActive;
+    return level::levelContext.levelModeName == "bonus" && f.bonusCollapse && !f.heroPowerActive;
 }
 
 // ---- hero aiming -------------------------------------------------------------------

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "field/field_model.h"
-#include "field/standins_level.h"
+#include "level/standins_panels.h"
 #include "shell/node_fx.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
@@ -108,7 +108,7 @@ void createSelectionMarkers() {
 
 void createMedallionPieceNode(int column, int row) {
     FieldElement& e = gameField().element(column, row);
-    e.node = shell::createSceneNode(medallionPanel().pieceNodeName);
+    e.node = shell::createSceneNode(level::G_MED::pieceNodeName);
     e.node->setFx("nofx");
     e.node->setPosition(static_cast<float>(e.x), static_cast<float>(e.y));
 }

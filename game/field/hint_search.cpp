@@ -5,7 +5,8 @@
 #include "field/field_model.h"
 #include "field/hex_neighbours.h"
 #include "field/shown_hint.h"
-#include "field/standins_level.h"
+#include "level/level_context.h"
+#include "level/standins_panels.h"
 #include "z_random.h"
 #include "z_sound.h"
 
@@ -13,7 +14,7 @@ namespace field {
 
 namespace {
 
-bool isBonusLevel() { return levelContext().mode == "bonus"; }
+bool isBonusLevel() { return level::levelContext.levelModeName == "bonus"; }
 
 FieldCell& entryCell(const HintEntry& entry) { return gameField().cell(entry.column, entry.row); }
 const FieldElement& entryElement(const HintEntry& entry) {
@@ -138,8 +139,9 @@ void findHint(int mode) {
 
     if (!f.comboSearchFlag) {
         if (mode == HintRecount && f.hintCount == 0) {
-            const bool puzzle = levelContext().mode == "puzzle";
-            if (!puzzle || (!areAllTasksReached() && levelProgress().puzzleTurnsLeft > 0)) {
+            const bool puzzle = level::levelContext.levelModeName == "puzzle";
+            if (!puzzle ||
+                (!level::G_INT_TASK::areAllTasksReached() && level::G_INT_TIMER::turnsLeft > 0)) {
                 f.noMovesState = 1;
                 f.noMovesTimer = 0;
                 f.hintCount = 1;

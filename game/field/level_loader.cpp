@@ -10,7 +10,8 @@
 #include "field/field_effect_pools.h"
 #include "field/field_model.h"
 #include "field/spawn_schedule.h"
-#include "field/standins_level.h"
+#include "level/level_context.h"
+#include "level/standins_panels.h"
 #include "shell/game_config.h"
 #include "z_log.h"
 #include "z_random.h"
@@ -64,7 +65,7 @@ void readTrigger(GameField& f, const StackValue& entry, FieldElement& e, int ind
     if (listed > kCellCount) {
         ZLOGF(zest::kLogWarning,
               boost::format("level [%1%]: trigger entry %2% lists %3% cells, only %4% are kept") %
-                  levelContext().levelName % index % listed % kCellCount);
+                  level::levelContext.levelName % index % listed % kCellCount);
         listed = kCellCount;
     }
     int count = 0;
@@ -78,7 +79,7 @@ void readTrigger(GameField& f, const StackValue& entry, FieldElement& e, int ind
                 ZLOGF(zest::kLogWarning,
                       boost::format("level [%1%]: trigger entry %2% cell (%3%, %4%) lies off the "
                                     "field; skipped") %
-                          levelContext().levelName % index % column % row);
+                          level::levelContext.levelName % index % column % row);
                 continue;
             }
             e.triggerCellColumn[count] = column;
@@ -146,7 +147,7 @@ void applyEntry(GameField& f, const StackValue& entry, int index) {
         ZLOGF(zest::kLogWarning,
               boost::format("level [%1%]: predefined element %2% at (%3%, %4%) lies off the field; "
                             "skipped") %
-                  levelContext().levelName % index % column % row);
+                  level::levelContext.levelName % index % column % row);
         return;
     }
     const int i = cellIndex(column, row);
@@ -189,7 +190,7 @@ void applyEntry(GameField& f, const StackValue& entry, int index) {
         if (code == CodeMedallionPiece) {
             e.kind = KindMedallionPiece;
             createMedallionPieceNode(column, row);
-            medallionPanel().active = true;
+            level::G_MED::hasMedallion = true;
         } else if (code == CodeGem) {
             e.kind = KindGem;
             e.gemNumber = entry["nom"].toInt();
@@ -301,13 +302,14 @@ void initFieldLevel() {
     f.tileBreakPending = false;
     f.idleBlinkDelay = zest::randomInRange(5000, 10000);
 
-    if (levelContext().mode == "bonus") f.bonusCollapse = shell::debugFlags.is_bonus_level_collapse;
+    if (level::levelContext.levelModeName == "bonus")
+        f.bonusCollapse = shell::debugFlags.is_bonus_level_collapse;
 }
 
 void loadFieldLevel() {
     GameField& f = gameField();
     zest::Lua::State& config = shell::gameConfigLua();
-    const std::string& name = levelContext().levelName;
+    const std::string& name = level::levelContext.levelName;
 
     StackValue startxy = config.global("levels_startxy")[name];
     f.originX = startxy[1].toInt();
@@ -320,7 +322,7 @@ void loadFieldLevel() {
     f.counters = FieldCounters();
     f.markedCount = 0;
 
-    zest::Lua::State* level = levelContext().levelScript.get();
+    zest::Lua::State* level = level::levelContext.levelScript.get();
     if (!level) {
         ZLOGF(zest::kLogError, boost::format("level [%1%] has no script state") % name);
         return;

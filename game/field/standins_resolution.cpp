@@ -9,7 +9,7 @@
 #include "field/field_model.h"
 #include "field/hint_search.h"
 #include "field/spawn_schedule.h"
-#include "field/standins_level.h"
+#include "level/level_context.h"
 #include "shell/game_config.h"
 #include "shell/scene_nodes.h"
 #include "z_random.h"
@@ -231,7 +231,7 @@ void spawnWeights(int n, int count, int weights[kWeightedSlots]) {
         weights[s] = schedule.weight[schedule.segment];
     }
     // A bonus level keeps chests coming, and closes each refill with them.
-    if (levelContext().mode == "bonus") {
+    if (level::levelContext.levelModeName == "bonus") {
         if (counts[SlotChest] < f.spawnSchedules[SlotChest].cap) weights[SlotChest] = 200;
         if (n >= count - 3 && counts[SlotChest] <= 2) {
             std::fill(weights, weights + kWeightedSlots, 0);
@@ -272,7 +272,7 @@ void setCellElement(int column, int row, int kind) {
     for (int* p : prizes) std::fill(p, p + 3, 0);
     if (kind == KindChest) {
         zest::Lua::StackValue chest =
-            shell::gameConfigLua().global("levels_chests")[levelContext().levelName];
+            shell::gameConfigLua().global("levels_chests")[level::levelContext.levelName];
         const char* const keys[5] = {"score", "gold", "spec", "time", "coins"};
         for (int p = 0; p < 5; ++p)
             for (int k = 0; k < 3; ++k) prizes[p][k] = chest[keys[p]][k + 1].toInt();
@@ -339,7 +339,7 @@ bool elementWaitsAtBottom() {
 void refillField() {
     GameField& f = gameField();
     const int count = fallPass();
-    if (count > 0 && levelContext().mode != "puzzle") {
+    if (count > 0 && level::levelContext.levelModeName != "puzzle") {
         advanceSchedules();
         int weights[kWeightedSlots] = {};
         for (int n = 0; n < count; ++n) {
@@ -361,7 +361,9 @@ namespace {
 // again, so a level never sits stuck. A puzzle's end is the level flow's.
 void reshuffleWhenStuck() {
     GameField& f = gameField();
-    if (f.noMovesState != 1 || levelContext().mode == "puzzle" || f.chipSkins.count < 1) return;
+    if (f.noMovesState != 1 || level::levelContext.levelModeName == "puzzle" ||
+        f.chipSkins.count < 1)
+        return;
     constexpr int kTries = 100;
     for (int attempt = 0; attempt < kTries; ++attempt) {
         for (int i = 0; i < kCellCount; ++i) {

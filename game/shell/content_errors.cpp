@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "shell/standins_level.h"
+#include "level/level_flow.h"
 #include "z_core.h"
 #include "z_log.h"
 
@@ -10,6 +10,12 @@ namespace shell {
 
 namespace {
 bool g_failed = false;
+
+void markFailed() {
+    g_failed = true;
+    level::rollBackLevelTotals();
+    zest::requestQuit();
+}
 }  // namespace
 
 bool runGuarded(const char* step, const std::function<bool()>& body) {
@@ -19,11 +25,14 @@ bool runGuarded(const char* step, const std::function<bool()>& body) {
     } catch (const std::exception& e) {
         ZLOGF(zest::kLogCritical,
               boost::format("%1% stopped on broken content: %2%") % step % e.what());
+        markFailed();
+        return false;
     }
-    g_failed = true;
-    rollBackLevelTotals();
-    zest::requestQuit();
-    return false;
+}
+
+void stopOnBrokenContent(const std::string& message) {
+    ZLOG(zest::kLogCritical, message);
+    markFailed();
 }
 
 bool gameFailed() { return g_failed; }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace shell {
 
@@ -18,6 +19,10 @@ namespace shell {
 // game's state can no longer be trusted. The end of the frame loop saves the
 // player's files as after any other quit.
 bool runGuarded(const char* step, const std::function<bool()>& body);
+
+// Ends the game in order on broken content the game itself found: `message`
+// is logged at Critical, then as for a step that threw.
+void stopOnBrokenContent(const std::string& message);
 
 // Whether a step ended on broken content since the last `clearGameFailure`.
 bool gameFailed();

@@ -2,6 +2,8 @@
 
 #include <boost/format.hpp>
 
+#include "level/level_context.h"
+#include "level/level_flow.h"
 #include "shell/app_focus.h"
 #include "shell/content_errors.h"
 #include "shell/content_folder.h"
@@ -61,7 +63,7 @@ void writeStartLine() {
 // leaves an unfinished level: whichever way the loop ended, its totals go
 // back to their level-start values before they are saved.
 void saveGame() {
-    if (isWindowOpen(WindowId::A22_QUIT_CONFIRM)) rollBackLevelTotals();
+    if (isWindowOpen(WindowId::A22_QUIT_CONFIRM)) level::rollBackLevelTotals();
     writeOptions();
     writePlayerList();
     writeProfile();
@@ -117,7 +119,7 @@ bool gameInit() {
     setAppPaused(false);
     loadingProgress = 0;
     modalFlag = false;
-    levelContext.progressSaved = false;
+    level::levelContext.progressSaved = false;
 
     if (!readGameConfig()) return false;
 
@@ -134,6 +136,7 @@ bool gameInit() {
 
     writeStartLine();
 
+    level::registerLevelScreen();
     TrophyBook::loadThresholds();
     TipManager::loadConfig();
     A13_LOADING::open();
@@ -165,7 +168,7 @@ bool startupLoadStep() {
 
 bool onCloseRequest() {
     if (isWindowOpen(WindowId::A22_QUIT_CONFIRM)) {
-        rollBackLevelTotals();
+        level::rollBackLevelTotals();
         return true;
     }
     A22_QUIT_CONFIRM::open();

@@ -2,7 +2,7 @@
 // STAND-INS: the least the shell needs of parts of the game that are not
 // built yet. Each goes when its owner lands; nothing may rely on more than
 // what is declared here. The stand-ins of the other subsystems' windows and
-// services are in standins_level.h (level flow and level windows),
+// services are in standins_level.h (level windows and tips),
 // standins_city.h (city and city map windows), standins_wall.h (hero wall)
 // and standins_front.h (front-end screens and trophies).
 // ---------------------------------------------------------------------------
@@ -14,7 +14,7 @@
 namespace shell {
 
 // Every stand-in service appends its name (as "M_MAP::open" or
-// "enterLevel") here when called, so tests can see which services a caller
+// "A35_LEVEL_START::open") here when called, so tests can see which services a caller
 // used and in what order. Cleared by the tests.
 std::vector<std::string>& standInCalls();
 

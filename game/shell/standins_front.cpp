@@ -1,11 +1,6 @@
 // STAND-INS: see standins_front.h.
 #include "shell/standins_front.h"
 
-#include "field/chain_input.h"
-#include "field/field_model.h"
-#include "field/field_render.h"
-#include "field/standins_level.h"
-#include "field/standins_resolution.h"
 #include "shell/entry.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
@@ -25,34 +20,6 @@ bool HallWallLink = false;
 namespace {
 void note(const char* name) { standInCalls().push_back(name); }
 
-// Until the front end and the level flow exist, the loading screen leads
-// straight into the first demo level, run by window 1's handlers.
-const char* const kDemoLevel = "demo_1";
-
-bool demoLevelUpdate() {
-    field::handleFieldInput();
-    field::stepField();
-    return true;
-}
-
-bool demoLevelRender() {
-    field::renderField();
-    return true;
-}
-
-void startDemoLevel() {
-    // The demo levels' tables are not part of the game configuration.
-    zest::Lua::State& config = gameConfigLua();
-    if (!config.global("levels_startxy").isTable()) config.doFile("levels_demo.lua");
-    if (!field::startLevel(kDemoLevel)) return;
-    // No appearance wave yet: the field is there at once.
-    field::GameField& f = field::gameField();
-    for (field::FieldCell& c : f.cells) c.shown = c.present;
-    f.busy.fieldShown = true;
-    A13_LOADING::closeNow();
-    registerWindowHandlers(WindowId::LEVEL_SCREEN, demoLevelUpdate, nullptr, demoLevelRender);
-    openWindow(WindowId::LEVEL_SCREEN);
-}
 }  // namespace
 
 void A13_LOADING::open() {
@@ -71,7 +38,11 @@ void A13_LOADING::closeNow() {
 
 bool A13_LOADING::update() {
     if (isTransitionRunning() || loadingBarPhase) return true;
-    if (loadingProgress == 100 && keyContinue.isReleased()) startDemoLevel();
+    if (loadingProgress == 100 && keyContinue.isReleased()) {
+        // No main menu yet: the click leads straight into the player's level.
+        requestTransition(TransitionKind::MapToLevel);
+        closeNow();
+    }
     return true;
 }
 
@@ -113,6 +84,8 @@ void A25_TREASURES::close() {
     note("A25_TREASURES::close");
     closeWindow(WindowId::A25_TREASURES);
 }
+
+void TrophyBook::update(int) {}
 
 void A14_ABORT::closeNow() {
     note("A14_ABORT::closeNow");

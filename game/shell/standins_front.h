@@ -25,8 +25,8 @@ void open();
 // Closes the window.
 void closeNow();
 // Its three handlers, registered by `open`. The frame step runs one step of
-// the staged loading per frame until it is done; the update step starts the
-// first demo level on a click or key once it is.
+// the staged loading per frame until it is done; once it is, a click or key
+// requests the scene change into the player's level and closes the window.
 bool update();
 bool frame();
 bool render();
@@ -71,7 +71,8 @@ void open();
 }
 
 namespace TrophyBook {
-void loadThresholds();  // does nothing
-}
+void loadThresholds();     // does nothing
+void update(int context);  // does nothing
+}  // namespace TrophyBook
 
 }  // namespace shell

@@ -1,54 +1,135 @@
 // STAND-INS: see standins_level.h.
 #include "shell/standins_level.h"
 
+#include "level/level_context.h"
+#include "level/level_flow.h"
+#include "shell/key_bindings.h"
 #include "shell/player_profile.h"
+#include "shell/scene_nodes.h"
 #include "shell/standins.h"
+#include "shell/timers.h"
+#include "shell/transitions.h"
 #include "shell/window_table.h"
+#include "z_node.h"
+#include "z_sound.h"
 
 namespace shell {
 
-LevelContext levelContext;
 int unlockedHeroSlot = -1;
 
 namespace {
 void note(const char* name) { standInCalls().push_back(name); }
+
+constexpr int kStartCloseMs = 400;
+
+zest::NodePtr startCard, failedCard, summaryCard;
+CountdownTimer startClosing;
+
+// Opens a level window: its handlers, its card, and the level's pause.
+void openLevelWindow(WindowId id, zest::NodePtr& card, const char* cardNode, WindowHandler update,
+                     WindowHandler frame, WindowHandler render) {
+    registerWindowHandlers(id, update, frame, render);
+    openWindow(id);
+    card = createSceneNode(cardNode);
+    level::levelContext.levelPaused = true;
+}
+
+void closeLevelWindow(const char* name, WindowId id, zest::NodePtr& card) {
+    note(name);
+    closeWindow(id);
+    card.reset();
+}
+
+bool drawCard(const zest::NodePtr& card) {
+    if (card) zest::drawNode(card);
+    return true;
+}
+
+bool clicked() { return !isTransitionRunning() && keyClick.isReleased(); }
 }  // namespace
 
-void enterLevel() {
-    note("enterLevel");
-    openWindow(WindowId::LEVEL_SCREEN);
-}
-
-void leaveLevel() {
-    note("leaveLevel");
-    closeWindow(WindowId::LEVEL_SCREEN);
-}
-
-void rollBackLevelTotals() {
-    note("rollBackLevelTotals");
-    if (!levelContext.progressSaved) return;
-    playerProfile.score = levelStartProfile.score;
-    playerProfile.gold = levelStartProfile.gold;
-    playerProfile.phoenix = levelStartProfile.phoenix;
-    playerProfile.men = levelStartProfile.men;
-    levelContext.progressSaved = false;
-}
-
 void TipManager::loadConfig() { note("TipManager::loadConfig"); }
+void TipManager::clearQueue() { note("TipManager::clearQueue"); }
+bool TipManager::hasPendingTip(int) { return false; }
+void TipManager::offerTip(int, int, int, int) {}
+void TipManager::tick(int) {}
+bool isTipWindowOpen() { return false; }
+void unlockHelpPages(const std::string&) { note("unlockHelpPages"); }
+
+void A35_LEVEL_START::open() {
+    note("A35_LEVEL_START::open");
+    startClosing.clear();
+    openLevelWindow(WindowId::A35_LEVEL_START, startCard, "a35_level_start_card", update, frame,
+                    render);
+}
+
+bool A35_LEVEL_START::update() {
+    if (startClosing.running || !clicked()) return true;
+    const level::LevelContext& c = level::levelContext;
+    int v = c.levelMusicVolume / 6;
+    if (v == 0) v = 3;
+    zest::slideSoundVolume(c.levelMusic, v, kStartCloseMs);
+    startClosing.start(kStartCloseMs);
+    return true;
+}
+
+bool A35_LEVEL_START::frame() {
+    if (!startClosing.running || !startClosing.update()) return true;
+    level::levelContext.levelPaused = false;
+    closeWindow(WindowId::A35_LEVEL_START);
+    startCard.reset();
+    level::beginLevelPlay();
+    return true;
+}
+
+bool A35_LEVEL_START::render() { return drawCard(startCard); }
+
+void A36_LEVEL_FAILED::open() {
+    note("A36_LEVEL_FAILED::open");
+    openLevelWindow(WindowId::A36_LEVEL_FAILED, failedCard, "a36_level_failed_card", update,
+                    nullptr, render);
+}
+
+void A36_LEVEL_FAILED::closeNow() {
+    closeLevelWindow("A36_LEVEL_FAILED::closeNow", WindowId::A36_LEVEL_FAILED, failedCard);
+}
+
+bool A36_LEVEL_FAILED::update() {
+    if (clicked()) requestTransition(TransitionKind::RestartLevel);
+    return true;
+}
+
+bool A36_LEVEL_FAILED::render() { return drawCard(failedCard); }
+
+void A7_LEVEL_SUMMARY::open() {
+    note("A7_LEVEL_SUMMARY::open");
+    openLevelWindow(WindowId::A7_LEVEL_SUMMARY, summaryCard, "a7_level_summary_card", update,
+                    nullptr, render);
+}
+
+void A7_LEVEL_SUMMARY::closeNow() {
+    closeLevelWindow("A7_LEVEL_SUMMARY::closeNow", WindowId::A7_LEVEL_SUMMARY, summaryCard);
+}
+
+bool A7_LEVEL_SUMMARY::update() {
+    if (!clicked()) return true;
+    const PlayerProfile& p = playerProfile;
+    TransitionKind way = TransitionKind::LevelToMap;
+    if (unlockedHeroSlot >= 0)
+        way = TransitionKind::LevelToWall;
+    else if (p.is_game_ending)
+        way = TransitionKind::SummaryToFinalComic;
+    else if (p.chapter == 0 && (p.level_common == 1 || p.level_common == 2))
+        way = TransitionKind::EarlyLevelToMap;
+    requestTransition(way);
+    return true;
+}
+
+bool A7_LEVEL_SUMMARY::render() { return drawCard(summaryCard); }
 
 void A4_INGAME::closeNow() {
     note("A4_INGAME::closeNow");
     closeWindow(WindowId::A4_INGAME);
-}
-
-void A7_LEVEL_SUMMARY::closeNow() {
-    note("A7_LEVEL_SUMMARY::closeNow");
-    closeWindow(WindowId::A7_LEVEL_SUMMARY);
-}
-
-void A36_LEVEL_FAILED::closeNow() {
-    note("A36_LEVEL_FAILED::closeNow");
-    closeWindow(WindowId::A36_LEVEL_FAILED);
 }
 
 }  // namespace shell

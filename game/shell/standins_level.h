@@ -1,43 +1,59 @@
 // ---------------------------------------------------------------------------
-// STAND-INS for the level flow, the in-level interface and the level windows.
-// Each does the least the shell relies on and records its call in
-// `standInCalls()` (standins.h); the real modules replace this header.
+// STAND-INS for the level windows and the tip manager. Each does the least
+// the shell and the level flow rely on; calls that are not made every frame
+// are recorded in `standInCalls()` (standins.h). The real modules replace
+// this header.
 // ---------------------------------------------------------------------------
 #pragma once
 
-namespace shell {
+#include <string>
 
-// The running level's state the shell touches.
-struct LevelContext {
-    // Set when the level start copied the profile totals into
-    // `levelStartProfile`; an unfinished level is rolled back while it is set.
-    bool progressSaved = false;
-};
-extern LevelContext levelContext;
+namespace shell {
 
 // The hero slot the last won level unlocked on the hero wall.
 extern int unlockedHeroSlot;
 
-// Opens window 1, the level screen.
-void enterLevel();
-// Closes window 1.
-void leaveLevel();
-// With the progress-saved flag set: score, gold, phoenixes and people of the
-// level-start copy go back into the active profile and the flag is cleared.
-void rollBackLevelTotals();
-
 namespace TipManager {
-void loadConfig();  // does nothing
-}
+void loadConfig();                                 // does nothing
+void clearQueue();                                 // does nothing
+bool hasPendingTip(int context);                   // false
+void offerTip(int id, int context, int x, int y);  // does nothing
+void tick(int context);                            // does nothing
+}  // namespace TipManager
+bool isTipWindowOpen();                              // false
+void unlockHelpPages(const std::string& levelName);  // does nothing
 
-// Each closes its window.
-namespace A4_INGAME {
-void closeNow();
-}
-namespace A7_LEVEL_SUMMARY {
-void closeNow();
-}
+// The level start window: a card that says a click starts. It pauses the
+// level; a click lowers the music to a sixth of the level's volume (3 when
+// that gives 0) over 400 ms, and when that has run the window closes, the
+// pause ends and the level's play begins.
+namespace A35_LEVEL_START {
+void open();
+bool update();
+bool frame();
+bool render();
+}  // namespace A35_LEVEL_START
+
+// The level failed window pauses the level; a click asks for the restart.
 namespace A36_LEVEL_FAILED {
+void open();
+void closeNow();
+bool update();
+bool render();
+}  // namespace A36_LEVEL_FAILED
+
+// The level summary pauses the level; a click asks for its way out: to the
+// hero wall when a hero slot is waiting, to the final comic at the game's
+// end, the early way back to the map in chapter 0 after its first two
+// levels, else back to the map.
+namespace A7_LEVEL_SUMMARY {
+void open();
+void closeNow();
+bool update();
+bool render();
+}  // namespace A7_LEVEL_SUMMARY
+
+namespace A4_INGAME {
 void closeNow();
 }
 

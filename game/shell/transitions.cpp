@@ -1,5 +1,6 @@
 #include "shell/transitions.h"
 
+#include "level/level_flow.h"
 #include "shell/game_config.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
@@ -133,13 +134,13 @@ const TransitionRow kTransitions[] = {
      [] {
          M_MAP::close();
          A2_MAIN_MENU::close();
-         enterLevel();
+         level::enterLevel();
      }},
     {K::MapToLevel, Curtain::LoadingCloud, kPlain,
      [] {
          M_MAP::close();
          A3_MAP::closeNow();
-         enterLevel();
+         level::enterLevel();
      }},
     {K::MapToCastle, Curtain::LoadingCloud, kPlain,
      [] {
@@ -161,7 +162,7 @@ const TransitionRow kTransitions[] = {
      [] {
          A14_ABORT::closeNow();
          A4_INGAME::closeNow();
-         leaveLevel();
+         level::leaveLevel();
          M_MAP::open();
          A2_MAIN_MENU::open(W::NONE);
      }},
@@ -182,7 +183,7 @@ const TransitionRow kTransitions[] = {
          A15_CONTINUE::closeNow();
          A2_MAIN_MENU::close();
          M_MAP::close();
-         enterLevel();
+         level::enterLevel();
      }},
     {K::IntroComicToLoading, Curtain::Cloud, kMenuMusicAtEnd,
      [] {
@@ -199,7 +200,7 @@ const TransitionRow kTransitions[] = {
     {K::SummaryToFinalComic, Curtain::Cloud, kPlain,
      [] {
          if (isWindowOpen(W::A7_LEVEL_SUMMARY)) A7_LEVEL_SUMMARY::closeNow();
-         leaveLevel();
+         level::leaveLevel();
          A23_COMICS::open("final");
      }},
     {K::WallToFinalComic, Curtain::Cloud, kPlain,
@@ -338,7 +339,7 @@ const TransitionRow kTransitions[] = {
     {K::EarlyLevelToMap, Curtain::Cloud, kPlain,
      [] {
          closeLevelEndWindows();
-         leaveLevel();
+         level::leaveLevel();
          M_MAP::open();
          A3_MAP::open();
          if (playerProfile.chapter == 0 && playerProfile.level_common == 2)
@@ -355,27 +356,27 @@ const TransitionRow kTransitions[] = {
     {K::FailedLevelToMainMenu, Curtain::Cloud, kPlain,
      [] {
          A36_LEVEL_FAILED::closeNow();
-         leaveLevel();
+         level::leaveLevel();
          M_MAP::open();
          A2_MAIN_MENU::open(W::NONE);
      }},
     {K::LevelToMap, Curtain::Cloud, kPlain,
      [] {
          closeLevelEndWindows();
-         leaveLevel();
+         level::leaveLevel();
          returnFromLevelToMap();
      }},
     {K::RestartLevel, Curtain::LoadingCloud, kPlain,
      [] {
          if (isWindowOpen(W::A36_LEVEL_FAILED)) A36_LEVEL_FAILED::closeNow();
          if (isWindowOpen(W::A4_INGAME)) A4_INGAME::closeNow();
-         leaveLevel();
-         enterLevel();
+         level::leaveLevel();
+         level::enterLevel();
      }},
     {K::LevelToWall, Curtain::LoadingCloud, kPlain,
      [] {
          A7_LEVEL_SUMMARY::closeNow();
-         leaveLevel();
+         level::leaveLevel();
          A21_WALL::open(unlockedHeroSlot);
          WallOrigin = 2;
      }},

@@ -11,9 +11,9 @@
 
 #include "field/field_model.h"
 #include "field/hint_search.h"
-#include "field/standins_level.h"
 #include "field/standins_resolution.h"
 #include "field_fixture.h"
+#include "level/level_context.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
 #include "shell/scene_nodes.h"
@@ -340,7 +340,7 @@ class BonusCollapseTest : public ChainInputTest {
 protected:
     void SetUp() override {
         ChainInputTest::SetUp();
-        field::levelContext().mode = "bonus";
+        level::levelContext.levelModeName = "bonus";
         gameField().bonusCollapse = true;
         for (auto& group : gameField().hintChains)
             for (auto& entry : group.cells) entry = field::HintEntry();
@@ -355,7 +355,7 @@ protected:
             entry.row = r;
         }
     }
-    void TearDown() override { field::levelContext().mode = "normal"; }
+    void TearDown() override { level::levelContext.levelModeName = "normal"; }
     void hover(int column, int row) {
         pointAt(column, row);
         frame();

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "field/hex_neighbours.h"
-#include "field/standins_level.h"
 #include "field_fixture.h"
+#include "level/level_context.h"
 #include "platform/system.h"
 
 namespace field {
@@ -22,12 +22,12 @@ protected:
         previousDir = zest::platform::currentDir();
         ASSERT_TRUE(zest::platform::changeDir(dir.path()));
         dir.write("config_gamedata/g_back/g_back_test.lua", "");
-        levelContext().backgroundKey = "g_back_test";
+        level::levelContext.backgroundKey = "g_back_test";
         gameField().borderEffects.reset(7);
     }
     void TearDown() override {
         zest::platform::changeDir(previousDir);
-        levelContext().backgroundKey.clear();
+        level::levelContext.backgroundKey.clear();
     }
 
     static int pieces(int column, int row) {
@@ -145,7 +145,7 @@ TEST_F(FieldBorderTest, ColourComesFromTheBackgroundFile) {
 
 TEST_F(FieldBorderTest, MissingColourGivesOpaqueWhite) {
     for (const char* key : {"g_back_test", "g_back_missing"}) {
-        levelContext().backgroundKey = key;
+        level::levelContext.backgroundKey = key;
         const zest::Color c = readBorderColour();
         EXPECT_FLOAT_EQ(c.a, 1.0f) << key;
         EXPECT_FLOAT_EQ(c.r, 1.0f) << key;

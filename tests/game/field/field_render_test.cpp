@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "field/standins_level.h"
 #include "field_fixture.h"
+#include "level_by_name.h"
 #include "platform/system.h"
 #include "shell/game_config.h"
 #include "support/headless_screen.h"
@@ -44,7 +44,7 @@ TEST_F(FieldRenderTest, EveryDemoLevelDrawsItsCellsHolesAndBorder) {
     struct Back {
         std::string dir;
         ~Back() {
-            leaveLevel();
+            field_testing::leaveLevelByName();
             shell::setGameConfigLua(nullptr);
             zest::freeAllTextures();
             zest::platform::changeDir(dir);
@@ -56,12 +56,11 @@ TEST_F(FieldRenderTest, EveryDemoLevelDrawsItsCellsHolesAndBorder) {
     ASSERT_TRUE(zest::platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
     ASSERT_EQ(zest::Lua::State::instance().doFile("zest.lua"), 0);
     ASSERT_EQ(lua.doFile("z_game.lua"), 0);
-    ASSERT_EQ(lua.doFile("levels_demo.lua"), 0);
     shell::setGameConfigLua(&lua);
 
-    for (const char* name : {"demo_1", "demo_2", "demo_3"}) {
+    for (const char* name : {"level_0_basic_01", "level_0_basic_02", "level_0_basic_04"}) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(startLevel(name));
+        ASSERT_TRUE(field_testing::startLevelByName(name));
         // The level's appearance has run its course: every present cell is shown.
         for (FieldCell& c : gameField().cells) c.shown = c.present;
 
@@ -103,13 +102,13 @@ TEST_F(FieldRenderTest, EveryDemoLevelDrawsItsCellsHolesAndBorder) {
         }
         EXPECT_GT(present, 100);
         EXPECT_GT(outerSides, 0);
-        if (std::string(name) == "demo_2") {
+        if (std::string(name) == "level_0_basic_02") {
             EXPECT_GE(holes, 2);
         }
         // The bottom corners lie well beyond the last column and row.
         EXPECT_EQ(screen.rgb(1015, 760), 0u);
         EXPECT_EQ(screen.rgb(5, 760), 0u);
-        leaveLevel();
+        field_testing::leaveLevelByName();
     }
 }
 

@@ -6,8 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "field/standins_level.h"
 #include "field_fixture.h"
+#include "level/level_context.h"
+#include "level/standins_panels.h"
 #include "z_node.h"
 
 namespace field {
@@ -33,10 +34,11 @@ protected:
         f.hintShown = false;
         f.comboSearchFlag = false;
         f.idleTime = 0;
-        levelContext().mode = "normal";
-        levelProgress() = LevelProgress();
+        level::levelContext.levelModeName = "normal";
+        level::G_INT_TASK::allReached = false;
+        level::G_INT_TIMER::turnsLeft = 0;
     }
-    void TearDown() override { levelContext().mode = "normal"; }
+    void TearDown() override { level::levelContext.levelModeName = "normal"; }
 
     // Entries of group g in order.
     static std::vector<std::pair<int, int>> groupCells(int g) {
@@ -94,9 +96,9 @@ TEST_F(HintSearchTest, PuzzleRaisesNoMovesOnlyWithTasksOpenAndTurnsLeft) {
         field_testing::clearField();
         gameField().chipSkins.count = 3;
         gameField().noMovesState = 0;
-        levelContext().mode = "puzzle";
-        levelProgress().allTasksReached = c.tasksDone;
-        levelProgress().puzzleTurnsLeft = c.turns;
+        level::levelContext.levelModeName = "puzzle";
+        level::G_INT_TASK::allReached = c.tasksDone;
+        level::G_INT_TIMER::turnsLeft = c.turns;
         noMoves();
         findHint(HintRecount);
         EXPECT_EQ(gameField().noMovesState, c.state);
@@ -105,7 +107,7 @@ TEST_F(HintSearchTest, PuzzleRaisesNoMovesOnlyWithTasksOpenAndTurnsLeft) {
 }
 
 TEST_F(HintSearchTest, BombJoinsTwoRedPairsAndABluePair) {
-    levelContext().mode = "bonus";  // the groups stay for inspection
+    level::levelContext.levelModeName = "bonus";  // the groups stay for inspection
     bombBetweenReds();
     findHint(HintRecount);
     EXPECT_EQ(gameField().hintCount, 2);
@@ -120,7 +122,7 @@ TEST_F(HintSearchTest, BombJoinsTwoRedPairsAndABluePair) {
 }
 
 TEST_F(HintSearchTest, TriggerSeedsAGroupOfItsColourSlot) {
-    levelContext().mode = "bonus";
+    level::levelContext.levelModeName = "bonus";
     putElement(3, 3, KindTrigger);
     elementAt(3, 3).triggerColour = 6;  // slot 1
     putElement(3, 4, 1);
@@ -133,7 +135,7 @@ TEST_F(HintSearchTest, TriggerSeedsAGroupOfItsColourSlot) {
 }
 
 TEST_F(HintSearchTest, GroupsHoldEightyFiveEntriesAtMost) {
-    levelContext().mode = "bonus";
+    level::levelContext.levelModeName = "bonus";
     for (int c = 0; c < 10; ++c)
         for (int r = 0; r < 10; ++r) putElement(c, r, 2);
     findHint(HintRecount);
@@ -144,7 +146,7 @@ TEST_F(HintSearchTest, GroupsHoldEightyFiveEntriesAtMost) {
 }
 
 TEST_F(HintSearchTest, BlackChipsAndSmallGroupsSeedNothing) {
-    levelContext().mode = "bonus";
+    level::levelContext.levelModeName = "bonus";
     putElement(5, 5, 0);
     putElement(5, 6, 0);
     putElement(5, 7, 0);

@@ -7,8 +7,9 @@
 #include <string>
 
 #include "field/level_loader.h"
-#include "field/standins_level.h"
 #include "field_fixture.h"
+#include "level/level_context.h"
+#include "level/standins_panels.h"
 #include "shell/game_config.h"
 
 namespace field_testing {
@@ -38,17 +39,19 @@ protected:
         FieldTest::SetUp();
         shell::setGameConfigLua(&lua);
         runLua(kLevelConfig);
-        field::LevelContext& c = field::levelContext();
+        level::LevelContext& c = level::levelContext;
         c.levelName = "L";
-        c.mode = "normal";
+        c.levelModeName = "normal";
         c.backgroundKey.clear();
-        field::medallionPanel() = field::MedallionPanel();
-        field::levelProgress() = field::LevelProgress();
+        level::G_MED::hasMedallion = false;
+        level::G_MED::pieceNodeName.clear();
+        level::G_INT_TASK::allReached = false;
+        level::G_INT_TIMER::turnsLeft = 0;
     }
     void TearDown() override {
         shell::setGameConfigLua(nullptr);
-        field::levelContext().levelScript.reset();
-        field::levelContext().mode = "normal";
+        level::levelContext.levelScript.reset();
+        level::levelContext.levelModeName = "normal";
     }
 
     // Lua run before each level's own text.
@@ -56,8 +59,8 @@ protected:
 
     // Runs the level file `text` in a fresh level state (without resetting).
     void runLevelFile(const std::string& text) {
-        field::levelContext().levelScript.reset(new zest::Lua::State());
-        ASSERT_EQ(field::levelContext().levelScript->doFile(dir.write("level.lua", text)), 0);
+        level::levelContext.levelScript.reset(new zest::Lua::State());
+        ASSERT_EQ(level::levelContext.levelScript->doFile(dir.write("level.lua", text)), 0);
     }
     // A level of plain cells plus `extra` Lua (predefined_element, tile
     // changes), reset as at a level start.

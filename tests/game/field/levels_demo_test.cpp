@@ -7,8 +7,9 @@
 
 #include "field/chip_skins.h"
 #include "field/spawn_schedule.h"
-#include "field/standins_level.h"
 #include "field_fixture.h"
+#include "level/level_context.h"
+#include "level_by_name.h"
 #include "platform/system.h"
 #include "shell/game_config.h"
 
@@ -18,7 +19,7 @@ namespace {
 using field_testing::FieldTest;
 
 TEST_F(FieldTest, DemoLevelsRead) {
-    ASSERT_EQ(lua.doFile(std::string(TAVOLIA_SOURCE_DATA_DIR) + "/levels_demo.lua"), 0);
+    ASSERT_EQ(lua.doFile(std::string(TAVOLIA_SOURCE_DATA_DIR) + "/z_game.lua"), 0);
     const auto names = lua.global("levels_ver").keys();
     ASSERT_FALSE(names.empty());
     for (const auto& name : names) {
@@ -53,14 +54,13 @@ TEST_F(FieldTest, DemoLevelsStart) {
     const std::string previous = zest::platform::currentDir();
     ASSERT_TRUE(zest::platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
     ASSERT_EQ(lua.doFile("z_game.lua"), 0);
-    ASSERT_EQ(lua.doFile("levels_demo.lua"), 0);
     shell::setGameConfigLua(&lua);
     ASSERT_EQ(
         zest::Lua::State::instance().doFile(dir.write("dirs.lua", "dir_leveldata = 'levels\\\\'")),
         0);
-    for (const char* name : {"demo_1", "demo_2", "demo_3"}) {
+    for (const char* name : {"level_0_basic_01", "level_0_basic_02", "level_0_basic_04"}) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(startLevel(name));
+        ASSERT_TRUE(field_testing::startLevelByName(name));
         const GameField& f = gameField();
         int present = 0, border = 0;
         for (int i = 0; i < kCellCount; ++i) {
@@ -70,12 +70,12 @@ TEST_F(FieldTest, DemoLevelsStart) {
         EXPECT_GT(present, 100);
         EXPECT_GT(border, 0);
         EXPECT_GT(f.hintIdleTime, 0);
-        EXPECT_EQ(levelContext().backgroundKey, "g_back_meadow");
+        EXPECT_EQ(level::levelContext.backgroundKey, "g_back_meadow");
     }
-    EXPECT_EQ(gameField().counters.value[CountMonoliths], 1);  // demo_3's mega monolith
+    EXPECT_EQ(gameField().counters.value[CountMonoliths], 1);  // level_0_basic_04's mega monolith
     EXPECT_FALSE(platform->logged("border_color"));
     EXPECT_FALSE(platform->logged("lies off the field"));
-    leaveLevel();
+    field_testing::leaveLevelByName();
     shell::setGameConfigLua(nullptr);
     zest::platform::changeDir(previous);
 }

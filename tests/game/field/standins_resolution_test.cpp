@@ -11,7 +11,8 @@
 #include "field/field_model.h"
 #include "field/hint_search.h"
 #include "field/spawn_schedule.h"
-#include "field/standins_level.h"
+#include "level/level_context.h"
+#include "level/standins_panels.h"
 #include "level_fixture.h"
 #include "shell/key_bindings.h"
 #include "z_input.h"
@@ -34,7 +35,8 @@ protected:
         f.noMovesState = 0;
         for (RefillEntry& e : f.refillList) e = RefillEntry();
         for (FollowEffect& e : f.followEffects) e = FollowEffect();
-        levelProgress() = LevelProgress();
+        level::G_INT_TASK::allReached = false;
+        level::G_INT_TIMER::turnsLeft = 0;
         // One colour in play, worn as skin 4.
         f.chipSkins.count = 1;
         f.chipSkins.skin[0] = 4;
@@ -223,11 +225,11 @@ TEST_F(ResolutionTest, ACellNoSlotMaySpawnIntoStaysEmptyAndTheMovesAreRecounted)
     for (const SpawnCase& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        levelContext().mode = c.mode;
+        level::levelContext.levelModeName = c.mode;
         setSchedule(SlotChip0, c.cap, c.weight);
         emptyColumn(0, 2);
         chipAt(0, 1, 0);
-        levelProgress().puzzleTurnsLeft = 3;
+        level::G_INT_TIMER::turnsLeft = 3;
         gameField().idleTime = 777;
 
         refillField();
@@ -346,7 +348,7 @@ TEST_F(ResolutionTest, ABonusLevelEndsARefillWithChestsUpToTheirCap) {
         runLua(
             "levels_chests = { L = { score = {1, 2, 3}, gold = {4, 5, 6}, spec = {7, 8, 9}, "
             "time = {10, 11, 12}, coins = {13, 14, 15} } }");
-        levelContext().mode = "bonus";
+        level::levelContext.levelModeName = "bonus";
         setSchedule(SlotChip0, 100, 100);
         setSchedule(SlotChest, c.cap, 0);
         emptyColumn(0, 3);
@@ -413,8 +415,8 @@ TEST_F(ResolutionTest, AFieldWithoutAMoveIsRecolouredUntilItHasOne) {
     for (const char* mode : {"normal", "puzzle"}) {
         SCOPED_TRACE(mode);
         SetUp();
-        levelContext().mode = mode;
-        levelProgress().puzzleTurnsLeft = 5;  // a puzzle with turns left counts as stuck
+        level::levelContext.levelModeName = mode;
+        level::G_INT_TIMER::turnsLeft = 5;  // a puzzle with turns left counts as stuck
         GameField& f = gameField();
         f.chipSkins.count = 3;
         for (int k = 0; k < 3; ++k) f.chipSkins.skin[k] = k;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game_run_fixture.h"
+#include "level/level_context.h"
 #include "shell/player_profile.h"
 #include "shell/standins_level.h"
 #include "support/fake_platform.h"
@@ -24,7 +25,7 @@ void startLevelTotals() {
     levelStartProfile.gold = 5;
     playerProfile.score = 990;
     playerProfile.gold = 77;
-    levelContext.progressSaved = true;
+    level::levelContext.progressSaved = true;
 }
 
 class RunGuarded : public ::testing::Test {
@@ -32,7 +33,7 @@ protected:
     void SetUp() override { clearGameFailure(); }
     void TearDown() override {
         clearGameFailure();
-        levelContext = LevelContext();
+        level::resetLevelContext();
     }
     testing_support::ScopedFakePlatform platform;
 };
@@ -59,7 +60,7 @@ TEST_F(RunGuarded, BrokenContentEndsTheGameInOrder) {
     EXPECT_TRUE(platform->logged("Critical"));
     EXPECT_TRUE(zest::quitRequested());
     EXPECT_TRUE(gameFailed());
-    EXPECT_FALSE(levelContext.progressSaved);
+    EXPECT_FALSE(level::levelContext.progressSaved);
     EXPECT_EQ(playerProfile.score, 100);
     EXPECT_EQ(playerProfile.gold, 5);
 
@@ -76,7 +77,7 @@ TEST_F(RunGuarded, BrokenContentEndsTheGameInOrder) {
 // engine shut down in order, and a failure status instead of an abort.
 TEST_F(GameRunTest, AWrongTypedTableInALevelEndsTheGameInOrder) {
     const std::string data = contentWith("");
-    std::ofstream(content.file("levels/demo_1.lua"), std::ios::app) << "\ntiles = 7\n";
+    std::ofstream(content.file("levels/level_0_basic_01.lua"), std::ios::app) << "\ntiles = 7\n";
     writeUserFile("profile_list.lua", kOnePlayer);
     bool started = false;
     const int status = run(data, [&](zest::platform::Platform& p) {
@@ -102,10 +103,11 @@ TEST_F(GameRunTest, AWrongTypedTableInALevelEndsTheGameInOrder) {
     EXPECT_TRUE(userFileExists("config.lua"));
     EXPECT_TRUE(userFileExists("options.lua"));
     EXPECT_NE(readUserFile("profile_list.lua").find("\"Ann\""), std::string::npos);
+    // The level start kept the totals it began with; the roll-back restored them.
     const std::string profile = readUserFile("profile_0.lua");
-    EXPECT_NE(profile.find("score = 100;"), std::string::npos) << profile;
-    EXPECT_NE(profile.find("gold = 5;"), std::string::npos) << profile;
-    EXPECT_FALSE(levelContext.progressSaved);
+    EXPECT_NE(profile.find("score = 990;"), std::string::npos) << profile;
+    EXPECT_NE(profile.find("gold = 77;"), std::string::npos) << profile;
+    EXPECT_FALSE(level::levelContext.progressSaved);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The running game, driven frame by frame with the mouse: after the loading,
-// a click leads into the first demo level, a chain of three chips of one
-// colour is dragged and let go, and the field takes it and fills up again.
+// a click leads through the scene change into the player's first level, a
+// click on the start card starts it, a chain of three chips of one colour is
+// dragged and let go, and the field takes it and fills up again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "field/hex_neighbours.h"
 #include "field/standins_resolution.h"
 #include "game_run_fixture.h"
+#include "level/level_context.h"
 #include "shell/content_folder.h"
 #include "shell/transitions.h"
 
@@ -81,6 +83,7 @@ TEST_F(GameRunTest, ADemoLevelIsPlayedByDraggingAChain) {
     std::vector<zest::NodePtr> chainNodes;
     int step = 0, stepFrame = 0, occupiedBefore = 0, chainsBefore = 0;
     bool played = false;
+    bool cardClicked = false;
     auto at = [](zest::platform::Platform& p, const field::CellPos& cell) {
         const field::FieldCell& c =
             field::gameField().cells[field::cellIndex(cell.column, cell.row)];
@@ -94,6 +97,17 @@ TEST_F(GameRunTest, ADemoLevelIsPlayedByDraggingAChain) {
                 ++step;
                 stepFrame = frames;
             };
+            // The level start card: one click starts the level.
+            if (step == 2 && !cardClicked && isWindowOpen(WindowId::A35_LEVEL_START) &&
+                !isTransitionRunning()) {
+                if (!p.keyState(kLeftButton)) {
+                    p.injectKey(kLeftButton, true);
+                } else {
+                    p.injectKey(kLeftButton, false);
+                    cardClicked = true;
+                }
+                return;
+            }
             switch (step) {
                 case 0:  // the loading has ended: a click leads on
                     if (loadingDone() && !isTransitionRunning()) {
@@ -106,8 +120,10 @@ TEST_F(GameRunTest, ADemoLevelIsPlayedByDraggingAChain) {
                     next();
                     break;
                 case 2:  // the level is on screen and takes input
-                    if (isWindowOpen(WindowId::LEVEL_SCREEN) &&
+                    if (isWindowOpen(WindowId::LEVEL_SCREEN) && level::levelContext.levelRunning &&
                         field::gameField().busy.fieldShown && since > 2) {
+                        EXPECT_EQ(level::levelContext.levelName, "level_0_basic_01");
+                        EXPECT_TRUE(cardClicked);
                         path = findThreeOfAColour();
                         if (path.empty()) {
                             ADD_FAILURE() << "no chain of three on the field";

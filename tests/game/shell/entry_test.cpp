@@ -13,6 +13,7 @@
 #include "field/field_model.h"
 #include "field/standins_resolution.h"
 #include "game_run_fixture.h"
+#include "level/level_context.h"
 #include "platform/system.h"
 #include "shell/content_folder.h"
 #include "shell/game_config.h"
@@ -21,6 +22,7 @@
 #include "shell/standins.h"
 #include "shell/standins_front.h"
 #include "shell/standins_level.h"
+#include "shell/transitions.h"
 #include "shell/window_table.h"
 #include "support/fake_platform.h"
 #include "support/hooked_platform.h"
@@ -118,7 +120,7 @@ TEST_F(GameRunTest, AnExitRequestAsksFirstAndASecondRollsTheLevelBackBeforeSavin
             playerProfile.gold = 77;
             levelStartProfile.score = 100;
             levelStartProfile.gold = 5;
-            levelContext.progressSaved = true;
+            level::levelContext.progressSaved = true;
             askedAt = frames;
             p.injectCloseRequest();
         } else if (askedAt > 0 && secondAt < 0 && frames == askedAt + 3) {
@@ -130,7 +132,7 @@ TEST_F(GameRunTest, AnExitRequestAsksFirstAndASecondRollsTheLevelBackBeforeSavin
     });
     ASSERT_GT(secondAt, 0);
     EXPECT_LE(frames, secondAt + 2);
-    EXPECT_FALSE(levelContext.progressSaved);
+    EXPECT_FALSE(level::levelContext.progressSaved);
     const std::string profile = readUserFile("profile_0.lua");
     EXPECT_NE(profile.find("score = 100;"), std::string::npos) << profile;
     EXPECT_NE(profile.find("gold = 5;"), std::string::npos) << profile;
@@ -148,7 +150,7 @@ TEST_F(GameRunTest, QuittingFromTheConfirmationItselfRollsTheLevelBack) {
             A13_LOADING::closeNow();
             playerProfile.score = 990;
             levelStartProfile.score = 100;
-            levelContext.progressSaved = true;
+            level::levelContext.progressSaved = true;
             A22_QUIT_CONFIRM::open();
         }
     });
@@ -185,8 +187,9 @@ TEST_F(GameRunTest, TheGameplayLogStartsWithTheLocalDateAndTime) {
     EXPECT_TRUE(std::regex_match(log, line)) << "[" << log << "]";
 }
 
-// The loading screen's key leads into the first demo level, where a chain of
-// three dragged with the mouse is knocked off and the field is full again.
+// The loading screen's key leads into the first level, whose start card is
+// clicked; there a chain of three dragged with the mouse is knocked off and the field is full
+// again.
 TEST_F(GameRunTest, TheDemoLevelTakesAChainAndRefillsTheField) {
     const std::string data = contentWith("");
     writeUserFile("profile_list.lua", kOnePlayer);
@@ -196,9 +199,18 @@ TEST_F(GameRunTest, TheDemoLevelTakesAChainAndRefillsTheField) {
     std::vector<zest::NodePtr> above;
     int step = -1;  // frames since the level opened
     bool checked = false;
+    bool cardClicked = false;
     run(data, [&](zest::platform::Platform& p) {
-        if (!isWindowOpen(WindowId::LEVEL_SCREEN)) {
-            if (loadingDone()) p.injectKey(13, !p.keyState(13));
+        if (!level::levelContext.levelRunning) {
+            // The loading's key, then one click on the level's start card.
+            if (isWindowOpen(WindowId::A35_LEVEL_START)) {
+                if (!cardClicked && !isTransitionRunning()) {
+                    cardClicked = p.keyState(1);
+                    p.injectKey(1, !p.keyState(1));
+                }
+            } else if (loadingDone()) {
+                p.injectKey(13, !p.keyState(13));
+            }
             return;
         }
         ++step;

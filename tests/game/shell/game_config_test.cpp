@@ -38,9 +38,9 @@ TEST_F(GameConfigTest, ReadsTheDemoConfiguration) {
     EXPECT_EQ(gameConfig.numsRule1High, 4);
     EXPECT_EQ(gameConfig.numsRule2Low, 5);
     const ChapterInfo& c0 = gameConfig.chapters[0];
-    EXPECT_EQ(c0.med_parts, 3);
-    EXPECT_EQ(c0.basic_levels, 6);
-    EXPECT_EQ(c0.reserve_levels, 2);
+    EXPECT_EQ(c0.med_parts, 1);
+    EXPECT_EQ(c0.basic_levels, 4);
+    EXPECT_EQ(c0.reserve_levels, 1);
     EXPECT_EQ(c0.townStatusMen1, 20);
     EXPECT_EQ(c0.townStatusMen2, 40);
     EXPECT_EQ(gameConfig.chapters[7].townStatusMen2, 460);

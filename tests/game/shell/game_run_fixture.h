@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "level/level_context.h"
 #include "platform/system.h"
 #include "shell/entry.h"
 #include "shell/game_config.h"
@@ -42,7 +43,7 @@ protected:
         oldRuntime_ = runtime ? runtime : "";
         setenv("XDG_RUNTIME_DIR", home.path().c_str(), 1);
         standInCalls().clear();
-        levelContext = LevelContext();
+        level::resetLevelContext();
     }
     void TearDown() override {
         zest::setPlatformFactory(nullptr);

@@ -1,5 +1,5 @@
--- Demo level 1: a rounded field with a tiled middle, a few predefined chips,
--- a bomb and a monolith holding a prize.
+-- Chapter 0, basic level 1: a rounded field with a tiled middle, a few
+-- predefined chips, a bomb and a monolith holding a prize.
 tiles = {}
 for r = 0, 10 do
 	local row = {}

@@ -1,4 +1,4 @@
--- Demo level 2: a lock, a key and its door, a stone, a feather and a cell kept
+-- Chapter 0, basic level 2: a lock, a key and its door, a stone, a feather and a cell kept
 -- empty at the start.
 tiles = {}
 for r = 0, 10 do

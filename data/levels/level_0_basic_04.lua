@@ -1,4 +1,4 @@
--- Demo level 3: a trigger that reveals a hidden row of cells, a chest, a
+-- Chapter 0, basic level 4: a trigger that reveals a hidden row of cells, a chest, a
 -- mega monolith and a black chip.
 tiles = {}
 for r = 0, 10 do

@@ -1,0 +1,47 @@
+// The current level's state: one set of globals, not re-allocated per level;
+// every level start sets them up again.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "shell/effect_pool.h"
+#include "z_delayed.h"
+#include "z_lua.h"
+
+namespace level {
+
+struct LevelContext {
+    // 0 for the mode names "normal" and "med", 1 "bonus", 2 "puzzle"; picks
+    // the field calls of the level screen's passes.
+    int LevelMode = 0;
+    int levelMusicVolume = 0;  // the options' music volume at the level start
+    // Set while a level window is open: the screen's update and frame
+    // handlers then do nothing.
+    bool levelPaused = false;
+    // Set from the level start until the level is completed or rolled back;
+    // an unfinished level is rolled back while it is set.
+    bool progressSaved = false;
+    int levelLoaded = 0;  // 1 from the first level start on
+    // The level accepts moves: false during the start window, the start
+    // phase and after the end of play.
+    bool levelRunning = false;
+    std::string levelMusic;
+    zest::DelayedCalls levelCalls;        // stepped by the level screen's frame
+    shell::SmallEffectPool levelEffects;  // drawn last
+    // The state the level's data file ran in; the field's loader reads its
+    // tables. Empty before the first level start.
+    std::unique_ptr<zest::Lua::State> levelScript;
+    std::string levelModeName = "normal";  // "normal", "med", "bonus" or "puzzle"
+    std::string backgroundKey;             // names "config_gamedata\g_back\" + key + ".lua"
+    std::string levelName;                 // the key of every `levels_*` table
+    int levelMen = 0;                      // people earned in the level
+};
+
+extern LevelContext levelContext;
+
+// Puts every field back to its start value (the level script is closed, the
+// calls and effects dropped).
+void resetLevelContext();
+
+}  // namespace level

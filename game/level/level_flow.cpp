@@ -1,0 +1,290 @@
+#include "level/level_flow.h"
+
+#include <boost/format.hpp>
+
+#include "field/chain_input.h"
+#include "field/field_effect_pools.h"
+#include "field/field_render.h"
+#include "field/level_loader.h"
+#include "field/standins_resolution.h"
+#include "level/level_choice.h"
+#include "level/level_context.h"
+#include "level/standins_background.h"
+#include "level/standins_panels.h"
+#include "shell/content_errors.h"
+#include "shell/game_config.h"
+#include "shell/gameplay_log.h"
+#include "shell/key_bindings.h"
+#include "shell/player_list.h"
+#include "shell/player_profile.h"
+#include "shell/standins_front.h"
+#include "shell/standins_level.h"
+#include "shell/transitions.h"
+#include "shell/window_table.h"
+#include "z_cursor.h"
+#include "z_log.h"
+#include "z_lua.h"
+#include "z_readers.h"
+#include "z_safe_file.h"
+#include "z_scene.h"
+#include "z_sound.h"
+#include "z_texture.h"
+
+namespace level {
+
+namespace {
+
+using zest::Lua::StackValue;
+
+// Texture groups of every level, of medallion levels, and of the level's
+// own pictures.
+constexpr int kLevelTextures = 100;
+constexpr int kMedTextures = 101;
+constexpr int kLevelOwnTextures = 102;
+
+constexpr int kLevelTipFirst = 0;
+constexpr int kLevelTipLast = 64;
+
+// The per-level tables the level start and the field's loader index by the
+// level's name: a level without its entry in one of them cannot be played.
+const char* const kRequiredTables[] = {"levels_mode",    "levels_back",  "levels_music",
+                                       "levels_startxy", "levels_chips", "levels_ver"};
+
+bool hasEntry(const char* table, const std::string& level) {
+    StackValue t = shell::gameConfigLua().global(table);
+    return t.isTable() && t[level].isTable();
+}
+
+// `table`[level].name, or "" without that entry.
+std::string nameIn(const char* table, const std::string& level) {
+    if (!hasEntry(table, level)) return std::string();
+    return zest::luaToString(shell::gameConfigLua().global(table)[level]["name"]);
+}
+
+int backgroundScenario(const std::string& level) {
+    if (!hasEntry("levels_back", level)) return 0;
+    return shell::gameConfigLua().global("levels_back")[level]["scenario"].toInt();
+}
+
+LevelChoiceConfig choiceConfig() {
+    LevelChoiceConfig c;
+    for (int i = 0; i < kChapterCount; ++i) {
+        const shell::ChapterInfo& info = shell::gameConfig.chapters[i];
+        c.chapters[i] = {info.med_parts, info.basic_levels, info.reserve_levels};
+    }
+    StackValue g = shell::gameConfigLua().global("g_interface");
+    if (g.isTable()) {
+        c.maxExtraBonusLevels = g["max_extra_bonus_levels"].toInt();
+        c.maxExtraBonusLevelsChapter0 = g["max_extra_bonus_levels_chapter_0"].toInt();
+    }
+    c.modeOfLevel = [](const std::string& name) { return nameIn("levels_mode", name); };
+    return c;
+}
+
+CampaignPosition campaignPosition() {
+    const shell::PlayerProfile& p = shell::playerProfile;
+    CampaignPosition pos;
+    pos.chapter = p.chapter;
+    pos.levelType = p.level_type;
+    pos.levelBasic = p.level_basic;
+    pos.levelReserve = p.level_reserve;
+    pos.levelExtra = p.level_extra;
+    for (int i = 0; i < kMedallionSlots; ++i) pos.chapterMed[i] = p.chapter_med[i];
+    return pos;
+}
+
+// The level's entries the start relies on are there, and neither the level
+// nor its background leaves its folder; otherwise the game stops in order.
+bool levelIsPlayable(const std::string& name) {
+    for (const std::string& key : {name, nameIn("levels_back", name)}) {
+        if (key.empty() || zest::isPlainFileName(key)) continue;
+        shell::stopOnBrokenContent(
+            (boost::format("level [%1%]: [%2%] is no plain file name") % name % key).str());
+        return false;
+    }
+    for (const char* table : kRequiredTables) {
+        if (hasEntry(table, name)) continue;
+        shell::stopOnBrokenContent(
+            (boost::format("level [%1%] has no entry in [%2%]") % name % table).str());
+        return false;
+    }
+    return true;
+}
+
+// "normal" and "med" 0, "bonus" 1, "puzzle" 2; -1 for any other name.
+int modeOfName(const std::string& mode) {
+    if (mode == "normal" || mode == "med") return 0;
+    if (mode == "bonus") return 1;
+    if (mode == "puzzle") return 2;
+    return -1;
+}
+
+bool fieldMode() { return levelContext.LevelMode >= 0 && levelContext.LevelMode <= 2; }
+
+}  // namespace
+
+std::string levelStartLogLine(const std::string& name, int chapter, int levelType, int levelCommon,
+                              const std::string& modeName) {
+    return (boost::format("\n========== G LEVEL START - %1% (chapter=%2%, type=%3%, "
+                          "common_num=%4%), mode = %5% ==========") %
+            name % chapter % levelType % levelCommon % modeName)
+        .str();
+}
+
+int startWindowMusicVolume(int musicVolume) {
+    if (musicVolume <= 0) return 0;
+    const int v = musicVolume / 2;
+    return v == 0 ? 3 : v;
+}
+
+bool enterLevel() {
+    shell::openWindow(shell::WindowId::LEVEL_SCREEN);
+    levelContext.levelPaused = false;
+    zest::clearScene();
+    zest::clearCursors();
+    zest::setCursor("cursor_menu");
+    startLevel();
+    return true;
+}
+
+bool startLevel() {
+    LevelContext& c = levelContext;
+    shell::PlayerProfile& profile = shell::playerProfile;
+    profile.is_play = true;
+    c.levelRunning = false;
+    c.levelMen = 0;
+
+    c.levelName = chooseLevelName(campaignPosition(), choiceConfig(), c.levelName);
+    if (!levelIsPlayable(c.levelName)) return false;
+
+    // A file that does not run is logged by the binding; the level goes on
+    // with whatever its tables hold.
+    const std::string dir = zest::luaToString(zest::Lua::State::instance().global("dir_leveldata"));
+    c.levelScript.reset(new zest::Lua::State());
+    c.levelScript->doFile(dir + c.levelName + ".lua");
+
+    c.levelModeName = nameIn("levels_mode", c.levelName);
+
+    shell::levelStartProfile.score = profile.score;
+    shell::levelStartProfile.gold = profile.gold;
+    shell::levelStartProfile.phoenix = profile.phoenix;
+    shell::levelStartProfile.men = profile.men;
+    c.levelLoaded = 1;
+    c.progressSaved = true;
+
+    zest::loadTextureGroup(kLevelTextures);
+    if (c.levelModeName == "med") zest::loadTextureGroup(kMedTextures);
+
+    c.backgroundKey = nameIn("levels_back", c.levelName);
+    G_INTERFACE::load();
+
+    const int mode = modeOfName(c.levelModeName);
+    if (mode < 0) {
+        ZLOGF(zest::kLogError,
+              boost::format("level [%1%] has mode [%2%], none of normal, med, bonus and puzzle; "
+                            "the level keeps the previous mode") %
+                  c.levelName % c.levelModeName);
+    } else {
+        c.LevelMode = mode;
+        field::resetFieldForLevel();
+    }
+
+    LevelBackground::load(c.backgroundKey, backgroundScenario(c.levelName));
+    G_INT_TASK::load();
+
+    c.levelMusic = nameIn("levels_music", c.levelName);
+    zest::switchMusic(c.levelMusic, -1000, -1000);
+    // Lowered while the start window is open; the start phase brings it back.
+    c.levelMusicVolume = shell::gameOptions.musicVolume;
+    const int lowered = startWindowMusicVolume(c.levelMusicVolume);
+    if (lowered > 0) zest::slideSoundVolume(c.levelMusic, lowered, 50);
+
+    shell::unlockHelpPages(c.levelName);
+    shell::TipManager::clearQueue();
+    c.levelCalls.clear();
+    shell::writeGameplayLog(levelStartLogLine(c.levelName, profile.chapter, profile.level_type,
+                                              profile.level_common, c.levelModeName));
+    shell::A35_LEVEL_START::open();
+    return true;
+}
+
+void beginLevelPlay() { G_INTERFACE::startPlay(); }
+
+bool updateLevelScreen() {
+    LevelContext& c = levelContext;
+    if (shell::isTransitionRunning() || c.levelPaused || shell::TipManager::hasPendingTip(0) ||
+        shell::isTipWindowOpen() || c.levelLoaded != 1)
+        return true;
+    if (shell::debugChord(shell::keyR, shell::keyArrowRight)) {
+        shell::requestTransition(shell::TransitionKind::RestartLevel);
+        return true;
+    }
+    for (int id : {13, 14, 15}) shell::TipManager::offerTip(id, 0, -1000, -1000);
+    G_MED::input();
+    if (!c.levelRunning) return true;
+    LevelBackground::update();
+    G_INTERFACE::input();
+    if (fieldMode()) field::handleFieldInput();
+    return true;
+}
+
+bool frameLevelScreen() {
+    LevelContext& c = levelContext;
+    if (shell::isTransitionRunning() || c.levelPaused) return true;
+    c.levelCalls.update();
+    shell::TipManager::tick(0);
+    LevelBackground::frame();
+    G_INTERFACE::update();
+    if (c.levelLoaded == 1) {
+        for (int id = kLevelTipFirst; id <= kLevelTipLast; ++id)
+            if (id < 13 || id > 15) shell::TipManager::offerTip(id, 0, -1000, -1000);
+        if (fieldMode()) field::stepField();
+    }
+    G_INTERFACE::stepLevelEnd();
+    shell::TrophyBook::update(G_INTERFACE::winRunning() ? 1 : 0);
+    return true;
+}
+
+bool renderLevelScreen() {
+    LevelBackground::render();
+    if (fieldMode()) field::renderField();
+    G_INTERFACE::render();
+    levelContext.levelEffects.render();
+    return true;
+}
+
+void registerLevelScreen() {
+    shell::registerWindowHandlers(shell::WindowId::LEVEL_SCREEN, updateLevelScreen,
+                                  frameLevelScreen, renderLevelScreen);
+}
+
+void leaveLevel() {
+    LevelContext& c = levelContext;
+    shell::closeWindow(shell::WindowId::LEVEL_SCREEN);
+    c.levelEffects.clear();
+    LevelBackground::unload();
+    G_INTERFACE::leave();
+    if (fieldMode()) field::clearFieldEffects();
+    zest::freeTextureGroup(kLevelTextures);
+    if (c.levelModeName == "med") zest::freeTextureGroup(kMedTextures);
+    zest::freeTextureGroup(kLevelOwnTextures);
+    zest::clearScene();
+    zest::clearCursors();
+    zest::setCursor("cursor_menu");
+}
+
+void rollBackLevelTotals() {
+    LevelContext& c = levelContext;
+    if (!c.progressSaved) return;
+    shell::PlayerProfile& p = shell::playerProfile;
+    p.score = shell::levelStartProfile.score;
+    p.gold = shell::levelStartProfile.gold;
+    p.phoenix = shell::levelStartProfile.phoenix;
+    p.men = shell::levelStartProfile.men;
+    c.progressSaved = false;
+    G_INT_TIMER::levelScore = 0;
+    G_INT_TIMER::levelGold = 0;
+    G_INT_TIMER::levelPhoenix = 0;
+}
+
+}  // namespace level

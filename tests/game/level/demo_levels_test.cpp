@@ -1,0 +1,100 @@
+// Every level of the shipped content is reached from its campaign position,
+// entered, played for a few hundred frames and left, without a log line about
+// missing or broken content.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "level/level_context.h"
+#include "level/level_flow.h"
+#include "platform/system.h"
+#include "shell/content_errors.h"
+#include "shell/game_config.h"
+#include "shell/player_profile.h"
+#include "shell/transitions.h"
+#include "shell/window_table.h"
+#include "support/fake_platform.h"
+#include "z_lua.h"
+#include "z_random.h"
+#include "z_texture.h"
+
+namespace level {
+namespace {
+
+struct DemoLevel {
+    const char* name;
+    int levelType;
+    int played;  // basic or reserve levels played, or extra levels
+    bool medOpen;
+};
+
+TEST(DemoLevels, EveryLevelEntersRunsAndLeavesCleanly) {
+    testing_support::ScopedFakePlatform platform;
+    const std::string previous = zest::platform::currentDir();
+    ASSERT_TRUE(zest::platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
+    zest::initTextures();
+    ASSERT_EQ(zest::Lua::State::instance().doFile("zest.lua"), 0);
+    ASSERT_EQ(zest::Lua::State::instance().doFile("z_game.lua"), 0);
+    ASSERT_TRUE(shell::readGameConfig());
+    shell::clearWindowTable();
+    shell::resetTransition();
+    shell::clearGameFailure();
+    zest::seedRandom(7);
+
+    const DemoLevel levels[] = {
+        {"level_0_basic_01", 0, 0, false},
+        {"level_0_basic_02", 0, 1, false},
+        {"level_0_basic_03", 0, 2, false},
+        {"level_0_basic_04", 0, 3, false},
+        {"level_0_reserve_01", 1, 0, false},
+        {"level_0_med_01", 0, 0, true},
+        {"level_extra_bonus_chapter0_01", 2, 0, false},
+    };
+    for (const DemoLevel& d : levels) {
+        SCOPED_TRACE(d.name);
+        resetLevelContext();
+        shell::playerProfile = shell::PlayerProfile();
+        shell::PlayerProfile& p = shell::playerProfile;
+        p.level_type = d.levelType;
+        p.level_basic = d.levelType == 0 ? d.played : 0;
+        p.level_reserve = d.levelType == 1 ? d.played : 0;
+        p.level_extra = d.levelType == 2 ? d.played : 0;
+        p.chapter_med[0] = d.medOpen ? 1 : 0;
+        const size_t linesBefore = platform->logLines.size();
+
+        ASSERT_TRUE(enterLevel());
+        EXPECT_EQ(levelContext.levelName, d.name);
+        // The start window's click.
+        levelContext.levelPaused = false;
+        shell::closeWindow(shell::WindowId::A35_LEVEL_START);
+        beginLevelPlay();
+        EXPECT_TRUE(levelContext.levelRunning);
+        for (int frame = 0; frame < 300; ++frame) {
+            updateLevelScreen();
+            frameLevelScreen();
+            renderLevelScreen();
+        }
+        // The tests play no sound: the music is only looked up.
+        EXPECT_TRUE(zest::Lua::descriptorEntry("SOUNDS", levelContext.levelMusic).isTable());
+        leaveLevel();
+
+        EXPECT_FALSE(shell::gameFailed());
+        for (size_t i = linesBefore; i < platform->logLines.size(); ++i) {
+            const std::string& line = platform->logLines[i];
+            if (line.find("sound not found [" + levelContext.levelMusic + "]") != std::string::npos)
+                continue;
+            EXPECT_EQ(line.find("Error"), std::string::npos) << line;
+            EXPECT_EQ(line.find("Critical"), std::string::npos) << line;
+            EXPECT_EQ(line.find("Warning"), std::string::npos) << line;
+        }
+    }
+    resetLevelContext();
+    shell::playerProfile = shell::PlayerProfile();
+    shell::gameConfig = shell::GameConfig();
+    shell::clearWindowTable();
+    zest::freeAllTextures();
+    zest::platform::changeDir(previous);
+}
+
+}  // namespace
+}  // namespace level

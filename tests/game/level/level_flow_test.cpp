@@ -1,0 +1,397 @@
+#include "level/level_flow.h"
+
+#include <gtest/gtest.h>
+#include <lauxlib.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "level/level_context.h"
+#include "level/standins_panels.h"
+#include "shell/content_errors.h"
+#include "shell/game_config.h"
+#include "shell/key_bindings.h"
+#include "shell/player_list.h"
+#include "shell/player_profile.h"
+#include "shell/scene_nodes.h"
+#include "shell/standins.h"
+#include "shell/standins_level.h"
+#include "shell/transitions.h"
+#include "shell/window_table.h"
+#include "support/fake_platform.h"
+#include "support/temp_dir.h"
+#include "z_core.h"
+#include "z_input.h"
+#include "z_lua.h"
+#include "z_texture.h"
+
+namespace level {
+namespace {
+
+using shell::WindowId;
+
+// A node that counts how often it is drawn.
+class CountingNode : public zest::Node {
+public:
+    explicit CountingNode(int* draws) : draws_(draws) {}
+    void renderSelf() override { ++*draws_; }
+
+private:
+    int* draws_;
+};
+
+const char* const kLevel = "level_0_basic_01";
+
+// The tables of one level; `mode` names its mode.
+std::string levelTables(const std::string& mode) {
+    return std::string("levels_mode = { level_0_basic_01 = { name = '") + mode +
+           "' } }\n"
+           "levels_back = { level_0_basic_01 = { name = 'g_back_test', scenario = 2 } }\n"
+           "levels_music = { level_0_basic_01 = { name = 'music_test' } }\n"
+           "levels_startxy = { level_0_basic_01 = { 100, 50 } }\n"
+           "levels_chips = { level_0_basic_01 = { num = 3, skin = { 0, 1, 2 } } }\n"
+           "levels_ver = { level_0_basic_01 = {} }\nlevels_hints_time = { level_0_basic_01 = 5000 "
+           "}\n"
+           "g_interface = { effect_chip_flash_time = { 4000, 8000 }, "
+           "tip_tile_wavepause = { 6000 } }\n";
+}
+
+const char* const kLevelFile =
+    "marker = 7\ntiles = {}\nfor r = 0, 10 do\n  local row = {}\n"
+    "  for c = 1, 16 do row[c] = 1 end\n  tiles['yy_' .. r] = row\nend\n";
+
+class LevelFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shell::setGameConfigLua(&config);
+        shell::gameConfig = shell::GameConfig();
+        shell::gameConfig.chapters[0].basic_levels = 4;
+        shell::playerProfile = shell::PlayerProfile();
+        shell::levelStartProfile = shell::PlayerProfile();
+        shell::gameOptions.musicVolume = 50;
+        shell::clearWindowTable();
+        shell::standInCalls().clear();
+        shell::clearGameFailure();
+        shell::resetTransition();
+        resetLevelContext();
+        shell::setSceneNodeMaker(
+            [this](const std::string&) { return std::make_shared<CountingNode>(&draws); });
+        dir.write(std::string(kLevel) + ".lua", kLevelFile);
+        setLevelDir(dir.path() + "/");
+    }
+    void TearDown() override {
+        leaveLevel();
+        resetLevelContext();
+        shell::setSceneNodeMaker(nullptr);
+        shell::setGameConfigLua(nullptr);
+        shell::gameConfig = shell::GameConfig();
+        shell::resetTransition();
+        shell::clearWindowTable();
+        shell::clearGameFailure();
+        shell::debugFlags = shell::DebugFlags();
+        shell::unlockedHeroSlot = -1;
+    }
+
+    // One frame of input with exactly these keys held.
+    void keys(std::initializer_list<int> held) {
+        for (bool& k : platform->keys) k = false;
+        for (int k : held) platform->keys[k] = true;
+        zest::updateInput();
+    }
+    // A click: the left button goes down in one frame and up in the next.
+    void click() {
+        keys({1});
+        keys({});
+    }
+    // A level entered from these tables, its start card shown.
+    void enterTestLevel() {
+        shell::bindKeys();
+        useTables(levelTables("normal"));
+        enterLevel();
+        shell::resetTransition();
+    }
+
+    static void setLevelDir(const std::string& path) {
+        lua_State* L = zest::Lua::State::instance().raw();
+        lua_pushstring(L, path.c_str());
+        lua_setglobal(L, "dir_leveldata");
+    }
+    void useTables(const std::string& text) {
+        ASSERT_EQ(config.doFile(dir.write("config.lua", text)), 0);
+    }
+
+    testing_support::ScopedFakePlatform platform;
+    testing_support::TempDir dir;
+    zest::Lua::State config;
+    int draws = 0;
+};
+
+TEST_F(LevelFlowTest, EnteringStartsTheChosenLevelPausedBehindItsStartWindow) {
+    struct Case {
+        const char* mode;
+        int levelMode;
+    };
+    for (const Case& c : {Case{"normal", 0}, Case{"med", 0}, Case{"bonus", 1}, Case{"puzzle", 2}}) {
+        SCOPED_TRACE(c.mode);
+        SetUp();
+        useTables(levelTables(c.mode));
+        shell::playerProfile.score = 900;
+        shell::playerProfile.gold = 40;
+        shell::playerProfile.men = 12;
+
+        EXPECT_TRUE(enterLevel());
+
+        const LevelContext& l = levelContext;
+        EXPECT_EQ(l.levelName, kLevel);
+        ASSERT_TRUE(l.levelScript);
+        EXPECT_EQ(l.levelScript->global("marker").toInt(), 7);  // its file ran in its own state
+        EXPECT_EQ(l.levelModeName, c.mode);
+        EXPECT_EQ(l.LevelMode, c.levelMode);
+        EXPECT_EQ(l.backgroundKey, "g_back_test");
+        EXPECT_EQ(l.levelMusic, "music_test");
+        EXPECT_EQ(l.levelMusicVolume, 50);
+        EXPECT_TRUE(shell::playerProfile.is_play);
+        EXPECT_EQ(shell::levelStartProfile.score, 900);
+        EXPECT_EQ(shell::levelStartProfile.gold, 40);
+        EXPECT_EQ(shell::levelStartProfile.men, 12);
+        EXPECT_TRUE(l.progressSaved);
+        EXPECT_EQ(l.levelLoaded, 1);
+        EXPECT_FALSE(l.levelRunning);
+        EXPECT_TRUE(l.levelPaused);  // the start window holds the level
+        EXPECT_TRUE(shell::isWindowOpen(WindowId::LEVEL_SCREEN));
+        EXPECT_TRUE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
+        const std::vector<std::string> calls = {"unlockHelpPages", "TipManager::clearQueue",
+                                                "A35_LEVEL_START::open"};
+        EXPECT_EQ(shell::standInCalls(), calls);
+        EXPECT_FALSE(shell::gameFailed());
+        leaveLevel();
+    }
+}
+
+TEST_F(LevelFlowTest, TheStartLineNamesTheLevelItsPlaceAndItsMode) {
+    EXPECT_EQ(levelStartLogLine("level_1_basic_03", 1, 0, 7, "normal"),
+              "\n========== G LEVEL START - level_1_basic_03 (chapter=1, type=0, common_num=7), "
+              "mode = normal ==========");
+}
+
+TEST_F(LevelFlowTest, TheStartWindowLowersTheMusicToHalfAndNeverToSilence) {
+    struct Case {
+        int volume, lowered;
+    };
+    for (const Case& c : {Case{0, 0}, Case{1, 3}, Case{2, 1}, Case{7, 3}, Case{50, 25}}) {
+        SCOPED_TRACE(c.volume);
+        EXPECT_EQ(startWindowMusicVolume(c.volume), c.lowered);
+    }
+}
+
+TEST_F(LevelFlowTest, AnUnknownModeKeepsThePreviousModeAndSaysSo) {
+    useTables(levelTables("bonus"));
+    enterLevel();
+    leaveLevel();
+    useTables(levelTables("sideways"));
+    enterLevel();
+    EXPECT_EQ(levelContext.LevelMode, 1);
+    EXPECT_EQ(levelContext.levelModeName, "sideways");
+    EXPECT_TRUE(platform->logged("level [level_0_basic_01] has mode [sideways]"));
+    EXPECT_FALSE(shell::gameFailed());
+}
+
+// A level the game cannot play ends the game in order: a Critical line
+// naming what is missing, the quit flag raised, no start window.
+TEST_F(LevelFlowTest, AMissingLevelEntryStopsTheGameWithACriticalLine) {
+    for (const char* table : {"levels_mode", "levels_back", "levels_music", "levels_startxy",
+                              "levels_chips", "levels_ver"}) {
+        SCOPED_TRACE(table);
+        SetUp();
+        useTables(levelTables("normal") + table + " = {}\n");
+        EXPECT_FALSE(startLevel());
+        const std::string line =
+            std::string("level [level_0_basic_01] has no entry in [") + table + "]";
+        EXPECT_TRUE(platform->logged(line));
+        EXPECT_TRUE(shell::gameFailed());
+        EXPECT_TRUE(zest::quitRequested());
+        EXPECT_FALSE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
+    }
+}
+
+TEST_F(LevelFlowTest, ABackgroundNameLeavingItsFolderIsNotStarted) {
+    useTables(levelTables("normal") +
+              "levels_back = { level_0_basic_01 = { name = '../../x', scenario = 0 } }\n");
+    EXPECT_FALSE(startLevel());
+    EXPECT_TRUE(platform->logged("is no plain file name"));
+    EXPECT_FALSE(levelContext.levelScript);
+    EXPECT_TRUE(shell::gameFailed());
+}
+
+TEST_F(LevelFlowTest, AFileThatFailsToRunIsLoggedAndTheLevelGoesOn) {
+    useTables(levelTables("normal"));
+    // It stops halfway, after its tiles.
+    dir.write(std::string(kLevel) + ".lua", std::string(kLevelFile) + "error('halfway')\n");
+    EXPECT_TRUE(startLevel());
+    EXPECT_TRUE(platform->logged("can't do lua file"));
+    EXPECT_TRUE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
+    EXPECT_FALSE(shell::gameFailed());
+}
+
+// The update and frame handlers rest while a window pauses the level or a
+// transition runs; the drawing never stops.
+TEST_F(LevelFlowTest, HandlersRestWhilePausedOrInATransitionButTheScreenIsDrawn) {
+    useTables(levelTables("normal"));
+    enterLevel();
+    levelContext.levelPaused = false;
+    beginLevelPlay();
+    int ran = 0;
+    struct Case {
+        const char* what;
+        bool paused, transition, runs;
+    };
+    for (const Case& c :
+         {Case{"paused", true, false, false}, Case{"in a transition", false, true, false},
+          Case{"running", false, false, true}}) {
+        SCOPED_TRACE(c.what);
+        shell::resetTransition();
+        if (c.transition) shell::requestTransition(shell::TransitionKind::FadeInLoading);
+        ASSERT_EQ(shell::isTransitionRunning(), c.transition);
+        levelContext.levelPaused = c.paused;
+        ran = 0;
+        levelContext.levelCalls.add([&ran] { ++ran; }, 0);
+        const int drawsBefore = draws;
+        EXPECT_TRUE(updateLevelScreen());
+        EXPECT_TRUE(frameLevelScreen());
+        EXPECT_TRUE(renderLevelScreen());
+        EXPECT_EQ(ran, c.runs ? 1 : 0);
+        EXPECT_GT(draws, drawsBefore);  // the backdrop
+        levelContext.levelCalls.clear();
+    }
+}
+
+TEST_F(LevelFlowTest, LeavingFreesTheLevelsTextureGroups) {
+    lua_State* L = zest::Lua::State::instance().raw();
+    const std::string file = dir.write("a.png", "picture");
+    std::string textures = "saved_textures = TEXTURES; TEXTURES = {";
+    for (int group : {1, 100, 101, 102})
+        textures += " t" + std::to_string(group) + " = { file = [[" + file +
+                    "]], id = " + std::to_string(group) + " },";
+    ASSERT_EQ(luaL_dostring(L, (textures + " }").c_str()), 0);
+    zest::initTextures();
+    for (const char* t : {"t1", "t100", "t101", "t102"}) zest::loadTexture(t);
+    const size_t before = platform->textures.size();
+    ASSERT_GE(before, 4u);
+    levelContext.levelModeName = "med";
+    leaveLevel();
+    EXPECT_EQ(platform->textures.size(), before - 3);
+    EXPECT_FALSE(shell::isWindowOpen(WindowId::LEVEL_SCREEN));
+    zest::freeAllTextures();
+    ASSERT_EQ(luaL_dostring(L, "TEXTURES = saved_textures"), 0);
+}
+
+TEST_F(LevelFlowTest, ASecondRollBackChangesNothing) {
+    shell::levelStartProfile.score = 100;
+    shell::levelStartProfile.gold = 5;
+    shell::levelStartProfile.phoenix = 1;
+    shell::levelStartProfile.men = 20;
+    shell::playerProfile.score = 900;
+    shell::playerProfile.gold = 50;
+    levelContext.progressSaved = true;
+    G_INT_TIMER::levelScore = 30;
+    rollBackLevelTotals();
+    EXPECT_EQ(shell::playerProfile.score, 100);
+    EXPECT_EQ(shell::playerProfile.gold, 5);
+    EXPECT_EQ(shell::playerProfile.phoenix, 1);
+    EXPECT_EQ(shell::playerProfile.men, 20);
+    EXPECT_FALSE(levelContext.progressSaved);
+    EXPECT_EQ(G_INT_TIMER::levelScore, 0);
+
+    shell::playerProfile.score = 700;  // earned after the roll-back
+    rollBackLevelTotals();
+    EXPECT_EQ(shell::playerProfile.score, 700);
+}
+
+TEST_F(LevelFlowTest, ShiftRAndRightRestartTheLevelWithTheCheatsOn) {
+    enterTestLevel();
+    levelContext.levelPaused = false;
+    struct Case {
+        bool cheats, paused, restarts;
+    };
+    for (const Case& c :
+         {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
+        SCOPED_TRACE(c.cheats ? (c.paused ? "paused" : "cheats") : "no cheats");
+        shell::resetTransition();
+        shell::debugFlags.is_cheats = c.cheats;
+        levelContext.levelPaused = c.paused;
+        keys({16, 'R', 39});
+        updateLevelScreen();
+        keys({16, 'R'});
+        updateLevelScreen();
+        EXPECT_EQ(shell::isTransitionRunning(), c.restarts);
+        if (c.restarts) {
+            EXPECT_EQ(shell::sceneTransition().kind, shell::TransitionKind::RestartLevel);
+        }
+    }
+}
+
+// The start card holds the level until a click; the music then sinks for
+// 400 ms, after which the window is gone and the level takes moves.
+TEST_F(LevelFlowTest, AClickOnTheStartCardBeginsPlayOnceTheCardHasClosed) {
+    enterTestLevel();
+    platform->frameDelta = 0.1f;
+    keys({});
+    shell::A35_LEVEL_START::update();
+    shell::A35_LEVEL_START::frame();
+    EXPECT_TRUE(levelContext.levelPaused);
+    click();
+    shell::A35_LEVEL_START::update();
+    for (int frame = 0; frame < 4; ++frame) {
+        zest::updateInput();
+        shell::A35_LEVEL_START::frame();
+        EXPECT_TRUE(shell::isWindowOpen(WindowId::A35_LEVEL_START)) << frame;
+        EXPECT_FALSE(levelContext.levelRunning);
+    }
+    zest::updateInput();
+    shell::A35_LEVEL_START::frame();
+    EXPECT_FALSE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
+    EXPECT_FALSE(levelContext.levelPaused);
+    EXPECT_TRUE(levelContext.levelRunning);
+}
+
+TEST_F(LevelFlowTest, TheEndWindowsLeadOnByClick) {
+    using K = shell::TransitionKind;
+    struct Case {
+        const char* what;
+        bool summary;
+        int heroSlot, chapter, common;
+        bool gameEnds;
+        K way;
+    };
+    const Case cases[] = {
+        {"failed: restart", false, -1, 0, 1, false, K::RestartLevel},
+        {"a hero slot waits", true, 2, 0, 1, true, K::LevelToWall},
+        {"the game's end", true, -1, 3, 9, true, K::SummaryToFinalComic},
+        {"chapter 0, level 1", true, -1, 0, 1, false, K::EarlyLevelToMap},
+        {"chapter 0, level 2", true, -1, 0, 2, false, K::EarlyLevelToMap},
+        {"chapter 0, level 3", true, -1, 0, 3, false, K::LevelToMap},
+        {"chapter 1, level 1", true, -1, 1, 1, false, K::LevelToMap},
+    };
+    shell::bindKeys();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shell::resetTransition();
+        levelContext.levelPaused = false;
+        shell::unlockedHeroSlot = c.heroSlot;
+        shell::playerProfile.chapter = c.chapter;
+        shell::playerProfile.level_common = c.common;
+        shell::playerProfile.is_game_ending = c.gameEnds;
+        c.summary ? shell::A7_LEVEL_SUMMARY::open() : shell::A36_LEVEL_FAILED::open();
+        EXPECT_TRUE(levelContext.levelPaused);
+        click();
+        c.summary ? shell::A7_LEVEL_SUMMARY::update() : shell::A36_LEVEL_FAILED::update();
+        ASSERT_TRUE(shell::isTransitionRunning());
+        EXPECT_EQ(shell::sceneTransition().kind, c.way);
+        c.summary ? shell::A7_LEVEL_SUMMARY::closeNow() : shell::A36_LEVEL_FAILED::closeNow();
+    }
+}
+
+}  // namespace
+}  // namespace level
