@@ -267,7 +267,9 @@ void stepLevelEnd() {
     if (state.startPhase) {
         if (state.step == 0 && state.stepTimer.update()) {
             state.startPhase = false;
-            levelContext.levelRunning = true;
+            // A sequence that began during the start phase keeps the moves
+            // off.
+            levelContext.levelRunning = !state.winRunning && !state.failureRunning;
             if (levelContext.levelMusicVolume > 0)
                 zest::slideSoundVolume(levelContext.levelMusic, levelContext.levelMusicVolume,
                                        kMusicBackMs);

@@ -88,6 +88,21 @@ TEST_F(InterfaceControllerTest, TheStartPhaseHoldsMovesForTwoSeconds) {
     EXPECT_FALSE(levelContext.levelCalls.empty());
 }
 
+TEST_F(InterfaceControllerTest, AnEndRequestedDuringTheStartPhaseKeepsTheMovesOff) {
+    for (bool win : {true, false}) {
+        SCOPED_TRACE(win ? "win" : "failure");
+        SetUp();
+        GI::startPlay();
+        (win ? GI::state.winRequested : GI::state.failureRequested) = true;
+        for (int frame = 0; frame < 40; ++frame) {
+            GI::stepLevelEnd();
+            EXPECT_FALSE(levelContext.levelRunning) << frame;
+        }
+        EXPECT_FALSE(GI::state.startPhase);
+        EXPECT_TRUE(win ? GI::state.winRunning : GI::state.failureRunning);
+    }
+}
+
 TEST_F(InterfaceControllerTest, AWonLevelPaysChecksTrophiesAndEndsInItsFinale) {
     struct Case {
         const char* mode;
