@@ -26,3 +26,12 @@ end
 card("a35_level_start_card", "Click to start the level")
 card("a36_level_failed_card", "The level is lost. Click to try again")
 card("a7_level_summary_card", "The level is won. Click to go on")
+
+-- The interface's start phase: a short "Go!" that fades out in two seconds.
+FX.g_int_level_start_go = {
+	stopflags = 1, lifetime = 2000,
+	color_a = { type = 1, param = 0, data = { 0, 255, 255, 1500, 255, 255, 2000, 0, 0 } },
+}
+NODES.nt_g_int_level_start_go = { type = 4, font = "plain20", h_al = 1, v_al = 1, text = "Go!",
+	fx = "g_int_level_start_go",
+	node_data = { x = 512, y = 300, hscale = 2, vscale = 2, color = { 255, 255, 230, 120 } } }

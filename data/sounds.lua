@@ -20,3 +20,6 @@ end
 SOUNDS["g_chain_bonus"] = {"gen\\sound\\chain_bonus.wav", 0, false, 80}
 SOUNDS["g_hint"] = {"gen\\sound\\hint.wav", 0, false, 60}
 SOUNDS["g_black_chip_app"] = {"gen\\sound\\black_shell.wav", 0, false, 80}
+-- The level's start phase: a call when it begins and the "go" after 1250 ms.
+SOUNDS["g_start_start"] = {"gen\\sound\\select.wav", 0, false, 80}
+SOUNDS["g_start_go"] = {"gen\\sound\\click.wav", 0, false, 90}

@@ -38,4 +38,9 @@ windows = {
 
 managers = {
 	map = { { "map_hints", "castle" }, { "map_hints", "well" } },
+	-- The level interface's popups by mode; the panels that bring them are
+	-- not in the demo content yet.
+	g_interface_normal = {},
+	g_interface_bonus = {},
+	g_interface_puzzle = {},
 }

@@ -7,6 +7,7 @@
 #include "field/field_render.h"
 #include "field/level_loader.h"
 #include "field/standins_resolution.h"
+#include "level/interface_controller.h"
 #include "level/level_choice.h"
 #include "level/level_context.h"
 #include "level/standins_background.h"

@@ -1,22 +1,65 @@
 // STAND-INS: see standins_panels.h.
 #include "level/standins_panels.h"
 
+#include <boost/format.hpp>
+
 #include "field/field_model.h"
 #include "level/level_context.h"
+#include "shell/player_profile.h"
+#include "shell/standins.h"
+#include "shell/standins_level.h"
+
+#define LEVEL_STANDIN_PANEL_PASSES_IMPL \
+    void load() {}                      \
+    void input() {}                     \
+    void update() {}                    \
+    void render() {}                    \
+    void show() {}                      \
+    void hide() {}
 
 namespace level {
+
+namespace G_INT_MENU {
+LEVEL_STANDIN_PANEL_PASSES_IMPL
+}
+namespace G_INT_VIEW {
+LEVEL_STANDIN_PANEL_PASSES_IMPL
+bool interfaceHidden = false;
+}  // namespace G_INT_VIEW
+namespace G_INT_UP {
+LEVEL_STANDIN_PANEL_PASSES_IMPL
+}
+
+namespace G_INT_HERO {
+LEVEL_STANDIN_PANEL_PASSES_IMPL
+shell::CoverNodeManager covers;
+void freeTextures() {}
+bool isHeroBusy() { return false; }
+bool isHeroChipFlying() { return false; }
+}  // namespace G_INT_HERO
 
 namespace G_MED {
 bool active = false;
 bool hasMedallion = false;
 std::string pieceNodeName;
+void load() {}
 void input() {}
+void update() {}
+void render() {}
+void leave() {}
+void start() {
+    shell::standInCalls().push_back("G_MED::start");
+    shell::A7_LEVEL_SUMMARY::open();
+}
 }  // namespace G_MED
 
 namespace G_INT_TASK {
 bool allReached = false;
 bool areAllTasksReached() { return allReached; }
-void load() {}
+bool completing = false;
+bool isTaskCompleting() { return completing; }
+void resetTaskPopups() {}
+LEVEL_STANDIN_PANEL_PASSES_IMPL
 }  // namespace G_INT_TASK
 
 namespace G_INT_TIMER {
@@ -24,22 +67,57 @@ int turnsLeft = 0;
 int levelScore = 0;
 int levelGold = 0;
 int levelPhoenix = 0;
-}  // namespace G_INT_TIMER
-
-namespace G_INTERFACE {
-void load() {}
+int levelScoreTotal = 0;
+int collectedGold = 0;
+int rank = 0;
+bool clockPaused = false;
+bool fastCount = false;
+bool flightsBusy = false;
+namespace {
+bool endCountStarted = false;
+}
+int rankPrizeGold(int) { return 0; }
+void load() { endCountStarted = false; }
 void input() {}
 void update() {}
-void stepLevelEnd() {}
 void render() {}
-void leave() {}
-void startPlay() {
+void show() {}
+void hide() {}
+void startShow() { show(); }
+void levelEndHide() { hide(); }
+void showFailed() {}
+void startEndCount() { endCountStarted = true; }
+bool endCountDone() { return endCountStarted; }
+}  // namespace G_INT_TIMER
+
+namespace LevelStats {
+bool fieldSettled = true;
+void init() {}
+void update() {}
+void markFieldSettled() { fieldSettled = true; }
+bool isFieldSettled() { return fieldSettled; }
+void countPuzzleWin() {}
+void countHeroRankWin() {}
+void countNoZeusWin() {}
+int zeusCount() { return 0; }
+int bonusChestsCollected() { return 0; }
+}  // namespace LevelStats
+
+void addLevelPrize(int, int gold, int, int) { shell::playerProfile.gold += gold; }
+
+namespace LevelTrophies {
+void check(int id, int) {
+    shell::standInCalls().push_back((boost::format("TrophyBook::check %1%") % id).str());
+}
+bool hasQueuedFor(int) { return false; }
+bool isQueued(int) { return false; }
+}  // namespace LevelTrophies
+
+void startFieldAppearance() {
     field::GameField& f = field::gameField();
     for (field::FieldCell& c : f.cells) c.shown = c.present;
     f.busy.fieldShown = true;
-    levelContext.levelRunning = true;
 }
-bool winRunning() { return false; }
-}  // namespace G_INTERFACE
+void startLevelFailedWave() {}
 
 }  // namespace level

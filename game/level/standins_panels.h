@@ -1,25 +1,66 @@
 // ---------------------------------------------------------------------------
-// STAND-INS for the in-level interface: the medallion, tasks and timer panels
-// and the interface controller, with the least the field and the level flow
-// read of them. The real panels replace this header.
+// STAND-INS for the in-level interface panels (menu, view, top, heroes,
+// medallion, tasks, timer), the level statistics, the end-of-level prizes and
+// trophies, and the field's opening and closing waves: the least the field,
+// the level flow and the interface controller read of them. The real panels
+// replace this header.
 // ---------------------------------------------------------------------------
 #pragma once
 
 #include <string>
 
+#include "shell/hover_popups.h"
+
 namespace level {
+
+// The empty passes every panel stand-in offers.
+#define LEVEL_STANDIN_PANEL_PASSES \
+    void load();                   \
+    void input();                  \
+    void update();                 \
+    void render();                 \
+    void show();                   \
+    void hide();
+
+namespace G_INT_MENU {
+LEVEL_STANDIN_PANEL_PASSES
+}
+namespace G_INT_VIEW {
+LEVEL_STANDIN_PANEL_PASSES
+extern bool interfaceHidden;  // false
+}  // namespace G_INT_VIEW
+namespace G_INT_UP {
+LEVEL_STANDIN_PANEL_PASSES
+}
+
+namespace G_INT_HERO {
+LEVEL_STANDIN_PANEL_PASSES
+extern shell::CoverNodeManager covers;  // empty
+void freeTextures();                    // does nothing
+bool isHeroBusy();                      // false
+bool isHeroChipFlying();                // false
+}  // namespace G_INT_HERO
 
 namespace G_MED {
 extern bool active;                // the panel is shown in this level
 extern bool hasMedallion;          // the level's data place a medallion piece
 extern std::string pieceNodeName;  // NODES name of a medallion piece
+void load();                       // does nothing
 void input();                      // does nothing
+void update();                     // does nothing
+void render();                     // does nothing
+void leave();                      // does nothing
+// The medallion finale: notes "G_MED::start" and opens the level summary.
+void start();
 }  // namespace G_MED
 
 namespace G_INT_TASK {
 extern bool allReached;  // tests set it
 bool areAllTasksReached();
-void load();  // does nothing
+extern bool completing;  // a task completion runs; tests set it
+bool isTaskCompleting();
+void resetTaskPopups();  // does nothing
+LEVEL_STANDIN_PANEL_PASSES
 }  // namespace G_INT_TASK
 
 namespace G_INT_TIMER {
@@ -28,20 +69,50 @@ extern int turnsLeft;  // the puzzle turns left; tests set it
 extern int levelScore;
 extern int levelGold;
 extern int levelPhoenix;
+extern int levelScoreTotal;
+extern int collectedGold;
+extern int rank;          // 0 is the hero rank
+extern bool clockPaused;  // not read by the stand-in
+extern bool fastCount;
+// Something flies or is added on the panel; tests set it.
+extern bool flightsBusy;
+int rankPrizeGold(int rank);  // 0
+LEVEL_STANDIN_PANEL_PASSES
+void startShow();      // show
+void levelEndHide();   // hide
+void showFailed();     // does nothing
+void startEndCount();  // the count is done at once
+bool endCountDone();   // true once the end count was started
 }  // namespace G_INT_TIMER
 
-namespace G_INTERFACE {
-// Each does nothing, except `startPlay`: with no start phase and no
-// appearance wave yet, it shows the field and lets the level take moves at
-// once.
-void load();
-void input();
+// The level's statistics.
+namespace LevelStats {
+void init();
 void update();
-void stepLevelEnd();
-void render();
-void leave();
-void startPlay();
-bool winRunning();  // false
-}  // namespace G_INTERFACE
+// The field reports itself settled in this frame; tests clear it.
+extern bool fieldSettled;
+void markFieldSettled();
+bool isFieldSettled();
+void countPuzzleWin();
+void countHeroRankWin();
+void countNoZeusWin();
+int zeusCount();             // 0
+int bonusChestsCollected();  // 0
+}  // namespace LevelStats
+
+// The end-of-level prizes: the gold goes to the profile at once.
+void addLevelPrize(int kind, int gold, int a, int b);
+
+// Trophy checks of the level's end: notes "TrophyBook::check <id>", queues
+// nothing.
+namespace LevelTrophies {
+void check(int id, int context);
+bool hasQueuedFor(int context);  // false
+bool isQueued(int id);           // false
+}  // namespace LevelTrophies
+
+// The field's appearance shows it at once; the closing wave does nothing.
+void startFieldAppearance();
+void startLevelFailedWave();
 
 }  // namespace level

@@ -10,6 +10,7 @@
 #include "platform/system.h"
 #include "shell/content_errors.h"
 #include "shell/game_config.h"
+#include "shell/hover_popups.h"
 #include "shell/player_profile.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
@@ -28,6 +29,18 @@ struct DemoLevel {
     bool medOpen;
 };
 
+// The tests load no sound: a line about a sound that the content describes
+// is no fault of the content.
+bool soundNotLoaded(const std::string& line) {
+    const std::string prefix = "sound not found [";
+    const size_t at = line.find(prefix);
+    if (at == std::string::npos) return false;
+    const size_t from = at + prefix.size();
+    const size_t to = line.find(']', from);
+    if (to == std::string::npos) return false;
+    return zest::Lua::descriptorEntry("SOUNDS", line.substr(from, to - from)).isTable();
+}
+
 TEST(DemoLevels, EveryLevelEntersRunsAndLeavesCleanly) {
     testing_support::ScopedFakePlatform platform;
     const std::string previous = zest::platform::currentDir();
@@ -36,6 +49,7 @@ TEST(DemoLevels, EveryLevelEntersRunsAndLeavesCleanly) {
     ASSERT_EQ(zest::Lua::State::instance().doFile("zest.lua"), 0);
     ASSERT_EQ(zest::Lua::State::instance().doFile("z_game.lua"), 0);
     ASSERT_TRUE(shell::readGameConfig());
+    shell::loadCoverNodes();
     shell::clearWindowTable();
     shell::resetTransition();
     shell::clearGameFailure();
@@ -68,12 +82,16 @@ TEST(DemoLevels, EveryLevelEntersRunsAndLeavesCleanly) {
         levelContext.levelPaused = false;
         shell::closeWindow(shell::WindowId::A35_LEVEL_START);
         beginLevelPlay();
-        EXPECT_TRUE(levelContext.levelRunning);
+        // The start phase holds the moves for two seconds.
+        EXPECT_FALSE(levelContext.levelRunning);
+        platform->frameDelta = 1.0f / 30.0f;
         for (int frame = 0; frame < 300; ++frame) {
             updateLevelScreen();
             frameLevelScreen();
             renderLevelScreen();
         }
+        EXPECT_TRUE(levelContext.levelRunning);
+        platform->frameDelta = 0.0f;
         // The tests play no sound: the music is only looked up.
         EXPECT_TRUE(zest::Lua::descriptorEntry("SOUNDS", levelContext.levelMusic).isTable());
         leaveLevel();
@@ -81,8 +99,7 @@ TEST(DemoLevels, EveryLevelEntersRunsAndLeavesCleanly) {
         EXPECT_FALSE(shell::gameFailed());
         for (size_t i = linesBefore; i < platform->logLines.size(); ++i) {
             const std::string& line = platform->logLines[i];
-            if (line.find("sound not found [" + levelContext.levelMusic + "]") != std::string::npos)
-                continue;
+            if (soundNotLoaded(line)) continue;
             EXPECT_EQ(line.find("Error"), std::string::npos) << line;
             EXPECT_EQ(line.find("Critical"), std::string::npos) << line;
             EXPECT_EQ(line.find("Warning"), std::string::npos) << line;

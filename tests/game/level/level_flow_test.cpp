@@ -333,7 +333,8 @@ TEST_F(LevelFlowTest, ShiftRAndRightRestartTheLevelWithTheCheatsOn) {
 }
 
 // The start card holds the level until a click; the music then sinks for
-// 400 ms, after which the window is gone and the level takes moves.
+// 400 ms, after which the window is gone and, after the start phase, the
+// level takes moves.
 TEST_F(LevelFlowTest, AClickOnTheStartCardBeginsPlayOnceTheCardHasClosed) {
     enterTestLevel();
     platform->frameDelta = 0.1f;
@@ -353,6 +354,9 @@ TEST_F(LevelFlowTest, AClickOnTheStartCardBeginsPlayOnceTheCardHasClosed) {
     shell::A35_LEVEL_START::frame();
     EXPECT_FALSE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
     EXPECT_FALSE(levelContext.levelPaused);
+    // The interface's start phase holds the moves for two seconds.
+    EXPECT_FALSE(levelContext.levelRunning);
+    for (int frame = 0; frame < 21; ++frame) frameLevelScreen();
     EXPECT_TRUE(levelContext.levelRunning);
 }
 

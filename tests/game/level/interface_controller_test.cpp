@@ -1,0 +1,239 @@
+#include "level/interface_controller.h"
+
+#include <gtest/gtest.h>
+#include <lauxlib.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "level/level_context.h"
+#include "level/standins_panels.h"
+#include "shell/game_config.h"
+#include "shell/player_profile.h"
+#include "shell/standins.h"
+#include "shell/window_table.h"
+#include "support/fake_platform.h"
+#include "z_lua.h"
+
+namespace level {
+namespace {
+
+namespace GI = G_INTERFACE;
+
+class InterfaceControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(luaL_dostring(config.raw(),
+                                "g_interface = { score_prize_k = { 0.5, 1, 2 }, "
+                                "chest_prize_k = 10 }"),
+                  0);
+        shell::setGameConfigLua(&config);
+        shell::playerProfile = shell::PlayerProfile();
+        shell::levelStartProfile = shell::PlayerProfile();
+        shell::clearWindowTable();
+        shell::standInCalls().clear();
+        resetLevelContext();
+        GI::state = GI::State();
+        G_MED::active = false;
+        G_INT_TIMER::levelScore = 0;
+        G_INT_TIMER::levelScoreTotal = 0;
+        G_INT_TIMER::load();
+        G_INT_TIMER::flightsBusy = false;
+        G_INT_TASK::completing = false;
+        LevelStats::fieldSettled = true;
+        platform->frameDelta = 0.1f;  // 100 ms frames
+    }
+    void TearDown() override {
+        levelContext.levelCalls.clear();
+        GI::leave();
+        shell::clearWindowTable();
+        shell::setGameConfigLua(nullptr);
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) GI::stepLevelEnd();
+    }
+    // A level in play, past its start phase.
+    void playing(const std::string& mode) {
+        levelContext.levelModeName = mode;
+        levelContext.levelRunning = true;
+    }
+    static int calls(const std::string& name) {
+        const std::vector<std::string>& c = shell::standInCalls();
+        return static_cast<int>(std::count(c.begin(), c.end(), name));
+    }
+    static std::vector<std::string> trophyChecks() {
+        std::vector<std::string> out;
+        for (const std::string& c : shell::standInCalls())
+            if (c.rfind("TrophyBook::check ", 0) == 0) out.push_back(c.substr(18));
+        return out;
+    }
+
+    testing_support::ScopedFakePlatform platform;
+    zest::Lua::State config;
+};
+
+TEST_F(InterfaceControllerTest, TheStartPhaseHoldsMovesForTwoSeconds) {
+    levelContext.levelMusicVolume = 50;
+    GI::startPlay();
+    EXPECT_FALSE(levelContext.levelRunning);
+    EXPECT_TRUE(GI::state.startPhase);
+    frames(20);  // 2000 ms: the timer ends only past its time
+    EXPECT_FALSE(levelContext.levelRunning);
+    frames(1);
+    EXPECT_TRUE(levelContext.levelRunning);
+    EXPECT_FALSE(GI::state.startPhase);
+    // The "go" waits in the level's delayed calls.
+    EXPECT_FALSE(levelContext.levelCalls.empty());
+}
+
+TEST_F(InterfaceControllerTest, AnEndRequestedDuringTheStartPhaseKeepsTheMovesOff) {
+    for (bool win : {true, false}) {
+        SCOPED_TRACE(win ? "win" : "failure");
+        SetUp();
+        GI::startPlay();
+        (win ? GI::state.winRequested : GI::state.failureRequested) = true;
+        for (int frame = 0; frame < 40; ++frame) {
+            GI::stepLevelEnd();
+            EXPECT_FALSE(levelContext.levelRunning) << frame;
+        }
+        EXPECT_FALSE(GI::state.startPhase);
+        EXPECT_TRUE(win ? GI::state.winRunning : GI::state.failureRunning);
+    }
+}
+
+TEST_F(InterfaceControllerTest, AWonLevelPaysChecksTrophiesAndEndsInItsFinale) {
+    struct Case {
+        const char* mode;
+        bool medallion;
+        std::vector<std::string> trophies;
+        const char* finale;
+    };
+    const std::vector<std::string> common = {"6", "7", "11", "12", "17", "18"};
+    std::vector<std::string> bonus = common;
+    bonus.insert(bonus.end(), {"8", "9", "10"});
+    const Case cases[] = {
+        {"normal", false, common, "A7_LEVEL_SUMMARY::open"},
+        {"puzzle", false, common, "A7_LEVEL_SUMMARY::open"},
+        {"bonus", false, bonus, "A7_LEVEL_SUMMARY::open"},
+        {"med", true, {}, "G_MED::start"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SetUp();
+        playing(c.mode);
+        G_MED::active = c.medallion;
+        shell::playerProfile.dif = 2;
+        shell::playerProfile.score = 100;
+        G_INT_TIMER::levelScore = 40;
+        GI::state.winRequested = true;
+        frames(1);
+        EXPECT_TRUE(GI::state.winRunning);
+        EXPECT_FALSE(levelContext.levelRunning);
+        frames(60);
+        EXPECT_EQ(GI::state.step, 5);
+        EXPECT_EQ(calls(c.finale), 1);
+        EXPECT_EQ(trophyChecks(), c.trophies);
+        EXPECT_EQ(shell::playerProfile.score, 140);
+        // The third score factor times the level's score total.
+        EXPECT_EQ(shell::playerProfile.gold, 80);
+        EXPECT_EQ(G_INT_TIMER::levelScore, 0);
+        shell::clearWindowTable();
+    }
+}
+
+TEST_F(InterfaceControllerTest, AFailedLevelRollsBackAndOpensItsWindowAfterItsSteps) {
+    playing("normal");
+    levelContext.progressSaved = true;
+    shell::levelStartProfile.score = 100;
+    shell::playerProfile.score = 160;
+    GI::state.failureRequested = true;
+    frames(1);
+    EXPECT_TRUE(GI::state.failureRunning);
+    EXPECT_FALSE(levelContext.levelRunning);
+    EXPECT_EQ(shell::playerProfile.score, 100);
+    frames(69);  // 6900 ms of the 1500 + 3500 + 2000
+    EXPECT_EQ(calls("A36_LEVEL_FAILED::open"), 0);
+    EXPECT_TRUE(GI::state.failureRunning);
+    frames(5);
+    EXPECT_EQ(calls("A36_LEVEL_FAILED::open"), 1);
+    EXPECT_FALSE(GI::state.failureRunning);
+    // The request stays, but the sequence never runs again.
+    frames(100);
+    EXPECT_EQ(calls("A36_LEVEL_FAILED::open"), 1);
+    EXPECT_FALSE(GI::state.failureRunning);
+}
+
+TEST_F(InterfaceControllerTest, WinAndFailureDecideByWhatCameFirst) {
+    struct Case {
+        const char* what;
+        int failureFramesFirst;  // -1: both in the same frame
+        const char* opened;
+        const char* notOpened;
+    };
+    const Case cases[] = {
+        {"the same frame: the win", -1, "A7_LEVEL_SUMMARY::open", "A36_LEVEL_FAILED::open"},
+        {"a win after the failure began", 1, "A36_LEVEL_FAILED::open", "A7_LEVEL_SUMMARY::open"},
+        {"a win late in the failure", 50, "A36_LEVEL_FAILED::open", "A7_LEVEL_SUMMARY::open"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        playing("normal");
+        GI::state.failureRequested = true;
+        if (c.failureFramesFirst >= 0) frames(c.failureFramesFirst);
+        GI::state.winRequested = true;
+        frames(150);
+        EXPECT_EQ(calls(c.opened), 1);
+        EXPECT_EQ(calls(c.notOpened), 0);
+        shell::clearWindowTable();
+    }
+}
+
+TEST_F(InterfaceControllerTest, TheWinDucksTheMusicToAThirdOfTheSoundVolume) {
+    struct Case {
+        int sound, music, duck;
+    };
+    const Case cases[] = {{30, 50, 10}, {0, 50, -1},   {30, 0, -1}, {30, 10, -1},
+                          {30, 11, 10}, {100, 34, 33}, {2, 50, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sound << " / " << c.music);
+        EXPECT_EQ(GI::winMusicDuckVolume(c.sound, c.music), c.duck);
+    }
+}
+
+TEST_F(InterfaceControllerTest, TheLevelIsNotIdleWhileAnyOfItsConditionsHolds) {
+    EXPECT_TRUE(isLevelIdle());
+    EXPECT_TRUE(isFieldQuiet());
+    struct Case {
+        const char* what;
+        bool* flag;
+        bool busyValue;
+        bool fieldQuiet;
+    };
+    const Case cases[] = {
+        {"the field has not settled", &LevelStats::fieldSettled, false, false},
+        {"a timer flight", &G_INT_TIMER::flightsBusy, true, true},
+        {"a task completes", &G_INT_TASK::completing, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool before = *c.flag;
+        *c.flag = c.busyValue;
+        EXPECT_FALSE(isLevelIdle());
+        EXPECT_EQ(isFieldQuiet(), c.fieldQuiet);
+        // A requested win waits for it.
+        playing("normal");
+        GI::state = GI::State();
+        GI::state.winRequested = true;
+        frames(3);
+        EXPECT_FALSE(GI::state.winRunning);
+        *c.flag = before;
+        frames(1);
+        EXPECT_TRUE(GI::state.winRunning);
+    }
+}
+
+}  // namespace
+}  // namespace level
