@@ -1,13 +1,14 @@
 -- The level screen's plain pictures: the backdrop behind the field and the
--- cards of the level start, level failed and level summary windows. Run by
+-- cards of the level start, level failed and level summary windows (and the
+-- city map's card). Run by
 -- zest.lua after it made the NODES table. Texture group 100 is loaded at
 -- every level start.
 TEXTURES.level_white = { file = "gen\\demo\\white.png", id = 100 }
 IMAGES.level_white = { name = "level_white", tex = "level_white", x = 0, y = 0, w = 8, h = 8,
 	hot_spot = { 0, 0 }, blend_mode = 2 }
 
-local function plate(x, y, w, h, color)
-	return { type = 1, image = "level_white",
+local function plate(x, y, w, h, color, image)
+	return { type = 1, image = image or "level_white",
 		node_data = { x = x, y = y, hscale = w / 8, vscale = h / 8, color = color } }
 end
 
@@ -15,10 +16,10 @@ end
 NODES.level_backdrop = plate(0, 0, 1024, 768, { 255, 28, 46, 36 })
 
 -- A card in the middle of the screen with one line of text on it.
-local function card(name, text)
+local function card(name, text, image)
 	NODES[name .. "_text"] = { type = 4, font = "plain20", h_al = 1, v_al = 1, text = text,
 		node_data = { x = 512, y = 384, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
-	NODES[name .. "_plate"] = plate(312, 334, 400, 100, { 230, 40, 60, 110 })
+	NODES[name .. "_plate"] = plate(312, 334, 400, 100, { 230, 40, 60, 110 }, image)
 	NODES[name] = { type = 0,
 		node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
 		children = { name .. "_plate", name .. "_text" } }
@@ -26,6 +27,14 @@ end
 card("a35_level_start_card", "Click to start the level")
 card("a36_level_failed_card", "The level is lost. Click to try again")
 card("a7_level_summary_card", "The level is won. Click to go on")
+
+-- The city map's card stands for its play button. The map shows outside a
+-- level, so its plate uses the same white picture from texture group 0,
+-- which stays loaded the whole run.
+TEXTURES.map_white = { file = "gen\\demo\\white.png", id = 0 }
+IMAGES.map_white = { name = "map_white", tex = "map_white", x = 0, y = 0, w = 8, h = 8,
+	hot_spot = { 0, 0 }, blend_mode = 2 }
+card("a3_map_card", "Click to play the next level", "map_white")
 
 -- The interface's start phase: a short "Go!" that fades out in two seconds.
 FX.g_int_level_start_go = {

@@ -1,8 +1,12 @@
 // STAND-INS: see standins_city.h.
 #include "shell/standins_city.h"
 
+#include "shell/key_bindings.h"
+#include "shell/scene_nodes.h"
 #include "shell/standins.h"
+#include "shell/transitions.h"
 #include "shell/window_table.h"
+#include "z_node.h"
 
 namespace shell {
 
@@ -12,6 +16,7 @@ bool castleReturnToView = false;
 
 namespace {
 int g_people = 0;
+zest::NodePtr mapCard;
 void note(const char* name) { standInCalls().push_back(name); }
 }  // namespace
 
@@ -30,11 +35,25 @@ void M_MAP::setPeopleCount(int count) { g_people = count; }
 
 void A3_MAP::open() {
     note("A3_MAP::open");
+    registerWindowHandlers(WindowId::A3_MAP, update, nullptr, render);
     openWindow(WindowId::A3_MAP);
 }
 void A3_MAP::closeNow() {
     note("A3_MAP::closeNow");
     closeWindow(WindowId::A3_MAP);
+    mapCard.reset();
+}
+bool A3_MAP::update() {
+    if (!isTransitionRunning() && keyClick.isReleased())
+        requestTransition(TransitionKind::MapToLevel);
+    return true;
+}
+// The castle's way back opens the window without `open`: the card is made
+// when first drawn.
+bool A3_MAP::render() {
+    if (!mapCard) mapCard = createSceneNode("a3_map_card");
+    if (mapCard) zest::drawNode(mapCard);
+    return true;
 }
 void A3_MAP::postLevelMessages() { note("A3_MAP::postLevelMessages"); }
 void A3_MAP::showPanels() { note("A3_MAP::showPanels"); }

@@ -19,10 +19,14 @@ int peopleCount();
 void setPeopleCount(int count);
 }  // namespace M_MAP
 
-// The city map interface, window 3.
+// The city map interface, window 3: a card that says a click plays the next
+// level stands for its play button; a click asks for the way into the level
+// the campaign position names.
 namespace A3_MAP {
 void open();      // opens window 3
 void closeNow();  // closes window 3
+bool update();
+bool render();
 void postLevelMessages();
 void showPanels();
 void placeProgressMarkers();

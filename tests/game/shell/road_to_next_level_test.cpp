@@ -1,0 +1,88 @@
+// The running game, driven frame by frame with the mouse, along the road from
+// a won level to the next one: the level is entered from the main menu and
+// started, a win is forced, the summary card's click leads back to the city
+// map, and the map card's click enters the level the campaign position names.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game_run_fixture.h"
+#include "level/interface_controller.h"
+#include "level/level_context.h"
+#include "shell/content_folder.h"
+#include "shell/player_profile.h"
+#include "shell/transitions.h"
+
+namespace shell {
+namespace {
+
+using game_run_testing::GameRunTest;
+using game_run_testing::kOnePlayer;
+
+constexpr int kLeftButton = 1;
+
+TEST_F(GameRunTest, AWonLevelLeadsByTheMapIntoTheNextLevel) {
+    ASSERT_FALSE(enterContentFolder().empty());
+    const std::string data = zest::platform::currentDir();
+    writeUserFile("profile_list.lua", kOnePlayer);
+
+    int step = 0;
+    bool pressed = false;
+    bool reached = false;
+    // A click over two frames: pressed, then let go; true once let go.
+    auto click = [&](zest::platform::Platform& p) {
+        p.injectKey(kLeftButton, !pressed);
+        pressed = !pressed;
+        return !pressed;
+    };
+    auto settled = [](WindowId id) { return isWindowOpen(id) && !isTransitionRunning(); };
+    run(
+        data,
+        [&](zest::platform::Platform& p) {
+            switch (step) {
+                case 0:  // the loading has ended: a click enters the first level
+                    if ((pressed || (loadingDone() && !isTransitionRunning())) && click(p)) ++step;
+                    break;
+                case 1:  // the start card: a click starts the level
+                    if ((pressed || settled(WindowId::A35_LEVEL_START)) && click(p)) ++step;
+                    break;
+                case 2:  // the level plays: its tasks are done
+                    if (level::levelContext.levelRunning) {
+                        EXPECT_EQ(level::levelContext.levelName, "level_0_basic_01");
+                        level::G_INTERFACE::state.winRequested = true;
+                        ++step;
+                    }
+                    break;
+                case 3:  // the summary: a click leads on to the map
+                    if ((pressed || settled(WindowId::A7_LEVEL_SUMMARY)) && click(p)) ++step;
+                    break;
+                case 4:  // the map, the level left behind; the campaign moved on
+                    if (!pressed && !settled(WindowId::A3_MAP)) break;
+                    if (!pressed) {
+                        EXPECT_TRUE(isWindowOpen(WindowId::M_MAP));
+                        EXPECT_FALSE(isWindowOpen(WindowId::LEVEL_SCREEN));
+                        EXPECT_FALSE(isWindowOpen(WindowId::A7_LEVEL_SUMMARY));
+                        playerProfile.level_basic = 1;
+                    }
+                    if (click(p)) ++step;
+                    break;
+                case 5:  // the next level waits behind its start card
+                    if (settled(WindowId::A35_LEVEL_START)) {
+                        EXPECT_EQ(level::levelContext.levelName, "level_0_basic_02");
+                        EXPECT_TRUE(isWindowOpen(WindowId::LEVEL_SCREEN));
+                        EXPECT_FALSE(isWindowOpen(WindowId::A3_MAP));
+                        EXPECT_FALSE(isWindowOpen(WindowId::M_MAP));
+                        reached = true;
+                        zest::requestQuit();
+                    }
+                    break;
+                default:
+                    break;
+            }
+        },
+        3000);
+    EXPECT_TRUE(reached) << "stopped at step " << step;
+}
+
+}  // namespace
+}  // namespace shell
