@@ -127,9 +127,32 @@ bool A7_LEVEL_SUMMARY::update() {
 
 bool A7_LEVEL_SUMMARY::render() { return drawCard(summaryCard); }
 
+void A4_INGAME::open() {
+    note("A4_INGAME::open");
+    registerWindowHandlers(WindowId::A4_INGAME, update, nullptr, nullptr);
+    openWindow(WindowId::A4_INGAME);
+}
 void A4_INGAME::closeNow() {
     note("A4_INGAME::closeNow");
     closeWindow(WindowId::A4_INGAME);
+}
+bool A4_INGAME::update() {
+    if (clicked()) closeNow();
+    return true;
+}
+
+void A44_GAME_HELP::open() {
+    note("A44_GAME_HELP::open");
+    registerWindowHandlers(WindowId::A44_GAME_HELP, update, nullptr, nullptr);
+    openWindow(WindowId::A44_GAME_HELP);
+}
+void A44_GAME_HELP::closeNow() {
+    note("A44_GAME_HELP::closeNow");
+    closeWindow(WindowId::A44_GAME_HELP);
+}
+bool A44_GAME_HELP::update() {
+    if (clicked()) closeNow();
+    return true;
 }
 
 }  // namespace shell

@@ -53,8 +53,17 @@ bool update();
 bool render();
 }  // namespace A7_LEVEL_SUMMARY
 
+// The in-level menu and the game help: opening opens the window, a click
+// closes it.
 namespace A4_INGAME {
+void open();
 void closeNow();
-}
+bool update();
+}  // namespace A4_INGAME
+namespace A44_GAME_HELP {
+void open();
+void closeNow();
+bool update();
+}  // namespace A44_GAME_HELP
 
 }  // namespace shell

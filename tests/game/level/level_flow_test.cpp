@@ -397,5 +397,31 @@ TEST_F(LevelFlowTest, TheEndWindowsLeadOnByClick) {
     }
 }
 
+TEST_F(LevelFlowTest, TheInLevelMenuAndTheHelpOpenAndCloseOnAClick) {
+    struct Case {
+        const char* what;
+        WindowId id;
+        void (*open)();
+        bool (*update)();
+    };
+    const Case cases[] = {
+        {"in-level menu", WindowId::A4_INGAME, shell::A4_INGAME::open, shell::A4_INGAME::update},
+        {"game help", WindowId::A44_GAME_HELP, shell::A44_GAME_HELP::open,
+         shell::A44_GAME_HELP::update},
+    };
+    shell::bindKeys();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        EXPECT_TRUE(shell::isWindowOpen(c.id));
+        keys({});
+        c.update();  // no click yet
+        EXPECT_TRUE(shell::isWindowOpen(c.id));
+        click();
+        c.update();
+        EXPECT_FALSE(shell::isWindowOpen(c.id));
+    }
+}
+
 }  // namespace
 }  // namespace level
