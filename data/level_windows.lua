@@ -44,3 +44,20 @@ FX.g_int_level_start_go = {
 NODES.nt_g_int_level_start_go = { type = 4, font = "plain20", h_al = 1, v_al = 1, text = "Go!",
 	fx = "g_int_level_start_go",
 	node_data = { x = 512, y = 300, hscale = 2, vscale = 2, color = { 255, 255, 230, 120 } } }
+
+-- The win and failure sequences: a big line in the middle of the field that
+-- stays up for the sequence's first step, then fades.
+FX.g_int_level_end_text = {
+	stopflags = 1, lifetime = 2500,
+	color_a = { type = 1, param = 0, data = { 0, 255, 255, 2000, 255, 255, 2500, 0, 0 } },
+}
+local function endText(name, text, y, color)
+	NODES[name] = { type = 4, font = "plain20", h_al = 1, v_al = 1, text = text,
+		fx = "g_int_level_end_text",
+		node_data = { x = 512, y = y, hscale = 2, vscale = 2, color = color } }
+end
+endText("nt_g_int_level_win", "Level complete!", 300, { 255, 255, 230, 120 })
+endText("nt_g_int_failed_normal", "Out of time!", 300, { 255, 255, 120, 100 })
+endText("nt_g_int_failed_puzzle", "Out of moves!", 300, { 255, 255, 120, 100 })
+-- The timer panel's own mark of the failure, under the big line.
+endText("g_int_timer_failed", "The level is lost", 360, { 255, 255, 255, 255 })

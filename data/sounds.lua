@@ -23,3 +23,8 @@ SOUNDS["g_black_chip_app"] = {"gen\\sound\\black_shell.wav", 0, false, 80}
 -- The level's start phase: a call when it begins and the "go" after 1250 ms.
 SOUNDS["g_start_start"] = {"gen\\sound\\select.wav", 0, false, 80}
 SOUNDS["g_start_go"] = {"gen\\sound\\click.wav", 0, false, 90}
+-- The end of a level: the failure call, the win call and the win's music
+-- after the remaining time has been counted.
+SOUNDS["g_level_failed"] = {"gen\\sound\\black_shell.wav", 0, false, 90}
+SOUNDS["g_level_win"] = {"gen\\sound\\chain_bonus.wav", 0, false, 90}
+SOUNDS["g_level_win_music"] = {"gen\\sound\\music_demo.wav", 0, false, 80}

@@ -1,7 +1,8 @@
 // The running game, driven frame by frame with the mouse, along the road from
 // a won level to the next one: the level is entered from the main menu and
 // started, a win is forced, the summary card's click leads back to the city
-// map, and the map card's click enters the level the campaign position names.
+// map, and the map card's click enters the level the campaign position names;
+// neither the win nor a failure asks for content that is not there.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -82,6 +83,61 @@ TEST_F(GameRunTest, AWonLevelLeadsByTheMapIntoTheNextLevel) {
         },
         3000);
     EXPECT_TRUE(reached) << "stopped at step " << step;
+
+    // The win's texts and sounds are all in the content.
+    const std::string log = readUserFile("game.log");
+    EXPECT_EQ(log.find("Critical"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Error"), std::string::npos) << log;
+}
+
+TEST_F(GameRunTest, AFailedLevelShowsItsSequenceWithNothingMissing) {
+    ASSERT_FALSE(enterContentFolder().empty());
+    const std::string data = zest::platform::currentDir();
+    writeUserFile("profile_list.lua", kOnePlayer);
+
+    int step = 0;
+    bool pressed = false;
+    bool reached = false;
+    auto click = [&](zest::platform::Platform& p) {
+        p.injectKey(kLeftButton, !pressed);
+        pressed = !pressed;
+        return !pressed;
+    };
+    run(
+        data,
+        [&](zest::platform::Platform& p) {
+            switch (step) {
+                case 0:
+                    if ((pressed || (loadingDone() && !isTransitionRunning())) && click(p)) ++step;
+                    break;
+                case 1:
+                    if ((pressed ||
+                         (isWindowOpen(WindowId::A35_LEVEL_START) && !isTransitionRunning())) &&
+                        click(p))
+                        ++step;
+                    break;
+                case 2:  // the level plays: its time runs out
+                    if (level::levelContext.levelRunning) {
+                        level::G_INTERFACE::state.failureRequested = true;
+                        ++step;
+                    }
+                    break;
+                case 3:
+                    if (isWindowOpen(WindowId::A36_LEVEL_FAILED)) {
+                        reached = true;
+                        zest::requestQuit();
+                    }
+                    break;
+                default:
+                    break;
+            }
+        },
+        3000);
+    EXPECT_TRUE(reached) << "stopped at step " << step;
+
+    const std::string log = readUserFile("game.log");
+    EXPECT_EQ(log.find("Critical"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Error"), std::string::npos) << log;
 }
 
 }  // namespace
