@@ -22,30 +22,46 @@ using game_run_testing::kOnePlayer;
 
 constexpr int kLeftButton = 1;
 
-TEST_F(GameRunTest, AWonLevelLeadsByTheMapIntoTheNextLevel) {
-    ASSERT_FALSE(enterContentFolder().empty());
-    const std::string data = zest::platform::currentDir();
-    writeUserFile("profile_list.lua", kOnePlayer);
+// A run from the shipped content with one player, driven by clicks.
+class LevelEndRun : public GameRunTest {
+protected:
+    std::string prepare() {
+        EXPECT_FALSE(enterContentFolder().empty());
+        writeUserFile("profile_list.lua", kOnePlayer);
+        return zest::platform::currentDir();
+    }
+    // Once `ready`, a click over two frames: pressed, then let go; true
+    // once let go.
+    bool clickWhen(zest::platform::Platform& p, bool ready) {
+        if (!pressed && !ready) return false;
+        p.injectKey(kLeftButton, !pressed);
+        pressed = !pressed;
+        return !pressed;
+    }
+    static bool settled(WindowId id) { return isWindowOpen(id) && !isTransitionRunning(); }
+    // Every text and sound the run asked for is in the content.
+    void expectNothingMissing() {
+        const std::string log = readUserFile("game.log");
+        EXPECT_EQ(log.find("Critical"), std::string::npos) << log;
+        EXPECT_EQ(log.find("Error"), std::string::npos) << log;
+    }
 
     int step = 0;
     bool pressed = false;
     bool reached = false;
-    // A click over two frames: pressed, then let go; true once let go.
-    auto click = [&](zest::platform::Platform& p) {
-        p.injectKey(kLeftButton, !pressed);
-        pressed = !pressed;
-        return !pressed;
-    };
-    auto settled = [](WindowId id) { return isWindowOpen(id) && !isTransitionRunning(); };
+};
+
+TEST_F(LevelEndRun, AWonLevelLeadsByTheMapIntoTheNextLevel) {
+    const std::string data = prepare();
     run(
         data,
         [&](zest::platform::Platform& p) {
             switch (step) {
                 case 0:  // the loading has ended: a click enters the first level
-                    if ((pressed || (loadingDone() && !isTransitionRunning())) && click(p)) ++step;
+                    if (clickWhen(p, loadingDone() && !isTransitionRunning())) ++step;
                     break;
                 case 1:  // the start card: a click starts the level
-                    if ((pressed || settled(WindowId::A35_LEVEL_START)) && click(p)) ++step;
+                    if (clickWhen(p, settled(WindowId::A35_LEVEL_START))) ++step;
                     break;
                 case 2:  // the level plays: its tasks are done
                     if (level::levelContext.levelRunning) {
@@ -55,7 +71,7 @@ TEST_F(GameRunTest, AWonLevelLeadsByTheMapIntoTheNextLevel) {
                     }
                     break;
                 case 3:  // the summary: a click leads on to the map
-                    if ((pressed || settled(WindowId::A7_LEVEL_SUMMARY)) && click(p)) ++step;
+                    if (clickWhen(p, settled(WindowId::A7_LEVEL_SUMMARY))) ++step;
                     break;
                 case 4:  // the map, the level left behind; the campaign moved on
                     if (!pressed && !settled(WindowId::A3_MAP)) break;
@@ -65,7 +81,7 @@ TEST_F(GameRunTest, AWonLevelLeadsByTheMapIntoTheNextLevel) {
                         EXPECT_FALSE(isWindowOpen(WindowId::A7_LEVEL_SUMMARY));
                         playerProfile.level_basic = 1;
                     }
-                    if (click(p)) ++step;
+                    if (clickWhen(p, true)) ++step;
                     break;
                 case 5:  // the next level waits behind its start card
                     if (settled(WindowId::A35_LEVEL_START)) {
@@ -84,37 +100,20 @@ TEST_F(GameRunTest, AWonLevelLeadsByTheMapIntoTheNextLevel) {
         3000);
     EXPECT_TRUE(reached) << "stopped at step " << step;
 
-    // The win's texts and sounds are all in the content.
-    const std::string log = readUserFile("game.log");
-    EXPECT_EQ(log.find("Critical"), std::string::npos) << log;
-    EXPECT_EQ(log.find("Error"), std::string::npos) << log;
+    expectNothingMissing();
 }
 
-TEST_F(GameRunTest, AFailedLevelShowsItsSequenceWithNothingMissing) {
-    ASSERT_FALSE(enterContentFolder().empty());
-    const std::string data = zest::platform::currentDir();
-    writeUserFile("profile_list.lua", kOnePlayer);
-
-    int step = 0;
-    bool pressed = false;
-    bool reached = false;
-    auto click = [&](zest::platform::Platform& p) {
-        p.injectKey(kLeftButton, !pressed);
-        pressed = !pressed;
-        return !pressed;
-    };
+TEST_F(LevelEndRun, AFailedLevelShowsItsSequenceWithNothingMissing) {
+    const std::string data = prepare();
     run(
         data,
         [&](zest::platform::Platform& p) {
             switch (step) {
                 case 0:
-                    if ((pressed || (loadingDone() && !isTransitionRunning())) && click(p)) ++step;
+                    if (clickWhen(p, loadingDone() && !isTransitionRunning())) ++step;
                     break;
                 case 1:
-                    if ((pressed ||
-                         (isWindowOpen(WindowId::A35_LEVEL_START) && !isTransitionRunning())) &&
-                        click(p))
-                        ++step;
+                    if (clickWhen(p, settled(WindowId::A35_LEVEL_START))) ++step;
                     break;
                 case 2:  // the level plays: its time runs out
                     if (level::levelContext.levelRunning) {
@@ -135,9 +134,7 @@ TEST_F(GameRunTest, AFailedLevelShowsItsSequenceWithNothingMissing) {
         3000);
     EXPECT_TRUE(reached) << "stopped at step " << step;
 
-    const std::string log = readUserFile("game.log");
-    EXPECT_EQ(log.find("Critical"), std::string::npos) << log;
-    EXPECT_EQ(log.find("Error"), std::string::npos) << log;
+    expectNothingMissing();
 }
 
 }  // namespace
