@@ -67,6 +67,11 @@ int backgroundScenario(const std::string& level) {
     return shell::gameConfigLua().global("levels_back")[level]["scenario"].toInt();
 }
 
+// The level choice keeps its own sizes so it needs no shell header; the
+// copies below index the shell's arrays by them.
+static_assert(kChapterCount == shell::kChapterCount);
+static_assert(kMedallionSlots == shell::kChapterMedSlots);
+
 LevelChoiceConfig choiceConfig() {
     LevelChoiceConfig c;
     for (int i = 0; i < kChapterCount; ++i) {
