@@ -99,14 +99,15 @@ void payLevel() {
     if (p.dif >= 0 && p.dif <= 2)
         scorePrize = static_cast<int>(interfaceNumber("score_prize_k", p.dif + 1) *
                                       G_INT_TIMER::levelScoreTotal);
-    addLevelPrize(kPrizeScore, scorePrize, 0, 0);
+    G_INT_TIMER::addLevelPrize(kPrizeScore, scorePrize, 0, 0, 0);
     if (mode() == "bonus")
-        addLevelPrize(kPrizeChests,
-                      static_cast<int>(interfaceNumber("chest_prize_k", 0) *
-                                       LevelStats::bonusChestsCollected()),
-                      0, 0);
+        G_INT_TIMER::addLevelPrize(kPrizeChests,
+                                   static_cast<int>(interfaceNumber("chest_prize_k", 0) *
+                                                    LevelStats::bonusChestsCollected()),
+                                   0, 0, 0);
     if (normalOrMed())
-        addLevelPrize(kPrizeRank, G_INT_TIMER::rankPrizeGold(G_INT_TIMER::rank), 0, 0);
+        G_INT_TIMER::addLevelPrize(kPrizeRank, G_INT_TIMER::rankPrizeGold(G_INT_TIMER::rank), 0, 0,
+                                   0);
 }
 
 void checkEndTrophies() {

@@ -60,6 +60,11 @@ bool completing = false;
 bool isTaskCompleting() { return completing; }
 void resetTaskPopups() {}
 LEVEL_STANDIN_PANEL_PASSES_IMPL
+void addTaskProgress(int, int, int) {}
+bool hasOpenTaskOfKind(int, int) { return false; }
+int openTaskRemaining(int, int) { return 0; }
+void completeMonolithProgress() {}
+void creditPeoplePrizesOnSkip() {}
 }  // namespace G_INT_TASK
 
 namespace G_INT_TIMER {
@@ -88,6 +93,23 @@ void levelEndHide() { hide(); }
 void showFailed() {}
 void startEndCount() { endCountStarted = true; }
 bool endCountDone() { return endCountStarted; }
+void addScore(int, int amount, float, float) {
+    levelScore += amount;
+    levelScoreTotal += amount;
+}
+void showPrizeText(int, int, float, float, int) {}
+void addCombo(int, float, float) {}
+void addPeople(int, int, float, float) {}
+void addGold(int, int amount, float, float, int) {
+    levelGold += amount;
+    collectedGold += amount;
+}
+void addTime(int) {}
+void addTimeFromField(int, int, float, float, int) {}
+void advancePuzzleTurn() {
+    if (turnsLeft > 0) --turnsLeft;
+}
+void addLevelPrize(int, int amount, float, float, int) { shell::playerProfile.gold += amount; }
 }  // namespace G_INT_TIMER
 
 namespace LevelStats {
@@ -102,8 +124,6 @@ void countNoZeusWin() {}
 int zeusCount() { return 0; }
 int bonusChestsCollected() { return 0; }
 }  // namespace LevelStats
-
-void addLevelPrize(int, int gold, int, int) { shell::playerProfile.gold += gold; }
 
 namespace LevelTrophies {
 void check(int id, int) {

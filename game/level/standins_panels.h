@@ -61,6 +61,13 @@ extern bool completing;  // a task completion runs; tests set it
 bool isTaskCompleting();
 void resetTaskPopups();  // does nothing
 LEVEL_STANDIN_PANEL_PASSES
+// What the field and the heroes report and ask: nothing is counted, no task
+// is open.
+void addTaskProgress(int kind, int amount, int index);
+bool hasOpenTaskOfKind(int kind, int object);  // false
+int openTaskRemaining(int kind, int object);   // 0
+void completeMonolithProgress();
+void creditPeoplePrizesOnSkip();
 }  // namespace G_INT_TASK
 
 namespace G_INT_TIMER {
@@ -83,6 +90,19 @@ void levelEndHide();   // hide
 void showFailed();     // does nothing
 void startEndCount();  // the count is done at once
 bool endCountDone();   // true once the end count was started
+
+// The awards: score and gold go into `levelScore` and `levelGold` at once
+// (no flights), the rest is ignored.
+void addScore(int source, int amount, float x, float y);
+void showPrizeText(int source, int amount, float x, float y, int unused);
+void addCombo(int combo, float x, float y);
+void addPeople(int source, int amount, float x, float y);
+void addGold(int source, int amount, float x, float y, int variant);
+void addTime(int ms);
+void addTimeFromField(int source, int amount, float x, float y, int unused);
+void advancePuzzleTurn();  // takes a turn while any are left
+// The end-of-level prizes: the gold goes to the profile at once.
+void addLevelPrize(int kind, int amount, float x, float y, int unused);
 }  // namespace G_INT_TIMER
 
 // The level's statistics.
@@ -99,9 +119,6 @@ void countNoZeusWin();
 int zeusCount();             // 0
 int bonusChestsCollected();  // 0
 }  // namespace LevelStats
-
-// The end-of-level prizes: the gold goes to the profile at once.
-void addLevelPrize(int kind, int gold, int a, int b);
 
 // Trophy checks of the level's end: notes "TrophyBook::check <id>", queues
 // nothing.
