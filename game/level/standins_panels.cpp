@@ -125,6 +125,11 @@ int zeusCount() { return 0; }
 int bonusChestsCollected() { return 0; }
 }  // namespace LevelStats
 
+void completeLevel() {
+    shell::standInCalls().push_back("completeLevel");
+    levelContext.progressSaved = false;
+}
+
 namespace LevelTrophies {
 void check(int id, int) {
     shell::standInCalls().push_back((boost::format("TrophyBook::check %1%") % id).str());

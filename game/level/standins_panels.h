@@ -120,6 +120,11 @@ int zeusCount();             // 0
 int bonusChestsCollected();  // 0
 }  // namespace LevelStats
 
+// The level's results are written into the campaign: the stand-in only
+// notes the call and marks the level's progress as kept, so leaving it rolls
+// nothing back.
+void completeLevel();
+
 // Trophy checks of the level's end: notes "TrophyBook::check <id>", queues
 // nothing.
 namespace LevelTrophies {

@@ -3,6 +3,7 @@
 
 #include "level/level_context.h"
 #include "level/level_flow.h"
+#include "level/standins_panels.h"
 #include "shell/key_bindings.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
@@ -103,6 +104,9 @@ bool A36_LEVEL_FAILED::render() { return drawCard(failedCard); }
 
 void A7_LEVEL_SUMMARY::open() {
     note("A7_LEVEL_SUMMARY::open");
+    // Without the prize slot machine there is nothing to wait for: the level
+    // counts as completed as soon as its summary shows.
+    level::completeLevel();
     openLevelWindow(WindowId::A7_LEVEL_SUMMARY, summaryCard, "a7_level_summary_card", update,
                     nullptr, render);
 }

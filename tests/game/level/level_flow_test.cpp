@@ -387,8 +387,12 @@ TEST_F(LevelFlowTest, TheEndWindowsLeadOnByClick) {
         shell::playerProfile.chapter = c.chapter;
         shell::playerProfile.level_common = c.common;
         shell::playerProfile.is_game_ending = c.gameEnds;
+        levelContext.progressSaved = true;
         c.summary ? shell::A7_LEVEL_SUMMARY::open() : shell::A36_LEVEL_FAILED::open();
         EXPECT_TRUE(levelContext.levelPaused);
+        // A won level is completed when its summary shows, so leaving it
+        // rolls nothing back; a failed one stays to be rolled back.
+        EXPECT_EQ(levelContext.progressSaved, !c.summary);
         click();
         c.summary ? shell::A7_LEVEL_SUMMARY::update() : shell::A36_LEVEL_FAILED::update();
         ASSERT_TRUE(shell::isTransitionRunning());
