@@ -36,6 +36,12 @@ SoundManager::SoundManager(platform::Audio* audio) : audio_(audio) {}
 
 SoundManager::~SoundManager() = default;
 
+void SoundManager::useAudio(platform::Audio* audio) {
+    shutdownSound();
+    ownAudio_.reset();
+    audio_ = audio;
+}
+
 bool SoundManager::initSound() {
     EngineConfig& config = engineConfig();
     groupVolume_[kSoundGroupEffects] = config.soundVolume;

@@ -42,6 +42,9 @@ public:
     SoundManager& operator=(const SoundManager&) = delete;
 
     platform::Audio* audio() const { return audio_; }
+    // Puts a stopped manager on the given device (not owned) from the next
+    // `initSound` on; with none, that call opens the SDL2_mixer device again.
+    void useAudio(platform::Audio* audio);
     bool enabled() const { return enabled_; }
 
     bool initSound();

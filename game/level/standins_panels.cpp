@@ -134,8 +134,9 @@ namespace LevelTrophies {
 void check(int id, int) {
     shell::standInCalls().push_back((boost::format("TrophyBook::check %1%") % id).str());
 }
-bool hasQueuedFor(int) { return false; }
-bool isQueued(int) { return false; }
+std::set<int> queued;
+bool hasQueuedFor(int) { return !queued.empty(); }
+bool isQueued(int id) { return queued.count(id) > 0; }
 }  // namespace LevelTrophies
 
 void startFieldAppearance() {

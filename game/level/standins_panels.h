@@ -7,6 +7,7 @@
 // ---------------------------------------------------------------------------
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "shell/hover_popups.h"
@@ -129,8 +130,10 @@ void completeLevel();
 // nothing.
 namespace LevelTrophies {
 void check(int id, int context);
-bool hasQueuedFor(int context);  // false
-bool isQueued(int id);           // false
+// What tests make the book hold as queued; `check` never adds to it.
+extern std::set<int> queued;
+bool hasQueuedFor(int context);  // something is queued
+bool isQueued(int id);
 }  // namespace LevelTrophies
 
 // The field's appearance shows it at once; the closing wave does nothing.

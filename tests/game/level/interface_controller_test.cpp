@@ -4,15 +4,18 @@
 #include <lauxlib.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "level/level_context.h"
 #include "level/standins_panels.h"
 #include "shell/game_config.h"
+#include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/standins.h"
 #include "shell/window_table.h"
+#include "support/fake_audio.h"
 #include "support/fake_platform.h"
 #include "z_lua.h"
 
@@ -42,6 +45,7 @@ protected:
         G_INT_TIMER::flightsBusy = false;
         G_INT_TASK::completing = false;
         LevelStats::fieldSettled = true;
+        LevelTrophies::queued.clear();
         platform->frameDelta = 0.1f;  // 100 ms frames
     }
     void TearDown() override {
@@ -143,6 +147,35 @@ TEST_F(InterfaceControllerTest, AWonLevelPaysChecksTrophiesAndEndsInItsFinale) {
     }
 }
 
+TEST_F(InterfaceControllerTest, TheBonusTrophiesAwardOnlyTheBestOfTheirThree) {
+    struct Case {
+        std::set<int> queued;
+        std::vector<std::string> bonusChecks;
+    };
+    const Case cases[] = {
+        {{}, {"8", "9", "10"}},
+        {{8}, {"8"}},
+        {{9}, {"8", "9"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bonusChecks.size());
+        SetUp();
+        playing("bonus");
+        GI::state.winRequested = true;
+        frames(1);  // the win begins on an idle level
+        LevelTrophies::queued = c.queued;
+        frames(40);
+        std::vector<std::string> bonus;
+        for (const std::string& id : trophyChecks())
+            if (id == "8" || id == "9" || id == "10") bonus.push_back(id);
+        EXPECT_EQ(bonus, c.bonusChecks);
+        // A queued trophy holds the finale until the book has shown it.
+        EXPECT_EQ(calls("A7_LEVEL_SUMMARY::open"), c.queued.empty() ? 1 : 0);
+        LevelTrophies::queued.clear();
+        shell::clearWindowTable();
+    }
+}
+
 TEST_F(InterfaceControllerTest, AFailedLevelRollsBackAndOpensItsWindowAfterItsSteps) {
     playing("normal");
     levelContext.progressSaved = true;
@@ -200,6 +233,77 @@ TEST_F(InterfaceControllerTest, TheWinDucksTheMusicToAThirdOfTheSoundVolume) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sound << " / " << c.music);
         EXPECT_EQ(GI::winMusicDuckVolume(c.sound, c.music), c.duck);
+    }
+}
+
+// The level music as the device sees it: the calls that changed its volume.
+class LevelMusicTest : public InterfaceControllerTest {
+protected:
+    void SetUp() override {
+        InterfaceControllerTest::SetUp();
+        ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(),
+                                "SOUNDS = { level_theme = { 'theme.ogg', 1, true, 100 } }"),
+                  0);
+        zest::setSoundGroupVolume(zest::kSoundGroupMusic, 50);
+        levelContext.levelMusic = "level_theme";
+        zest::playSound("level_theme", 0);
+        channel = std::to_string(*sound.audio.playing.begin());
+        sound.audio.calls.clear();
+    }
+    std::vector<std::string> slides() {
+        std::vector<std::string> out;
+        for (const std::string& c : sound.audio.calls)
+            if (c.rfind("slide ", 0) == 0) out.push_back(c);
+        sound.audio.calls.clear();
+        return out;
+    }
+    // Level frames with the sound clock running.
+    void soundFrames(int n) {
+        for (int i = 0; i < n; ++i) {
+            GI::stepLevelEnd();
+            zest::updateSoundSlides();
+        }
+    }
+
+    testing_support::ScopedFakeSound sound;
+    std::string channel;
+};
+
+TEST_F(LevelMusicTest, TheMusicSlidesBackOverOneAndAHalfSecondsWhenPlayBegins) {
+    for (int volume : {50, 0}) {
+        SCOPED_TRACE(volume);
+        levelContext.levelMusicVolume = volume;
+        GI::state = GI::State();
+        GI::startPlay();
+        soundFrames(20);
+        EXPECT_TRUE(slides().empty());
+        soundFrames(1);
+        if (volume > 0)
+            EXPECT_EQ(slides(), std::vector<std::string>{"slide " + channel + " 50 1500"});
+        else
+            EXPECT_TRUE(slides().empty());  // a silent level has nothing to bring back
+    }
+}
+
+TEST_F(LevelMusicTest, AWinDucksTheMusicAndBringsItBack) {
+    struct Case {
+        int soundVolume;
+        std::vector<std::string> duckThenBack;
+    };
+    const Case cases[] = {
+        {30, {"slide " + channel + " 10 500", "slide " + channel + " 50 500"}},
+        {0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.soundVolume);
+        shell::gameOptions.soundVolume = c.soundVolume;
+        shell::gameOptions.musicVolume = 50;
+        playing("normal");
+        GI::state = GI::State();
+        GI::state.winRequested = true;
+        soundFrames(80);  // 8 s: the duck, its 4.5 s hold and the way back
+        EXPECT_EQ(slides(), c.duckThenBack);
+        shell::clearWindowTable();
     }
 }
 
