@@ -68,10 +68,6 @@ std::string commonText(const char* key) {
 
 namespace {
 
-void setNumber(const zest::TextNodePtr& node, int n) {
-    if (node) node->setText((boost::format("%1%") % n).str());
-}
-
 // A counting step that never reaches its counter's zero would count for
 // ever: 0 or less counts as 1.
 int countingStep(const char* key) {
@@ -224,6 +220,10 @@ Point interfacePoint(const char* key) {
     return Point{v.x, v.y};
 }
 
+void showNumber(const zest::TextNodePtr& node, int n) {
+    if (node) node->setText((boost::format("%1%") % n).str());
+}
+
 int rankPrizeGold(int r) { return r >= 0 && r <= 2 ? panel.rankPrizeGold[r] : 0; }
 
 void load() {
@@ -301,9 +301,9 @@ void load() {
     refreshRank();
 
     p.collectedGold = p.levelScoreTotal = 0;
-    setNumber(p.nodes.scoreText, 0);
-    setNumber(p.nodes.goldText, 0);
-    setNumber(p.nodes.phoenixText, shell::playerProfile.phoenix);
+    showNumber(p.nodes.scoreText, 0);
+    showNumber(p.nodes.goldText, 0);
+    showNumber(p.nodes.phoenixText, shell::playerProfile.phoenix);
 
     p.levelScore = p.levelGold = p.levelPhoenix = 0;
     p.scoreClock = p.goldClock = p.phoenixClock = 0;
@@ -378,7 +378,7 @@ void refreshRank() {
     if (!n.main) return;
     if (isPuzzleLevel()) {
         n.turnsText->setFx("nofx");
-        setNumber(n.turnsText, std::max(panel.turnsLeft, 0));
+        showNumber(n.turnsText, std::max(panel.turnsLeft, 0));
         n.rankEmpty->setFx("noalpha");
         for (const zest::NodePtr& b : n.rankBadges) b->setFx("noalpha");
         return;
@@ -467,13 +467,13 @@ void input() {
     if (debugChord(shell::keyG, shell::keyArrowLeft)) {
         shell::playerProfile.gold -= 1000;
         p.collectedGold -= 1000;
-        setNumber(p.nodes.goldText, p.collectedGold);
+        showNumber(p.nodes.goldText, p.collectedGold);
     }
     if (debugChord(shell::keyS, shell::keyArrowRight)) p.levelScore += 1000;
     if (debugChord(shell::keyS, shell::keyArrowLeft)) {
         shell::playerProfile.score -= 1000;
         p.levelScoreTotal -= 1000;
-        setNumber(p.nodes.scoreText, p.levelScoreTotal);
+        showNumber(p.nodes.scoreText, p.levelScoreTotal);
     }
 }
 

@@ -256,6 +256,8 @@ float flightSpeedFactor(float x, float y, Point target);
 // Runs the flight node of a pool key at `k` times its speed for the whole
 // flight; nothing when the pool does not hold the key.
 void speedUpFlight(int key, float k);
+// A counter's text shows `n`.
+void showNumber(const zest::TextNodePtr& node, int n);
 // Recomputes `flightsBusy`.
 void refreshBusy();
 // g_interface[key] (and [key][index] for index > 0) as a number, 0 when absent.

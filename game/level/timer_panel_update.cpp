@@ -27,10 +27,6 @@ constexpr int kTaskGold = 14;
 
 int frameMs() { return zest::getFrameDeltaMs(); }
 
-void setNumber(const zest::TextNodePtr& node, int n) {
-    if (node) node->setText((boost::format("%1%") % n).str());
-}
-
 void stepGoldSoundHold() {
     Panel& p = panel;
     if (!p.goldSoundHeld) return;
@@ -125,7 +121,7 @@ void count(const Counting& c) {
     if (c.counter <= 0) return;
     c.clock += frameMs();
     const auto show = [&c] {
-        setNumber(c.text, c.panelTotal ? *c.panelTotal : c.playerTotal);
+        showNumber(c.text, c.panelTotal ? *c.panelTotal : c.playerTotal);
     };
     while (c.clock > c.stepTime) {
         c.clock -= c.stepTime;
@@ -316,6 +312,14 @@ void stepTurnBar() {
     }
 }
 
+// The rank moves to `to`: the badge follows and the separator passed takes
+// its effect.
+void moveRank(int to, const zest::NodePtr& separator, const char* fx) {
+    panel.rank = to;
+    refreshRank();
+    separator->setFx(fx);
+}
+
 // True when the rank changed.
 bool stepTimeAdding() {
     Panel& p = panel;
@@ -331,15 +335,11 @@ bool stepTimeAdding() {
     bool changed = false;
     const int left = static_cast<int>(p.remaining);
     if (p.rank == 1 && p.expertSeparatorUsed && left >= p.expertThreshold) {
-        p.rank = 0;
-        refreshRank();
-        n.expertSeparator->setFx("g_int_separator_app");
+        moveRank(0, n.expertSeparator, "g_int_separator_app");
         changed = true;
     }
     if (p.rank == 2 && p.masterSeparatorUsed && left >= p.masterThreshold) {
-        p.rank = 1;
-        refreshRank();
-        n.masterSeparator->setFx("g_int_separator_app");
+        moveRank(1, n.masterSeparator, "g_int_separator_app");
         changed = true;
     }
     return changed;
@@ -356,15 +356,11 @@ bool stepClockRun() {
     bool changed = false;
     const int left = static_cast<int>(p.remaining);
     if (p.rank == 0 && p.expertSeparatorUsed && left < p.expertThreshold) {
-        p.rank = 1;
-        refreshRank();
-        n.expertSeparator->setFx("g_int_separator_dis");
+        moveRank(1, n.expertSeparator, "g_int_separator_dis");
         changed = true;
     }
     if (p.rank == 1 && p.masterSeparatorUsed && left < p.masterThreshold) {
-        p.rank = 2;
-        refreshRank();
-        n.masterSeparator->setFx("g_int_separator_dis");
+        moveRank(2, n.masterSeparator, "g_int_separator_dis");
         changed = true;
     }
     return changed;
