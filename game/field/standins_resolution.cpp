@@ -10,6 +10,7 @@
 #include "field/hint_search.h"
 #include "field/spawn_schedule.h"
 #include "level/level_context.h"
+#include "level/timer_panel.h"
 #include "shell/game_config.h"
 #include "shell/scene_nodes.h"
 #include "z_random.h"
@@ -407,7 +408,13 @@ void stepField() {
 
 ChainRecords& chainRecords() { return g_records; }
 
-void countChain() { ++g_records.chains; }
+void countChain() {
+    ++g_records.chains;
+    // The clock runs from the level's first chain on (these records are not
+    // kept per level, so every chain starts it); a puzzle chain takes a turn.
+    level::G_INT_TIMER::startClock();
+    if (level::levelContext.levelModeName == "puzzle") level::G_INT_TIMER::advancePuzzleTurn();
+}
 void recordChainLength(int length) {
     g_records.longestChain = std::max(g_records.longestChain, length);
 }

@@ -67,50 +67,6 @@ void completeMonolithProgress() {}
 void creditPeoplePrizesOnSkip() {}
 }  // namespace G_INT_TASK
 
-namespace G_INT_TIMER {
-int turnsLeft = 0;
-int levelScore = 0;
-int levelGold = 0;
-int levelPhoenix = 0;
-int levelScoreTotal = 0;
-int collectedGold = 0;
-int rank = 0;
-bool clockPaused = false;
-bool fastCount = false;
-bool flightsBusy = false;
-namespace {
-bool endCountStarted = false;
-}
-int rankPrizeGold(int) { return 0; }
-void load() { endCountStarted = false; }
-void input() {}
-void update() {}
-void render() {}
-void show() {}
-void hide() {}
-void startShow() { show(); }
-void levelEndHide() { hide(); }
-void showFailed() {}
-void startEndCount() { endCountStarted = true; }
-bool endCountDone() { return endCountStarted; }
-void addScore(int, int amount, float, float) {
-    levelScore += amount;
-    levelScoreTotal += amount;
-}
-void showPrizeText(int, int, float, float, int) {}
-void addCombo(int, float, float) {}
-void addPeople(int, int, float, float) {}
-void addGold(int, int amount, float, float, int) {
-    levelGold += amount;
-    collectedGold += amount;
-}
-void addTime(int) {}
-void addTimeFromField(int, int, float, float, int) {}
-void advancePuzzleTurn() {
-    if (turnsLeft > 0) --turnsLeft;
-}
-void addLevelPrize(int, int amount, float, float, int) { shell::playerProfile.gold += amount; }
-}  // namespace G_INT_TIMER
 
 namespace LevelStats {
 bool fieldSettled = true;
@@ -121,6 +77,7 @@ bool isFieldSettled() { return fieldSettled; }
 void countPuzzleWin() {}
 void countHeroRankWin() {}
 void countNoZeusWin() {}
+void addGold(int) {}
 int zeusCount() { return 0; }
 int bonusChestsCollected() { return 0; }
 }  // namespace LevelStats

@@ -1,6 +1,6 @@
 // ---------------------------------------------------------------------------
 // STAND-INS for the in-level interface panels (menu, view, top, heroes,
-// medallion, tasks, timer), the level statistics, the end-of-level prizes and
+// medallion, tasks), the level statistics, the end-of-level prizes and
 // trophies, and the field's opening and closing waves: the least the field,
 // the level flow and the interface controller read of them. The real panels
 // replace this header.
@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "level/timer_panel.h"
 #include "shell/hover_popups.h"
 
 namespace level {
@@ -71,41 +72,6 @@ void completeMonolithProgress();
 void creditPeoplePrizesOnSkip();
 }  // namespace G_INT_TASK
 
-namespace G_INT_TIMER {
-extern int turnsLeft;  // the puzzle turns left; tests set it
-// What the level has earned so far, not yet counted into the profile.
-extern int levelScore;
-extern int levelGold;
-extern int levelPhoenix;
-extern int levelScoreTotal;
-extern int collectedGold;
-extern int rank;          // 0 is the hero rank
-extern bool clockPaused;  // not read by the stand-in
-extern bool fastCount;
-// Something flies or is added on the panel; tests set it.
-extern bool flightsBusy;
-int rankPrizeGold(int rank);  // 0
-LEVEL_STANDIN_PANEL_PASSES
-void startShow();      // show
-void levelEndHide();   // hide
-void showFailed();     // does nothing
-void startEndCount();  // the count is done at once
-bool endCountDone();   // true once the end count was started
-
-// The awards: score and gold go into `levelScore` and `levelGold` at once
-// (no flights), the rest is ignored.
-void addScore(int source, int amount, float x, float y);
-void showPrizeText(int source, int amount, float x, float y, int unused);
-void addCombo(int combo, float x, float y);
-void addPeople(int source, int amount, float x, float y);
-void addGold(int source, int amount, float x, float y, int variant);
-void addTime(int ms);
-void addTimeFromField(int source, int amount, float x, float y, int unused);
-void advancePuzzleTurn();  // takes a turn while any are left
-// The end-of-level prizes: the gold goes to the profile at once.
-void addLevelPrize(int kind, int amount, float x, float y, int unused);
-}  // namespace G_INT_TIMER
-
 // The level's statistics.
 namespace LevelStats {
 void init();
@@ -117,6 +83,7 @@ bool isFieldSettled();
 void countPuzzleWin();
 void countHeroRankWin();
 void countNoZeusWin();
+void addGold(int amount);  // does nothing
 int zeusCount();             // 0
 int bonusChestsCollected();  // 0
 }  // namespace LevelStats

@@ -1,9 +1,21 @@
 #include "shell/app_focus.h"
 
+#include "level/level_context.h"
+#include "level/timer_panel.h"
+#include "shell/standins_level.h"
+#include "shell/window_table.h"
+
 namespace shell {
 
 namespace {
 bool g_appPaused = false;
+
+// The level clock stops while the program is in the background, unless a
+// level window or the tip window already holds it.
+void pauseLevelClock(bool paused) {
+    if (isWindowOpen(WindowId::LEVEL_SCREEN) && !level::levelContext.levelPaused && !isTipWindowOpen())
+        level::G_INT_TIMER::clockPaused = paused;
+}
 }
 
 bool appPaused() { return g_appPaused; }
@@ -12,11 +24,13 @@ void setAppPaused(bool paused) { g_appPaused = paused; }
 
 bool onFocusLost() {
     g_appPaused = true;
+    pauseLevelClock(true);
     return true;
 }
 
 bool onFocusGained() {
     g_appPaused = false;
+    pauseLevelClock(false);
     return true;
 }
 

@@ -21,6 +21,7 @@ struct Job {
 
 void addDemoImages(std::vector<Job>& jobs);
 void addFieldImages(std::vector<Job>& jobs);
+void addTimerImages(std::vector<Job>& jobs);
 void addFonts(std::vector<Job>& jobs);
 void addSounds(std::vector<Job>& jobs);
 void addParticles(std::vector<Job>& jobs);

@@ -18,7 +18,7 @@
 namespace artgen {
 
 // Raise this whenever any generated file changes.
-constexpr int kGeneratorVersion = 2;
+constexpr int kGeneratorVersion = 3;
 
 bool commitTempFile(const std::string& temp, const std::string& path) {
     std::error_code ec;
@@ -74,6 +74,7 @@ int run(const std::string& dataDir) {
     std::vector<Job> jobs;
     addDemoImages(jobs);
     addFieldImages(jobs);
+    addTimerImages(jobs);
     addFonts(jobs);
     addSounds(jobs);
     addParticles(jobs);

@@ -58,6 +58,13 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) GI::stepLevelEnd();
     }
+    // Frames in which the timer panel runs too (it ends the win's count).
+    void framesWithTimer(int n) {
+        for (int i = 0; i < n; ++i) {
+            G_INT_TIMER::update();
+            GI::stepLevelEnd();
+        }
+    }
     // A level in play, past its start phase.
     void playing(const std::string& mode) {
         levelContext.levelModeName = mode;
@@ -135,7 +142,7 @@ TEST_F(InterfaceControllerTest, AWonLevelPaysChecksTrophiesAndEndsInItsFinale) {
         frames(1);
         EXPECT_TRUE(GI::state.winRunning);
         EXPECT_FALSE(levelContext.levelRunning);
-        frames(60);
+        framesWithTimer(60);
         EXPECT_EQ(GI::state.step, 5);
         EXPECT_EQ(calls(c.finale), 1);
         EXPECT_EQ(trophyChecks(), c.trophies);
@@ -217,7 +224,7 @@ TEST_F(InterfaceControllerTest, WinAndFailureDecideByWhatCameFirst) {
         GI::state.failureRequested = true;
         if (c.failureFramesFirst >= 0) frames(c.failureFramesFirst);
         GI::state.winRequested = true;
-        frames(150);
+        framesWithTimer(150);
         EXPECT_EQ(calls(c.opened), 1);
         EXPECT_EQ(calls(c.notOpened), 0);
         shell::clearWindowTable();

@@ -54,6 +54,7 @@ std::string levelTables(const std::string& mode) {
            "levels_chips = { level_0_basic_01 = { num = 3, skin = { 0, 1, 2 } } }\n"
            "levels_ver = { level_0_basic_01 = {} }\nlevels_hints_time = { level_0_basic_01 = 5000 "
            "}\n"
+           "levels_timer = { level_0_basic_01 = { ttime = 60 } }\n"
            "g_interface = { effect_chip_flash_time = { 4000, 8000 }, "
            "tip_tile_wavepause = { 6000 } }\n";
 }
@@ -202,7 +203,7 @@ TEST_F(LevelFlowTest, AnUnknownModeKeepsThePreviousModeAndSaysSo) {
 // naming what is missing, the quit flag raised, no start window.
 TEST_F(LevelFlowTest, AMissingLevelEntryStopsTheGameWithACriticalLine) {
     for (const char* table : {"levels_mode", "levels_back", "levels_music", "levels_startxy",
-                              "levels_chips", "levels_ver"}) {
+                              "levels_chips", "levels_ver", "levels_timer"}) {
         SCOPED_TRACE(table);
         SetUp();
         useTables(levelTables("normal") + table + " = {}\n");

@@ -1,0 +1,373 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "level/timer_panel.h"
+#include "shell/player_profile.h"
+#include "timer_fixture.h"
+
+namespace level {
+namespace timer_testing {
+namespace {
+
+using UpdateTest = TimerTest;
+
+TEST_F(UpdateTest, TheClockRunsFasterInTheGreenAndRedBands) {
+    loadLevel("bonus");  // 100 000 ms; green below 50 % x1.5, red below 20 % x2
+    T::startClock();
+    struct Case {
+        float remaining;
+        float after;
+    };
+    const Case cases[] = {{60000, 59990}, {49000, 48985}, {19000, 18980}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.remaining);
+        p.remaining = c.remaining;
+        frames(1);
+        EXPECT_FLOAT_EQ(p.remaining, c.after);
+    }
+}
+
+TEST_F(UpdateTest, TheClockStandsStillUntilStartedAndWhilePaused) {
+    loadLevel("normal");
+    frames(5);
+    EXPECT_FLOAT_EQ(p.remaining, 100000);
+    T::startClock();
+    T::clockPaused = true;
+    frames(5);
+    EXPECT_FLOAT_EQ(p.remaining, 100000);
+    T::clockPaused = false;
+    frames(5);
+    EXPECT_FLOAT_EQ(p.remaining, 99950);
+    T::stopClock();
+    frames(5);
+    EXPECT_FLOAT_EQ(p.remaining, 99950);
+}
+
+TEST_F(UpdateTest, TheRankDropsPastEachThresholdAndRisesOneStepPerFrameWithTime) {
+    running("normal");  // expert below 60 000, master below 30 000
+    setFrameMs(1);
+    struct Step {
+        float before;
+        int rank;
+    };
+    // Below 50 % the clock runs at 1.5 ms per ms.
+    const Step down[] = {{60001, 0}, {60000, 1}, {30001.5f, 1}, {30001, 2}};
+    for (const Step& s : down) {
+        SCOPED_TRACE(s.before);
+        p.remaining = s.before;
+        frames(1);  // one ms later
+        EXPECT_EQ(p.rank, s.rank);
+    }
+    EXPECT_EQ(soundsPlayed("g_rank_change"), 2);
+    EXPECT_EQ(fxName(p.nodes.rankBadges[2]), "g_int_rank_change_text_app");
+    EXPECT_EQ(fxName(p.nodes.masterSeparator), "g_int_separator_dis");
+
+    // A time award back to exactly 30 s gives expert; to 60 s then hero.
+    p.remaining = 29000;
+    T::addTime(1000);
+    setFrameMs(100);  // 1000 ms added per frame
+    frames(1);
+    EXPECT_FLOAT_EQ(p.remaining, 30000);
+    EXPECT_EQ(p.rank, 1);
+    EXPECT_FALSE(p.timeAdding);
+    p.remaining = 59000;
+    T::addTime(50000);
+    frames(1);
+    EXPECT_EQ(p.rank, 0);
+    // Master to hero at once needs two frames.
+    p.rank = 2;
+    T::refreshRank();
+    p.remaining = 20000;
+    T::addTime(60000);
+    frames(5);  // up to 25 000
+    EXPECT_EQ(p.rank, 2);
+    p.remaining = 29500;
+    p.timeAddAmount = 60000;
+    frames(1);
+    EXPECT_EQ(p.rank, 1);
+    frames(30);
+    EXPECT_EQ(p.rank, 0);
+}
+
+TEST_F(UpdateTest, OneFrameCanDropHeroToMaster) {
+    running("normal");
+    setFrameMs(1000);
+    p.remaining = 30500;
+    p.clockPaused = false;
+    frames(1);  // 30 500 - 1000 x 1.5
+    EXPECT_EQ(p.rank, 2);
+    EXPECT_EQ(soundsPlayed("g_rank_change"), 1);
+}
+
+TEST_F(UpdateTest, ATimeAwardFillsTheTubeNoFurtherThanTheLevelTime) {
+    running("bonus");
+    p.remaining = 95000;
+    T::addTime(20000);
+    setFrameMs(1000);  // 10 000 ms added per frame
+    frames(2);
+    EXPECT_FLOAT_EQ(p.remaining, 100000);
+    EXPECT_FALSE(p.timeAdding);
+}
+
+TEST_F(UpdateTest, TheWarningComesOnInTheFirstRunningFrameAndItsNoticeShowsOncePerLevel) {
+    run("levels_timer.L.ttime = 9");  // 9 000 ms, warning below 10 000
+    for (const char* mode : {"normal", "bonus"}) {
+        SCOPED_TRACE(mode);
+        platform->logLines.clear();
+        GI::effects.clear();
+        loadLevel(mode);
+        frames(1);
+        EXPECT_FALSE(p.warningOn);  // the clock has not started
+        T::startClock();
+        frames(1);
+        EXPECT_TRUE(p.warningOn);
+        EXPECT_TRUE(p.nodes.warningLight->isVisible());
+        EXPECT_EQ(soundsPlayed("g_int_timer_warning"), 1);
+        const int notices = GI::effects.usedCount();
+        EXPECT_EQ(notices, std::string(mode) == "bonus" ? 0 : 1);
+        // Off above the warning time, on again: the notice stays shown once.
+        p.remaining = 20000;
+        frames(1);
+        EXPECT_FALSE(p.warningOn);
+        p.remaining = 5000;
+        frames(1);
+        EXPECT_TRUE(p.warningOn);
+        EXPECT_EQ(GI::effects.usedCount(), notices);
+    }
+}
+
+TEST_F(UpdateTest, ANormalTimeOutWaitsForTheIdleLevelAndYieldsToARequestedWin) {
+    running("normal");
+    p.remaining = 5;
+    LevelStats::fieldSettled = false;
+    frames(3);
+    EXPECT_LT(p.remaining, 0);
+    EXPECT_FALSE(GI::state.failureRequested);
+    // A flight in the air keeps the level busy too.
+    LevelStats::fieldSettled = true;
+    T::addGold(T::kFromCoin, 100, 0, 0, 0);
+    frames(1);
+    EXPECT_FALSE(GI::state.failureRequested);
+    landFlights();
+    frames(1);
+    EXPECT_TRUE(GI::state.failureRequested);
+    EXPECT_FALSE(GI::state.winRequested);
+    EXPECT_FALSE(p.warningOn);
+
+    // The last chain reached every task: the win stands.
+    running("normal");
+    GI::state = GI::State();
+    p.remaining = 5;
+    GI::state.winRequested = true;
+    frames(3);
+    EXPECT_FALSE(GI::state.failureRequested);
+}
+
+TEST_F(UpdateTest, ABonusTimeOutRequestsTheWin) {
+    running("bonus");
+    p.remaining = 5;
+    frames(1);
+    EXPECT_TRUE(GI::state.winRequested);
+    EXPECT_FALSE(GI::state.failureRequested);
+}
+
+TEST_F(UpdateTest, GoldLandingTogetherPlaysItsSoundOncePerSecond) {
+    running("bonus");
+    for (int i = 0; i < 3; ++i) T::addGold(T::kFromCoin, 100, 0, 0, 0);
+    landFlights();
+    frames(1);
+    EXPECT_EQ(soundsPlayed("g_gold_add"), 1);
+    EXPECT_EQ(fxName(p.nodes.goldIcon), "g_int_icon_gold_add");
+    T::addGold(T::kFromCoin, 100, 0, 0, 0);
+    landFlights();
+    frames(50);  // 500 ms: still held
+    EXPECT_EQ(soundsPlayed("g_gold_add"), 1);
+    T::addGold(T::kFromCoin, 100, 0, 0, 0);
+    frames(51);
+    landFlights();
+    frames(1);
+    EXPECT_EQ(soundsPlayed("g_gold_add"), 2);
+    EXPECT_EQ(p.collectedGold + p.levelGold, 5 * 33);
+}
+
+TEST_F(UpdateTest, CountingTakesBackTheLastStepsOvershoot) {
+    running("bonus");
+    setFrameMs(21);
+    p.levelScore = 30;
+    std::vector<int> steps;
+    int before = shell::playerProfile.score;
+    for (int i = 0; i < 6; ++i) {
+        frames(1);
+        steps.push_back(shell::playerProfile.score - before);
+        before = shell::playerProfile.score;
+    }
+    EXPECT_EQ(steps, (std::vector<int>{7, 7, 7, 7, 2, 0}));
+    EXPECT_EQ(p.levelScoreTotal, 30);
+    EXPECT_EQ(p.levelScore, 0);
+    EXPECT_EQ(p.nodes.scoreText->getWideText(), u"30");
+    // A long frame takes several steps at once.
+    setFrameMs(100);
+    p.levelGold = 12;
+    frames(1);
+    EXPECT_EQ(p.collectedGold, 12);
+    EXPECT_EQ(shell::playerProfile.gold, 12);
+}
+
+TEST_F(UpdateTest, AGemLandsAfterItsStartEffectAndItsFlightToTheCounter) {
+    running("bonus");
+    T::addGold(T::kFromField, 100, 900, 900, 2);  // 700 px from the counter
+    T::GoldFlight& f = p.goldFlights[0];
+    ASSERT_TRUE(f.busy);
+    EXPECT_EQ(f.amount, 22);
+    frames(1);  // its start effect (none here) has finished: it is launched
+    EXPECT_EQ(f.landingState, 1);
+    const int slot = GI::effectPool.slotOfKey(f.flightKey);
+    ASSERT_GE(slot, 0);
+    // Launched from where the gem stands, towards the gold counter.
+    EXPECT_EQ(fxName(GI::effectPool.nodeAt(slot)), "g_int_gold_add_gem_gf_1");
+    EXPECT_EQ(p.levelGold, 0);
+    landFlights();
+    frames(1);
+    EXPECT_FALSE(f.busy);
+    EXPECT_EQ(p.levelGold + p.collectedGold, 22);
+}
+
+TEST_F(UpdateTest, TheEndCountPaysBonusTimeGoldOverItsNominalTime) {
+    running("normal");
+    p.remaining = 45000;  // step 1000 ms, 10 gold each, 3000 ms nominal
+    T::startEndCount();
+    EXPECT_EQ(p.timeLeft, 45000);
+    EXPECT_EQ(p.timeUsed, 55000);
+    const int gold = shell::playerProfile.gold;
+    int ms = 0;
+    while (!T::endCountDone() && ms < 10000) {
+        frames(1);
+        ms += 10;
+    }
+    EXPECT_TRUE(T::endCountDone());
+    EXPECT_NEAR(ms, 3000, 20);
+    EXPECT_EQ(p.bonusTimeGold, 450);
+    EXPECT_EQ(shell::playerProfile.gold - gold, 450);
+    EXPECT_EQ(soundsPlayed("g_time_bonus"), 45);
+    EXPECT_EQ(fxName(p.nodes.main), "g_int_timer_hide");
+    EXPECT_FALSE(p.endCountShown);
+}
+
+TEST_F(UpdateTest, AClickCountsTheRestInOnePayment) {
+    running("normal");
+    p.remaining = 45000;
+    T::startEndCount();
+    frames(21);  // 3150 ms of level time: 3 payments
+    EXPECT_EQ(p.bonusTimeGold, 30);
+    T::fastCount = true;
+    const int before = soundsPlayed("g_time_bonus");
+    frames(5);  // the next step is not reached yet
+    EXPECT_EQ(p.bonusTimeGold, 30);
+    frames(1);
+    EXPECT_TRUE(T::endCountDone());
+    EXPECT_EQ(p.bonusTimeGold, 450);
+    EXPECT_EQ(soundsPlayed("g_time_bonus"), before);
+}
+
+// Win sequences with values that would never let the count end.
+TEST_F(UpdateTest, TheEndCountAlwaysEnds) {
+    struct Case {
+        const char* what;
+        const char* lua;
+        float remaining;
+        int gold;
+    };
+    const Case cases[] = {
+        {"no bonus step", "g_interface.bonus_time_score = { 0, 0, 0 }", 45000, 0},
+        {"negative bonus step", "g_interface.bonus_time_score = { -5, -5, -5 }", 45000, 0},
+        {"no time left", "", 0, 0},
+        {"time below zero", "", -300, 0},
+        {"no nominal time", "g_interface.bonus_nominal_time = 0", 45000, 450},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        run(kInterface);
+        run(c.lua);
+        running("normal");
+        p.remaining = c.remaining;
+        T::startEndCount();
+        frames(400);
+        EXPECT_TRUE(T::endCountDone());
+        EXPECT_EQ(p.bonusTimeGold, c.gold);
+    }
+}
+
+TEST_F(UpdateTest, BonusAndPuzzleLevelsEndTheirCountAfterASecond) {
+    for (const char* mode : {"bonus", "puzzle"}) {
+        SCOPED_TRACE(mode);
+        running(mode);
+        T::startEndCount();
+        frames(100);
+        EXPECT_FALSE(T::endCountDone());
+        frames(2);
+        EXPECT_TRUE(T::endCountDone());
+        EXPECT_EQ(p.bonusTimeGold, 0);
+    }
+}
+
+TEST_F(UpdateTest, ATimeAddRateOfZeroAddsTheAwardAtOnce) {
+    run("g_interface.timer_add_time_k = 0");
+    running("bonus");
+    p.remaining = 50000;
+    T::addTime(5000);
+    frames(1);
+    EXPECT_FALSE(p.timeAdding);
+    EXPECT_FLOAT_EQ(p.remaining, 55000);
+    EXPECT_FALSE(T::flightsBusy);
+}
+
+TEST_F(UpdateTest, ThePuzzleBarFallsHalfAPixelPerStep) {
+    run("levels_timer.L.ttime = 25");
+    running("puzzle");  // height 300: 12 px per turn
+    setFrameMs(1);
+    T::advancePuzzleTurn();
+    EXPECT_FLOAT_EQ(p.turnBarTarget, 288);
+    int steps = 0;
+    float last = p.turnBarHeight;
+    for (int ms = 0; ms < 1000 && p.turnBarHeight > p.turnBarTarget; ++ms) {
+        frames(1);
+        if (p.turnBarHeight < last) ++steps;
+        last = p.turnBarHeight;
+    }
+    EXPECT_EQ(steps, 24);
+    EXPECT_FLOAT_EQ(p.turnBarHeight, 288);
+}
+
+TEST_F(UpdateTest, APuzzleFailsAfterItsLastTurnOnceIdle) {
+    run("levels_timer.L.ttime = 2");
+    running("puzzle");
+    levelContext.levelRunning = true;
+    T::advancePuzzleTurn();
+    T::advancePuzzleTurn();
+    EXPECT_EQ(p.turnsLeft, 0);
+    EXPECT_FALSE(levelContext.levelRunning);
+    frames(20);  // 200 ms
+    EXPECT_FALSE(GI::state.failureRequested);
+    LevelStats::fieldSettled = false;
+    frames(5);
+    EXPECT_FALSE(GI::state.failureRequested);
+    LevelStats::fieldSettled = true;
+    frames(1);
+    EXPECT_TRUE(GI::state.failureRequested);
+}
+
+TEST_F(UpdateTest, BubblesRiseAndBurstAtTheSurface) {
+    loadLevel("bonus");
+    for (int i = 0; i < 30; ++i) frames(1);
+    int visible = 0;
+    for (int i = 0; i < p.bubbleCount; ++i) visible += p.nodes.bubbles[i]->isVisible() ? 1 : 0;
+    // Without bubble effects each bubble ends at once: none stays.
+    EXPECT_LE(visible, 1);
+    EXPECT_EQ(p.bubbleCount, 5);
+}
+
+}  // namespace
+}  // namespace timer_testing
+}  // namespace level

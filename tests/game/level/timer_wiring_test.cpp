@@ -1,0 +1,73 @@
+// How the rest of the game drives the timer panel: the program's focus
+// pauses the clock during a level, and the field's chains start the clock
+// and take the turns of a puzzle level.
+#include <gtest/gtest.h>
+
+#include "field/standins_resolution.h"
+#include "level/level_flow.h"
+#include "shell/app_focus.h"
+#include "shell/window_table.h"
+#include "timer_fixture.h"
+
+namespace level {
+namespace timer_testing {
+namespace {
+
+using WiringTest = TimerTest;
+
+TEST_F(WiringTest, LosingTheFocusPausesTheClockOnlyInARunningLevel) {
+    struct Case {
+        const char* what;
+        bool levelScreen;
+        bool levelPaused;
+        bool paused;
+    };
+    const Case cases[] = {
+        {"a level in play", true, false, true},
+        {"a level window is open", true, true, false},
+        {"no level", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shell::clearWindowTable();
+        if (c.levelScreen) shell::openWindow(shell::WindowId::LEVEL_SCREEN);
+        levelContext.levelPaused = c.levelPaused;
+        T::clockPaused = false;
+        shell::onFocusLost();
+        EXPECT_EQ(T::clockPaused, c.paused);
+        T::clockPaused = true;
+        shell::onFocusGained();
+        EXPECT_EQ(T::clockPaused, !c.paused);
+    }
+    shell::clearWindowTable();
+    levelContext.levelPaused = false;
+}
+
+TEST_F(WiringTest, ChainsStartTheClockAndTakePuzzleTurns) {
+    for (const char* mode : {"normal", "puzzle"}) {
+        SCOPED_TRACE(mode);
+        run("levels_timer.L.ttime = 5");
+        loadLevel(mode);
+        EXPECT_FALSE(p.clockRunning);
+        field::countChain();
+        field::countChain();
+        EXPECT_TRUE(p.clockRunning);
+        EXPECT_EQ(p.turnsLeft, std::string(mode) == "puzzle" ? 3 : 5000);
+    }
+}
+
+TEST_F(WiringTest, ALevelRolledBackLosesWhatItsCountersHeld) {
+    loadLevel("normal");
+    levelContext.progressSaved = true;
+    p.levelScore = 10;
+    p.levelGold = 20;
+    p.levelPhoenix = 3;
+    rollBackLevelTotals();
+    EXPECT_EQ(p.levelScore, 0);
+    EXPECT_EQ(p.levelGold, 0);
+    EXPECT_EQ(p.levelPhoenix, 0);
+}
+
+}  // namespace
+}  // namespace timer_testing
+}  // namespace level
