@@ -197,4 +197,10 @@ levels_chests = {
         coins = { 0, 0, 0 },
     },
 }
-dofile((package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "z_game_timer.lua")
+
+-- The rest of the configuration lives in files beside this one, one per part
+-- of the game. Their folder is this file's own, whatever the working folder
+-- (the table `debug` above hides Lua's library of that name).
+local here = package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
+local function part(file) dofile(here .. file) end
+part("z_game_timer.lua")
