@@ -16,6 +16,12 @@ namespace {
 
 int trunc(float v) { return static_cast<int>(v); }
 
+// x, then y, drawn in the area's corners truncated toward zero.
+void randomPoint(const zest::Rect& area, float& x, float& y) {
+    x = static_cast<float>(zest::randomInRange(trunc(area.x1), trunc(area.x2)));
+    y = static_cast<float>(zest::randomInRange(trunc(area.y1), trunc(area.y2)));
+}
+
 // An effect that is missing or over: the cloud's passage has ended.
 bool passageOver(const zest::FxPtr& fx) { return !fx || fx->isFinished(); }
 
@@ -71,19 +77,19 @@ void CloudLayer::endPoint(int moveType, const zest::Rect& end, float x, float y,
             ey = static_cast<float>(zest::randomInRange(trunc(end.y1), trunc(end.y2)));
             break;
         default:
-            ex = static_cast<float>(zest::randomInRange(trunc(end.x1), trunc(end.x2)));
-            ey = static_cast<float>(zest::randomInRange(trunc(end.y1), trunc(end.y2)));
+            randomPoint(end, ex, ey);
             break;
     }
 }
 
-void CloudLayer::addCloud(const CloudDesc& cloud) {
-    Slot* free = nullptr;
+CloudLayer::Slot* CloudLayer::firstFreeSlot() {
     for (Slot& s : slots_)
-        if (!s.used) {
-            free = &s;
-            break;
-        }
+        if (!s.used) return &s;
+    return nullptr;
+}
+
+void CloudLayer::addCloud(const CloudDesc& cloud) {
+    Slot* free = firstFreeSlot();
     if (!free) return;
     Slot& s = *free;
     s.nodeName = cloud.node;
@@ -92,12 +98,7 @@ void CloudLayer::addCloud(const CloudDesc& cloud) {
     s.endArea = cloud.endArea;
     s.moveType = cloud.moveType;
     float x = cloud.startX, y = cloud.startY;
-    if (cloud.randomAppear) {
-        x = static_cast<float>(
-            zest::randomInRange(trunc(cloud.fullArea.x1), trunc(cloud.fullArea.x2)));
-        y = static_cast<float>(
-            zest::randomInRange(trunc(cloud.fullArea.y1), trunc(cloud.fullArea.y2)));
-    }
+    if (cloud.randomAppear) randomPoint(cloud.fullArea, x, y);
     float ex = 0, ey = 0;
     endPoint(s.moveType, s.endArea, x, y, ex, ey);
     s.node = shell::getImageNode(s.nodeName);
@@ -116,30 +117,13 @@ void CloudLayer::addCloud(const CloudDesc& cloud) {
 }
 
 void CloudLayer::startSuccessor(const Slot& from) {
-    Slot* free = nullptr;
-    for (Slot& s : slots_)
-        if (!s.used) {
-            free = &s;
-            break;
-        }
+    Slot* free = firstFreeSlot();
     if (!free) return;
     Slot& s = *free;
-    s.nodeName = from.nodeName;
-    s.fxName = from.fxName;
-    s.hotX = from.hotX;
-    s.hotY = from.hotY;
-    s.texX = from.texX;
-    s.texY = from.texY;
-    s.texW = from.texW;
-    s.texH = from.texH;
-    s.moveType = from.moveType;
-    s.startArea = from.startArea;
-    s.endArea = from.endArea;
-    s.layer = from.layer;
-    const float x = static_cast<float>(
-        zest::randomInRange(trunc(s.startArea.x1), trunc(s.startArea.x2)));
-    const float y = static_cast<float>(
-        zest::randomInRange(trunc(s.startArea.y1), trunc(s.startArea.y2)));
+    // Names, saved hot spot and picture rectangle, move type, areas and layer.
+    s = from;
+    float x = 0, y = 0;
+    randomPoint(s.startArea, x, y);
     float ex = 0, ey = 0;
     endPoint(s.moveType, s.endArea, x, y, ex, ey);
     s.node = shell::getImageNode(s.nodeName);

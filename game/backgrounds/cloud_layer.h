@@ -64,6 +64,7 @@ private:
     static void endPoint(int moveType, const zest::Rect& end, float x, float y, float& ex,
                          float& ey);
     void startSuccessor(const Slot& from);
+    Slot* firstFreeSlot();
 
     bool active_ = false;
     int borderDir_ = 0;
