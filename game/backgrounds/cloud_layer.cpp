@@ -39,8 +39,8 @@ void CloudLayer::load(const zest::Lua::StackValue& table) {
     for (int i = 1; i <= count; ++i) {
         const zest::Lua::StackValue c = clouds.isTable() ? clouds[i] : clouds;
         if (!c.isTable()) {
-            ZLOGF(zest::kLogError, boost::format("cloud layer: cloud %1% of %2% is no table") % i %
-                                       count);
+            ZLOGF(zest::kLogError,
+                  boost::format("cloud layer: cloud %1% of %2% is no table") % i % count);
             continue;
         }
         CloudDesc d;
@@ -146,10 +146,8 @@ void CloudLayer::advance() {
 
         float texRight = s.texX + s.texW, texBottom = s.texY + s.texH;
         const float max = static_cast<float>(borderMax_);
-        if ((borderDir_ == kLeft || borderDir_ == kRight) && right > max)
-            texRight -= right - max;
-        if ((borderDir_ == kUp || borderDir_ == kDown) && bottom > max)
-            texBottom -= bottom - max;
+        if ((borderDir_ == kLeft || borderDir_ == kRight) && right > max) texRight -= right - max;
+        if ((borderDir_ == kUp || borderDir_ == kDown) && bottom > max) texBottom -= bottom - max;
         const float w = texRight - s.texX, h = texBottom - s.texY;
         if (w > 1 && h > 1)
             s.node->image().setTextureRect(s.texX, s.texY, w, h, true);
@@ -158,10 +156,9 @@ void CloudLayer::advance() {
 
         if (!s.passed) {
             const float min = static_cast<float>(borderMin_);
-            const bool crossed = (borderDir_ == kLeft && left < min) ||
-                                 (borderDir_ == kRight && right > max) ||
-                                 (borderDir_ == kUp && top < min) ||
-                                 (borderDir_ == kDown && bottom > max);
+            const bool crossed =
+                (borderDir_ == kLeft && left < min) || (borderDir_ == kRight && right > max) ||
+                (borderDir_ == kUp && top < min) || (borderDir_ == kDown && bottom > max);
             if (crossed) {
                 s.passed = true;
                 successorDue = true;

@@ -10,14 +10,28 @@ TableScene& scene() {
         c.clouds = {"effect_cloud_med"};
         c.strips = {"effect_wave_fog_1", "effect_wave_fog_2"};
         c.surfs = {"effect_surf_leaf"};
-        c.nodes = {"gb3_back",          "gb3_atlant",     "gb3_cloud_up_1", "gb3_cloud_up_2",
-                   "gb3_cloud_up_3_1",  "gb3_cloud_up_3_2", "gb3_cloud_down", "gb3_earth",
-                   "@bush_down[1]",     "@bush_down[2]",  "@bush_up[1]",    "@bush_up[2]",
-                   "@sun",              "@tree"};
-        c.draw = {"gb3_back",         "@sun",           "effect_cloud_med", "gb3_cloud_up_3_1",
-                  "gb3_cloud_up_3_2", "gb3_cloud_down", "gb3_cloud_up_2",   "@bush_down[1]",
-                  "@bush_down[2]",    "gb3_earth",      "effect_surf_leaf", "@tree",
-                  "gb3_atlant",       "@bush_up[1]",    "@bush_up[2]",      "gb3_cloud_up_1",
+        c.nodes = {"gb3_back",
+                   "gb3_atlant",
+                   "gb3_cloud_up_1",
+                   "gb3_cloud_up_2",
+                   "gb3_cloud_up_3_1",
+                   "gb3_cloud_up_3_2",
+                   "gb3_cloud_down",
+                   "gb3_earth",
+                   "@bush_down[1]",
+                   "@bush_down[2]",
+                   "@bush_up[1]",
+                   "@bush_up[2]",
+                   "@sun",
+                   "@tree"};
+        c.draw = {"gb3_back",          "@sun",
+                  "effect_cloud_med",  "gb3_cloud_up_3_1",
+                  "gb3_cloud_up_3_2",  "gb3_cloud_down",
+                  "gb3_cloud_up_2",    "@bush_down[1]",
+                  "@bush_down[2]",     "gb3_earth",
+                  "effect_surf_leaf",  "@tree",
+                  "gb3_atlant",        "@bush_up[1]",
+                  "@bush_up[2]",       "gb3_cloud_up_1",
                   "effect_wave_fog_1", "effect_wave_fog_2"};
         return c;
     }());

@@ -14,8 +14,8 @@ TableScene& scene() {
                            "gb8_fog_2", "gb8_dragon", "gb8_light_global"},
                           numberedNames("gb8_tree_%1%", 1, 5),
                           {"gb8_chad", "gb8_fire", "gb8_par_1"}});
-        c.draw = joined({{"gb8_back", "effect_wave_cloudbig", "effect_cloud_cloud_up", "gb8_cover_1",
-                          "gb8_fog_1"},
+        c.draw = joined({{"gb8_back", "effect_wave_cloudbig", "effect_cloud_cloud_up",
+                          "gb8_cover_1", "gb8_fog_1"},
                          numberedNames("gb8_tree_%1%", 1, 5),
                          {"gb8_cover_2", "gb8_fog_2", "gb8_cover_3", "gb8_fire", "gb8_par_1",
                           "gb8_dragon", "gb8_light_global"}});

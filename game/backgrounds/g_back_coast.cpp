@@ -12,8 +12,8 @@ TableScene& scene() {
         c.surfs = {"effect_surf_wave1_1", "effect_surf_wave1_1", "effect_surf_wave1_1",
                    "effect_surf_wave1_1", "effect_surf_wave2_1", "effect_surf_wave2_1",
                    "effect_surf_wave2_1"};
-        c.nodes = {"gb9_back", "gb9_cover_1", "gb9_sea", "gb9_trees", "gb9_stones",
-                   "gb9_shadow_1", "gb9_shadow_2"};
+        c.nodes = {"gb9_back",   "gb9_cover_1",  "gb9_sea",     "gb9_trees",
+                   "gb9_stones", "gb9_shadow_1", "gb9_shadow_2"};
         c.draw = {"gb9_back",
                   "gb9_sea",
                   "effect_surf_wave2_1#1",

@@ -9,9 +9,10 @@ TableScene& scene() {
         SceneContent c;
         c.clouds = {"effect_cloud_cloud_up"};
         c.surfs = {"effect_surf_ray_1"};
-        c.nodes = joined({{"gb10_back", "gb10_cover_1", "gb10_cover_2", "gb10_ray_global"},
-                          numberedNames("gb10_light_%1%", 1, 10),
-                          {"gb10_gem_1", "gb10_gem_2", "gb10_gem_3", "gb10_dust_1", "gb10_smoke_1"}});
+        c.nodes =
+            joined({{"gb10_back", "gb10_cover_1", "gb10_cover_2", "gb10_ray_global"},
+                    numberedNames("gb10_light_%1%", 1, 10),
+                    {"gb10_gem_1", "gb10_gem_2", "gb10_gem_3", "gb10_dust_1", "gb10_smoke_1"}});
         c.draw = joined({{"gb10_back", "effect_cloud_cloud_up", "gb10_cover_1", "gb10_smoke_1",
                           "gb10_gem_1", "gb10_gem_2", "gb10_gem_3", "gb10_dust_1"},
                          numberedNames("gb10_light_%1%", 1, 10),

@@ -17,12 +17,23 @@ TableScene& scene() {
         c.countKey = "num_boats";
         c.arrayKey = "boat_node";
         c.maxCount = 10;
-        c.draw = {"effect_wave_back",        "effect_wave_coast",       "effect_surf_ripples1_1",
-                  "effect_surf_ripples2_1",  "effect_surf_ripples3_1",  "effect_surf_surfdark1_1",
-                  "effect_surf_surfdark2_1", "effect_surf_surf4_1",     "effect_surf_surf4_2",
-                  "effect_surf_surf3_1",     "effect_surf_surf3_2",     "effect_surf_surf2_1",
-                  "effect_surf_surf2_2",     "effect_surf_surf1_1",     "effect_surf_surf1_2",
-                  "effect_cloud_clouds",     "*"};
+        c.draw = {"effect_wave_back",
+                  "effect_wave_coast",
+                  "effect_surf_ripples1_1",
+                  "effect_surf_ripples2_1",
+                  "effect_surf_ripples3_1",
+                  "effect_surf_surfdark1_1",
+                  "effect_surf_surfdark2_1",
+                  "effect_surf_surf4_1",
+                  "effect_surf_surf4_2",
+                  "effect_surf_surf3_1",
+                  "effect_surf_surf3_2",
+                  "effect_surf_surf2_1",
+                  "effect_surf_surf2_2",
+                  "effect_surf_surf1_1",
+                  "effect_surf_surf1_2",
+                  "effect_cloud_clouds",
+                  "*"};
         return c;
     }());
     return theScene;

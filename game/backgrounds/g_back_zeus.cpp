@@ -13,8 +13,8 @@ template <size_t N>
 int loadNodeArray(std::array<zest::NodePtr, N>& nodes, const zest::Lua::StackValue& table,
                   const std::string& tableName, const char* countKey, const char* key) {
     for (zest::NodePtr& n : nodes) n.reset();
-    const int count = cappedCount(table[countKey].toInt(), static_cast<int>(N),
-                                  tableName + "." + countKey);
+    const int count =
+        cappedCount(table[countKey].toInt(), static_cast<int>(N), tableName + "." + countKey);
     if (count <= 0) return 0;
     const zest::Lua::StackValue array = table[key];
     if (!isTableOrLogged(array, tableName + "." + key)) return 0;

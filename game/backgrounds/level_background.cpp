@@ -63,10 +63,11 @@ void readSounds(LevelBackground::Record& r, const std::string& file) {
     const zest::Lua::StackValue names = sounds["sound_surr_name"];
     const zest::Lua::StackValue times = sounds["sound_surr_time"];
     if (!names.isTable() || !times.isTable()) {
-        ZLOGF(zest::kLogError,
-              boost::format("background [%1%]: [sounds.sound_surr_name] or [sounds.sound_surr_time] "
-                            "is no table; no ambient sounds") %
-                  file);
+        ZLOGF(
+            zest::kLogError,
+            boost::format("background [%1%]: [sounds.sound_surr_name] or [sounds.sound_surr_time] "
+                          "is no table; no ambient sounds") %
+                file);
         return;
     }
     for (int i = 1; i <= count; ++i) {

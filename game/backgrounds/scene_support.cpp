@@ -3,8 +3,8 @@
 #include <boost/format.hpp>
 
 #include "backgrounds/level_background.h"
-#include "z_log.h"
 #include "shell/scene_nodes.h"
+#include "z_log.h"
 
 namespace backgrounds {
 
@@ -20,8 +20,9 @@ bool isTableOrLogged(const zest::Lua::StackValue& value, const std::string& name
 }
 
 void logBrokenDecor(const std::string& name, const std::string& what) {
-    ZLOGF(zest::kLogError, boost::format("background [%1%]: [%2%] cannot be read (%3%); left empty") %
-                               LevelBackground::currentFile() % name % what);
+    ZLOGF(zest::kLogError,
+          boost::format("background [%1%]: [%2%] cannot be read (%3%); left empty") %
+              LevelBackground::currentFile() % name % what);
 }
 
 std::string scenarioTableName(int scenario) {

@@ -13,7 +13,9 @@ namespace backgrounds {
 
 namespace {
 
-int variantCount(int n) { return n >= SurfSpawner::kMaxVariants + 1 ? SurfSpawner::kMaxVariants : n; }
+int variantCount(int n) {
+    return n >= SurfSpawner::kMaxVariants + 1 ? SurfSpawner::kMaxVariants : n;
+}
 
 std::string variantName(const std::string& base, int i) {
     return base + (boost::format("_%1%") % i).str();
@@ -130,7 +132,8 @@ void SurfSpawner::spawnOne() {
         p2 = zest::randomPointInCircle(endCircle_.x, endCircle_.y, endCircle_.r);
     }
     const zest::hgeVector o = parent_.getPosition();
-    if (zest::FxPtr fx = node->getFx()) fx->startWithEnd(p1.x + o.x, p1.y + o.y, p2.x + o.x, p2.y + o.y);
+    if (zest::FxPtr fx = node->getFx())
+        fx->startWithEnd(p1.x + o.x, p1.y + o.y, p2.x + o.x, p2.y + o.y);
     nodes_[free] = node;
     used_[free] = true;
     ++liveCount_;

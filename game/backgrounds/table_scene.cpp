@@ -83,7 +83,8 @@ bool TableScene::load(int scenario) {
     scenarioTable_ = scenarioTableName(scenario);
     // Only scenes with scenario entries need the table.
     bool needsTable = !content_.countKey.empty() || !content_.positionKey.empty();
-    for (const std::string& n : content_.nodes) needsTable = needsTable || (!n.empty() && n[0] == '@');
+    for (const std::string& n : content_.nodes)
+        needsTable = needsTable || (!n.empty() && n[0] == '@');
     const zest::Lua::StackValue table = backgroundGlobal(scenarioTable_);
     const bool tableOk = needsTable && isTableOrLogged(table, scenarioTable_);
 
@@ -104,9 +105,8 @@ bool TableScene::load(int scenario) {
     counted_ = 0;
     for (zest::NodePtr& n : countedNodes_) n.reset();
     if (tableOk && content_.maxCount > 0) {
-        const int count =
-            cappedCount(table[content_.countKey].toInt(), content_.maxCount,
-                        scenarioTable_ + "." + content_.countKey);
+        const int count = cappedCount(table[content_.countKey].toInt(), content_.maxCount,
+                                      scenarioTable_ + "." + content_.countKey);
         const zest::Lua::StackValue array = table[content_.arrayKey];
         if (count > 0 && isTableOrLogged(array, scenarioTable_ + "." + content_.arrayKey)) {
             for (int i = 1; i <= count; ++i) countedNodes_[i - 1] = sceneNode(array[i].toString());

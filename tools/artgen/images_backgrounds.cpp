@@ -36,7 +36,8 @@ bool gradient(const std::string& dir, const std::string& name, Rgba top, Rgba bo
 }
 
 // Rolling hills along the bottom: `levels` bands, each darker in front.
-bool hills(const std::string& dir, const std::string& name, Rgba colour, float base, unsigned seed) {
+bool hills(const std::string& dir, const std::string& name, Rgba colour, float base,
+           unsigned seed) {
     Canvas c(512, 128);
     for (int band = 0; band < 3; ++band) {
         const float top = base + band * 22.f;
@@ -60,7 +61,9 @@ bool frame(const std::string& dir, const std::string& name, Rgba colour, unsigne
             const float wobble = 0.06f * std::sin(std::atan2(ny, nx) * 7.f + seed);
             return (1.0f + wobble - std::sqrt(nx * nx + ny * ny)) * 60.f;
         },
-        [&](float x, float y) { return shade(colour, 0.8f + 0.4f * hashNoise(int(x) / 4, int(y) / 4, seed)); });
+        [&](float x, float y) {
+            return shade(colour, 0.8f + 0.4f * hashNoise(int(x) / 4, int(y) / 4, seed));
+        });
     return c.savePng(out(dir, name));
 }
 
@@ -176,7 +179,8 @@ bool star(const std::string& dir) {
 
 bool leaf(const std::string& dir, const std::string& name, Rgba colour) {
     Canvas c(20, 14);
-    c.fill([](float x, float y) { return std::max(sdCircle(x, y, 10, 0, 13), sdCircle(x, y, 10, 14, 13)); },
+    c.fill([](float x,
+              float y) { return std::max(sdCircle(x, y, 10, 0, 13), sdCircle(x, y, 10, 14, 13)); },
            colour);
     return c.savePng(out(dir, name));
 }
@@ -202,18 +206,25 @@ bool foam(const std::string& dir) {
 
 bool boat(const std::string& dir) {
     Canvas c(96, 72);
-    c.fillOutlined([](float x, float y) { return sdPolygon(x, y, {{6, 52}, {90, 52}, {74, 68}, {20, 68}}); },
-                   rgb(140, 86, 44), rgb(80, 46, 20), 2);
+    c.fillOutlined(
+        [](float x, float y) {
+            return sdPolygon(x, y, {{6, 52}, {90, 52}, {74, 68}, {20, 68}});
+        },
+        rgb(140, 86, 44), rgb(80, 46, 20), 2);
     c.fill([](float x, float y) { return sdBox(x, y, 48, 30, 2, 24); }, rgb(90, 60, 30));
-    c.fillOutlined([](float x, float y) { return sdPolygon(x, y, {{52, 8}, {86, 46}, {52, 46}}); },
-                   rgb(246, 240, 220), rgb(170, 160, 140), 2);
+    c.fillOutlined(
+        [](float x, float y) {
+            return sdPolygon(x, y, {{52, 8}, {86, 46}, {52, 46}});
+        },
+        rgb(246, 240, 220), rgb(170, 160, 140), 2);
     return c.savePng(out(dir, "boat"));
 }
 
 bool gem(const std::string& dir, const std::string& name, Rgba colour) {
     Canvas c(32, 32);
-    c.fillOutlined([](float x, float y) { return sdPolygon(x, y, regularPolygon(6, 16, 16, 14, 0)); },
-                   colour, shade(colour, 0.55f), 2);
+    c.fillOutlined(
+        [](float x, float y) { return sdPolygon(x, y, regularPolygon(6, 16, 16, 14, 0)); }, colour,
+        shade(colour, 0.55f), 2);
     return c.savePng(out(dir, name));
 }
 
@@ -240,25 +251,45 @@ void addBackgroundArt(std::vector<Job>& jobs) {
     auto add = [&jobs](const std::string& name, Maker make) {
         jobs.push_back({{"back/" + name + ".png"}, std::move(make)});
     };
-    add("sky_meadow", [](const std::string& d) { return gradient(d, "sky_meadow", rgb(120, 176, 232), rgb(250, 236, 196), 1); });
-    add("sky_cave", [](const std::string& d) { return gradient(d, "sky_cave", rgb(40, 24, 34), rgb(110, 60, 40), 2); });
-    add("sky_lab", [](const std::string& d) { return gradient(d, "sky_lab", rgb(16, 40, 52), rgb(40, 96, 96), 3); });
-    add("sky_night", [](const std::string& d) { return gradient(d, "sky_night", rgb(8, 12, 40), rgb(44, 52, 96), 4); });
-    add("hills_meadow", [](const std::string& d) { return hills(d, "hills_meadow", rgb(92, 150, 70), 50, 1); });
-    add("cave_frame", [](const std::string& d) { return frame(d, "cave_frame", rgb(70, 50, 44), 3); });
-    add("lab_frame", [](const std::string& d) { return frame(d, "lab_frame", rgb(50, 70, 80), 4); });
-    add("fog", [](const std::string& d) { return band(d, "fog", 1024, 96, rgb(255, 255, 255, 110), 3); });
-    add("cloudbig", [](const std::string& d) { return band(d, "cloudbig", 1024, 160, rgb(230, 200, 190, 120), 2); });
-    add("sea_back", [](const std::string& d) { return sea(d, "sea_back", rgb(30, 90, 150), rgb(90, 170, 210), 768); });
-    add("sea_coast", [](const std::string& d) { return band(d, "sea_coast", 1024, 64, rgb(230, 214, 160, 230), 5); });
+    add("sky_meadow", [](const std::string& d) {
+        return gradient(d, "sky_meadow", rgb(120, 176, 232), rgb(250, 236, 196), 1);
+    });
+    add("sky_cave", [](const std::string& d) {
+        return gradient(d, "sky_cave", rgb(40, 24, 34), rgb(110, 60, 40), 2);
+    });
+    add("sky_lab", [](const std::string& d) {
+        return gradient(d, "sky_lab", rgb(16, 40, 52), rgb(40, 96, 96), 3);
+    });
+    add("sky_night", [](const std::string& d) {
+        return gradient(d, "sky_night", rgb(8, 12, 40), rgb(44, 52, 96), 4);
+    });
+    add("hills_meadow",
+        [](const std::string& d) { return hills(d, "hills_meadow", rgb(92, 150, 70), 50, 1); });
+    add("cave_frame",
+        [](const std::string& d) { return frame(d, "cave_frame", rgb(70, 50, 44), 3); });
+    add("lab_frame",
+        [](const std::string& d) { return frame(d, "lab_frame", rgb(50, 70, 80), 4); });
+    add("fog",
+        [](const std::string& d) { return band(d, "fog", 1024, 96, rgb(255, 255, 255, 110), 3); });
+    add("cloudbig", [](const std::string& d) {
+        return band(d, "cloudbig", 1024, 160, rgb(230, 200, 190, 120), 2);
+    });
+    add("sea_back", [](const std::string& d) {
+        return sea(d, "sea_back", rgb(30, 90, 150), rgb(90, 170, 210), 768);
+    });
+    add("sea_coast", [](const std::string& d) {
+        return band(d, "sea_coast", 1024, 64, rgb(230, 214, 160, 230), 5);
+    });
     add("cloud", [](const std::string& d) { return cloud(d, "cloud", rgb(255, 255, 255, 220)); });
-    add("cloud_dark", [](const std::string& d) { return cloud(d, "cloud_dark", rgb(120, 110, 130, 200)); });
+    add("cloud_dark",
+        [](const std::string& d) { return cloud(d, "cloud_dark", rgb(120, 110, 130, 200)); });
     add("tree", [](const std::string& d) { return tree(d, "tree", rgb(60, 130, 60)); });
     add("tree_dark", [](const std::string& d) { return tree(d, "tree_dark", rgb(30, 60, 50)); });
     add("columns", [](const std::string& d) { return columns(d, "columns", 4, 256, 160); });
     add("temple", [](const std::string& d) { return temple(d); });
     add("moon", [](const std::string& d) { return disc(d, "moon", 80, rgb(250, 244, 210), 0); });
-    add("glow", [](const std::string& d) { return disc(d, "glow", 64, rgb(255, 210, 120, 200), 1.f); });
+    add("glow",
+        [](const std::string& d) { return disc(d, "glow", 64, rgb(255, 210, 120, 200), 1.f); });
     add("star", [](const std::string& d) { return star(d); });
     add("leaf", [](const std::string& d) { return leaf(d, "leaf", rgb(200, 150, 40)); });
     add("petal", [](const std::string& d) { return leaf(d, "petal", rgb(246, 160, 200)); });
@@ -268,9 +299,12 @@ void addBackgroundArt(std::vector<Job>& jobs) {
     add("gem_red", [](const std::string& d) { return gem(d, "gem_red", rgb(220, 50, 60)); });
     add("gem_green", [](const std::string& d) { return gem(d, "gem_green", rgb(50, 200, 90)); });
     add("gem_blue", [](const std::string& d) { return gem(d, "gem_blue", rgb(60, 110, 230)); });
-    jobs.push_back({{"sound/back_wind.wav"}, [](const std::string& d) { return ambient(d, "back_wind", 2.5f, 0.02f, 1); }});
-    jobs.push_back({{"sound/back_water.wav"}, [](const std::string& d) { return ambient(d, "back_water", 2.0f, 0.15f, 2); }});
-    jobs.push_back({{"sound/back_drip.wav"}, [](const std::string& d) { return ambient(d, "back_drip", 0.6f, 0.5f, 3); }});
+    jobs.push_back({{"sound/back_wind.wav"},
+                    [](const std::string& d) { return ambient(d, "back_wind", 2.5f, 0.02f, 1); }});
+    jobs.push_back({{"sound/back_water.wav"},
+                    [](const std::string& d) { return ambient(d, "back_water", 2.0f, 0.15f, 2); }});
+    jobs.push_back({{"sound/back_drip.wav"},
+                    [](const std::string& d) { return ambient(d, "back_drip", 0.6f, 0.5f, 3); }});
 }
 
 }  // namespace artgen

@@ -18,13 +18,13 @@ std::string cloud(const std::string& fx, int x, int y, const std::string& start,
                   const std::string& end, int moveType = 1) {
     return "{ node = 't_cloud', fx = '" + fx + "', rect_start_area = " + start +
            ", rect_end_area = " + end + ", rect_full_area = { 0, 0, 0, 0 }, pos_start = { " +
-           std::to_string(x) + ", " + std::to_string(y) + " }, move_type = " +
-           std::to_string(moveType) + " }";
+           std::to_string(x) + ", " + std::to_string(y) +
+           " }, move_type = " + std::to_string(moveType) + " }";
 }
 
 std::string layer(int dir, int min, int max, const std::string& clouds, int count) {
-    return "{ dir_border = " + std::to_string(dir) + ", limit_border_min = " +
-           std::to_string(min) + ", limit_border_max = " + std::to_string(max) +
+    return "{ dir_border = " + std::to_string(dir) + ", limit_border_min = " + std::to_string(min) +
+           ", limit_border_max = " + std::to_string(max) +
            ", num_clouds = " + std::to_string(count) + ", clouds = { " + clouds + " } }";
 }
 
@@ -39,9 +39,9 @@ TEST_F(CloudLayerTest, EachTableCloudIsALayerAndItsSuccessorsKeepIt) {
     std::string clouds;
     for (int i = 0; i < 3; ++i) {
         const std::string x = std::to_string(100 * i);
-        clouds += cloud("t_blink_1", 100 * i, 0, "{ " + x + ", 0, " + x + ", 0 }",
-                        "{ 0, 0, 0, 0 }") +
-                  ",";
+        clouds +=
+            cloud("t_blink_1", 100 * i, 0, "{ " + x + ", 0, " + x + ", 0 }", "{ 0, 0, 0, 0 }") +
+            ",";
     }
     CloudLayer l;
     l.load(table(layer(0, 0, 0, clouds, 3)));
@@ -104,9 +104,9 @@ TEST_F(CloudLayerTest, ACloudCutToOnePixelOrLessKeepsAOnePixelPicture) {
                           Case{CloudLayer::kDown, 0, 850}, Case{CloudLayer::kRight, 799, 0}}) {
         SCOPED_TRACE(::testing::Message() << c.dir << " " << c.x);
         CloudLayer l;
-        l.load(table(layer(c.dir, -5000, 800,
-                           cloud("t_drift", c.x, c.y, "{ 0, 0, 1, 1 }", "{ 2000, 0, 2001, 1 }"),
-                           1)));
+        l.load(
+            table(layer(c.dir, -5000, 800,
+                        cloud("t_drift", c.x, c.y, "{ 0, 0, 1, 1 }", "{ 2000, 0, 2001, 1 }"), 1)));
         l.advance();
         float x, y, w, h;
         l.slot(0).node->image().textureRect(x, y, w, h);
@@ -141,10 +141,9 @@ TEST_F(CloudLayerTest, TheMoveTypeChoosesWhichCoordinateOfTheEndIsDrawn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.moveType);
         CloudLayer l;
-        l.load(table(layer(0, 0, 0,
-                           cloud("t_drift", 50, 60, "{ 0, 0, 1, 1 }", "{ 300, 400, 301, 401 }",
-                                 c.moveType),
-                           1)));
+        l.load(table(layer(
+            0, 0, 0,
+            cloud("t_drift", 50, 60, "{ 0, 0, 1, 1 }", "{ 300, 400, 301, 401 }", c.moveType), 1)));
         const zest::FxPtr fx = l.slot(0).node->getFx();
         ASSERT_TRUE(fx);
         EXPECT_FLOAT_EQ(fx->startX(), 50);
@@ -158,10 +157,11 @@ TEST_F(CloudLayerTest, TheMoveTypeChoosesWhichCoordinateOfTheEndIsDrawn) {
 
 TEST_F(CloudLayerTest, ARandomFirstPlacementLiesInTheFullArea) {
     CloudLayer l;
-    l.load(table("{ num_clouds = 1, clouds = { { node = 't_cloud', fx = 't_drift', "
-                 "rect_start_area = { 0, 0, 1, 1 }, rect_end_area = { 0, 0, 1, 1 }, "
-                 "rect_full_area = { 500, 600, 510, 610 }, is_random_appear = true, "
-                 "pos_start = { 1, 1 } } } }"));
+    l.load(
+        table("{ num_clouds = 1, clouds = { { node = 't_cloud', fx = 't_drift', "
+              "rect_start_area = { 0, 0, 1, 1 }, rect_end_area = { 0, 0, 1, 1 }, "
+              "rect_full_area = { 500, 600, 510, 610 }, is_random_appear = true, "
+              "pos_start = { 1, 1 } } } }"));
     const zest::FxPtr fx = l.slot(0).node->getFx();
     EXPECT_GE(fx->startX(), 500);
     EXPECT_LT(fx->startX(), 510);
@@ -182,8 +182,8 @@ TEST_F(CloudLayerTest, AThirtyFirstCloudIsDropped) {
 
 TEST_F(CloudLayerTest, ACloudWhoseEffectCannotRunHandsOverAtOnce) {
     CloudLayer l;
-    l.load(table(layer(0, 0, 0, cloud("t_no_such_fx", 10, 0, "{ 40, 0, 41, 1 }", "{ 0, 0, 1, 1 }"),
-                       1)));
+    l.load(table(
+        layer(0, 0, 0, cloud("t_no_such_fx", 10, 0, "{ 40, 0, 41, 1 }", "{ 0, 0, 1, 1 }"), 1)));
     ASSERT_EQ(l.cloudCount(), 1);
     const std::shared_ptr<zest::ImageNode> first = l.slot(0).node;
     // Its successor (slot 1) is advanced in the same pass and hands over in

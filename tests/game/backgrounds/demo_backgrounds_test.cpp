@@ -45,8 +45,12 @@ TEST_F(DemoBackgroundsTest, EveryDemoLevelPlaysOverItsOwnSceneCoveringTheScreen)
     shell::setGameConfigLua(&lua);
     resetBackgroundLuaState();
 
-    const char* const levels[] = {"level_0_basic_01",   "level_0_basic_02", "level_0_basic_04",
-                                  "level_0_basic_03",   "level_0_reserve_01", "level_0_med_01",
+    const char* const levels[] = {"level_0_basic_01",
+                                  "level_0_basic_02",
+                                  "level_0_basic_04",
+                                  "level_0_basic_03",
+                                  "level_0_reserve_01",
+                                  "level_0_med_01",
                                   "level_extra_bonus_chapter0_01"};
     std::map<std::string, std::uint32_t> skyOfKey;
     for (const char* name : levels) {

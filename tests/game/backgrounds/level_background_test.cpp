@@ -26,8 +26,8 @@ std::string soundsTable(int count, int entries, int min, int max) {
 }
 
 TEST_F(LevelBackgroundTest, LoadRunsTheFileLoadsItsGroupsInOrderAndReadsItsSounds) {
-    writeBackground("g_back_x", "max_textures = 2 tex_num = { 301, 302 }\n" +
-                                    soundsTable(2, 2, 100, 200));
+    writeBackground("g_back_x",
+                    "max_textures = 2 tex_num = { 301, 302 }\n" + soundsTable(2, 2, 100, 200));
     EXPECT_TRUE(LevelBackground::load("g_back_x", 4));
     const LevelBackground::Record& r = LevelBackground::record();
     EXPECT_TRUE(r.loaded);
@@ -154,8 +154,8 @@ TEST_F(LevelBackgroundTest, AKeyLeavingTheFolderIsRefusedAndNothingLoads) {
 }
 
 TEST_F(LevelBackgroundTest, AnUnknownKeyRunsItsFileWithoutAScene) {
-    writeBackground("g_back_elsewhere", "max_textures = 1 tex_num = { 11 }\n" +
-                                            soundsTable(1, 1, 10, 11));
+    writeBackground("g_back_elsewhere",
+                    "max_textures = 1 tex_num = { 11 }\n" + soundsTable(1, 1, 10, 11));
     LevelBackground::load("g_back_elsewhere", 0);
     EXPECT_TRUE(LevelBackground::record().loaded);
     EXPECT_EQ(LevelBackground::record().soundCount, 1);

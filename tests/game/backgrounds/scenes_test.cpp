@@ -53,7 +53,8 @@ protected:
 
     static std::string leafTable() {
         return "{ node = 't_surf', num_nodes = 1, fx = 't_blink', num_fx = 1, min_surfs = 1, "
-               "max_surfs = 2, intersect_rect = { start = { 0, 0, 1, 1 }, endd = { 0, 0, 1, 1 } } }";
+               "max_surfs = 2, intersect_rect = { start = { 0, 0, 1, 1 }, endd = { 0, 0, 1, 1 } } "
+               "}";
     }
 };
 
@@ -86,10 +87,10 @@ TEST_F(ScenesTest, TheTempleWithNothingCountedDrawsItsFixedPartsAndFlaggedStars)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
         resetBackgroundLuaState();
-        loadBackground("g_back_zeus_night",
-                       zeusFile(c.flags, "{ moon = 'zeus_moon', num_tree_big = 0, "
-                                         "num_tree_small = 0, num_star_blink = 0, "
-                                         "num_leaf_effect = 0 }"));
+        loadBackground("g_back_zeus_night", zeusFile(c.flags,
+                                                     "{ moon = 'zeus_moon', num_tree_big = 0, "
+                                                     "num_tree_small = 0, num_star_blink = 0, "
+                                                     "num_leaf_effect = 0 }"));
         EXPECT_EQ(G_BACK_ZEUS::scene().drawList(), c.drawn);
     }
 }
@@ -115,7 +116,8 @@ TEST_F(ScenesTest, NumberedNodesFollowTheirPattern) {
     loadBackground("g_back_zeus_night", zeusFile("", "{ num_star_blink = 3 }"));
     const ZeusScene& z = G_BACK_ZEUS::scene();
     ASSERT_EQ(z.starBlinks(), 3);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(nameOf(z.starBlink(i)), "gb4_star_blink_" + std::to_string(i + 1));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(nameOf(z.starBlink(i)), "gb4_star_blink_" + std::to_string(i + 1));
 
     loadBackground("g_back_bonus", "");
     loadBackground("g_back_pompeii", "");
@@ -137,11 +139,12 @@ TEST_F(ScenesTest, NumberedNodesFollowTheirPattern) {
 }
 
 TEST_F(ScenesTest, TheScenarioNumberNamesTheTableItReads) {
-    loadBackground("g_back_atlant",
-                   "scenario_1 = { sun = 'sun_one', bush_down = { 'a', 'b' }, bush_up = { 'c', 'd' } }"
-                   " scenario_2 = { sun = 'sun_two', tree = 'tree_two', bush_down = { 'a', 'b' }, "
-                   "bush_up = { 'c', 'd' } }",
-                   2);
+    loadBackground(
+        "g_back_atlant",
+        "scenario_1 = { sun = 'sun_one', bush_down = { 'a', 'b' }, bush_up = { 'c', 'd' } }"
+        " scenario_2 = { sun = 'sun_two', tree = 'tree_two', bush_down = { 'a', 'b' }, "
+        "bush_up = { 'c', 'd' } }",
+        2);
     const TableScene& s = G_BACK_ATLANT::scene();
     EXPECT_EQ(s.scenarioTable(), "scenario_2");
     EXPECT_EQ(nameOf(s.node("@sun")), "sun_two");
@@ -180,13 +183,12 @@ TEST_F(ScenesTest, CountsBeyondTheScenesStorageAreCut) {
     leaves += "}";
     trees += "}";
     loadBackground("g_back_zeus_night",
-                   "leaf = " + leafTable() + zeusFile("", "{ num_tree_big = 25, tree_big_node = " +
-                                                          trees +
-                                                          ", num_tree_small = 21, tree_small_node = " +
-                                                          trees +
-                                                          ", num_star_blink = 150, "
-                                                          "num_leaf_effect = 12, leaf_effect = " +
-                                                          leaves + " }"));
+                   "leaf = " + leafTable() +
+                       zeusFile("", "{ num_tree_big = 25, tree_big_node = " + trees +
+                                        ", num_tree_small = 21, tree_small_node = " + trees +
+                                        ", num_star_blink = 150, "
+                                        "num_leaf_effect = 12, leaf_effect = " +
+                                        leaves + " }"));
     const ZeusScene& z = G_BACK_ZEUS::scene();
     EXPECT_EQ(z.treesBig(), 20);
     EXPECT_EQ(z.treesSmall(), 20);
@@ -196,7 +198,8 @@ TEST_F(ScenesTest, CountsBeyondTheScenesStorageAreCut) {
 
     std::string boats = "{";
     for (int i = 0; i < 11; ++i) boats += "'b',";
-    loadBackground("g_back_sea_boats", "scenario_1 = { num_boats = 11, boat_node = " + boats + "} }");
+    loadBackground("g_back_sea_boats",
+                   "scenario_1 = { num_boats = 11, boat_node = " + boats + "} }");
     EXPECT_EQ(G_BACK_SEA_BOATS::scene().countedNodes(), 10);
 }
 
@@ -211,13 +214,15 @@ TEST_F(ScenesTest, MissingTablesLeaveTheirPartEmpty) {
     // A scenario table without an array a count reaches.
     loadBackground("g_back_sea_boats", "scenario_1 = { num_boats = 2 }");
     EXPECT_EQ(G_BACK_SEA_BOATS::scene().countedNodes(), 0);
-    loadBackground("g_back_zeus_night", zeusFile("", "{ num_tree_big = 2, num_leaf_effect = 1, "
-                                                     "leaf_effect = { 'no_such_table' } }"));
+    loadBackground("g_back_zeus_night", zeusFile("",
+                                                 "{ num_tree_big = 2, num_leaf_effect = 1, "
+                                                 "leaf_effect = { 'no_such_table' } }"));
     EXPECT_EQ(G_BACK_ZEUS::scene().treesBig(), 0);
     EXPECT_FALSE(G_BACK_ZEUS::scene().leafSpawner(0).active());
     // A decor table whose inner tables are missing is left empty.
-    loadBackground("g_back_cave", "effect_wave_cloudbig = { node = 't_strip', dir = 1 } "
-                                  "effect_cloud_cloud_up = { num_clouds = 1, clouds = 5 }");
+    loadBackground("g_back_cave",
+                   "effect_wave_cloudbig = { node = 't_strip', dir = 1 } "
+                   "effect_cloud_cloud_up = { num_clouds = 1, clouds = 5 }");
     EXPECT_TRUE(G_BACK_CAVE::scene().strip(0).active());
     EXPECT_EQ(G_BACK_CAVE::scene().clouds(0).cloudCount(), 0);
 }

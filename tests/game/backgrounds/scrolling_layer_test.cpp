@@ -37,16 +37,16 @@ TEST_F(ScrollingLayerTest, EachStepWrapsTheOffsetIntoTheStrip) {
         float offset;
     };
     const Case cases[] = {
-        {ScrollingLayer::kRight, 3, 33, 99},  // 0, 3, ..., 99
-        {ScrollingLayer::kRight, 3, 34, 2},   // then 102 - 100
-        {ScrollingLayer::kLeft, 3, 1, 97},    // -3 + 100
-        {ScrollingLayer::kUp, 4, 10, 40},    // 40 px high: the tenth step reaches 0 -> 40
-        {ScrollingLayer::kDown, 4, 10, 0},    // 40 - 40
-        {ScrollingLayer::kLeft, 100, 1, 100}, // a whole width: the full picture again
+        {ScrollingLayer::kRight, 3, 33, 99},   // 0, 3, ..., 99
+        {ScrollingLayer::kRight, 3, 34, 2},    // then 102 - 100
+        {ScrollingLayer::kLeft, 3, 1, 97},     // -3 + 100
+        {ScrollingLayer::kUp, 4, 10, 40},      // 40 px high: the tenth step reaches 0 -> 40
+        {ScrollingLayer::kDown, 4, 10, 0},     // 40 - 40
+        {ScrollingLayer::kLeft, 100, 1, 100},  // a whole width: the full picture again
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "dir " << c.dir << " vel " << c.velocity << " steps "
-                                          << c.steps);
+        SCOPED_TRACE(::testing::Message()
+                     << "dir " << c.dir << " vel " << c.velocity << " steps " << c.steps);
         ScrollingLayer strip;
         strip.init("t_strip", 0, 0, c.velocity, c.dir);
         strip.advance(10 * c.steps);
@@ -60,8 +60,8 @@ TEST_F(ScrollingLayerTest, VelocitiesBeyondTheStripOrBelowZeroStayInRange) {
         float velocity;
     };
     const Case cases[] = {{ScrollingLayer::kRight, 250}, {ScrollingLayer::kLeft, 250},
-                          {ScrollingLayer::kRight, -7}, {ScrollingLayer::kLeft, -7},
-                          {ScrollingLayer::kDown, 95},  {ScrollingLayer::kUp, -130}};
+                          {ScrollingLayer::kRight, -7},  {ScrollingLayer::kLeft, -7},
+                          {ScrollingLayer::kDown, 95},   {ScrollingLayer::kUp, -130}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "dir " << c.dir << " vel " << c.velocity);
         ScrollingLayer strip;

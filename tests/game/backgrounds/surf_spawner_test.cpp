@@ -160,11 +160,12 @@ TEST_F(SurfSpawnerTest, LoadReadsTheTableAndRectanglesWinOverCircles) {
 
 TEST_F(SurfSpawnerTest, TheParentRestartsAsOneOfItsVariantsAndCarriesTheAreas) {
     SurfSpawner s;
-    s.load(table("{ node = 't_surf', num_nodes = 1, fx = 't_blink', num_fx = 1, "
-                 "min_surfs = 1, max_surfs = 2, num_every_time = 1, "
-                 "min_surfs_ver = 1, max_surfs_ver = 1, "
-                 "intersect_rect = { start = { 0, 0, 1, 1 }, endd = { 0, 0, 1, 1 } }, "
-                 "is_parent = true, parent_name = 't_parent', parent_num = 3 }"));
+    s.load(
+        table("{ node = 't_surf', num_nodes = 1, fx = 't_blink', num_fx = 1, "
+              "min_surfs = 1, max_surfs = 2, num_every_time = 1, "
+              "min_surfs_ver = 1, max_surfs_ver = 1, "
+              "intersect_rect = { start = { 0, 0, 1, 1 }, endd = { 0, 0, 1, 1 } }, "
+              "is_parent = true, parent_name = 't_parent', parent_num = 3 }"));
     ASSERT_TRUE(s.hasParent());
     std::set<std::string> seen;
     for (int i = 0; i < 60; ++i) {
