@@ -17,7 +17,7 @@
 
 namespace backgrounds_testing {
 
-// A 100 x 40 strip, a 200 x 50 cloud with its hot spot at the top-left, two
+// A 100 x 40 strip, a picture of size 0, a 200 x 50 cloud with its hot spot at the top-left, two
 // plain surf nodes; a 100 px/s drift that ends on arrival, a 100 ms blink,
 // the still "nofx" at (0, 0), a still variant "t_still_1" and three parent
 // variants of 50 ms at their own places.
@@ -27,10 +27,12 @@ local plain = { hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } }
 IMAGES = {
   t_strip = { x = 0, y = 0, w = 100, h = 40 },
   t_cloud = { x = 10, y = 20, w = 200, h = 50, hot_spot = { 0, 0 } },
+  t_empty = { x = 0, y = 0, w = 0, h = 0 },
 }
 NODES = {
   t_strip = { type = 1, image = "t_strip", node_data = plain },
   t_cloud = { type = 1, image = "t_cloud", node_data = plain },
+  t_empty = { type = 1, image = "t_empty", node_data = plain },
   t_surf_1 = { type = 1, image = "t_strip", node_data = plain },
   t_surf_2 = { type = 1, image = "t_strip", node_data = plain },
 }

@@ -87,11 +87,18 @@ TEST_F(ScrollingLayerTest, VelocitiesBeyondTheStripOrBelowZeroStayInRange) {
     EXPECT_FLOAT_EQ(strip.offset(), 50);
 }
 
-TEST_F(ScrollingLayerTest, AStripWithoutAPictureStaysStillAndDrawsNothing) {
-    ScrollingLayer strip;
-    strip.init("no_such_node", 5, 5, 3, ScrollingLayer::kRight);
-    strip.advance(100);
-    EXPECT_FLOAT_EQ(strip.offset(), 0);
+TEST_F(ScrollingLayerTest, AStripOfSizeZeroStaysStillAndDrawsNothing) {
+    setFrameMs(100);
+    for (int dir = ScrollingLayer::kLeft; dir <= ScrollingLayer::kDown; ++dir) {
+        SCOPED_TRACE(dir);
+        ScrollingLayer strip;
+        strip.init("t_empty", 5, 5, 3, dir);
+        ASSERT_FLOAT_EQ(strip.width(), 0);
+        platform->quads.clear();
+        strip.render();
+        EXPECT_FLOAT_EQ(strip.offset(), 0);
+        EXPECT_TRUE(platform->quads.empty());
+    }
 }
 
 // The pieces drawn in one render: their left, top, width and height.
