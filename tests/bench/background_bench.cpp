@@ -2,8 +2,8 @@
 // surf spawners held at their ceilings, two scrolling strips, one cloud
 // layer, the boats), drawn per frame on the real headless platform, against
 // the same quads submitted bare. The scene advances inside its render; its
-// update share is the scene frame run with the quads only recorded, not
-// drawn, over the full scene frame.
+// update share is that render with the quads only recorded, not drawn and
+// without a frame, over the full scene frame.
 //
 //   background_bench [frames = 300] [warm-up frames = 900]
 #include <SDL.h>
@@ -93,16 +93,20 @@ int main(int argc, char** argv) {
     backgrounds::LevelBackground::load("g_back_sea_boats", 1);
     const backgrounds::TableScene& sea = backgrounds::G_BACK_SEA_BOATS::scene();
 
+    // With `draw` off the quads are only recorded and no frame is begun: the
+    // time is the scene's own work (advancing and building its quads).
     auto sceneFrame = [&](bool draw) {
         rec.draw = draw;
         rec.quads.clear();
         const Uint64 t0 = SDL_GetPerformanceCounter();
         // The game's frame pass steps the frame tick the spawners chance on.
         shell::updateFrameTick();
-        rec.beginScene();
+        if (draw) rec.beginScene();
         backgrounds::LevelBackground::render();
-        rec.endScene();
-        gl.Finish();
+        if (draw) {
+            rec.endScene();
+            gl.Finish();
+        }
         return ms(t0, SDL_GetPerformanceCounter());
     };
     for (int i = 0; i < warmup; ++i) sceneFrame(true);
@@ -140,7 +144,7 @@ int main(int argc, char** argv) {
     std::printf("frames: %d after %d warm-up, delta %.4f s; %zu quads per frame\n", frames, warmup,
                 kDelta, quads.size());
     std::printf("spawners: %d live effects under ceilings summing to %d\n", live, ceilings);
-    std::printf("scene frame:  %.3f ms (update share %.3f ms, %.0f%%)\n", sceneMs, updateMs,
+    std::printf("scene frame:  %.3f ms (update share %.3f ms, %.1f%%)\n", sceneMs, updateMs,
                 100.0 * updateMs / sceneMs);
     std::printf("bare quads:   %.3f ms\n", bareMs);
     std::printf("ratio scene/bare: %.3f\n", sceneMs / bareMs);
