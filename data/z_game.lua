@@ -108,13 +108,13 @@ levels_mode = {
     level_extra_bonus_chapter0_01 = { name = "bonus" },
 }
 levels_back = {
-    level_0_basic_01 = { name = "g_back_meadow", scenario = 0 },
-    level_0_basic_02 = { name = "g_back_meadow", scenario = 0 },
-    level_0_basic_04 = { name = "g_back_meadow", scenario = 0 },
-    level_0_basic_03 = { name = "g_back_meadow", scenario = 0 },
-    level_0_reserve_01 = { name = "g_back_meadow", scenario = 0 },
-    level_0_med_01 = { name = "g_back_meadow", scenario = 0 },
-    level_extra_bonus_chapter0_01 = { name = "g_back_meadow", scenario = 0 },
+    level_0_basic_01 = { name = "g_back_meadow", scenario = 1 },
+    level_0_basic_02 = { name = "g_back_cave", scenario = 1 },
+    level_0_basic_04 = { name = "g_back_lab", scenario = 1 },
+    level_0_basic_03 = { name = "g_back_zeus_night", scenario = 1 },
+    level_0_reserve_01 = { name = "g_back_meadow", scenario = 2 },
+    level_0_med_01 = { name = "g_back_cave", scenario = 1 },
+    level_extra_bonus_chapter0_01 = { name = "g_back_sea_boats", scenario = 1 },
 }
 -- The music each level plays.
 levels_music = {

@@ -2,6 +2,7 @@
 
 #include <boost/format.hpp>
 
+#include "backgrounds/level_background.h"
 #include "field/chain_input.h"
 #include "field/field_effect_pools.h"
 #include "field/field_render.h"
@@ -10,7 +11,6 @@
 #include "level/interface_controller.h"
 #include "level/level_choice.h"
 #include "level/level_context.h"
-#include "level/standins_background.h"
 #include "level/standins_panels.h"
 #include "shell/content_errors.h"
 #include "shell/game_config.h"
@@ -196,7 +196,7 @@ bool startLevel() {
         field::resetFieldForLevel();
     }
 
-    LevelBackground::load(c.backgroundKey, backgroundScenario(c.levelName));
+    backgrounds::LevelBackground::load(c.backgroundKey, backgroundScenario(c.levelName));
     G_INT_TASK::load();
 
     c.levelMusic = nameIn("levels_music", c.levelName);
@@ -229,7 +229,7 @@ bool updateLevelScreen() {
     for (int id : {13, 14, 15}) shell::TipManager::offerTip(id, 0, -1000, -1000);
     G_MED::input();
     if (!c.levelRunning) return true;
-    LevelBackground::update();
+    backgrounds::LevelBackground::update();
     G_INTERFACE::input();
     if (fieldMode()) field::handleFieldInput();
     return true;
@@ -240,7 +240,7 @@ bool frameLevelScreen() {
     if (shell::isTransitionRunning() || c.levelPaused) return true;
     c.levelCalls.update();
     shell::TipManager::tick(0);
-    LevelBackground::frame();
+    backgrounds::LevelBackground::frame();
     G_INTERFACE::update();
     if (c.levelLoaded == 1) {
         for (int id = kLevelTipFirst; id <= kLevelTipLast; ++id)
@@ -253,7 +253,7 @@ bool frameLevelScreen() {
 }
 
 bool renderLevelScreen() {
-    LevelBackground::render();
+    backgrounds::LevelBackground::render();
     if (fieldMode()) field::renderField();
     G_INTERFACE::render();
     levelContext.levelEffects.render();
@@ -269,7 +269,7 @@ void leaveLevel() {
     LevelContext& c = levelContext;
     shell::closeWindow(shell::WindowId::LEVEL_SCREEN);
     c.levelEffects.clear();
-    LevelBackground::unload();
+    backgrounds::LevelBackground::unload();
     G_INTERFACE::leave();
     if (fieldMode()) field::clearFieldEffects();
     zest::freeTextureGroup(kLevelTextures);

@@ -78,6 +78,7 @@ int run(const std::string& dataDir) {
     addFonts(jobs);
     addSounds(jobs);
     addParticles(jobs);
+    addBackgroundArt(jobs);
 
     int made = 0, failed = 0;
     for (const Job& job : jobs) {

@@ -144,6 +144,10 @@ bool makeBlackShell(const std::string& dir) {
 
 }  // namespace
 
+bool writeAmbientWav(const std::string& path, const std::vector<float>& samples) {
+    return writeWav(path, samples);
+}
+
 void addSounds(std::vector<Job>& jobs) {
     jobs.push_back({{"sound/click.wav"}, makeClick});
     jobs.push_back({{"sound/select.wav"}, makeSelect});

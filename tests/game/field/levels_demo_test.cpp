@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "field/chip_skins.h"
 #include "field/spawn_schedule.h"
@@ -58,7 +59,10 @@ TEST_F(FieldTest, DemoLevelsStart) {
     ASSERT_EQ(
         zest::Lua::State::instance().doFile(dir.write("dirs.lua", "dir_leveldata = 'levels\\\\'")),
         0);
-    for (const char* name : {"level_0_basic_01", "level_0_basic_02", "level_0_basic_04"}) {
+    const std::pair<const char*, const char*> levels[] = {{"level_0_basic_01", "g_back_meadow"},
+                                                          {"level_0_basic_02", "g_back_cave"},
+                                                          {"level_0_basic_04", "g_back_lab"}};
+    for (const auto& [name, backgroundKey] : levels) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(field_testing::startLevelByName(name));
         const GameField& f = gameField();
@@ -70,7 +74,7 @@ TEST_F(FieldTest, DemoLevelsStart) {
         EXPECT_GT(present, 100);
         EXPECT_GT(border, 0);
         EXPECT_GT(f.hintIdleTime, 0);
-        EXPECT_EQ(level::levelContext.backgroundKey, "g_back_meadow");
+        EXPECT_EQ(level::levelContext.backgroundKey, backgroundKey);
     }
     EXPECT_EQ(gameField().counters.value[CountMonoliths], 1);  // level_0_basic_04's mega monolith
     EXPECT_FALSE(platform->logged("border_color"));

@@ -1,0 +1,193 @@
+#include "backgrounds/level_background.h"
+
+#include <boost/format.hpp>
+#include <memory>
+
+#include "backgrounds/scenes.h"
+#include "z_core.h"
+#include "z_log.h"
+#include "z_random.h"
+#include "z_safe_file.h"
+#include "z_sound.h"
+#include "z_texture.h"
+
+namespace backgrounds {
+
+namespace {
+
+std::unique_ptr<zest::Lua::State>& luaState() {
+    static std::unique_ptr<zest::Lua::State> state(new zest::Lua::State());
+    return state;
+}
+
+LevelBackground::Record theRecord;
+LevelBackground::Services theServices;
+
+void loadGroup(int id) {
+    if (theServices.loadGroup)
+        theServices.loadGroup(id);
+    else
+        zest::loadTextureGroup(id);
+}
+void freeGroup(int id) {
+    if (theServices.freeGroup)
+        theServices.freeGroup(id);
+    else
+        zest::freeTextureGroup(id);
+}
+void playAmbient(const std::string& name) {
+    if (theServices.playSound)
+        theServices.playSound(name);
+    else
+        zest::playSound(name, -1000);
+}
+
+// The key's scene, by the table of keys in the order every dispatch compares them.
+const SceneEntry* sceneOf(const std::string& key) {
+    for (const SceneEntry& e : sceneTable())
+        if (key == e.key) return &e;
+    return nullptr;
+}
+
+void readSounds(LevelBackground::Record& r, const std::string& file) {
+    r.soundCount = 0;
+    zest::Lua::StackValue sounds = backgroundLuaState().global("sounds");
+    if (!sounds.isTable()) {
+        ZLOGF(zest::kLogError,
+              boost::format("background [%1%]: [sounds] is no table; no ambient sounds") % file);
+        return;
+    }
+    int count = sounds["sound_surr_num"].toInt();
+    if (count > LevelBackground::kMaxSounds) count = LevelBackground::kMaxSounds;
+    if (count <= 0) return;
+    const zest::Lua::StackValue names = sounds["sound_surr_name"];
+    const zest::Lua::StackValue times = sounds["sound_surr_time"];
+    if (!names.isTable() || !times.isTable()) {
+        ZLOGF(
+            zest::kLogError,
+            boost::format("background [%1%]: [sounds.sound_surr_name] or [sounds.sound_surr_time] "
+                          "is no table; no ambient sounds") %
+                file);
+        return;
+    }
+    for (int i = 1; i <= count; ++i) {
+        const zest::Lua::StackValue t = times[i];
+        if (!t.isTable()) {
+            ZLOGF(zest::kLogError,
+                  boost::format("background [%1%]: [sounds.sound_surr_time][%2%] is no table; "
+                                "only the first %3% ambient sounds") %
+                      file % i % (i - 1));
+            return;
+        }
+        const int k = r.soundCount;
+        r.soundNames[k] = names[i].toString();
+        r.soundMinMs[k] = t[1].toInt();
+        r.soundMaxMs[k] = t[2].toInt();
+        r.soundIntervalMs[k] = zest::randomInRange(r.soundMinMs[k], r.soundMaxMs[k]);
+        r.soundElapsedMs[k] = 0;
+        ++r.soundCount;
+    }
+}
+
+}  // namespace
+
+zest::Lua::State& backgroundLuaState() { return *luaState(); }
+
+void resetBackgroundLuaState() { luaState().reset(new zest::Lua::State()); }
+
+namespace LevelBackground {
+
+const Record& record() { return theRecord; }
+
+void setServices(const Services& services) { theServices = services; }
+
+std::string backgroundFile(const std::string& key) {
+    return "config_gamedata\\g_back\\" + key + ".lua";
+}
+
+const std::string& currentFile() {
+    static std::string file;
+    file = backgroundFile(theRecord.key);
+    return file;
+}
+
+bool load(const std::string& key, int scenario) {
+    Record& r = theRecord;
+    if (r.texturesLoaded) unload();
+    // The key becomes part of a path: it must name a file inside the folder.
+    if (key.find('/') != std::string::npos || key.find('\\') != std::string::npos ||
+        key.find("..") != std::string::npos) {
+        ZLOGF(zest::kLogError,
+              boost::format("background key [%1%] leaves the background folder; nothing loaded") %
+                  key);
+        return true;
+    }
+    r.key = key;
+    r.scenario = scenario;
+    const std::string file = backgroundFile(key);
+    // A file that does not run is logged by the binding; the load goes on
+    // with whatever the state holds.
+    zest::Lua::State& lua = backgroundLuaState();
+    lua.doFile(file);
+
+    int count = lua.global("max_textures").toInt();
+    if (count > kMaxTextureGroups) {
+        ZLOGF(zest::kLogError,
+              boost::format("background [%1%]: max_textures %2% is more than %3%; only the first "
+                            "%3% groups load") %
+                  file % count % kMaxTextureGroups);
+        count = kMaxTextureGroups;
+    }
+    r.textureCount = 0;
+    const zest::Lua::StackValue groups = lua.global("tex_num");
+    if (count > 0 && !groups.isTable()) {
+        ZLOGF(zest::kLogError,
+              boost::format("background [%1%]: [tex_num] is no table; no texture groups") % file);
+        count = 0;
+    }
+    for (int i = 1; i <= count; ++i) {
+        r.textureGroups[r.textureCount] = groups[i].toInt();
+        loadGroup(r.textureGroups[r.textureCount]);
+        ++r.textureCount;
+    }
+    r.texturesLoaded = true;
+
+    readSounds(r, file);
+
+    if (const SceneEntry* scene = sceneOf(key)) scene->load(scenario);
+    r.loaded = true;
+    return true;
+}
+
+void unload() {
+    Record& r = theRecord;
+    if (!r.loaded) return;
+    for (int i = 0; i < r.textureCount; ++i) freeGroup(r.textureGroups[i]);
+    r.texturesLoaded = false;
+    r.loaded = false;
+}
+
+void update() {}
+
+void frame() {
+    Record& r = theRecord;
+    if (!r.loaded) return;
+    const int d = zest::getFrameDeltaMs();
+    for (int i = 0; i < r.soundCount; ++i) {
+        r.soundElapsedMs[i] += d;
+        if (r.soundElapsedMs[i] > r.soundIntervalMs[i]) {
+            playAmbient(r.soundNames[i]);
+            r.soundElapsedMs[i] = 0;
+            r.soundIntervalMs[i] = zest::randomInRange(r.soundMinMs[i], r.soundMaxMs[i]);
+        }
+    }
+}
+
+void render() {
+    const Record& r = theRecord;
+    if (!r.loaded) return;
+    if (const SceneEntry* scene = sceneOf(r.key)) scene->render();
+}
+
+}  // namespace LevelBackground
+}  // namespace backgrounds

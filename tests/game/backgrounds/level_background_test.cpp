@@ -1,0 +1,244 @@
+#include "backgrounds/level_background.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "background_fixture.h"
+#include "backgrounds/scenes.h"
+
+namespace backgrounds {
+namespace {
+
+using LevelBackgroundTest = backgrounds_testing::BackgroundTest;
+using Calls = std::vector<std::string>;
+
+std::string soundsTable(int count, int entries, int min, int max) {
+    std::string names, times;
+    for (int i = 1; i <= entries; ++i) {
+        names += "'s" + std::to_string(i) + "',";
+        times += "{" + std::to_string(min) + "," + std::to_string(max) + "},";
+    }
+    return "sounds = { sound_surr_num = " + std::to_string(count) + ", sound_surr_name = {" +
+           names + "}, sound_surr_time = {" + times + "} }\n";
+}
+
+TEST_F(LevelBackgroundTest, LoadRunsTheFileLoadsItsGroupsInOrderAndReadsItsSounds) {
+    writeBackground("g_back_x",
+                    "max_textures = 2 tex_num = { 301, 302 }\n" + soundsTable(2, 2, 100, 200));
+    EXPECT_TRUE(LevelBackground::load("g_back_x", 4));
+    const LevelBackground::Record& r = LevelBackground::record();
+    EXPECT_TRUE(r.loaded);
+    EXPECT_EQ(r.key, "g_back_x");
+    EXPECT_EQ(r.scenario, 4);
+    EXPECT_EQ(takeCalls(), (Calls{"load 301", "load 302"}));
+    ASSERT_EQ(r.soundCount, 2);
+    EXPECT_EQ(r.soundNames[1], "s2");
+    EXPECT_EQ(r.soundMinMs[1], 100);
+    EXPECT_EQ(r.soundMaxMs[1], 200);
+    LevelBackground::unload();
+    EXPECT_EQ(takeCalls(), (Calls{"free 301", "free 302"}));
+    EXPECT_FALSE(r.loaded);
+    EXPECT_FALSE(r.texturesLoaded);
+}
+
+TEST_F(LevelBackgroundTest, CountsBeyondTheRecordAreCut) {
+    struct Case {
+        const char* what;
+        std::string file;
+        int groups, sounds;
+    };
+    std::string manyGroups = "max_textures = 25 tex_num = {";
+    for (int i = 1; i <= 25; ++i) manyGroups += std::to_string(i) + ",";
+    manyGroups += "}\n";
+    const Case cases[] = {
+        {"25 sounds", soundsTable(25, 25, 10, 20), 0, 20},
+        {"25 groups", manyGroups + soundsTable(0, 0, 0, 0), 20, 0},
+        {"a negative count", soundsTable(-3, 2, 10, 20), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetBackgroundLuaState();
+        writeBackground("g_back_x", c.file);
+        LevelBackground::load("g_back_x", 0);
+        EXPECT_EQ(LevelBackground::record().textureCount, c.groups);
+        EXPECT_EQ(static_cast<int>(takeCalls().size()), c.groups);
+        EXPECT_EQ(LevelBackground::record().soundCount, c.sounds);
+        LevelBackground::unload();
+        takeCalls();
+    }
+}
+
+TEST_F(LevelBackgroundTest, IntervalsAreDrawnBelowTheirMaximum) {
+    struct Case {
+        int min, max;
+        std::set<int> allowed;
+    };
+    std::set<int> wide;
+    for (int v = 3000; v < 3010; ++v) wide.insert(v);
+    const Case cases[] = {{3000, 3000, {3000}}, {3000, 3001, {3000}}, {3000, 3010, wide}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.max);
+        writeBackground("g_back_x", soundsTable(1, 1, c.min, c.max));
+        std::set<int> seen;
+        for (int i = 0; i < 100; ++i) {
+            LevelBackground::load("g_back_x", 0);
+            seen.insert(LevelBackground::record().soundIntervalMs[0]);
+        }
+        EXPECT_EQ(seen, c.allowed);
+    }
+}
+
+TEST_F(LevelBackgroundTest, ASoundPlaysOnceItsIntervalIsExceededAndCountsAgainFromZero) {
+    writeBackground("g_back_x", soundsTable(1, 1, 3000, 3000));
+    LevelBackground::load("g_back_x", 0);
+    takeCalls();
+    setFrameMs(16);
+    for (int frame = 1; frame <= 187; ++frame) LevelBackground::frame();
+    EXPECT_TRUE(takeCalls().empty());
+    EXPECT_EQ(LevelBackground::record().soundElapsedMs[0], 2992);
+    LevelBackground::frame();  // 3008 ms gathered
+    EXPECT_EQ(takeCalls(), (Calls{"play s1"}));
+    EXPECT_EQ(LevelBackground::record().soundElapsedMs[0], 0);
+    for (int frame = 1; frame <= 187; ++frame) LevelBackground::frame();
+    EXPECT_TRUE(takeCalls().empty());
+    LevelBackground::frame();
+    EXPECT_EQ(takeCalls(), (Calls{"play s1"}));
+}
+
+TEST_F(LevelBackgroundTest, ASecondLoadFreesTheFirstGroupsBeforeTheSecondFileRuns) {
+    writeBackground("g_back_a", "marker = 'a' max_textures = 1 tex_num = { 11 }");
+    writeBackground("g_back_b", "marker = 'b' max_textures = 1 tex_num = { 12 }");
+    LevelBackground::Services s;
+    s.loadGroup = [this](int id) { calls.push_back("load " + std::to_string(id)); };
+    s.freeGroup = [this](int id) {
+        calls.push_back("free " + std::to_string(id) + " after file " +
+                        backgroundLuaState().global("marker").toString());
+    };
+    LevelBackground::setServices(s);
+    LevelBackground::load("g_back_a", 0);
+    LevelBackground::load("g_back_b", 0);
+    EXPECT_EQ(takeCalls(), (Calls{"load 11", "free 11 after file a", "load 12"}));
+}
+
+TEST_F(LevelBackgroundTest, UnloadingWithNothingLoadedDoesNothing) {
+    LevelBackground::unload();
+    writeBackground("g_back_a", "max_textures = 1 tex_num = { 11 }");
+    LevelBackground::load("g_back_a", 0);
+    LevelBackground::unload();
+    LevelBackground::unload();
+    EXPECT_EQ(takeCalls(), (Calls{"load 11", "free 11"}));
+    // Nothing runs either.
+    setFrameMs(100000);
+    LevelBackground::frame();
+    LevelBackground::render();
+    LevelBackground::update();
+    EXPECT_TRUE(takeCalls().empty());
+}
+
+TEST_F(LevelBackgroundTest, AKeyLeavingTheFolderIsRefusedAndNothingLoads) {
+    dir.write("config_gamedata/escaped.lua", "escaped = true max_textures = 1 tex_num = { 9 }");
+    dir.write("config_gamedata/g_back/a/b.lua", "escaped = true max_textures = 1 tex_num = { 9 }");
+    writeBackground("g_back_a", "max_textures = 1 tex_num = { 11 }");
+    for (const char* key : {"../escaped", "..\\escaped", "a/b", "a\\b", "a..b"}) {
+        SCOPED_TRACE(key);
+        LevelBackground::load("g_back_a", 0);
+        takeCalls();
+        LevelBackground::load(key, 0);
+        EXPECT_EQ(takeCalls(), (Calls{"free 11"}));
+        EXPECT_FALSE(LevelBackground::record().loaded);
+        EXPECT_TRUE(backgroundLuaState().global("escaped").isNil());
+    }
+}
+
+TEST_F(LevelBackgroundTest, AnUnknownKeyRunsItsFileWithoutAScene) {
+    writeBackground("g_back_elsewhere",
+                    "max_textures = 1 tex_num = { 11 }\n" + soundsTable(1, 1, 10, 11));
+    LevelBackground::load("g_back_elsewhere", 0);
+    EXPECT_TRUE(LevelBackground::record().loaded);
+    EXPECT_EQ(LevelBackground::record().soundCount, 1);
+    platform->quads.clear();
+    LevelBackground::render();
+    EXPECT_TRUE(platform->quads.empty());
+    setFrameMs(20);
+    LevelBackground::frame();
+    EXPECT_EQ(takeCalls(), (Calls{"load 11", "play s1"}));
+}
+
+TEST_F(LevelBackgroundTest, MissingTablesLeaveTheirPartEmptyAndTheLevelGoesOn) {
+    struct Case {
+        const char* file;
+        int groups, sounds;
+    };
+    const Case cases[] = {
+        {"max_textures = 2", 0, 0},
+        {"max_textures = 1 tex_num = { 5 } sounds = 3", 1, 0},
+        {"sounds = { sound_surr_num = 2, sound_surr_name = { 'a', 'b' } }", 0, 0},
+        {"sounds = { sound_surr_num = 2, sound_surr_name = { 'a', 'b' }, "
+         "sound_surr_time = { { 1, 2 } } }",
+         0, 1},
+        {"this is no lua", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        resetBackgroundLuaState();
+        writeBackground("g_back_x", c.file);
+        LevelBackground::load("g_back_x", 0);
+        EXPECT_TRUE(LevelBackground::record().loaded);
+        EXPECT_EQ(LevelBackground::record().textureCount, c.groups);
+        EXPECT_EQ(LevelBackground::record().soundCount, c.sounds);
+        LevelBackground::unload();
+    }
+}
+
+TEST_F(LevelBackgroundTest, AFileInheritsTheGlobalsItLeavesUnset) {
+    writeBackground("g_back_a", "max_textures = 1 tex_num = { 11 }");
+    writeBackground("g_back_b", "-- sets nothing");
+    LevelBackground::load("g_back_a", 0);
+    LevelBackground::load("g_back_b", 0);
+    EXPECT_EQ(takeCalls(), (Calls{"load 11", "free 11", "load 11"}));
+}
+
+TEST_F(LevelBackgroundTest, TheTwoSeaKeysBuildOneSceneFromTheirOwnFiles) {
+    const std::string boats =
+        " scenario_1 = { num_boats = %, boat_node = { 't_strip', 't_strip', 't_strip' } }";
+    std::string two = boats, three = boats;
+    two.replace(two.find('%'), 1, "2");
+    three.replace(three.find('%'), 1, "3");
+    writeBackground("g_back_sea_boats", two);
+    writeBackground("g_back_sea_boats_blue", three);
+    TableScene* first = &G_BACK_SEA_BOATS::scene();
+    LevelBackground::load("g_back_sea_boats", 1);
+    EXPECT_EQ(G_BACK_SEA_BOATS::scene().countedNodes(), 2);
+    LevelBackground::load("g_back_sea_boats_blue", 1);
+    EXPECT_EQ(G_BACK_SEA_BOATS::scene().countedNodes(), 3);
+    EXPECT_EQ(&G_BACK_SEA_BOATS::scene(), first);
+}
+
+TEST_F(LevelBackgroundTest, WhilePausedTheSceneMovesAndTheSoundsWait) {
+    writeBackground("g_back_sea_boats",
+                    soundsTable(1, 1, 1000, 1000) +
+                        "effect_wave_back = { node = 't_strip', start_pos = { 0, 0 }, vel = 1, "
+                        "dir = 2 } scenario_0 = { num_boats = 0 }");
+    LevelBackground::load("g_back_sea_boats", 0);
+    takeCalls();
+    setFrameMs(100);
+    LevelBackground::frame();
+    LevelBackground::render();
+    EXPECT_FLOAT_EQ(G_BACK_SEA_BOATS::scene().strip(0).offset(), 10);
+    // Paused: the level's frame step does not run, its render does.
+    for (int i = 0; i < 15; ++i) LevelBackground::render();
+    EXPECT_FLOAT_EQ(G_BACK_SEA_BOATS::scene().strip(0).offset(), 60);  // 160 on a 100-pixel strip
+    EXPECT_TRUE(takeCalls().empty());
+    EXPECT_EQ(LevelBackground::record().soundElapsedMs[0], 100);
+    // Afterwards the elapsed time goes on from where it stood.
+    for (int i = 0; i < 9; ++i) LevelBackground::frame();
+    EXPECT_TRUE(takeCalls().empty());
+    LevelBackground::frame();
+    EXPECT_EQ(takeCalls(), (Calls{"play s1"}));
+}
+
+}  // namespace
+}  // namespace backgrounds
