@@ -40,13 +40,17 @@ for i, name in ipairs(cells) do
 	NODES[name] = { type = 1, image = name, node_data = nd(0, 0, 0.5, 0.5) }
 end
 
--- The darkening behind a window: it fades in, and out with the window.
+-- The darkening behind a window: it fades in, and out with the window. An
+-- effect sets the whole look of its node, so it runs on a holder and the
+-- dark plate under it keeps its own size and colour.
 FX.windows_shadow_appear = { stopflags = 1, lifetime = 250,
-	color_a = { type = 1, param = 0, data = { 0, 0, 0, 250, 150, 150 } } }
+	color_a = { type = 1, param = 0, data = { 0, 0, 0, 250, 255, 255 } } }
 FX.windows_shadow_disappear_normal = { stopflags = 1, lifetime = 300,
-	color_a = { type = 1, param = 0, data = { 0, 150, 150, 300, 0, 0 } } }
-NODES.windows_shadow = { type = 1, image = "map_white", fx = "windows_shadow_appear",
+	color_a = { type = 1, param = 0, data = { 0, 255, 255, 300, 0, 0 } } }
+NODES.windows_shadow_plate = { type = 1, image = "map_white",
 	node_data = nd(0, 0, 128, 96, { 150, 0, 0, 0 }) }
+NODES.windows_shadow = { type = 0, fx = "windows_shadow_appear", node_data = nd(0, 0),
+	children = { "windows_shadow_plate" } }
 
 -- The start card unrolls from its middle line, settles with a small swell,
 -- and rolls up again when it closes; the logo drops in and fades out.
@@ -154,8 +158,10 @@ for mode, parts in pairs(cards) do
 	local children = { "a35_card_plate" }
 	for _, name in ipairs(parts[1]) do children[#children + 1] = name end
 	NODES["a35_win_" .. mode] = { type = 0, node_data = nd(512, 384), children = children }
-	NODES["a35_win_" .. mode .. "_logo"] = { type = 1, image = "a35_logo_" .. mode,
-		node_data = nd(0, -185) }
+	NODES["a35_logo_" .. mode .. "_picture"] = { type = 1, image = "a35_logo_" .. mode,
+		node_data = nd(0, 0) }
+	NODES["a35_win_" .. mode .. "_logo"] = { type = 0, node_data = nd(0, -185),
+		children = { "a35_logo_" .. mode .. "_picture" } }
 	title("nt_a35_" .. mode .. "_level", 0, -128)
 	button("a35_ok_" .. mode, 0, 185, "Play")
 end
@@ -182,15 +188,15 @@ failed("puzzle", { { "menu", "Main menu" }, { "restart", "Try again" }, { "skip"
 NODES.a36_panel_plate.node_data = nd(0, 0, 1.6, 1)
 
 -- Window 4: the pause menu, one menu of buttons per kind of level.
-NODES.a4_panel_plate = { type = 1, image = "a36_panel", node_data = nd(0, 0, 0.75, 1.55) }
-title("a4_title", 0, -200, "Paused")
+NODES.a4_panel_plate = { type = 1, image = "a36_panel", node_data = nd(0, 0, 0.75, 1.4) }
+title("a4_title", 0, -180, "Paused")
 NODES.a4_win = { type = 0, fx = "win_app_scale", node_data = nd(512, 384),
 	children = { "a4_panel_plate", "a4_title" } }
 local function menu(name, suffix, items)
 	local list = {}
 	for i, item in ipairs(items) do
 		local id = "a4_" .. item[1] .. suffix
-		button(id, 0, -130 + 56 * (i - 1), item[2], id)
+		button(id, 0, -115 + 56 * (i - 1), item[2], id)
 		list[#list + 1] = id
 	end
 	GUI[name] = { type = 6, node_data = nd(0, 0) }
