@@ -21,6 +21,7 @@
 #include "shell/standins_level.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
+#include "support/counting_node.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
 #include "z_core.h"
@@ -33,15 +34,7 @@ namespace {
 
 using shell::WindowId;
 
-// A node that counts how often it is drawn.
-class CountingNode : public zest::Node {
-public:
-    explicit CountingNode(int* draws) : draws_(draws) {}
-    void renderSelf() override { ++*draws_; }
-
-private:
-    int* draws_;
-};
+using testing_support::CountingNode;
 
 const char* const kLevel = "level_0_basic_01";
 

@@ -21,6 +21,7 @@
 #include "shell/standins.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
+#include "support/counting_node.h"
 #include "support/fake_platform.h"
 #include "z_input.h"
 #include "z_lua.h"
@@ -30,15 +31,7 @@
 namespace level_windows {
 namespace testing_windows {
 
-// A node that counts how often it is drawn.
-class CountingNode : public zest::Node {
-public:
-    explicit CountingNode(int* draws) : draws_(draws) {}
-    void renderSelf() override { ++*draws_; }
-
-private:
-    int* draws_;
-};
+using testing_support::CountingNode;
 
 // Buttons at fixed places, 100 x 40; menus list theirs.
 inline const char* const kDescriptors = R"(
