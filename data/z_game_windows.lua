@@ -6,19 +6,19 @@
 -- row i at index i. The prize number sits `prize_num_dposy` lower than its
 -- row when the prize has an icon.
 local function rows(x)
-    return { { x, -85 }, { x, -45 }, { x, -5 }, { x, 35 } }
+    return { { x, -95 }, { x, -55 }, { x, -15 }, { x, 25 } }
 end
 a35_levelstart = {
     normal_task_icon_pos = rows(-250),
     normal_task_desc_pos = rows(-215),
-    normal_prize_icon_pos = rows(125),
-    normal_prize_num_pos = rows(150),
-    normal_prize_desc_pos = rows(185),
+    normal_prize_icon_pos = rows(95),
+    normal_prize_num_pos = rows(120),
+    normal_prize_desc_pos = rows(155),
     puzzle_task_icon_pos = rows(-250),
     puzzle_task_desc_pos = rows(-215),
-    puzzle_prize_icon_pos = rows(125),
-    puzzle_prize_num_pos = rows(150),
-    puzzle_prize_desc_pos = rows(185),
+    puzzle_prize_icon_pos = rows(95),
+    puzzle_prize_num_pos = rows(120),
+    puzzle_prize_desc_pos = rows(155),
     prize_num_dposy = 0,
 }
 
