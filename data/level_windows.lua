@@ -24,7 +24,6 @@ local function card(name, text, image)
 		node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
 		children = { name .. "_plate", name .. "_text" } }
 end
-card("a35_level_start_card", "Click to start the level")
 card("a36_level_failed_card", "The level is lost. Click to try again")
 card("a7_level_summary_card", "The level is won. Click to go on")
 

@@ -7,6 +7,7 @@
 #include "level/level_context.h"
 #include "level/level_flow.h"
 #include "level/standins_panels.h"
+#include "level_windows/a36_level_failed.h"
 #include "shell/game_config.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
@@ -140,7 +141,7 @@ void stepFailure() {
         case 2:
             state.failureRunning = false;
             state.stepTimer.clear();
-            shell::A36_LEVEL_FAILED::open();
+            level_windows::A36_LEVEL_FAILED::open();
             break;
         default:
             break;

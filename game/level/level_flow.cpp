@@ -12,6 +12,7 @@
 #include "level/level_choice.h"
 #include "level/level_context.h"
 #include "level/standins_panels.h"
+#include "level_windows/a35_level_start.h"
 #include "shell/content_errors.h"
 #include "shell/game_config.h"
 #include "shell/gameplay_log.h"
@@ -211,7 +212,7 @@ bool startLevel() {
     c.levelCalls.clear();
     shell::writeGameplayLog(levelStartLogLine(c.levelName, profile.chapter, profile.level_type,
                                               profile.level_common, c.levelModeName));
-    shell::A35_LEVEL_START::open();
+    level_windows::A35_LEVEL_START::open();
     return true;
 }
 

@@ -5,6 +5,8 @@
 
 #include "field/field_model.h"
 #include "level/level_context.h"
+#include "level_windows/a4_ingame.h"
+#include "shell/key_bindings.h"
 #include "shell/player_profile.h"
 #include "shell/standins.h"
 #include "shell/standins_level.h"
@@ -20,8 +22,16 @@
 namespace level {
 
 namespace G_INT_MENU {
-LEVEL_STANDIN_PANEL_PASSES_IMPL
+void load() {}
+// Escape on the running level opens the in-game menu.
+void input() {
+    if (shell::keyEscape.isReleased()) level_windows::A4_INGAME::open();
 }
+void update() {}
+void render() {}
+void show() {}
+void hide() {}
+}  // namespace G_INT_MENU
 namespace G_INT_VIEW {
 LEVEL_STANDIN_PANEL_PASSES_IMPL
 bool interfaceHidden = false;

@@ -24,6 +24,7 @@ namespace level {
     void show();                   \
     void hide();
 
+// The menu panel's input opens the in-game menu on Escape.
 namespace G_INT_MENU {
 LEVEL_STANDIN_PANEL_PASSES
 }

@@ -1,6 +1,7 @@
 // STAND-INS: see standins_front.h.
 #include "shell/standins_front.h"
 
+#include "level/level_flow.h"
 #include "shell/entry.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
@@ -11,7 +12,6 @@
 
 namespace shell {
 
-bool modalFlag = false;
 bool loadingLogoPhase = false;
 bool loadingBarPhase = false;
 int HallEntry = 0;
@@ -78,7 +78,14 @@ void A23_COMICS::closeNow() {
 
 void A25_TREASURES::open() {
     note("A25_TREASURES::open");
+    registerWindowHandlers(WindowId::A25_TREASURES, update, nullptr, nullptr);
     openWindow(WindowId::A25_TREASURES);
+}
+bool A25_TREASURES::update() {
+    if (HallEntry == 5 && !isTransitionRunning() &&
+        (keyClick.isReleased() || keyEscape.isReleased()))
+        requestTransition(TransitionKind::TreasuresToInGameMenu);
+    return true;
 }
 void A25_TREASURES::close() {
     note("A25_TREASURES::close");
@@ -87,10 +94,16 @@ void A25_TREASURES::close() {
 
 void TrophyBook::update(int) {}
 
+void A14_ABORT::open() {
+    note("A14_ABORT::open");
+    level::rollBackLevelTotals();
+    requestTransition(TransitionKind::AbortedLevelToMainMenu);
+}
 void A14_ABORT::closeNow() {
     note("A14_ABORT::closeNow");
     closeWindow(WindowId::A14_ABORT);
 }
+void A5_OPTIONS::open() { note("A5_OPTIONS::open"); }
 void A15_CONTINUE::closeNow() {
     note("A15_CONTINUE::closeNow");
     closeWindow(WindowId::A15_CONTINUE);

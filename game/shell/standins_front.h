@@ -14,9 +14,6 @@
 
 namespace shell {
 
-// The dialogs' shared modal flag.
-extern bool modalFlag;
-
 // The logo and loading window, 13.
 namespace A13_LOADING {
 // Opens the window (no maker logos here: the loading phase starts at once)
@@ -47,9 +44,13 @@ void open(const std::string& script);  // opens window 23
 void closeNow();                       // closes window 23
 }  // namespace A23_COMICS
 
+// The treasures hall: opening opens window 25. Entered from the in-game menu
+// (HallEntry 5) a click or Escape asks for the way back to the paused level
+// and its menu.
 namespace A25_TREASURES {
 void open();   // opens window 25
 void close();  // closes window 25
+bool update();
 }  // namespace A25_TREASURES
 // Where the treasures hall was entered from (0 main menu, 1 city map,
 // 2 level, 3 castle, 4 hero wall, 5 in-game menu) and whether its way back
@@ -57,8 +58,14 @@ void close();  // closes window 25
 extern int HallEntry;
 extern bool HallWallLink;
 
+// The abort question: no question yet, opening it answers yes at once (the
+// level's totals go back, the level is left for the main menu).
 namespace A14_ABORT {
+void open();
 void closeNow();  // closes window 14
+}  // namespace A14_ABORT
+namespace A5_OPTIONS {
+void open();  // only noted
 }
 namespace A15_CONTINUE {
 void closeNow();  // closes window 15

@@ -21,10 +21,7 @@ int unlockedHeroSlot = -1;
 namespace {
 void note(const char* name) { standInCalls().push_back(name); }
 
-constexpr int kStartCloseMs = 400;
-
-zest::NodePtr startCard, failedCard, summaryCard;
-CountdownTimer startClosing;
+zest::NodePtr summaryCard;
 
 // Opens a level window: its handlers, its card, and the level's pause.
 void openLevelWindow(WindowId id, zest::NodePtr& card, const char* cardNode, WindowHandler update,
@@ -57,51 +54,6 @@ void TipManager::tick(int) {}
 bool isTipWindowOpen() { return false; }
 void unlockHelpPages(const std::string&) { note("unlockHelpPages"); }
 
-void A35_LEVEL_START::open() {
-    note("A35_LEVEL_START::open");
-    startClosing.clear();
-    openLevelWindow(WindowId::A35_LEVEL_START, startCard, "a35_level_start_card", update, frame,
-                    render);
-}
-
-bool A35_LEVEL_START::update() {
-    if (startClosing.running || !clicked()) return true;
-    const level::LevelContext& c = level::levelContext;
-    int v = c.levelMusicVolume / 6;
-    if (v == 0) v = 3;
-    zest::slideSoundVolume(c.levelMusic, v, kStartCloseMs);
-    startClosing.start(kStartCloseMs);
-    return true;
-}
-
-bool A35_LEVEL_START::frame() {
-    if (!startClosing.running || !startClosing.update()) return true;
-    level::levelContext.levelPaused = false;
-    closeWindow(WindowId::A35_LEVEL_START);
-    startCard.reset();
-    level::beginLevelPlay();
-    return true;
-}
-
-bool A35_LEVEL_START::render() { return drawCard(startCard); }
-
-void A36_LEVEL_FAILED::open() {
-    note("A36_LEVEL_FAILED::open");
-    openLevelWindow(WindowId::A36_LEVEL_FAILED, failedCard, "a36_level_failed_card", update,
-                    nullptr, render);
-}
-
-void A36_LEVEL_FAILED::closeNow() {
-    closeLevelWindow("A36_LEVEL_FAILED::closeNow", WindowId::A36_LEVEL_FAILED, failedCard);
-}
-
-bool A36_LEVEL_FAILED::update() {
-    if (clicked()) requestTransition(TransitionKind::RestartLevel);
-    return true;
-}
-
-bool A36_LEVEL_FAILED::render() { return drawCard(failedCard); }
-
 void A7_LEVEL_SUMMARY::open() {
     note("A7_LEVEL_SUMMARY::open");
     // Without the prize slot machine there is nothing to wait for: the level
@@ -130,20 +82,6 @@ bool A7_LEVEL_SUMMARY::update() {
 }
 
 bool A7_LEVEL_SUMMARY::render() { return drawCard(summaryCard); }
-
-void A4_INGAME::open() {
-    note("A4_INGAME::open");
-    registerWindowHandlers(WindowId::A4_INGAME, update, nullptr, nullptr);
-    openWindow(WindowId::A4_INGAME);
-}
-void A4_INGAME::closeNow() {
-    note("A4_INGAME::closeNow");
-    closeWindow(WindowId::A4_INGAME);
-}
-bool A4_INGAME::update() {
-    if (clicked()) closeNow();
-    return true;
-}
 
 void A44_GAME_HELP::open() {
     note("A44_GAME_HELP::open");

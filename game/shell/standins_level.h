@@ -23,25 +23,6 @@ void tick(int context);                            // does nothing
 bool isTipWindowOpen();                              // false
 void unlockHelpPages(const std::string& levelName);  // does nothing
 
-// The level start window: a card that says a click starts. It pauses the
-// level; a click lowers the music to a sixth of the level's volume (3 when
-// that gives 0) over 400 ms, and when that has run the window closes, the
-// pause ends and the level's play begins.
-namespace A35_LEVEL_START {
-void open();
-bool update();
-bool frame();
-bool render();
-}  // namespace A35_LEVEL_START
-
-// The level failed window pauses the level; a click asks for the restart.
-namespace A36_LEVEL_FAILED {
-void open();
-void closeNow();
-bool update();
-bool render();
-}  // namespace A36_LEVEL_FAILED
-
 // The level summary pauses the level; a click asks for its way out: to the
 // hero wall when a hero slot is waiting, to the final comic at the game's
 // end, the early way back to the map in chapter 0 after its first two
@@ -53,13 +34,7 @@ bool update();
 bool render();
 }  // namespace A7_LEVEL_SUMMARY
 
-// The in-level menu and the game help: opening opens the window, a click
-// closes it.
-namespace A4_INGAME {
-void open();
-void closeNow();
-bool update();
-}  // namespace A4_INGAME
+// The game help: opening opens the window, a click closes it.
 namespace A44_GAME_HELP {
 void open();
 void closeNow();

@@ -1,6 +1,8 @@
 #include "shell/transitions.h"
 
 #include "level/level_flow.h"
+#include "level_windows/a36_level_failed.h"
+#include "level_windows/a4_ingame.h"
 #include "shell/game_config.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
@@ -66,7 +68,7 @@ void showLoadingBar() {
 // A level is left from its summary or its failure window, whichever is open.
 void closeLevelEndWindows() {
     if (isWindowOpen(WindowId::A7_LEVEL_SUMMARY)) A7_LEVEL_SUMMARY::closeNow();
-    if (isWindowOpen(WindowId::A36_LEVEL_FAILED)) A36_LEVEL_FAILED::closeNow();
+    if (isWindowOpen(WindowId::A36_LEVEL_FAILED)) level_windows::A36_LEVEL_FAILED::closeNow();
 }
 
 // The curtain that closes over the scene.
@@ -161,7 +163,7 @@ const TransitionRow kTransitions[] = {
     {K::AbortedLevelToMainMenu, Curtain::Cloud, kPlain,
      [] {
          A14_ABORT::closeNow();
-         A4_INGAME::closeNow();
+         if (isWindowOpen(W::A4_INGAME)) level_windows::A4_INGAME::closeNow();
          level::leaveLevel();
          M_MAP::open();
          A2_MAIN_MENU::open(W::NONE);
@@ -355,7 +357,7 @@ const TransitionRow kTransitions[] = {
      }},
     {K::FailedLevelToMainMenu, Curtain::Cloud, kPlain,
      [] {
-         A36_LEVEL_FAILED::closeNow();
+         level_windows::A36_LEVEL_FAILED::closeNow();
          level::leaveLevel();
          M_MAP::open();
          A2_MAIN_MENU::open(W::NONE);
@@ -368,8 +370,8 @@ const TransitionRow kTransitions[] = {
      }},
     {K::RestartLevel, Curtain::LoadingCloud, kPlain,
      [] {
-         if (isWindowOpen(W::A36_LEVEL_FAILED)) A36_LEVEL_FAILED::closeNow();
-         if (isWindowOpen(W::A4_INGAME)) A4_INGAME::closeNow();
+         if (isWindowOpen(W::A36_LEVEL_FAILED)) level_windows::A36_LEVEL_FAILED::closeNow();
+         if (isWindowOpen(W::A4_INGAME)) level_windows::A4_INGAME::closeNow();
          level::leaveLevel();
          level::enterLevel();
      }},

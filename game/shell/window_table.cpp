@@ -15,6 +15,8 @@
 
 namespace shell {
 
+bool modalFlag = false;
+
 namespace {
 
 struct WindowHandlers {

@@ -26,6 +26,7 @@ void addFonts(std::vector<Job>& jobs);
 void addSounds(std::vector<Job>& jobs);
 void addParticles(std::vector<Job>& jobs);
 void addBackgroundArt(std::vector<Job>& jobs);
+void addWindowImages(std::vector<Job>& jobs);
 
 // Writes bytes to a file through a temporary one and a rename.
 bool writeFileAtomically(const std::string& path, const std::string& bytes);

@@ -79,6 +79,7 @@ int run(const std::string& dataDir) {
     addSounds(jobs);
     addParticles(jobs);
     addBackgroundArt(jobs);
+    addWindowImages(jobs);
 
     int made = 0, failed = 0;
     for (const Job& job : jobs) {

@@ -10,6 +10,7 @@
 
 #include "level/level_context.h"
 #include "level/standins_panels.h"
+#include "level_windows/a36_level_failed.h"
 #include "shell/game_config.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
@@ -194,14 +195,16 @@ TEST_F(InterfaceControllerTest, AFailedLevelRollsBackAndOpensItsWindowAfterItsSt
     EXPECT_FALSE(levelContext.levelRunning);
     EXPECT_EQ(shell::playerProfile.score, 100);
     frames(69);  // 6900 ms of the 1500 + 3500 + 2000
-    EXPECT_EQ(calls("A36_LEVEL_FAILED::open"), 0);
+    EXPECT_FALSE(shell::isWindowOpen(shell::WindowId::A36_LEVEL_FAILED));
     EXPECT_TRUE(GI::state.failureRunning);
     frames(5);
-    EXPECT_EQ(calls("A36_LEVEL_FAILED::open"), 1);
+    EXPECT_TRUE(shell::isWindowOpen(shell::WindowId::A36_LEVEL_FAILED));
     EXPECT_FALSE(GI::state.failureRunning);
-    // The request stays, but the sequence never runs again.
+    // The request stays, but the sequence never runs again: the window is
+    // not built a second time.
+    const zest::NodePtr shown = level_windows::A36_LEVEL_FAILED::window().window;
     frames(100);
-    EXPECT_EQ(calls("A36_LEVEL_FAILED::open"), 1);
+    EXPECT_EQ(level_windows::A36_LEVEL_FAILED::window().window, shown);
     EXPECT_FALSE(GI::state.failureRunning);
 }
 
@@ -209,13 +212,14 @@ TEST_F(InterfaceControllerTest, WinAndFailureDecideByWhatCameFirst) {
     struct Case {
         const char* what;
         int failureFramesFirst;  // -1: both in the same frame
-        const char* opened;
-        const char* notOpened;
+        shell::WindowId opened;
+        shell::WindowId notOpened;
     };
+    using W = shell::WindowId;
     const Case cases[] = {
-        {"the same frame: the win", -1, "A7_LEVEL_SUMMARY::open", "A36_LEVEL_FAILED::open"},
-        {"a win after the failure began", 1, "A36_LEVEL_FAILED::open", "A7_LEVEL_SUMMARY::open"},
-        {"a win late in the failure", 50, "A36_LEVEL_FAILED::open", "A7_LEVEL_SUMMARY::open"},
+        {"the same frame: the win", -1, W::A7_LEVEL_SUMMARY, W::A36_LEVEL_FAILED},
+        {"a win after the failure began", 1, W::A36_LEVEL_FAILED, W::A7_LEVEL_SUMMARY},
+        {"a win late in the failure", 50, W::A36_LEVEL_FAILED, W::A7_LEVEL_SUMMARY},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -225,8 +229,8 @@ TEST_F(InterfaceControllerTest, WinAndFailureDecideByWhatCameFirst) {
         if (c.failureFramesFirst >= 0) frames(c.failureFramesFirst);
         GI::state.winRequested = true;
         framesWithTimer(150);
-        EXPECT_EQ(calls(c.opened), 1);
-        EXPECT_EQ(calls(c.notOpened), 0);
+        EXPECT_TRUE(shell::isWindowOpen(c.opened));
+        EXPECT_FALSE(shell::isWindowOpen(c.notOpened));
         shell::clearWindowTable();
     }
 }

@@ -10,6 +10,7 @@
 
 #include "level/level_context.h"
 #include "level/standins_panels.h"
+#include "level_windows/a35_level_start.h"
 #include "shell/content_errors.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
@@ -20,6 +21,7 @@
 #include "shell/standins_level.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
+#include "support/counting_node.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
 #include "z_core.h"
@@ -32,15 +34,7 @@ namespace {
 
 using shell::WindowId;
 
-// A node that counts how often it is drawn.
-class CountingNode : public zest::Node {
-public:
-    explicit CountingNode(int* draws) : draws_(draws) {}
-    void renderSelf() override { ++*draws_; }
-
-private:
-    int* draws_;
-};
+using testing_support::CountingNode;
 
 const char* const kLevel = "level_0_basic_01";
 
@@ -163,8 +157,7 @@ TEST_F(LevelFlowTest, EnteringStartsTheChosenLevelPausedBehindItsStartWindow) {
         EXPECT_TRUE(l.levelPaused);  // the start window holds the level
         EXPECT_TRUE(shell::isWindowOpen(WindowId::LEVEL_SCREEN));
         EXPECT_TRUE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
-        const std::vector<std::string> calls = {"unlockHelpPages", "TipManager::clearQueue",
-                                                "A35_LEVEL_START::open"};
+        const std::vector<std::string> calls = {"unlockHelpPages", "TipManager::clearQueue"};
         EXPECT_EQ(shell::standInCalls(), calls);
         EXPECT_FALSE(shell::gameFailed());
         leaveLevel();
@@ -333,26 +326,24 @@ TEST_F(LevelFlowTest, ShiftRAndRightRestartTheLevelWithTheCheatsOn) {
     }
 }
 
-// The start card holds the level until a click; the music then sinks for
-// 400 ms, after which the window is gone and, after the start phase, the
+// The start card holds the level until it is closed (here by Escape, its
+// effects missing); then the window is gone and, after the start phase, the
 // level takes moves.
-TEST_F(LevelFlowTest, AClickOnTheStartCardBeginsPlayOnceTheCardHasClosed) {
+TEST_F(LevelFlowTest, ClosingTheStartCardBeginsPlayAfterTheStartPhase) {
     enterTestLevel();
     platform->frameDelta = 0.1f;
     keys({});
-    shell::A35_LEVEL_START::update();
-    shell::A35_LEVEL_START::frame();
-    EXPECT_TRUE(levelContext.levelPaused);
-    click();
-    shell::A35_LEVEL_START::update();
-    for (int frame = 0; frame < 4; ++frame) {
-        zest::updateInput();
-        shell::A35_LEVEL_START::frame();
-        EXPECT_TRUE(shell::isWindowOpen(WindowId::A35_LEVEL_START)) << frame;
-        EXPECT_FALSE(levelContext.levelRunning);
+    for (int frame = 0; frame < 3; ++frame) {
+        level_windows::A35_LEVEL_START::update();
+        level_windows::A35_LEVEL_START::frame();
     }
-    zest::updateInput();
-    shell::A35_LEVEL_START::frame();
+    EXPECT_TRUE(levelContext.levelPaused);
+    keys({27});
+    keys({});
+    level_windows::A35_LEVEL_START::update();
+    EXPECT_TRUE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
+    EXPECT_FALSE(levelContext.levelRunning);
+    level_windows::A35_LEVEL_START::frame();
     EXPECT_FALSE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
     EXPECT_FALSE(levelContext.levelPaused);
     // The interface's start phase holds the moves for two seconds.
@@ -361,23 +352,21 @@ TEST_F(LevelFlowTest, AClickOnTheStartCardBeginsPlayOnceTheCardHasClosed) {
     EXPECT_TRUE(levelContext.levelRunning);
 }
 
-TEST_F(LevelFlowTest, TheEndWindowsLeadOnByClick) {
+TEST_F(LevelFlowTest, TheSummaryLeadsOnByClick) {
     using K = shell::TransitionKind;
     struct Case {
         const char* what;
-        bool summary;
         int heroSlot, chapter, common;
         bool gameEnds;
         K way;
     };
     const Case cases[] = {
-        {"failed: restart", false, -1, 0, 1, false, K::RestartLevel},
-        {"a hero slot waits", true, 2, 0, 1, true, K::LevelToWall},
-        {"the game's end", true, -1, 3, 9, true, K::SummaryToFinalComic},
-        {"chapter 0, level 1", true, -1, 0, 1, false, K::EarlyLevelToMap},
-        {"chapter 0, level 2", true, -1, 0, 2, false, K::EarlyLevelToMap},
-        {"chapter 0, level 3", true, -1, 0, 3, false, K::LevelToMap},
-        {"chapter 1, level 1", true, -1, 1, 1, false, K::LevelToMap},
+        {"a hero slot waits", 2, 0, 1, true, K::LevelToWall},
+        {"the game's end", -1, 3, 9, true, K::SummaryToFinalComic},
+        {"chapter 0, level 1", -1, 0, 1, false, K::EarlyLevelToMap},
+        {"chapter 0, level 2", -1, 0, 2, false, K::EarlyLevelToMap},
+        {"chapter 0, level 3", -1, 0, 3, false, K::LevelToMap},
+        {"chapter 1, level 1", -1, 1, 1, false, K::LevelToMap},
     };
     shell::bindKeys();
     for (const Case& c : cases) {
@@ -389,20 +378,20 @@ TEST_F(LevelFlowTest, TheEndWindowsLeadOnByClick) {
         shell::playerProfile.level_common = c.common;
         shell::playerProfile.is_game_ending = c.gameEnds;
         levelContext.progressSaved = true;
-        c.summary ? shell::A7_LEVEL_SUMMARY::open() : shell::A36_LEVEL_FAILED::open();
+        shell::A7_LEVEL_SUMMARY::open();
         EXPECT_TRUE(levelContext.levelPaused);
         // A won level is completed when its summary shows, so leaving it
-        // rolls nothing back; a failed one stays to be rolled back.
-        EXPECT_EQ(levelContext.progressSaved, !c.summary);
+        // rolls nothing back.
+        EXPECT_FALSE(levelContext.progressSaved);
         click();
-        c.summary ? shell::A7_LEVEL_SUMMARY::update() : shell::A36_LEVEL_FAILED::update();
+        shell::A7_LEVEL_SUMMARY::update();
         ASSERT_TRUE(shell::isTransitionRunning());
         EXPECT_EQ(shell::sceneTransition().kind, c.way);
-        c.summary ? shell::A7_LEVEL_SUMMARY::closeNow() : shell::A36_LEVEL_FAILED::closeNow();
+        shell::A7_LEVEL_SUMMARY::closeNow();
     }
 }
 
-TEST_F(LevelFlowTest, TheInLevelMenuAndTheHelpOpenAndCloseOnAClick) {
+TEST_F(LevelFlowTest, TheHelpOpensAndClosesOnAClick) {
     struct Case {
         const char* what;
         WindowId id;
@@ -410,7 +399,6 @@ TEST_F(LevelFlowTest, TheInLevelMenuAndTheHelpOpenAndCloseOnAClick) {
         bool (*update)();
     };
     const Case cases[] = {
-        {"in-level menu", WindowId::A4_INGAME, shell::A4_INGAME::open, shell::A4_INGAME::update},
         {"game help", WindowId::A44_GAME_HELP, shell::A44_GAME_HELP::open,
          shell::A44_GAME_HELP::update},
     };

@@ -84,6 +84,7 @@ TEST_F(GameRunTest, ADemoLevelIsPlayedByDraggingAChain) {
     int step = 0, stepFrame = 0, occupiedBefore = 0, chainsBefore = 0;
     bool played = false;
     bool cardClicked = false;
+    game_run_testing::StartCardClick cardClick;
     auto at = [](zest::platform::Platform& p, const field::CellPos& cell) {
         const field::FieldCell& c =
             field::gameField().cells[field::cellIndex(cell.column, cell.row)];
@@ -97,15 +98,9 @@ TEST_F(GameRunTest, ADemoLevelIsPlayedByDraggingAChain) {
                 ++step;
                 stepFrame = frames;
             };
-            // The level start card: one click starts the level.
-            if (step == 2 && !cardClicked && isWindowOpen(WindowId::A35_LEVEL_START) &&
-                !isTransitionRunning()) {
-                if (!p.keyState(kLeftButton)) {
-                    p.injectKey(kLeftButton, true);
-                } else {
-                    p.injectKey(kLeftButton, false);
-                    cardClicked = true;
-                }
+            // The level start card: its ok button starts the level.
+            if (step == 2 && !cardClicked && isWindowOpen(WindowId::A35_LEVEL_START)) {
+                cardClicked = cardClick.step(p);
                 return;
             }
             switch (step) {

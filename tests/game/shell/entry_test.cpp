@@ -200,14 +200,12 @@ TEST_F(GameRunTest, TheDemoLevelTakesAChainAndRefillsTheField) {
     int step = -1;  // frames since the level opened
     bool checked = false;
     bool cardClicked = false;
+    game_run_testing::StartCardClick cardClick;
     run(data, [&](zest::platform::Platform& p) {
         if (!level::levelContext.levelRunning) {
-            // The loading's key, then one click on the level's start card.
+            // The loading's key, then the level start card's ok button.
             if (isWindowOpen(WindowId::A35_LEVEL_START)) {
-                if (!cardClicked && !isTransitionRunning()) {
-                    cardClicked = p.keyState(1);
-                    p.injectKey(1, !p.keyState(1));
-                }
+                if (!cardClicked) cardClicked = cardClick.step(p);
             } else if (loadingDone()) {
                 p.injectKey(13, !p.keyState(13));
             }

@@ -12,12 +12,14 @@
 #include <string>
 
 #include "level/level_context.h"
+#include "level_windows/a35_level_start.h"
 #include "platform/system.h"
 #include "shell/entry.h"
 #include "shell/game_config.h"
 #include "shell/standins.h"
 #include "shell/standins_front.h"
 #include "shell/standins_level.h"
+#include "shell/transitions.h"
 #include "shell/window_table.h"
 #include "support/hooked_platform.h"
 #include "support/temp_dir.h"
@@ -108,6 +110,42 @@ protected:
 private:
     std::string oldCwd_;
     std::string oldRuntime_;
+};
+
+// Clicks the level start card's ok button, the way a player does: once the
+// card is live the mouse goes over the button, then the left button goes
+// down and, a frame later, up. `step` answers true in the frame it is let go.
+class StartCardClick {
+public:
+    bool step(zest::platform::Platform& p) {
+        namespace card = level_windows::A35_LEVEL_START;
+        switch (phase_) {
+            case 0: {
+                const zest::Gui::ButtonPtr ok = card::okButton();
+                if (!isWindowOpen(WindowId::A35_LEVEL_START) || !ok ||
+                    !level_windows::isLive(card::window()) || isTransitionRunning())
+                    return false;
+                const zest::NodeData& at = ok->getWorld();
+                p.injectMouse(at.x, at.y);
+                ++phase_;
+                return false;
+            }
+            case 1:
+                p.injectKey(kLeftButton, true);
+                ++phase_;
+                return false;
+            case 2:
+                p.injectKey(kLeftButton, false);
+                phase_ = 0;
+                return true;
+            default:
+                return false;
+        }
+    }
+
+private:
+    static constexpr int kLeftButton = 1;
+    int phase_ = 0;
 };
 
 inline const char* const kOnePlayer =

@@ -47,6 +47,7 @@ protected:
     }
 
     int step = 0;
+    game_run_testing::StartCardClick cardClick;
     bool pressed = false;
     bool reached = false;
 };
@@ -60,8 +61,8 @@ TEST_F(LevelEndRun, AWonLevelLeadsByTheMapIntoTheNextLevel) {
                 case 0:  // the loading has ended: a click enters the first level
                     if (clickWhen(p, loadingDone() && !isTransitionRunning())) ++step;
                     break;
-                case 1:  // the start card: a click starts the level
-                    if (clickWhen(p, settled(WindowId::A35_LEVEL_START))) ++step;
+                case 1:  // the start card: its ok button starts the level
+                    if (cardClick.step(p)) ++step;
                     break;
                 case 2:  // the level plays: its tasks are done
                     if (level::levelContext.levelRunning) {
@@ -113,7 +114,7 @@ TEST_F(LevelEndRun, AFailedLevelShowsItsSequenceWithNothingMissing) {
                     if (clickWhen(p, loadingDone() && !isTransitionRunning())) ++step;
                     break;
                 case 1:
-                    if (clickWhen(p, settled(WindowId::A35_LEVEL_START))) ++step;
+                    if (cardClick.step(p)) ++step;
                     break;
                 case 2:  // the level plays: its time runs out
                     if (level::levelContext.levelRunning) {

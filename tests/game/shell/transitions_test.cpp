@@ -162,8 +162,7 @@ TEST_F(TransitionTest, SwitchesRunTheirStepsInOrder) {
     const std::vector<Case> cases = {
         {K::LoadingToMainMenu, {"A13_LOADING::closeNow", "M_MAP::open", "A2_MAIN_MENU::open"}},
         {K::MainMenuToLevel, {"M_MAP::close", "A2_MAIN_MENU::close"}},
-        {K::AbortedLevelToMainMenu,
-         {"A14_ABORT::closeNow", "A4_INGAME::closeNow", "M_MAP::open", "A2_MAIN_MENU::open"}},
+        {K::AbortedLevelToMainMenu, {"A14_ABORT::closeNow", "M_MAP::open", "A2_MAIN_MENU::open"}},
         // Back to a level whose screen was only hidden: it is not entered again.
         {K::TreasuresToLevel, {"A25_TREASURES::close"}},
         {K::WallToMap, {"A21_WALL::closeNow", "M_MAP::open", "A3_MAP::open", "A39_NEW_MAN::open"}},

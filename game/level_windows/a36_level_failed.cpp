@@ -1,0 +1,155 @@
+#include "level_windows/a36_level_failed.h"
+
+#include <boost/format.hpp>
+
+#include "level/level_context.h"
+#include "level/standins_panels.h"
+#include "level_windows/window_texts.h"
+#include "shell/gameplay_log.h"
+#include "shell/player_profile.h"
+#include "shell/scene_nodes.h"
+#include "shell/transitions.h"
+#include "shell/typed_lookups.h"
+#include "z_gui_button.h"
+#include "z_readers.h"
+#include "z_text_node.h"
+
+namespace level_windows {
+
+namespace {
+
+using V = LevelFailedVariant;
+
+LevelWindow g_window(shell::WindowId::A36_LEVEL_FAILED);
+V g_variant = V::Normal;
+zest::Gui::ButtonPtr g_menu, g_restart, g_skip;
+
+const std::string& mode() { return level::levelContext.levelModeName; }
+
+bool skipLive() {
+    if (g_variant == V::Puzzle) return true;
+    return g_variant == V::Normal && shell::playerProfile.skips > 0;
+}
+
+zest::Gui::ButtonPtr makeButton(const std::string& name, void (*callback)()) {
+    zest::Gui::ButtonPtr b = shell::getButton(name);
+    // A missing button has been logged; the window goes on without it.
+    if (!b) return b;
+    b->setClickCallback([callback](zest::Gui::Button*) { callback(); });
+    g_window.window->addChild(b, false);
+    return b;
+}
+
+void bindButtons() {
+    const char* prefix = g_variant == V::Normal   ? "a36_normal_"
+                         : g_variant == V::NoSkip ? "a36_med_"
+                                                  : "a36_puzzle_";
+    const std::string p = prefix;
+    g_menu = makeButton(p + "menu", A36_LEVEL_FAILED::onMenu);
+    g_restart = makeButton(p + "restart", A36_LEVEL_FAILED::onRestart);
+    g_skip = g_variant == V::NoSkip ? zest::Gui::ButtonPtr()
+                                    : makeButton(p + "skip", A36_LEVEL_FAILED::onSkip);
+    if (g_variant == V::Normal && g_skip && shell::playerProfile.skips <= 0) {
+        g_skip->setColor(
+            zest::readConfigColor(field(configTable("a21_wall"), "color_set_no_active")));
+    }
+}
+
+void createNodes() {
+    switch (g_variant) {
+        case V::Normal: {
+            g_window.window = shell::createSceneNode("a36_win_normal");
+            zest::TextNodePtr skips = shell::getTextNode("nt_a36_normal_skip");
+            skips->setText(formatText(displayText("a36_levelfailed", "normal_skip_text"),
+                                      shell::playerProfile.skips));
+            g_window.window->addChild(skips, false);
+            break;
+        }
+        case V::NoSkip:
+            g_window.window = shell::createSceneNode("a36_win_med");
+            break;
+        case V::Puzzle:
+            g_window.window = shell::createSceneNode("a36_win_puzzle");
+            break;
+    }
+    g_window.shadow = shell::createSceneNode("windows_shadow");
+    bindButtons();
+}
+
+}  // namespace
+
+LevelFailedVariant levelFailedVariant(const std::string& mode, int chapter, int levelCommon) {
+    if (mode == "normal" && chapter == 0 && (levelCommon == 0 || levelCommon == 2))
+        return V::NoSkip;
+    if (mode == "med") return V::NoSkip;
+    if (mode == "puzzle") return V::Puzzle;
+    return V::Normal;
+}
+
+bool A36_LEVEL_FAILED::open() {
+    shell::openWindow(g_window.id);
+    shell::registerWindowHandlers(g_window.id, update, frame, render);
+    const shell::PlayerProfile& p = shell::playerProfile;
+    g_variant = levelFailedVariant(mode(), p.chapter, p.level_common);
+    createNodes();
+    markOpened(g_window);
+    playOpenSound();
+    shell::writeGameplayLog((boost::format("========== LEVEL - %1% FAILED, mode: %2% ==========") %
+                             level::levelContext.levelName % mode())
+                                .str());
+    pauseLevel();
+    return true;
+}
+
+bool A36_LEVEL_FAILED::update() {
+    if (g_window.appearing) return true;
+    if (g_menu) g_menu->processInput();
+    if (g_restart) g_restart->processInput();
+    if (g_skip && skipLive()) g_skip->processInput();
+    return true;
+}
+
+bool A36_LEVEL_FAILED::frame() {
+    stepAppear(g_window, false);
+    return true;
+}
+
+bool A36_LEVEL_FAILED::render() {
+    draw(g_window);
+    return true;
+}
+
+void A36_LEVEL_FAILED::closeNow() { level_windows::closeNow(g_window); }
+
+void A36_LEVEL_FAILED::onMenu() {
+    shell::requestTransition(shell::TransitionKind::FailedLevelToMainMenu);
+    shell::writeGameplayLog("*** main menu ***");
+}
+
+void A36_LEVEL_FAILED::onRestart() {
+    shell::requestTransition(shell::TransitionKind::RestartLevel);
+    shell::writeGameplayLog("*** restart ***");
+}
+
+void A36_LEVEL_FAILED::onSkip() {
+    // A skip while a scene change runs would be spent (and the level
+    // completed) again without the window ever leaving.
+    if (shell::isTransitionRunning() || !skipLive()) return;
+    if (mode() == "normal") level::G_INT_TASK::creditPeoplePrizesOnSkip();
+    if (g_variant == V::Normal) {
+        shell::PlayerProfile& p = shell::playerProfile;
+        p.skips = p.skips - 1 < 0 ? 0 : p.skips - 1;
+        level::completeLevel();
+        shell::requestTransition(shell::TransitionKind::LevelToMap);
+        shell::writeGameplayLog("*** skip normal ***");
+    } else if (g_variant == V::Puzzle) {
+        level::completeLevel();
+        shell::requestTransition(shell::TransitionKind::LevelToMap);
+        shell::writeGameplayLog("*** skip puzzle ***");
+    }
+}
+
+const LevelWindow& A36_LEVEL_FAILED::window() { return g_window; }
+LevelFailedVariant A36_LEVEL_FAILED::variant() { return g_variant; }
+
+}  // namespace level_windows

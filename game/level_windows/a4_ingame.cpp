@@ -1,0 +1,120 @@
+#include "level_windows/a4_ingame.h"
+
+#include <string>
+
+#include "field/chain_input.h"
+#include "frontend/window_menu.h"
+#include "level/interface_controller.h"
+#include "level/level_context.h"
+#include "level/level_flow.h"
+#include "level/standins_panels.h"
+#include "shell/key_bindings.h"
+#include "shell/scene_nodes.h"
+#include "shell/standins_front.h"
+#include "shell/standins_level.h"
+#include "shell/transitions.h"
+#include "z_gui_button.h"
+
+namespace level_windows {
+
+bool ingameMenuCovered = false;
+
+namespace {
+
+LevelWindow g_window(shell::WindowId::A4_INGAME);
+frontend::MenuPtr g_menu;
+
+bool puzzle() { return level::levelContext.levelModeName == "puzzle"; }
+
+void bindItem(const std::string& name, void (*callback)()) {
+    zest::Gui::ButtonPtr b = frontend::getMenuItem<zest::Gui::Button>(g_menu, name);
+    // A missing item has been logged when the menu was made; the others work.
+    if (b) b->setClickCallback([callback](zest::Gui::Button*) { callback(); });
+}
+
+void bindButtons() {
+    const bool p = puzzle();
+    g_menu = frontend::createWindowMenu(p ? "a4_ingame_puzzle" : "a4_ingame");
+    if (!g_menu) return;
+    const std::string suffix = p ? "_p" : "";
+    bindItem("a4_resume" + suffix, A4_INGAME::onResume);
+    bindItem("a4_abort" + suffix, A4_INGAME::onAbort);
+    bindItem("a4_options" + suffix, A4_INGAME::onOptions);
+    bindItem("a4_treasures" + suffix, A4_INGAME::onTreasures);
+    bindItem("a4_help" + suffix, A4_INGAME::onHelp);
+    if (p) bindItem("a4_restart_p", A4_INGAME::onRestart);
+    g_window.window->addChild(g_menu, false);
+}
+
+void createNodes() {
+    g_window.window = shell::createSceneNode("a4_win");
+    g_window.shadow = shell::createSceneNode("windows_shadow");
+    bindButtons();
+}
+
+}  // namespace
+
+bool A4_INGAME::open() {
+    shell::openWindow(g_window.id);
+    shell::registerWindowHandlers(g_window.id, update, frame, render);
+    createNodes();
+    markOpened(g_window);
+    ingameMenuCovered = false;
+    playOpenSound();
+    level::G_INTERFACE::covers.hideAll();
+    level::G_INT_HERO::covers.hideAll();
+    level::G_INT_TASK::resetTaskPopups();
+    field::clearChainSelection();
+    pauseLevel();
+    return true;
+}
+
+bool A4_INGAME::update() {
+    if (ingameMenuCovered || !isLive(g_window)) return true;
+    if (shell::keyEscape.isReleased()) {
+        beginClose();
+        return true;
+    }
+    if (g_menu) g_menu->processInput();
+    return true;
+}
+
+bool A4_INGAME::frame() {
+    if (closeEffectEnded(g_window)) {
+        closeNow();
+        return true;
+    }
+    stepAppear(g_window, false);
+    return true;
+}
+
+bool A4_INGAME::render() {
+    draw(g_window);
+    return true;
+}
+
+void A4_INGAME::beginClose() {
+    if (g_window.closing) return;
+    startClose(g_window, "win_dis_scale");
+}
+
+void A4_INGAME::closeNow() { level_windows::closeNow(g_window); }
+
+void A4_INGAME::onResume() { beginClose(); }
+void A4_INGAME::onAbort() { shell::A14_ABORT::open(); }
+void A4_INGAME::onOptions() { shell::A5_OPTIONS::open(); }
+void A4_INGAME::onTreasures() {
+    shell::requestTransition(shell::TransitionKind::InGameMenuToTreasures);
+}
+void A4_INGAME::onHelp() { shell::A44_GAME_HELP::open(); }
+void A4_INGAME::onRestart() {
+    // While a scene change runs the restart would be refused after the
+    // totals were already rolled back, and the level played on without them.
+    if (shell::isTransitionRunning()) return;
+    level::rollBackLevelTotals();
+    shell::requestTransition(shell::TransitionKind::RestartLevel);
+}
+
+const LevelWindow& A4_INGAME::window() { return g_window; }
+
+}  // namespace level_windows

@@ -1,0 +1,32 @@
+#include "level_windows/window_texts.h"
+
+#include "shell/game_config.h"
+#include "z_readers.h"
+
+namespace level_windows {
+
+using zest::Lua::StackValue;
+
+std::string displayText(const std::string& table, const std::string& key) {
+    StackValue texts = zest::Lua::State::instance().global("texts");
+    return zest::luaToString(field(field(texts, table.c_str()), key.c_str()));
+}
+
+StackValue configTable(const char* table) { return shell::gameConfigLua().global(table); }
+
+namespace {
+// A nil value: no global has an empty name.
+StackValue nil() { return zest::Lua::State::instance().global(""); }
+}  // namespace
+
+StackValue field(const StackValue& value, const char* key) {
+    return value.isTable() ? value[key] : nil();
+}
+
+StackValue field(const StackValue& value, int index) {
+    return value.isTable() ? value[index] : nil();
+}
+
+zest::PointF pointOf(const StackValue& value) { return zest::luaToVector(value); }
+
+}  // namespace level_windows

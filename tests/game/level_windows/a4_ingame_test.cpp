@@ -1,0 +1,186 @@
+#include "level_windows/a4_ingame.h"
+
+#include "field/field_model.h"
+#include "level/standins_panels.h"
+#include "level_windows_fixture.h"
+#include "shell/standins_front.h"
+
+namespace level_windows {
+namespace {
+
+using testing_windows::LevelWindowsTest;
+namespace menu = A4_INGAME;
+using K = shell::TransitionKind;
+using W = shell::WindowId;
+
+// The items of the test menus, left to right along y 500.
+constexpr float kItemsY = 500;
+float itemX(int index) { return 100.f + 120.f * index; }
+enum Item { kResume, kAbort, kOptions, kTreasures, kHelp, kRestart };
+
+class InGameMenuTest : public LevelWindowsTest {
+protected:
+    void SetUp() override {
+        LevelWindowsTest::SetUp();
+        id = W::A4_INGAME;
+        shell::openWindow(W::LEVEL_SCREEN);
+        level::levelContext.levelRunning = true;
+        shell::HallEntry = 0;
+        ingameMenuCovered = false;
+    }
+    void TearDown() override {
+        field::gameField().chainLength = 0;
+        LevelWindowsTest::TearDown();
+    }
+    void menuFrame() { frame(menu::update, menu::frame, menu::render); }
+    void openLive() {
+        menu::open();
+        framesUntil(menu::update, menu::frame, menu::render, [] { return isLive(menu::window()); });
+    }
+    void click(Item item) {
+        clickAt(itemX(item), kItemsY, menu::update, menu::frame, menu::render);
+    }
+    // The running transition to its end, its curtains taking no time.
+    static void finishTransition() {
+        for (int i = 0; i < 4 && shell::isTransitionRunning(); ++i) shell::stepTransition();
+    }
+};
+
+TEST_F(InGameMenuTest, EscapeOnTheLevelOpensItAndCancelsTheChainBeingDrawn) {
+    field::gameField().chainLength = 2;
+    keys({27});
+    keys({});
+    level::G_INT_MENU::input();
+    EXPECT_TRUE(shell::isWindowOpen(W::A4_INGAME));
+    EXPECT_EQ(field::gameField().chainLength, 0);
+    EXPECT_TRUE(level::levelContext.levelPaused);
+    EXPECT_TRUE(shell::modalFlag);
+}
+
+TEST_F(InGameMenuTest, EscapeAfterTheAppearClosesItAndTheLevelGoesOn) {
+    openLive();
+    escape(menu::update, menu::frame, menu::render);
+    EXPECT_TRUE(menu::window().closing);
+    framesUntil(menu::update, menu::frame, menu::render,
+                [] { return !shell::isWindowOpen(W::A4_INGAME); });
+    EXPECT_FALSE(shell::isWindowOpen(W::A4_INGAME));
+    EXPECT_FALSE(level::levelContext.levelPaused);
+    EXPECT_FALSE(shell::modalFlag);
+}
+
+TEST_F(InGameMenuTest, WhileCoveredNeitherEscapeNorClicksReachIt) {
+    openLive();
+    ingameMenuCovered = true;
+    for (auto& d : draws) d.second = 0;
+    escape(menu::update, menu::frame, menu::render);
+    click(kResume);
+    EXPECT_FALSE(menu::window().closing);
+    EXPECT_GT(draws["a4_win"], 0);  // still shown
+    ingameMenuCovered = false;
+    click(kResume);
+    EXPECT_TRUE(menu::window().closing);
+}
+
+TEST_F(InGameMenuTest, TheButtonsOpenTheirDialogsOrLeave) {
+    struct Case {
+        const char* what;
+        Item item;
+        const char* call;
+        bool transition;
+        K kind;
+    };
+    const Case cases[] = {
+        {"options", kOptions, "A5_OPTIONS::open", false, K::FadeInLogos},
+        {"help", kHelp, "A44_GAME_HELP::open", false, K::FadeInLogos},
+        {"abort", kAbort, "A14_ABORT::open", true, K::AbortedLevelToMainMenu},
+        {"treasures", kTreasures, nullptr, true, K::InGameMenuToTreasures},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shell::resetTransition();
+        shell::standInCalls().clear();
+        openLive();
+        click(c.item);
+        if (c.call) {
+            EXPECT_EQ(calls(c.call), 1);
+        }
+        EXPECT_EQ(shell::isTransitionRunning(), c.transition);
+        if (c.transition) {
+            EXPECT_EQ(shell::sceneTransition().kind, c.kind);
+        }
+        menu::closeNow();
+        shell::closeWindow(W::A44_GAME_HELP);
+    }
+}
+
+TEST_F(InGameMenuTest, AbortingRollsTheLevelBackFirst) {
+    shell::levelStartProfile.gold = 100;
+    shell::playerProfile.gold = 180;
+    level::levelContext.progressSaved = true;
+    openLive();
+    click(kAbort);
+    EXPECT_EQ(shell::playerProfile.gold, 100);
+    EXPECT_EQ(shell::sceneTransition().kind, K::AbortedLevelToMainMenu);
+}
+
+TEST_F(InGameMenuTest, RestartIsOnlyInPuzzleLevelsAndRollsBackFirst) {
+    struct Case {
+        const char* mode;
+        bool restarts;
+    };
+    for (const Case& c : {Case{"normal", false}, Case{"puzzle", true}}) {
+        SCOPED_TRACE(c.mode);
+        shell::resetTransition();
+        level::levelContext.levelModeName = c.mode;
+        shell::levelStartProfile.score = 10;
+        shell::playerProfile.score = 90;
+        level::levelContext.progressSaved = true;
+        openLive();
+        click(kRestart);
+        EXPECT_EQ(shell::isTransitionRunning(), c.restarts);
+        EXPECT_EQ(shell::playerProfile.score, c.restarts ? 10 : 90);
+        if (c.restarts) {
+            EXPECT_EQ(shell::sceneTransition().kind, K::RestartLevel);
+        }
+        menu::closeNow();
+    }
+}
+
+TEST_F(InGameMenuTest, ARestartWhileASceneChangeRunsRollsNothingBack) {
+    level::levelContext.levelModeName = "puzzle";
+    shell::levelStartProfile.score = 10;
+    shell::playerProfile.score = 90;
+    level::levelContext.progressSaved = true;
+    openLive();
+    shell::requestTransition(K::TreasuresToInGameMenu);
+    menu::onRestart();
+    EXPECT_EQ(shell::playerProfile.score, 90);
+    EXPECT_TRUE(level::levelContext.progressSaved);
+}
+
+TEST_F(InGameMenuTest, AfterTheTreasuresHallTheLevelIsStillPausedUnderTheLiveMenu) {
+    openLive();
+    click(kTreasures);
+    finishTransition();
+    EXPECT_FALSE(shell::isWindowOpen(W::A4_INGAME));
+    EXPECT_FALSE(shell::isWindowOpen(W::LEVEL_SCREEN));
+    EXPECT_TRUE(shell::isWindowOpen(W::A25_TREASURES));
+    EXPECT_EQ(shell::HallEntry, 5);
+
+    keys({1});
+    keys({});
+    shell::A25_TREASURES::update();
+    EXPECT_EQ(shell::sceneTransition().kind, K::TreasuresToInGameMenu);
+    finishTransition();
+    EXPECT_FALSE(shell::isWindowOpen(W::A25_TREASURES));
+    EXPECT_TRUE(shell::isWindowOpen(W::LEVEL_SCREEN));
+    EXPECT_TRUE(shell::isWindowOpen(W::A4_INGAME));
+    EXPECT_TRUE(level::levelContext.levelPaused);
+    EXPECT_TRUE(shell::modalFlag);
+    EXPECT_TRUE(isLive(menu::window()));
+    click(kResume);
+    EXPECT_TRUE(menu::window().closing);
+}
+
+}  // namespace
+}  // namespace level_windows

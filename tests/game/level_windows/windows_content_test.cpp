@@ -1,0 +1,124 @@
+// The shipped content has everything the level windows name: every icon and
+// text a start card row can ask for, and the nodes, buttons, menus and
+// effects of each window in each of its layouts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "level/level_context.h"
+#include "level_windows/a35_level_start.h"
+#include "level_windows/a36_level_failed.h"
+#include "level_windows/a4_ingame.h"
+#include "platform/system.h"
+#include "shell/game_config.h"
+#include "shell/player_profile.h"
+#include "shell/window_table.h"
+#include "support/fake_platform.h"
+#include "z_lua.h"
+#include "z_texture.h"
+
+namespace level_windows {
+namespace {
+
+class WindowsContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = zest::platform::currentDir();
+        ASSERT_TRUE(zest::platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
+        zest::initTextures();
+        ASSERT_EQ(zest::Lua::State::instance().doFile("zest.lua"), 0);
+        ASSERT_EQ(zest::Lua::State::instance().doFile("z_game.lua"), 0);
+        ASSERT_TRUE(shell::readGameConfig());
+        shell::clearWindowTable();
+        level::resetLevelContext();
+        level::levelContext.levelName = "level_0_basic_01";
+        shell::playerProfile = shell::PlayerProfile();
+    }
+    void TearDown() override {
+        shell::clearWindowTable();
+        level::resetLevelContext();
+        zest::freeAllTextures();
+        zest::platform::changeDir(previous_);
+    }
+    static bool hasNode(const std::string& name) {
+        return zest::Lua::descriptorEntry("NODES", name).isTable();
+    }
+    // Lines at Error or worse, but for sounds: the tests load none.
+    std::string errors() {
+        std::string out;
+        for (const std::string& line : platform->logLines)
+            if ((line.find("Error") != std::string::npos ||
+                 line.find("Critical") != std::string::npos) &&
+                line.find("sound not found") == std::string::npos &&
+                line.find("BASS") == std::string::npos)
+                out += line + "\n";
+        return out;
+    }
+
+    testing_support::ScopedFakePlatform platform;
+
+private:
+    std::string previous_;
+};
+
+TEST_F(WindowsContentTest, EveryStartCardRowHasItsIconAndText) {
+    struct Kind {
+        int kind, params;
+    };
+    for (const Kind& k :
+         {Kind{1, 1}, Kind{2, 1}, Kind{3, 1}, Kind{5, 1}, Kind{6, 1}, Kind{7, 1}, Kind{8, 7},
+          Kind{9, 1}, Kind{10, 8}, Kind{11, 1}, Kind{12, 1}, Kind{13, 1}, Kind{14, 1}}) {
+        for (int param = 0; param < k.params; ++param) {
+            for (int num : {0, 1, 3, 7}) {
+                // A hero task always counts; "every hero" is no task.
+                if (k.kind == 10 && num == 0) continue;
+                SCOPED_TRACE(std::to_string(k.kind) + " " + std::to_string(param) + " " +
+                             std::to_string(num));
+                const TaskRow row = taskRow(k.kind, num, param, 0, 10);
+                EXPECT_TRUE(hasNode(row.taskIcon)) << row.taskIcon;
+                EXPECT_FALSE(row.taskText.empty());
+            }
+        }
+    }
+    for (int prize : {0, 1, 3, 4, 5}) {
+        for (int amount : {1, 3, 7}) {
+            SCOPED_TRACE(std::to_string(prize) + " " + std::to_string(amount));
+            const TaskRow row = taskRow(2, 5, 0, prize, prize == 3 ? amount * 1000 : amount);
+            EXPECT_TRUE(hasNode(row.prizeIcon)) << row.prizeIcon;
+            EXPECT_FALSE(row.prizeText.empty());
+        }
+    }
+}
+
+TEST_F(WindowsContentTest, EachWindowOpensInEachLayoutWithNothingMissing) {
+    struct Case {
+        const char* what;
+        const char* mode;
+        bool (*open)();
+        bool (*render)();
+    };
+    const Case cases[] = {
+        {"start card, normal", "normal", A35_LEVEL_START::open, A35_LEVEL_START::render},
+        {"start card, puzzle", "puzzle", A35_LEVEL_START::open, A35_LEVEL_START::render},
+        {"start card, med", "med", A35_LEVEL_START::open, A35_LEVEL_START::render},
+        {"start card, bonus", "bonus", A35_LEVEL_START::open, A35_LEVEL_START::render},
+        {"failed, normal", "normal", A36_LEVEL_FAILED::open, A36_LEVEL_FAILED::render},
+        {"failed, med", "med", A36_LEVEL_FAILED::open, A36_LEVEL_FAILED::render},
+        {"failed, puzzle", "puzzle", A36_LEVEL_FAILED::open, A36_LEVEL_FAILED::render},
+        {"menu", "normal", A4_INGAME::open, A4_INGAME::render},
+        {"menu, puzzle", "puzzle", A4_INGAME::open, A4_INGAME::render},
+    };
+    shell::playerProfile.level_common = 1;  // a level that can be skipped
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform->logLines.clear();
+        level::levelContext.levelModeName = c.mode;
+        c.open();
+        c.render();
+        EXPECT_EQ(errors(), "");
+        shell::clearWindowTable();
+    }
+}
+
+}  // namespace
+}  // namespace level_windows

@@ -1,0 +1,123 @@
+// Level windows: the start card, its mode logos, the task and prize icons,
+// the plain panel of the failed window and the in-game menu, and the window
+// button.
+#include <cmath>
+
+#include "artgen.h"
+#include "draw.h"
+
+namespace artgen {
+namespace {
+
+// A parchment panel with a rounded gold rim.
+void drawPanel(Canvas& c, const Rgba& light, const Rgba& dark, const Rgba& rim) {
+    const float w = float(c.width()), h = float(c.height());
+    c.paint([&](float x, float y) { return sdBox(x, y, w / 2, h / 2, w / 2 - 3, h / 2 - 3, 22); },
+            [&](float x, float y) {
+                const float dx = (x - w / 2) / w, dy = (y - h / 2) / h;
+                const float n = hashNoise(int(x), int(y), 7) * 0.06f;
+                return shade(mix(light, dark, 2.2f * (dx * dx + dy * dy)), 1.f - n);
+            });
+    c.fill(
+        [&](float x, float y) {
+            return std::fabs(sdBox(x, y, w / 2, h / 2, w / 2 - 6, h / 2 - 6, 20)) - 3.f;
+        },
+        rim);
+    c.fill(
+        [&](float x, float y) {
+            return std::fabs(sdBox(x, y, w / 2, h / 2, w / 2 - 16, h / 2 - 16, 14)) - 0.8f;
+        },
+        withAlpha(rim, 0.6f));
+}
+
+const Rgba kParchment = rgb(246, 232, 196), kParchmentDark = rgb(214, 186, 130),
+           kGold = rgb(176, 128, 40);
+
+bool makeCard(const std::string& dir) {
+    Canvas c(600, 460);
+    drawPanel(c, kParchment, kParchmentDark, kGold);
+    return c.savePng(dir + "/windows/card.png");
+}
+
+bool makePanel(const std::string& dir) {
+    Canvas c(440, 320);
+    drawPanel(c, rgb(236, 226, 200), rgb(196, 176, 136), rgb(120, 100, 70));
+    return c.savePng(dir + "/windows/panel.png");
+}
+
+bool makeButton(const std::string& dir) {
+    Canvas c(200, 44);
+    c.paint([](float x, float y) { return sdBox(x, y, 100, 22, 97, 19, 12); },
+            [](float, float y) { return mix(rgb(70, 120, 170), rgb(30, 60, 110), y / 44.f); });
+    c.fill([](float x, float y) { return std::fabs(sdBox(x, y, 100, 22, 97, 19, 12)) - 1.5f; },
+           rgb(220, 190, 110));
+    return c.savePng(dir + "/windows/button.png");
+}
+
+// A ribbon with the mode's name.
+bool makeLogo(const std::string& dir, const char* file, const char* label, const Rgba& colour) {
+    Canvas c(280, 70);
+    c.fillOutlined([](float x, float y) { return sdBox(x, y, 140, 35, 130, 27, 10); }, colour,
+                   shade(colour, 0.5f), 2.5f);
+    const Rgba shadow = rgb(0, 0, 0, 120);
+    drawLabel(c, label, 34, true, 140, 35, rgb(255, 248, 225), 240, &shadow);
+    return c.savePng(dir + "/windows/" + file);
+}
+
+// One 64 x 64 cell per icon, in the order of the card's content: eleven task
+// kinds, seven chip colours, eight heroes, five prizes.
+bool makeIcons(const std::string& dir) {
+    struct Icon {
+        const char* label;
+        Rgba colour;
+    };
+    const Icon icons[] = {
+        {"T", rgb(150, 120, 90)},  {"G", rgb(60, 200, 210)},   {"M", rgb(120, 120, 140)},
+        {"C", rgb(170, 110, 50)},  {"P", rgb(240, 110, 40)},   {"$", rgb(230, 190, 50)},
+        {"S", rgb(110, 110, 110)}, {"B", rgb(60, 60, 70)},     {"x", rgb(200, 60, 160)},
+        {"*", rgb(80, 150, 230)},  {"g", rgb(240, 200, 60)},   {"", rgb(220, 60, 60)},
+        {"", rgb(60, 170, 80)},    {"", rgb(60, 110, 220)},    {"", rgb(230, 200, 40)},
+        {"", rgb(150, 70, 200)},   {"", rgb(235, 235, 235)},   {"", rgb(240, 140, 40)},
+        {"Ze", rgb(230, 200, 80)}, {"Pr", rgb(230, 110, 50)},  {"At", rgb(120, 160, 220)},
+        {"Po", rgb(40, 130, 200)}, {"Cy", rgb(130, 100, 80)},  {"He", rgb(190, 80, 60)},
+        {"Od", rgb(90, 150, 110)}, {"Ap", rgb(230, 120, 170)}, {"*", rgb(80, 150, 230)},
+        {"g", rgb(240, 200, 60)},  {"s", rgb(90, 190, 220)},   {"$", rgb(230, 190, 50)},
+        {"m", rgb(200, 150, 110)},
+    };
+    Canvas c(512, 256);
+    int i = 0;
+    for (const Icon& icon : icons) {
+        const float cx = 64.f * (i % 8) + 32.f, cy = 64.f * (i / 8) + 32.f;
+        c.fillOutlined([&](float x, float y) { return sdCircle(x, y, cx, cy, 28); }, icon.colour,
+                       shade(icon.colour, 0.5f), 3.f);
+        const Rgba shadow = rgb(0, 0, 0, 140);
+        if (*icon.label)
+            drawLabel(c, icon.label, 30, true, cx, cy, rgb(255, 255, 255), 48, &shadow);
+        ++i;
+    }
+    return c.savePng(dir + "/windows/icons.png");
+}
+
+}  // namespace
+
+void addWindowImages(std::vector<Job>& jobs) {
+    jobs.push_back({{"windows/card.png"}, makeCard});
+    jobs.push_back({{"windows/panel.png"}, makePanel});
+    jobs.push_back({{"windows/button.png"}, makeButton});
+    jobs.push_back({{"windows/icons.png"}, makeIcons});
+    struct Logo {
+        const char* file;
+        const char* label;
+        Rgba colour;
+    };
+    const Logo logos[] = {{"logo_normal.png", "Quest", rgb(60, 120, 180)},
+                          {"logo_bonus.png", "Bonus", rgb(200, 150, 40)},
+                          {"logo_puzzle.png", "Puzzle", rgb(120, 80, 170)},
+                          {"logo_med.png", "Medallion", rgb(170, 60, 60)}};
+    for (const Logo& l : logos)
+        jobs.push_back({{std::string("windows/") + l.file}, [l](const std::string& dir) {
+                            return makeLogo(dir, l.file, l.label, l.colour);
+                        }});
+}
+
+}  // namespace artgen
