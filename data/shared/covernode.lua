@@ -44,3 +44,4 @@ managers = {
 	g_interface_bonus = {},
 	g_interface_puzzle = {},
 }
+dofile("shared/covernode_tasks.lua")

@@ -42,6 +42,7 @@ namespace G_MED {
 bool active = false;
 bool hasMedallion = false;
 std::string pieceNodeName;
+bool partAdded = false;
 void load() {}
 void input() {}
 void update() {}
@@ -52,20 +53,6 @@ void start() {
     shell::A7_LEVEL_SUMMARY::open();
 }
 }  // namespace G_MED
-
-namespace G_INT_TASK {
-bool allReached = false;
-bool areAllTasksReached() { return allReached; }
-bool completing = false;
-bool isTaskCompleting() { return completing; }
-void resetTaskPopups() {}
-LEVEL_STANDIN_PANEL_PASSES_IMPL
-void addTaskProgress(int, int, int) {}
-bool hasOpenTaskOfKind(int, int) { return false; }
-int openTaskRemaining(int, int) { return 0; }
-void completeMonolithProgress() {}
-void creditPeoplePrizesOnSkip() {}
-}  // namespace G_INT_TASK
 
 namespace G_INT_TIMER {
 int turnsLeft = 0;
@@ -81,8 +68,15 @@ bool flightsBusy = false;
 namespace {
 bool endCountStarted = false;
 }
+int timeUsed = 0, finalRank = 0, rankGold = 0, timeLeft = 0, bonusTimeGold = 0,
+    scorePrizeGold = 0, chestPrizeGold = 0;
+int totalTurns = 0;
+int peopleCredited = 0;
 int rankPrizeGold(int) { return 0; }
-void load() { endCountStarted = false; }
+void load() {
+    endCountStarted = false;
+    peopleCredited = 0;
+}
 void input() {}
 void update() {}
 void render() {}
@@ -96,13 +90,18 @@ bool endCountDone() { return endCountStarted; }
 void addScore(int, int amount, float, float) {
     levelScore += amount;
     levelScoreTotal += amount;
+    G_INT_TASK::addTaskProgress(TaskScore, amount, 0);
 }
 void showPrizeText(int, int, float, float, int) {}
 void addCombo(int, float, float) {}
-void addPeople(int, int, float, float) {}
+void addPeople(int source, int amount, float, float) {
+    levelContext.levelMen += amount;
+    if (source == 0) peopleCredited += amount;
+}
 void addGold(int, int amount, float, float, int) {
     levelGold += amount;
     collectedGold += amount;
+    G_INT_TASK::addTaskProgress(TaskGold, amount, 0);
 }
 void addTime(int) {}
 void addTimeFromField(int, int, float, float, int) {}
@@ -110,6 +109,7 @@ void advancePuzzleTurn() {
     if (turnsLeft > 0) --turnsLeft;
 }
 void addLevelPrize(int, int amount, float, float, int) { shell::playerProfile.gold += amount; }
+void addPhoenixPrize(int amount, float, float) { levelPhoenix += amount; }
 }  // namespace G_INT_TIMER
 
 namespace LevelStats {
@@ -123,12 +123,15 @@ void countHeroRankWin() {}
 void countNoZeusWin() {}
 int zeusCount() { return 0; }
 int bonusChestsCollected() { return 0; }
+Reports reports;
+void addMonoliths(int amount) { reports.monoliths += amount; }
+void addChests(int amount) { reports.chests += amount; }
+void addCoins(int amount) { reports.coins += amount; }
+void addChips(int amount) { reports.chips += amount; }
+void countHeroUse() { ++reports.heroUses; }
+void countZeusUse() { ++reports.zeusUses; }
+void closeLevel() { shell::standInCalls().push_back("LevelStats::closeLevel"); }
 }  // namespace LevelStats
-
-void completeLevel() {
-    shell::standInCalls().push_back("completeLevel");
-    levelContext.progressSaved = false;
-}
 
 namespace LevelTrophies {
 void check(int id, int) {

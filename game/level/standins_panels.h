@@ -1,14 +1,17 @@
 // ---------------------------------------------------------------------------
 // STAND-INS for the in-level interface panels (menu, view, top, heroes,
-// medallion, tasks, timer), the level statistics, the end-of-level prizes and
+// medallion, timer), the level statistics, the end-of-level prizes and
 // trophies, and the field's opening and closing waves: the least the field,
 // the level flow and the interface controller read of them. The real panels
-// replace this header.
+// replace this header; the tasks panel (task_panel.h) and the level's
+// completion (level_completion.h) are real and included here for callers.
 // ---------------------------------------------------------------------------
 #pragma once
 
 #include <string>
 
+#include "level/level_completion.h"
+#include "level/task_panel.h"
 #include "shell/hover_popups.h"
 
 namespace level {
@@ -45,6 +48,7 @@ namespace G_MED {
 extern bool active;                // the panel is shown in this level
 extern bool hasMedallion;          // the level's data place a medallion piece
 extern std::string pieceNodeName;  // NODES name of a medallion piece
+extern bool partAdded;             // a medallion part was collected; tests set it
 void load();                       // does nothing
 void input();                      // does nothing
 void update();                     // does nothing
@@ -53,22 +57,6 @@ void leave();                      // does nothing
 // The medallion finale: notes "G_MED::start" and opens the level summary.
 void start();
 }  // namespace G_MED
-
-namespace G_INT_TASK {
-extern bool allReached;  // tests set it
-bool areAllTasksReached();
-extern bool completing;  // a task completion runs; tests set it
-bool isTaskCompleting();
-void resetTaskPopups();  // does nothing
-LEVEL_STANDIN_PANEL_PASSES
-// What the field and the heroes report and ask: nothing is counted, no task
-// is open.
-void addTaskProgress(int kind, int amount, int index);
-bool hasOpenTaskOfKind(int kind, int object);  // false
-int openTaskRemaining(int kind, int object);   // 0
-void completeMonolithProgress();
-void creditPeoplePrizesOnSkip();
-}  // namespace G_INT_TASK
 
 namespace G_INT_TIMER {
 extern int turnsLeft;  // the puzzle turns left; tests set it
@@ -84,6 +72,10 @@ extern bool fastCount;
 // Something flies or is added on the panel; tests set it.
 extern bool flightsBusy;
 int rankPrizeGold(int rank);  // 0
+// The level's results and the people its task prizes credited.
+extern int timeUsed, finalRank, rankGold, timeLeft, bonusTimeGold, scorePrizeGold, chestPrizeGold;
+extern int totalTurns;
+extern int peopleCredited;
 LEVEL_STANDIN_PANEL_PASSES
 void startShow();      // show
 void levelEndHide();   // hide
@@ -92,7 +84,8 @@ void startEndCount();  // the count is done at once
 bool endCountDone();   // true once the end count was started
 
 // The awards: score and gold go into `levelScore` and `levelGold` at once
-// (no flights), the rest is ignored.
+// (no flights) and count for the score and gold tasks at once; people go to
+// the level's people; the rest is ignored.
 void addScore(int source, int amount, float x, float y);
 void showPrizeText(int source, int amount, float x, float y, int unused);
 void addCombo(int combo, float x, float y);
@@ -103,6 +96,7 @@ void addTimeFromField(int source, int amount, float x, float y, int unused);
 void advancePuzzleTurn();  // takes a turn while any are left
 // The end-of-level prizes: the gold goes to the profile at once.
 void addLevelPrize(int kind, int amount, float x, float y, int unused);
+void addPhoenixPrize(int amount, float x, float y);  // adds to levelPhoenix
 }  // namespace G_INT_TIMER
 
 // The level's statistics.
@@ -118,12 +112,20 @@ void countHeroRankWin();
 void countNoZeusWin();
 int zeusCount();             // 0
 int bonusChestsCollected();  // 0
+// What the tasks panel reports, noted in `reports`; `closeLevel` notes
+// "LevelStats::closeLevel".
+struct Reports {
+    int monoliths = 0, chests = 0, coins = 0, chips = 0, heroUses = 0, zeusUses = 0;
+};
+extern Reports reports;
+void addMonoliths(int amount);
+void addChests(int amount);
+void addCoins(int amount);
+void addChips(int amount);
+void countHeroUse();
+void countZeusUse();
+void closeLevel();
 }  // namespace LevelStats
-
-// The level's results are written into the campaign: the stand-in only
-// notes the call and marks the level's progress as kept, so leaving it rolls
-// nothing back.
-void completeLevel();
 
 // Trophy checks of the level's end: notes "TrophyBook::check <id>", queues
 // nothing.

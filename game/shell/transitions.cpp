@@ -1,5 +1,6 @@
 #include "shell/transitions.h"
 
+#include "level/level_completion.h"
 #include "level/level_flow.h"
 #include "shell/game_config.h"
 #include "shell/player_profile.h"
@@ -377,7 +378,7 @@ const TransitionRow kTransitions[] = {
      [] {
          A7_LEVEL_SUMMARY::closeNow();
          level::leaveLevel();
-         A21_WALL::open(unlockedHeroSlot);
+         A21_WALL::open(level::chapterCompleted);
          WallOrigin = 2;
      }},
     {K::InGameMenuToTreasures, Curtain::LoadingCloud, kPlain,

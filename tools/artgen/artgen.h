@@ -24,6 +24,7 @@ void addFieldImages(std::vector<Job>& jobs);
 void addFonts(std::vector<Job>& jobs);
 void addSounds(std::vector<Job>& jobs);
 void addParticles(std::vector<Job>& jobs);
+void addTaskImages(std::vector<Job>& jobs);
 
 // Writes bytes to a file through a temporary one and a rename.
 bool writeFileAtomically(const std::string& path, const std::string& bytes);

@@ -1,3 +1,4 @@
+#include "level/level_completion.h"
 #include "level/level_flow.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +92,7 @@ protected:
         shell::clearWindowTable();
         shell::clearGameFailure();
         shell::debugFlags = shell::DebugFlags();
-        shell::unlockedHeroSlot = -1;
+        wallPending = false;
     }
 
     // One frame of input with exactly these keys held.
@@ -365,31 +366,33 @@ TEST_F(LevelFlowTest, TheEndWindowsLeadOnByClick) {
     struct Case {
         const char* what;
         bool summary;
-        int heroSlot, chapter, common;
+        bool wallWaits;
+        int chapter, common;
         bool gameEnds;
         K way;
     };
     const Case cases[] = {
-        {"failed: restart", false, -1, 0, 1, false, K::RestartLevel},
-        {"a hero slot waits", true, 2, 0, 1, true, K::LevelToWall},
-        {"the game's end", true, -1, 3, 9, true, K::SummaryToFinalComic},
-        {"chapter 0, level 1", true, -1, 0, 1, false, K::EarlyLevelToMap},
-        {"chapter 0, level 2", true, -1, 0, 2, false, K::EarlyLevelToMap},
-        {"chapter 0, level 3", true, -1, 0, 3, false, K::LevelToMap},
-        {"chapter 1, level 1", true, -1, 1, 1, false, K::LevelToMap},
+        {"failed: restart", false, false, 0, 1, false, K::RestartLevel},
+        {"a hero slot waits", true, true, 0, 1, true, K::LevelToWall},
+        {"the game's end", true, false, 3, 9, true, K::SummaryToFinalComic},
+        {"chapter 0, level 1", true, false, 0, 1, false, K::EarlyLevelToMap},
+        {"chapter 0, level 2", true, false, 0, 2, false, K::EarlyLevelToMap},
+        {"chapter 0, level 3", true, false, 0, 3, false, K::LevelToMap},
+        {"chapter 1, level 1", true, false, 1, 1, false, K::LevelToMap},
     };
     shell::bindKeys();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         shell::resetTransition();
         levelContext.levelPaused = false;
-        shell::unlockedHeroSlot = c.heroSlot;
-        shell::playerProfile.chapter = c.chapter;
-        shell::playerProfile.level_common = c.common;
-        shell::playerProfile.is_game_ending = c.gameEnds;
         levelContext.progressSaved = true;
         c.summary ? shell::A7_LEVEL_SUMMARY::open() : shell::A36_LEVEL_FAILED::open();
         EXPECT_TRUE(levelContext.levelPaused);
+        // The position as the summary's completion of the level left it.
+        wallPending = c.wallWaits;
+        shell::playerProfile.chapter = c.chapter;
+        shell::playerProfile.level_common = c.common;
+        shell::playerProfile.is_game_ending = c.gameEnds;
         // A won level is completed when its summary shows, so leaving it
         // rolls nothing back; a failed one stays to be rolled back.
         EXPECT_EQ(levelContext.progressSaved, !c.summary);
