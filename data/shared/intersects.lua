@@ -51,4 +51,4 @@ panel = {
         polygon = { {6, -30, 0, -15, -26, 15, -26, 30, 0, 15, 26, -15, 26} },
     },
 }
-dofile("shared/intersects_tasks.lua")
+dofile((package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "intersects_tasks.lua")
