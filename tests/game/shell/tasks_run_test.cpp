@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "game_run_fixture.h"
+#include "level_run_fixture.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level/standins_panels.h"
@@ -22,35 +22,14 @@
 namespace shell {
 namespace {
 
-using game_run_testing::GameRunTest;
 namespace T = level::G_INT_TASK;
 
-constexpr int kLeftButton = 1;
-
-class TasksRun : public GameRunTest {
+class TasksRun : public game_run_testing::LevelRunTest {
 protected:
-    // Once `ready`, a click over two frames: pressed, then let go; true
-    // once let go.
-    bool clickWhen(zest::platform::Platform& p, bool ready) {
-        if (!pressed && !ready) return false;
-        p.injectKey(kLeftButton, !pressed);
-        pressed = !pressed;
-        return !pressed;
-    }
-    static bool settled(WindowId id) { return isWindowOpen(id) && !isTransitionRunning(); }
     static bool playing() {
         return isWindowOpen(WindowId::LEVEL_SCREEN) && level::levelContext.levelRunning &&
                !level::levelContext.levelPaused;
     }
-    void expectNothingMissing() {
-        const std::string log = readUserFile("game.log");
-        EXPECT_EQ(log.find("Critical"), std::string::npos) << log;
-        EXPECT_EQ(log.find("Error"), std::string::npos) << log;
-    }
-
-    int step = 0;
-    bool pressed = false;
-    bool reached = false;
 };
 
 TEST_F(TasksRun, AFreshPlayerWinsTheFirstLevelByItsTaskAndGoesOnToTheNext) {
@@ -61,13 +40,8 @@ TEST_F(TasksRun, AFreshPlayerWinsTheFirstLevelByItsTaskAndGoesOnToTheNext) {
     run(
         data,
         [&](zest::platform::Platform& p) {
+            if (!clickIntoLevel(p)) return;
             switch (step) {
-                case 0:
-                    if (clickWhen(p, loadingDone() && !isTransitionRunning())) ++step;
-                    break;
-                case 1:
-                    if (clickWhen(p, settled(WindowId::A35_LEVEL_START))) ++step;
-                    break;
                 case 2:  // the level shows its one score task
                     if (!playing()) break;
                     EXPECT_EQ(level::levelContext.levelName, "level_0_basic_01");
@@ -109,11 +83,9 @@ TEST_F(TasksRun, AFreshPlayerWinsTheFirstLevelByItsTaskAndGoesOnToTheNext) {
                     if (clickWhen(p, settled(WindowId::A3_MAP))) ++step;
                     break;
                 case 8:
-                    if (settled(WindowId::A35_LEVEL_START)) {
-                        EXPECT_EQ(level::levelContext.levelName, "level_0_basic_02");
-                        reached = true;
-                        zest::requestQuit();
-                    }
+                    if (!settled(WindowId::A35_LEVEL_START)) break;
+                    EXPECT_EQ(level::levelContext.levelName, "level_0_basic_02");
+                    finishWhen(true);
                     break;
                 default:
                     break;
@@ -138,11 +110,9 @@ TEST_F(TasksRun, AFreshPlayerWinsTheFirstLevelByItsTaskAndGoesOnToTheNext) {
         data,
         [&](zest::platform::Platform& p) {
             if (step == 0 && clickWhen(p, loadingDone() && !isTransitionRunning())) ++step;
-            if (step == 1 && settled(WindowId::A35_LEVEL_START)) {
-                EXPECT_EQ(level::levelContext.levelName, "level_0_basic_02");
-                reached = true;
-                zest::requestQuit();
-            }
+            if (step != 1 || !settled(WindowId::A35_LEVEL_START)) return;
+            EXPECT_EQ(level::levelContext.levelName, "level_0_basic_02");
+            finishWhen(true);
         },
         2000);
     EXPECT_TRUE(reached) << "stopped at step " << step;
@@ -158,13 +128,8 @@ TEST_F(TasksRun, ALostLevelFailsIntoItsCardWhoseClickRestartsItRolledBack) {
     run(
         data,
         [&](zest::platform::Platform& p) {
+            if (!clickIntoLevel(p)) return;
             switch (step) {
-                case 0:
-                    if (clickWhen(p, loadingDone() && !isTransitionRunning())) ++step;
-                    break;
-                case 1:
-                    if (clickWhen(p, settled(WindowId::A35_LEVEL_START))) ++step;
-                    break;
                 case 2:  // some score, far from the task; then the time runs out
                     if (!playing()) break;
                     EXPECT_EQ(level::levelContext.levelName, "level_0_reserve_01");
@@ -180,15 +145,13 @@ TEST_F(TasksRun, ALostLevelFailsIntoItsCardWhoseClickRestartsItRolledBack) {
                     if (clickWhen(p, settled(WindowId::A36_LEVEL_FAILED))) ++step;
                     break;
                 case 4:  // the level again, nothing of the lost try kept
-                    if (settled(WindowId::A35_LEVEL_START)) {
-                        EXPECT_EQ(level::levelContext.levelName, "level_0_reserve_01");
-                        EXPECT_EQ(playerProfile.score, score);
-                        EXPECT_EQ(level::G_INT_TIMER::levelScore, 0);
-                        EXPECT_FALSE(T::panel.slots[0].reached);
-                        EXPECT_EQ(T::panel.counters.score, 0);
-                        reached = true;
-                        zest::requestQuit();
-                    }
+                    if (!settled(WindowId::A35_LEVEL_START)) break;
+                    EXPECT_EQ(level::levelContext.levelName, "level_0_reserve_01");
+                    EXPECT_EQ(playerProfile.score, score);
+                    EXPECT_EQ(level::G_INT_TIMER::levelScore, 0);
+                    EXPECT_FALSE(T::panel.slots[0].reached);
+                    EXPECT_EQ(T::panel.counters.score, 0);
+                    finishWhen(true);
                     break;
                 default:
                     break;
