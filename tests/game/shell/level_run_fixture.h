@@ -40,6 +40,11 @@ protected:
         EXPECT_EQ(log.find("Critical"), std::string::npos) << log;
         EXPECT_EQ(log.find("Error"), std::string::npos) << log;
     }
+    // The run got to its end, asking for nothing missing on the way.
+    void expectEndReachedCleanly() {
+        EXPECT_TRUE(reached) << "stopped at step " << step;
+        expectNothingMissing();
+    }
     // Once `done`, the run has reached its end.
     void finishWhen(bool done) {
         if (!done) return;

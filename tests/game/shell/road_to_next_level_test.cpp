@@ -71,9 +71,7 @@ TEST_F(LevelEndRun, AWonLevelLeadsByTheMapIntoTheNextLevel) {
             }
         },
         3000);
-    EXPECT_TRUE(reached) << "stopped at step " << step;
-
-    expectNothingMissing();
+    expectEndReachedCleanly();
 }
 
 TEST_F(LevelEndRun, AFailedLevelShowsItsSequenceWithNothingMissing) {
@@ -97,9 +95,7 @@ TEST_F(LevelEndRun, AFailedLevelShowsItsSequenceWithNothingMissing) {
             }
         },
         3000);
-    EXPECT_TRUE(reached) << "stopped at step " << step;
-
-    expectNothingMissing();
+    expectEndReachedCleanly();
 }
 
 }  // namespace

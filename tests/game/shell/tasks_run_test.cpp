@@ -92,8 +92,8 @@ TEST_F(TasksRun, AFreshPlayerWinsTheFirstLevelByItsTaskAndGoesOnToTheNext) {
             }
         },
         4000);
-    ASSERT_TRUE(reached) << "stopped at step " << step;
-    expectNothingMissing();
+    expectEndReachedCleanly();
+    if (!reached) return;
 
     // The player was made for the fresh install, and the results stayed.
     const std::string list = readUserFile("profile_list.lua");
@@ -158,8 +158,7 @@ TEST_F(TasksRun, ALostLevelFailsIntoItsCardWhoseClickRestartsItRolledBack) {
             }
         },
         3000);
-    EXPECT_TRUE(reached) << "stopped at step " << step;
-    expectNothingMissing();
+    expectEndReachedCleanly();
 }
 
 }  // namespace
