@@ -17,7 +17,7 @@ local function nd(x, y, scale, color)
 	return { x = x, y = y, hscale = scale or 1, vscale = scale or 1, color = color or white }
 end
 
--- The slot plates, 240x90, hot spot at the middle of the left edge: the slot
+-- The slot plates, 300x90, hot spot at the middle of the left edge: the slot
 -- node stands where its left edge is.
 local function plate(name, texture)
 	IMAGES[name] = { name = name, tex = texture, texture_bounded = true, hot_spot = { 0, 45 },
@@ -29,7 +29,7 @@ plate("g_int_task_slot_cover", "g_int_task_slot_cover")
 plate("g_int_task_slot_completed", "g_int_task_slot_completed")
 -- The progress bar, cut on its right to the task's share.
 IMAGES.g_int_task_progress = { name = "g_int_task_progress", tex = "g_int_task_bar", x = 0, y = 0,
-	w = 104, h = 10, hot_spot = { 0, 0 }, blend_mode = 2 }
+	w = 60, h = 10, hot_spot = { 0, 0 }, blend_mode = 2 }
 
 -- The icon sheet: 40x40 cells, eight to a row.
 local icons = { "med", "tile", "gem", "monolith", "chest", "phoenix", "coin", "stone", "bomb",
@@ -58,22 +58,22 @@ NODES.g_int_task_back_completed = { type = 1, image = "g_int_task_slot_completed
 NODES.g_int_task_med_cover = { type = 1, image = "g_int_task_slot_cover",
 	node_data = nd(0, 0, 1, { 90, 255, 210, 80 }) }
 
--- The task's icon on the left, the prize's icon and text beside it, the bar
--- underneath; the description to the right, in view once the slot is open.
+-- The task's icon and the bar under it are in view while the slot is closed;
+-- the prize's icon and text and the description come into view when it opens.
 for _, name in ipairs(icons) do
-	local x, y, scale = 30, -12, 1
-	if name:sub(1, 6) == "prize_" then x, y, scale = 78, -22, 0.6 end
-	if name == "completed" then x, y, scale = 30, -12, 1.1 end
+	local x, y, scale = 36, -12, 1
+	if name:sub(1, 6) == "prize_" then x, y, scale = 100, -20, 0.7 end
+	if name == "completed" then x, y, scale = 36, -12, 1.1 end
 	NODES["g_int_task_" .. (name:sub(1, 6) == "prize_" and "prize_icon_" .. name:sub(7) or "icon_" .. name)] =
 		{ type = 1, image = "g_int_task_icon_img_" .. name, node_data = nd(x, y, scale) }
 end
-NODES.g_int_task_progress = { type = 1, image = "g_int_task_progress", node_data = nd(10, 26) }
+NODES.g_int_task_progress = { type = 1, image = "g_int_task_progress", node_data = nd(6, 24) }
 NODES.nt_g_int_task_desc = { type = 4, font = "plain20", h_al = 0, v_al = 1, text = "",
-	node_data = nd(128, -4, 0.7) }
+	node_data = nd(132, -4, 0.7) }
 NODES.nt_g_int_task_desc_med = { type = 4, font = "plain20", h_al = 0, v_al = 1, text = "",
-	node_data = nd(128, -4, 0.7, { 255, 255, 230, 140 }) }
+	node_data = nd(132, -4, 0.7, { 255, 255, 230, 140 }) }
 NODES.nt_g_int_task_prize_num = { type = 4, font = "plain20", h_al = 1, v_al = 1, text = "",
-	node_data = nd(78, 4, 0.7) }
+	node_data = nd(100, 14, 0.6) }
 NODES.nt_notext = NODES.nt_notext or { type = 4, font = "plain20", text = "", node_data = nd(0, 0) }
 
 -- The slots slide in, out and open; the cover lights up under the pointer.

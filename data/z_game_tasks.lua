@@ -57,14 +57,15 @@ m_common.init_man_work = 5
 a21_wall = a21_wall or {}
 a21_wall.heroes_minigames = { 2, 1, 2, 1, 2, 1, 2, 1 }
 
--- Where the task slots stand: hidden off the right edge, shown with their
--- icon, bar and prize in view, and opened far enough for the description.
+-- Where the task slots stand, right of the field: hidden off the right edge,
+-- shown with their icon and bar in view, and opened far enough for the
+-- prize and the description.
 -- The prize flies from the slot's position plus dpos_task_slot_coins.
 for slot = 1, 4 do
     local y = 150 + (slot - 1) * 100
     g_interface["pos_task_slot_hide_" .. slot] = { 1040, y }
-    g_interface["pos_task_slot_show_" .. slot] = { 900, y }
-    g_interface["pos_task_slot_open_" .. slot] = { 780, y }
+    g_interface["pos_task_slot_show_" .. slot] = { 952, y }
+    g_interface["pos_task_slot_open_" .. slot] = { 724, y }
 end
 g_interface.dpos_task_slot_coins = { 60, 20 }
 g_interface.dpos_task_complete_effect = { 45, 0 }

@@ -4,8 +4,8 @@
 g_int = g_int or {}
 for slot = 1, 4 do
     local y = 150 + (slot - 1) * 100
-    g_int["task_slot_" .. slot] = { nr = 1, nc = 0, np = 0, sx = 900, sy = y,
-        rect = { { 900, y - 45, 124, 90 } } }
-    g_int["task_full_" .. slot] = { nr = 1, nc = 0, np = 0, sx = 780, sy = y,
-        rect = { { 780, y - 45, 244, 90 } } }
+    g_int["task_slot_" .. slot] = { nr = 1, nc = 0, np = 0, sx = 952, sy = y,
+        rect = { { 952, y - 45, 72, 90 } } }
+    g_int["task_full_" .. slot] = { nr = 1, nc = 0, np = 0, sx = 724, sy = y,
+        rect = { { 724, y - 45, 300, 90 } } }
 end

@@ -12,7 +12,7 @@
 namespace artgen {
 namespace {
 
-constexpr int kSlotW = 240, kSlotH = 90;
+constexpr int kSlotW = 300, kSlotH = 90;
 constexpr int kIcon = 40, kIconColumns = 8, kIconRows = 6;
 
 bool makePlate(const std::string& dir, const std::string& name, const Rgba& top,
@@ -28,9 +28,9 @@ bool makePlate(const std::string& dir, const std::string& name, const Rgba& top,
 }
 
 bool makeBar(const std::string& dir) {
-    Canvas c(104, 10);
-    c.paint([](float x, float y) { return sdBox(x, y, 52, 5, 51.5f, 4.5f, 3); },
-            [](float x, float) { return mix(rgb(90, 200, 90), rgb(230, 240, 80), x / 104.f); });
+    Canvas c(60, 10);
+    c.paint([](float x, float y) { return sdBox(x, y, 30, 5, 29.5f, 4.5f, 3); },
+            [](float x, float) { return mix(rgb(90, 200, 90), rgb(230, 240, 80), x / 60.f); });
     return c.savePng(dir + "/tasks/bar.png");
 }
 

@@ -34,8 +34,8 @@ const char* const kConfig =
     "for s = 1, 4 do\n"
     "  local y = 150 + (s - 1) * 100\n"
     "  g_interface['pos_task_slot_hide_' .. s] = { 1040, y }\n"
-    "  g_interface['pos_task_slot_show_' .. s] = { 900, y }\n"
-    "  g_interface['pos_task_slot_open_' .. s] = { 780, y }\n"
+    "  g_interface['pos_task_slot_show_' .. s] = { 952, y }\n"
+    "  g_interface['pos_task_slot_open_' .. s] = { 724, y }\n"
     "end\n"
     "texts = { g_int_task_desc = { task_score_num_desc = 'Score %1%',\n"
     "  task_tile_all_desc = 'Every tile', task_tile_num_desc = 'Break %1% tiles',\n"
@@ -522,15 +522,15 @@ protected:
     const TaskSlot& slot() const { return T::panel.slots[0]; }
 };
 
-// Slot 1 is in view at x 900..1024 and y 105..195 when closed, and at
-// x 780..1024 when open.
+// Slot 1 is in view at x 952..1024 and y 105..195 when closed, and at
+// x 724..1024 when open.
 TEST_F(TaskSlotInputTest, PressAndReleaseOverTheCoveredSlotOpenItAndAClickClosesIt) {
     mouse(500, 150, false);
     EXPECT_FALSE(slot().covered);
-    mouse(950, 150, false);
+    mouse(980, 150, false);
     EXPECT_TRUE(slot().covered);
-    mouse(950, 150, true);
-    mouse(950, 150, false);
+    mouse(980, 150, true);
+    mouse(980, 150, false);
     EXPECT_TRUE(slot().isOpen);
     EXPECT_FALSE(slot().covered);
     slide();
@@ -542,19 +542,19 @@ TEST_F(TaskSlotInputTest, PressAndReleaseOverTheCoveredSlotOpenItAndAClickCloses
 }
 
 TEST_F(TaskSlotInputTest, LeavingTheOpenSlotClosesIt) {
-    mouse(950, 150, false);
-    mouse(950, 150, true);
-    mouse(950, 150, false);
+    mouse(980, 150, false);
+    mouse(980, 150, true);
+    mouse(980, 150, false);
     ASSERT_TRUE(slot().isOpen);
     slide();
-    mouse(700, 150, false);
+    mouse(650, 150, false);
     EXPECT_FALSE(slot().isOpen);
 }
 
 TEST_F(TaskSlotInputTest, APressThatBeganOutsideOpensNothing) {
     mouse(500, 150, true);
-    mouse(950, 150, true);
-    mouse(950, 150, false);
+    mouse(980, 150, true);
+    mouse(980, 150, false);
     EXPECT_FALSE(slot().isOpen);
 }
 
@@ -576,10 +576,10 @@ TEST_F(TaskSlotInputTest, TheSlotIgnoresTheMouseUnlessTheLevelIsIdleAndTheTaskOp
         SCOPED_TRACE(c.what);
         const bool before = *c.flag;
         *c.flag = c.value;
-        mouse(950, 150, false);
+        mouse(980, 150, false);
         EXPECT_FALSE(slot().covered);
-        mouse(950, 150, true);
-        mouse(950, 150, false);
+        mouse(980, 150, true);
+        mouse(980, 150, false);
         EXPECT_FALSE(slot().isOpen);
         *c.flag = before;
         mouse(500, 150, false);
