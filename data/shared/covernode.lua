@@ -44,3 +44,4 @@ managers = {
 	g_interface_bonus = {},
 	g_interface_puzzle = {},
 }
+dofile((package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "covernode_tasks.lua")

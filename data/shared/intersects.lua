@@ -51,3 +51,4 @@ panel = {
         polygon = { {6, -30, 0, -15, -26, 15, -26, 30, 0, 15, 26, -15, 26} },
     },
 }
+dofile((package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "intersects_tasks.lua")

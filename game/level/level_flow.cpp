@@ -116,7 +116,9 @@ bool levelIsPlayable(const std::string& name) {
             (boost::format("level [%1%] has no entry in [%2%]") % name % table).str());
         return false;
     }
-    return true;
+    const std::string brokenTasks = G_INT_TASK::brokenTaskEntries(name);
+    if (!brokenTasks.empty()) shell::stopOnBrokenContent(brokenTasks);
+    return brokenTasks.empty();
 }
 
 // "normal" and "med" 0, "bonus" 1, "puzzle" 2; -1 for any other name.

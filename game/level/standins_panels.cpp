@@ -52,6 +52,7 @@ namespace G_MED {
 bool active = false;
 bool hasMedallion = false;
 std::string pieceNodeName;
+bool partAdded = false;
 void load() {}
 void input() {}
 void update() {}
@@ -62,20 +63,6 @@ void start() {
     shell::A7_LEVEL_SUMMARY::open();
 }
 }  // namespace G_MED
-
-namespace G_INT_TASK {
-bool allReached = false;
-bool areAllTasksReached() { return allReached; }
-bool completing = false;
-bool isTaskCompleting() { return completing; }
-void resetTaskPopups() {}
-LEVEL_STANDIN_PANEL_PASSES_IMPL
-void addTaskProgress(int, int, int) {}
-bool hasOpenTaskOfKind(int, int) { return false; }
-int openTaskRemaining(int, int) { return 0; }
-void completeMonolithProgress() {}
-void creditPeoplePrizesOnSkip() {}
-}  // namespace G_INT_TASK
 
 
 namespace LevelStats {
@@ -90,12 +77,15 @@ void countNoZeusWin() {}
 void addGold(int) {}
 int zeusCount() { return 0; }
 int bonusChestsCollected() { return 0; }
+Reports reports;
+void addMonoliths(int amount) { reports.monoliths += amount; }
+void addChests(int amount) { reports.chests += amount; }
+void addCoins(int amount) { reports.coins += amount; }
+void addChips(int amount) { reports.chips += amount; }
+void countHeroUse() { ++reports.heroUses; }
+void countZeusUse() { ++reports.zeusUses; }
+void closeLevel() { shell::standInCalls().push_back("LevelStats::closeLevel"); }
 }  // namespace LevelStats
-
-void completeLevel() {
-    shell::standInCalls().push_back("completeLevel");
-    levelContext.progressSaved = false;
-}
 
 namespace LevelTrophies {
 void check(int id, int) {

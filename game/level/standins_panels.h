@@ -1,15 +1,18 @@
 // ---------------------------------------------------------------------------
 // STAND-INS for the in-level interface panels (menu, view, top, heroes,
-// medallion, tasks), the level statistics, the end-of-level prizes and
+// medallion), the level statistics, the end-of-level prizes and
 // trophies, and the field's opening and closing waves: the least the field,
 // the level flow and the interface controller read of them. The real panels
-// replace this header.
+// replace this header; the timer panel, the tasks panel and the level's
+// completion are real and included here for callers.
 // ---------------------------------------------------------------------------
 #pragma once
 
 #include <set>
 #include <string>
 
+#include "level/level_completion.h"
+#include "level/task_panel.h"
 #include "level/timer_panel.h"
 #include "shell/hover_popups.h"
 
@@ -48,6 +51,7 @@ namespace G_MED {
 extern bool active;                // the panel is shown in this level
 extern bool hasMedallion;          // the level's data place a medallion piece
 extern std::string pieceNodeName;  // NODES name of a medallion piece
+extern bool partAdded;             // a medallion part was collected; tests set it
 void load();                       // does nothing
 void input();                      // does nothing
 void update();                     // does nothing
@@ -57,21 +61,6 @@ void leave();                      // does nothing
 void start();
 }  // namespace G_MED
 
-namespace G_INT_TASK {
-extern bool allReached;  // tests set it
-bool areAllTasksReached();
-extern bool completing;  // a task completion runs; tests set it
-bool isTaskCompleting();
-void resetTaskPopups();  // does nothing
-LEVEL_STANDIN_PANEL_PASSES
-// What the field and the heroes report and ask: nothing is counted, no task
-// is open.
-void addTaskProgress(int kind, int amount, int index);
-bool hasOpenTaskOfKind(int kind, int object);  // false
-int openTaskRemaining(int kind, int object);   // 0
-void completeMonolithProgress();
-void creditPeoplePrizesOnSkip();
-}  // namespace G_INT_TASK
 
 // The level's statistics.
 namespace LevelStats {
@@ -87,12 +76,20 @@ void countNoZeusWin();
 void addGold(int amount);  // does nothing
 int zeusCount();             // 0
 int bonusChestsCollected();  // 0
+// What the tasks panel reports, noted in `reports`; `closeLevel` notes
+// "LevelStats::closeLevel".
+struct Reports {
+    int monoliths = 0, chests = 0, coins = 0, chips = 0, heroUses = 0, zeusUses = 0;
+};
+extern Reports reports;
+void addMonoliths(int amount);
+void addChests(int amount);
+void addCoins(int amount);
+void addChips(int amount);
+void countHeroUse();
+void countZeusUse();
+void closeLevel();
 }  // namespace LevelStats
-
-// The level's results are written into the campaign: the stand-in only
-// notes the call and marks the level's progress as kept, so leaving it rolls
-// nothing back.
-void completeLevel();
 
 // Trophy checks of the level's end: notes "TrophyBook::check <id>", queues
 // nothing.

@@ -32,6 +32,9 @@ void M_MAP::close() {
 void M_MAP::enableInput() { note("M_MAP::enableInput"); }
 int M_MAP::peopleCount() { return g_people; }
 void M_MAP::setPeopleCount(int count) { g_people = count; }
+void M_MAP::recomputeEconomy() { note("M_MAP::recomputeEconomy"); }
+int M_BUILD::totalWorkers(int) { return 0; }
+void rollMapResult() { note("rollMapResult"); }
 
 void A3_MAP::open() {
     note("A3_MAP::open");

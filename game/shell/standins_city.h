@@ -17,7 +17,17 @@ void enableInput();  // nothing
 // The number of people in the city.
 int peopleCount();
 void setPeopleCount(int count);
+void recomputeEconomy();  // notes the call, changes nothing
 }  // namespace M_MAP
+
+// The city's buildings: the workers of a building slot (0 here).
+namespace M_BUILD {
+int totalWorkers(int slot);
+}
+
+// The map result after a level: notes the call, pays nothing (the demo runs
+// without `debug.is_mapresult`).
+void rollMapResult();
 
 // The city map interface, window 3: a card that says a click plays the next
 // level stands for its play button; a click asks for the way into the level

@@ -1,10 +1,13 @@
 // STAND-INS: see standins_front.h.
 #include "shell/standins_front.h"
 
+#include <algorithm>
+
 #include "level/level_flow.h"
 #include "shell/entry.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
+#include "shell/player_list.h"
 #include "shell/standins.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
@@ -24,6 +27,12 @@ void note(const char* name) { standInCalls().push_back(name); }
 
 void A13_LOADING::open() {
     note("A13_LOADING::open");
+    // No player windows yet: a player list without players gets one, as the
+    // name window would add, so the campaign and statistics are kept.
+    if (std::none_of(playerList.is_live.begin(), playerList.is_live.end(),
+                     [](bool live) { return live; }) &&
+        addPlayer(0, "Player"))
+        writePlayerList();
     registerWindowHandlers(WindowId::A13_LOADING, update, frame, render);
     openWindow(WindowId::A13_LOADING);
     loadingLogoPhase = false;

@@ -17,7 +17,8 @@ namespace shell {
 // The logo and loading window, 13.
 namespace A13_LOADING {
 // Opens the window (no maker logos here: the loading phase starts at once)
-// and requests the fade-in over the loading bar.
+// and requests the fade-in over the loading bar. A player list without
+// players first gets the player "Player", written at once.
 void open();
 // Closes the window.
 void closeNow();

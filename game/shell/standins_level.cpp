@@ -1,6 +1,9 @@
 // STAND-INS: see standins_level.h.
 #include "shell/standins_level.h"
 
+#include <boost/format.hpp>
+
+#include "level/level_completion.h"
 #include "level/level_context.h"
 #include "level/level_flow.h"
 #include "level/standins_panels.h"
@@ -10,18 +13,18 @@
 #include "shell/standins.h"
 #include "shell/timers.h"
 #include "shell/transitions.h"
+#include "shell/typed_lookups.h"
 #include "shell/window_table.h"
 #include "z_node.h"
 #include "z_sound.h"
 
 namespace shell {
 
-int unlockedHeroSlot = -1;
-
 namespace {
 void note(const char* name) { standInCalls().push_back(name); }
 
 zest::NodePtr summaryCard;
+zest::TextNodePtr summaryText;
 
 // Opens a level window: its handlers, its card, and the level's pause.
 void openLevelWindow(WindowId id, zest::NodePtr& card, const char* cardNode, WindowHandler update,
@@ -61,17 +64,31 @@ void A7_LEVEL_SUMMARY::open() {
     level::completeLevel();
     openLevelWindow(WindowId::A7_LEVEL_SUMMARY, summaryCard, "a7_level_summary_card", update,
                     nullptr, render);
+    summaryText = getTextNode("a7_level_summary_results");
+    summaryText->setText(resultsText());
 }
 
 void A7_LEVEL_SUMMARY::closeNow() {
     closeLevelWindow("A7_LEVEL_SUMMARY::closeNow", WindowId::A7_LEVEL_SUMMARY, summaryCard);
+    summaryText.reset();
+}
+
+std::string A7_LEVEL_SUMMARY::resultsText() {
+    const level::G_INT_TIMER::Panel& T = level::G_INT_TIMER::panel;
+    return (boost::format("Score %1%   Gold %2%   People %3%\n"
+                          "Rank %4%: %5% gold   Time left %6% s: %7% gold\n"
+                          "Score prize %8% gold   Chest prize %9% gold") %
+            T.levelScoreTotal % T.collectedGold % level::levelContext.levelMen % T.finalRank %
+            T.rankGold % (T.timeLeft / 1000) % T.bonusTimeGold % T.scorePrizeGold %
+            T.chestPrizeGold)
+        .str();
 }
 
 bool A7_LEVEL_SUMMARY::update() {
     if (!clicked()) return true;
     const PlayerProfile& p = playerProfile;
     TransitionKind way = TransitionKind::LevelToMap;
-    if (unlockedHeroSlot >= 0)
+    if (level::wallPending)
         way = TransitionKind::LevelToWall;
     else if (p.is_game_ending)
         way = TransitionKind::SummaryToFinalComic;
@@ -81,7 +98,10 @@ bool A7_LEVEL_SUMMARY::update() {
     return true;
 }
 
-bool A7_LEVEL_SUMMARY::render() { return drawCard(summaryCard); }
+bool A7_LEVEL_SUMMARY::render() {
+    drawCard(summaryCard);
+    return drawCard(summaryText);
+}
 
 void A44_GAME_HELP::open() {
     note("A44_GAME_HELP::open");

@@ -1,5 +1,6 @@
 #include "shell/transitions.h"
 
+#include "level/level_completion.h"
 #include "level/level_flow.h"
 #include "level_windows/a36_level_failed.h"
 #include "level_windows/a4_ingame.h"
@@ -379,7 +380,7 @@ const TransitionRow kTransitions[] = {
      [] {
          A7_LEVEL_SUMMARY::closeNow();
          level::leaveLevel();
-         A21_WALL::open(unlockedHeroSlot);
+         A21_WALL::open(level::chapterCompleted);
          WallOrigin = 2;
      }},
     {K::InGameMenuToTreasures, Curtain::LoadingCloud, kPlain,

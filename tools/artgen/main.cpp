@@ -18,7 +18,7 @@
 namespace artgen {
 
 // Raise this whenever any generated file changes.
-constexpr int kGeneratorVersion = 3;
+constexpr int kGeneratorVersion = 5;
 
 bool commitTempFile(const std::string& temp, const std::string& path) {
     std::error_code ec;
@@ -80,6 +80,7 @@ int run(const std::string& dataDir) {
     addParticles(jobs);
     addBackgroundArt(jobs);
     addWindowImages(jobs);
+    addTaskImages(jobs);
 
     int made = 0, failed = 0;
     for (const Job& job : jobs) {

@@ -10,6 +10,7 @@
 #include "level/level_context.h"
 #include "level/standins_panels.h"
 #include "z_node.h"
+#include "game/level/task_panel_testing.h"
 
 namespace field {
 namespace {
@@ -35,7 +36,7 @@ protected:
         f.comboSearchFlag = false;
         f.idleTime = 0;
         level::levelContext.levelModeName = "normal";
-        level::G_INT_TASK::allReached = false;
+        level::task_testing::oneTask(true);
         level::G_INT_TIMER::turnsLeft = 0;
     }
     void TearDown() override { level::levelContext.levelModeName = "normal"; }
@@ -97,7 +98,7 @@ TEST_F(HintSearchTest, PuzzleRaisesNoMovesOnlyWithTasksOpenAndTurnsLeft) {
         gameField().chipSkins.count = 3;
         gameField().noMovesState = 0;
         level::levelContext.levelModeName = "puzzle";
-        level::G_INT_TASK::allReached = c.tasksDone;
+        level::task_testing::oneTask(!c.tasksDone);
         level::G_INT_TIMER::turnsLeft = c.turns;
         noMoves();
         findHint(HintRecount);

@@ -11,6 +11,7 @@
 #include "level/level_context.h"
 #include "level/standins_panels.h"
 #include "shell/game_config.h"
+#include "game/level/task_panel_testing.h"
 
 namespace field_testing {
 
@@ -45,7 +46,7 @@ protected:
         c.backgroundKey.clear();
         level::G_MED::hasMedallion = false;
         level::G_MED::pieceNodeName.clear();
-        level::G_INT_TASK::allReached = false;
+        level::task_testing::oneTask(true);
         level::G_INT_TIMER::turnsLeft = 0;
     }
     void TearDown() override {

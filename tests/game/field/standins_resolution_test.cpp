@@ -16,6 +16,7 @@
 #include "level_fixture.h"
 #include "shell/key_bindings.h"
 #include "z_input.h"
+#include "game/level/task_panel_testing.h"
 
 namespace field {
 namespace {
@@ -35,7 +36,7 @@ protected:
         f.noMovesState = 0;
         for (RefillEntry& e : f.refillList) e = RefillEntry();
         for (FollowEffect& e : f.followEffects) e = FollowEffect();
-        level::G_INT_TASK::allReached = false;
+        level::task_testing::oneTask(true);
         level::G_INT_TIMER::turnsLeft = 0;
         // One colour in play, worn as skin 4.
         f.chipSkins.count = 1;

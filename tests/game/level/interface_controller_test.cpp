@@ -19,6 +19,7 @@
 #include "support/fake_audio.h"
 #include "support/fake_platform.h"
 #include "z_lua.h"
+#include "game/level/task_panel_testing.h"
 
 namespace level {
 namespace {
@@ -44,7 +45,7 @@ protected:
         G_INT_TIMER::levelScoreTotal = 0;
         G_INT_TIMER::load();
         G_INT_TIMER::flightsBusy = false;
-        G_INT_TASK::completing = false;
+        task_testing::oneTask(false);
         LevelStats::fieldSettled = true;
         LevelTrophies::queued.clear();
         platform->frameDelta = 0.1f;  // 100 ms frames
@@ -330,7 +331,7 @@ TEST_F(InterfaceControllerTest, TheLevelIsNotIdleWhileAnyOfItsConditionsHolds) {
     const Case cases[] = {
         {"the field has not settled", &LevelStats::fieldSettled, false, false},
         {"a timer flight", &G_INT_TIMER::flightsBusy, true, true},
-        {"a task completes", &G_INT_TASK::completing, true, true},
+        {"a task completes", &G_INT_TASK::panel.slots[0].finished, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

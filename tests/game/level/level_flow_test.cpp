@@ -1,3 +1,4 @@
+#include "level/level_completion.h"
 #include "level/level_flow.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ protected:
         shell::clearWindowTable();
         shell::clearGameFailure();
         shell::debugFlags = shell::DebugFlags();
-        shell::unlockedHeroSlot = -1;
+        wallPending = false;
     }
 
     // One frame of input with exactly these keys held.
@@ -356,30 +357,32 @@ TEST_F(LevelFlowTest, TheSummaryLeadsOnByClick) {
     using K = shell::TransitionKind;
     struct Case {
         const char* what;
-        int heroSlot, chapter, common;
+        bool wallWaits;
+        int chapter, common;
         bool gameEnds;
         K way;
     };
     const Case cases[] = {
-        {"a hero slot waits", 2, 0, 1, true, K::LevelToWall},
-        {"the game's end", -1, 3, 9, true, K::SummaryToFinalComic},
-        {"chapter 0, level 1", -1, 0, 1, false, K::EarlyLevelToMap},
-        {"chapter 0, level 2", -1, 0, 2, false, K::EarlyLevelToMap},
-        {"chapter 0, level 3", -1, 0, 3, false, K::LevelToMap},
-        {"chapter 1, level 1", -1, 1, 1, false, K::LevelToMap},
+        {"a hero slot waits", true, 0, 1, true, K::LevelToWall},
+        {"the game's end", false, 3, 9, true, K::SummaryToFinalComic},
+        {"chapter 0, level 1", false, 0, 1, false, K::EarlyLevelToMap},
+        {"chapter 0, level 2", false, 0, 2, false, K::EarlyLevelToMap},
+        {"chapter 0, level 3", false, 0, 3, false, K::LevelToMap},
+        {"chapter 1, level 1", false, 1, 1, false, K::LevelToMap},
     };
     shell::bindKeys();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         shell::resetTransition();
         levelContext.levelPaused = false;
-        shell::unlockedHeroSlot = c.heroSlot;
-        shell::playerProfile.chapter = c.chapter;
-        shell::playerProfile.level_common = c.common;
-        shell::playerProfile.is_game_ending = c.gameEnds;
         levelContext.progressSaved = true;
         shell::A7_LEVEL_SUMMARY::open();
         EXPECT_TRUE(levelContext.levelPaused);
+        // The position as the summary's completion of the level left it.
+        wallPending = c.wallWaits;
+        shell::playerProfile.chapter = c.chapter;
+        shell::playerProfile.level_common = c.common;
+        shell::playerProfile.is_game_ending = c.gameEnds;
         // A won level is completed when its summary shows, so leaving it
         // rolls nothing back.
         EXPECT_FALSE(levelContext.progressSaved);

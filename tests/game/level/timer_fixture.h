@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "game/level/task_panel_testing.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level/standins_panels.h"
@@ -77,7 +78,7 @@ protected:
         GI::state = GI::State();
         GI::effectPool.reset(100);
         LevelStats::fieldSettled = true;
-        G_INT_TASK::completing = false;
+        task_testing::noTasks();
         setFrameMs(10);
     }
     void TearDown() override {
@@ -87,7 +88,9 @@ protected:
         shell::debugFlags.is_cheats = false;
     }
 
-    void run(const std::string& lua) { ASSERT_EQ(luaL_dostring(config.raw(), lua.c_str()), 0) << lua; }
+    void run(const std::string& lua) {
+        ASSERT_EQ(luaL_dostring(config.raw(), lua.c_str()), 0) << lua;
+    }
     void setFrameMs(int ms) { platform->frameDelta = static_cast<float>(ms) / 1000.0f; }
 
     // Loads the panel for level "L" in `mode`.
@@ -110,9 +113,7 @@ protected:
         return n;
     }
     // Without a sound table each sound played leaves its name in the log.
-    int soundsPlayed(const std::string& name) {
-        return logged("sound not found [" + name + "]");
-    }
+    int soundsPlayed(const std::string& name) { return logged("sound not found [" + name + "]"); }
     // Lands every flight in the interface's pool.
     void landFlights() { GI::effectPool.clear(); }
     static std::string fxName(const zest::NodePtr& node) {

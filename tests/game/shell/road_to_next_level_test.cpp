@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "game_run_fixture.h"
+#include "level_run_fixture.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "shell/content_folder.h"
@@ -17,39 +17,16 @@
 namespace shell {
 namespace {
 
-using game_run_testing::GameRunTest;
 using game_run_testing::kOnePlayer;
 
-constexpr int kLeftButton = 1;
-
 // A run from the shipped content with one player, driven by clicks.
-class LevelEndRun : public GameRunTest {
+class LevelEndRun : public game_run_testing::LevelRunTest {
 protected:
     std::string prepare() {
         EXPECT_FALSE(enterContentFolder().empty());
         writeUserFile("profile_list.lua", kOnePlayer);
         return zest::platform::currentDir();
     }
-    // Once `ready`, a click over two frames: pressed, then let go; true
-    // once let go.
-    bool clickWhen(zest::platform::Platform& p, bool ready) {
-        if (!pressed && !ready) return false;
-        p.injectKey(kLeftButton, !pressed);
-        pressed = !pressed;
-        return !pressed;
-    }
-    static bool settled(WindowId id) { return isWindowOpen(id) && !isTransitionRunning(); }
-    // Every text and sound the run asked for is in the content.
-    void expectNothingMissing() {
-        const std::string log = readUserFile("game.log");
-        EXPECT_EQ(log.find("Critical"), std::string::npos) << log;
-        EXPECT_EQ(log.find("Error"), std::string::npos) << log;
-    }
-
-    int step = 0;
-    game_run_testing::StartCardClick cardClick;
-    bool pressed = false;
-    bool reached = false;
 };
 
 TEST_F(LevelEndRun, AWonLevelLeadsByTheMapIntoTheNextLevel) {
@@ -57,13 +34,8 @@ TEST_F(LevelEndRun, AWonLevelLeadsByTheMapIntoTheNextLevel) {
     run(
         data,
         [&](zest::platform::Platform& p) {
+            if (!clickIntoLevel(p)) return;
             switch (step) {
-                case 0:  // the loading has ended: a click enters the first level
-                    if (clickWhen(p, loadingDone() && !isTransitionRunning())) ++step;
-                    break;
-                case 1:  // the start card: its ok button starts the level
-                    if (cardClick.step(p)) ++step;
-                    break;
                 case 2:  // the level plays: its tasks are done
                     if (level::levelContext.levelRunning) {
                         EXPECT_EQ(level::levelContext.levelName, "level_0_basic_01");
@@ -99,9 +71,7 @@ TEST_F(LevelEndRun, AWonLevelLeadsByTheMapIntoTheNextLevel) {
             }
         },
         3000);
-    EXPECT_TRUE(reached) << "stopped at step " << step;
-
-    expectNothingMissing();
+    expectEndReachedCleanly();
 }
 
 TEST_F(LevelEndRun, AFailedLevelShowsItsSequenceWithNothingMissing) {
@@ -109,13 +79,8 @@ TEST_F(LevelEndRun, AFailedLevelShowsItsSequenceWithNothingMissing) {
     run(
         data,
         [&](zest::platform::Platform& p) {
+            if (!clickIntoLevel(p)) return;
             switch (step) {
-                case 0:
-                    if (clickWhen(p, loadingDone() && !isTransitionRunning())) ++step;
-                    break;
-                case 1:
-                    if (cardClick.step(p)) ++step;
-                    break;
                 case 2:  // the level plays: its time runs out
                     if (level::levelContext.levelRunning) {
                         level::G_INTERFACE::state.failureRequested = true;
@@ -123,19 +88,14 @@ TEST_F(LevelEndRun, AFailedLevelShowsItsSequenceWithNothingMissing) {
                     }
                     break;
                 case 3:
-                    if (isWindowOpen(WindowId::A36_LEVEL_FAILED)) {
-                        reached = true;
-                        zest::requestQuit();
-                    }
+                    finishWhen(isWindowOpen(WindowId::A36_LEVEL_FAILED));
                     break;
                 default:
                     break;
             }
         },
         3000);
-    EXPECT_TRUE(reached) << "stopped at step " << step;
-
-    expectNothingMissing();
+    expectEndReachedCleanly();
 }
 
 }  // namespace

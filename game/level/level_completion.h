@@ -1,0 +1,28 @@
+// Applies a won or skipped level to the player's game: the people it
+// earned, the chapter's medallion progress, the chapter's completion with
+// its hero wall unlock, the campaign's advance, the city's consumption, and
+// the saving of the player list and the profile.
+#pragma once
+
+#include <string>
+
+namespace level {
+
+// The results of the last `completeLevel`, read by the level summary and the
+// city afterwards (the level's people are `levelContext.levelMen`).
+extern int chapterCompleted;  // the chapter this call completed, else 0
+extern bool wallPending;      // that chapter's hero wall slot was locked
+extern int levelFoodDec;      // consumption the level added
+extern int levelDefenceDec;
+extern int levelCultureDec;
+
+void completeLevel();
+
+// How much of a resource `people` new people consume with the factor `k`:
+// the nearest whole number (a half goes up), at least 1; 0 without people.
+int levelConsumption(double k, int people);
+
+// A time in ms as minutes and seconds, "mm:ss" with leading zeros.
+std::string minutesAndSeconds(int ms);
+
+}  // namespace level

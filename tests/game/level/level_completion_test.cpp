@@ -1,0 +1,295 @@
+#include "level/level_completion.h"
+
+#include <gtest/gtest.h>
+#include <lauxlib.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "level/level_context.h"
+#include "level/standins_panels.h"
+#include "shell/game_config.h"
+#include "shell/player_list.h"
+#include "shell/player_profile.h"
+#include "shell/standins.h"
+#include "support/fake_platform.h"
+#include "support/temp_dir.h"
+#include "z_lua.h"
+#include "z_userdir.h"
+
+namespace level {
+namespace {
+
+const char* const kConfig =
+    "levels_man = { basic = 4, med = 6, reserve = 9 }\n"
+    "m_common = { res_food_dec_k = 0.5, res_defence_dec_k = 0.1, res_culture_dec_k = 1,\n"
+    "  init_man_work = 2 }\n"
+    "a21_wall = { heroes_minigames = { 1, 2, 1, 2, 1, 2, 1, 2 } }\n";
+
+class LevelCompletionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(luaL_dostring(config.raw(), kConfig), 0);
+        shell::setGameConfigLua(&config);
+        zest::setUserFolder(dir.path());
+        for (int i = 0; i < shell::kChapterCount; ++i)
+            shell::gameConfig.chapters[i] = {3, 4, 2, 0, 0};
+        shell::debugFlags = shell::DebugFlags();
+        shell::setDefaultPlayerList();
+        shell::playerList.active_num = 0;
+        shell::playerList.is_live[0] = true;
+        shell::playerList.name[0] = "Ann";
+        shell::playerProfile = shell::PlayerProfile();
+        shell::levelStartProfile = shell::PlayerProfile();
+        shell::standInCalls().clear();
+        resetLevelContext();
+        levelContext.levelName = "basic";
+        levelContext.levelModeName = "normal";
+        levelContext.progressSaved = true;
+    }
+    void TearDown() override {
+        shell::setGameConfigLua(nullptr);
+        shell::gameConfig = shell::GameConfig();
+        zest::setUserFolder("");
+        shell::setDefaultPlayerList();
+    }
+    std::string gameplayLog() { return dir.read("gameplay.log"); }
+
+    zest::Lua::State config;
+    testing_support::ScopedFakePlatform platform;
+    testing_support::TempDir dir;
+};
+
+TEST_F(LevelCompletionTest, TheCampaignAdvancesThroughBasicReserveAndExtraLevels) {
+    struct Case {
+        const char* what;
+        int type, basic, reserve, extra, common, maxLevel;
+        int wantType, wantBasic, wantReserve, wantExtra, wantCommon, wantMax;
+    };
+    const Case cases[] = {
+        {"a basic level", 0, 1, 0, 0, 1, 1, 0, 2, 0, 0, 2, 2},
+        {"the last basic level", 0, 3, 5, 0, 3, 3, 1, 0, 0, 0, 4, 4},
+        {"a reserve level", 1, 0, 0, 0, 4, 9, 1, 0, 1, 0, 5, 9},
+        {"the last reserve level", 1, 0, 1, 7, 5, 5, 2, 0, 0, 0, 6, 6},
+        {"an extra level", 2, 0, 0, 8, 6, 6, 2, 0, 0, 9, 7, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        shell::PlayerProfile& p = shell::playerProfile;
+        p.level_type = c.type;
+        p.level_basic = c.basic;
+        p.level_reserve = c.reserve;
+        p.level_extra = c.extra;
+        p.level_common = c.common;
+        p.max_level = c.maxLevel;
+        p.chapter_med[0] = 1;  // the chapter is not complete
+        completeLevel();
+        EXPECT_EQ(p.level_type, c.wantType);
+        EXPECT_EQ(p.level_basic, c.wantBasic);
+        EXPECT_EQ(p.level_reserve, c.wantReserve);
+        EXPECT_EQ(p.level_extra, c.wantExtra);
+        EXPECT_EQ(p.level_common, c.wantCommon);
+        EXPECT_EQ(p.max_level, c.wantMax);
+        EXPECT_FALSE(levelContext.progressSaved);
+        EXPECT_EQ(chapterCompleted, 0);
+        EXPECT_FALSE(wallPending);
+    }
+}
+
+TEST_F(LevelCompletionTest, OnlyBasicAndMedallionLevelsBringTheirPeople) {
+    struct Case {
+        const char* level;
+        const char* mode;
+        int type;
+        int men;
+    };
+    const Case cases[] = {
+        {"basic", "normal", 0, 4 + 1},
+        {"med", "med", 1, 6 + 1},
+        {"reserve", "normal", 1, 1},
+        {"reserve", "normal", 2, 1},
+        {"unlisted", "normal", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        SetUp();
+        levelContext.levelName = c.level;
+        levelContext.levelModeName = c.mode;
+        levelContext.levelMen = 1;  // a task's people prize
+        shell::playerProfile.level_type = c.type;
+        shell::playerProfile.men = 10;
+        shell::playerProfile.chapter_med = {1, 1, 1, 0, 0};
+        completeLevel();
+        EXPECT_EQ(levelContext.levelMen, c.men);
+        EXPECT_EQ(shell::playerProfile.men, 10 + c.men);
+    }
+}
+
+TEST_F(LevelCompletionTest, TheConsumptionRoundsHalvesUpAndIsAtLeastOne) {
+    struct Case {
+        double k;
+        int people, want;
+    };
+    const Case cases[] = {{0.5, 3, 2}, {0.1, 3, 1}, {0.5, 0, 0}, {0, 3, 1},
+                          {0.25, 2, 1}, {0.3, 5, 2}, {1, 7, 7}, {0.5, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.k * 100 + c.people);
+        EXPECT_EQ(levelConsumption(c.k, c.people), c.want);
+    }
+    levelContext.levelMen = 0;
+    levelContext.levelName = "reserve";
+    shell::playerProfile.level_type = 1;
+    shell::playerProfile.chapter_med[0] = 1;
+    shell::playerProfile.food_dec = 5;
+    completeLevel();
+    EXPECT_EQ(levelFoodDec, 0);
+    EXPECT_EQ(shell::playerProfile.food_dec, 5);
+    SetUp();
+    shell::playerProfile.chapter_med[0] = 1;
+    levelContext.levelMen = -1;  // basic: 4 more, 3 in all
+    completeLevel();
+    EXPECT_EQ(levelFoodDec, 2);
+    EXPECT_EQ(levelDefenceDec, 1);
+    EXPECT_EQ(levelCultureDec, 3);
+    EXPECT_EQ(shell::playerProfile.defence_dec, 1);
+}
+
+TEST_F(LevelCompletionTest, AMedallionLevelCompletesItsChapterOnlyWithItsLastPart) {
+    shell::PlayerProfile& p = shell::playerProfile;
+    levelContext.levelName = "med";
+    levelContext.levelModeName = "med";
+    p.chapter = 2;
+    p.level_common = 5;
+    p.max_level = 5;
+    p.level_basic = 2;
+    p.chapter_med = {2, 1, 1, 0, 0};
+    completeLevel();
+    EXPECT_EQ(p.chapter_med[1], 2);
+    EXPECT_EQ(p.chapter, 2);
+    EXPECT_EQ(p.level_common, 6);
+    EXPECT_EQ(p.max_level, 6);
+    EXPECT_EQ(p.level_basic, 2) << "no basic, reserve or extra counter moves";
+    EXPECT_FALSE(wallPending);
+
+    completeLevel();
+    EXPECT_EQ(p.chapter, 3);
+    EXPECT_EQ(chapterCompleted, 2);
+    EXPECT_TRUE(wallPending);
+    EXPECT_EQ(p.heroinfo_state[2], 1);
+    for (int v : {p.level_common, p.max_level, p.level_basic, p.level_type}) EXPECT_EQ(v, 0);
+    EXPECT_EQ(p.chapter_med, (std::array<int, 5>{0, 0, 0, 0, 0}));
+}
+
+TEST_F(LevelCompletionTest, AWallSlotAlreadyOpenStaysAsItIs) {
+    shell::PlayerProfile& p = shell::playerProfile;
+    levelContext.levelModeName = "med";
+    levelContext.levelName = "med";
+    p.chapter = 1;
+    p.chapter_med = {2, 2, 1, 0, 0};
+    p.heroinfo_state[1] = 3;
+    completeLevel();
+    EXPECT_EQ(p.chapter, 2);
+    EXPECT_EQ(chapterCompleted, 1);
+    EXPECT_FALSE(wallPending);
+    EXPECT_EQ(p.heroinfo_state[1], 3);
+}
+
+TEST_F(LevelCompletionTest, TheLastChapterEndsTheCampaignAtChapterSeven) {
+    shell::PlayerProfile& p = shell::playerProfile;
+    levelContext.levelModeName = "med";
+    levelContext.levelName = "med";
+    p.chapter = 7;
+    p.level_common = 20;
+    p.level_type = 2;
+    p.level_extra = 3;
+    p.chapter_med = {2, 2, 1, 0, 0};
+    completeLevel();
+    EXPECT_EQ(p.chapter, 7);
+    EXPECT_TRUE(p.is_game_ending);
+    EXPECT_EQ(p.level_common, 0) << "not raised";
+    EXPECT_EQ(p.level_extra, 0);
+    EXPECT_EQ(p.level_type, 0);
+    EXPECT_TRUE(wallPending);
+    EXPECT_EQ(chapterCompleted, 7);
+    EXPECT_EQ(p.heroinfo_state[7], 2);
+}
+
+TEST_F(LevelCompletionTest, NoMapResultAfterTheFirstLevelOfChapterZero) {
+    struct Case {
+        int chapter, common;
+        bool result;
+    };
+    const Case cases[] = {{0, 0, false}, {0, 1, true}, {1, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chapter * 10 + c.common);
+        SetUp();
+        shell::playerProfile.chapter = c.chapter;
+        shell::playerProfile.level_common = c.common;
+        shell::playerProfile.chapter_med[0] = 1;
+        completeLevel();
+        const std::vector<std::string>& calls = shell::standInCalls();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "rollMapResult"), c.result ? 1 : 0);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "M_MAP::recomputeEconomy"), 2);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "LevelStats::closeLevel"), 1);
+    }
+}
+
+TEST_F(LevelCompletionTest, TheProfileAndThePlayerListAreOnDiskAfterwards) {
+    shell::playerProfile.chapter_med[0] = 1;
+    levelContext.levelMen = 2;
+    completeLevel();
+    const std::string profile = dir.read("profile_0.lua");
+    EXPECT_NE(profile.find("level_basic = 1"), std::string::npos) << profile;
+    EXPECT_NE(profile.find("men = 6"), std::string::npos) << profile;
+    EXPECT_NE(dir.read("profile_list.lua").find("Ann"), std::string::npos);
+}
+
+TEST_F(LevelCompletionTest, EachModeWritesItsThreeResultLines) {
+    shell::debugFlags.is_gamelog = true;
+    G_INT_TIMER::panel.timeUsed = 83000;
+    G_INT_TIMER::panel.timeLeft = 9500;
+    G_INT_TIMER::panel.bonusTimeGold = 7;
+    G_INT_TIMER::panel.finalRank = 1;
+    G_INT_TIMER::panel.rankGold = 30;
+    G_INT_TIMER::collectedGold = 12;
+    G_INT_TIMER::panel.scorePrizeGold = 5;
+    G_INT_TIMER::panel.chestPrizeGold = 4;
+    G_INT_TIMER::turnsLeft = 3;
+    G_INT_TIMER::panel.totalTurns = 20;
+    struct Case {
+        const char* mode;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"normal",
+         {"========== LEVEL - basic WIN, mode: normal. TIME = 83000(01:23) "
+          "remain=9500(00:09)(prize=7). RANK = expert(prize=30) ==========",
+          "level man = 4, level gold = 50 (gold=12,score=5,rank=30,time=7)",
+          "common man = 4(2), common gold = 50, common score = 0"}},
+        {"bonus",
+         {"========== LEVEL - basic WIN, mode: bonus. CHESTS = 0 ==========",
+          "level man = 4, level gold = 50 (gold=12,score=5,chest=4)", "common man = 4(2)"}},
+        {"puzzle",
+         {"========== LEVEL - basic WIN, mode: puzzle. TURNS REMAIN = 3(20) ==========",
+          "level man = 4, level gold = 50\n", "common man = 4(2)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SetUp();
+        shell::debugFlags.is_gamelog = true;
+        dir.write("gameplay.log", "");
+        levelContext.levelModeName = c.mode;
+        shell::playerProfile.chapter_med[0] = 1;
+        shell::playerProfile.gold = 50;
+        completeLevel();
+        const std::string log = gameplayLog();
+        for (const std::string& line : c.lines) EXPECT_NE(log.find(line), std::string::npos) << log;
+    }
+    EXPECT_EQ(minutesAndSeconds(0), "00:00");
+    EXPECT_EQ(minutesAndSeconds(605000), "10:05");
+}
+
+}  // namespace
+}  // namespace level

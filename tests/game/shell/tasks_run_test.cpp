@@ -1,0 +1,165 @@
+// The running game from a fresh install: the first level shows its task, the
+// score reaches it, its prize is paid, the win sequence and the summary
+// follow, the level's results are written into the profile, and the map
+// leads into the next level; a second run goes on where the first stopped.
+// A lost level fails into its card, whose click restarts it with the totals
+// rolled back. Score reaches the timer panel as the field's scoring hands it
+// over, through the timer's award operation.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "level_run_fixture.h"
+#include "level/interface_controller.h"
+#include "level/level_context.h"
+#include "level/standins_panels.h"
+#include "level/task_panel.h"
+#include "shell/content_folder.h"
+#include "shell/player_list.h"
+#include "shell/player_profile.h"
+#include "shell/transitions.h"
+
+namespace shell {
+namespace {
+
+namespace T = level::G_INT_TASK;
+
+class TasksRun : public game_run_testing::LevelRunTest {
+protected:
+    static bool playing() {
+        return isWindowOpen(WindowId::LEVEL_SCREEN) && level::levelContext.levelRunning &&
+               !level::levelContext.levelPaused;
+    }
+};
+
+TEST_F(TasksRun, AFreshPlayerWinsTheFirstLevelByItsTaskAndGoesOnToTheNext) {
+    ASSERT_FALSE(enterContentFolder().empty());
+    const std::string data = zest::platform::currentDir();
+    bool prizeSeen = false;
+    int goldBeforePrize = 0;
+    run(
+        data,
+        [&](zest::platform::Platform& p) {
+            if (!clickIntoLevel(p)) return;
+            switch (step) {
+                case 2:  // the level shows its one score task
+                    if (!playing()) break;
+                    EXPECT_EQ(level::levelContext.levelName, "level_0_basic_01");
+                    EXPECT_TRUE(T::panel.used[0]);
+                    EXPECT_FALSE(T::panel.used[1]);
+                    EXPECT_EQ(T::panel.slots[0].kind, level::TaskScore);
+                    EXPECT_EQ(T::panel.slots[0].target, 300);
+                    ++step;
+                    break;
+                case 3:  // chains score until the task is reached
+                    if (T::panel.slots[0].reached) {
+                        EXPECT_TRUE(level::G_INTERFACE::state.winRequested);
+                        goldBeforePrize = level::G_INT_TIMER::levelGold;
+                        ++step;
+                    } else if (frames % 10 == 0) {
+                        level::G_INT_TIMER::addScore(0, 60, 400, 300);
+                    }
+                    break;
+                case 4:  // the prize is paid before the win sequence begins
+                    if (level::G_INT_TIMER::levelGold == goldBeforePrize + 50) prizeSeen = true;
+                    if (level::G_INTERFACE::state.winRunning) {
+                        EXPECT_TRUE(prizeSeen);
+                        EXPECT_TRUE(T::panel.slots[0].finished);
+                        ++step;
+                    }
+                    break;
+                case 5:  // the summary: the level is completed and saved
+                    if (!settled(WindowId::A7_LEVEL_SUMMARY)) break;
+                    EXPECT_EQ(playerProfile.level_basic, 1);
+                    EXPECT_EQ(playerProfile.level_common, 1);
+                    EXPECT_NE(readUserFile("profile_0.lua").find("level_basic = 1"),
+                              std::string::npos);
+                    ++step;
+                    break;
+                case 6:
+                    if (clickWhen(p, true)) ++step;
+                    break;
+                case 7:  // the map; its click enters the next level
+                    if (clickWhen(p, settled(WindowId::A3_MAP))) ++step;
+                    break;
+                case 8:
+                    if (!settled(WindowId::A35_LEVEL_START)) break;
+                    EXPECT_EQ(level::levelContext.levelName, "level_0_basic_02");
+                    finishWhen(true);
+                    break;
+                default:
+                    break;
+            }
+        },
+        4000);
+    expectEndReachedCleanly();
+    if (!reached) return;
+
+    // The player was made for the fresh install, and the results stayed.
+    const std::string list = readUserFile("profile_list.lua");
+    EXPECT_NE(list.find("\"Player\""), std::string::npos) << list;
+    const std::string profile = readUserFile("profile_0.lua");
+    EXPECT_NE(profile.find("level_basic = 1"), std::string::npos) << profile;
+    EXPECT_NE(profile.find("men = 22"), std::string::npos) << profile;
+
+    // A second run picks the campaign up where it stopped.
+    step = 0;
+    reached = false;
+    frames = 0;
+    run(
+        data,
+        [&](zest::platform::Platform& p) {
+            if (step == 0 && clickWhen(p, loadingDone() && !isTransitionRunning())) ++step;
+            if (step != 1 || !settled(WindowId::A35_LEVEL_START)) return;
+            EXPECT_EQ(level::levelContext.levelName, "level_0_basic_02");
+            finishWhen(true);
+        },
+        2000);
+    EXPECT_TRUE(reached) << "stopped at step " << step;
+}
+
+TEST_F(TasksRun, ALostLevelFailsIntoItsCardWhoseClickRestartsItRolledBack) {
+    ASSERT_FALSE(enterContentFolder().empty());
+    const std::string data = zest::platform::currentDir();
+    writeUserFile("profile_list.lua", game_run_testing::kOnePlayer);
+    // The campaign stands at the reserve level.
+    writeUserFile("profile_0.lua", "level_type = 1;\ngold = 700;\nscore = 40;\n");
+    int score = 0;
+    run(
+        data,
+        [&](zest::platform::Platform& p) {
+            if (!clickIntoLevel(p)) return;
+            switch (step) {
+                case 2:  // some score, far from the task; then the time runs out
+                    if (!playing()) break;
+                    EXPECT_EQ(level::levelContext.levelName, "level_0_reserve_01");
+                    // The people prize is a score prize outside basic levels.
+                    EXPECT_EQ(T::panel.slots[0].prizeKind, level::PrizeScore);
+                    EXPECT_EQ(T::panel.slots[0].prizeAmount, 1000);
+                    score = playerProfile.score;
+                    level::G_INT_TIMER::addScore(0, 200, 400, 300);
+                    level::G_INTERFACE::state.failureRequested = true;
+                    ++step;
+                    break;
+                case 3:
+                    if (clickWhen(p, settled(WindowId::A36_LEVEL_FAILED))) ++step;
+                    break;
+                case 4:  // the level again, nothing of the lost try kept
+                    if (!settled(WindowId::A35_LEVEL_START)) break;
+                    EXPECT_EQ(level::levelContext.levelName, "level_0_reserve_01");
+                    EXPECT_EQ(playerProfile.score, score);
+                    EXPECT_EQ(level::G_INT_TIMER::levelScore, 0);
+                    EXPECT_FALSE(T::panel.slots[0].reached);
+                    EXPECT_EQ(T::panel.counters.score, 0);
+                    finishWhen(true);
+                    break;
+                default:
+                    break;
+            }
+        },
+        3000);
+    expectEndReachedCleanly();
+}
+
+}  // namespace
+}  // namespace shell
