@@ -197,3 +197,4 @@ levels_chests = {
         coins = { 0, 0, 0 },
     },
 }
+dofile((package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "z_game_field.lua")
