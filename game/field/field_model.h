@@ -225,10 +225,8 @@ struct FieldElement {
     int blinkDelay = 0;
     // Set by a hero power on an empty slot so its feather is still drawn.
     bool heroDisplay = false;
-    // The chain resolution: the element bounces once when its fall ends; its
-    // node is left where an effect put it until the knock-off ends.
+    // The chain resolution: the element bounces once when its fall ends.
     bool bouncePending = false;
-    bool keepNode = false;
 
     // The level-start state of the element: no element, no picture choices,
     // no pair, no trigger cells, no scheduled hits, no hero or input marks.

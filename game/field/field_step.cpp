@@ -196,7 +196,7 @@ void cleanUp() {
         std::fill(c.hitSources, c.hitSources + kHitSlots, false);
         std::fill(e.hitTimes, e.hitTimes + kHitSlots, -1);
         std::fill(e.hitDone, e.hitDone + kHitSlots, false);
-        e.keepNode = false;
+        e.groupMark = false;
         e.specialFired = false;
     }
     clearChainLinks();
@@ -209,7 +209,7 @@ void refillAfterKnockOff() {
     for (int i = 0; i < kCellCount; ++i) {
         if (!f.cells[i].present) continue;
         f.cells[i].inChain = false;
-        f.elements[i].groupMark = false;
+        f.elements[i].arrowShown = false;
     }
     clearChainLinks();
     f.afterRefillPending = true;

@@ -192,7 +192,7 @@ void snapNodes() {
     if (anyFalling()) return;
     for (int i = 0; i < kCellCount; ++i) {
         const FieldElement& e = f.elements[i];
-        if (f.cells[i].present && f.cells[i].occupied && e.hasElement && !e.keepNode)
+        if (f.cells[i].present && f.cells[i].occupied && e.hasElement && !e.groupMark)
             restElementAtCell(i / kRows, i % kRows);
     }
 }

@@ -183,9 +183,12 @@ void showCoinAppearing(int column, int row) {
 // The chain's last suitable links turn into coins.
 void placeChainCoins() {
     GameField& f = gameField();
+    // The walk covers as many links as coins are due, one more for every
+    // link passed over.
     int wanted = coinsSuppressed() ? 0 : chainCoinCount(f.chainLength);
-    int turned = 0;
-    for (int i = std::min(f.chainLength, kCellCount) - 1; i >= 0 && turned < wanted; --i) {
+    int walked = 0;
+    for (int i = std::min(f.chainLength, kCellCount) - 1; i >= 0 && walked < wanted;
+         --i, ++walked) {
         const ChainLink& link = f.chain[i];
         FieldCell& c = f.cell(link.column, link.row);
         FieldElement& e = f.element(link.column, link.row);
@@ -201,7 +204,6 @@ void placeChainCoins() {
         showCoinAppearing(link.column, link.row);
         createElementNode(link.column, link.row);
         placeElementNodeAtCell(link.column, link.row);
-        ++turned;
     }
 }
 
