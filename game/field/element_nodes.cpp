@@ -66,8 +66,11 @@ void createTileNode(int column, int row, int tileLayers) {
 void createElementNode(int column, int row) {
     FieldElement& e = gameField().element(column, row);
     const std::string name = elementNodeName(e);
-    // A kind without a picture shows nothing rather than an earlier element.
-    e.node = name.empty() ? std::make_shared<zest::Node>() : shell::createSceneNode(name);
+    // A medallion piece keeps the piece node it was given. Any other kind
+    // without a picture shows nothing rather than an earlier element.
+    const bool keepPiece = name.empty() && e.kind == KindMedallionPiece && e.node;
+    if (!keepPiece)
+        e.node = name.empty() ? std::make_shared<zest::Node>() : shell::createSceneNode(name);
     e.node->setFx("nofx");
 }
 

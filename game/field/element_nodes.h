@@ -10,9 +10,10 @@ namespace field {
 // "videlenniy", both at the cell centre.
 void createTileNode(int column, int row, int tileLayers);
 
-// The element's node by its skin and kind, with the effect "nofx". A kind
-// with no picture of its own gets an empty plain node, so nothing of an
-// earlier element shows through.
+// The element's node by its skin and kind, with the effect "nofx". A
+// medallion piece keeps its piece node; any other kind with no picture of its
+// own gets an empty plain node, so nothing of an earlier element shows
+// through.
 void createElementNode(int column, int row);
 
 // The cell's monolith node by grade (or the mega monolith), at the centre;
