@@ -33,10 +33,8 @@ TEST_F(ResolutionContentTest, TheFieldsTuningKeysAreSet) {
 }
 
 TEST_F(ResolutionContentTest, EveryNodeAndSoundIsDescribedAndEveryEffectEnds) {
-    const std::string previous = zest::platform::currentDir();
-    ASSERT_TRUE(zest::platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
-    ASSERT_EQ(zest::Lua::State::instance().doFile("zest.lua"), 0);
-    zest::platform::changeDir(previous);
+    field_testing::DemoContent content(lua);
+    ASSERT_TRUE(content.ok());
     zest::Lua::State& engine = zest::Lua::State::instance();
     for (int layers = 0; layers <= 3; ++layers)
         EXPECT_TRUE(engine.global("NODES")["tile_" + std::to_string(layers)].isTable()) << layers;
@@ -63,13 +61,8 @@ TEST_F(ResolutionContentTest, EveryNodeAndSoundIsDescribedAndEveryEffectEnds) {
 }
 
 TEST_F(ResolutionContentTest, LevelTwoShowsTilesLocksMonolithsAndABlackChip) {
-    const std::string previous = zest::platform::currentDir();
-    ASSERT_TRUE(zest::platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
-    ASSERT_EQ(lua.doFile("z_game.lua"), 0);
-    shell::setGameConfigLua(&lua);
-    ASSERT_EQ(
-        zest::Lua::State::instance().doFile(dir.write("dirs.lua", "dir_leveldata = 'levels\\\\'")),
-        0);
+    field_testing::DemoContent content(lua);
+    ASSERT_TRUE(content.ok());
     struct Counts {
         bool tileLayers[4] = {};
         bool lockHits[6] = {};
@@ -109,9 +102,6 @@ TEST_F(ResolutionContentTest, LevelTwoShowsTilesLocksMonolithsAndABlackChip) {
     const Counts one = count();
     // The first level stays gentle: nothing locked, no black shells.
     EXPECT_EQ(one.locks + one.blackChips, 0);
-    field_testing::leaveLevelByName();
-    shell::setGameConfigLua(nullptr);
-    zest::platform::changeDir(previous);
 }
 
 }  // namespace

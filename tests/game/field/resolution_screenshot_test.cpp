@@ -43,21 +43,9 @@ void keepScreenshot(testing_support::HeadlessScreen& screen, const std::string& 
 TEST_F(ResolutionScreenshotTest, AChainOverTilesAndALockShowsTheirNewState) {
     testing_support::HeadlessScreen screen(1024, 768);
     ASSERT_TRUE(screen.ok()) << screen.error();
-    zest::initTextures();
-    const std::string previousDir = zest::platform::currentDir();
-    struct Back {
-        std::string dir;
-        ~Back() {
-            field_testing::leaveLevelByName();
-            shell::setGameConfigLua(nullptr);
-            zest::freeAllTextures();
-            zest::platform::changeDir(dir);
-        }
-    } back{previousDir};
-    ASSERT_TRUE(zest::platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
-    ASSERT_EQ(zest::Lua::State::instance().doFile("zest.lua"), 0);
-    ASSERT_EQ(lua.doFile("z_game.lua"), 0);
-    shell::setGameConfigLua(&lua);
+    field_testing::TexturesInUse textures;
+    field_testing::DemoContent content(lua);
+    ASSERT_TRUE(content.ok());
 
     ASSERT_TRUE(field_testing::startLevelByName("level_0_basic_02"));
     GameField& f = gameField();
