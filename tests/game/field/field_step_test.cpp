@@ -64,7 +64,9 @@ TEST_F(FieldStepTest, AChainWhoseHitsFireAtOnceRestsInTheFourthFrame) {
         SCOPED_TRACE(frame + 1);
         stepField();
         EXPECT_EQ(gameField().resolutionPhase, phases[frame]);
-        if (frame == 0) EXPECT_FALSE(elementAt(2, 0).hasElement);
+        if (frame == 0) {
+            EXPECT_FALSE(elementAt(2, 0).hasElement);
+        }
     }
     EXPECT_FALSE(cellAt(2, 0).inChain);
     EXPECT_TRUE(cellAt(2, 0).chainFree);
@@ -236,6 +238,29 @@ TEST_F(FieldStepTest, AMonolithGoneIsOneTaskStepAndTheCountIsKept) {
     gameField().monolithCheckPending = true;
     stepField();
     EXPECT_EQ(reports("monolithsDone").size(), 1u);
+}
+
+// Once the field is at rest the element nodes go back to their cells; a
+// node a group shake holds is left alone, and nothing moves while one falls.
+TEST_F(FieldStepTest, ASettledFieldPutsTheElementNodesBackOnTheirCells) {
+    for (bool falling : {false, true}) {
+        SCOPED_TRACE(falling);
+        SetUp();
+        for (int c = 0; c < 2; ++c) {
+            chip(c, 0);
+            elementAt(c, 0).node = std::make_shared<zest::Node>();
+            elementAt(c, 0).node->setPosition(1, 1);
+        }
+        elementAt(1, 0).groupMark = true;
+        if (falling) landing(5, 5, true);
+        gameField().snapNodesPending = true;
+        stepField();
+        const zest::hgeVector p0 = elementAt(0, 0).node->getPosition();
+        EXPECT_EQ(p0.x == cellAt(0, 0).x && p0.y == cellAt(0, 0).y, !falling);
+        EXPECT_EQ(elementAt(1, 0).node->getPosition().x, 1);
+        EXPECT_EQ(gameField().snapNodesPending, falling);  // a landing frame is not at rest
+        TearDown();
+    }
 }
 
 TEST_F(FieldStepTest, SpawnBlackChipWithoutACandidateChangesNothing) {

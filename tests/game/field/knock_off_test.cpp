@@ -77,7 +77,9 @@ TEST_F(KnockOffTest, TheChainIsScoredOnceByItsLengthTimesTheCombo) {
         EXPECT_EQ(scores[0].y, last.y);
         const auto combos = reports("addCombo");
         ASSERT_EQ(combos.size(), c.popup ? 1u : 0u);
-        if (c.popup) EXPECT_EQ(combos[0].amount, c.combo);
+        if (c.popup) {
+            EXPECT_EQ(combos[0].amount, c.combo);
+        }
         EXPECT_FALSE(gameField().chainScorePending);
         TearDown();
     }
@@ -171,7 +173,9 @@ TEST_F(KnockOffTest, LaterHitsScoreWhatTheyStrike) {
         gameField().chainScorePending = false;
         knockOffChain();
         EXPECT_EQ(sumOf("addScore"), c.score);
-        if (c.sound) EXPECT_EQ(soundsPlayed(c.sound), 1);
+        if (c.sound) {
+            EXPECT_EQ(soundsPlayed(c.sound), 1);
+        }
         TearDown();
     }
 }
@@ -250,12 +254,23 @@ TEST_F(KnockOffTest, NoChainCoinsInTheFirstLevel) {
     for (int r = 0; r < 9; ++r) EXPECT_NE(elementAt(0, r).kind, KindCoin) << r;
 }
 
-// With every follow-effect slot taken the coin still comes, without its ring.
-TEST_F(KnockOffTest, AFullSetOfFollowEffectsStillGivesTheCoins) {
+// With every follow-effect slot taken, or the effect pool full, the coin
+// still comes, without its ring.
+TEST_F(KnockOffTest, AFullSetOfFollowEffectsOrAFullPoolStillGivesTheCoins) {
     for (FollowEffect& e : gameField().followEffects) e.used = true;
     chainOf(5);
     knockOffChain();
     EXPECT_EQ(elementAt(0, 4).kind, KindCoin);
+
+    SetUp();
+    GameField& f = gameField();
+    while (f.generalEffects.playAt("filler", "", 0, 0) >= 0) {
+    }
+    chainOf(5);
+    knockOffChain();
+    EXPECT_EQ(elementAt(0, 4).kind, KindCoin);
+    for (const FollowEffect& e : f.followEffects) EXPECT_FALSE(e.used);
+    f.generalEffects.clear();
 }
 
 TEST_F(KnockOffTest, AThreeLayerTileLosesOneLayerWithGoldAndATaskStep) {

@@ -286,7 +286,9 @@ TEST_F(ResolutionTest, ALockedChainCellLosesOneLockHitAndKeepsItsElement) {
         EXPECT_EQ(chainRecords().chains, 1);
         const int row = c.lockedElementRow;
         EXPECT_EQ(cellAt(0, 2).lockHits, c.hitsLeft);
-        if (c.hitsLeft > 0) EXPECT_TRUE(cellAt(0, 2).lockNode);
+        if (c.hitsLeft > 0) {
+            EXPECT_TRUE(cellAt(0, 2).lockNode);
+        }
         EXPECT_EQ(elementAt(0, row).node.get(), locked.get());
         EXPECT_EQ(elementAt(0, row).kind, 0);
         EXPECT_TRUE(cellAt(0, row).occupied);
