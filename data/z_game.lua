@@ -206,3 +206,4 @@ local function part(file) dofile(here .. file) end
 part("z_game_timer.lua")
 part("z_game_windows.lua")
 part("z_game_tasks.lua")
+part("z_game_field.lua")

@@ -47,6 +47,7 @@ dofile("effects_demo.lua")
 -- Level data files: this folder followed directly by the level name and ".lua".
 dir_leveldata = "levels\\"
 dofile("field_nodes.lua")
+dofile("field_resolution.lua")
 dofile("gui_demo.lua")
 dofile("hover_demo.lua")
 dofile("level_windows.lua")

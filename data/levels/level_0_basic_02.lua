@@ -1,20 +1,40 @@
--- Chapter 0, basic level 2: a lock, a key and its door, a stone, a feather and a cell kept
--- empty at the start.
+-- Chapter 0, basic level 2: tiles of one to three layers across the middle,
+-- locks of several hits, a monolith of each grade, a black chip, a key and
+-- its door, a stone, a feather and a cell kept empty at the start.
 tiles = {}
 for r = 0, 10 do
 	local row = {}
-	for c = 1, 16 do row[c] = (c == 8 or c == 9) and r == 5 and 0 or 1 end
+	for c = 1, 16 do
+		local v = 1
+		-- Three bands of tiles: three layers in the middle, one at the edges.
+		if r >= 6 and r <= 8 and c >= 3 and c <= 14 then
+			v = (c >= 7 and c <= 10) and 4 or ((c >= 5 and c <= 12) and 3 or 2)
+		end
+		row[c] = v
+	end
+	row[8] = r == 5 and 0 or row[8]
+	row[9] = r == 5 and 0 or row[9]
 	tiles["yy_" .. r] = row
 end
 
 predefined_element = {
 	{ element = 93, pos = { 4, 4 } },
+	{ element = 92, pos = { 6, 7 } },
+	{ element = 91, pos = { 9, 7 } },
+	{ element = 95, pos = { 12, 2 } },
 	{ element = 43, pos = { 2, 0 }, tip_dver = 1 },
 	{ element = 44, pos = { 13, 10 }, tip_dver = 1 },
 	{ element = 19, pos = { 10, 3 } },
 	{ element = 99, pos = { 6, 8 } },
 	{ element = 100, pos = { 15, 0 } },
+	{ element = 204, pos = { 3, 9 } },
+	{ element = 81, pos = { 1, 5 }, drag_kam = 0, ver_priza = { 30, 70 },
+	  score = { 50, 100, 150 }, gold = { 5, 10, 15 }, spec = { 0, 0, 0 },
+	  time = { 0, 0, 0 }, coin = { 0, 0, 0 } },
 	{ element = 82, pos = { 11, 7 }, drag_kam = 0, ver_priza = { 30, 70 },
+	  score = { 50, 100, 150 }, gold = { 5, 10, 15 }, spec = { 0, 0, 0 },
+	  time = { 0, 0, 0 }, coin = { 0, 0, 0 } },
+	{ element = 83, pos = { 14, 4 }, drag_kam = 0, ver_priza = { 30, 70 },
 	  score = { 50, 100, 150 }, gold = { 5, 10, 15 }, spec = { 0, 0, 0 },
 	  time = { 0, 0, 0 }, coin = { 0, 0, 0 } },
 }

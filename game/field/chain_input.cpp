@@ -10,6 +10,7 @@
 #include "field/hero_targets.h"
 #include "field/hex_neighbours.h"
 #include "field/hint_search.h"
+#include "field/monolith_hits.h"
 #include "field/standins_resolution.h"
 #include "field/tile_break_layers.h"
 #include "level/level_context.h"
@@ -267,7 +268,11 @@ bool bridgeTo(int column, int row) {
 void commitChain() {
     GameField& f = gameField();
     countChain();
-    resetKnockOffForChain();
+    // The knock-off takes the chain over from here: its clock starts afresh
+    // and the chain is to be scored once.
+    f.hitClock = 0;
+    f.lastScheduledHit = 0;
+    f.chainScorePending = true;
     pickTileBreakLayer();
     if (f.chainLength > kCellCount) f.chainLength = kCellCount;
 
@@ -314,7 +319,6 @@ void commitChain() {
     removeShownHint();
     hitNeighboursOfChain(0);
     fireSpecialElements();
-    knockOff().monolithsDestroyed = 0;
 }
 
 // The first selectable cell under the mouse, or -1.
@@ -461,7 +465,6 @@ void collapseGroup() {
             }
         }
     }
-    knockOff().bonusCollapse = true;
     commitChain();
     findHint(HintRecount);
 }

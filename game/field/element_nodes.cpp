@@ -3,7 +3,9 @@
 #include <boost/format.hpp>
 #include <string>
 
+#include "field/chain_input.h"
 #include "field/field_model.h"
+#include "level/level_context.h"
 #include "level/standins_panels.h"
 #include "shell/node_fx.h"
 #include "shell/player_profile.h"
@@ -64,20 +66,46 @@ void createTileNode(int column, int row, int tileLayers) {
 void createElementNode(int column, int row) {
     FieldElement& e = gameField().element(column, row);
     const std::string name = elementNodeName(e);
-    // A kind without a picture shows nothing rather than an earlier element.
-    e.node = name.empty() ? std::make_shared<zest::Node>() : shell::createSceneNode(name);
+    // A medallion piece keeps the piece node it was given. Any other kind
+    // without a picture shows nothing rather than an earlier element.
+    const bool keepPiece = name.empty() && e.kind == KindMedallionPiece && e.node;
+    if (!keepPiece)
+        e.node = name.empty() ? std::make_shared<zest::Node>() : shell::createSceneNode(name);
     e.node->setFx("nofx");
 }
+
+namespace {
+
+std::string monolithGradeName(const FieldCell& c, const FieldElement& e) {
+    return (boost::format("monolit_%1%_%2%") % c.monolithGrade % e.monolithContent).str();
+}
+
+}  // namespace
 
 void createMonolithNode(int column, int row) {
     FieldCell& c = gameField().cell(column, row);
     const FieldElement& e = gameField().element(column, row);
-    const std::string name =
-        c.megaMonolith
-            ? std::string("monolit_mega")
-            : (boost::format("monolit_%1%_%2%") % c.monolithGrade % e.monolithContent).str();
+    std::string name = "empty";
+    if (c.megaMonolith && c.monolithGrade >= 0)
+        name = "monolit_mega";
+    else if (c.monolithGrade >= 0)
+        name = monolithGradeName(c, e);
     c.monolithNode = shell::createSceneNode(name);
     placeAtCell(c.monolithNode, c);
+}
+
+void refreshMonolithNode(int column, int row) {
+    FieldCell& c = gameField().cell(column, row);
+    // A monolith gone keeps its last picture until it is built again.
+    if (c.monolithGrade == -1) return;
+    c.monolithNode = shell::createSceneNode(monolithGradeName(c, gameField().element(column, row)));
+    placeAtCell(c.monolithNode, c);
+}
+
+void refreshTileNode(int layersLeft, int record) {
+    GameField& f = gameField();
+    TileBreakSlot& s = f.tileBreakSlots[record * kTileBreakLayers + f.currentTileBreakLayer];
+    s.node = shell::createSceneNode(numbered("tile_%1%", layersLeft + 1));
 }
 
 void createLockNode(int column, int row) {
@@ -165,6 +193,34 @@ void shakeElement(int column, int row, const char* name) {
     }
     setElementFx(column, row, name);
     if (e.feather && e.secondNode) e.secondNode->setFx(name);
+}
+
+}  // namespace field
+
+namespace field {
+
+bool spawnBlackChip() {
+    GameField& f = gameField();
+    int candidates[kCellCount];
+    int count = 0;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const int i = cellIndex(column, row);
+            const FieldCell& c = f.cells[i];
+            const FieldElement& e = f.elements[i];
+            if (c.present && c.occupied && isChipKind(e.kind) && c.lockHits == 0 &&
+                !e.blackShell && !c.inChain)
+                candidates[count++] = i;
+        }
+    }
+    if (count == 0) return false;
+    const int i = candidates[zest::randomInRange(0, count)];
+    const int column = i / kRows, row = i % kRows;
+    f.elements[i].blackShell = true;
+    showBlackChip(column, row, false);
+    placeElementNodeAtCell(column, row);
+    if (level::levelContext.levelModeName == "bonus") resetFlaggedSprites();
+    return true;
 }
 
 }  // namespace field

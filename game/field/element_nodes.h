@@ -10,13 +10,22 @@ namespace field {
 // "videlenniy", both at the cell centre.
 void createTileNode(int column, int row, int tileLayers);
 
-// The element's node by its skin and kind, with the effect "nofx". A kind
-// with no picture of its own gets an empty plain node, so nothing of an
-// earlier element shows through.
+// The element's node by its skin and kind, with the effect "nofx". A
+// medallion piece keeps its piece node; any other kind with no picture of its
+// own gets an empty plain node, so nothing of an earlier element shows
+// through.
 void createElementNode(int column, int row);
 
-// The cell's monolith node by grade (or the mega monolith), at the centre.
+// The cell's monolith node by grade (or the mega monolith), at the centre;
+// "empty" once the monolith is gone.
 void createMonolithNode(int column, int row);
+// The monolith's picture of its grade after it lost one (a mega monolith
+// shows a plain one); a monolith gone keeps its last picture.
+void refreshMonolithNode(int column, int row);
+
+// The picture of the tile layer that just broke ("tile_%1%", layersLeft + 1)
+// into tile-break record `record` of the current tile-break layer.
+void refreshTileNode(int layersLeft, int record);
 
 // The cell's lock node "zamok_%1%" (hits - 1), with "nofx", at the centre.
 void createLockNode(int column, int row);
@@ -25,6 +34,11 @@ void createLockNode(int column, int row);
 // effect "ch_f_poyavlenie". Unless quiet, also the appearance flash in the
 // field's general pool and the sound "g_black_chip_app".
 void showBlackChip(int column, int row, bool quiet);
+
+// A black shell closes over one random plain chip that is free: not in the
+// chain, without lock or shell. False when there was none. In a bonus level
+// the flagged sprites go back to rest as well.
+bool spawnBlackChip();
 
 // The two selection markers "videlenniy" and "videlenniy_2".
 void createSelectionMarkers();

@@ -225,6 +225,8 @@ struct FieldElement {
     int blinkDelay = 0;
     // Set by a hero power on an empty slot so its feather is still drawn.
     bool heroDisplay = false;
+    // The chain resolution: the element bounces once when its fall ends.
+    bool bouncePending = false;
 
     // The level-start state of the element: no element, no picture choices,
     // no pair, no trigger cells, no scheduled hits, no hero or input marks.
@@ -459,6 +461,35 @@ struct GameField {
     bool tileBreakPending = false;
     int currentTileBreakLayer = 0;
     int lastScheduledHit = 0;
+
+    // The chain resolution between frames (the field step and the knock-off).
+    bool chainScorePending = true;  // the committed chain is still to be scored
+    int chainCoinsDone = 0;         // the chain length once its coins were placed
+    bool afterRefillPending = true;
+    bool snapNodesPending = false;
+    bool monolithUpdatePending = false;
+    bool monolithCheckPending = false;
+    bool bottomCheckPending = true;
+    bool blackChipCheckPending = false;
+    bool pendingCoinDrop = false;
+    int pendingCoinCount = 0;
+    bool prizeCoinDrop = false;
+    int prizeCoinCount = 0;
+    int monolithSoundCount = 0;
+    bool chestOpening = false;
+    bool comboKnocked = false;
+    int comboDelay = 0;
+    int comboDelayClock = 0;
+    bool knockOnReshuffle = true;
+    bool fallSoundLock = false;
+    int fallSoundClock = 0;
+    bool blinkWaveArmed = true;
+    int blinkWaveClock = 0;
+    bool fieldLost = false;
+    int waveClock = 0;
+    int monolithTipClock = 0;
+    int chestTipClock = 0;
+    int stoneTipClock = 0;  // kept from one level to the next
 
     // Hero power state that the target arming reads (set by the power).
     int heroShotDelayLow = 0;

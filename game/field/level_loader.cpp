@@ -9,6 +9,7 @@
 #include "field/field_border.h"
 #include "field/field_effect_pools.h"
 #include "field/field_model.h"
+#include "field/field_step.h"
 #include "field/spawn_schedule.h"
 #include "level/level_context.h"
 #include "level/standins_panels.h"
@@ -301,6 +302,8 @@ void initFieldLevel() {
     f.blinkStopped = false;
     f.tileBreakPending = false;
     f.idleBlinkDelay = zest::randomInRange(5000, 10000);
+
+    resetFieldStepForLevel();
 
     if (level::levelContext.levelModeName == "bonus")
         f.bonusCollapse = shell::debugFlags.is_bonus_level_collapse;

@@ -7,9 +7,11 @@
 #include "field/chip_skins.h"
 #include "field/element_nodes.h"
 #include "field/field_model.h"
+#include "field/field_step.h"
 #include "field/hint_search.h"
 #include "field/spawn_schedule.h"
 #include "level/level_context.h"
+#include "level/standins_panels.h"
 #include "level/timer_panel.h"
 #include "shell/game_config.h"
 #include "shell/scene_nodes.h"
@@ -18,7 +20,6 @@
 namespace field {
 
 namespace {
-KnockOffState g_knockOff;
 ChainRecords g_records;
 bool g_viewHidden = false;
 HeroPanelCalls g_heroPanel;
@@ -37,15 +38,6 @@ shell::EffectPool& interfaceEffects() {
     return pool;
 }
 
-KnockOffState& knockOff() { return g_knockOff; }
-
-void resetKnockOffForChain() {
-    for (bool& flag : g_knockOff.scoreFlags) flag = true;
-    for (int& counter : g_knockOff.chainCounters) counter = 0;
-    g_knockOff.started = true;
-}
-
-void hitNeighboursOfChain(int) { ++g_records.neighbourHitCalls; }
 void fireSpecialElements() { ++g_records.specialFireCalls; }
 
 // ---- knock-off and refill -----------------------------------------------------------
@@ -74,53 +66,6 @@ void countSlots(int counts[kWeightedSlots]) {
         if (e.blackShell) ++counts[SlotBlackChip];
         if (e.feather) ++counts[SlotFeather];
     }
-}
-
-void clearHitMarks(FieldCell& c, FieldElement& e) {
-    std::fill(e.hitTimes, e.hitTimes + kHitSlots, -1);
-    std::fill(e.hitDone, e.hitDone + kHitSlots, false);
-    std::fill(c.hitSources, c.hitSources + kHitSlots, false);
-}
-
-// The chain's cells are struck once each: a lock loses one hit and keeps its
-// element, anything else is gone.
-void knockOffCommittedChain() {
-    GameField& f = gameField();
-    for (int i = 0; i < f.chainLength && i < kCellCount; ++i) {
-        const ChainLink& link = f.chain[i];
-        FieldCell& c = gameField().cell(link.column, link.row);
-        FieldElement& e = gameField().element(link.column, link.row);
-        c.inChain = false;
-        c.chainFree = true;
-        c.scheduledLockHits = 0;
-        clearHitMarks(c, e);
-        if (c.lockHits > 0) {
-            if (--c.lockHits > 0)
-                createLockNode(link.column, link.row);
-            else
-                c.lockNode.reset();
-            continue;
-        }
-        c.occupied = false;
-        c.vacated = true;
-        e.kind = KindNone;
-        e.skin = -1;
-        e.hasElement = false;
-        e.moving = false;
-        e.blackShell = false;
-        e.feather = false;
-        e.pairNumber = 0;
-        e.node.reset();
-        e.secondNode.reset();
-    }
-    for (ChainLink& link : f.chain) link = ChainLink();
-    for (FieldCell& c : f.cells) c.inChain = false;
-    for (FieldElement& e : f.elements) e.groupMark = false;
-    f.chainLength = 0;
-    f.markedCount = 0;
-    f.chainStarted = false;
-    f.chainColour = -1;
-    knockOff().bonusCollapse = false;
 }
 
 // The element at (column, from) drops into the free cell (column, to) and is
@@ -259,7 +204,7 @@ int drawKind(const int weights[kWeightedSlots]) {
 
 // A new element, at rest in its cell at once; a chest takes the level's
 // chest prizes.
-void setCellElement(int column, int row, int kind) {
+void placeAtRest(int column, int row, int kind) {
     GameField& f = gameField();
     FieldCell& c = gameField().cell(column, row);
     FieldElement& e = gameField().element(column, row);
@@ -317,24 +262,6 @@ void tryFeathers(int chance) {
     }
 }
 
-// A gem, stone, medallion piece, chest or key standing on its column's last
-// cell waits to be collected; the moves are counted once it has gone.
-bool elementWaitsAtBottom() {
-    const GameField& f = gameField();
-    for (int column = 0; column < kColumns; ++column) {
-        for (int row = 0; row < kRows; ++row) {
-            const FieldCell& c = gameField().cell(column, row);
-            const int kind = gameField().element(column, row).kind;
-            if (!c.present || !c.occupied) continue;
-            if (kind != KindGem && kind != KindStone && kind != KindMedallionPiece &&
-                kind != KindChest && kind != KindKey)
-                continue;
-            if (!insideGrid(column, row + 1) || !f.cell(column, row + 1).present) return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 void refillField() {
@@ -347,24 +274,22 @@ void refillField() {
             RefillEntry& entry = f.refillList[n];
             spawnWeights(n, count, weights);
             const int kind = drawKind(weights);
-            if (kind != KindNone) setCellElement(entry.column, entry.row, kind);
+            if (kind != KindNone) placeAtRest(entry.column, entry.row, kind);
             entry.used = false;
         }
         tryFeathers(weights[SlotFeather]);
     }
     if (!elementWaitsAtBottom() && !f.busy.doorWaitingForRefill && !f.busy.keyWaitingForDoor)
         findHint(HintRecount);
+    f.bottomCheckPending = true;
 }
 
-namespace {
-
 // A field without a move gets its plain chips recoloured until one exists
-// again, so a level never sits stuck. A puzzle's end is the level flow's.
-void reshuffleWhenStuck() {
+// again, so a level never sits stuck.
+void reshuffleChips() {
     GameField& f = gameField();
-    if (f.noMovesState != 1 || level::levelContext.levelModeName == "puzzle" ||
-        f.chipSkins.count < 1)
-        return;
+    f.noMovesState = 0;
+    if (f.chipSkins.count < 1) return;
     constexpr int kTries = 100;
     for (int attempt = 0; attempt < kTries; ++attempt) {
         for (int i = 0; i < kCellCount; ++i) {
@@ -381,30 +306,47 @@ void reshuffleWhenStuck() {
         findHint(HintRecount);
         if (f.noMovesState == 0) return;
     }
-    // Too few chips for any chain: leave the state for the level flow.
+    // Too few chips for any chain: no message again until the next chain.
+    f.noMovesState = 0;
 }
 
-}  // namespace
+void updateAppearance() { gameField().appearanceRunning = false; }
+void playLevelFailedWave() { gameField().levelFailedRunning = false; }
 
-void stepField() {
+void collectAtBottom(int column, int row) {
     GameField& f = gameField();
-    if (f.resolutionPhase == 0) {
-        knockOffCommittedChain();
-        refillField();
-        f.resolutionPhase = 3;
-    }
-    reshuffleWhenStuck();
-    if (f.resolutionPhase == 2) {
-        f.chainStarted = false;
-        f.markedCount = 0;
-        for (int i = 0; i < kCellCount; ++i) {
-            f.cells[i].inChain = false;
-            f.elements[i].groupMark = false;
-        }
-        f.resolutionPhase = 3;
-    }
-    f.fieldIdle = true;
+    FieldCell& c = f.cell(column, row);
+    FieldElement& e = f.element(column, row);
+    const int k = e.kind;
+    if (!c.present || !c.occupied || !e.hasElement) return;
+    if (k != KindGem && k != KindStone && k != KindMedallionPiece && k != KindChest && k != KindKey)
+        return;
+    if (insideGrid(column, row + 1) && f.cell(column, row + 1).present) return;
+    e.hasElement = false;
+    c.occupied = false;
+    c.vacated = true;
 }
+
+void flyElement(int, int, int) {}
+void destroyStone(int, int) {}
+void destroyBlackChip(int, int) {}
+void destroyLock(int, int) {}
+void destroyMonolith(int, int) {}
+void destroyMegaMonolith(int, int) {}
+void awardCellPrize(int, int) {}
+void dropCoinsOnField(int, int, int) {}
+void landCoin() { gameField().busy.coinsLanding = false; }
+void fireTrigger(int, int) {}
+void runTriggerActions() { gameField().busy.triggerActionPending = false; }
+void openDoor() { gameField().busy.keyWaitingForDoor = false; }
+void openChest() { gameField().chestOpening = false; }
+void knockComboElement() {}
+bool offerChipToHeroes(int, float, float) { return false; }
+void updateHeroPowers() { gameField().heroPowerActive = false; }
+void refillWhenEffectsDone() { gameField().busy.doorWaitingForRefill = false; }
+void updateBlinkTimers() {}
+void flashTipTiles() {}
+void pickBlinkingChips() {}
 
 ChainRecords& chainRecords() { return g_records; }
 
@@ -426,3 +368,15 @@ void recordChainBombs(int bombs) {
 bool& interfaceViewHidden() { return g_viewHidden; }
 
 }  // namespace field
+
+namespace level {
+namespace LevelStats {
+
+void forfeitPuzzleTurns() {
+    if (G_INT_TASK::areAllTasksReached()) return;
+    G_INT_TIMER::turnsLeft = 0;
+    G_INT_TIMER::advancePuzzleTurn();
+}
+
+}  // namespace LevelStats
+}  // namespace level

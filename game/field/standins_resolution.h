@@ -1,8 +1,9 @@
 // STAND-INS: the least a level needs of the chain resolution, the level flow
-// and the in-level interface until they exist: the knock-off's per-chain
-// state, the two calls a commit makes into the resolution, the field step's
-// handling of a committed or cancelled chain, an instant refill, the level's
-// chain records and the interface's view mode. They keep what they are given
+// and the in-level interface until they exist: the special elements, the
+// waves, bottom collection, flights and prizes, coins, triggers, doors and
+// chests, combo elements and the reshuffle, the heroes' part on the field,
+// the idle effects, an instant refill, the level's chain records, the puzzle
+// forfeit and the interface's view mode. They keep what they are given
 // so tests can read it; each goes when its owner lands, and nothing may rely
 // on more than this.
 #pragma once
@@ -13,36 +14,57 @@ namespace field {
 
 // ---- chain resolution ------------------------------------------------------------
 
-// What the knock-off reads of a chain handed over by a commit.
-struct KnockOffState {
-    bool started = false;
-    bool scoreFlags[8] = {true, true, true, true, true, true, true, true};
-    int chainCounters[8] = {};
-    bool bonusCollapse = false;
-    int monolithsDestroyed = 0;
-};
-KnockOffState& knockOff();
-
-// Resets the knock-off's per-chain counters and raises its start flags.
-void resetKnockOffForChain();
-
-// Monoliths and black chips beside the chain just committed take a hit.
-void hitNeighboursOfChain(int hitSlot);
 // Fires the armed special elements among the cells being knocked off.
 void fireSpecialElements();
 
-// The per-frame field step, as far as a level needs it to be played: a
-// committed chain (phase 0) is knocked off at once (a locked link loses one
-// lock hit instead of its element) and the field refilled; after a cancel
-// (phase 2) the chain ends. Either way the field is ready again (phase 3).
-// A field left without a move (outside a puzzle) has its plain chips
-// recoloured until it has one. It raises the field-idle flag.
-void stepField();
+// The field's waves end at once.
+void updateAppearance();
+void playLevelFailedWave();
+
+// Bottom collection: a gem, stone, medallion piece, chest or key on its
+// column's last cell leaves it as a knocked element does, without an award,
+// so no level jams.
+void collectAtBottom(int column, int row);
+
+// Flights, destruction effects and cell prizes: nothing is shown or paid.
+void flyElement(int kind, int column, int row);
+void destroyStone(int column, int row);
+void destroyBlackChip(int column, int row);
+void destroyLock(int column, int row);
+void destroyMonolith(int column, int row);
+void destroyMegaMonolith(int column, int row);
+void awardCellPrize(int column, int row);
+
+// Coin rain and landing: no coin falls; a landing ends at once.
+void dropCoinsOnField(int x, int y, int count);
+void landCoin();
+
+// Triggers, doors and chests: nothing fires; what runs ends at once.
+void fireTrigger(int column, int row);
+void runTriggerActions();
+void openDoor();
+void openChest();
+
+// Combo elements knock nothing; the reshuffle recolours the plain chips
+// until the field has a move, which ends the no-moves state.
+void knockComboElement();
+void reshuffleChips();
+
+// The heroes take no chip; a running power ends at once.
+bool offerChipToHeroes(int skin, float x, float y);
+void updateHeroPowers();
+
+// The refill after effects, the idle blinks and the tip tiles.
+void refillWhenEffectsDone();
+void updateBlinkTimers();
+void flashTipTiles();
+void pickBlinkingChips();
 
 // Closes the gaps at once, without falling animations: elements drop down
 // their columns into the lowest free cells, the cells nothing can fall into
 // get new elements from the spawn schedules (none in a puzzle), feathers are
-// tried, and the hint search recounts the moves left.
+// tried, and the hint search recounts the moves left. The resting elements
+// are then due for a collection pass at the bottom.
 void refillField();
 
 // ---- level flow and interface ----------------------------------------------------
@@ -53,7 +75,6 @@ struct ChainRecords {
     int longestChain = 0;
     int largestCombo = 0;
     int largestBombCount = 0;
-    int neighbourHitCalls = 0;
     int specialFireCalls = 0;
 };
 ChainRecords& chainRecords();
@@ -80,3 +101,11 @@ shell::EffectPool& interfaceEffects();
 bool& interfaceViewHidden();
 
 }  // namespace field
+
+namespace level {
+namespace LevelStats {
+// A puzzle field without a move: unless every task is reached, the turns
+// left go to 0 and a turn is taken, which ends the level.
+void forfeitPuzzleTurns();
+}  // namespace LevelStats
+}  // namespace level

@@ -6,6 +6,7 @@
 #include "field/chain_input.h"
 #include "field/field_effect_pools.h"
 #include "field/field_render.h"
+#include "field/field_step.h"
 #include "field/level_loader.h"
 #include "field/standins_resolution.h"
 #include "level/interface_controller.h"

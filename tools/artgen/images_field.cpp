@@ -182,7 +182,9 @@ bool makeBlackElement(const std::string& dir, int skin) {
 
 bool makeTile(const std::string& dir, int index) {
     // A flat-topped hexagon 64 wide and 56 high.
-    static const Rgba kShades[3] = {rgb(152, 152, 158), rgb(122, 122, 128), rgb(94, 94, 100)};
+    // A plain cell, then one to three tile layers, each darker; the third warm.
+    static const Rgba kShades[4] = {rgb(152, 152, 158), rgb(122, 122, 128), rgb(94, 94, 100),
+                                    rgb(112, 86, 58)};
     const Rgba base = kShades[index - 1];
     Canvas c(64, 56);
     std::vector<Pt> hex = {{0.5f, 28},  {16.25f, 0.5f},  {47.75f, 0.5f},
@@ -694,7 +696,7 @@ void addFieldImages(std::vector<Job>& jobs) {
         jobs.push_back({{"field/element_bl_" + std::to_string(skin) + ".png"},
                         [skin](const std::string& dir) { return makeBlackElement(dir, skin); }});
     }
-    for (int i = 1; i <= 3; ++i)
+    for (int i = 1; i <= 4; ++i)
         jobs.push_back({{"field/tile_" + std::to_string(i) + ".png"},
                         [i](const std::string& dir) { return makeTile(dir, i); }});
     jobs.push_back({{"field/videlenniy.png"}, makeMarker});

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "field/field_model.h"
+#include "field/field_step.h"
 #include "field/hint_search.h"
 #include "field/standins_resolution.h"
 #include "field_fixture.h"
@@ -132,10 +133,15 @@ TEST_F(ChainInputTest, ReleaseCommitsThreeWithAColourAndCancelsTheRest) {
             EXPECT_EQ(f.chainLength, static_cast<int>(c.kinds.size()));
             EXPECT_EQ(cellsInChain(), static_cast<int>(c.kinds.size()));
             EXPECT_EQ(field::chainRecords().chains, 1);
-            EXPECT_EQ(field::chainRecords().neighbourHitCalls, 1);
             EXPECT_EQ(field::chainRecords().specialFireCalls, 1);
             EXPECT_EQ(f.comboCounter, 1);
             EXPECT_TRUE(cellAt(0, 0).hitSources[0]);
+            // Handed over to the knock-off: its clock from 0, the chain's own
+            // hit due at once, the score still to come.
+            EXPECT_EQ(f.hitClock, 0);
+            EXPECT_EQ(elementAt(0, 0).hitTimes[0], 0);
+            EXPECT_FALSE(cellAt(0, 0).chainFree);
+            EXPECT_TRUE(f.chainScorePending);
         } else {
             EXPECT_EQ(f.resolutionPhase, 2);
             EXPECT_EQ(f.chainLength, 0);
@@ -329,11 +335,16 @@ TEST_F(ChainInputTest, NoHintWhileTheButtonHoldsAChain) {
     EXPECT_FALSE(f.hintShown);
     EXPECT_EQ(soundsPlayed(*platform, "g_hint"), 0);
     letGo();  // one cell: cancelled
+    shell::setGameConfigLua(&lua);
+    runLua("g_interface = { effect_chip_flash_time = { 100, 200 } }");
+    f.afterRefillPending = false;  // only the cancel to clear
     field::stepField();
+    shell::setGameConfigLua(nullptr);
     // The test content has no "g_tip" effect, so a shown hint ends at once;
     // its sound tells that it came.
+    const int recounts = soundsPlayed(*platform, "g_hint");
     frame();
-    EXPECT_EQ(soundsPlayed(*platform, "g_hint"), 1);
+    EXPECT_EQ(soundsPlayed(*platform, "g_hint"), recounts + 1);
 }
 
 class BonusCollapseTest : public ChainInputTest {
@@ -344,7 +355,6 @@ protected:
         gameField().bonusCollapse = true;
         for (auto& group : gameField().hintChains)
             for (auto& entry : group.cells) entry = field::HintEntry();
-        field::knockOff() = field::KnockOffState();
         // A group of three down column 0 and a lone chip of no group.
         chipColumn(3, 2);
         chipAt(3, 5, kBlue);
@@ -389,7 +399,7 @@ TEST_F(BonusCollapseTest, PressCommitsTheWholeGroupAsOneChain) {
     EXPECT_EQ(f.chainKind, 2);
     EXPECT_EQ(f.chainColour, 5);
     EXPECT_EQ(f.chain[0].row, 0);
-    EXPECT_TRUE(field::knockOff().bonusCollapse);
+    EXPECT_TRUE(f.chainScorePending);
     EXPECT_EQ(marked(), 0);
     EXPECT_EQ(cellsInChain(), 3);
 }

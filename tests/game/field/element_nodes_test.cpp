@@ -26,6 +26,14 @@ TEST_F(ElementNodesTest, KindWithoutAPictureGetsAFreshEmptyNode) {
     EXPECT_EQ(elementAt(3, 3).node->getChildCount(), 0);
 }
 
+TEST_F(ElementNodesTest, AMedallionPieceKeepsItsPieceNode) {
+    putElement(3, 3, KindMedallionPiece);
+    const NodePtr piece = std::make_shared<zest::Node>();
+    elementAt(3, 3).node = piece;
+    createElementNode(3, 3);
+    EXPECT_EQ(elementAt(3, 3).node, piece);
+}
+
 TEST_F(ElementNodesTest, StoneVariantIsDrawnOnceWhenUnset) {
     putElement(2, 2, KindStone);
     elementAt(2, 2).stoneVariant = -1;

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "field/field_model.h"
+#include "field/field_step.h"
 #include "field/standins_resolution.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
@@ -22,6 +24,8 @@ inline void clearField() {
     for (int i = 0; i < field::kCellCount; ++i) {
         f.cells[i] = field::FieldCell();
         f.elements[i] = field::FieldElement();
+        // No hit scheduled, as a level start leaves them.
+        std::fill(f.elements[i].hitTimes, f.elements[i].hitTimes + field::kHitSlots, -1);
         f.keepEmpty[i] = false;
         f.chain[i] = field::ChainLink();
     }
@@ -39,6 +43,15 @@ inline void clearField() {
         }
     }
     for (auto& s : f.spawnSchedules) s = field::SpawnSchedule();
+    field::resetFieldStepForLevel();
+    f.hitClock = 0;
+    f.comboCounter = 0;
+    f.noMovesState = 0;
+    f.noMovesTimer = 0;
+    f.heroPowerActive = false;
+    f.tileBreakPending = false;
+    for (auto& t : f.tileBreakSlots) t.active = false;
+    for (auto& e : f.followEffects) e = field::FollowEffect();
 }
 
 inline field::FieldCell& cellAt(int column, int row) {

@@ -39,24 +39,11 @@ bool near(std::uint32_t a, std::uint32_t b, int tolerance) {
 TEST_F(FieldRenderTest, EveryDemoLevelDrawsItsCellsHolesAndBorder) {
     testing_support::HeadlessScreen screen(1024, 768);
     ASSERT_TRUE(screen.ok()) << screen.error();
-    zest::initTextures();
-    const std::string previousDir = zest::platform::currentDir();
-    struct Back {
-        std::string dir;
-        ~Back() {
-            field_testing::leaveLevelByName();
-            shell::setGameConfigLua(nullptr);
-            zest::freeAllTextures();
-            zest::platform::changeDir(dir);
-        }
-    } back{previousDir};
-
+    field_testing::TexturesInUse textures;
     // The content's descriptors in the process-wide state, the game's
     // configuration and the demo levels table in the fixture's.
-    ASSERT_TRUE(zest::platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
-    ASSERT_EQ(zest::Lua::State::instance().doFile("zest.lua"), 0);
-    ASSERT_EQ(lua.doFile("z_game.lua"), 0);
-    shell::setGameConfigLua(&lua);
+    field_testing::DemoContent content(lua);
+    ASSERT_TRUE(content.ok());
 
     for (const char* name : {"level_0_basic_01", "level_0_basic_02", "level_0_basic_04"}) {
         SCOPED_TRACE(name);

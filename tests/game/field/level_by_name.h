@@ -9,8 +9,10 @@
 #include "field/field_effect_pools.h"
 #include "field/level_loader.h"
 #include "level/level_context.h"
+#include "platform/system.h"
 #include "shell/game_config.h"
 #include "z_lua.h"
+#include "z_texture.h"
 #include "z_readers.h"
 
 namespace field_testing {
@@ -32,5 +34,37 @@ inline void leaveLevelByName() {
     level::levelContext.levelScript.reset();
     level::levelContext.levelName.clear();
 }
+
+// The engine's textures in use while the object lives.
+struct TexturesInUse {
+    TexturesInUse() { zest::initTextures(); }
+    ~TexturesInUse() { zest::freeAllTextures(); }
+};
+
+// The demo content in use while the object lives: the content folder is the
+// current folder, the engine's descriptors ("zest.lua") are in the
+// process-wide state and the game configuration ("z_game.lua") in `config`.
+// Afterwards the level is left and the folder and configuration put back.
+class DemoContent {
+public:
+    explicit DemoContent(zest::Lua::State& config) : previous_(zest::platform::currentDir()) {
+        ok_ = zest::platform::changeDir(TAVOLIA_SOURCE_DATA_DIR) &&
+              zest::Lua::State::instance().doFile("zest.lua") == 0 &&
+              config.doFile("z_game.lua") == 0;
+        shell::setGameConfigLua(&config);
+    }
+    ~DemoContent() {
+        leaveLevelByName();
+        shell::setGameConfigLua(nullptr);
+        zest::platform::changeDir(previous_);
+    }
+    DemoContent(const DemoContent&) = delete;
+    DemoContent& operator=(const DemoContent&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    std::string previous_;
+    bool ok_ = false;
+};
 
 }  // namespace field_testing

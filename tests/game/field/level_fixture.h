@@ -17,7 +17,8 @@ namespace field_testing {
 
 // Colours 4, 9, 4: skin 4 is worn by slots 0 and 2.
 const char* const kLevelConfig = R"(
-g_interface = { effect_chip_flash_time = { 100, 200 }, tip_tile_wavepause = { 3000 } }
+g_interface = { effect_chip_flash_time = { 100, 200 }, tip_tile_wavepause = { 3000 },
+                score_chain = {} }
 levels_startxy = { L = { 100, 50 } }
 levels_chips = { L = { num = 3, skin = { 4, 9, 4 } } }
 levels_ver = { L = {} }

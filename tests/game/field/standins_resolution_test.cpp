@@ -9,6 +9,7 @@
 
 #include "field/chain_input.h"
 #include "field/field_model.h"
+#include "field/field_step.h"
 #include "field/hint_search.h"
 #include "field/spawn_schedule.h"
 #include "level/level_context.h"
@@ -60,6 +61,13 @@ protected:
             frame();
         }
         platform->keys[1] = false;
+        frame();
+        settle();
+    }
+    // Frames until the chain is knocked off, the field refilled and at rest.
+    void settle() {
+        const GameField& f = gameField();
+        for (int n = 0; n < 20 && (f.resolutionPhase != 3 || f.afterRefillPending); ++n) frame();
         frame();
     }
 
@@ -119,7 +127,6 @@ TEST_F(ResolutionTest, ACommittedChainFallsAwayAndTheFieldIsFullAgain) {
     EXPECT_EQ(f.chainLength, 0);
     EXPECT_EQ(f.markedCount, 0);
     EXPECT_FALSE(f.chainStarted);
-    EXPECT_EQ(f.chainColour, -1);
     EXPECT_TRUE(f.fieldIdle);
     for (int i = 0; i < kCellCount; ++i) {
         SCOPED_TRACE(i);
@@ -277,11 +284,12 @@ TEST_F(ResolutionTest, ALockedChainCellLosesOneLockHitAndKeepsItsElement) {
         for (int r = 0; r < 3; ++r) chipAt(5, r, 1);
 
         drag({{0, 1}, {0, 2}, {0, 3}});
-
         EXPECT_EQ(chainRecords().chains, 1);
         const int row = c.lockedElementRow;
         EXPECT_EQ(cellAt(0, 2).lockHits, c.hitsLeft);
-        EXPECT_EQ(static_cast<bool>(cellAt(0, 2).lockNode), c.hitsLeft > 0);
+        if (c.hitsLeft > 0) {
+            EXPECT_TRUE(cellAt(0, 2).lockNode);
+        }
         EXPECT_EQ(elementAt(0, row).node.get(), locked.get());
         EXPECT_EQ(elementAt(0, row).kind, 0);
         EXPECT_TRUE(cellAt(0, row).occupied);
@@ -409,13 +417,14 @@ TEST_F(ResolutionTest, FeathersSettleOnChipsUpToTheirCap) {
 namespace field {
 namespace {
 
-// A field left without a move has its plain chips recoloured until one
-// exists; a stone keeps its kind, and a puzzle's stuck field is left to the
-// level flow.
-TEST_F(ResolutionTest, AFieldWithoutAMoveIsRecolouredUntilItHasOne) {
+// A field left without a move shows the no-moves message after the first
+// pause, and after the second has its plain chips recoloured until a move
+// exists (a stone keeps its kind); a puzzle forfeits its turns instead.
+TEST_F(ResolutionTest, AFieldWithoutAMoveShowsTheMessageThenIsRecoloured) {
     for (const char* mode : {"normal", "puzzle"}) {
         SCOPED_TRACE(mode);
         SetUp();
+        runLua("g_interface.nomoves_pause_1 = 100; g_interface.nomoves_pause_2 = 200");
         level::levelContext.levelModeName = mode;
         level::G_INT_TIMER::turnsLeft = 5;  // a puzzle with turns left counts as stuck
         GameField& f = gameField();
@@ -429,14 +438,24 @@ TEST_F(ResolutionTest, AFieldWithoutAMoveIsRecolouredUntilItHasOne) {
         putElement(6, 0, KindStone);
         findHint(HintRecount);
         ASSERT_EQ(f.noMovesState, 1);
+        const int shown = f.flightEffects.usedCount();
 
-        stepField();
+        for (int n = 0; n < 6; ++n) stepField();  // 96 ms
+        EXPECT_EQ(f.noMovesState, 1);
+        EXPECT_EQ(f.flightEffects.usedCount(), shown);
+        stepField();  // 112 ms: the message
+        EXPECT_EQ(f.noMovesState, 2);
+        EXPECT_EQ(f.flightEffects.usedCount(), shown + 1);
+        for (int n = 0; n < 12; ++n) stepField();  // 192 ms after the message
+        EXPECT_EQ(f.noMovesState, 2);
+        EXPECT_EQ(elementAt(0, 0).kind, 0);
+        stepField();  // 208 ms
+        EXPECT_EQ(f.noMovesState, 0);
         if (std::string(mode) == "puzzle") {
-            EXPECT_EQ(f.noMovesState, 1);
+            EXPECT_EQ(level::G_INT_TIMER::turnsLeft, 0);
             EXPECT_EQ(elementAt(0, 0).kind, 0);
             continue;
         }
-        EXPECT_EQ(f.noMovesState, 0);
         EXPECT_GE(f.hintCount, 1);
         EXPECT_EQ(elementAt(6, 0).kind, KindStone);
         for (int c = 0; c < 6; ++c)

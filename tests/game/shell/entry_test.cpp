@@ -227,7 +227,8 @@ TEST_F(GameRunTest, TheDemoLevelTakesAChainAndRefillsTheField) {
             p.injectKey(1, true);
         } else if (step == 3) {
             p.injectKey(1, false);
-        } else if (step == 5) {
+        } else if (step == 7) {
+            // Knocked off, ended, refilled, cleared: four frames after the release.
             checked = true;
             EXPECT_EQ(field::chainRecords().chains, 1);
             EXPECT_EQ(f.resolutionPhase, 3);

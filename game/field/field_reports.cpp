@@ -1,0 +1,90 @@
+#include "field/field_reports.h"
+
+#include "field/field_model.h"
+#include "level/standins_panels.h"
+#include "shell/game_config.h"
+
+namespace field {
+
+namespace {
+
+void keep(const char* call, int source, int amount, int object, float x, float y) {
+    FieldReportLog& log = fieldReportLog();
+    if (!log.keep) return;
+    FieldReport r;
+    r.call = call;
+    r.source = source;
+    r.amount = amount;
+    r.object = object;
+    r.x = x;
+    r.y = y;
+    log.reports.push_back(r);
+}
+
+float cellX(int column, int row) { return static_cast<float>(gameField().cell(column, row).x); }
+float cellY(int column, int row) { return static_cast<float>(gameField().cell(column, row).y); }
+
+}  // namespace
+
+FieldReportLog& fieldReportLog() {
+    static FieldReportLog log;
+    return log;
+}
+
+int interfaceValue(const char* key) {
+    return shell::gameConfigLua().global("g_interface")[key].toInt();
+}
+
+int scoreAtCell(const char* key, int column, int row) {
+    const int amount = interfaceValue(key) * gameField().comboCounter;
+    reportScore(amount, column, row);
+    return amount;
+}
+
+void reportScore(int amount, int column, int row) {
+    const float x = cellX(column, row), y = cellY(column, row);
+    keep("addScore", kFieldScoreSource, amount, 0, x, y);
+    level::G_INT_TIMER::addScore(kFieldScoreSource, amount, x, y);
+}
+
+void reportCombo(int combo, int column, int row) {
+    const float x = cellX(column, row), y = cellY(column, row);
+    keep("addCombo", 0, combo, 0, x, y);
+    level::G_INT_TIMER::addCombo(combo, x, y);
+}
+
+void reportGold(int source, int amount, int column, int row) {
+    const float x = cellX(column, row), y = cellY(column, row);
+    keep("addGold", source, amount, 0, x, y);
+    level::G_INT_TIMER::addGold(source, amount, x, y, 0);
+}
+
+void reportTime(int source, int amount, int column, int row) {
+    const float x = cellX(column, row), y = cellY(column, row);
+    keep("addTime", source, amount, 0, x, y);
+    level::G_INT_TIMER::addTimeFromField(source, amount, x, y, 0);
+}
+
+void reportTaskProgress(int kind, int amount, int index) {
+    keep("addTask", kind, amount, index, 0, 0);
+    level::G_INT_TASK::addTaskProgress(kind, amount, index);
+}
+
+void reportMonolithsDone() {
+    keep("monolithsDone", 0, 0, 0, 0, 0);
+    level::G_INT_TASK::completeMonolithProgress();
+}
+
+bool openTaskOfKind(int kind, int object) {
+    const FieldReportLog& log = fieldReportLog();
+    if (log.hasOpenTask) return log.hasOpenTask(kind, object);
+    return level::G_INT_TASK::hasOpenTaskOfKind(kind, object);
+}
+
+int openTaskLeft(int kind, int object) {
+    const FieldReportLog& log = fieldReportLog();
+    if (log.taskRemaining) return log.taskRemaining(kind, object);
+    return level::G_INT_TASK::openTaskRemaining(kind, object);
+}
+
+}  // namespace field

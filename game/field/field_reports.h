@@ -1,0 +1,70 @@
+// What the field reports to the in-level interface while it resolves chains:
+// scores (times the combo counter), gold, time and task steps, each at the
+// cell where it happened, and the two task questions the tips ask. Every
+// report goes to the panels at once; a test may also keep a copy of each
+// report and answer the task questions itself.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace field {
+
+// The source of every score the field reports.
+constexpr int kFieldScoreSource = 5;
+
+// Award sources of the field's gold and time.
+enum FieldAwardSource : int {
+    GoldFromTile = 4,
+    GoldFromCoin = 6,
+    GoldFromCoinBunch = 7,
+    GoldFromFeather = 8,
+    TimeFromElement = 2,
+};
+
+// Task kinds the field reports.
+enum FieldTaskKind : int {
+    TaskTile = 1,
+    TaskMonolith = 3,
+    TaskChest = 5,
+    TaskPhoenix = 6,
+    TaskCoin = 7,
+    TaskChipColour = 8,
+    TaskStone = 9,
+};
+
+struct FieldReport {
+    std::string call;  // "addScore", "addCombo", "addGold", "addTime", "addTask", "monolithsDone"
+    int source = 0;    // award source, task kind
+    int amount = 0;    // amount, combo, task index in `object`
+    int object = 0;
+    float x = 0, y = 0;
+};
+
+struct FieldReportLog {
+    bool keep = false;  // copy every report into `reports`
+    std::vector<FieldReport> reports;
+    // When set, they answer the task questions instead of the tasks panel.
+    std::function<bool(int kind, int object)> hasOpenTask;
+    std::function<int(int kind, int object)> taskRemaining;
+};
+FieldReportLog& fieldReportLog();
+
+// `g_interface[key]` (0 when missing) times the combo counter, reported as a
+// score at the cell centre. Returns the amount.
+int scoreAtCell(const char* key, int column, int row);
+// A score already multiplied, at the cell centre.
+void reportScore(int amount, int column, int row);
+void reportCombo(int combo, int column, int row);
+void reportGold(int source, int amount, int column, int row);
+void reportTime(int source, int amount, int column, int row);
+void reportTaskProgress(int kind, int amount, int index);
+void reportMonolithsDone();
+bool openTaskOfKind(int kind, int object);
+int openTaskLeft(int kind, int object);
+
+// `g_interface[key]` as an integer, 0 when missing.
+int interfaceValue(const char* key);
+
+}  // namespace field
