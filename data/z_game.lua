@@ -204,6 +204,6 @@ levels_chests = {
 local here = package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
 local function part(file) dofile(here .. file) end
 part("z_game_timer.lua")
-part("z_game_windows.lua")
 part("z_game_tasks.lua")
+part("z_game_windows.lua")
 part("z_game_field.lua")

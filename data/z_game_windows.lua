@@ -26,25 +26,6 @@ a35_levelstart = {
 a21_wall = a21_wall or {}
 a21_wall.color_set_no_active = { 160, 110, 110, 110 }
 
--- The start card shows the rank times of normal and med levels from the
--- level timer's table; the demo levels' times, where the timer's own table
--- has not given them.
-if levels_timer == nil then
-    local function ranked(seconds)
-        return { ttime = seconds, rank_master_per = 10, rank_expert_per = 25,
-                 rank_prize_gold = { 30, 20, 10 } }
-    end
-    levels_timer = {
-        level_0_basic_01 = ranked(180),
-        level_0_basic_02 = ranked(180),
-        level_0_basic_04 = ranked(240),
-        level_0_reserve_01 = ranked(180),
-        level_0_med_01 = ranked(240),
-        level_0_basic_03 = { ttime = 25 },
-        level_extra_bonus_chapter0_01 = { ttime = 90 },
-    }
-end
-
 texts = texts or {}
 texts.a35_levelstart = {
     level = "Chapter %1%, level %2%",

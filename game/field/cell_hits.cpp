@@ -86,9 +86,8 @@ void setCellElement(int column, int row, int kind, int) {
     e.node->setFx("padenie_el_na_pole");
     const zest::FxPtr fx = e.node->getFx();
     if (fx)
-        fx->restart(static_cast<float>(e.x), static_cast<float>(e.y),
-                    static_cast<float>(e.targetX), static_cast<float>(e.targetY),
-                    zest::Fx::kRestartCoordsOnly);
+        fx->restart(static_cast<float>(e.x), static_cast<float>(e.y), static_cast<float>(e.targetX),
+                    static_cast<float>(e.targetY), zest::Fx::kRestartCoordsOnly);
 }
 
 }  // namespace field

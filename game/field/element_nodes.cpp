@@ -208,8 +208,8 @@ bool spawnBlackChip() {
             const int i = cellIndex(column, row);
             const FieldCell& c = f.cells[i];
             const FieldElement& e = f.elements[i];
-            if (c.present && c.occupied && isChipKind(e.kind) && c.lockHits == 0 &&
-                !e.blackShell && !c.inChain)
+            if (c.present && c.occupied && isChipKind(e.kind) && c.lockHits == 0 && !e.blackShell &&
+                !c.inChain)
                 candidates[count++] = i;
         }
     }

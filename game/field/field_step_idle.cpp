@@ -123,8 +123,7 @@ void stepIdleFlashes(int dt) {
 
 void highlight(const char* name, int column, int row) {
     const FieldCell& c = gameField().cell(column, row);
-    gameField().generalEffects.playAt(name, name, static_cast<float>(c.x),
-                                      static_cast<float>(c.y));
+    gameField().generalEffects.playAt(name, name, static_cast<float>(c.x), static_cast<float>(c.y));
 }
 
 // When the tip's clock has run out and few enough are left, each of them is
@@ -173,12 +172,12 @@ void showCountedTip(const TipKind& tip, int dt) {
 
 void stepTips(int dt) {
     GameField& f = gameField();
-    const TipKind monoliths{TaskMonolith, f.monolithTipClock, "tip_monolith_time",
-                            "tip_monolith_num", "pokaz_monolit", isMonolith};
-    const TipKind chests{TaskChest, f.chestTipClock, "tip_chest_time", "tip_chest_num",
-                         "pokaz_sunduk", isChest};
-    const TipKind stones{TaskStone, f.stoneTipClock, "tip_stone_time", "tip_stone_num",
-                         "pokaz_kamen", isStone};
+    const TipKind monoliths{TaskMonolith,       f.monolithTipClock, "tip_monolith_time",
+                            "tip_monolith_num", "pokaz_monolit",    isMonolith};
+    const TipKind chests{TaskChest,       f.chestTipClock, "tip_chest_time",
+                         "tip_chest_num", "pokaz_sunduk",  isChest};
+    const TipKind stones{TaskStone,       f.stoneTipClock, "tip_stone_time",
+                         "tip_stone_num", "pokaz_kamen",   isStone};
     if (openTaskOfKind(TaskMonolith, 0)) showTip(monoliths, dt);
     showCountedTip(chests, dt);
     showCountedTip(stones, dt);

@@ -92,8 +92,7 @@ void knockOccupied(int column, int row, int slot) {
         c.vacated = true;
     }
 
-    if (kind >= KindMedallionPiece && kind <= 19 && !e.blackShell)
-        knockElement(column, row, 0, -1);
+    if (kind >= KindMedallionPiece && kind <= 19 && !e.blackShell) knockElement(column, row, 0, -1);
 
     if (!locked && e.feather && !e.blackShell) {
         reportGold(GoldFromFeather, 1, column, row);
@@ -192,7 +191,8 @@ void placeChainCoins() {
         const ChainLink& link = f.chain[i];
         FieldCell& c = f.cell(link.column, link.row);
         FieldElement& e = f.element(link.column, link.row);
-        if (c.lockHits > 0 || e.kind == KindNone || (e.kind >= KindTimeBonus && e.kind <= KindMegaBomb) ||
+        if (c.lockHits > 0 || e.kind == KindNone ||
+            (e.kind >= KindTimeBonus && e.kind <= KindMegaBomb) ||
             underChest(link.column, link.row)) {
             ++wanted;
             continue;

@@ -64,7 +64,6 @@ void start() {
 }
 }  // namespace G_MED
 
-
 namespace LevelStats {
 bool fieldSettled = true;
 void init() {}

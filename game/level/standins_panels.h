@@ -61,7 +61,6 @@ void leave();                      // does nothing
 void start();
 }  // namespace G_MED
 
-
 // The level's statistics.
 namespace LevelStats {
 void init();
@@ -73,7 +72,7 @@ bool isFieldSettled();
 void countPuzzleWin();
 void countHeroRankWin();
 void countNoZeusWin();
-void addGold(int amount);  // does nothing
+void addGold(int amount);    // does nothing
 int zeusCount();             // 0
 int bonusChestsCollected();  // 0
 // What the tasks panel reports, noted in `reports`; `closeLevel` notes

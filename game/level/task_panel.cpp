@@ -34,17 +34,27 @@ StackValue levelTasks(const std::string& levelName) {
 int countOnField(int kind) {
     const field::FieldCounters& c = field::gameField().counters;
     switch (kind) {
-        case TaskTile: return c.value[field::CountTiledCells];
-        case TaskGem: return c.value[field::CountGems];
-        case TaskMonolith: return c.value[field::CountMonoliths];
-        case TaskChest: return c.value[field::CountChests];
-        case TaskPhoenix: return c.value[field::CountFeathers];
-        case TaskStone: return c.value[field::CountStones];
-        case TaskBomb: return c.value[field::CountSpecials];
-        case TaskCombo: return c.value[field::CountCombos];
+        case TaskTile:
+            return c.value[field::CountTiledCells];
+        case TaskGem:
+            return c.value[field::CountGems];
+        case TaskMonolith:
+            return c.value[field::CountMonoliths];
+        case TaskChest:
+            return c.value[field::CountChests];
+        case TaskPhoenix:
+            return c.value[field::CountFeathers];
+        case TaskStone:
+            return c.value[field::CountStones];
+        case TaskBomb:
+            return c.value[field::CountSpecials];
+        case TaskCombo:
+            return c.value[field::CountCombos];
         case TaskScore:
-        case TaskGold: return kScoreAndGoldAllTarget;
-        default: return 0;
+        case TaskGold:
+            return kScoreAndGoldAllTarget;
+        default:
+            return 0;
     }
 }
 
@@ -213,15 +223,24 @@ void addTaskProgress(int kind, int amount, int index) {
     *counter += amount;
     switch (kind) {
         case TaskMonolith:
-        case TaskReserved: LevelStats::addMonoliths(amount); break;
-        case TaskChest: LevelStats::addChests(amount); break;
-        case TaskCoin: LevelStats::addCoins(amount); break;
-        case TaskChip: LevelStats::addChips(amount); break;
+        case TaskReserved:
+            LevelStats::addMonoliths(amount);
+            break;
+        case TaskChest:
+            LevelStats::addChests(amount);
+            break;
+        case TaskCoin:
+            LevelStats::addCoins(amount);
+            break;
+        case TaskChip:
+            LevelStats::addChips(amount);
+            break;
         case TaskHero:
             LevelStats::countHeroUse();
             if (index == 0) LevelStats::countZeusUse();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -75,8 +75,7 @@ void readPair(const char* key, float out[2]) {
     out[1] = p.y;
 }
 
-void startMove(const zest::NodePtr& node, const char* fx, const float from[2],
-               const float to[2]) {
+void startMove(const zest::NodePtr& node, const char* fx, const float from[2], const float to[2]) {
     if (!node) return;
     node->setFx(fx);
     if (zest::FxPtr f = node->getFx()) f->startWithEnd(from[0], from[1], to[0], to[1]);
@@ -92,21 +91,35 @@ zest::NodePtr child(const zest::NodePtr& parent, const std::string& name) {
 
 int* counterOf(TaskCounters& c, int kind, int index) {
     switch (kind) {
-        case TaskTile: return &c.tile;
-        case TaskGem: return &c.gem;
+        case TaskTile:
+            return &c.tile;
+        case TaskGem:
+            return &c.gem;
         case TaskMonolith:
-        case TaskReserved: return &c.monolith;
-        case TaskChest: return &c.chest;
-        case TaskPhoenix: return &c.phoenix;
-        case TaskCoin: return &c.coin;
-        case TaskChip: return index >= 0 && index < kChipCounters ? &c.chip[index] : nullptr;
-        case TaskStone: return &c.stone;
-        case TaskHero: return index >= 0 && index < kHeroCounters ? &c.hero[index] : nullptr;
-        case TaskBomb: return &c.bomb;
-        case TaskCombo: return &c.combo;
-        case TaskScore: return &c.score;
-        case TaskGold: return &c.gold;
-        default: return nullptr;
+        case TaskReserved:
+            return &c.monolith;
+        case TaskChest:
+            return &c.chest;
+        case TaskPhoenix:
+            return &c.phoenix;
+        case TaskCoin:
+            return &c.coin;
+        case TaskChip:
+            return index >= 0 && index < kChipCounters ? &c.chip[index] : nullptr;
+        case TaskStone:
+            return &c.stone;
+        case TaskHero:
+            return index >= 0 && index < kHeroCounters ? &c.hero[index] : nullptr;
+        case TaskBomb:
+            return &c.bomb;
+        case TaskCombo:
+            return &c.combo;
+        case TaskScore:
+            return &c.score;
+        case TaskGold:
+            return &c.gold;
+        default:
+            return nullptr;
     }
 }
 
@@ -121,17 +134,23 @@ std::string taskDescriptionKey(int kind, int num, int param, bool isAll) {
 std::string prizeTextKey(int prizeKind, int amount, int& shownNumber) {
     shownNumber = amount;
     switch (prizeKind) {
-        case PrizeScore: return "task_prize_score_num";
+        case PrizeScore:
+            return "task_prize_score_num";
         // The phoenix prize shares the gold prize's text: only the icon
         // tells them apart.
         case PrizeGold:
-        case PrizePhoenix: return "task_prize_gold_num";
-        case PrizeTime: shownNumber = amount / 1000; return "task_prize_time_num";
+        case PrizePhoenix:
+            return "task_prize_gold_num";
+        case PrizeTime:
+            shownNumber = amount / 1000;
+            return "task_prize_time_num";
         case PrizeCoins:
             return amount < shell::gameConfig.numsRule2Low ? "task_prize_coin_num_1"
                                                            : "task_prize_coin_num_2";
-        case PrizePeople: return withForm("task_prize_man_num", amount);
-        default: return std::string();
+        case PrizePeople:
+            return withForm("task_prize_man_num", amount);
+        default:
+            return std::string();
     }
 }
 
@@ -185,8 +204,8 @@ void TaskSlot::setup(int index, bool isOptional, int taskKind, int count, bool a
     closedArea = numbered("task_slot_%1%", n);
     openArea = numbered("task_full_%1%", n);
 
-    panelNode = zest::createNode(optional ? "g_int_task_main_optional"
-                                          : "g_int_task_main_obligatory");
+    panelNode =
+        zest::createNode(optional ? "g_int_task_main_optional" : "g_int_task_main_obligatory");
     coverNode = zest::createNode("g_int_task_cover");
     medCoverNode = zest::createNode("empty");
     coverNode->setFx("noalpha");
@@ -318,13 +337,26 @@ void TaskSlot::update(TaskCounters& counters) {
             phaseTimer.start(kTaskMedFinishMs);
         } else {
             switch (prizeKind) {
-                case PrizeScore: G_INT_TIMER::addScore(1, prizeAmount, px, py); break;
-                case PrizeGold: G_INT_TIMER::addGold(1, prizeAmount, px, py, 0); break;
-                case PrizePhoenix: G_INT_TIMER::addPhoenixPrize(1, prizeAmount, px, py, 0); break;
-                case PrizeTime: G_INT_TIMER::addTimeFromField(0, prizeAmount, px, py, 0); break;
-                case PrizeCoins: step = StepCoinWait; break;
-                case PrizePeople: G_INT_TIMER::addPeople(0, prizeAmount, px, py); break;
-                default: break;  // a prize kind outside the table pays nothing
+                case PrizeScore:
+                    G_INT_TIMER::addScore(1, prizeAmount, px, py);
+                    break;
+                case PrizeGold:
+                    G_INT_TIMER::addGold(1, prizeAmount, px, py, 0);
+                    break;
+                case PrizePhoenix:
+                    G_INT_TIMER::addPhoenixPrize(1, prizeAmount, px, py, 0);
+                    break;
+                case PrizeTime:
+                    G_INT_TIMER::addTimeFromField(0, prizeAmount, px, py, 0);
+                    break;
+                case PrizeCoins:
+                    step = StepCoinWait;
+                    break;
+                case PrizePeople:
+                    G_INT_TIMER::addPeople(0, prizeAmount, px, py);
+                    break;
+                default:
+                    break;  // a prize kind outside the table pays nothing
             }
             phaseTimer.start(kTaskFinishMs);
         }
@@ -358,8 +390,8 @@ void TaskSlot::input() {
         return;
     if (!isOpen) {
         popup.update();
-        const bool inside =
-            shell::isMouseInArea("g_int", closedArea, shell::kNoAreaPosition, shell::kNoAreaPosition);
+        const bool inside = shell::isMouseInArea("g_int", closedArea, shell::kNoAreaPosition,
+                                                 shell::kNoAreaPosition);
         if (inside && !covered) {
             covered = true;
             coverNode->setFx("g_int_task_cover");

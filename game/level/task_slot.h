@@ -39,7 +39,7 @@ enum PrizeKind : int {
     PrizeScore = 0,
     PrizeGold = 1,
     PrizePhoenix = 2,
-    PrizeTime = 3,  // the amount in milliseconds
+    PrizeTime = 3,   // the amount in milliseconds
     PrizeCoins = 4,  // dropped on the field once it has settled
     PrizePeople = 5,
 };

@@ -143,7 +143,8 @@ void addScore(int source, int amount, float x, float y) {
     panel.levelScore += amount;
     const Nodes& n = panel.nodes;
     if (source == kFromField)
-        flyFormat(n.fieldScoreText, kScoreField, amount, "g_int_score_add_gamefield", x - 6, y - 12);
+        flyFormat(n.fieldScoreText, kScoreField, amount, "g_int_score_add_gamefield", x - 6,
+                  y - 12);
     else
         prizeText(source, kScoreTask, kScoreBox, kScoreMonolith, amount, x, y);
 }
@@ -159,7 +160,9 @@ void addCombo(int combo, float x, float y) {
 
 void addPeople(int source, int amount, float x, float y) {
     levelContext.levelMen += amount;
-    if (source != kFromTask) return;
+    // People come only from task prizes, which name themselves source 0
+    // here (not the task source of score and gold).
+    if (source != 0) return;
     panel.peopleCredited += amount;
     flyFormat(panel.nodes.prizeText, kManTask, amount, "g_int_score_add_task", x, y);
 }
@@ -277,13 +280,13 @@ void addTimeFromField(int source, int amount, float x, float y, int) {
     if (source == kTimeOdysseus) {
         f->amount = odysseusTime(amount);
         const Point start = odysseusStart();
-        f->flightKey =
-            G_INTERFACE::effectPool.playMoving("g_hero_odysseus_fire_fly", "g_hero_odysseus_fire_fly",
-                                               start.x, start.y, p.timePos.x, p.timePos.y);
+        f->flightKey = G_INTERFACE::effectPool.playMoving("g_hero_odysseus_fire_fly",
+                                                          "g_hero_odysseus_fire_fly", start.x,
+                                                          start.y, p.timePos.x, p.timePos.y);
     } else {
         f->amount = static_cast<int>(interfaceNumber("time_gamefield"));
-        f->flightKey = G_INTERFACE::effectPool.playMoving("g_int_time_add_other", "g_int_add_time_gf",
-                                                          x, y, p.timePos.x, p.timePos.y);
+        f->flightKey = G_INTERFACE::effectPool.playMoving(
+            "g_int_time_add_other", "g_int_add_time_gf", x, y, p.timePos.x, p.timePos.y);
         speedUpFlight(f->flightKey, flightSpeedFactor(x, y, p.timePos));
     }
     p.flightsBusy = true;

@@ -32,10 +32,10 @@ bool& fastCount = panel.fastCount;
 bool& flightsBusy = panel.flightsBusy;
 
 const char* const kFormatKeys[kFormatCount] = {
-    "score_famefield", "score_task", "score_box",   "score_monolith", "score_bonustime",
-    "coins_task",      "coins_box",  "coins_monolith", "gold_task",   "gold_box",
-    "gold_monolith",   "man_task",   "time_task",   "time_box",       "time_monolith",
-    "combo"};
+    "score_famefield", "score_task", "score_box",     "score_monolith",
+    "score_bonustime", "coins_task", "coins_box",     "coins_monolith",
+    "gold_task",       "gold_box",   "gold_monolith", "man_task",
+    "time_task",       "time_box",   "time_monolith", "combo"};
 
 namespace {
 
@@ -143,7 +143,8 @@ void loadBubbles(const StackValue& gi) {
     p.bubbleStartY = static_cast<int>(entryNumber(gi, "bubble_start_y"));
     p.bubbleEndY = static_cast<int>(entryNumber(gi, "bubble_end_y"));
     for (int i = 0; i < p.bubbleCount; ++i) {
-        p.nodes.bubbles[i] = zest::createNode((boost::format("g_int_timer_bubble_%1%") % (i + 1)).str());
+        p.nodes.bubbles[i] =
+            zest::createNode((boost::format("g_int_timer_bubble_%1%") % (i + 1)).str());
         p.nodes.bubbles[i]->setVisible(false);
     }
     p.nodes.bubbleBurst->stopParticles(false);
@@ -153,16 +154,32 @@ void loadBubbles(const StackValue& gi) {
 void attachTree() {
     Nodes& n = panel.nodes;
     const zest::NodePtr& m = n.main;
-    for (const zest::NodePtr& c : {n.fillBack, n.warningLight, n.fillHolder,
-                                   zest::NodePtr(n.steam), zest::NodePtr(n.warningFill)})
+    for (const zest::NodePtr& c : {n.fillBack, n.warningLight, n.fillHolder, zest::NodePtr(n.steam),
+                                   zest::NodePtr(n.warningFill)})
         m->addChild(c, true);
     for (int i = 0; i < panel.bubbleCount; ++i) m->addChild(n.bubbles[i], true);
-    for (const zest::NodePtr& c :
-         {zest::NodePtr(n.bubbleStream), n.fillTop, n.fillTop2, zest::NodePtr(n.bubbleStream2),
-          zest::NodePtr(n.bubbleBurst), n.glass2, n.failed, n.timeAddHolder, n.glass1,
-          n.masterSeparator, n.expertSeparator, n.back, n.rankEmpty, n.puzzleCover,
-          zest::NodePtr(n.turnsText), n.rankBadges[0], n.rankBadges[1], n.rankBadges[2],
-          n.spareIcon, n.goldIcon, zest::NodePtr(n.scoreText), zest::NodePtr(n.goldText)})
+    for (const zest::NodePtr& c : {zest::NodePtr(n.bubbleStream),
+                                   n.fillTop,
+                                   n.fillTop2,
+                                   zest::NodePtr(n.bubbleStream2),
+                                   zest::NodePtr(n.bubbleBurst),
+                                   n.glass2,
+                                   n.failed,
+                                   n.timeAddHolder,
+                                   n.glass1,
+                                   n.masterSeparator,
+                                   n.expertSeparator,
+                                   n.back,
+                                   n.rankEmpty,
+                                   n.puzzleCover,
+                                   zest::NodePtr(n.turnsText),
+                                   n.rankBadges[0],
+                                   n.rankBadges[1],
+                                   n.rankBadges[2],
+                                   n.spareIcon,
+                                   n.goldIcon,
+                                   zest::NodePtr(n.scoreText),
+                                   zest::NodePtr(n.goldText)})
         m->addChild(c, true);
 }
 
@@ -188,9 +205,8 @@ int levelTime(const StackValue& entry, const StackValue& gi) {
         ttime = static_cast<int>(product);
     }
     if (ttime > 0) return ttime;
-    ZLOGF(zest::kLogError,
-          boost::format("level [%1%] has a level time of %2%: 1 used") % levelContext.levelName %
-              ttime);
+    ZLOGF(zest::kLogError, boost::format("level [%1%] has a level time of %2%: 1 used") %
+                               levelContext.levelName % ttime);
     return 1;
 }
 
@@ -316,8 +332,8 @@ void load() {
 
     p.endCountShown = false;
     const int dif = shell::playerProfile.dif;
-    p.bonusTimeStep = static_cast<float>(
-        entryNumber(gi, "bonus_time_score", dif >= 0 && dif <= 2 ? dif + 1 : 2));
+    p.bonusTimeStep =
+        static_cast<float>(entryNumber(gi, "bonus_time_score", dif >= 0 && dif <= 2 ? dif + 1 : 2));
     p.bonusStepGold = static_cast<int>(entryNumber(gi, "bonus_time_score_d"));
     p.bonusNominalTime = static_cast<float>(entryNumber(gi, "bonus_nominal_time"));
 
@@ -344,8 +360,10 @@ void render() {
             p.fillHeight = p.turnBarHeight;
         } else {
             float v = p.remaining;
-            if (p.rising) v = p.risenTime;
-            else if (p.endCountShown && isRankedLevel()) v = p.timeToCount;
+            if (p.rising)
+                v = p.risenTime;
+            else if (p.endCountShown && isRankedLevel())
+                v = p.timeToCount;
             pct = v * 100 / static_cast<float>(p.ttime);
             p.fillHeight = height * pct * 0.01f;
         }

@@ -120,9 +120,7 @@ struct Counting {
 void count(const Counting& c) {
     if (c.counter <= 0) return;
     c.clock += frameMs();
-    const auto show = [&c] {
-        showNumber(c.text, c.panelTotal ? *c.panelTotal : c.playerTotal);
-    };
+    const auto show = [&c] { showNumber(c.text, c.panelTotal ? *c.panelTotal : c.playerTotal); };
     while (c.clock > c.stepTime) {
         c.clock -= c.stepTime;
         c.playerTotal += c.step;
@@ -145,12 +143,12 @@ void count(const Counting& c) {
 void stepCounting() {
     Panel& p = panel;
     shell::PlayerProfile& pl = shell::playerProfile;
-    count({p.levelScore, p.scoreClock, p.scoreStepTime, p.scoreStep, pl.score,
-           &p.levelScoreTotal, kTaskScore, p.nodes.scoreText});
+    count({p.levelScore, p.scoreClock, p.scoreStepTime, p.scoreStep, pl.score, &p.levelScoreTotal,
+           kTaskScore, p.nodes.scoreText});
     count({p.levelGold, p.goldClock, p.goldStepTime, p.goldStep, pl.gold, &p.collectedGold,
            kTaskGold, p.nodes.goldText});
-    count({p.levelPhoenix, p.phoenixClock, p.phoenixStepTime, p.phoenixStep, pl.phoenix, nullptr,
-           0, p.nodes.phoenixText});
+    count({p.levelPhoenix, p.phoenixClock, p.phoenixStepTime, p.phoenixStep, pl.phoenix, nullptr, 0,
+           p.nodes.phoenixText});
 }
 
 void stepStartShow() {

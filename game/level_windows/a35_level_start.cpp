@@ -5,7 +5,7 @@
 
 #include "level/level_context.h"
 #include "level/level_flow.h"
-#include "level_windows/standins_level_time.h"
+#include "level/timer_panel.h"
 #include "level_windows/window_texts.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
@@ -63,7 +63,7 @@ void addRanks(const std::string& prefix) {
     const StackValue timer = field(configTable("levels_timer"), level.c_str());
     RankTimes times;
     if (timer.isTable()) {
-        times = rankTimes(levelTimeOfTimerPanel(), field(timer, "rank_master_per").toInt(),
+        times = rankTimes(level::G_INT_TIMER::panel.ttime, field(timer, "rank_master_per").toInt(),
                           field(timer, "rank_expert_per").toInt());
     } else {
         ZLOGF(zest::kLogError,
@@ -156,7 +156,7 @@ void createNodes() {
     const std::string texts = "nt_a35_" + variant + "_";
     if (variant == "normal" || variant == "puzzle") loadLevelTasks(variant);
     if (variant == "normal" || variant == "med") addRanks(texts);
-    if (variant == "bonus") addText("nt_a35_bonus_time", cardTime(levelTimeOfTimerPanel()));
+    if (variant == "bonus") addText("nt_a35_bonus_time", cardTime(level::G_INT_TIMER::panel.ttime));
 
     g_window.window->addChild(title, false);
     g_window.window->addChild(g_logo, false);

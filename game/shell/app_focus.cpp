@@ -13,10 +13,11 @@ bool g_appPaused = false;
 // The level clock stops while the program is in the background, unless a
 // level window or the tip window already holds it.
 void pauseLevelClock(bool paused) {
-    if (isWindowOpen(WindowId::LEVEL_SCREEN) && !level::levelContext.levelPaused && !isTipWindowOpen())
+    if (isWindowOpen(WindowId::LEVEL_SCREEN) && !level::levelContext.levelPaused &&
+        !isTipWindowOpen())
         level::G_INT_TIMER::clockPaused = paused;
 }
-}
+}  // namespace
 
 bool appPaused() { return g_appPaused; }
 

@@ -15,8 +15,8 @@ namespace {
 constexpr int kSlotW = 300, kSlotH = 90;
 constexpr int kIcon = 40, kIconColumns = 8, kIconRows = 6;
 
-bool makePlate(const std::string& dir, const std::string& name, const Rgba& top,
-               const Rgba& bottom, const Rgba& rim) {
+bool makePlate(const std::string& dir, const std::string& name, const Rgba& top, const Rgba& bottom,
+               const Rgba& rim) {
     Canvas c(kSlotW, kSlotH);
     auto box = [](float x, float y) {
         return sdBox(x, y, kSlotW / 2.f, kSlotH / 2.f, kSlotW / 2.f - 1, kSlotH / 2.f - 1, 14);
@@ -42,26 +42,26 @@ struct IconLook {
 // In the order of the sheet, row by row.
 std::vector<IconLook> iconLooks() {
     std::vector<IconLook> looks = {
-        {"M", rgb(220, 180, 60)},  {"T", rgb(150, 150, 158)}, {"G", rgb(90, 196, 250)},
-        {"Mo", rgb(120, 110, 100)}, {"C", rgb(170, 110, 50)}, {"Ph", rgb(240, 110, 40)},
-        {"$", rgb(250, 210, 60)},  {"St", rgb(110, 110, 120)}, {"B", rgb(60, 60, 70)},
-        {"Co", rgb(200, 90, 220)}, {"Sc", rgb(90, 160, 240)}, {"Au", rgb(240, 190, 40)},
+        {"M", rgb(220, 180, 60)},   {"T", rgb(150, 150, 158)},  {"G", rgb(90, 196, 250)},
+        {"Mo", rgb(120, 110, 100)}, {"C", rgb(170, 110, 50)},   {"Ph", rgb(240, 110, 40)},
+        {"$", rgb(250, 210, 60)},   {"St", rgb(110, 110, 120)}, {"B", rgb(60, 60, 70)},
+        {"Co", rgb(200, 90, 220)},  {"Sc", rgb(90, 160, 240)},  {"Au", rgb(240, 190, 40)},
     };
     static const Rgba kChips[16] = {
-        rgb(220, 50, 50),   rgb(60, 180, 70),  rgb(60, 100, 220), rgb(240, 220, 60),
-        rgb(150, 70, 200),  rgb(250, 140, 40), rgb(240, 240, 240), rgb(250, 150, 190),
-        rgb(70, 220, 230),  rgb(140, 90, 50),  rgb(140, 140, 140), rgb(170, 240, 60),
-        rgb(40, 50, 130),   rgb(130, 130, 40), rgb(40, 140, 140), rgb(220, 180, 40)};
+        rgb(220, 50, 50),  rgb(60, 180, 70),  rgb(60, 100, 220),  rgb(240, 220, 60),
+        rgb(150, 70, 200), rgb(250, 140, 40), rgb(240, 240, 240), rgb(250, 150, 190),
+        rgb(70, 220, 230), rgb(140, 90, 50),  rgb(140, 140, 140), rgb(170, 240, 60),
+        rgb(40, 50, 130),  rgb(130, 130, 40), rgb(40, 140, 140),  rgb(220, 180, 40)};
     for (int i = 0; i < 16; ++i) looks.push_back({"", kChips[i]});
     static const char* const kHeroes[8] = {"Ze", "Pr", "At", "Po", "Cy", "He", "Od", "Ap"};
     for (const char* h : kHeroes) looks.push_back({h, rgb(230, 200, 150)});
-    looks.push_back({"+", rgb(90, 160, 240)});     // score prize
-    looks.push_back({"Au", rgb(240, 190, 40)});    // gold prize
-    looks.push_back({"Ph", rgb(240, 110, 40)});    // phoenix prize
-    looks.push_back({"s", rgb(120, 200, 240)});    // time prize
-    looks.push_back({"$", rgb(250, 210, 60)});     // coin prize
-    looks.push_back({"P", rgb(200, 160, 120)});    // people prize
-    looks.push_back({"OK", rgb(80, 200, 90)});     // completed
+    looks.push_back({"+", rgb(90, 160, 240)});   // score prize
+    looks.push_back({"Au", rgb(240, 190, 40)});  // gold prize
+    looks.push_back({"Ph", rgb(240, 110, 40)});  // phoenix prize
+    looks.push_back({"s", rgb(120, 200, 240)});  // time prize
+    looks.push_back({"$", rgb(250, 210, 60)});   // coin prize
+    looks.push_back({"P", rgb(200, 160, 120)});  // people prize
+    looks.push_back({"OK", rgb(80, 200, 90)});   // completed
     return looks;
 }
 

@@ -59,8 +59,9 @@ bool makeBubble(const std::string& dir) {
 }  // namespace
 
 void addTimerImages(std::vector<Job>& jobs) {
-    jobs.push_back({{"timer/fill.png"},
-                    [](const std::string& d) { return makeLiquid(d + "/timer/fill.png", rgb(60, 130, 230)); }});
+    jobs.push_back({{"timer/fill.png"}, [](const std::string& d) {
+                        return makeLiquid(d + "/timer/fill.png", rgb(60, 130, 230));
+                    }});
     jobs.push_back({{"timer/warning.png"}, [](const std::string& d) {
                         return makeLiquid(d + "/timer/warning.png", rgb(230, 60, 40));
                     }});

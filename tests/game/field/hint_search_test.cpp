@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "field_fixture.h"
+#include "game/level/task_panel_testing.h"
 #include "level/level_context.h"
 #include "level/standins_panels.h"
 #include "z_node.h"
-#include "game/level/task_panel_testing.h"
 
 namespace field {
 namespace {

@@ -58,7 +58,7 @@ TEST_F(KnockOffTest, TheChainIsScoredOnceByItsLengthTimesTheCombo) {
         bool popup;
     };
     const Case cases[] = {
-        {3, 1, 40, false}, {13, 1, 140, false}, {14, 1, 150, false},
+        {3, 1, 40, false},   {13, 1, 140, false}, {14, 1, 150, false},
         {20, 1, 150, false}, {3, 3, 120, true},
     };
     for (const Case& c : cases) {
@@ -128,8 +128,7 @@ TEST_F(KnockOffTest, ALockInTheChainIsScoredByTheChainAndAgainByALaterHit) {
 }
 
 TEST_F(KnockOffTest, GemsMedallionPiecesChestsAndKeysStayWhenStruck) {
-    const int kinds[] = {KindGem, KindMedallionPiece, KindChest, KindKey, KindStone, 0,
-                         KindCoin};
+    const int kinds[] = {KindGem, KindMedallionPiece, KindChest, KindKey, KindStone, 0, KindCoin};
     for (int kind : kinds) {
         SCOPED_TRACE(kind);
         SetUp();
@@ -138,8 +137,8 @@ TEST_F(KnockOffTest, GemsMedallionPiecesChestsAndKeysStayWhenStruck) {
         gameField().hitClock = 30;
         gameField().chainScorePending = false;
         knockOffChain();
-        const bool stays = kind == KindGem || kind == KindMedallionPiece || kind == KindChest ||
-                           kind == KindKey;
+        const bool stays =
+            kind == KindGem || kind == KindMedallionPiece || kind == KindChest || kind == KindKey;
         EXPECT_EQ(elementAt(4, 4).hasElement, stays);
         EXPECT_EQ(cellAt(4, 4).occupied, stays);
         EXPECT_EQ(cellAt(4, 4).vacated, !stays);

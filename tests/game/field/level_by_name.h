@@ -12,8 +12,8 @@
 #include "platform/system.h"
 #include "shell/game_config.h"
 #include "z_lua.h"
-#include "z_texture.h"
 #include "z_readers.h"
+#include "z_texture.h"
 
 namespace field_testing {
 

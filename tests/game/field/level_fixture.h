@@ -8,10 +8,10 @@
 
 #include "field/level_loader.h"
 #include "field_fixture.h"
+#include "game/level/task_panel_testing.h"
 #include "level/level_context.h"
 #include "level/standins_panels.h"
 #include "shell/game_config.h"
-#include "game/level/task_panel_testing.h"
 
 namespace field_testing {
 

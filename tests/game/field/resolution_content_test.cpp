@@ -40,23 +40,24 @@ TEST_F(ResolutionContentTest, EveryNodeAndSoundIsDescribedAndEveryEffectEnds) {
         EXPECT_TRUE(engine.global("NODES")["tile_" + std::to_string(layers)].isTable()) << layers;
     for (int h = 0; h <= 4; ++h)
         EXPECT_TRUE(engine.global("NODES")["zamok_" + std::to_string(h)].isTable()) << h;
-    for (const char* node : {"rom_poyavl_moneta", "nt_g_int_no_moves", "pokaz_monolit",
-                             "pokaz_sunduk", "pokaz_kamen", "empty", "monolit_mega",
-                             "monolit_2_0", "element_bl_0_4"})
+    for (const char* node :
+         {"rom_poyavl_moneta", "nt_g_int_no_moves", "pokaz_monolit", "pokaz_sunduk", "pokaz_kamen",
+          "empty", "monolit_mega", "monolit_2_0", "element_bl_0_4"})
         EXPECT_TRUE(engine.global("NODES")[node].isTable()) << node;
     // A lifetime, or the end of a motion.
-    for (const char* fx : {"rom_poyavl_moneta", "pokaz_monolit", "pokaz_sunduk", "pokaz_kamen",
-                           "padenie_el_na_pole", "padenie_el_na_pole_podskok", "tile_break",
-                           "nt_g_int_no_moves"}) {
+    for (const char* fx :
+         {"rom_poyavl_moneta", "pokaz_monolit", "pokaz_sunduk", "pokaz_kamen", "padenie_el_na_pole",
+          "padenie_el_na_pole_podskok", "tile_break", "nt_g_int_no_moves"}) {
         SCOPED_TRACE(fx);
         zest::Lua::StackValue e = engine.global("FX")[fx];
         ASSERT_TRUE(e.isTable());
         const int stop = e["stopflags"].toInt();
-        EXPECT_TRUE((stop == 1 && e["lifetime"].toInt() > 0) || (stop == 2 && e["motion"].isTable()));
+        EXPECT_TRUE((stop == 1 && e["lifetime"].toInt() > 0) ||
+                    (stop == 2 && e["motion"].isTable()));
     }
     EXPECT_TRUE(engine.global("NODES")["nt_g_int_no_moves"]["die_with_fx_stop"].toBool());
-    for (const char* sound : {"g_fall", "g_no_moves", "g_lightning", "g_coin_app",
-                              "g_lightning_delete"})
+    for (const char* sound :
+         {"g_fall", "g_no_moves", "g_lightning", "g_coin_app", "g_lightning_delete"})
         EXPECT_TRUE(engine.global("SOUNDS")[sound].isTable()) << sound;
 }
 

@@ -12,12 +12,12 @@
 #include "field/field_step.h"
 #include "field/hint_search.h"
 #include "field/spawn_schedule.h"
+#include "game/level/task_panel_testing.h"
 #include "level/level_context.h"
 #include "level/standins_panels.h"
 #include "level_fixture.h"
 #include "shell/key_bindings.h"
 #include "z_input.h"
-#include "game/level/task_panel_testing.h"
 
 namespace field {
 namespace {

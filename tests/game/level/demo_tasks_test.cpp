@@ -77,7 +77,8 @@ TEST_F(DemoTasks, BasicAndMedallionLevelsBringPeople) {
     zest::Lua::StackValue men = shell::gameConfigLua().global("levels_man");
     for (const std::string& level : levelNames()) {
         SCOPED_TRACE(level);
-        const bool basicOrMed = level.find("_basic_") != std::string::npos || modeOf(level) == "med";
+        const bool basicOrMed =
+            level.find("_basic_") != std::string::npos || modeOf(level) == "med";
         if (basicOrMed) {
             EXPECT_GT(men[level].toInt(), 0);
         }

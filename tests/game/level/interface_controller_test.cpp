@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/level/task_panel_testing.h"
 #include "level/level_context.h"
 #include "level/standins_panels.h"
 #include "level_windows/a36_level_failed.h"
@@ -19,7 +20,6 @@
 #include "support/fake_audio.h"
 #include "support/fake_platform.h"
 #include "z_lua.h"
-#include "game/level/task_panel_testing.h"
 
 namespace level {
 namespace {
@@ -173,7 +173,7 @@ TEST_F(InterfaceControllerTest, TheBonusTrophiesAwardOnlyTheBestOfTheirThree) {
         GI::state.winRequested = true;
         frames(1);  // the win begins on an idle level
         LevelTrophies::queued = c.queued;
-        frames(40);
+        framesWithTimer(60);
         std::vector<std::string> bonus;
         for (const std::string& id : trophyChecks())
             if (id == "8" || id == "9" || id == "10") bonus.push_back(id);

@@ -106,11 +106,8 @@ TEST_F(LevelCompletionTest, OnlyBasicAndMedallionLevelsBringTheirPeople) {
         int men;
     };
     const Case cases[] = {
-        {"basic", "normal", 0, 4 + 1},
-        {"med", "med", 1, 6 + 1},
-        {"reserve", "normal", 1, 1},
-        {"reserve", "normal", 2, 1},
-        {"unlisted", "normal", 0, 1},
+        {"basic", "normal", 0, 4 + 1}, {"med", "med", 1, 6 + 1},     {"reserve", "normal", 1, 1},
+        {"reserve", "normal", 2, 1},   {"unlisted", "normal", 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -132,8 +129,8 @@ TEST_F(LevelCompletionTest, TheConsumptionRoundsHalvesUpAndIsAtLeastOne) {
         double k;
         int people, want;
     };
-    const Case cases[] = {{0.5, 3, 2}, {0.1, 3, 1}, {0.5, 0, 0}, {0, 3, 1},
-                          {0.25, 2, 1}, {0.3, 5, 2}, {1, 7, 7}, {0.5, 1, 1}};
+    const Case cases[] = {{0.5, 3, 2},  {0.1, 3, 1}, {0.5, 0, 0}, {0, 3, 1},
+                          {0.25, 2, 1}, {0.3, 5, 2}, {1, 7, 7},   {0.5, 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.k * 100 + c.people);
         EXPECT_EQ(levelConsumption(c.k, c.people), c.want);

@@ -1,4 +1,3 @@
-#include "level/level_completion.h"
 #include "level/level_flow.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "level/level_completion.h"
 #include "level/level_context.h"
 #include "level/standins_panels.h"
 #include "level_windows/a35_level_start.h"

@@ -36,7 +36,8 @@ protected:
         if (!d.isTable()) return false;
         const int flags = d["stopflags"].toInt();
         if (d["restarts"].toInt() < 0) return false;
-        return ((flags & 1) && d["lifetime"].toNumber() > 0) || ((flags & 2) && d["motion"].isTable());
+        return ((flags & 1) && d["lifetime"].toNumber() > 0) ||
+               ((flags & 2) && d["motion"].isTable());
     }
 
     testing_support::ScopedFakePlatform platform;
@@ -51,7 +52,8 @@ TEST_F(TimerContent, EveryLevelHasItsTime) {
         StackValue t = zest::Lua::State::instance().global("levels_timer")[level];
         ASSERT_TRUE(t.isTable());
         EXPECT_GT(t["ttime"].toInt(), 0);
-        const std::string mode = zest::Lua::State::instance().global("levels_mode")[level]["name"].toString();
+        const std::string mode =
+            zest::Lua::State::instance().global("levels_mode")[level]["name"].toString();
         if (mode == "normal" || mode == "med") {
             EXPECT_GT(t["rank_expert_per"].toInt(), t["rank_master_per"].toInt());
             EXPECT_TRUE(t["rank_prize_gold"].isTable());
@@ -60,20 +62,49 @@ TEST_F(TimerContent, EveryLevelHasItsTime) {
 }
 
 TEST_F(TimerContent, EveryNodeThePanelMakesIsDescribed) {
-    std::vector<std::string> names = {
-        "g_int_timer_main", "g_int_timer_back", "g_int_timer_glass_1", "g_int_timer_glass_2",
-        "g_int_timer_separator", "g_int_timer_fill_back", "g_int_timer_fill_active",
-        "g_int_timer_fill_warning", "g_int_timer_warning_light", "g_int_puzzle_cover",
-        "g_int_timer_fill_up", "g_int_timer_fill_up2", "g_int_timer_rank_empty",
-        "nt_g_int_timer_rank_puzzle", "g_int_timer_rank_1", "g_int_timer_rank_2",
-        "g_int_timer_rank_3", "empty", "noimage", "nt_g_int_score", "nt_g_int_gold",
-        "nt_g_int_phoenix", "nt_g_int_time_add", "g_int_timer_bubble_explode", "g_timer_steam",
-        "g_timer_bubble", "g_timer_bubble2", "nt_g_int_score_gamefield", "nt_g_int_task_prize",
-        "nt_g_int_combo", "nt_g_int_score_bonustime", "g_int_timer_failed",
-        "g_int_timer_failed_1", "g_int_timer_failed_2", "g_int_timer_time_add",
-        "g_int_timer_time_add2", "g_int_gold_add_tile", "g_int_gold_add_coin",
-        "g_int_gold_add_bunch", "g_int_gold_add_phoenix", "g_int_gold_add_gem_1",
-        "g_int_time_add_other", "g_hero_odysseus_fire_fly"};
+    std::vector<std::string> names = {"g_int_timer_main",
+                                      "g_int_timer_back",
+                                      "g_int_timer_glass_1",
+                                      "g_int_timer_glass_2",
+                                      "g_int_timer_separator",
+                                      "g_int_timer_fill_back",
+                                      "g_int_timer_fill_active",
+                                      "g_int_timer_fill_warning",
+                                      "g_int_timer_warning_light",
+                                      "g_int_puzzle_cover",
+                                      "g_int_timer_fill_up",
+                                      "g_int_timer_fill_up2",
+                                      "g_int_timer_rank_empty",
+                                      "nt_g_int_timer_rank_puzzle",
+                                      "g_int_timer_rank_1",
+                                      "g_int_timer_rank_2",
+                                      "g_int_timer_rank_3",
+                                      "empty",
+                                      "noimage",
+                                      "nt_g_int_score",
+                                      "nt_g_int_gold",
+                                      "nt_g_int_phoenix",
+                                      "nt_g_int_time_add",
+                                      "g_int_timer_bubble_explode",
+                                      "g_timer_steam",
+                                      "g_timer_bubble",
+                                      "g_timer_bubble2",
+                                      "nt_g_int_score_gamefield",
+                                      "nt_g_int_task_prize",
+                                      "nt_g_int_combo",
+                                      "nt_g_int_score_bonustime",
+                                      "g_int_timer_failed",
+                                      "g_int_timer_failed_1",
+                                      "g_int_timer_failed_2",
+                                      "g_int_timer_time_add",
+                                      "g_int_timer_time_add2",
+                                      "g_int_gold_add_tile",
+                                      "g_int_gold_add_coin",
+                                      "g_int_gold_add_bunch",
+                                      "g_int_gold_add_phoenix",
+                                      "g_int_gold_add_gem_1",
+                                      "g_int_time_add_other",
+                                      "g_hero_odysseus_fire_fly"};
     for (int i = 1; i <= 20; ++i) names.push_back("g_int_timer_bubble_" + std::to_string(i));
     for (const std::string& n : names) {
         SCOPED_TRACE(n);

@@ -42,10 +42,8 @@ protected:
                         if (!pressed) position(playerProfile);
                         if (clickWhen(p, loadingDone() && !isTransitionRunning())) ++step;
                         break;
-                    case 1:
-                        if (clickWhen(p, isWindowOpen(WindowId::A35_LEVEL_START) &&
-                                             !isTransitionRunning()))
-                            ++step;
+                    case 1:  // the start card's ok button
+                        if (cardClick.step(p)) ++step;
                         break;
                     case 2:
                         if (level::levelContext.levelRunning && chain()) field::countChain();
@@ -68,13 +66,15 @@ protected:
     }
 
     int step = 0;
+    game_run_testing::StartCardClick cardClick;
     bool pressed = false;
     bool reached = false;
 };
 
 TEST_F(TimeOutRun, TheShortNormalLevelFailsWhenItsTimeRunsOut) {
     int rankSeen = 0;
-    play([](PlayerProfile& p) {
+    play(
+        [](PlayerProfile& p) {
             p.level_type = 1;  // the reserve level
             p.level_reserve = 0;
         },
@@ -91,7 +91,8 @@ TEST_F(TimeOutRun, TheShortNormalLevelFailsWhenItsTimeRunsOut) {
 }
 
 TEST_F(TimeOutRun, TheBonusLevelWinsWhenItsTimeRunsOut) {
-    play([](PlayerProfile& p) {
+    play(
+        [](PlayerProfile& p) {
             p.level_type = 2;  // an extra level on a bonus turn
             p.level_extra = 0;
         },
@@ -111,14 +112,13 @@ TEST_F(TimeOutRun, TheBonusLevelWinsWhenItsTimeRunsOut) {
 TEST_F(TimeOutRun, ThePuzzleLevelFailsWhenItsTurnsAreUsedUp) {
     int chains = 0;
     int frame = 0;
-    play([](PlayerProfile& p) {
+    play(
+        [](PlayerProfile& p) {
             p.level_type = 0;
             p.level_basic = 2;  // the puzzle level
         },
         // A chain every 20 frames while turns are left.
-        [&] {
-            return ++frame % 20 == 0 && level::G_INT_TIMER::turnsLeft > 0 && ++chains;
-        },
+        [&] { return ++frame % 20 == 0 && level::G_INT_TIMER::turnsLeft > 0 && ++chains; },
         [] { return isWindowOpen(WindowId::A36_LEVEL_FAILED); }, 3000);
     EXPECT_TRUE(reached) << "stopped at step " << step;
     EXPECT_EQ(level::levelContext.levelModeName, "puzzle");

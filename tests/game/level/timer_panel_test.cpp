@@ -22,11 +22,10 @@ TEST_F(PanelTest, LevelTimeFollowsModeAndDifficulty) {
         int expected;
     };
     const Case cases[] = {
-        {"normal", 120, 2, 90000},   // 120 s x 0.75
-        {"med", 120, 0, 150000},     // 120 s x 1.25
-        {"bonus", 120, 2, 120000},   // no difficulty factor
-        {"bonus", 120, 0, 120000},
-        {"puzzle", 25, 2, 25},       // turns
+        {"normal", 120, 2, 90000},                         // 120 s x 0.75
+        {"med", 120, 0, 150000},                           // 120 s x 1.25
+        {"bonus", 120, 2, 120000},                         // no difficulty factor
+        {"bonus", 120, 0, 120000}, {"puzzle", 25, 2, 25},  // turns
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << " dif " << c.dif);
@@ -177,7 +176,8 @@ TEST_F(PanelTest, BadConfigurationValuesAreMended) {
         {"zero time", "levels_timer.L.ttime = 0", "bonus", "level [L] has a level time of 0"},
         {"no difficulty factor", "g_interface.dif = nil", "normal", "level time of 0"},
         {"no turns", "levels_timer.L.ttime = 0", "puzzle", "level time of 0"},
-        {"too many bubbles", "g_interface.num_timer_bubbles = 25", "bonus", "num_timer_bubbles is 25"},
+        {"too many bubbles", "g_interface.num_timer_bubbles = 25", "bonus",
+         "num_timer_bubbles is 25"},
         {"score step 0", "g_interface.need_num_score_d = 0", "normal", "need_num_score_d is 0"},
         {"gold step -2", "g_interface.need_num_gold_d = -2", "normal", "need_num_gold_d is -2"},
     };

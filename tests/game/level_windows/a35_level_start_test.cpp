@@ -1,5 +1,6 @@
 #include "level_windows/a35_level_start.h"
 
+#include "level/timer_panel.h"
 #include "level_windows_fixture.h"
 
 namespace level_windows {
@@ -191,6 +192,7 @@ TEST_F(StartCardTest, TheCardShowsTheTitleRankTimesAndPrizes) {
     useTables(
         "levels_timer = { level_test = { ttime = 754, rank_master_per = 10, "
         "rank_expert_per = 25, rank_prize_gold = { 30, 20, 10 } } }");
+    level::G_INT_TIMER::panel.ttime = 754000;  // as the timer panel's load leaves it
     shell::playerProfile.chapter = 1;
     shell::playerProfile.level_common = 6;
     card::open();

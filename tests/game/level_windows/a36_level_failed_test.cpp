@@ -20,6 +20,10 @@ protected:
         id = shell::WindowId::A36_LEVEL_FAILED;
         useTexts("texts = { a36_levelfailed = { normal_skip_text = 'Skips left: %1%' } }");
         useTables("a21_wall = { color_set_no_active = { 255, 51, 102, 153 } }");
+        // A chapter of ten basic levels with a medallion still to find, so a
+        // completed level only moves the campaign on by one.
+        shell::gameConfig.chapters[0].med_parts = 1;
+        shell::gameConfig.chapters[0].basic_levels = 10;
     }
     void openLive(const char* mode, int skips) {
         level::levelContext.levelModeName = mode;
@@ -71,7 +75,7 @@ TEST_F(LevelFailedTest, WithoutSkipsTheSkipButtonIsTintedAndDead) {
     click(kSkipX);
     EXPECT_FALSE(shell::isTransitionRunning());
     EXPECT_EQ(shell::playerProfile.skips, 0);
-    EXPECT_EQ(calls("completeLevel"), 0);
+    EXPECT_EQ(shell::playerProfile.level_common, 1);  // not completed
 }
 
 TEST_F(LevelFailedTest, SkippingANormalLevelSpendsASkipAndCompletesIt) {
@@ -79,19 +83,20 @@ TEST_F(LevelFailedTest, SkippingANormalLevelSpendsASkipAndCompletesIt) {
     openLive("normal", 1);
     click(kSkipX);
     EXPECT_EQ(shell::playerProfile.skips, 0);
-    EXPECT_EQ(calls("completeLevel"), 1);
+    EXPECT_EQ(shell::playerProfile.level_common, 2);  // completed: the campaign moved on
     ASSERT_TRUE(shell::isTransitionRunning());
     EXPECT_EQ(shell::sceneTransition().kind, K::LevelToMap);
 }
 
 TEST_F(LevelFailedTest, APuzzleLevelSkipsForFreeAnyNumberOfTimes) {
+    shell::playerProfile.level_common = 1;
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         shell::resetTransition();
         openLive("puzzle", 0);
         click(kSkipX);
         EXPECT_EQ(shell::playerProfile.skips, 0);
-        EXPECT_EQ(calls("completeLevel"), round + 1);
+        EXPECT_EQ(shell::playerProfile.level_common, round + 2);
         EXPECT_EQ(shell::sceneTransition().kind, K::LevelToMap);
         failed::closeNow();
     }
@@ -103,7 +108,7 @@ TEST_F(LevelFailedTest, ASkipWhileASceneChangeRunsSpendsNothing) {
     shell::requestTransition(K::RestartLevel);
     failed::onSkip();
     EXPECT_EQ(shell::playerProfile.skips, 3);
-    EXPECT_EQ(calls("completeLevel"), 0);
+    EXPECT_EQ(shell::playerProfile.level_common, 1);  // not completed
     EXPECT_EQ(shell::sceneTransition().kind, K::RestartLevel);
 }
 

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "level_run_fixture.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
+#include "level_run_fixture.h"
 #include "shell/content_folder.h"
 #include "shell/player_profile.h"
 #include "shell/transitions.h"

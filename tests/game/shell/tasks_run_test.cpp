@@ -9,11 +9,12 @@
 
 #include <string>
 
-#include "level_run_fixture.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level/standins_panels.h"
 #include "level/task_panel.h"
+#include "level_run_fixture.h"
+#include "level_windows/a36_level_failed.h"
 #include "shell/content_folder.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
@@ -141,8 +142,12 @@ TEST_F(TasksRun, ALostLevelFailsIntoItsCardWhoseClickRestartsItRolledBack) {
                     level::G_INTERFACE::state.failureRequested = true;
                     ++step;
                     break;
-                case 3:
-                    if (clickWhen(p, settled(WindowId::A36_LEVEL_FAILED))) ++step;
+                case 3:  // the failed window's restart, once the window is live
+                    if (!settled(WindowId::A36_LEVEL_FAILED) ||
+                        !level_windows::isLive(level_windows::A36_LEVEL_FAILED::window()))
+                        break;
+                    level_windows::A36_LEVEL_FAILED::onRestart();
+                    ++step;
                     break;
                 case 4:  // the level again, nothing of the lost try kept
                     if (!settled(WindowId::A35_LEVEL_START)) break;
