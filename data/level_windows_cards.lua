@@ -166,7 +166,7 @@ for mode, parts in pairs(cards) do
 	button("a35_ok_" .. mode, 0, 185, "Play")
 end
 text("nt_a35_task_desc", 0, 0, 0)
-text("nt_a35_prize_num", 0, 0, 0)
+text("nt_a35_prize_num", 0, 0, 2)  -- right-aligned: its words follow at a fixed place
 text("nt_a35_prize_desc", 0, 0, 0)
 
 -- Window 36: the lost level, with or without a skip.
