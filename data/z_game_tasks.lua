@@ -14,8 +14,9 @@ levels_task = {
     level_0_basic_01 = {
         { type = 13, num = 300, prize = { 1, 50 } },
     },
-    -- Its field has no tiled cells yet: "every tile" (type 1, num 0) would
-    -- be done at once, so a score task stands for it until it has.
+    -- A score task stands for "every tile" (type 1, num 0): the monolith
+    -- at (11, 7) lies on a tiled cell, and nothing breaks monoliths yet, so
+    -- that tile could never be broken.
     level_0_basic_02 = {
         { type = 13, num = 600, prize = { 0, 500 } },
         { type = 9, num = 3, optional = true, prize = { 3, 10000 } },

@@ -151,5 +151,6 @@ void A36_LEVEL_FAILED::onSkip() {
 
 const LevelWindow& A36_LEVEL_FAILED::window() { return g_window; }
 LevelFailedVariant A36_LEVEL_FAILED::variant() { return g_variant; }
+zest::Gui::ButtonPtr A36_LEVEL_FAILED::skipButton() { return g_skip; }
 
 }  // namespace level_windows

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "level_windows/level_window.h"
+#include "z_gui_button.h"
 
 namespace level_windows {
 
@@ -33,6 +34,8 @@ void onSkip();
 // What tests read.
 const LevelWindow& window();
 LevelFailedVariant variant();
+// The skip button; null in windows without one.
+zest::Gui::ButtonPtr skipButton();
 }  // namespace A36_LEVEL_FAILED
 
 }  // namespace level_windows

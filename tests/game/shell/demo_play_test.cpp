@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "field/field_model.h"
-#include "field/hex_neighbours.h"
 #include "field/standins_resolution.h"
+#include "field_chains.h"
 #include "game_run_fixture.h"
 #include "level/level_context.h"
 #include "shell/content_folder.h"
@@ -22,51 +22,6 @@ using game_run_testing::GameRunTest;
 using game_run_testing::kOnePlayer;
 
 constexpr int kLeftButton = 1;
-
-bool plainChip(int index) {
-    const field::GameField& f = field::gameField();
-    const field::FieldCell& c = f.cells[index];
-    const field::FieldElement& e = f.elements[index];
-    return c.present && c.occupied && e.hasElement && field::isChipKind(e.kind) && !e.blackShell &&
-           c.lockHits == 0 && c.monolithGrade < 0;
-}
-
-// Nothing in the column blocks what falls into it: no lock or monolith.
-bool openColumn(int column) {
-    const field::GameField& f = field::gameField();
-    for (int row = 0; row < field::kRows; ++row) {
-        const field::FieldCell& c = f.cells[field::cellIndex(column, row)];
-        if (c.present && (c.lockHits > 0 || c.monolithGrade >= 0)) return false;
-    }
-    return true;
-}
-
-// Three neighbouring chips of one colour in open columns, in drag order.
-std::vector<field::CellPos> findThreeOfAColour() {
-    const field::GameField& f = field::gameField();
-    for (int i = 0; i < field::kCellCount; ++i) {
-        const field::CellPos a{i / field::kRows, i % field::kRows};
-        if (!plainChip(i) || !openColumn(a.column)) continue;
-        for (int d1 = 0; d1 < field::kHexDirections; ++d1) {
-            const field::CellPos b =
-                field::hexNeighbour(a.column, a.row, static_cast<field::HexDirection>(d1));
-            if (b.column < 0) continue;
-            const int j = field::cellIndex(b.column, b.row);
-            if (!plainChip(j) || !openColumn(b.column) || f.elements[j].kind != f.elements[i].kind)
-                continue;
-            for (int d2 = 0; d2 < field::kHexDirections; ++d2) {
-                const field::CellPos c =
-                    field::hexNeighbour(b.column, b.row, static_cast<field::HexDirection>(d2));
-                if (c.column < 0 || (c.column == a.column && c.row == a.row)) continue;
-                const int k = field::cellIndex(c.column, c.row);
-                if (plainChip(k) && openColumn(c.column) &&
-                    f.elements[k].kind == f.elements[i].kind)
-                    return {a, b, c};
-            }
-        }
-    }
-    return {};
-}
 
 int occupiedCells() {
     int n = 0;
@@ -119,7 +74,7 @@ TEST_F(GameRunTest, ADemoLevelIsPlayedByDraggingAChain) {
                         field::gameField().busy.fieldShown && since > 2) {
                         EXPECT_EQ(level::levelContext.levelName, "level_0_basic_01");
                         EXPECT_TRUE(cardClicked);
-                        path = findThreeOfAColour();
+                        path = game_run_testing::findChain(3);
                         if (path.empty()) {
                             ADD_FAILURE() << "no chain of three on the field";
                             zest::requestQuit();

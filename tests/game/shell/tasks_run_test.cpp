@@ -2,13 +2,16 @@
 // score reaches it, its prize is paid, the win sequence and the summary
 // follow, the level's results are written into the profile, and the map
 // leads into the next level; a second run goes on where the first stopped.
-// A lost level fails into its card, whose click restarts it with the totals
-// rolled back. Score reaches the timer panel as the field's scoring hands it
-// over, through the timer's award operation.
+// The score comes from chains dragged on the field with the mouse. A level
+// whose time runs out fails into its card; the card's skip moves the
+// campaign on, its restart plays the level again with the totals rolled back.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "field/standins_resolution.h"
+#include "field_chains.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level/standins_panels.h"
@@ -31,13 +34,37 @@ protected:
         return isWindowOpen(WindowId::LEVEL_SCREEN) && level::levelContext.levelRunning &&
                !level::levelContext.levelPaused;
     }
+    // A frame of play: once the field rests, a chain found on it is dragged
+    // with the mouse. Fails the test when the field has rested for a while
+    // without any chain on it.
+    void playChains(zest::platform::Platform& p) {
+        if (drag.running()) {
+            if (drag.step(p)) ++chainsDragged;
+            return;
+        }
+        if (!game_run_testing::fieldAtRest()) return;
+        std::vector<field::CellPos> chain = game_run_testing::findChain(6);
+        if (chain.empty()) {
+            if (++framesWithoutChain > 100) {
+                ADD_FAILURE() << "no chain on the field";
+                zest::requestQuit();
+            }
+            return;
+        }
+        framesWithoutChain = 0;
+        drag.start(std::move(chain));
+    }
+
+    game_run_testing::ChainDrag drag;
+    int chainsDragged = 0;
+    int framesWithoutChain = 0;
 };
 
 TEST_F(TasksRun, AFreshPlayerWinsTheFirstLevelByItsTaskAndGoesOnToTheNext) {
     ASSERT_FALSE(enterContentFolder().empty());
     const std::string data = zest::platform::currentDir();
     bool prizeSeen = false;
-    int goldBeforePrize = 0;
+    int goldBeforePrize = 0, profileScore = 0;
     run(
         data,
         [&](zest::platform::Platform& p) {
@@ -52,13 +79,16 @@ TEST_F(TasksRun, AFreshPlayerWinsTheFirstLevelByItsTaskAndGoesOnToTheNext) {
                     EXPECT_EQ(T::panel.slots[0].target, 300);
                     ++step;
                     break;
-                case 3:  // chains score until the task is reached
+                case 3:  // dragged chains score until the task is reached
                     if (T::panel.slots[0].reached) {
                         EXPECT_TRUE(level::G_INTERFACE::state.winRequested);
+                        EXPECT_GE(T::panel.counters.score, 300);
+                        EXPECT_GT(chainsDragged, 0);
+                        EXPECT_EQ(field::chainRecords().chains, chainsDragged);
                         goldBeforePrize = level::G_INT_TIMER::levelGold;
                         ++step;
-                    } else if (frames % 10 == 0) {
-                        level::G_INT_TIMER::addScore(0, 60, 400, 300);
+                    } else {
+                        playChains(p);
                     }
                     break;
                 case 4:  // the prize is paid before the win sequence begins
@@ -73,8 +103,10 @@ TEST_F(TasksRun, AFreshPlayerWinsTheFirstLevelByItsTaskAndGoesOnToTheNext) {
                     if (!settled(WindowId::A7_LEVEL_SUMMARY)) break;
                     EXPECT_EQ(playerProfile.level_basic, 1);
                     EXPECT_EQ(playerProfile.level_common, 1);
+                    EXPECT_GE(playerProfile.score, 300);
                     EXPECT_NE(readUserFile("profile_0.lua").find("level_basic = 1"),
                               std::string::npos);
+                    profileScore = playerProfile.score;
                     ++step;
                     break;
                 case 6:
@@ -102,6 +134,9 @@ TEST_F(TasksRun, AFreshPlayerWinsTheFirstLevelByItsTaskAndGoesOnToTheNext) {
     const std::string profile = readUserFile("profile_0.lua");
     EXPECT_NE(profile.find("level_basic = 1"), std::string::npos) << profile;
     EXPECT_NE(profile.find("men = 22"), std::string::npos) << profile;
+    // The level's score stayed in the player's totals.
+    EXPECT_NE(profile.find("score = " + std::to_string(profileScore) + ";"), std::string::npos)
+        << profile;
 
     // A second run picks the campaign up where it stopped.
     step = 0;
@@ -117,6 +152,78 @@ TEST_F(TasksRun, AFreshPlayerWinsTheFirstLevelByItsTaskAndGoesOnToTheNext) {
         },
         2000);
     EXPECT_TRUE(reached) << "stopped at step " << step;
+}
+
+TEST_F(TasksRun, AReserveLevelWhoseTimeRunsOutIsSkippedFromItsFailedCard) {
+    ASSERT_FALSE(enterContentFolder().empty());
+    const std::string data = zest::platform::currentDir();
+    writeUserFile("profile_list.lua", game_run_testing::kOnePlayer);
+    // After the chapter's four basic levels the campaign stands at its one
+    // reserve level, with two skips; on the hard difficulty its clock is
+    // the shortest.
+    writeUserFile("profile_0.lua",
+                  "level_type = 1;\nlevel_common = 4;\nmax_level = 4;\nskips = 2;\nmen = 30;\n"
+                  "dif = 2;\n");
+    zest::Gui::ButtonPtr skip;
+    run(
+        data,
+        [&](zest::platform::Platform& p) {
+            if (!clickIntoLevel(p)) return;
+            switch (step) {
+                case 2:  // one chain starts the clock, then nothing more is played
+                    if (!playing()) break;
+                    EXPECT_EQ(level::levelContext.levelName, "level_0_reserve_01");
+                    EXPECT_EQ(T::panel.slots[0].prizeKind, level::PrizeScore);
+                    if (chainsDragged == 0)
+                        playChains(p);
+                    else if (!drag.running())
+                        ++step;
+                    break;
+                case 3:  // the clock runs out into the failed card
+                    if (level::G_INTERFACE::state.winRequested) {
+                        ADD_FAILURE() << "the level was won";
+                        zest::requestQuit();
+                    }
+                    if (!settled(WindowId::A36_LEVEL_FAILED) ||
+                        !level_windows::isLive(level_windows::A36_LEVEL_FAILED::window()))
+                        break;
+                    EXPECT_LE(level::G_INT_TIMER::panel.remaining, 0.0f);
+                    EXPECT_FALSE(T::panel.slots[0].reached);
+                    skip = level_windows::A36_LEVEL_FAILED::skipButton();
+                    if (!skip) {
+                        ADD_FAILURE() << "the failed card has no skip button";
+                        zest::requestQuit();
+                        break;
+                    }
+                    p.injectMouse(skip->getWorld().x, skip->getWorld().y);
+                    ++step;
+                    break;
+                case 4:  // the skip is clicked like a player does
+                    if (clickWhen(p, true)) ++step;
+                    break;
+                case 5:  // the map: the level counts as completed
+                    if (!settled(WindowId::A3_MAP)) break;
+                    EXPECT_EQ(playerProfile.skips, 1);
+                    EXPECT_EQ(playerProfile.level_common, 5);
+                    // The chapter's only reserve level is done: its extra
+                    // levels come next.
+                    EXPECT_EQ(playerProfile.level_type, 2);
+                    EXPECT_EQ(playerProfile.level_reserve, 0);
+                    // Outside basic levels the task's people are paid as
+                    // score, and a reserve level brings no people: a skip
+                    // credits none.
+                    EXPECT_EQ(playerProfile.men, 30);
+                    finishWhen(true);
+                    break;
+                default:
+                    break;
+            }
+        },
+        4000);
+    expectEndReachedCleanly();
+    const std::string profile = readUserFile("profile_0.lua");
+    EXPECT_NE(profile.find("skips = 1;"), std::string::npos) << profile;
+    EXPECT_NE(profile.find("level_common = 5;"), std::string::npos) << profile;
 }
 
 TEST_F(TasksRun, ALostLevelFailsIntoItsCardWhoseClickRestartsItRolledBack) {

@@ -1,0 +1,132 @@
+// What a player sees on the field before a drag: plain chips, chains of one
+// colour among them, and whether the field has come to rest.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "field/field_model.h"
+#include "field/hex_neighbours.h"
+#include "platform/platform.h"
+
+namespace shell {
+namespace game_run_testing {
+
+inline bool plainChip(int index) {
+    const field::GameField& f = field::gameField();
+    const field::FieldCell& c = f.cells[index];
+    const field::FieldElement& e = f.elements[index];
+    return c.present && c.occupied && e.hasElement && field::isChipKind(e.kind) && !e.blackShell &&
+           c.lockHits == 0 && c.monolithGrade < 0;
+}
+
+// Nothing in the column blocks what falls into it: no lock or monolith.
+inline bool openColumn(int column) {
+    const field::GameField& f = field::gameField();
+    for (int row = 0; row < field::kRows; ++row) {
+        const field::FieldCell& c = f.cells[field::cellIndex(column, row)];
+        if (c.present && (c.lockHits > 0 || c.monolithGrade >= 0)) return false;
+    }
+    return true;
+}
+
+namespace detail {
+
+inline bool chainable(const field::CellPos& at, int kind, const std::vector<field::CellPos>& path) {
+    if (at.column < 0) return false;
+    const int i = field::cellIndex(at.column, at.row);
+    if (!plainChip(i) || !openColumn(at.column) || field::gameField().elements[i].kind != kind)
+        return false;
+    for (const field::CellPos& p : path)
+        if (p.column == at.column && p.row == at.row) return false;
+    return true;
+}
+
+// Depth-first: the path grows by a neighbour of its last link, up to
+// `longest` links; the first path of three or more that cannot grow wins.
+inline bool grow(std::vector<field::CellPos>& path, int kind, size_t longest) {
+    if (path.size() >= longest) return true;
+    const field::CellPos last = path.back();
+    for (int d = 0; d < field::kHexDirections; ++d) {
+        const field::CellPos next =
+            field::hexNeighbour(last.column, last.row, static_cast<field::HexDirection>(d));
+        if (!chainable(next, kind, path)) continue;
+        path.push_back(next);
+        if (grow(path, kind, longest)) return true;
+        path.pop_back();
+    }
+    return path.size() >= 3;
+}
+
+}  // namespace detail
+
+// Neighbouring chips of one colour in open columns, in drag order: at least
+// three, at most `longest`; empty when the field holds no such chain.
+inline std::vector<field::CellPos> findChain(size_t longest = 3) {
+    const field::GameField& f = field::gameField();
+    for (int i = 0; i < field::kCellCount; ++i) {
+        std::vector<field::CellPos> path{{i / field::kRows, i % field::kRows}};
+        if (!detail::chainable(path[0], f.elements[i].kind, {})) continue;
+        if (detail::grow(path, f.elements[i].kind, longest)) return path;
+    }
+    return {};
+}
+
+// No chain resolves, nothing falls and nothing keeps the mouse off the
+// field: the next drag is taken.
+inline bool fieldAtRest() {
+    const field::GameField& f = field::gameField();
+    if (f.resolutionPhase != 3 || f.chainLength != 0 || f.appearanceRunning || !f.busy.fieldShown)
+        return false;
+    const field::FieldBusyFlags& b = f.busy;
+    if (b.coinsLanding || b.keyWaitingForDoor || b.doorWaitingForRefill || b.triggerActionPending ||
+        b.specialHitsPending || b.delayedEventsPending)
+        return false;
+    for (int i = 0; i < field::kCellCount; ++i)
+        if (f.cells[i].present && f.elements[i].moving) return false;
+    return true;
+}
+
+// Drags a chain with the mouse, a step a frame: over the first link, the
+// button down, over each further link, then the button up.
+class ChainDrag {
+public:
+    // Starts a drag along `path`.
+    void start(std::vector<field::CellPos> path) {
+        path_ = std::move(path);
+        phase_ = 0;
+    }
+    bool running() const { return phase_ >= 0; }
+    // One frame's input; true in the frame the button is let go.
+    bool step(zest::platform::Platform& p) {
+        if (phase_ < 0) return false;
+        const int links = static_cast<int>(path_.size());
+        if (phase_ == 0) {
+            mouseAt(p, path_[0]);
+        } else if (phase_ == 1) {
+            p.injectKey(kLeftButton, true);
+        } else if (phase_ < links + 1) {
+            mouseAt(p, path_[static_cast<size_t>(phase_ - 1)]);
+        } else {
+            p.injectKey(kLeftButton, false);
+            phase_ = -1;
+            return true;
+        }
+        ++phase_;
+        return false;
+    }
+    const std::vector<field::CellPos>& path() const { return path_; }
+
+private:
+    static constexpr int kLeftButton = 1;
+    static void mouseAt(zest::platform::Platform& p, const field::CellPos& cell) {
+        const field::FieldCell& c =
+            field::gameField().cells[field::cellIndex(cell.column, cell.row)];
+        p.injectMouse(static_cast<float>(c.x), static_cast<float>(c.y));
+    }
+    std::vector<field::CellPos> path_;
+    int phase_ = -1;
+};
+
+}  // namespace game_run_testing
+}  // namespace shell
