@@ -9,18 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "level/timer_panel.h"
+
 namespace field {
 
-// The source of every score the field reports.
-constexpr int kFieldScoreSource = 5;
-
-// Award sources of the field's gold and time.
+// The award sources the field reports with, as the timer panel names them.
+namespace award = level::G_INT_TIMER;
+constexpr int kFieldScoreSource = award::kFromField;
 enum FieldAwardSource : int {
-    GoldFromTile = 4,
-    GoldFromCoin = 6,
-    GoldFromCoinBunch = 7,
-    GoldFromFeather = 8,
-    TimeFromElement = 2,
+    GoldFromTile = award::kFromTile,
+    GoldFromCoin = award::kFromCoin,
+    GoldFromCoinBunch = award::kFromBunch,
+    GoldFromFeather = award::kFromPhoenix,
+    TimeFromElement = award::kTimeElement,
 };
 
 // Task kinds the field reports.
