@@ -58,6 +58,7 @@ void input() {}
 void update() {}
 void render() {}
 void leave() {}
+void addMedallionPart(float, float) { partAdded = true; }
 void start() {
     shell::standInCalls().push_back("G_MED::start");
     shell::A7_LEVEL_SUMMARY::open();

@@ -57,6 +57,8 @@ void input();                      // does nothing
 void update();                     // does nothing
 void render();                     // does nothing
 void leave();                      // does nothing
+// The field collected the medallion piece at (x, y): sets `partAdded`.
+void addMedallionPart(float x, float y);
 // The medallion finale: notes "G_MED::start" and opens the level summary.
 void start();
 }  // namespace G_MED
