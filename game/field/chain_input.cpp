@@ -14,6 +14,7 @@
 #include "field/standins_resolution.h"
 #include "field/tile_break_layers.h"
 #include "level/level_context.h"
+#include "level/level_stats.h"
 #include "shell/game_config.h"
 #include "shell/heroes.h"
 #include "shell/key_bindings.h"
@@ -267,7 +268,7 @@ bool bridgeTo(int column, int row) {
 
 void commitChain() {
     GameField& f = gameField();
-    countChain();
+    level::LevelStats::countChain();
     // The knock-off takes the chain over from here: its clock starts afresh
     // and the chain is to be scored once.
     f.hitClock = 0;
@@ -310,9 +311,10 @@ void commitChain() {
     else
         zest::playSound(numbered("g_chain_%1%", zest::randomInRange(1, 6)), -1);
     f.comboCounter = sameColour ? f.comboCounter + 1 : 1;
-    recordChainLength(f.chainLength);
-    recordCombo(f.comboCounter - 1);
-    recordChainBombs(bombs);
+    level::LevelStats::recordChainLength(f.chainLength);
+    // The record keeps the combo the player was shown: none for a first chain.
+    level::LevelStats::recordCombo(f.comboCounter > 1 ? f.comboCounter : 0);
+    level::LevelStats::recordChainBombs(bombs);
 
     f.resolutionPhase = 0;
     f.idleTime = 0;

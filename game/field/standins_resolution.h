@@ -1,21 +1,26 @@
-// STAND-INS: the least a level needs of the chain resolution, the level flow
-// and the in-level interface until they exist: the special elements, the
-// waves, bottom collection, flights and prizes, coins, triggers, doors and
-// chests, combo elements and the reshuffle, the heroes' part on the field,
-// the idle effects, an instant refill, the level's chain records, the puzzle
-// forfeit and the interface's view mode. They keep what they are given
-// so tests can read it; each goes when its owner lands, and nothing may rely
-// on more than this.
+// STAND-INS: the least a level needs of the services whose owners come
+// later: the special elements, the bottom collection, flights, prizes and
+// the coin rain; the field's waves, triggers, doors and chests, combo
+// elements and the reshuffle; the heroes' part on the field and the panel's
+// aimed power; the interface's effect pool and view mode. They keep what
+// they are given so tests can read it; each goes when its owner lands, and
+// nothing may rely on more than this.
 #pragma once
 
+#include "field/falling_elements.h"
+#include "field/idle_effects.h"
+#include "field/refill.h"
+#include "level/level_stats.h"
 #include "shell/effect_pool.h"
 
 namespace field {
 
 // ---- chain resolution ------------------------------------------------------------
 
-// Fires the armed special elements among the cells being knocked off.
+// Fires the armed special elements among the cells being knocked off:
+// counts its calls.
 void fireSpecialElements();
+int& specialFireCalls();
 
 // The field's waves end at once.
 void updateAppearance();
@@ -54,35 +59,7 @@ void reshuffleChips();
 bool offerChipToHeroes(int skin, float x, float y);
 void updateHeroPowers();
 
-// The refill after effects, the idle blinks and the tip tiles.
-void refillWhenEffectsDone();
-void updateBlinkTimers();
-void flashTipTiles();
-void pickBlinkingChips();
-
-// Closes the gaps at once, without falling animations: elements drop down
-// their columns into the lowest free cells, the cells nothing can fall into
-// get new elements from the spawn schedules (none in a puzzle), feathers are
-// tried, and the hint search recounts the moves left. The resting elements
-// are then due for a collection pass at the bottom.
-void refillField();
-
 // ---- level flow and interface ----------------------------------------------------
-
-// The level's chain records, kept as given.
-struct ChainRecords {
-    int chains = 0;
-    int longestChain = 0;
-    int largestCombo = 0;
-    int largestBombCount = 0;
-    int specialFireCalls = 0;
-};
-ChainRecords& chainRecords();
-
-void countChain();
-void recordChainLength(int length);
-void recordCombo(int combo);
-void recordChainBombs(int bombs);
 
 // The heroes panel: the aimed power fires; the fireball's target point.
 struct HeroPanelCalls {
@@ -101,11 +78,3 @@ shell::EffectPool& interfaceEffects();
 bool& interfaceViewHidden();
 
 }  // namespace field
-
-namespace level {
-namespace LevelStats {
-// A puzzle field without a move: unless every task is reached, the turns
-// left go to 0 and a turn is taken, which ends the level.
-void forfeitPuzzleTurns();
-}  // namespace LevelStats
-}  // namespace level

@@ -65,28 +65,6 @@ void start() {
 }
 }  // namespace G_MED
 
-namespace LevelStats {
-bool fieldSettled = true;
-void init() {}
-void update() {}
-void markFieldSettled() { fieldSettled = true; }
-bool isFieldSettled() { return fieldSettled; }
-void countPuzzleWin() {}
-void countHeroRankWin() {}
-void countNoZeusWin() {}
-void addGold(int) {}
-int zeusCount() { return 0; }
-int bonusChestsCollected() { return 0; }
-Reports reports;
-void addMonoliths(int amount) { reports.monoliths += amount; }
-void addChests(int amount) { reports.chests += amount; }
-void addCoins(int amount) { reports.coins += amount; }
-void addChips(int amount) { reports.chips += amount; }
-void countHeroUse() { ++reports.heroUses; }
-void countZeusUse() { ++reports.zeusUses; }
-void closeLevel() { shell::standInCalls().push_back("LevelStats::closeLevel"); }
-}  // namespace LevelStats
-
 namespace LevelTrophies {
 void check(int id, int) {
     shell::standInCalls().push_back((boost::format("TrophyBook::check %1%") % id).str());

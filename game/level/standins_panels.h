@@ -1,10 +1,10 @@
 // ---------------------------------------------------------------------------
 // STAND-INS for the in-level interface panels (menu, view, top, heroes,
-// medallion), the level statistics, the end-of-level prizes and
-// trophies, and the field's opening and closing waves: the least the field,
-// the level flow and the interface controller read of them. The real panels
-// replace this header; the timer panel, the tasks panel and the level's
-// completion are real and included here for callers.
+// medallion), the end-of-level prizes and trophies, and the field's opening
+// and closing waves: the least the field, the level flow and the interface
+// controller read of them. The real panels replace this header; the timer
+// panel, the tasks panel, the level statistics and the level's completion
+// are real and included here for callers.
 // ---------------------------------------------------------------------------
 #pragma once
 
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "level/level_completion.h"
+#include "level/level_stats.h"
 #include "level/task_panel.h"
 #include "level/timer_panel.h"
 #include "shell/hover_popups.h"
@@ -62,35 +63,6 @@ void addMedallionPart(float x, float y);
 // The medallion finale: notes "G_MED::start" and opens the level summary.
 void start();
 }  // namespace G_MED
-
-// The level's statistics.
-namespace LevelStats {
-void init();
-void update();
-// The field reports itself settled in this frame; tests clear it.
-extern bool fieldSettled;
-void markFieldSettled();
-bool isFieldSettled();
-void countPuzzleWin();
-void countHeroRankWin();
-void countNoZeusWin();
-void addGold(int amount);    // does nothing
-int zeusCount();             // 0
-int bonusChestsCollected();  // 0
-// What the tasks panel reports, noted in `reports`; `closeLevel` notes
-// "LevelStats::closeLevel".
-struct Reports {
-    int monoliths = 0, chests = 0, coins = 0, chips = 0, heroUses = 0, zeusUses = 0;
-};
-extern Reports reports;
-void addMonoliths(int amount);
-void addChests(int amount);
-void addCoins(int amount);
-void addChips(int amount);
-void countHeroUse();
-void countZeusUse();
-void closeLevel();
-}  // namespace LevelStats
 
 // Trophy checks of the level's end: notes "TrophyBook::check <id>", queues
 // nothing.

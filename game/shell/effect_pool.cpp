@@ -2,7 +2,6 @@
 
 #include "shell/node_fx.h"
 #include "shell/scene_nodes.h"
-#include "shell/standins_passes.h"
 #include "z_fx.h"
 #include "z_scene.h"
 

@@ -2,8 +2,8 @@
 
 #include "shell/app_focus.h"
 #include "shell/content_errors.h"
+#include "level/level_stats.h"
 #include "shell/key_bindings.h"
-#include "shell/standins_passes.h"
 #include "shell/timers.h"
 #include "shell/transitions.h"
 #include "z_config.h"
@@ -199,7 +199,7 @@ namespace {
 
 bool runFramePass() {
     updateWindows();
-    addPlayTime();
+    level::LevelStats::addPlayTime();
     updateFrameTick();
     stepTransition();
 

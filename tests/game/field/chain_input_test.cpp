@@ -15,8 +15,10 @@
 #include "field/standins_resolution.h"
 #include "field_fixture.h"
 #include "level/level_context.h"
+#include "level/level_stats.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
+#include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
 #include "z_fx.h"
 #include "z_input.h"
@@ -132,8 +134,8 @@ TEST_F(ChainInputTest, ReleaseCommitsThreeWithAColourAndCancelsTheRest) {
             EXPECT_EQ(f.resolutionPhase, 0);
             EXPECT_EQ(f.chainLength, static_cast<int>(c.kinds.size()));
             EXPECT_EQ(cellsInChain(), static_cast<int>(c.kinds.size()));
-            EXPECT_EQ(field::chainRecords().chains, 1);
-            EXPECT_EQ(field::chainRecords().specialFireCalls, 1);
+            EXPECT_EQ(level::LevelStats::counters().chains, 1);
+            EXPECT_EQ(field::specialFireCalls(), 1);
             EXPECT_EQ(f.comboCounter, 1);
             EXPECT_TRUE(cellAt(0, 0).hitSources[0]);
             // Handed over to the knock-off: its clock from 0, the chain's own
@@ -146,7 +148,7 @@ TEST_F(ChainInputTest, ReleaseCommitsThreeWithAColourAndCancelsTheRest) {
             EXPECT_EQ(f.resolutionPhase, 2);
             EXPECT_EQ(f.chainLength, 0);
             EXPECT_EQ(cellsInChain(), 0);
-            EXPECT_EQ(field::chainRecords().chains, 0);
+            EXPECT_EQ(level::LevelStats::counters().chains, 0);
         }
     }
 }
@@ -216,7 +218,11 @@ TEST_F(ChainInputTest, ASameColouredCellTwoStepsAwayBridgesTheGap) {
     EXPECT_EQ(f.chainEnd.row, 3);
 }
 
+// The record keeps the combo the player was shown: the third chain of one
+// colour in a row shows 3.
 TEST_F(ChainInputTest, ComboCounterCountsChainsStartingWithTheSameColour) {
+    shell::playerProfile.stat_max_combo = 0;
+    level::LevelStats::init();
     const int colours[] = {kRed, kRed, kRed, kBlue};
     const int expected[] = {1, 2, 3, 1};
     for (int i = 0; i < 4; ++i) {
@@ -227,7 +233,8 @@ TEST_F(ChainInputTest, ComboCounterCountsChainsStartingWithTheSameColour) {
         finishResolution();
     }
     EXPECT_EQ(gameField().lastComboColour, kBlue);
-    EXPECT_EQ(field::chainRecords().largestCombo, 2);
+    EXPECT_EQ(level::LevelStats::counters().largestCombo, 3);
+    EXPECT_EQ(shell::playerProfile.stat_max_combo, 3);
 }
 
 TEST_F(ChainInputTest, ReleaseWhileTheChainResolvesIsIgnored) {
@@ -242,7 +249,7 @@ TEST_F(ChainInputTest, ReleaseWhileTheChainResolvesIsIgnored) {
     EXPECT_EQ(f.chainLength, 3);
     EXPECT_EQ(cellsInChain(), 3);
     EXPECT_FALSE(cellAt(1, 3).inChain);
-    EXPECT_EQ(field::chainRecords().chains, 1);
+    EXPECT_EQ(level::LevelStats::counters().chains, 1);
 }
 
 TEST_F(ChainInputTest, NoInputWhileTheFieldIsBusy) {
@@ -409,7 +416,7 @@ TEST_F(BonusCollapseTest, PressOverACellOfNoGroupIsIgnored) {
     letGo();
     EXPECT_EQ(gameField().resolutionPhase, 3);
     EXPECT_EQ(gameField().chainLength, 0);
-    EXPECT_EQ(field::chainRecords().chains, 0);
+    EXPECT_EQ(level::LevelStats::counters().chains, 0);
 }
 
 class HeraclesAimTest : public ChainInputTest {

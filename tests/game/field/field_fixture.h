@@ -85,7 +85,8 @@ inline void readyForInput() {
     f.levelFailedRunning = false;
     f.hintIdleTime = 1000000000;
     f.idleTime = 0;
-    field::chainRecords() = field::ChainRecords();
+    level::LevelStats::counters() = level::LevelStats::Counters();
+    field::specialFireCalls() = 0;
     field::interfaceViewHidden() = false;
 }
 

@@ -225,11 +225,14 @@ TEST_F(LevelCompletionTest, NoMapResultAfterTheFirstLevelOfChapterZero) {
         shell::playerProfile.chapter = c.chapter;
         shell::playerProfile.level_common = c.common;
         shell::playerProfile.chapter_med[0] = 1;
+        // The level's statistics are closed once: its puzzle win is counted.
+        shell::playerProfile.stat_puzzle_completed = 0;
+        LevelStats::counters().puzzleWins = 1;
         completeLevel();
         const std::vector<std::string>& calls = shell::standInCalls();
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "rollMapResult"), c.result ? 1 : 0);
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "M_MAP::recomputeEconomy"), 2);
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "LevelStats::closeLevel"), 1);
+        EXPECT_EQ(shell::playerProfile.stat_puzzle_completed, 1);
     }
 }
 

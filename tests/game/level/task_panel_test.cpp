@@ -68,7 +68,10 @@ protected:
         G_MED::hasMedallion = false;
         G_INT_VIEW::interfaceHidden = false;
         LevelStats::fieldSettled = true;
-        LevelStats::reports = LevelStats::Reports();
+        LevelStats::init();
+        shell::PlayerProfile& p = shell::playerProfile;
+        p.stat_monoliths = p.stat_chests = p.stat_coins = p.stat_chips = 0;
+        p.stat_heroes = p.stat_zeus_help = 0;
         field::gameField().counters = field::FieldCounters();
         shell::bindKeys();
         platform->frameDelta = 0.1f;  // 100 ms frames
@@ -382,8 +385,8 @@ TEST_F(TaskPanelTest, ReportsOutsideTheCountersAreIgnoredAndSomeReachTheStatisti
     const Case ignored[] = {{TaskChip, 1, 16}, {TaskChip, 1, -1}, {TaskHero, 1, 8},
                             {TaskHero, 1, -3}, {15, 1, 0},        {-1, 1, 0}};
     for (const Case& c : ignored) T::addTaskProgress(c.kind, c.amount, c.index);
-    EXPECT_EQ(LevelStats::reports.chips, 0);
-    EXPECT_EQ(LevelStats::reports.heroUses, 0);
+    EXPECT_EQ(LevelStats::counters().chips, 0);
+    EXPECT_EQ(shell::playerProfile.stat_heroes, 0);
 
     T::addTaskProgress(TaskMonolith, 2, 0);
     T::addTaskProgress(TaskReserved, 1, 0);
@@ -395,12 +398,12 @@ TEST_F(TaskPanelTest, ReportsOutsideTheCountersAreIgnoredAndSomeReachTheStatisti
     EXPECT_EQ(T::panel.counters.monolith, 3);
     EXPECT_EQ(T::panel.counters.chip[15], 5);
     EXPECT_EQ(T::panel.counters.hero[7], 1);
-    EXPECT_EQ(LevelStats::reports.monoliths, 3);
-    EXPECT_EQ(LevelStats::reports.chests, 3);
-    EXPECT_EQ(LevelStats::reports.coins, 4);
-    EXPECT_EQ(LevelStats::reports.chips, 5);
-    EXPECT_EQ(LevelStats::reports.heroUses, 2);
-    EXPECT_EQ(LevelStats::reports.zeusUses, 1);
+    EXPECT_EQ(shell::playerProfile.stat_monoliths, 3);
+    EXPECT_EQ(shell::playerProfile.stat_chests, 3);
+    EXPECT_EQ(LevelStats::counters().coins, 4);
+    EXPECT_EQ(LevelStats::counters().chips, 5);
+    EXPECT_EQ(shell::playerProfile.stat_heroes, 2);
+    EXPECT_EQ(LevelStats::counters().zeusUses, 1);
 }
 
 TEST_F(TaskPanelTest, ScoreAndGoldTasksCountTaskPrizesButNotLevelPrizes) {

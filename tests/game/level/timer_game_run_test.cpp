@@ -46,7 +46,7 @@ protected:
                         if (cardClick.step(p)) ++step;
                         break;
                     case 2:
-                        if (level::levelContext.levelRunning && chain()) field::countChain();
+                        if (level::levelContext.levelRunning && chain()) level::LevelStats::countChain();
                         if (ended()) {
                             reached = true;
                             zest::requestQuit();

@@ -48,9 +48,11 @@ TEST_F(WiringTest, ChainsStartTheClockAndTakePuzzleTurns) {
         SCOPED_TRACE(mode);
         run("levels_timer.L.ttime = 5");
         loadLevel(mode);
+        levelContext.LevelMode = std::string(mode) == "puzzle" ? 2 : 0;
+        LevelStats::init();
         EXPECT_FALSE(p.clockRunning);
-        field::countChain();
-        field::countChain();
+        level::LevelStats::countChain();
+        level::LevelStats::countChain();
         EXPECT_TRUE(p.clockRunning);
         EXPECT_EQ(p.turnsLeft, std::string(mode) == "puzzle" ? 3 : 5000);
     }

@@ -81,7 +81,7 @@ TEST_F(GameRunTest, ADemoLevelIsPlayedByDraggingAChain) {
                             return;
                         }
                         occupiedBefore = occupiedCells();
-                        chainsBefore = field::chainRecords().chains;
+                        chainsBefore = level::LevelStats::counters().chains;
                         at(p, path[0]);
                         next();
                     }
@@ -107,7 +107,7 @@ TEST_F(GameRunTest, ADemoLevelIsPlayedByDraggingAChain) {
                 case 7:
                     if (since > 5) {
                         const field::GameField& f = field::gameField();
-                        EXPECT_EQ(field::chainRecords().chains, chainsBefore + 1);
+                        EXPECT_EQ(level::LevelStats::counters().chains, chainsBefore + 1);
                         EXPECT_EQ(f.resolutionPhase, 3);
                         EXPECT_EQ(f.chainLength, 0);
                         // The knocked-off cells were filled: by what fell, or anew.

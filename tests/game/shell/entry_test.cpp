@@ -193,10 +193,10 @@ TEST_F(GameRunTest, TheGameplayLogStartsWithTheLocalDateAndTime) {
 TEST_F(GameRunTest, TheDemoLevelTakesAChainAndRefillsTheField) {
     const std::string data = contentWith("");
     writeUserFile("profile_list.lua", kOnePlayer);
-    field::chainRecords() = field::ChainRecords();
+    level::LevelStats::counters() = level::LevelStats::Counters();
     field::GameField& f = field::gameField();
     const int column = 3;
-    std::vector<zest::NodePtr> above;
+    std::vector<int> above;  // the kinds of the three elements above
     int step = -1;  // frames since the level opened
     bool checked = false;
     bool cardClicked = false;
@@ -218,8 +218,7 @@ TEST_F(GameRunTest, TheDemoLevelTakesAChainAndRefillsTheField) {
                 f.elements[field::cellIndex(column, r)].kind = 0;
                 f.elements[field::cellIndex(column, r)].skin = f.chipSkins.skin[0];
             }
-            for (int r = 0; r < 3; ++r)
-                above.push_back(f.elements[field::cellIndex(column, r)].node);
+            for (int r = 0; r < 3; ++r) above.push_back(f.elements[field::cellIndex(column, r)].kind);
         }
         if (step < 3) {
             const field::FieldCell& c = f.cells[field::cellIndex(column, 3 + step)];
@@ -230,7 +229,7 @@ TEST_F(GameRunTest, TheDemoLevelTakesAChainAndRefillsTheField) {
         } else if (step == 7) {
             // Knocked off, ended, refilled, cleared: four frames after the release.
             checked = true;
-            EXPECT_EQ(field::chainRecords().chains, 1);
+            EXPECT_EQ(level::LevelStats::counters().chains, 1);
             EXPECT_EQ(f.resolutionPhase, 3);
             EXPECT_EQ(f.chainLength, 0);
             for (int i = 0; i < field::kCellCount; ++i) {
@@ -238,9 +237,9 @@ TEST_F(GameRunTest, TheDemoLevelTakesAChainAndRefillsTheField) {
                     EXPECT_TRUE(f.cells[i].occupied) << i;
                 }
             }
+            // The elements above fell into the chain's cells.
             for (int r = 0; r < 3; ++r)
-                EXPECT_EQ(f.elements[field::cellIndex(column, r + 3)].node.get(), above[r].get())
-                    << r;
+                EXPECT_EQ(f.elements[field::cellIndex(column, r + 3)].kind, above[r]) << r;
             // The chain's arrows went with it.
             for (int i = 0; i < field::kCellCount; ++i) EXPECT_FALSE(f.elements[i].arrowShown) << i;
             zest::requestQuit();

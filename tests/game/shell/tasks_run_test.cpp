@@ -84,7 +84,7 @@ TEST_F(TasksRun, AFreshPlayerWinsTheFirstLevelByItsTaskAndGoesOnToTheNext) {
                         EXPECT_TRUE(level::G_INTERFACE::state.winRequested);
                         EXPECT_GE(T::panel.counters.score, 300);
                         EXPECT_GT(chainsDragged, 0);
-                        EXPECT_EQ(field::chainRecords().chains, chainsDragged);
+                        EXPECT_EQ(level::LevelStats::counters().chains, chainsDragged);
                         goldBeforePrize = level::G_INT_TIMER::levelGold;
                         ++step;
                     } else {
