@@ -1,13 +1,17 @@
 // STAND-INS: the least a level needs of the chain resolution, the level flow
-// and the in-level interface until they exist: the special elements, the
-// waves, bottom collection, flights and prizes, coins, triggers, doors and
-// chests, combo elements and the reshuffle, the heroes' part on the field,
+// and the in-level interface until they exist: the special elements,
+// bottom collection, flights and prizes, coins, the heroes' part on the field,
 // the idle effects, an instant refill, the level's chain records, the puzzle
 // forfeit and the interface's view mode. They keep what they are given
 // so tests can read it; each goes when its owner lands, and nothing may rely
 // on more than this.
 #pragma once
 
+#include "field/combo_elements.h"
+#include "field/doors_and_chests.h"
+#include "field/field_waves.h"
+#include "field/reshuffle.h"
+#include "field/triggers.h"
 #include "shell/effect_pool.h"
 
 namespace field {
@@ -16,10 +20,6 @@ namespace field {
 
 // Fires the armed special elements among the cells being knocked off.
 void fireSpecialElements();
-
-// The field's waves end at once.
-void updateAppearance();
-void playLevelFailedWave();
 
 // Bottom collection: a gem, stone, medallion piece, chest or key on its
 // column's last cell leaves it as a knocked element does, without an award,
@@ -38,17 +38,6 @@ void awardCellPrize(int column, int row);
 // Coin rain and landing: no coin falls; a landing ends at once.
 void dropCoinsOnField(int x, int y, int count);
 void landCoin();
-
-// Triggers, doors and chests: nothing fires; what runs ends at once.
-void fireTrigger(int column, int row);
-void runTriggerActions();
-void openDoor();
-void openChest();
-
-// Combo elements knock nothing; the reshuffle recolours the plain chips
-// until the field has a move, which ends the no-moves state.
-void knockComboElement();
-void reshuffleChips();
 
 // The heroes take no chip; a running power ends at once.
 bool offerChipToHeroes(int skin, float x, float y);

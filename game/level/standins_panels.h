@@ -1,7 +1,7 @@
 // ---------------------------------------------------------------------------
 // STAND-INS for the in-level interface panels (menu, view, top, heroes,
 // medallion), the level statistics, the end-of-level prizes and
-// trophies, and the field's opening and closing waves: the least the field,
+// trophies: the least the field,
 // the level flow and the interface controller read of them. The real panels
 // replace this header; the timer panel, the tasks panel and the level's
 // completion are real and included here for callers.
@@ -101,9 +101,5 @@ extern std::set<int> queued;
 bool hasQueuedFor(int context);  // something is queued
 bool isQueued(int id);
 }  // namespace LevelTrophies
-
-// The field's appearance shows it at once; the closing wave does nothing.
-void startFieldAppearance();
-void startLevelFailedWave();
 
 }  // namespace level
