@@ -4,6 +4,7 @@
 
 #include "field/hint_search.h"
 #include "wave_fixture.h"
+#include "z_geometry.h"
 
 namespace field {
 namespace {
@@ -86,8 +87,12 @@ TEST_F(ComboElementsTest, TwoComboElementsByTwoChainsBothLeaveInOneCall) {
         for (int r = 3; r <= 5; ++r) EXPECT_TRUE(cellAt(column, r).inChain);
     }
     EXPECT_EQ(reports("addTask").size(), 2u);
-    EXPECT_EQ(elementAt(10, 5).hitTimes[0], 930);
+    // Timed from the first combo element, and knocked once only.
+    const int far = zest::intDistance(cellAt(3, 6).x, cellAt(3, 6).y, cellAt(10, 5).x,
+                                      cellAt(10, 5).y);
+    EXPECT_EQ(elementAt(10, 5).hitTimes[0], far * kComboHitMsPerPixel);
     EXPECT_EQ(elementAt(10, 5).hitTimes[1], -1);
+    EXPECT_EQ(elementAt(3, 5).hitTimes[1], -1);
 }
 
 // A combo element that touches no chain stays; the candidate chains are

@@ -37,7 +37,7 @@ TEST_F(FieldWavesTest, EachCellAppearsAtItsDistanceFromTheNearestSeed) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.list);
-        field_testing::clearField();
+        resetField();
         fullField();
         seeds(k.list, 100);
         buildAppearanceWave();
@@ -176,7 +176,8 @@ TEST_F(FieldWavesTest, HidingDropsTheSelectionAndHintAndShowingKeepsThemGone) {
     EXPECT_EQ(fxOf(elementAt(4, 4).node), "Poyavl_Show");
 }
 
-// Which nodes of a cell play a wave, and in which order.
+// Which nodes of a cell play a wave, and in which order: the selection only
+// while marked outside the knock-off.
 TEST_F(FieldWavesTest, ACellPlaysOnItsVisibleNodesInTheirOrder) {
     struct Case {
         const char* name;
@@ -190,15 +191,16 @@ TEST_F(FieldWavesTest, ACellPlaysOnItsVisibleNodesInTheirOrder) {
     const Case cases[] = {
         {"plain chip", false, false, false, 3, -1, true, false, "TE"},
         {"feathered, locked, bordered", true, true, false, 3, -1, true, true, "FLTEB"},
-        {"marked while resolving", false, false, true, 1, -1, true, false, "TSE"},
-        {"marked at rest", false, false, true, 3, -1, true, false, "TE"},
+        {"marked after the knock-off", false, false, true, 1, -1, true, false, "TSE"},
+        {"marked while dragged", false, false, true, 3, -1, true, false, "TSE"},
+        {"marked while knocked off", false, false, true, 0, -1, true, false, "TE"},
         {"monolith", false, false, false, 3, 1, true, false, "TM"},
         {"empty cell", false, false, false, 3, -1, false, false, "T"},
         {"grade below -1", false, false, false, 3, -2, true, false, "T"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        field_testing::clearField();
+        resetField();
         withNodes(4, 4);
         FieldCell& c = cellAt(4, 4);
         FieldElement& e = elementAt(4, 4);

@@ -34,7 +34,7 @@ TEST_F(ReshuffleTest, OnlyFreeColourChipsAreRecoloured) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        field_testing::clearField();
+        resetField();
         withNodes(4, 4);
         withNodes(4, 5);  // stands under it: nothing waits at the bottom
         FieldElement& e = elementAt(4, 4);
@@ -91,14 +91,14 @@ TEST_F(ReshuffleTest, TheRecountMayRaiseTheNoMovesStateAgain) {
     EXPECT_EQ(f.noMovesState, 0);  // three of colour 0: a move
     EXPECT_EQ(f.noMovesTimer, 0);
 
-    field_testing::clearField();
+    resetField();
     withNodes(4, 4);
     withNodes(4, 5);
     f.noMovesState = 2;
     reshuffleChips();
     EXPECT_EQ(f.noMovesState, 1);  // two chips: no move again
 
-    field_testing::clearField();
+    resetField();
     withNodes(4, 9);
     withNodes(4, 10);
     elementAt(4, 10).kind = KindGem;  // waits at the bottom

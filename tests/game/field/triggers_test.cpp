@@ -127,7 +127,7 @@ TEST_F(TriggersTest, ADestroyedTargetCountsWhatStoodOnIt) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        field_testing::clearField();
+        resetField();
         field::fieldReportLog().reports.clear();
         trigger(5, 5, TriggerDestroy, 0, {{5, 7}});
         withNodes(5, 7);
@@ -187,7 +187,7 @@ TEST_F(TriggersTest, AReplacedTargetTakesTheTriggersProduct) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        field_testing::clearField();
+        resetField();
         trigger(5, 5, TriggerReplace, k.product, {{5, 8}});
         withNodes(5, 8);
         FieldCell& c = cellAt(5, 8);

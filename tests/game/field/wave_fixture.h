@@ -39,6 +39,15 @@ protected:
         ResolutionFixture::TearDown();
     }
 
+    // The field cleared again, with the fixture's three colours.
+    static void resetField() {
+        field_testing::clearField();
+        field::GameField& f = field::gameField();
+        f.chipSkins.count = 3;
+        for (int k = 0; k < 3; ++k) f.chipSkins.skin[k] = k + 2;
+        f.comboCounter = 1;
+    }
+
     // The level's seed list (its Lua items) and the wave delay.
     void seeds(const std::string& list, int delay) {
         runLua("levels_fieldappear = { time_do_poyavlenie_tile = " + std::to_string(delay) +
