@@ -41,6 +41,7 @@ void FieldCell::resetForLevel() {
     appearDelay = 0;
     comboHit = false;
     shown = false;
+    failedWaveDone = false;
     scatter = false;
     std::fill(hitSources, hitSources + kHitSlots, false);
 }

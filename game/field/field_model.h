@@ -147,7 +147,8 @@ struct FieldCell {
     bool chainFree = false;
     bool flashMark = false;
     bool waveVisited = false;
-    bool shown = false;
+    bool shown = false;           // the cell has played its appearance
+    bool failedWaveDone = false;  // the cell has played the closing wave
     int appearDelay = 0;
     int waveStep = -1;
     bool stepFlag = false;
@@ -196,8 +197,8 @@ struct FieldElement {
     bool feather = false;
     int gemNumber = 0;
     int heroShot[3] = {};
-    bool triggerRevealed = false;
-    int triggerState[2] = {};
+    bool triggerRevealed = false;  // a trigger's action waits on this cell
+    int triggerState[2] = {};      // that action's clock and delay, ms
     int heroValue = 0;
     int heroAim[2] = {-1, -1};
     bool heraclesMark = false;
@@ -452,7 +453,7 @@ struct GameField {
     bool fieldIdle = false;
     bool appearanceRunning = false;
     bool levelFailedRunning = false;
-    bool levelFailedWave[2] = {};
+    bool levelFailedWave[2] = {};  // [0]: the closing wave is asked for, not yet built
     bool freshField = false;
     bool bonusCollapse = false;
     int noMovesTimer = 0;
@@ -487,6 +488,11 @@ struct GameField {
     int blinkWaveClock = 0;
     bool fieldLost = false;
     int waveClock = 0;
+    int waveSeedCount = 0;  // seed cells read for the last wave built
+    // The trigger fired last: its action runs every pending target, and the
+    // element a replace puts down.
+    int runningTriggerAction = 0;
+    int triggerReplacement = 0;
     int monolithTipClock = 0;
     int chestTipClock = 0;
     int stoneTipClock = 0;  // kept from one level to the next

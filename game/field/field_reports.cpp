@@ -42,9 +42,27 @@ int scoreAtCell(const char* key, int column, int row) {
 }
 
 void reportScore(int amount, int column, int row) {
-    const float x = cellX(column, row), y = cellY(column, row);
-    keep("addScore", kFieldScoreSource, amount, 0, x, y);
-    level::G_INT_TIMER::addScore(kFieldScoreSource, amount, x, y);
+    reportScoreAt(kFieldScoreSource, amount, cellX(column, row), cellY(column, row));
+}
+
+void reportScoreAt(int source, int amount, float x, float y) {
+    keep("addScore", source, amount, 0, x, y);
+    level::G_INT_TIMER::addScore(source, amount, x, y);
+}
+
+void reportGoldAt(int source, int amount, float x, float y) {
+    keep("addGold", source, amount, 0, x, y);
+    level::G_INT_TIMER::addGold(source, amount, x, y, 0);
+}
+
+void reportTimeAt(int source, int amount, float x, float y) {
+    keep("addTime", source, amount, 0, x, y);
+    level::G_INT_TIMER::addTimeFromField(source, amount, x, y, 0);
+}
+
+void reportPrizeTextAt(int source, int amount, float x, float y) {
+    keep("showPrizeText", source, amount, 0, x, y);
+    level::G_INT_TIMER::showPrizeText(source, amount, x, y, 0);
 }
 
 void reportCombo(int combo, int column, int row) {
@@ -54,15 +72,11 @@ void reportCombo(int combo, int column, int row) {
 }
 
 void reportGold(int source, int amount, int column, int row) {
-    const float x = cellX(column, row), y = cellY(column, row);
-    keep("addGold", source, amount, 0, x, y);
-    level::G_INT_TIMER::addGold(source, amount, x, y, 0);
+    reportGoldAt(source, amount, cellX(column, row), cellY(column, row));
 }
 
 void reportTime(int source, int amount, int column, int row) {
-    const float x = cellX(column, row), y = cellY(column, row);
-    keep("addTime", source, amount, 0, x, y);
-    level::G_INT_TIMER::addTimeFromField(source, amount, x, y, 0);
+    reportTimeAt(source, amount, cellX(column, row), cellY(column, row));
 }
 
 void reportTaskProgress(int kind, int amount, int index) {

@@ -27,12 +27,15 @@ enum FieldAwardSource : int {
 // Task kinds the field reports.
 enum FieldTaskKind : int {
     TaskTile = 1,
+    TaskGem = 2,
     TaskMonolith = 3,
     TaskChest = 5,
     TaskPhoenix = 6,
     TaskCoin = 7,
     TaskChipColour = 8,
     TaskStone = 9,
+    TaskSpecial = 11,
+    TaskCombo = 12,
 };
 
 struct FieldReport {
@@ -62,6 +65,13 @@ void reportGold(int source, int amount, int column, int row);
 void reportTime(int source, int amount, int column, int row);
 void reportTaskProgress(int kind, int amount, int index);
 void reportMonolithsDone();
+// Reports at a point of the screen rather than a cell (a chest's flight, for
+// one); `source` is the timer panel's award source. The prize text is kept
+// as "showPrizeText".
+void reportScoreAt(int source, int amount, float x, float y);
+void reportGoldAt(int source, int amount, float x, float y);
+void reportTimeAt(int source, int amount, float x, float y);
+void reportPrizeTextAt(int source, int amount, float x, float y);
 bool openTaskOfKind(int kind, int object);
 int openTaskLeft(int kind, int object);
 

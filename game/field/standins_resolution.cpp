@@ -41,37 +41,6 @@ shell::EffectPool& interfaceEffects() {
 int& specialFireCalls() { return g_specialFireCalls; }
 void fireSpecialElements() { ++g_specialFireCalls; }
 
-// A field without a move gets its plain chips recoloured until one exists
-// again, so a level never sits stuck.
-void reshuffleChips() {
-    GameField& f = gameField();
-    f.noMovesState = 0;
-    if (f.chipSkins.count < 1) return;
-    constexpr int kTries = 100;
-    for (int attempt = 0; attempt < kTries; ++attempt) {
-        for (int i = 0; i < kCellCount; ++i) {
-            const FieldCell& c = f.cells[i];
-            FieldElement& e = f.elements[i];
-            // A falling chip keeps its node, or it would never land.
-            if (!c.present || !c.occupied || !e.hasElement || !isChipKind(e.kind) || e.blackShell ||
-                e.moving)
-                continue;
-            e.kind = zest::randomInRange(0, f.chipSkins.count);
-            e.skin = f.chipSkins.skin[e.kind];
-            createElementNode(i / kRows, i % kRows);
-            placeElementNodeAtCell(i / kRows, i % kRows);
-        }
-        f.noMovesState = 0;
-        findHint(HintRecount);
-        if (f.noMovesState == 0) return;
-    }
-    // Too few chips for any chain: no message again until the next chain.
-    f.noMovesState = 0;
-}
-
-void updateAppearance() { gameField().appearanceRunning = false; }
-void playLevelFailedWave() { gameField().levelFailedRunning = false; }
-
 void collectAtBottom(int column, int row) {
     GameField& f = gameField();
     FieldCell& c = f.cell(column, row);
@@ -95,11 +64,6 @@ void destroyMegaMonolith(int, int) {}
 void awardCellPrize(int, int) {}
 void dropCoinsOnField(int, int, int) {}
 void landCoin() { gameField().busy.coinsLanding = false; }
-void fireTrigger(int, int) {}
-void runTriggerActions() { gameField().busy.triggerActionPending = false; }
-void openDoor() { gameField().busy.keyWaitingForDoor = false; }
-void openChest() { gameField().chestOpening = false; }
-void knockComboElement() {}
 bool offerChipToHeroes(int, float, float) { return false; }
 void updateHeroPowers() { gameField().heroPowerActive = false; }
 

@@ -1,15 +1,19 @@
 // STAND-INS: the least a level needs of the services whose owners come
 // later: the special elements, the bottom collection, flights, prizes and
-// the coin rain; the field's waves, triggers, doors and chests, combo
-// elements and the reshuffle; the heroes' part on the field and the panel's
-// aimed power; the interface's effect pool and view mode. They keep what
-// they are given so tests can read it; each goes when its owner lands, and
-// nothing may rely on more than this.
+// the coin rain; the heroes' part on the field and the panel's aimed power;
+// the interface's effect pool and view mode. They keep what they are given
+// so tests can read it; each goes when its owner lands, and nothing may rely
+// on more than this.
 #pragma once
 
+#include "field/combo_elements.h"
+#include "field/doors_and_chests.h"
 #include "field/falling_elements.h"
+#include "field/field_waves.h"
 #include "field/idle_effects.h"
 #include "field/refill.h"
+#include "field/reshuffle.h"
+#include "field/triggers.h"
 #include "level/level_stats.h"
 #include "shell/effect_pool.h"
 
@@ -21,10 +25,6 @@ namespace field {
 // counts its calls.
 void fireSpecialElements();
 int& specialFireCalls();
-
-// The field's waves end at once.
-void updateAppearance();
-void playLevelFailedWave();
 
 // Bottom collection: a gem, stone, medallion piece, chest or key on its
 // column's last cell leaves it as a knocked element does, without an award,
@@ -43,17 +43,6 @@ void awardCellPrize(int column, int row);
 // Coin rain and landing: no coin falls; a landing ends at once.
 void dropCoinsOnField(int x, int y, int count);
 void landCoin();
-
-// Triggers, doors and chests: nothing fires; what runs ends at once.
-void fireTrigger(int column, int row);
-void runTriggerActions();
-void openDoor();
-void openChest();
-
-// Combo elements knock nothing; the reshuffle recolours the plain chips
-// until the field has a move, which ends the no-moves state.
-void knockComboElement();
-void reshuffleChips();
 
 // The heroes take no chip; a running power ends at once.
 bool offerChipToHeroes(int skin, float x, float y);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "field/chain_input.h"
+#include "field/field_waves.h"
 #include "level/level_context.h"
 #include "level/level_flow.h"
 #include "level/standins_panels.h"
@@ -136,7 +137,7 @@ void stepFailure() {
             state.step = 2;
             state.stepTimer.start(kFailureWaveMs);
             levelEndHides(true);
-            startLevelFailedWave();
+            field::startLevelFailedWave();
             break;
         case 2:
             state.failureRunning = false;
@@ -155,7 +156,7 @@ void stepWin() {
             state.step = 1;
             state.stepTimer.start(kWinShowMs);
             effects.add("nt_g_int_level_win");
-            startLevelFailedWave();
+            field::startLevelFailedWave();
             zest::playSound("g_level_win", -1000);
             const int duck =
                 winMusicDuckVolume(shell::gameOptions.soundVolume, shell::gameOptions.musicVolume);
@@ -234,7 +235,7 @@ void startPlay() {
     G_INT_TIMER::startShow();
     G_INT_TASK::show();
     G_INT_HERO::show();
-    startFieldAppearance();
+    field::startFieldAppearance();
     shell::EffectSpec go;
     go.nodeName = "nt_g_int_level_start_go";
     effectPool.add(go);

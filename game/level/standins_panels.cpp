@@ -74,11 +74,4 @@ bool hasQueuedFor(int) { return !queued.empty(); }
 bool isQueued(int id) { return queued.count(id) > 0; }
 }  // namespace LevelTrophies
 
-void startFieldAppearance() {
-    field::GameField& f = field::gameField();
-    for (field::FieldCell& c : f.cells) c.shown = c.present;
-    f.busy.fieldShown = true;
-}
-void startLevelFailedWave() {}
-
 }  // namespace level

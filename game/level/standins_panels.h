@@ -1,10 +1,9 @@
 // ---------------------------------------------------------------------------
 // STAND-INS for the in-level interface panels (menu, view, top, heroes,
-// medallion), the end-of-level prizes and trophies, and the field's opening
-// and closing waves: the least the field, the level flow and the interface
-// controller read of them. The real panels replace this header; the timer
-// panel, the tasks panel, the level statistics and the level's completion
-// are real and included here for callers.
+// medallion) and the end-of-level trophies: the least the field, the level
+// flow and the interface controller read of them. The real panels replace
+// this header; the timer panel, the tasks panel, the level statistics and
+// the level's completion are real and included here for callers.
 // ---------------------------------------------------------------------------
 #pragma once
 
@@ -73,9 +72,5 @@ extern std::set<int> queued;
 bool hasQueuedFor(int context);  // something is queued
 bool isQueued(int id);
 }  // namespace LevelTrophies
-
-// The field's appearance shows it at once; the closing wave does nothing.
-void startFieldAppearance();
-void startLevelFailedWave();
 
 }  // namespace level

@@ -82,6 +82,7 @@ int run(const std::string& dataDir) {
     addWindowImages(jobs);
     addTaskImages(jobs);
     addRefillImages(jobs);
+    addTriggerImages(jobs);
 
     int made = 0, failed = 0;
     for (const Job& job : jobs) {

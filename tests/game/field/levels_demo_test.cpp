@@ -76,7 +76,7 @@ TEST_F(FieldTest, DemoLevelsStart) {
         EXPECT_GT(f.hintIdleTime, 0);
         EXPECT_EQ(level::levelContext.backgroundKey, backgroundKey);
     }
-    EXPECT_EQ(gameField().counters.value[CountMonoliths], 1);  // level_0_basic_04's mega monolith
+    EXPECT_EQ(gameField().counters.value[CountMonoliths], 1);  // level_0_basic_04's monolith
     EXPECT_FALSE(platform->logged("border_color"));
     EXPECT_FALSE(platform->logged("lies off the field"));
     field_testing::leaveLevelByName();

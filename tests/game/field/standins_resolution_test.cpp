@@ -21,9 +21,10 @@ using field_testing::putElement;
 class NoMovesTest : public field_testing::DragTest {};
 
 // A field left without a move shows the no-moves message after the first
-// pause, and after the second has its plain chips recoloured until a move
-// exists (a stone keeps its kind); a puzzle forfeits its turns instead.
-TEST_F(NoMovesTest, AFieldWithoutAMoveShowsTheMessageThenIsRecoloured) {
+// pause, and after the second is reshuffled: each plain chip is replaced by
+// one of a random colour falling in (a stone keeps its kind), and the moves
+// are counted again; a puzzle forfeits its turns instead.
+TEST_F(NoMovesTest, AFieldWithoutAMoveShowsTheMessageThenIsReshuffled) {
     for (const char* mode : {"normal", "puzzle"}) {
         SCOPED_TRACE(mode);
         SetUp();
@@ -53,19 +54,24 @@ TEST_F(NoMovesTest, AFieldWithoutAMoveShowsTheMessageThenIsRecoloured) {
         EXPECT_EQ(f.noMovesState, 2);
         EXPECT_EQ(elementAt(0, 0).kind, 0);
         stepField();  // 208 ms
-        EXPECT_EQ(f.noMovesState, 0);
         if (std::string(mode) == "puzzle") {
+            EXPECT_EQ(f.noMovesState, 0);
             EXPECT_EQ(level::G_INT_TIMER::turnsLeft, 0);
             EXPECT_EQ(elementAt(0, 0).kind, 0);
             continue;
         }
+        // The recount raises the state again only when the new colours
+        // leave no move either.
+        EXPECT_LE(f.noMovesState, 1);
         EXPECT_GE(f.hintCount, 1);
         EXPECT_EQ(elementAt(6, 0).kind, KindStone);
+        EXPECT_FALSE(elementAt(6, 0).moving);
         for (int c = 0; c < 6; ++c)
             for (int r = 0; r < 2; ++r) {
-                EXPECT_TRUE(isChipKind(elementAt(c, r).kind));
+                EXPECT_GE(elementAt(c, r).kind, 0);
+                EXPECT_LT(elementAt(c, r).kind, 3);
                 EXPECT_EQ(elementAt(c, r).skin, elementAt(c, r).kind);
-                EXPECT_TRUE(atCentre(c, r));
+                EXPECT_TRUE(elementAt(c, r).moving);  // falling in
             }
     }
 }
