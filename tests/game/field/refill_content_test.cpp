@@ -9,6 +9,7 @@
 #include "field/field_model.h"
 #include "field/field_render.h"
 #include "field/field_step.h"
+#include "field/field_waves.h"
 #include "field_fixture.h"
 #include "game/shell/field_chains.h"
 #include "level/standins_panels.h"
@@ -100,10 +101,12 @@ TEST_F(RefillContentTest, AKnockedChainOfTheSecondLevelClosesWithFallingElements
     ASSERT_TRUE(content.ok());
     field_testing::TexturesInUse textures;
     ASSERT_TRUE(field_testing::startLevelByName("level_0_basic_02"));
-    level::startFieldAppearance();
+    startFieldAppearance();
+    GameField& f = gameField();
+    for (int n = 0; n < 400 && !f.busy.fieldShown; ++n) stepField();
+    ASSERT_TRUE(f.busy.fieldShown);
     shell::bindKeys();
     field_testing::readyForInput();
-    GameField& f = gameField();
     int present = 0;
     for (int i = 0; i < kCellCount; ++i)
         present += f.cells[i].present && f.cells[i].monolithGrade < 0 ? 1 : 0;
