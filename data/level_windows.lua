@@ -1,5 +1,5 @@
 -- The level screen's plain pictures: the backdrop behind the field and the
--- cards of the level start, level failed and level summary windows (and the
+-- cards of the level start and level failed windows (and the
 -- city map's card). Run by
 -- zest.lua after it made the NODES table. Texture group 100 is loaded at
 -- every level start.
@@ -25,7 +25,6 @@ local function card(name, text, image)
 		children = { name .. "_plate", name .. "_text" } }
 end
 card("a36_level_failed_card", "The level is lost. Click to try again")
-card("a7_level_summary_card", "The level is won. Click to go on")
 
 -- The city map's card stands for its play button. The map shows outside a
 -- level, so its plate uses the same white picture from texture group 0,

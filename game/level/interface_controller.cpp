@@ -9,6 +9,7 @@
 #include "level/level_flow.h"
 #include "level/standins_panels.h"
 #include "level_windows/a36_level_failed.h"
+#include "level_windows/a7_level_summary.h"
 #include "shell/game_config.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
@@ -193,7 +194,7 @@ void stepWin() {
             if (G_MED::active)
                 G_MED::start();
             else
-                shell::A7_LEVEL_SUMMARY::open();
+                level_windows::A7_LEVEL_SUMMARY::open();
             break;
         default:
             break;

@@ -6,6 +6,7 @@
 #include "field/field_model.h"
 #include "level/level_context.h"
 #include "level_windows/a4_ingame.h"
+#include "level_windows/a7_level_summary.h"
 #include "shell/key_bindings.h"
 #include "shell/player_profile.h"
 #include "shell/standins.h"
@@ -61,7 +62,7 @@ void leave() {}
 void addMedallionPart(float, float) { partAdded = true; }
 void start() {
     shell::standInCalls().push_back("G_MED::start");
-    shell::A7_LEVEL_SUMMARY::open();
+    level_windows::A7_LEVEL_SUMMARY::open();
 }
 }  // namespace G_MED
 

@@ -23,29 +23,6 @@ namespace shell {
 namespace {
 void note(const char* name) { standInCalls().push_back(name); }
 
-zest::NodePtr summaryCard;
-zest::TextNodePtr summaryText;
-
-// Opens a level window: its handlers, its card, and the level's pause.
-void openLevelWindow(WindowId id, zest::NodePtr& card, const char* cardNode, WindowHandler update,
-                     WindowHandler frame, WindowHandler render) {
-    registerWindowHandlers(id, update, frame, render);
-    openWindow(id);
-    card = createSceneNode(cardNode);
-    level::levelContext.levelPaused = true;
-}
-
-void closeLevelWindow(const char* name, WindowId id, zest::NodePtr& card) {
-    note(name);
-    closeWindow(id);
-    card.reset();
-}
-
-bool drawCard(const zest::NodePtr& card) {
-    if (card) zest::drawNode(card);
-    return true;
-}
-
 bool clicked() { return !isTransitionRunning() && keyClick.isReleased(); }
 }  // namespace
 
@@ -56,52 +33,6 @@ void TipManager::offerTip(int, int, int, int) {}
 void TipManager::tick(int) {}
 bool isTipWindowOpen() { return false; }
 void unlockHelpPages(const std::string&) { note("unlockHelpPages"); }
-
-void A7_LEVEL_SUMMARY::open() {
-    note("A7_LEVEL_SUMMARY::open");
-    // Without the prize slot machine there is nothing to wait for: the level
-    // counts as completed as soon as its summary shows.
-    level::completeLevel();
-    openLevelWindow(WindowId::A7_LEVEL_SUMMARY, summaryCard, "a7_level_summary_card", update,
-                    nullptr, render);
-    summaryText = getTextNode("a7_level_summary_results");
-    summaryText->setText(resultsText());
-}
-
-void A7_LEVEL_SUMMARY::closeNow() {
-    closeLevelWindow("A7_LEVEL_SUMMARY::closeNow", WindowId::A7_LEVEL_SUMMARY, summaryCard);
-    summaryText.reset();
-}
-
-std::string A7_LEVEL_SUMMARY::resultsText() {
-    const level::G_INT_TIMER::Panel& T = level::G_INT_TIMER::panel;
-    return (boost::format("Score %1%   Gold %2%   People %3%\n"
-                          "Rank %4%: %5% gold   Time left %6% s: %7% gold\n"
-                          "Score prize %8% gold   Chest prize %9% gold") %
-            T.levelScoreTotal % T.collectedGold % level::levelContext.levelMen % T.finalRank %
-            T.rankGold % (T.timeLeft / 1000) % T.bonusTimeGold % T.scorePrizeGold %
-            T.chestPrizeGold)
-        .str();
-}
-
-bool A7_LEVEL_SUMMARY::update() {
-    if (!clicked()) return true;
-    const PlayerProfile& p = playerProfile;
-    TransitionKind way = TransitionKind::LevelToMap;
-    if (level::wallPending)
-        way = TransitionKind::LevelToWall;
-    else if (p.is_game_ending)
-        way = TransitionKind::SummaryToFinalComic;
-    else if (p.chapter == 0 && (p.level_common == 1 || p.level_common == 2))
-        way = TransitionKind::EarlyLevelToMap;
-    requestTransition(way);
-    return true;
-}
-
-bool A7_LEVEL_SUMMARY::render() {
-    drawCard(summaryCard);
-    return drawCard(summaryText);
-}
 
 void A44_GAME_HELP::open() {
     note("A44_GAME_HELP::open");

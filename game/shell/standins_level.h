@@ -20,20 +20,6 @@ void tick(int context);                            // does nothing
 bool isTipWindowOpen();                              // false
 void unlockHelpPages(const std::string& levelName);  // does nothing
 
-// The level summary completes the level and pauses it, and shows the
-// level's results as text; a click asks for its way out: to the hero wall
-// when the completed chapter's wall slot waits, to the final comic at the game's
-// end, the early way back to the map in chapter 0 after its first two
-// levels, else back to the map.
-namespace A7_LEVEL_SUMMARY {
-void open();
-// The level's results as the card shows them.
-std::string resultsText();
-void closeNow();
-bool update();
-bool render();
-}  // namespace A7_LEVEL_SUMMARY
-
 // The game help: opening opens the window, a click closes it.
 namespace A44_GAME_HELP {
 void open();

@@ -3,6 +3,7 @@
 #include "level/level_completion.h"
 #include "level/level_flow.h"
 #include "level_windows/a36_level_failed.h"
+#include "level_windows/a7_level_summary.h"
 #include "level_windows/a4_ingame.h"
 #include "shell/game_config.h"
 #include "shell/player_profile.h"
@@ -68,7 +69,7 @@ void showLoadingBar() {
 
 // A level is left from its summary or its failure window, whichever is open.
 void closeLevelEndWindows() {
-    if (isWindowOpen(WindowId::A7_LEVEL_SUMMARY)) A7_LEVEL_SUMMARY::closeNow();
+    if (isWindowOpen(WindowId::A7_LEVEL_SUMMARY)) level_windows::A7_LEVEL_SUMMARY::closeNow();
     if (isWindowOpen(WindowId::A36_LEVEL_FAILED)) level_windows::A36_LEVEL_FAILED::closeNow();
 }
 
@@ -202,7 +203,7 @@ const TransitionRow kTransitions[] = {
      }},
     {K::SummaryToFinalComic, Curtain::Cloud, kPlain,
      [] {
-         if (isWindowOpen(W::A7_LEVEL_SUMMARY)) A7_LEVEL_SUMMARY::closeNow();
+         if (isWindowOpen(W::A7_LEVEL_SUMMARY)) level_windows::A7_LEVEL_SUMMARY::closeNow();
          level::leaveLevel();
          A23_COMICS::open("final");
      }},
@@ -378,7 +379,7 @@ const TransitionRow kTransitions[] = {
      }},
     {K::LevelToWall, Curtain::LoadingCloud, kPlain,
      [] {
-         A7_LEVEL_SUMMARY::closeNow();
+         level_windows::A7_LEVEL_SUMMARY::closeNow();
          level::leaveLevel();
          A21_WALL::open(level::chapterCompleted);
          WallOrigin = 2;

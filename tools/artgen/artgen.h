@@ -30,6 +30,7 @@ void addWindowImages(std::vector<Job>& jobs);
 void addTaskImages(std::vector<Job>& jobs);
 void addRefillImages(std::vector<Job>& jobs);
 void addTriggerImages(std::vector<Job>& jobs);
+void addSummaryImages(std::vector<Job>& jobs);
 
 // Writes bytes to a file through a temporary one and a rename.
 bool writeFileAtomically(const std::string& path, const std::string& bytes);

@@ -83,6 +83,7 @@ int run(const std::string& dataDir) {
     addTaskImages(jobs);
     addRefillImages(jobs);
     addTriggerImages(jobs);
+    addSummaryImages(jobs);
 
     int made = 0, failed = 0;
     for (const Job& job : jobs) {

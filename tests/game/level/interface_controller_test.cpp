@@ -127,9 +127,9 @@ TEST_F(InterfaceControllerTest, AWonLevelPaysChecksTrophiesAndEndsInItsFinale) {
     std::vector<std::string> bonus = common;
     bonus.insert(bonus.end(), {"8", "9", "10"});
     const Case cases[] = {
-        {"normal", false, common, "A7_LEVEL_SUMMARY::open"},
-        {"puzzle", false, common, "A7_LEVEL_SUMMARY::open"},
-        {"bonus", false, bonus, "A7_LEVEL_SUMMARY::open"},
+        {"normal", false, common, nullptr},
+        {"puzzle", false, common, nullptr},
+        {"bonus", false, bonus, nullptr},
         {"med", true, {}, "G_MED::start"},
     };
     for (const Case& c : cases) {
@@ -146,7 +146,12 @@ TEST_F(InterfaceControllerTest, AWonLevelPaysChecksTrophiesAndEndsInItsFinale) {
         EXPECT_FALSE(levelContext.levelRunning);
         framesWithTimer(60);
         EXPECT_EQ(GI::state.step, 5);
-        EXPECT_EQ(calls(c.finale), 1);
+        // Every finale ends in the summary; medallion levels pass through
+        // the medallion panel's own.
+        if (c.finale) {
+            EXPECT_EQ(calls(c.finale), 1);
+        }
+        EXPECT_TRUE(shell::isWindowOpen(shell::WindowId::A7_LEVEL_SUMMARY));
         EXPECT_EQ(trophyChecks(), c.trophies);
         EXPECT_EQ(shell::playerProfile.score, 140);
         // The third score factor times the level's score total.
@@ -179,7 +184,7 @@ TEST_F(InterfaceControllerTest, TheBonusTrophiesAwardOnlyTheBestOfTheirThree) {
             if (id == "8" || id == "9" || id == "10") bonus.push_back(id);
         EXPECT_EQ(bonus, c.bonusChecks);
         // A queued trophy holds the finale until the book has shown it.
-        EXPECT_EQ(calls("A7_LEVEL_SUMMARY::open"), c.queued.empty() ? 1 : 0);
+        EXPECT_EQ(shell::isWindowOpen(shell::WindowId::A7_LEVEL_SUMMARY), c.queued.empty());
         LevelTrophies::queued.clear();
         shell::clearWindowTable();
     }

@@ -12,6 +12,7 @@
 #include "level/level_context.h"
 #include "level/standins_panels.h"
 #include "level_windows/a35_level_start.h"
+#include "level_windows/a7_level_summary.h"
 #include "shell/content_errors.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
@@ -355,7 +356,7 @@ TEST_F(LevelFlowTest, ClosingTheStartCardBeginsPlayAfterTheStartPhase) {
     EXPECT_TRUE(levelContext.levelRunning);
 }
 
-TEST_F(LevelFlowTest, TheSummaryLeadsOnByClick) {
+TEST_F(LevelFlowTest, TheSummaryLeadsOnByItsOkButton) {
     using K = shell::TransitionKind;
     struct Case {
         const char* what;
@@ -378,7 +379,8 @@ TEST_F(LevelFlowTest, TheSummaryLeadsOnByClick) {
         shell::resetTransition();
         levelContext.levelPaused = false;
         levelContext.progressSaved = true;
-        shell::A7_LEVEL_SUMMARY::open();
+        namespace summary = level_windows::A7_LEVEL_SUMMARY;
+        summary::open();
         EXPECT_TRUE(levelContext.levelPaused);
         // The position as the summary's completion of the level left it.
         wallPending = c.wallWaits;
@@ -388,11 +390,15 @@ TEST_F(LevelFlowTest, TheSummaryLeadsOnByClick) {
         // A won level is completed when its summary shows, so leaving it
         // rolls nothing back.
         EXPECT_FALSE(levelContext.progressSaved);
-        click();
-        shell::A7_LEVEL_SUMMARY::update();
+        // The first press of ok only shows every row; the next leads on.
+        summary::frame();
+        summary::leave();
+        EXPECT_FALSE(shell::isTransitionRunning());
+        summary::update();
+        summary::leave();
         ASSERT_TRUE(shell::isTransitionRunning());
         EXPECT_EQ(shell::sceneTransition().kind, c.way);
-        shell::A7_LEVEL_SUMMARY::closeNow();
+        summary::closeNow();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "shell/content_folder.h"
 #include "shell/player_profile.h"
 #include "shell/transitions.h"
+#include "summary_click.h"
 
 namespace shell {
 namespace {
@@ -22,6 +23,7 @@ using game_run_testing::kOnePlayer;
 // A run from the shipped content with one player, driven by clicks.
 class LevelEndRun : public game_run_testing::LevelRunTest {
 protected:
+    game_run_testing::SummaryOkClick summaryClick;
     std::string prepare() {
         EXPECT_FALSE(enterContentFolder().empty());
         writeUserFile("profile_list.lua", kOnePlayer);
@@ -43,8 +45,8 @@ TEST_F(LevelEndRun, AWonLevelLeadsByTheMapIntoTheNextLevel) {
                         ++step;
                     }
                     break;
-                case 3:  // the summary: a click leads on to the map
-                    if (clickWhen(p, settled(WindowId::A7_LEVEL_SUMMARY))) ++step;
+                case 3:  // the summary: its ok button leads on to the map
+                    if (summaryClick.step(p)) ++step;
                     break;
                 case 4:  // the map, the level left behind; the campaign moved on
                     if (!pressed && !settled(WindowId::A3_MAP)) break;

@@ -22,6 +22,7 @@
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/transitions.h"
+#include "summary_click.h"
 
 namespace shell {
 namespace {
@@ -57,6 +58,7 @@ protected:
 
     game_run_testing::ChainDrag drag;
     int chainsDragged = 0;
+    game_run_testing::SummaryOkClick summaryClick;
     int framesWithoutChain = 0;
 };
 
@@ -110,7 +112,7 @@ TEST_F(TasksRun, AFreshPlayerWinsTheFirstLevelByItsTaskAndGoesOnToTheNext) {
                     ++step;
                     break;
                 case 6:
-                    if (clickWhen(p, true)) ++step;
+                    if (summaryClick.step(p)) ++step;
                     break;
                 case 7:  // the map; its click enters the next level
                     if (clickWhen(p, settled(WindowId::A3_MAP))) ++step;
