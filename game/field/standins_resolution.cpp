@@ -22,16 +22,7 @@ namespace field {
 namespace {
 ChainRecords g_records;
 bool g_viewHidden = false;
-HeroPanelCalls g_heroPanel;
 }  // namespace
-
-HeroPanelCalls& heroPanelCalls() { return g_heroPanel; }
-void fireTargetedHero() { ++g_heroPanel.fired; }
-void notifyBusyHero(float x, float y) {
-    ++g_heroPanel.notified;
-    g_heroPanel.x = x;
-    g_heroPanel.y = y;
-}
 
 shell::EffectPool& interfaceEffects() {
     static shell::EffectPool pool;
@@ -341,8 +332,6 @@ void runTriggerActions() { gameField().busy.triggerActionPending = false; }
 void openDoor() { gameField().busy.keyWaitingForDoor = false; }
 void openChest() { gameField().chestOpening = false; }
 void knockComboElement() {}
-bool offerChipToHeroes(int, float, float) { return false; }
-void updateHeroPowers() { gameField().heroPowerActive = false; }
 void refillWhenEffectsDone() { gameField().busy.doorWaitingForRefill = false; }
 void updateBlinkTimers() {}
 void flashTipTiles() {}

@@ -8,6 +8,7 @@
 // on more than this.
 #pragma once
 
+#include "field/standins_hero_powers.h"
 #include "shell/effect_pool.h"
 
 namespace field {
@@ -50,10 +51,6 @@ void openChest();
 void knockComboElement();
 void reshuffleChips();
 
-// The heroes take no chip; a running power ends at once.
-bool offerChipToHeroes(int skin, float x, float y);
-void updateHeroPowers();
-
 // The refill after effects, the idle blinks and the tip tiles.
 void refillWhenEffectsDone();
 void updateBlinkTimers();
@@ -83,16 +80,6 @@ void countChain();
 void recordChainLength(int length);
 void recordCombo(int combo);
 void recordChainBombs(int bombs);
-
-// The heroes panel: the aimed power fires; the fireball's target point.
-struct HeroPanelCalls {
-    int fired = 0;
-    int notified = 0;
-    float x = 0, y = 0;
-};
-HeroPanelCalls& heroPanelCalls();
-void fireTargetedHero();
-void notifyBusyHero(float x, float y);
 
 // The in-level interface's effect pool.
 shell::EffectPool& interfaceEffects();
