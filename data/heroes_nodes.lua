@@ -34,45 +34,56 @@ local heroes = {
 	{ "odysseus", { 255, 80, 200, 120 } }, { "aphrodite", { 255, 250, 130, 190 } },
 }
 local grey = { 255, 120, 120, 130 }
+-- The slot is drawn at three quarters of its pictures' size, to fit beside
+-- the field.
+local S = 0.75
+-- A tinted picture under a holder at (x, y): effects set the holder's
+-- colour, and the picture keeps its tint under it.
+local function tinted(name, image, x, y, scale, colour, extra)
+	NODES[name .. "_img"] = { type = 1, image = image, node_data = nd(0, 0, scale * S, colour) }
+	local n = { type = 0, node_data = nd(x * S, y * S), children = { name .. "_img" } }
+	for k, v in pairs(extra or {}) do n[k] = v end
+	NODES[name] = n
+end
 NODES.empty = NODES.empty or { type = 0, node_data = nd(0, 0) }
-NODES.g_hero_back = { type = 1, image = "g_hero_disc", node_data = nd(0, 0, 1.05, { 255, 40, 36, 50 }) }
-NODES.g_hero_but_cover = { type = 1, image = "g_hero_disc", node_data = nd(0, 0, 0.9, { 110, 255, 255, 255 }) }
-NODES.g_hero_ring = { type = 1, image = "g_hero_ring", node_data = nd(0, 0) }
+tinted("g_hero_back", "g_hero_disc", 0, 0, 1.05, { 255, 40, 36, 50 })
+tinted("g_hero_but_cover", "g_hero_disc", 0, 0, 0.9, { 110, 255, 255, 255 })
+NODES.g_hero_ring = { type = 1, image = "g_hero_ring", node_data = nd(0, 0, S) }
+for r = 1, 3 do
+	for k = 1, 10 do
+		NODES["g_hero_fill_" .. r .. "_" .. k].node_data = nd(0, 0, S)
+	end
+end
 for index, h in ipairs(heroes) do
 	local name, colour = h[1], h[2]
 	picture("g_hero_face_" .. name, "face_" .. name, 109 + index)
-	NODES["g_hero_" .. name .. "_but_passive"] = { type = 1, image = "g_hero_disc",
-		node_data = nd(0, 0, 0.9, grey) }
-	NODES["g_hero_" .. name .. "_but_active"] = { type = 1, image = "g_hero_disc",
-		node_data = nd(0, 0, 0.9, colour) }
-	NODES["g_hero_" .. name .. "_but_down"] = { type = 1, image = "g_hero_disc",
-		node_data = nd(0, 0, 0.9, { 120, 0, 0, 0 }) }
+	tinted("g_hero_" .. name .. "_but_passive", "g_hero_disc", 0, 0, 0.9, grey)
+	tinted("g_hero_" .. name .. "_but_active", "g_hero_disc", 0, 0, 0.9, colour)
+	tinted("g_hero_" .. name .. "_but_down", "g_hero_disc", 0, 0, 0.9, { 120, 0, 0, 0 })
 	NODES["g_hero_" .. name .. "_face"] = { type = 1, image = "g_hero_face_" .. name,
-		node_data = nd(0, 0) }
-	NODES["g_int_hero_flychip_" .. name] = { type = 1, image = "g_hero_disc",
-		node_data = nd(0, 0, 0.3, colour) }
+		node_data = nd(0, 0, S) }
+	tinted("g_int_hero_flychip_" .. name, "g_hero_disc", 0, 0, 0.3, colour)
 end
 
 -- The rank spots under the button, and their reminders and fire spots.
 local spotPos = { { -30, 40 }, { 0, 50 }, { 30, 40 } }
 for r = 1, 3 do
 	local x, y = spotPos[r][1], spotPos[r][2]
-	NODES["g_hero_spot_passive_" .. r] = { type = 1, image = "g_hero_spot", node_data = nd(x, y, 0.8, grey) }
-	NODES["g_hero_spot_active_" .. r] = { type = 1, image = "g_hero_spot",
-		node_data = nd(x, y, 0.8, { 255, 255, 220, 80 }) }
-	NODES["g_hero_spot_reminder_" .. r] = { type = 1, image = "g_hero_spot", fx = "g_hero_spot_reminder",
-		die_with_fx_stop = true, node_data = nd(x, y, 0.8, { 255, 255, 240, 160 }) }
-	NODES["g_hero_spot_fire_" .. r] = { type = 1, image = "g_hero_burst", fx = "g_hero_spot_fire",
-		die_with_fx_stop = true, node_data = nd(x, y, 0.5, { 255, 255, 200, 90 }) }
+	tinted("g_hero_spot_passive_" .. r, "g_hero_spot", x, y, 0.8, grey)
+	tinted("g_hero_spot_active_" .. r, "g_hero_spot", x, y, 0.8, { 255, 255, 220, 80 })
+	tinted("g_hero_spot_reminder_" .. r, "g_hero_spot", x, y, 0.8, { 255, 255, 240, 160 },
+		{ fx = "g_hero_spot_reminder", die_with_fx_stop = true })
+	tinted("g_hero_spot_fire_" .. r, "g_hero_burst", x, y, 0.5, { 255, 255, 200, 90 },
+		{ fx = "g_hero_spot_fire", die_with_fx_stop = true })
 end
-NODES.g_hero_rank_1_fx = { type = 1, image = "g_hero_burst", fx = "g_hero_rank_fx",
-	die_with_fx_stop = true, node_data = nd(0, 0, 1, { 255, 255, 240, 150 }) }
-NODES.g_hero_rank_23_fx = { type = 1, image = "g_hero_burst", fx = "g_hero_rank_fx",
-	die_with_fx_stop = true, node_data = nd(0, 0, 1.3, { 255, 255, 210, 90 }) }
-NODES.g_hero_rank_full_anim = { type = 1, image = "g_hero_ring", fx = "g_hero_rank_full_anim",
-	die_with_fx_stop = true, node_data = nd(0, 0, 1, { 255, 255, 230, 120 }) }
-NODES.g_hero_rank_done = { type = 1, image = "g_hero_burst", fx = "g_hero_rank_done",
-	die_with_fx_stop = true, node_data = nd(0, 0, 1.6, { 255, 255, 255, 200 }) }
+tinted("g_hero_rank_1_fx", "g_hero_burst", 0, 0, 1, { 255, 255, 240, 150 },
+	{ fx = "g_hero_rank_fx", die_with_fx_stop = true })
+tinted("g_hero_rank_23_fx", "g_hero_burst", 0, 0, 1.3, { 255, 255, 210, 90 },
+	{ fx = "g_hero_rank_fx", die_with_fx_stop = true })
+tinted("g_hero_rank_full_anim", "g_hero_ring", 0, 0, 1, { 255, 255, 230, 120 },
+	{ fx = "g_hero_rank_full_anim", die_with_fx_stop = true })
+tinted("g_hero_rank_done", "g_hero_burst", 0, 0, 1.6, { 255, 255, 255, 200 },
+	{ fx = "g_hero_rank_done", die_with_fx_stop = true })
 
 local function curve(life, from, to)
 	return { type = 1, param = 0, data = { 0, from, from, life, to, to } }
@@ -130,24 +141,20 @@ end
 
 -- The popups' texts (the items are in shared\covernode_heroes.lua).
 local about = {
-	zeus = "Zeus swaps chips around the field",
-	prometheus = "Prometheus throws fire where you aim",
-	athena = "Athena strikes chips across the field",
-	poseidon = "Poseidon breaks the stones",
-	cyclop = "The cyclop smashes monoliths and locks",
-	heracles = "Heracles knocks out the cells you aim at",
-	odysseus = "Odysseus adds time to the clock",
-	aphrodite = "Aphrodite showers coins on the field",
+	zeus = "Zeus swaps chips", prometheus = "Prometheus throws fire",
+	athena = "Athena strikes chips", poseidon = "Poseidon breaks stones",
+	cyclop = "Cyclop smashes monoliths", heracles = "Heracles knocks cells out",
+	odysseus = "Odysseus adds time", aphrodite = "Aphrodite rains coins",
 }
 for _, h in ipairs(heroes) do
 	local name = h[1]
 	local lines = {
-		_cover_0 = about[name] .. ". Knock chips of his colour to charge him",
-		_cover_1 = about[name] .. ". Ready at strength 1: click to call",
-		_cover_2 = about[name] .. ". Ready at strength 2: click to call",
-		_cover_3 = about[name] .. ". Fully charged: click to call",
-		_click = "Not charged yet: knock chips of this colour",
-		_click_notarget = "Nothing on the field for this power",
+		_cover_0 = about[name] .. ": knock his colour",
+		_cover_1 = about[name] .. ": strength 1",
+		_cover_2 = about[name] .. ": strength 2",
+		_cover_3 = about[name] .. ": full strength",
+		_click = "Not charged yet",
+		_click_notarget = "Nothing here to act on",
 	}
 	for suffix, text in pairs(lines) do
 		NODES["g_heroes_popup_" .. name .. suffix] = { type = 4, font = "plain20", h_al = 0, v_al = 1,

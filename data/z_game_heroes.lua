@@ -18,7 +18,7 @@ levels_hero["level_extra_bonus_chapter0_01"] = {}
 -- The slots' places: shown at the left of the field, hidden off screen.
 for slot = 1, 3 do
     local y = 250 + (slot - 1) * 120
-    g_interface["pos_show_hero_slot_" .. slot] = { 54, y }
+    g_interface["pos_show_hero_slot_" .. slot] = { 40, y }
     g_interface["pos_hide_hero_slot_" .. slot] = { -60, y }
 end
 
@@ -52,6 +52,6 @@ g_heroes.heracles = hero(5, 8, { 4, 5, 6 }, { is_ready = true,
     fire_dpos = { 0, -60 } })
 -- Odysseus acts on the clock: fire_num is the time he adds by level (ms).
 g_heroes.odysseus = hero(6, 0, { 3, 4, 5 }, { fire_num = { 10000, 20000, 30000 },
-    pos_start = { 54, 250 } })
+    pos_start = { 40, 250 } })
 g_heroes.aphrodite = hero(7, 5, { 4, 5, 6 }, { fire_num = { 3, 5, 8 },
     fire_timeout = { 200, 600 } })

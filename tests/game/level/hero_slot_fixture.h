@@ -24,11 +24,11 @@ namespace H = G_INT_HERO;
 namespace T = G_INT_TIMER;
 namespace GI = G_INTERFACE;
 
-// Slot 1 stands at (54, 250), slot 2 at (54, 370), slot 3 at (54, 490).
+// Slot 1 stands at (40, 250), slot 2 at (40, 370), slot 3 at (40, 490).
 inline const char* const kHeroes = R"(
 for s = 1, 3 do
     local y = 250 + (s - 1) * 120
-    g_interface['pos_show_hero_slot_' .. s] = { 54, y }
+    g_interface['pos_show_hero_slot_' .. s] = { 40, y }
     g_interface['pos_hide_hero_slot_' .. s] = { -60, y }
 end
 g_heroes.remind_start_after_power = 300
@@ -108,9 +108,9 @@ protected:
     // A left click on slot `i`: hover, press, release.
     void clickSlot(int i = 0) {
         const float y = 250.0f + 120.0f * static_cast<float>(i);
-        mouse(54, y, false);
-        mouse(54, y, true);
-        mouse(54, y, false);
+        mouse(40, y, false);
+        mouse(40, y, true);
+        mouse(40, y, false);
     }
     void awayFromSlots() { mouse(600, 600, false); }
 

@@ -29,7 +29,7 @@ TEST_F(HeroSlotLoadTest, ASlotTakesItsHerosTuningPlaceAndRankZeroPopup) {
     EXPECT_EQ(s.readyCursor, "cursor_heracles");
     EXPECT_EQ(s.fireTime, 1000);
     EXPECT_EQ(s.areaName, "hero_slot_1");
-    EXPECT_EQ(s.showPos.x, 54);
+    EXPECT_EQ(s.showPos.x, 40);
     EXPECT_EQ(s.hidePos.x, -60);
     EXPECT_EQ(enabledPopup("heracles"), "heracles_cover_0");
     // Fills exist for the charges of each rank only, and none is shown.
@@ -227,7 +227,7 @@ TEST_F(HeroSlotClickTest, ARankZeroClickOnlyShowsTheClickPopupUntilHoveredAgain)
     EXPECT_EQ(T::panel.timeFlights[0].busy, false);
     awayFromSlots();
     EXPECT_EQ(enabledPopup("odysseus"), "odysseus_click");
-    mouse(54, 250, false);
+    mouse(40, 250, false);
     EXPECT_EQ(enabledPopup("odysseus"), "odysseus_cover_0");
     EXPECT_EQ(s.rank, 0);
 }
@@ -317,8 +317,8 @@ TEST_F(HeroSlotClickTest, ALeftClickOnTheSlotCancelsTheAimAndAPickedTargetFires)
     knock(3, 1);
     clickSlot();
     ASSERT_TRUE(s.targeting);
-    mouse(54, 250, true);
-    mouse(54, 250, false);
+    mouse(40, 250, true);
+    mouse(40, 250, false);
     EXPECT_FALSE(s.targeting);
     EXPECT_FALSE(s.firing);
     // Aimed again; this time the field reports the target.

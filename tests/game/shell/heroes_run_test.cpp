@@ -62,7 +62,7 @@ TEST_F(HeroesRun, ChipsChargeOdysseusAndHisClickAddsTimeToTheTube) {
                     if (drag.running()) {
                         drag.step(p);
                     } else if (odysseus.rank >= 1) {
-                        p.injectMouse(54, 250);
+                        p.injectMouse(40, 250);
                         ++step;
                     } else {
                         playChains(p);
@@ -73,8 +73,11 @@ TEST_F(HeroesRun, ChipsChargeOdysseusAndHisClickAddsTimeToTheTube) {
                     p.injectKey(kLeftButton, step == 4);
                     ++step;
                     break;
-                case 6:
-                    EXPECT_TRUE(odysseus.firing);
+                case 6:  // he fires, unless a task completion held the click back
+                    if (!odysseus.firing) {
+                        step = 3;
+                        break;
+                    }
                     EXPECT_EQ(level::G_INT_TASK::panel.counters.hero[HeroOdysseus], 1);
                     EXPECT_TRUE(T::panel.flightsBusy);
                     finishWhen(true);
