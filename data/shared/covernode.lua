@@ -45,3 +45,4 @@ managers = {
 	g_interface_puzzle = {},
 }
 dofile((package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "covernode_tasks.lua")
+dofile((package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "covernode_heroes.lua")

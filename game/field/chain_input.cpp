@@ -13,6 +13,7 @@
 #include "field/monolith_hits.h"
 #include "field/standins_resolution.h"
 #include "field/tile_break_layers.h"
+#include "level/heroes_panel.h"
 #include "level/level_context.h"
 #include "level/level_stats.h"
 #include "shell/game_config.h"
@@ -568,7 +569,7 @@ void launchFireball() {
         f.fireballTargetY = static_cast<float>(f.cells[i].y);
         break;
     }
-    notifyBusyHero(f.fireballTargetX, f.fireballTargetY);
+    level::G_INT_HERO::notifyBusyHero(f.fireballTargetX, f.fireballTargetY);
     const float startX = f.fireballTargetX + static_cast<float>(fireballStartValue(1));
     // The second value is a screen height of its own, not an offset.
     const float startY = static_cast<float>(fireballStartValue(2));
@@ -596,7 +597,7 @@ void fireAimedHero() {
     if (armed == 0) return;
     f.heroFired = 1;
     f.heraclesPreviewShown = false;
-    fireTargetedHero();
+    level::G_INT_HERO::fireTargetedHero();
     if (f.heroCode == kHeroPrometheus) launchFireball();
 }
 

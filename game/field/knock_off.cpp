@@ -9,6 +9,7 @@
 #include "field/field_reports.h"
 #include "field/monolith_hits.h"
 #include "field/standins_resolution.h"
+#include "level/heroes_panel.h"
 #include "level/level_context.h"
 #include "shell/game_config.h"
 #include "shell/player_profile.h"
@@ -109,7 +110,7 @@ void knockOccupied(int column, int row, int slot) {
 
     if (isChipKind(kind) && !e.blackShell && !locked) {
         const float x = static_cast<float>(c.x), y = static_cast<float>(c.y);
-        if (!offerChipToHeroes(e.skin, x, y)) knockElement(column, row, 0, -1);
+        if (!level::G_INT_HERO::offerChipToHeroes(e.skin, x, y)) knockElement(column, row, 0, -1);
         c.scatter = false;
         reportTaskProgress(TaskChipColour, 1, e.skin);
     }

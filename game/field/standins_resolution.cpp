@@ -22,16 +22,7 @@ namespace field {
 namespace {
 int g_specialFireCalls = 0;
 bool g_viewHidden = false;
-HeroPanelCalls g_heroPanel;
 }  // namespace
-
-HeroPanelCalls& heroPanelCalls() { return g_heroPanel; }
-void fireTargetedHero() { ++g_heroPanel.fired; }
-void notifyBusyHero(float x, float y) {
-    ++g_heroPanel.notified;
-    g_heroPanel.x = x;
-    g_heroPanel.y = y;
-}
 
 shell::EffectPool& interfaceEffects() {
     static shell::EffectPool pool;
@@ -64,8 +55,6 @@ void destroyMegaMonolith(int, int) {}
 void awardCellPrize(int, int) {}
 void dropCoinsOnField(int, int, int) {}
 void landCoin() { gameField().busy.coinsLanding = false; }
-bool offerChipToHeroes(int, float, float) { return false; }
-void updateHeroPowers() { gameField().heroPowerActive = false; }
 
 bool& interfaceViewHidden() { return g_viewHidden; }
 

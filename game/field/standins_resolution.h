@@ -1,7 +1,6 @@
 // STAND-INS: the least a level needs of the services whose owners come
 // later: the special elements, the bottom collection, flights, prizes and
-// the coin rain; the heroes' part on the field and the panel's aimed power;
-// the interface's effect pool and view mode. They keep what they are given
+// the coin rain; the interface's effect pool and view mode. They keep what they are given
 // so tests can read it; each goes when its owner lands, and nothing may rely
 // on more than this.
 #pragma once
@@ -13,6 +12,7 @@
 #include "field/idle_effects.h"
 #include "field/refill.h"
 #include "field/reshuffle.h"
+#include "field/standins_hero_powers.h"
 #include "field/triggers.h"
 #include "level/level_stats.h"
 #include "shell/effect_pool.h"
@@ -43,22 +43,6 @@ void awardCellPrize(int column, int row);
 // Coin rain and landing: no coin falls; a landing ends at once.
 void dropCoinsOnField(int x, int y, int count);
 void landCoin();
-
-// The heroes take no chip; a running power ends at once.
-bool offerChipToHeroes(int skin, float x, float y);
-void updateHeroPowers();
-
-// ---- level flow and interface ----------------------------------------------------
-
-// The heroes panel: the aimed power fires; the fireball's target point.
-struct HeroPanelCalls {
-    int fired = 0;
-    int notified = 0;
-    float x = 0, y = 0;
-};
-HeroPanelCalls& heroPanelCalls();
-void fireTargetedHero();
-void notifyBusyHero(float x, float y);
 
 // The in-level interface's effect pool.
 shell::EffectPool& interfaceEffects();

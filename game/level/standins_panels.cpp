@@ -41,14 +41,6 @@ namespace G_INT_UP {
 LEVEL_STANDIN_PANEL_PASSES_IMPL
 }
 
-namespace G_INT_HERO {
-LEVEL_STANDIN_PANEL_PASSES_IMPL
-shell::CoverNodeManager covers;
-void freeTextures() {}
-bool isHeroBusy() { return false; }
-bool isHeroChipFlying() { return false; }
-}  // namespace G_INT_HERO
-
 namespace G_MED {
 bool active = false;
 bool hasMedallion = false;

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "level/heroes_panel.h"
 #include "level/level_completion.h"
 #include "level/level_stats.h"
 #include "level/task_panel.h"
@@ -38,14 +39,6 @@ extern bool interfaceHidden;  // false
 namespace G_INT_UP {
 LEVEL_STANDIN_PANEL_PASSES
 }
-
-namespace G_INT_HERO {
-LEVEL_STANDIN_PANEL_PASSES
-extern shell::CoverNodeManager covers;  // empty
-void freeTextures();                    // does nothing
-bool isHeroBusy();                      // false
-bool isHeroChipFlying();                // false
-}  // namespace G_INT_HERO
 
 namespace G_MED {
 extern bool active;                // the panel is shown in this level

@@ -84,6 +84,7 @@ int run(const std::string& dataDir) {
     addRefillImages(jobs);
     addTriggerImages(jobs);
     addSummaryImages(jobs);
+    addHeroImages(jobs);
 
     int made = 0, failed = 0;
     for (const Job& job : jobs) {

@@ -14,6 +14,7 @@
 #include "field/hint_search.h"
 #include "field/standins_resolution.h"
 #include "field_fixture.h"
+#include "game/level/hero_slot_testing.h"
 #include "level/level_context.h"
 #include "level/level_stats.h"
 #include "shell/game_config.h"
@@ -92,7 +93,7 @@ protected:
         f.resolutionPhase = 3;
     }
     // The power of hero `code` waits for its target: no preview yet, shots
-    // 10 to 20 ms apart worth 7 each.
+    // 10 to 20 ms apart worth 7 each; the hero's slot waits with it.
     void openHeroAim(int code) {
         field::GameField& f = gameField();
         for (auto& c : f.cells) c.waveStep = -1;
@@ -102,8 +103,11 @@ protected:
         f.heroShotDelayLow = 10;
         f.heroShotDelayHigh = 20;
         f.heroShotValue = 7;
-        field::heroPanelCalls() = field::HeroPanelCalls();
+        aimingHero = shell::heroNameFromIndex(shell::heroIndexOfCode(code));
+        level::hero_testing::heroWaitsForTarget(aimingHero);
     }
+    std::string aimingHero;
+    int heroFired() const { return level::hero_testing::timesFired(aimingHero); }
     int cellsInChain() {
         int n = 0;
         for (const auto& c : gameField().cells) n += c.inChain ? 1 : 0;
@@ -444,7 +448,7 @@ TEST_F(HeraclesAimTest, PreviewHidesWhileHeldAndReleaseOverAChipFires) {
     EXPECT_EQ(aimed(), 0);
     letGo();
     EXPECT_EQ(gameField().heroFired, 1);
-    EXPECT_EQ(field::heroPanelCalls().fired, 1);
+    EXPECT_EQ(heroFired(), 1);
     EXPECT_EQ(elementAt(2, 2).heroShot[2], 7);
     EXPECT_GE(elementAt(2, 2).heroShot[1], 10);
     EXPECT_FALSE(cellAt(0, 0).inChain);
@@ -455,7 +459,7 @@ TEST_F(HeraclesAimTest, ReleaseOverAStoneArmsNothing) {
     letGo();
     EXPECT_EQ(aimed(), 0);
     EXPECT_EQ(gameField().heroFired, 0);
-    EXPECT_EQ(field::heroPanelCalls().fired, 0);
+    EXPECT_EQ(heroFired(), 0);
     EXPECT_EQ(elementAt(2, 3).heroShot[2], 0);
 }
 
@@ -649,8 +653,7 @@ TEST_F(PrometheusAimTest, NoFireTargetUnderTheMouseClearsThePreviewAndArmsNothin
         field::GameField& f = gameField();
         EXPECT_EQ(f.heroFired, 0);
         EXPECT_TRUE(armed().empty());
-        EXPECT_EQ(field::heroPanelCalls().fired, 0);
-        EXPECT_EQ(field::heroPanelCalls().notified, 0);
+        EXPECT_EQ(heroFired(), 0);
         EXPECT_EQ(field::interfaceEffects().usedCount(), 0);
         // The aim stays open.
         clickAt(4, 4, -10);
@@ -674,13 +677,10 @@ TEST_F(PrometheusAimTest, ReleaseArmsThePreviewFiresOnceAndLaunchesTheFireball) 
     EXPECT_EQ(elementAt(4, 5).heroValue, 5);
     EXPECT_EQ(f.heroFired, 1);
     EXPECT_FALSE(f.heraclesPreviewShown);
-    EXPECT_EQ(field::heroPanelCalls().fired, 1);
+    EXPECT_EQ(heroFired(), 1);
 
     const float x = static_cast<float>(cellAt(4, 4).x);
     const float y = static_cast<float>(cellAt(4, 4).y);
-    EXPECT_EQ(field::heroPanelCalls().notified, 1);
-    EXPECT_EQ(field::heroPanelCalls().x, x);
-    EXPECT_EQ(field::heroPanelCalls().y, y);
     EXPECT_EQ(f.fireballTargetX, x);
     EXPECT_EQ(f.fireballTargetY, y);
     EXPECT_FALSE(f.fireballArrived);
@@ -701,7 +701,7 @@ TEST_F(PrometheusAimTest, ReleaseArmsThePreviewFiresOnceAndLaunchesTheFireball) 
     holdOn(2, 2);
     holdOn(2, 3);
     letGo();
-    EXPECT_EQ(field::heroPanelCalls().fired, 1);
+    EXPECT_EQ(heroFired(), 1);
     EXPECT_EQ(field::interfaceEffects().usedCount(), 1);
     EXPECT_EQ(cellsInChain(), 0);
 }
@@ -728,6 +728,7 @@ TEST_F(PrometheusAimTest, ReleaseOutsideTheGridKeepsTheTargetPointFromBefore) {
     // cell whose element has gone) is still armed by a release far off the
     // field, so the fireball has no grid position under the mouse.
     f.heroFired = 0;
+    level::G_INT_HERO::panel.slots[0].targeting = true;
     for (auto& e : f.elements) e.heraclesMark = false;
     elementAt(6, 6).hasElement = false;
     elementAt(6, 6).heraclesMark = true;
@@ -737,11 +738,9 @@ TEST_F(PrometheusAimTest, ReleaseOutsideTheGridKeepsTheTargetPointFromBefore) {
     frame();
     letGo();
     EXPECT_EQ(f.heroFired, 1);
-    EXPECT_EQ(field::heroPanelCalls().fired, 2);
+    EXPECT_EQ(heroFired(), 2);
     EXPECT_EQ(f.fireballTargetX, x);
     EXPECT_EQ(f.fireballTargetY, y);
-    EXPECT_EQ(field::heroPanelCalls().x, x);
-    EXPECT_EQ(field::heroPanelCalls().y, y);
     zest::FxPtr fx = fireballFx();
     ASSERT_TRUE(fx);
     EXPECT_EQ(fx->endX(), x);

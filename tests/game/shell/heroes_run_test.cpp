@@ -1,0 +1,94 @@
+// The running game's first level: chips of odysseus's colour, knocked off by
+// chains dragged on the field, fly to his slot and charge it; a click on the
+// charged slot sends his time to the tube.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "field_chains.h"
+#include "level/heroes_panel.h"
+#include "level/interface_controller.h"
+#include "level/level_context.h"
+#include "level/task_panel.h"
+#include "level/timer_panel.h"
+#include "level_run_fixture.h"
+#include "shell/content_folder.h"
+#include "shell/heroes.h"
+#include "shell/window_table.h"
+
+namespace shell {
+namespace {
+
+namespace H = level::G_INT_HERO;
+namespace T = level::G_INT_TIMER;
+
+class HeroesRun : public game_run_testing::LevelRunTest {
+protected:
+    static bool playing() {
+        return isWindowOpen(WindowId::LEVEL_SCREEN) && level::levelContext.levelRunning &&
+               !level::levelContext.levelPaused;
+    }
+    void playChains(zest::platform::Platform& p) {
+        if (drag.running()) {
+            drag.step(p);
+            return;
+        }
+        if (!game_run_testing::fieldAtRest()) return;
+        std::vector<field::CellPos> chain = game_run_testing::findChain(6);
+        if (!chain.empty()) drag.start(std::move(chain));
+    }
+    game_run_testing::ChainDrag drag;
+};
+
+TEST_F(HeroesRun, ChipsChargeOdysseusAndHisClickAddsTimeToTheTube) {
+    ASSERT_FALSE(enterContentFolder().empty());
+    const std::string data = zest::platform::currentDir();
+    const level::HeroSlot& odysseus = H::panel.slots[0];
+    run(
+        data,
+        [&](zest::platform::Platform& p) {
+            if (!clickIntoLevel(p)) return;
+            switch (step) {
+                case 2:
+                    if (!playing()) break;
+                    EXPECT_EQ(level::levelContext.levelName, "level_0_basic_01");
+                    EXPECT_TRUE(odysseus.active);
+                    EXPECT_EQ(odysseus.heroName, "odysseus");
+                    EXPECT_FALSE(H::panel.slots[1].active);
+                    ++step;
+                    break;
+                case 3:  // chains until a chip has charged him to rank 1
+                    if (drag.running()) {
+                        drag.step(p);
+                    } else if (odysseus.rank >= 1) {
+                        p.injectMouse(40, 250);
+                        ++step;
+                    } else {
+                        playChains(p);
+                    }
+                    break;
+                case 4:  // over the slot: press, then let go
+                case 5:
+                    p.injectKey(kLeftButton, step == 4);
+                    ++step;
+                    break;
+                case 6:  // he fires, unless a task completion held the click back
+                    if (!odysseus.firing) {
+                        step = 3;
+                        break;
+                    }
+                    EXPECT_EQ(level::G_INT_TASK::panel.counters.hero[HeroOdysseus], 1);
+                    EXPECT_TRUE(T::panel.flightsBusy);
+                    finishWhen(true);
+                    break;
+                default:
+                    break;
+            }
+        },
+        3000);
+    EXPECT_TRUE(reached) << "stopped at step " << step << " at rank " << odysseus.rank;
+}
+
+}  // namespace
+}  // namespace shell
