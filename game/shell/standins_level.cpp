@@ -49,12 +49,6 @@ bool drawCard(const zest::NodePtr& card) {
 bool clicked() { return !isTransitionRunning() && keyClick.isReleased(); }
 }  // namespace
 
-void TipManager::loadConfig() { note("TipManager::loadConfig"); }
-void TipManager::clearQueue() { note("TipManager::clearQueue"); }
-bool TipManager::hasPendingTip(int) { return false; }
-void TipManager::offerTip(int, int, int, int) {}
-void TipManager::tick(int) {}
-bool isTipWindowOpen() { return false; }
 void unlockHelpPages(const std::string&) { note("unlockHelpPages"); }
 
 void A7_LEVEL_SUMMARY::open() {
