@@ -16,15 +16,10 @@ end
 picture("a8_plate", "plate", 0.5, 0.5)
 picture("a8_mentor", "mentor", 0.5, 0.5)
 
--- The window grows in and shrinks away about its middle.
-FX.win_tip_app = { stopflags = 1, lifetime = 250,
-	hscale = { type = 1, param = 0, data = { 0, 0.7, 0.7, 250, 1, 1 } },
-	vscale = { type = 1, param = 0, data = { 0, 0.7, 0.7, 250, 1, 1 } },
-	color_a = { type = 1, param = 0, data = { 0, 0, 0, 250, 255, 255 } } }
-FX.win_tip_dis = { stopflags = 1, lifetime = 250,
-	hscale = { type = 1, param = 0, data = { 0, 1, 1, 250, 0.7, 0.7 } },
-	vscale = { type = 1, param = 0, data = { 0, 1, 1, 250, 0.7, 0.7 } },
-	color_a = { type = 1, param = 0, data = { 0, 255, 255, 250, 0, 0 } } }
+-- The window grows in and shrinks away about its middle, as the failed
+-- window and the menu do.
+FX.win_tip_app = FX.win_app_scale
+FX.win_tip_dis = FX.win_dis_scale
 -- The arrows fade in with a swell, and fade out with the window.
 FX.a8_arrow_app = { stopflags = 1, lifetime = 400,
 	hscale = { type = 1, param = 0, data = { 0, 1.4, 1.4, 250, 0.9, 0.9, 400, 1, 1 } },

@@ -5,58 +5,22 @@
 
 #include <string>
 
-#include "level/level_context.h"
 #include "level_windows/a8_tips.h"
 #include "level_windows/tip_manager.h"
-#include "platform/system.h"
-#include "shell/game_config.h"
-#include "shell/player_profile.h"
-#include "shell/window_table.h"
-#include "support/fake_platform.h"
-#include "z_lua.h"
-#include "z_texture.h"
+#include "shipped_content_fixture.h"
 
 namespace level_windows {
 namespace {
 
-class TipsContentTest : public ::testing::Test {
+class TipsContentTest : public testing_windows::ShippedContentTest {
 protected:
     void SetUp() override {
-        previous_ = zest::platform::currentDir();
-        ASSERT_TRUE(zest::platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
-        zest::initTextures();
-        ASSERT_EQ(zest::Lua::State::instance().doFile("zest.lua"), 0);
-        ASSERT_EQ(zest::Lua::State::instance().doFile("z_game.lua"), 0);
-        ASSERT_TRUE(shell::readGameConfig());
-        shell::clearWindowTable();
-        level::resetLevelContext();
-        shell::playerProfile = shell::PlayerProfile();
+        ShippedContentTest::SetUp();
         TipManager::loadConfig();
-    }
-    void TearDown() override {
-        shell::clearWindowTable();
-        level::resetLevelContext();
-        zest::freeAllTextures();
-        zest::platform::changeDir(previous_);
     }
     static zest::Lua::StackValue entry(const char* table, const std::string& name) {
         return zest::Lua::descriptorEntry(table, name);
     }
-    std::string errors() {
-        std::string out;
-        for (const std::string& line : platform->logLines)
-            if ((line.find("Error") != std::string::npos ||
-                 line.find("Critical") != std::string::npos) &&
-                line.find("sound not found") == std::string::npos &&
-                line.find("BASS") == std::string::npos)
-                out += line + "\n";
-        return out;
-    }
-
-    testing_support::ScopedFakePlatform platform;
-
-private:
-    std::string previous_;
 };
 
 TEST_F(TipsContentTest, TheChainTipCanBeShownAndItsPartsAreThere) {

@@ -73,8 +73,8 @@ TEST_F(GameRunTest, ANewPlayersFirstLevelShowsTheChainTipOnceWithTheClockStandin
                     ++step;
                     break;
                 case 6:  // the level goes on without the tip
-                    shownAgain = shownAgain || tips::isTipWindowOpen() ||
-                                 tips::TipManager::hasPendingTips();
+                    shownAgain =
+                        shownAgain || tips::isTipWindowOpen() || tips::TipManager::hasPendingTips();
                     if (++waited < kWaitFrames) break;
                     clockRanAfter = timer.remaining < remainingAtClose;
                     zest::requestQuit();
