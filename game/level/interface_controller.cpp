@@ -10,6 +10,8 @@
 #include "level/standins_panels.h"
 #include "level_windows/a36_level_failed.h"
 #include "level_windows/a7_level_summary.h"
+#include "level_windows/a8_tips.h"
+#include "level_windows/tip_manager.h"
 #include "shell/game_config.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
@@ -356,7 +358,7 @@ bool isLevelIdle() {
     return LevelStats::isFieldSettled() && !G_INT_TIMER::flightsBusy &&
            !G_INT_TASK::isTaskCompleting() && !G_INT_HERO::isHeroChipFlying() &&
            !LevelTrophies::hasQueuedFor(0) && !G_INT_HERO::isHeroBusy() &&
-           !shell::isTipWindowOpen() && !shell::TipManager::hasPendingTip(0);
+           !level_windows::isTipWindowOpen() && !level_windows::TipManager::hasPendingTip(0);
 }
 
 bool isFieldQuiet() { return LevelStats::isFieldSettled() && !G_INT_HERO::isHeroBusy(); }

@@ -14,6 +14,8 @@
 #include "level/level_context.h"
 #include "level/standins_panels.h"
 #include "level_windows/a35_level_start.h"
+#include "level_windows/a8_tips.h"
+#include "level_windows/tip_manager.h"
 #include "shell/content_errors.h"
 #include "shell/game_config.h"
 #include "shell/gameplay_log.h"
@@ -211,7 +213,7 @@ bool startLevel() {
     if (lowered > 0) zest::slideSoundVolume(c.levelMusic, lowered, 50);
 
     shell::unlockHelpPages(c.levelName);
-    shell::TipManager::clearQueue();
+    level_windows::TipManager::clearQueue();
     c.levelCalls.clear();
     shell::writeGameplayLog(levelStartLogLine(c.levelName, profile.chapter, profile.level_type,
                                               profile.level_common, c.levelModeName));
@@ -223,14 +225,15 @@ void beginLevelPlay() { G_INTERFACE::startPlay(); }
 
 bool updateLevelScreen() {
     LevelContext& c = levelContext;
-    if (shell::isTransitionRunning() || c.levelPaused || shell::TipManager::hasPendingTip(0) ||
-        shell::isTipWindowOpen() || c.levelLoaded != 1)
+    if (shell::isTransitionRunning() || c.levelPaused ||
+        level_windows::TipManager::hasPendingTip(0) || level_windows::isTipWindowOpen() ||
+        c.levelLoaded != 1)
         return true;
     if (shell::debugChord(shell::keyR, shell::keyArrowRight)) {
         shell::requestTransition(shell::TransitionKind::RestartLevel);
         return true;
     }
-    for (int id : {13, 14, 15}) shell::TipManager::offerTip(id, 0, -1000, -1000);
+    for (int id : {13, 14, 15}) level_windows::TipManager::offerTip(id, 0, -1000, -1000);
     G_MED::input();
     if (!c.levelRunning) return true;
     backgrounds::LevelBackground::update();
@@ -243,12 +246,12 @@ bool frameLevelScreen() {
     LevelContext& c = levelContext;
     if (shell::isTransitionRunning() || c.levelPaused) return true;
     c.levelCalls.update();
-    shell::TipManager::tick(0);
+    level_windows::TipManager::tick(0);
     backgrounds::LevelBackground::frame();
     G_INTERFACE::update();
     if (c.levelLoaded == 1) {
         for (int id = kLevelTipFirst; id <= kLevelTipLast; ++id)
-            if (id < 13 || id > 15) shell::TipManager::offerTip(id, 0, -1000, -1000);
+            if (id < 13 || id > 15) level_windows::TipManager::offerTip(id, 0, -1000, -1000);
         if (fieldMode()) field::stepField();
     }
     G_INTERFACE::stepLevelEnd();

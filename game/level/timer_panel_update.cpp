@@ -8,9 +8,9 @@
 #include "level/level_context.h"
 #include "level/standins_panels.h"
 #include "level/timer_panel.h"
+#include "level_windows/tip_manager.h"
 #include "shell/node_fx.h"
 #include "shell/player_profile.h"
-#include "shell/standins_level.h"
 #include "z_core.h"
 #include "z_geometry.h"
 #include "z_random.h"
@@ -413,7 +413,7 @@ void stepWarningAndTimeOut() {
 
 void stepClock() {
     Panel& p = panel;
-    if (!p.clockRunning || !p.loaded || shell::TipManager::hasPendingTip(0)) return;
+    if (!p.clockRunning || !p.loaded || level_windows::TipManager::hasPendingTip(0)) return;
     if (isPuzzleLevel()) {
         stepTurnBar();
         return;

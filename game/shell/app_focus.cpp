@@ -2,7 +2,7 @@
 
 #include "level/level_context.h"
 #include "level/timer_panel.h"
-#include "shell/standins_level.h"
+#include "level_windows/a8_tips.h"
 #include "shell/window_table.h"
 
 namespace shell {
@@ -14,7 +14,7 @@ bool g_appPaused = false;
 // level window or the tip window already holds it.
 void pauseLevelClock(bool paused) {
     if (isWindowOpen(WindowId::LEVEL_SCREEN) && !level::levelContext.levelPaused &&
-        !isTipWindowOpen())
+        !level_windows::isTipWindowOpen())
         level::G_INT_TIMER::clockPaused = paused;
 }
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "level/level_context.h"
 #include "level/level_flow.h"
+#include "level_windows/tip_manager.h"
 #include "shell/app_focus.h"
 #include "shell/content_errors.h"
 #include "shell/content_folder.h"
@@ -18,7 +19,6 @@
 #include "shell/standins.h"
 #include "shell/standins_city.h"
 #include "shell/standins_front.h"
-#include "shell/standins_level.h"
 #include "shell/timers.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
@@ -138,7 +138,7 @@ bool gameInit() {
 
     level::registerLevelScreen();
     TrophyBook::loadThresholds();
-    TipManager::loadConfig();
+    level_windows::TipManager::loadConfig();
     A13_LOADING::open();
     return true;
 }

@@ -30,6 +30,7 @@ void M_MAP::close() {
     closeWindow(WindowId::M_MAP);
 }
 void M_MAP::enableInput() { note("M_MAP::enableInput"); }
+void M_MAP::disableInput() { note("M_MAP::disableInput"); }
 int M_MAP::peopleCount() { return g_people; }
 void M_MAP::setPeopleCount(int count) { g_people = count; }
 void M_MAP::recomputeEconomy() { note("M_MAP::recomputeEconomy"); }

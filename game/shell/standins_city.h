@@ -18,6 +18,9 @@ void enableInput();  // nothing
 int peopleCount();
 void setPeopleCount(int count);
 void recomputeEconomy();  // notes the call, changes nothing
+// Windows over the city switch its input off while they are open: notes the
+// call, changes nothing.
+void disableInput();
 }  // namespace M_MAP
 
 // The city's buildings: the workers of a building slot (0 here).

@@ -26,12 +26,6 @@ void note(const char* name) { standInCalls().push_back(name); }
 bool clicked() { return !isTransitionRunning() && keyClick.isReleased(); }
 }  // namespace
 
-void TipManager::loadConfig() { note("TipManager::loadConfig"); }
-void TipManager::clearQueue() { note("TipManager::clearQueue"); }
-bool TipManager::hasPendingTip(int) { return false; }
-void TipManager::offerTip(int, int, int, int) {}
-void TipManager::tick(int) {}
-bool isTipWindowOpen() { return false; }
 void unlockHelpPages(const std::string&) { note("unlockHelpPages"); }
 
 void A44_GAME_HELP::open() {

@@ -1,5 +1,5 @@
 // ---------------------------------------------------------------------------
-// STAND-INS for the level windows and the tip manager. Each does the least
+// STAND-INS for the level windows. Each does the least
 // the shell and the level flow rely on; calls that are not made every frame
 // are recorded in `standInCalls()` (standins.h). The real modules replace
 // this header.
@@ -10,14 +10,6 @@
 
 namespace shell {
 
-namespace TipManager {
-void loadConfig();                                 // does nothing
-void clearQueue();                                 // does nothing
-bool hasPendingTip(int context);                   // false
-void offerTip(int id, int context, int x, int y);  // does nothing
-void tick(int context);                            // does nothing
-}  // namespace TipManager
-bool isTipWindowOpen();                              // false
 void unlockHelpPages(const std::string& levelName);  // does nothing
 
 // The game help: opening opens the window, a click closes it.

@@ -85,6 +85,7 @@ int run(const std::string& dataDir) {
     addTriggerImages(jobs);
     addSummaryImages(jobs);
     addHeroImages(jobs);
+    addTipImages(jobs);
 
     int made = 0, failed = 0;
     for (const Job& job : jobs) {

@@ -13,6 +13,7 @@
 #include "level/standins_panels.h"
 #include "level_windows/a35_level_start.h"
 #include "level_windows/a7_level_summary.h"
+#include "level_windows/tip_manager.h"
 #include "shell/content_errors.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
@@ -161,11 +162,26 @@ TEST_F(LevelFlowTest, EnteringStartsTheChosenLevelPausedBehindItsStartWindow) {
         EXPECT_TRUE(l.levelPaused);  // the start window holds the level
         EXPECT_TRUE(shell::isWindowOpen(WindowId::LEVEL_SCREEN));
         EXPECT_TRUE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
-        const std::vector<std::string> calls = {"unlockHelpPages", "TipManager::clearQueue"};
+        const std::vector<std::string> calls = {"unlockHelpPages"};
         EXPECT_EQ(shell::standInCalls(), calls);
         EXPECT_FALSE(shell::gameFailed());
         leaveLevel();
     }
+}
+
+TEST_F(LevelFlowTest, StartingALevelForgetsTheTipsStillWaiting) {
+    namespace tips = level_windows::TipManager;
+    useTables(levelTables("normal") +
+              "a8_tips = { common = { win = { w = {} } }, TIP_M_INTRO = { win_name = 'w' } }\n");
+    tips::loadConfig();
+    tips::setTipCondition([](int, int&, int&) { return true; });
+    shell::playerProfile.is_show_tips = true;
+    shell::playerProfile.is_tip.fill(true);
+    tips::offerTip(65, level_windows::TipContextCityMap);
+    EXPECT_TRUE(tips::hasPendingTips());
+    EXPECT_TRUE(enterLevel());
+    EXPECT_FALSE(tips::hasPendingTips());
+    tips::setTipCondition(nullptr);
 }
 
 TEST_F(LevelFlowTest, TheStartLineNamesTheLevelItsPlaceAndItsMode) {

@@ -46,6 +46,7 @@ protected:
                         if (cardClick.step(p)) ++step;
                         break;
                     case 2:
+                        if (tips.inTheWay(p)) break;
                         if (level::levelContext.levelRunning && chain()) level::LevelStats::countChain();
                         if (ended()) {
                             reached = true;
@@ -67,6 +68,7 @@ protected:
 
     int step = 0;
     game_run_testing::StartCardClick cardClick;
+    game_run_testing::TipDismiss tips;
     bool pressed = false;
     bool reached = false;
 };

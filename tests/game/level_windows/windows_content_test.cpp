@@ -13,6 +13,7 @@
 #include "shell/game_config.h"
 #include "shell/player_profile.h"
 #include "shell/window_table.h"
+#include "shipped_content_fixture.h"
 #include "support/fake_platform.h"
 #include "z_lua.h"
 #include "z_texture.h"
@@ -20,46 +21,8 @@
 namespace level_windows {
 namespace {
 
-class WindowsContentTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        previous_ = zest::platform::currentDir();
-        ASSERT_TRUE(zest::platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
-        zest::initTextures();
-        ASSERT_EQ(zest::Lua::State::instance().doFile("zest.lua"), 0);
-        ASSERT_EQ(zest::Lua::State::instance().doFile("z_game.lua"), 0);
-        ASSERT_TRUE(shell::readGameConfig());
-        shell::clearWindowTable();
-        level::resetLevelContext();
-        level::levelContext.levelName = "level_0_basic_01";
-        shell::playerProfile = shell::PlayerProfile();
-    }
-    void TearDown() override {
-        shell::clearWindowTable();
-        level::resetLevelContext();
-        zest::freeAllTextures();
-        zest::platform::changeDir(previous_);
-    }
-    static bool hasNode(const std::string& name) {
-        return zest::Lua::descriptorEntry("NODES", name).isTable();
-    }
-    // Lines at Error or worse, but for sounds: the tests load none.
-    std::string errors() {
-        std::string out;
-        for (const std::string& line : platform->logLines)
-            if ((line.find("Error") != std::string::npos ||
-                 line.find("Critical") != std::string::npos) &&
-                line.find("sound not found") == std::string::npos &&
-                line.find("BASS") == std::string::npos)
-                out += line + "\n";
-        return out;
-    }
-
-    testing_support::ScopedFakePlatform platform;
-
-private:
-    std::string previous_;
-};
+using testing_windows::ShippedContentTest;
+using WindowsContentTest = ShippedContentTest;
 
 TEST_F(WindowsContentTest, EveryStartCardRowHasItsIconAndText) {
     struct Kind {

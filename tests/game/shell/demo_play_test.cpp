@@ -40,6 +40,7 @@ TEST_F(GameRunTest, ADemoLevelIsPlayedByDraggingAChain) {
     bool played = false;
     bool cardClicked = false;
     game_run_testing::StartCardClick cardClick;
+    game_run_testing::TipDismiss tips;
     auto at = [](zest::platform::Platform& p, const field::CellPos& cell) {
         const field::FieldCell& c =
             field::gameField().cells[field::cellIndex(cell.column, cell.row)];
@@ -58,6 +59,7 @@ TEST_F(GameRunTest, ADemoLevelIsPlayedByDraggingAChain) {
                 cardClicked = cardClick.step(p);
                 return;
             }
+            if (step == 2 && tips.inTheWay(p)) return;
             switch (step) {
                 case 0:  // the loading has ended: a click leads on
                     if (loadingDone() && !isTransitionRunning()) {

@@ -68,7 +68,6 @@ TEST_F(GameRunTest, StartsFromContentLoadsAndQuitsFromTheLoadingScreen) {
     // Start-up order, as far as the stand-ins see it.
     const std::vector<std::string> want = {"registerBombNodeType",
                                            "TrophyBook::loadThresholds",
-                                           "TipManager::loadConfig",
                                            "A13_LOADING::open",
                                            "M_MAP::init",
                                            "A22_QUIT_CONFIRM::open"};
@@ -201,6 +200,7 @@ TEST_F(GameRunTest, TheDemoLevelTakesAChainAndRefillsTheField) {
     bool checked = false;
     bool cardClicked = false;
     game_run_testing::StartCardClick cardClick;
+    game_run_testing::TipDismiss tips;
     run(data, [&](zest::platform::Platform& p) {
         if (!level::levelContext.levelRunning) {
             // The loading's key, then the level start card's ok button.
@@ -211,6 +211,7 @@ TEST_F(GameRunTest, TheDemoLevelTakesAChainAndRefillsTheField) {
             }
             return;
         }
+        if (tips.inTheWay(p)) return;
         ++step;
         if (step == 0) {
             // Three cells of the first colour, under three elements that must fall.

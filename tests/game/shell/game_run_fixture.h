@@ -13,6 +13,8 @@
 
 #include "level/level_context.h"
 #include "level_windows/a35_level_start.h"
+#include "level_windows/a8_tips.h"
+#include "level_windows/tip_manager.h"
 #include "platform/system.h"
 #include "shell/entry.h"
 #include "shell/game_config.h"
@@ -146,6 +148,32 @@ public:
 private:
     static constexpr int kLeftButton = 1;
     int phase_ = 0;
+};
+
+// Closes the mentor's level tips the way a player does: Escape, pressed and
+// let go, once the tip window is live. `inTheWay` answers true while a level
+// tip waits or shows, so that a run holds back its own moves meanwhile.
+class TipDismiss {
+public:
+    bool inTheWay(zest::platform::Platform& p) {
+        if (escapeDown_) {
+            p.injectKey(kEscape, false);
+            escapeDown_ = false;
+            return true;
+        }
+        if (!level_windows::isTipWindowOpen())
+            return isWindowOpen(WindowId::LEVEL_SCREEN) &&
+                   level_windows::TipManager::hasPendingTip(level_windows::TipContextLevel);
+        if (level_windows::isLive(level_windows::A8_TIPS::window())) {
+            p.injectKey(kEscape, true);
+            escapeDown_ = true;
+        }
+        return true;
+    }
+
+private:
+    static constexpr int kEscape = 27;
+    bool escapeDown_ = false;
 };
 
 inline const char* const kOnePlayer =

@@ -28,12 +28,12 @@ protected:
     }
     static bool settled(WindowId id) { return isWindowOpen(id) && !isTransitionRunning(); }
     // Steps 0 and 1 of a run: the loading's click, then the start card's ok
-    // button;
-    // true from step 2 on.
+    // button; true from step 2 on, but for the frames in which the mentor's
+    // tip waits or is being closed.
     bool clickIntoLevel(zest::platform::Platform& p) {
         if (step == 0 && clickWhen(p, loadingDone() && !isTransitionRunning())) ++step;
         if (step == 1 && cardClick.step(p)) ++step;
-        return step >= 2;
+        return step >= 2 && !tips.inTheWay(p);
     }
     // Every text, node and sound the run asked for is in the content.
     void expectNothingMissing() {
@@ -55,6 +55,7 @@ protected:
 
     int step = 0;
     StartCardClick cardClick;
+    TipDismiss tips;
     bool pressed = false;
     bool reached = false;
 };

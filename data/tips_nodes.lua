@@ -1,0 +1,71 @@
+-- The tip window (window 8): the mentor, the window plate and its ok
+-- button, the eight arrows, the tips' contents, their effects and the
+-- "tip" sound. The pictures are drawn by the content tool into gen\tips\
+-- (texture group 8, freed when a tip closes). Run by zest.lua after the
+-- level windows' nodes.
+
+local function nd(x, y, scale, color)
+	return { x = x, y = y, hscale = scale or 1, vscale = scale or 1,
+		color = color or { 255, 255, 255, 255 } }
+end
+local function picture(name, file, hotX, hotY)
+	TEXTURES[name] = { file = "gen\\tips\\" .. file .. ".png", id = 8 }
+	IMAGES[name] = { name = name, tex = name, texture_bounded = true, hot_spot = { hotX, hotY },
+		hot_stop_relative = true, blend_mode = 2 }
+end
+picture("a8_plate", "plate", 0.5, 0.5)
+picture("a8_mentor", "mentor", 0.5, 0.5)
+
+-- The window grows in and shrinks away about its middle, as the failed
+-- window and the menu do.
+FX.win_tip_app = FX.win_app_scale
+FX.win_tip_dis = FX.win_dis_scale
+-- The arrows fade in with a swell, and fade out with the window.
+FX.a8_arrow_app = { stopflags = 1, lifetime = 400,
+	hscale = { type = 1, param = 0, data = { 0, 1.4, 1.4, 250, 0.9, 0.9, 400, 1, 1 } },
+	vscale = { type = 1, param = 0, data = { 0, 1.4, 1.4, 250, 0.9, 0.9, 400, 1, 1 } },
+	color_a = { type = 1, param = 0, data = { 0, 0, 0, 250, 255, 255 } } }
+FX.a8_arrow_dis = { stopflags = 1, lifetime = 250,
+	color_a = { type = 1, param = 0, data = { 0, 255, 255, 250, 0, 0 } } }
+
+NODES.a8_plate = { type = 1, image = "a8_plate", node_data = nd(0, 0) }
+NODES.a8_win_mentor = { type = 0, fx = "win_tip_app", node_data = nd(512, 384),
+	children = { "a8_plate" } }
+NODES.a8_mentor = { type = 1, image = "a8_mentor", node_data = nd(0, 0) }
+
+-- The arrows, one 96 x 96 cell each of one sheet, the tip of each at the
+-- middle of its cell: the node stands on the arrow's target.
+TEXTURES.a8_arrows = { file = "gen\\tips\\arrows.png", id = 8 }
+for i, name in ipairs({ "lu", "l", "ld", "ru", "r", "rd", "u", "d" }) do
+	local id = "a8_arrow_" .. name
+	IMAGES[id] = { name = id, tex = "a8_arrows", x = (i - 1) * 96, y = 0, w = 96, h = 96,
+		hot_spot = { 48, 48 }, blend_mode = 2 }
+	NODES[id] = { type = 1, image = id, node_data = nd(0, 0) }
+end
+
+-- The ok button, below the tip's words.
+GUI.a8_ok = { type = 1, node_data = nd(60, 62), width = 200, height = 44,
+	cover_sound = "select", up_sound = "click", name = "a8_ok",
+	normal_visual = "win_button_normal", cover_visual = "win_button_cover",
+	pressed_visual = "win_button_pressed",
+	normal_text = "win_button_caption", cover_text = "win_button_caption",
+	pressed_text = "win_button_caption", text = "Got it",
+	fx_normal_cover = "win_button_swell", fx_txt_normal_cover = "win_button_swell",
+	fx_cover_cover = "win_button_show", fx_txt_cover_cover = "win_button_swell",
+	fx_normal_uncover = "win_button_settle", fx_txt_normal_uncover = "win_button_settle",
+	fx_cover_uncover = "win_button_hide", fx_txt_cover_uncover = "win_button_settle" }
+
+-- The tips' contents: lines of text right of the mentor.
+local function lines(name, list)
+	local children = {}
+	for i, s in ipairs(list) do
+		local line = name .. "_" .. i
+		NODES[line] = { type = 4, font = "plain20", h_al = 1, v_al = 1, text = s,
+			node_data = nd(60, -62 + 28 * (i - 1), 1, { 255, 60, 40, 20 }) }
+		children[i] = line
+	end
+	NODES[name] = { type = 0, node_data = nd(0, 0), children = children }
+end
+lines("a8_tip_chain", { "Drag across three or more", "chips of one colour to link", "them, then let go." })
+
+SOUNDS["tip"] = { "gen\\sound\\tip.wav", 0, false, 80 }

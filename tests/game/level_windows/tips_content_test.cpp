@@ -1,0 +1,65 @@
+// The shipped content has what the tips name: the chain tip's table and its
+// window design, the mentor, the eight arrows, the effects (each ends by
+// itself) and the sound; the chain tip opens and closes with nothing missing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "level_windows/a8_tips.h"
+#include "level_windows/tip_manager.h"
+#include "shipped_content_fixture.h"
+
+namespace level_windows {
+namespace {
+
+class TipsContentTest : public testing_windows::ShippedContentTest {
+protected:
+    void SetUp() override {
+        ShippedContentTest::SetUp();
+        TipManager::loadConfig();
+    }
+    static zest::Lua::StackValue entry(const char* table, const std::string& name) {
+        return zest::Lua::descriptorEntry(table, name);
+    }
+};
+
+TEST_F(TipsContentTest, TheChainTipCanBeShownAndItsPartsAreThere) {
+    EXPECT_TRUE(TipManager::settings(TipChain).showable);
+    for (int direction = 1; direction <= 8; ++direction) {
+        SCOPED_TRACE(direction);
+        EXPECT_TRUE(entry("NODES", tipArrowNode(direction)).isTable());
+    }
+    for (const char* fx : {"win_tip_app", "win_tip_dis", "a8_arrow_app", "a8_arrow_dis"}) {
+        SCOPED_TRACE(fx);
+        EXPECT_GT(entry("FX", fx)["lifetime"].toInt(), 0);
+        EXPECT_EQ(entry("FX", fx)["stopflags"].toInt(), 1);
+    }
+    EXPECT_TRUE(entry("SOUNDS", "tip").isTable());
+    EXPECT_TRUE(entry("NODES", "empty").isTable());
+}
+
+TEST_F(TipsContentTest, TheChainTipOpensPointingIntoTheFieldAndClosesWithNothingMissing) {
+    platform->logLines.clear();
+    platform->frameDelta = 0.05f;
+    showTip(TipChain);
+    ASSERT_TRUE(isTipShowing(TipChain));
+    EXPECT_EQ(A8_TIPS::arrowCount(), 1);
+    const zest::hgeVector at = A8_TIPS::arrow(0)->getPosition();
+    // The first level's field covers about (107, 48) to (917, 720).
+    EXPECT_TRUE(at.x > 200 && at.x < 800 && at.y > 150 && at.y < 600);
+    EXPECT_TRUE(A8_TIPS::okButton());
+    for (int i = 0; i < 10; ++i) {
+        A8_TIPS::frame();
+        A8_TIPS::render();
+    }
+    A8_TIPS::beginClose();
+    for (int i = 0; i < 10 && isTipWindowOpen(); ++i) {
+        A8_TIPS::frame();
+        A8_TIPS::render();
+    }
+    EXPECT_FALSE(isTipWindowOpen());
+    EXPECT_EQ(errors(), "");
+}
+
+}  // namespace
+}  // namespace level_windows
