@@ -7,6 +7,7 @@
 #include "field/hint_search.h"
 #include "field/standins_resolution.h"
 #include "field/tile_break_layers.h"
+#include "level/heroes_panel.h"
 #include "z_geometry.h"
 
 namespace field {
@@ -73,7 +74,7 @@ void leaveField(int column, int row) {
     f.generalEffects.playAt("spr_pri_sbit_kombo", "spr_pri_sbit_kombo", x, y);
     c.vacated = c.occupied;
     c.occupied = false;
-    if (!offerChipToHeroes(e.skin, x, y))
+    if (!level::G_INT_HERO::offerChipToHeroes(e.skin, x, y))
         f.generalEffects.playAt("sbitiy_kombo", "sbitiy_kombo", x, y);
 }
 

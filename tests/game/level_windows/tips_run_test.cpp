@@ -51,7 +51,7 @@ TEST_F(GameRunTest, ANewPlayersFirstLevelShowsTheChainTipOnceWithTheClockStandin
                     arrows = tips::A8_TIPS::arrowCount();
                     // The clock runs from the level's first chain on: as if
                     // one had been made, the clock would now count down.
-                    field::countChain();
+                    level::LevelStats::countChain();
                     remainingAtShow = timer.remaining;
                     ++step;
                     break;
