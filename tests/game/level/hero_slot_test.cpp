@@ -10,6 +10,7 @@
 #include "level/task_panel.h"
 #include "level/timer_panel.h"
 #include "shell/heroes.h"
+#include "shell/player_profile.h"
 
 namespace level {
 namespace hero_testing {
@@ -237,13 +238,15 @@ TEST_F(HeroSlotClickTest, OdysseusAtRankTwoAddsTheTimeOfLevelTwoAndCountsOneUse)
     HeroSlot& s = slot();
     knock(0, 7);
     ASSERT_EQ(s.rank, 2);
+    const int heroUses = shell::playerProfile.stat_heroes;
+    const int zeusUses = shell::playerProfile.stat_zeus_help;
     clickSlot();
     EXPECT_TRUE(s.firing);
     EXPECT_FALSE(field::gameField().heroPowerActive);
     EXPECT_EQ(T::panel.timeFlights[0].amount, 6000);
     EXPECT_EQ(G_INT_TASK::panel.counters.hero[shell::HeroOdysseus], 1);
-    EXPECT_EQ(LevelStats::reports.heroUses, 1);
-    EXPECT_EQ(LevelStats::reports.zeusUses, 0);
+    EXPECT_EQ(shell::playerProfile.stat_heroes, heroUses + 1);
+    EXPECT_EQ(shell::playerProfile.stat_zeus_help, zeusUses);
     EXPECT_EQ(soundsPlayed("g_hero_odysseus_fire"), 1);
     EXPECT_TRUE(T::clockPaused);
     EXPECT_EQ(enabledPopup("odysseus"), "");
