@@ -14,6 +14,7 @@
 #include "field/standins_resolution.h"
 #include "field/tile_break_layers.h"
 #include "level/level_context.h"
+#include "level/menu_panels.h"
 #include "shell/game_config.h"
 #include "shell/heroes.h"
 #include "shell/key_bindings.h"
@@ -621,7 +622,7 @@ void heroAimingInput() {
 bool fieldBusy() {
     const GameField& f = gameField();
     const FieldBusyFlags& b = f.busy;
-    return interfaceViewHidden() || b.coinsLanding || !b.fieldShown || b.keyWaitingForDoor ||
+    return level::G_INT_VIEW::interfaceHidden || b.coinsLanding || !b.fieldShown || b.keyWaitingForDoor ||
            b.doorWaitingForRefill || b.triggerActionPending;
 }
 

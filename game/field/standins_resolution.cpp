@@ -21,7 +21,6 @@ namespace field {
 
 namespace {
 ChainRecords g_records;
-bool g_viewHidden = false;
 HeroPanelCalls g_heroPanel;
 }  // namespace
 
@@ -365,7 +364,17 @@ void recordChainBombs(int bombs) {
     g_records.largestBombCount = std::max(g_records.largestBombCount, bombs);
 }
 
-bool& interfaceViewHidden() { return g_viewHidden; }
+void showField() {
+    GameField& f = gameField();
+    for (FieldCell& c : f.cells) c.shown = c.present;
+    f.busy.fieldShown = true;
+}
+
+void hideField() {
+    GameField& f = gameField();
+    for (FieldCell& c : f.cells) c.shown = false;
+    f.busy.fieldShown = false;
+}
 
 }  // namespace field
 

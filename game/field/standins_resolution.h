@@ -3,11 +3,13 @@
 // waves, bottom collection, flights and prizes, coins, triggers, doors and
 // chests, combo elements and the reshuffle, the heroes' part on the field,
 // the idle effects, an instant refill, the level's chain records, the puzzle
-// forfeit and the interface's view mode. They keep what they are given
-// so tests can read it; each goes when its owner lands, and nothing may rely
-// on more than this.
+// forfeit and the field's show and hide for the view button. They keep
+// what they are given so tests can read it; each goes when its owner lands,
+// and nothing may rely on more than this. The view panel's hidden flag is
+// real (level/menu_panels.h).
 #pragma once
 
+#include "level/menu_panels.h"
 #include "shell/effect_pool.h"
 
 namespace field {
@@ -97,8 +99,9 @@ void notifyBusyHero(float x, float y);
 // The in-level interface's effect pool.
 shell::EffectPool& interfaceEffects();
 
-// The interface's view mode hides the interface and the field.
-bool& interfaceViewHidden();
+// The view button shows or hides the field's cells at once, without waves.
+void showField();
+void hideField();
 
 }  // namespace field
 

@@ -21,25 +21,6 @@
 
 namespace level {
 
-namespace G_INT_MENU {
-void load() {}
-// Escape on the running level opens the in-game menu.
-void input() {
-    if (shell::keyEscape.isReleased()) level_windows::A4_INGAME::open();
-}
-void update() {}
-void render() {}
-void show() {}
-void hide() {}
-}  // namespace G_INT_MENU
-namespace G_INT_VIEW {
-LEVEL_STANDIN_PANEL_PASSES_IMPL
-bool interfaceHidden = false;
-}  // namespace G_INT_VIEW
-namespace G_INT_UP {
-LEVEL_STANDIN_PANEL_PASSES_IMPL
-}
-
 namespace G_INT_HERO {
 LEVEL_STANDIN_PANEL_PASSES_IMPL
 shell::CoverNodeManager covers;
@@ -47,23 +28,6 @@ void freeTextures() {}
 bool isHeroBusy() { return false; }
 bool isHeroChipFlying() { return false; }
 }  // namespace G_INT_HERO
-
-namespace G_MED {
-bool active = false;
-bool hasMedallion = false;
-std::string pieceNodeName;
-bool partAdded = false;
-void load() {}
-void input() {}
-void update() {}
-void render() {}
-void leave() {}
-void addMedallionPart(float, float) { partAdded = true; }
-void start() {
-    shell::standInCalls().push_back("G_MED::start");
-    shell::A7_LEVEL_SUMMARY::open();
-}
-}  // namespace G_MED
 
 namespace LevelStats {
 bool fieldSettled = true;

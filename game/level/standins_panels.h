@@ -1,10 +1,10 @@
 // ---------------------------------------------------------------------------
-// STAND-INS for the in-level interface panels (menu, view, top, heroes,
-// medallion), the level statistics, the end-of-level prizes and
+// STAND-INS for the heroes panel, the level statistics, the end-of-level prizes and
 // trophies, and the field's opening and closing waves: the least the field,
 // the level flow and the interface controller read of them. The real panels
 // replace this header; the timer panel, the tasks panel and the level's
-// completion are real and included here for callers.
+// completion, the medallion panel and the menu, view and top panels are
+// real and included here for callers.
 // ---------------------------------------------------------------------------
 #pragma once
 
@@ -12,6 +12,8 @@
 #include <string>
 
 #include "level/level_completion.h"
+#include "level/medallion_panel.h"
+#include "level/menu_panels.h"
 #include "level/task_panel.h"
 #include "level/timer_panel.h"
 #include "shell/hover_popups.h"
@@ -27,18 +29,6 @@ namespace level {
     void show();                   \
     void hide();
 
-// The menu panel's input opens the in-game menu on Escape.
-namespace G_INT_MENU {
-LEVEL_STANDIN_PANEL_PASSES
-}
-namespace G_INT_VIEW {
-LEVEL_STANDIN_PANEL_PASSES
-extern bool interfaceHidden;  // false
-}  // namespace G_INT_VIEW
-namespace G_INT_UP {
-LEVEL_STANDIN_PANEL_PASSES
-}
-
 namespace G_INT_HERO {
 LEVEL_STANDIN_PANEL_PASSES
 extern shell::CoverNodeManager covers;  // empty
@@ -46,22 +36,6 @@ void freeTextures();                    // does nothing
 bool isHeroBusy();                      // false
 bool isHeroChipFlying();                // false
 }  // namespace G_INT_HERO
-
-namespace G_MED {
-extern bool active;                // the panel is shown in this level
-extern bool hasMedallion;          // the level's data place a medallion piece
-extern std::string pieceNodeName;  // NODES name of a medallion piece
-extern bool partAdded;             // a medallion part was collected; tests set it
-void load();                       // does nothing
-void input();                      // does nothing
-void update();                     // does nothing
-void render();                     // does nothing
-void leave();                      // does nothing
-// The field collected the medallion piece at (x, y): sets `partAdded`.
-void addMedallionPart(float x, float y);
-// The medallion finale: notes "G_MED::start" and opens the level summary.
-void start();
-}  // namespace G_MED
 
 // The level's statistics.
 namespace LevelStats {

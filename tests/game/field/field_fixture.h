@@ -86,7 +86,7 @@ inline void readyForInput() {
     f.hintIdleTime = 1000000000;
     f.idleTime = 0;
     field::chainRecords() = field::ChainRecords();
-    field::interfaceViewHidden() = false;
+    level::G_INT_VIEW::interfaceHidden = false;
 }
 
 // The FX descriptors of the process-wide state replaced by `table` (a Lua

@@ -50,6 +50,7 @@ std::string levelTables(const std::string& mode) {
            "levels_ver = { level_0_basic_01 = {} }\nlevels_hints_time = { level_0_basic_01 = 5000 "
            "}\n"
            "levels_timer = { level_0_basic_01 = { ttime = 60 } }\n"
+           "levels_med = { level_0_basic_01 = { name = '' } }\n"
            "g_interface = { effect_chip_flash_time = { 4000, 8000 }, "
            "tip_tile_wavepause = { 6000 } }\n";
 }
@@ -197,7 +198,7 @@ TEST_F(LevelFlowTest, AnUnknownModeKeepsThePreviousModeAndSaysSo) {
 // naming what is missing, the quit flag raised, no start window.
 TEST_F(LevelFlowTest, AMissingLevelEntryStopsTheGameWithACriticalLine) {
     for (const char* table : {"levels_mode", "levels_back", "levels_music", "levels_startxy",
-                              "levels_chips", "levels_ver", "levels_timer"}) {
+                              "levels_chips", "levels_ver", "levels_timer", "levels_med"}) {
         SCOPED_TRACE(table);
         SetUp();
         useTables(levelTables("normal") + table + " = {}\n");
