@@ -72,17 +72,38 @@ for _, b in ipairs({ "menu", "help", "view" }) do
 	tex("panels_button_" .. b, "button_" .. b, 100)
 	centred("panels_button_" .. b, "panels_button_" .. b)
 	NODES["g_int_button_" .. b .. "_normal"] = image("panels_button_" .. b, 0, 0)
-	NODES["g_int_button_" .. b .. "_cover"] = image("panels_button_" .. b, 0, 0, 1.06,
+	NODES["g_int_button_" .. b .. "_cover"] = image("panels_button_" .. b, 0, 0, 1,
 		{ 255, 255, 245, 215 })
 	NODES["g_int_button_" .. b .. "_pressed"] = image("panels_button_" .. b, 0, 0, 1,
 		{ 255, 190, 180, 160 })
 end
+-- The caption is drawn into the pictures; the cover picture fades in over
+-- the normal one and the button swells a little under the mouse.
+NODES.nt_g_int_button_caption = { type = 4, font = "plain20", h_al = 1, v_al = 1, text = "",
+	node_data = nd(0, 0) }
+local function channel(life, from, to)
+	return { type = 1, param = 0, data = { 0, from, from, life, to, to } }
+end
+FX.g_int_button_show = { stopflags = 1, lifetime = 150, pos = { 0, 0, 0, 0 },
+	color_a = channel(150, 0, 255) }
+FX.g_int_button_hide = { stopflags = 1, lifetime = 150, pos = { 0, 0, 0, 0 },
+	color_a = channel(150, 255, 0) }
+FX.g_int_button_swell = { stopflags = 1, lifetime = 150, pos = { 0, 0, 0, 0 },
+	hscale = channel(150, 1, 1.06), vscale = channel(150, 1, 1.06) }
+FX.g_int_button_settle = { stopflags = 1, lifetime = 150, pos = { 0, 0, 0, 0 },
+	hscale = channel(150, 1.06, 1), vscale = channel(150, 1.06, 1) }
 local function button(name, look, x, y)
 	GUI[name] = { type = 1, node_data = nd(x, y), width = 96, height = 40, name = name,
 		cover_sound = "select", up_sound = "click",
 		normal_visual = "g_int_button_" .. look .. "_normal",
 		cover_visual = "g_int_button_" .. look .. "_cover",
-		pressed_visual = "g_int_button_" .. look .. "_pressed" }
+		pressed_visual = "g_int_button_" .. look .. "_pressed",
+		normal_text = "nt_g_int_button_caption", cover_text = "nt_g_int_button_caption",
+		pressed_text = "nt_g_int_button_caption",
+		fx_normal_cover = "g_int_button_swell", fx_txt_normal_cover = "g_int_button_swell",
+		fx_cover_cover = "g_int_button_show", fx_txt_cover_cover = "g_int_button_swell",
+		fx_normal_uncover = "g_int_button_settle", fx_txt_normal_uncover = "g_int_button_settle",
+		fx_cover_uncover = "g_int_button_hide", fx_txt_cover_uncover = "g_int_button_settle" }
 end
 button("g_menu", "menu", 62, 744)
 button("g_help", "help", 162, 744)
