@@ -16,6 +16,7 @@
 #include "level/heroes_panel.h"
 #include "level/level_context.h"
 #include "level/level_stats.h"
+#include "level/menu_panels.h"
 #include "shell/game_config.h"
 #include "shell/heroes.h"
 #include "shell/key_bindings.h"
@@ -624,7 +625,7 @@ void heroAimingInput() {
 bool fieldBusy() {
     const GameField& f = gameField();
     const FieldBusyFlags& b = f.busy;
-    return interfaceViewHidden() || b.coinsLanding || !b.fieldShown || b.keyWaitingForDoor ||
+    return level::G_INT_VIEW::interfaceHidden || b.coinsLanding || !b.fieldShown || b.keyWaitingForDoor ||
            b.doorWaitingForRefill || b.triggerActionPending;
 }
 

@@ -41,7 +41,7 @@ void recountMonoliths() {
 
 void stepBlink(int dt) {
     GameField& f = gameField();
-    if (interfaceViewHidden() || f.fieldLost || f.blinkStopped) return;
+    if (level::G_INT_VIEW::interfaceHidden || f.fieldLost || f.blinkStopped) return;
     if (!f.blinkWaveArmed) {
         updateBlinkTimers();
         return;
@@ -204,7 +204,7 @@ void stepFieldIdle(int dt) {
     stepBlink(dt);
     spawnBlackChips();
     stepNoMoves(dt);
-    if (interfaceViewHidden() || f.busy.triggerActionPending) return;
+    if (level::G_INT_VIEW::interfaceHidden || f.busy.triggerActionPending) return;
     stepIdleFlashes(dt);
     if (!f.fieldIdle) return;
     stepTips(dt);

@@ -21,7 +21,6 @@ namespace field {
 
 namespace {
 int g_specialFireCalls = 0;
-bool g_viewHidden = false;
 }  // namespace
 
 shell::EffectPool& interfaceEffects() {
@@ -55,7 +54,5 @@ void destroyMegaMonolith(int, int) {}
 void awardCellPrize(int, int) {}
 void dropCoinsOnField(int, int, int) {}
 void landCoin() { gameField().busy.coinsLanding = false; }
-
-bool& interfaceViewHidden() { return g_viewHidden; }
 
 }  // namespace field

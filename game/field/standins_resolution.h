@@ -1,6 +1,6 @@
 // STAND-INS: the least a level needs of the services whose owners come
 // later: the special elements, the bottom collection, flights, prizes and
-// the coin rain; the interface's effect pool and view mode. They keep what they are given
+// the coin rain; the interface's effect pool. They keep what they are given
 // so tests can read it; each goes when its owner lands, and nothing may rely
 // on more than this.
 #pragma once
@@ -15,6 +15,7 @@
 #include "field/standins_hero_powers.h"
 #include "field/triggers.h"
 #include "level/level_stats.h"
+#include "level/menu_panels.h"
 #include "shell/effect_pool.h"
 
 namespace field {
@@ -47,7 +48,5 @@ void landCoin();
 // The in-level interface's effect pool.
 shell::EffectPool& interfaceEffects();
 
-// The interface's view mode hides the interface and the field.
-bool& interfaceViewHidden();
 
 }  // namespace field

@@ -54,7 +54,7 @@ constexpr int kLevelTipLast = 64;
 // level's name: a level without its entry in one of them cannot be played.
 const char* const kRequiredTables[] = {
     "levels_mode",  "levels_back",  "levels_music",       "levels_startxy", "levels_chips",
-    "levels_ver",   "levels_timer", "levels_fieldappear", "levels_hero"};
+    "levels_ver",   "levels_timer", "levels_fieldappear", "levels_hero",    "levels_med"};
 
 bool hasEntry(const char* table, const std::string& level) {
     StackValue t = shell::gameConfigLua().global(table);

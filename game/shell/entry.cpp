@@ -2,6 +2,7 @@
 
 #include <boost/format.hpp>
 
+#include "field/bomb_node.h"
 #include "level/level_context.h"
 #include "level/level_flow.h"
 #include "level_windows/tip_manager.h"
@@ -180,7 +181,7 @@ int runEntry() {
     configureEngine();
     bool initFailed = false;
     if (zest::engineInit()) {
-        registerBombNodeType();
+        field::registerBombNode();
         if (runGuarded("game initialisation", [] {
                 loadSharedConfigs();
                 return gameInit();

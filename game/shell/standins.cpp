@@ -1,8 +1,6 @@
 // STAND-INS: see standins.h.
 #include "shell/standins.h"
 
-#include "z_node_factory.h"
-
 namespace shell {
 
 std::vector<std::string>& standInCalls() {
@@ -16,12 +14,6 @@ int helpPageIdFromKey(const std::string& key) {
     for (int i = 0; i < 5; ++i)
         if (key == kKeys[i]) return i;
     return 0;
-}
-
-void registerBombNodeType() {
-    standInCalls().push_back("registerBombNodeType");
-    // Until the bomb node exists, type 100 makes plain nodes.
-    zest::registerNodeType(100, [] { return zest::createPlainNode(); });
 }
 
 }  // namespace shell

@@ -22,8 +22,4 @@ std::vector<std::string>& standInCalls();
 // 1, "mode_bonus" 2, "mode_puzzle" 3, "el_coin" 4); 0 for any other key.
 int helpPageIdFromKey(const std::string& key);
 
-// Field effects: registers the game's node type 100 (the bomb node) with the
-// node factory; until the bomb node exists the type makes plain nodes.
-void registerBombNodeType();
-
 }  // namespace shell

@@ -175,7 +175,12 @@ TEST_F(NodeFactoryTest, DemoContentNodes) {
     // files) are named relative to it.
     const std::vector<std::string> names = Lua::State::instance().global("NODES").keys();
     EXPECT_GE(names.size(), 8u);
-    for (const std::string& name : names) drawNode(createNode(name));
+    // The game registers node types of its own (its tests make those); the
+    // engine makes every entry of its own types.
+    for (const std::string& name : names) {
+        const int type = Lua::descriptorEntry("NODES", name)["type"].toInt();
+        if (NodeFactory::instance().isRegistered(type)) drawNode(createNode(name));
+    }
     platform::changeDir(previous);
     EXPECT_TRUE(platform_->logLines.empty())
         << (platform_->logLines.empty() ? "" : platform_->logLines.front());

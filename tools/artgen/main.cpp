@@ -86,6 +86,7 @@ int run(const std::string& dataDir) {
     addSummaryImages(jobs);
     addHeroImages(jobs);
     addTipImages(jobs);
+    addPanelImages(jobs);
 
     int made = 0, failed = 0;
     for (const Job& job : jobs) {

@@ -258,10 +258,10 @@ TEST_F(ChainInputTest, ReleaseWhileTheChainResolvesIsIgnored) {
 
 TEST_F(ChainInputTest, NoInputWhileTheFieldIsBusy) {
     chipColumn(3, kRed);
-    field::interfaceViewHidden() = true;
+    level::G_INT_VIEW::interfaceHidden = true;
     holdOn(0, 0);
     EXPECT_FALSE(gameField().chainStarted);
-    field::interfaceViewHidden() = false;
+    level::G_INT_VIEW::interfaceHidden = false;
     gameField().busy.fieldShown = false;
     holdOn(0, 0);
     EXPECT_FALSE(gameField().chainStarted);

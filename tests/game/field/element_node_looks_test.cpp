@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "field/bomb_node.h"
 #include "field_fixture.h"
 #include "platform/system.h"
 #include "z_fx.h"
@@ -80,7 +81,14 @@ TEST_F(ElementNodeLooksTest, EveryElementNodeIsNeutralAndHasItsOwnPicture) {
             SCOPED_TRACE(name);
             const zest::Lua::StackValue node = zest::Lua::descriptorEntry("NODES", name);
             ASSERT_TRUE(node.isTable());
-            EXPECT_EQ(node["type"].toInt(), 1);
+            // A bomb node shows the picture of its animated main node.
+            const int type = node["type"].toInt();
+            EXPECT_TRUE(type == 1 || type == field::kBombNodeType) << type;
+            const zest::Lua::StackValue pictured =
+                type == field::kBombNodeType
+                    ? zest::Lua::descriptorEntry("NODES", node["bomb_node"].toString())
+                    : node;
+            ASSERT_TRUE(pictured.isTable());
             const zest::Lua::StackValue data = node["node_data"];
             ASSERT_TRUE(data.isTable());
             EXPECT_EQ(data["angle"].toNumber(), 0.0);
@@ -92,7 +100,7 @@ TEST_F(ElementNodeLooksTest, EveryElementNodeIsNeutralAndHasItsOwnPicture) {
                                            color[4].toInt()};
             EXPECT_EQ(argb, (std::vector<int>{255, 255, 255, 255}));
 
-            const std::string image = node["image"].toString();
+            const std::string image = pictured["image"].toString();
             const zest::Lua::StackValue imageEntry = zest::Lua::descriptorEntry("IMAGES", image);
             ASSERT_TRUE(imageEntry.isTable()) << image;
             const zest::Lua::StackValue texture =

@@ -87,7 +87,7 @@ inline void readyForInput() {
     f.idleTime = 0;
     level::LevelStats::counters() = level::LevelStats::Counters();
     field::specialFireCalls() = 0;
-    field::interfaceViewHidden() = false;
+    level::G_INT_VIEW::interfaceHidden = false;
 }
 
 // The FX descriptors of the process-wide state replaced by `table` (a Lua

@@ -35,13 +35,13 @@ protected:
         f.busy.fieldShown = true;
         f.chipFlashPeriod = 1000000;
         f.tipTileWavePause = 1000000;
-        interfaceViewHidden() = false;
+        level::G_INT_VIEW::interfaceHidden = false;
         level::LevelStats::fieldSettled = false;
         level::G_INT_TIMER::turnsLeft = 0;
         level::task_testing::oneTask(true);  // some task is open
     }
     void TearDown() override {
-        interfaceViewHidden() = false;
+        level::G_INT_VIEW::interfaceHidden = false;
         ResolutionFixture::TearDown();
     }
     // An element falling onto (column, row) whose fall has ended.
@@ -149,7 +149,7 @@ TEST_F(FieldStepTest, WithTheInterfaceHiddenNoBlinkTipsOrSettledReport) {
     for (bool hidden : {false, true}) {
         SCOPED_TRACE(hidden);
         SetUp();
-        interfaceViewHidden() = hidden;
+        level::G_INT_VIEW::interfaceHidden = hidden;
         chip(4, 4);
         putElement(6, 6, KindChest);
         fieldReportLog().hasOpenTask = [](int k, int) { return k == 5; };

@@ -41,6 +41,7 @@ protected:
         resetLevelContext();
         GI::state = GI::State();
         G_MED::active = false;
+        G_MED::panel = G_MED::Panel();
         G_INT_TIMER::levelScore = 0;
         G_INT_TIMER::levelScoreTotal = 0;
         G_INT_TIMER::load();
@@ -121,22 +122,27 @@ TEST_F(InterfaceControllerTest, AWonLevelPaysChecksTrophiesAndEndsInItsFinale) {
         const char* mode;
         bool medallion;
         std::vector<std::string> trophies;
-        const char* finale;
     };
     const std::vector<std::string> common = {"6", "7", "11", "12", "17", "18"};
     std::vector<std::string> bonus = common;
     bonus.insert(bonus.end(), {"8", "9", "10"});
     const Case cases[] = {
-        {"normal", false, common, nullptr},
-        {"puzzle", false, common, nullptr},
-        {"bonus", false, bonus, nullptr},
-        {"med", true, {}, "G_MED::start"},
+        {"normal", false, common},
+        {"puzzle", false, common},
+        {"bonus", false, bonus},
+        {"med", true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         SetUp();
         playing(c.mode);
-        G_MED::active = c.medallion;
+        if (c.medallion) {
+            levelContext.levelName = "L";
+            ASSERT_EQ(luaL_dostring(config.raw(), "levels_med = { L = { name = 'm', num = 0 } }"),
+                      0);
+            G_MED::load();
+            ASSERT_TRUE(G_MED::active);
+        }
         shell::playerProfile.dif = 2;
         shell::playerProfile.score = 100;
         G_INT_TIMER::levelScore = 40;
@@ -146,12 +152,9 @@ TEST_F(InterfaceControllerTest, AWonLevelPaysChecksTrophiesAndEndsInItsFinale) {
         EXPECT_FALSE(levelContext.levelRunning);
         framesWithTimer(60);
         EXPECT_EQ(GI::state.step, 5);
-        // Every finale ends in the summary; medallion levels pass through
-        // the medallion panel's own.
-        if (c.finale) {
-            EXPECT_EQ(calls(c.finale), 1);
-        }
-        EXPECT_TRUE(shell::isWindowOpen(shell::WindowId::A7_LEVEL_SUMMARY));
+        // A medallion level's finale opens the summary itself, later.
+        EXPECT_EQ(shell::isWindowOpen(shell::WindowId::A7_LEVEL_SUMMARY), !c.medallion);
+        EXPECT_EQ(G_MED::panel.finale, c.medallion);
         EXPECT_EQ(trophyChecks(), c.trophies);
         EXPECT_EQ(shell::playerProfile.score, 140);
         // The third score factor times the level's score total.

@@ -54,6 +54,7 @@ std::string levelTables(const std::string& mode) {
            "levels_timer = { level_0_basic_01 = { ttime = 60 } }\n"
            "levels_fieldappear = { level_0_basic_01 = { { 1, 0, 0 } } }\n"
            "levels_hero = { level_0_basic_01 = {} }\n"
+           "levels_med = { level_0_basic_01 = { name = '' } }\n"
            "g_interface = { effect_chip_flash_time = { 4000, 8000 }, "
            "tip_tile_wavepause = { 6000 } }\n";
 }
@@ -217,7 +218,7 @@ TEST_F(LevelFlowTest, AnUnknownModeKeepsThePreviousModeAndSaysSo) {
 TEST_F(LevelFlowTest, AMissingLevelEntryStopsTheGameWithACriticalLine) {
     for (const char* table : {"levels_mode", "levels_back", "levels_music", "levels_startxy",
                               "levels_chips", "levels_ver", "levels_timer",
-                              "levels_fieldappear", "levels_hero"}) {
+                              "levels_fieldappear", "levels_hero", "levels_med"}) {
         SCOPED_TRACE(table);
         SetUp();
         useTables(levelTables("normal") + table + " = {}\n");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "field/bomb_node.h"
 #include "field/field_model.h"
 #include "field/standins_resolution.h"
 #include "game_run_fixture.h"
@@ -30,6 +31,7 @@
 #include "z_config.h"
 #include "z_core.h"
 #include "z_cursor.h"
+#include "z_node_factory.h"
 #include "z_sound.h"
 #include "z_userdir.h"
 
@@ -66,12 +68,13 @@ TEST_F(GameRunTest, StartsFromContentLoadsAndQuitsFromTheLoadingScreen) {
     EXPECT_FALSE(sawWindow22);
     EXPECT_TRUE(isWindowOpen(WindowId::A13_LOADING));
     // Start-up order, as far as the stand-ins see it.
-    const std::vector<std::string> want = {"registerBombNodeType",
-                                           "TrophyBook::loadThresholds",
+    const std::vector<std::string> want = {"TrophyBook::loadThresholds",
                                            "A13_LOADING::open",
                                            "M_MAP::init",
                                            "A22_QUIT_CONFIRM::open"};
     EXPECT_EQ(standInCalls(), want);
+    // The game's own node type is the bomb node.
+    EXPECT_TRUE(std::dynamic_pointer_cast<field::BombNode>(zest::createNodeOfType(100)));
     // Options read before the cursor and the volumes were set from them.
     EXPECT_EQ(zest::SoundManager::instance().soundGroupVolume(0), 30);
     EXPECT_EQ(zest::SoundManager::instance().soundGroupVolume(1), 70);

@@ -1,0 +1,120 @@
+// The shipped content of the medallion, the menu, view and top panels and
+// the bombs: every level has its medallion entry, the demo medallion has
+// all its parts, the panels load without a complaint, and the bombs are
+// bomb nodes whose spark has a place for every frame.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "field/bomb_node.h"
+#include "level/level_context.h"
+#include "level/medallion_panel.h"
+#include "level/menu_panels.h"
+#include "platform/system.h"
+#include "shell/game_config.h"
+#include "support/fake_platform.h"
+#include "z_image_node.h"
+#include "z_lua.h"
+#include "z_node_factory.h"
+#include "z_texture.h"
+
+namespace level {
+namespace {
+
+using zest::Lua::StackValue;
+
+class PanelsContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = zest::platform::currentDir();
+        ASSERT_TRUE(zest::platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
+        zest::initTextures();
+        field::registerBombNode();
+        ASSERT_EQ(zest::Lua::State::instance().doFile("zest.lua"), 0);
+        ASSERT_EQ(zest::Lua::State::instance().doFile("z_game.lua"), 0);
+        resetLevelContext();
+    }
+    void TearDown() override {
+        G_MED::leave();
+        zest::freeAllTextures();
+        zest::platform::changeDir(previous_);
+    }
+    static StackValue global(const char* name) {
+        return zest::Lua::State::instance().global(name);
+    }
+
+    testing_support::ScopedFakePlatform platform;
+    std::string previous_;
+};
+
+TEST_F(PanelsContentTest, EveryLevelHasItsMedallionEntryAndEveryMedallionItsParts) {
+    const std::vector<std::string> levels = global("levels_mode").keys();
+    ASSERT_FALSE(levels.empty());
+    int medallions = 0;
+    for (const std::string& level : levels) {
+        SCOPED_TRACE(level);
+        StackValue entry = global("levels_med")[level];
+        ASSERT_TRUE(entry.isTable());
+        const std::string name = entry["name"].toString();
+        if (name.empty()) continue;
+        ++medallions;
+        StackValue look = global("g_interface")["med_" + name];
+        ASSERT_TRUE(look.isTable());
+        const int parts = look["num_parts"].toInt();
+        EXPECT_GE(parts, 1);
+        EXPECT_LT(entry["num"].toInt(), parts);
+        for (int p = 0; p < parts; ++p)
+            for (const char* kind : {"place", "start", "add", "gf"}) {
+                const std::string node = "g_med_" + name + "_" + std::to_string(p) + "_" + kind;
+                EXPECT_TRUE(zest::Lua::descriptorEntry("NODES", node).isTable()) << node;
+            }
+        EXPECT_FALSE(global("texts")["g_med"]["title_" + name].toString().empty());
+    }
+    EXPECT_EQ(medallions, 1);
+    // The medallion level places the last part: its finale shows the whole one.
+    StackValue med = global("levels_med")["level_0_med_01"];
+    EXPECT_EQ(med["num"].toInt() + 1,
+              global("g_interface")["med_" + med["name"].toString()]["num_parts"].toInt());
+}
+
+TEST_F(PanelsContentTest, ThePanelsAndTheMedallionLoadWithoutAComplaint) {
+    levelContext.levelName = "level_0_med_01";
+    levelContext.levelModeName = "med";
+    G_INT_MENU::load();
+    G_INT_VIEW::load();
+    G_INT_UP::load();
+    G_MED::load();
+    EXPECT_TRUE(G_INT_MENU::panel.menuButton && G_INT_MENU::panel.helpButton &&
+                G_INT_VIEW::panel.viewButton);
+    EXPECT_TRUE(G_MED::active);
+    EXPECT_TRUE(G_MED::panel.complete);
+    EXPECT_EQ(G_INT_UP::panel.main->getChildCount(), 2);  // the demo shows the top line
+    for (const char* fx : {"g_int_menu_show", "g_int_menu_hide", "g_int_view_show",
+                           "g_int_view_hide", "g_int_up_show", "g_int_up_hide", "g_med_start",
+                           "g_med_app", "g_med_placed", "g_med_dis", "g_med_add_left",
+                           "g_med_add_right", "g_med_continue_app", "noalpha"})
+        EXPECT_TRUE(zest::Lua::descriptorEntry("FX", fx).isTable()) << fx;
+    for (const std::string& line : platform->logLines)
+        EXPECT_EQ(line.find("Error"), std::string::npos) << line;
+}
+
+TEST_F(PanelsContentTest, BombsAreBombNodesWithASparkForEveryFrame) {
+    for (const char* name : {"bomba", "bomba_mega"}) {
+        SCOPED_TRACE(name);
+        auto bomb = std::dynamic_pointer_cast<field::BombNode>(zest::createNode(name));
+        ASSERT_TRUE(bomb);
+        auto body = std::dynamic_pointer_cast<zest::AnimNode>(bomb->mainNode());
+        ASSERT_TRUE(body);
+        EXPECT_TRUE(body->counter().isLoaded());
+        ASSERT_EQ(bomb->frames().size(), 1u);
+        EXPECT_EQ(static_cast<int>(bomb->frames()[0].displacements.size()),
+                  body->image().frameCount());
+    }
+    for (const std::string& line : platform->logLines)
+        EXPECT_EQ(line.find("Error"), std::string::npos) << line;
+}
+
+}  // namespace
+}  // namespace level
