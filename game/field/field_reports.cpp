@@ -47,16 +47,28 @@ void reportScore(int amount, int column, int row) {
     level::G_INT_TIMER::addScore(kFieldScoreSource, amount, x, y);
 }
 
+void reportScoreFrom(int source, int amount, int column, int row) {
+    const float x = cellX(column, row), y = cellY(column, row);
+    keep("addScore", source, amount, 0, x, y);
+    level::G_INT_TIMER::addScore(source, amount, x, y);
+}
+
+void reportPrizeText(int source, int amount, int column, int row) {
+    const float x = cellX(column, row), y = cellY(column, row);
+    keep("prizeText", source, amount, 0, x, y);
+    level::G_INT_TIMER::showPrizeText(source, amount, x, y, 0);
+}
+
 void reportCombo(int combo, int column, int row) {
     const float x = cellX(column, row), y = cellY(column, row);
     keep("addCombo", 0, combo, 0, x, y);
     level::G_INT_TIMER::addCombo(combo, x, y);
 }
 
-void reportGold(int source, int amount, int column, int row) {
+void reportGold(int source, int amount, int column, int row, int variant) {
     const float x = cellX(column, row), y = cellY(column, row);
-    keep("addGold", source, amount, 0, x, y);
-    level::G_INT_TIMER::addGold(source, amount, x, y, 0);
+    keep("addGold", source, amount, variant, x, y);
+    level::G_INT_TIMER::addGold(source, amount, x, y, variant);
 }
 
 void reportTime(int source, int amount, int column, int row) {

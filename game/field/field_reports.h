@@ -21,25 +21,32 @@ enum FieldAwardSource : int {
     GoldFromCoin = award::kFromCoin,
     GoldFromCoinBunch = award::kFromBunch,
     GoldFromFeather = award::kFromPhoenix,
+    GoldFromGem = award::kFromField,
+    FromCellPrize = award::kFromMonolith,
     TimeFromElement = award::kTimeElement,
+    TimeFromCellPrize = award::kTimeMonolith,
 };
 
 // Task kinds the field reports.
 enum FieldTaskKind : int {
     TaskTile = 1,
+    TaskGem = 2,
     TaskMonolith = 3,
     TaskChest = 5,
     TaskPhoenix = 6,
     TaskCoin = 7,
     TaskChipColour = 8,
     TaskStone = 9,
+    TaskSpecial = 11,
 };
 
 struct FieldReport {
-    std::string call;  // "addScore", "addCombo", "addGold", "addTime", "addTask", "monolithsDone"
+    // "addScore", "addCombo", "addGold", "addTime", "addTask", "monolithsDone",
+    // "prizeText"
+    std::string call;
     int source = 0;    // award source, task kind
     int amount = 0;    // amount, combo, task index in `object`
-    int object = 0;
+    int object = 0;    // a task's index, a gold flight's variant
     float x = 0, y = 0;
 };
 
@@ -57,8 +64,13 @@ FieldReportLog& fieldReportLog();
 int scoreAtCell(const char* key, int column, int row);
 // A score already multiplied, at the cell centre.
 void reportScore(int amount, int column, int row);
+// A score from another source than the chain, not multiplied.
+void reportScoreFrom(int source, int amount, int column, int row);
 void reportCombo(int combo, int column, int row);
-void reportGold(int source, int amount, int column, int row);
+// `variant` picks the look of the flight (a gem's number).
+void reportGold(int source, int amount, int column, int row, int variant = 0);
+// An amount shown over the cell as a prize, paid elsewhere.
+void reportPrizeText(int source, int amount, int column, int row);
 void reportTime(int source, int amount, int column, int row);
 void reportTaskProgress(int kind, int amount, int index);
 void reportMonolithsDone();

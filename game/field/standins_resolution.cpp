@@ -38,8 +38,6 @@ shell::EffectPool& interfaceEffects() {
     return pool;
 }
 
-void fireSpecialElements() { ++g_records.specialFireCalls; }
-
 // ---- knock-off and refill -----------------------------------------------------------
 
 namespace {
@@ -313,33 +311,54 @@ void reshuffleChips() {
 void updateAppearance() { gameField().appearanceRunning = false; }
 void playLevelFailedWave() { gameField().levelFailedRunning = false; }
 
-void collectAtBottom(int column, int row) {
-    GameField& f = gameField();
-    FieldCell& c = f.cell(column, row);
-    FieldElement& e = f.element(column, row);
-    const int k = e.kind;
-    if (!c.present || !c.occupied || !e.hasElement) return;
-    if (k != KindGem && k != KindStone && k != KindMedallionPiece && k != KindChest && k != KindKey)
-        return;
-    if (insideGrid(column, row + 1) && f.cell(column, row + 1).present) return;
-    e.hasElement = false;
-    c.occupied = false;
-    c.vacated = true;
-}
-
-void flyElement(int, int, int) {}
-void destroyStone(int, int) {}
-void destroyBlackChip(int, int) {}
-void destroyLock(int, int) {}
-void destroyMonolith(int, int) {}
-void destroyMegaMonolith(int, int) {}
-void awardCellPrize(int, int) {}
-void dropCoinsOnField(int, int, int) {}
-void landCoin() { gameField().busy.coinsLanding = false; }
 void fireTrigger(int, int) {}
 void runTriggerActions() { gameField().busy.triggerActionPending = false; }
-void openDoor() { gameField().busy.keyWaitingForDoor = false; }
-void openChest() { gameField().chestOpening = false; }
+namespace {
+
+// A flight ends once its effect has slowed below this or left the pool.
+constexpr float kFlightEndVelocity = 4.0f;
+
+// Ends the flight with `key` when it has slowed down or gone; true when it
+// has ended.
+bool flightEnded(int key) {
+    shell::EffectPool& pool = gameField().flightEffects;
+    const int slot = pool.slotOfKey(key);
+    if (slot >= 0) {
+        const NodePtr node = pool.nodeAt(slot);
+        const zest::FxPtr fx = node ? node->getFx() : zest::FxPtr();
+        if (fx && !fx->isFinished() && fx->getVelocity() >= kFlightEndVelocity) return false;
+        pool.remove(key);
+    }
+    return true;
+}
+
+}  // namespace
+
+void openDoor() {
+    GameField& f = gameField();
+    bool flying = false;
+    for (KeyFlight& flight : f.keyFlights) {
+        if (!flight.used) continue;
+        if (flightEnded(flight.effectKey))
+            flight.used = false;
+        else
+            flying = true;
+    }
+    if (!flying) f.busy.keyWaitingForDoor = false;
+}
+
+void openChest() {
+    GameField& f = gameField();
+    bool flying = false;
+    for (ChestFlight& flight : f.chestFlights) {
+        if (!flight.used) continue;
+        if (flightEnded(flight.effectKey))
+            flight.used = false;
+        else
+            flying = true;
+    }
+    if (!flying) f.chestOpening = false;
+}
 void knockComboElement() {}
 bool offerChipToHeroes(int, float, float) { return false; }
 void updateHeroPowers() { gameField().heroPowerActive = false; }

@@ -1,6 +1,5 @@
 // STAND-INS: the least a level needs of the chain resolution, the level flow
-// and the in-level interface until they exist: the special elements, the
-// waves, bottom collection, flights and prizes, coins, triggers, doors and
+// and the in-level interface until they exist: the waves, triggers, doors and
 // chests, combo elements and the reshuffle, the heroes' part on the field,
 // the idle effects, an instant refill, the level's chain records, the puzzle
 // forfeit and the interface's view mode. They keep what they are given
@@ -8,38 +7,24 @@
 // on more than this.
 #pragma once
 
+#include "field/bottom_collection.h"
+#include "field/coin_rain.h"
+#include "field/debris.h"
+#include "field/element_flights.h"
+#include "field/special_elements.h"
 #include "shell/effect_pool.h"
 
 namespace field {
 
 // ---- chain resolution ------------------------------------------------------------
 
-// Fires the armed special elements among the cells being knocked off.
-void fireSpecialElements();
-
 // The field's waves end at once.
 void updateAppearance();
 void playLevelFailedWave();
 
-// Bottom collection: a gem, stone, medallion piece, chest or key on its
-// column's last cell leaves it as a knocked element does, without an award,
-// so no level jams.
-void collectAtBottom(int column, int row);
-
-// Flights, destruction effects and cell prizes: nothing is shown or paid.
-void flyElement(int kind, int column, int row);
-void destroyStone(int column, int row);
-void destroyBlackChip(int column, int row);
-void destroyLock(int column, int row);
-void destroyMonolith(int column, int row);
-void destroyMegaMonolith(int column, int row);
-void awardCellPrize(int column, int row);
-
-// Coin rain and landing: no coin falls; a landing ends at once.
-void dropCoinsOnField(int x, int y, int count);
-void landCoin();
-
-// Triggers, doors and chests: nothing fires; what runs ends at once.
+// Triggers: nothing fires; what runs ends at once. Doors and chests: each
+// key or chest flight ends once it has slowed down or left its pool, without
+// opening a door or paying a prize.
 void fireTrigger(int column, int row);
 void runTriggerActions();
 void openDoor();
@@ -75,7 +60,6 @@ struct ChainRecords {
     int longestChain = 0;
     int largestCombo = 0;
     int largestBombCount = 0;
-    int specialFireCalls = 0;
 };
 ChainRecords& chainRecords();
 

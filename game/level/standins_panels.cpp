@@ -51,7 +51,8 @@ bool isHeroChipFlying() { return false; }
 namespace G_MED {
 bool active = false;
 bool hasMedallion = false;
-std::string pieceNodeName;
+// Until the panel names its pieces, a piece on the field wears the emerald.
+std::string pieceNodeName = "izumrud_0";
 bool partAdded = false;
 void load() {}
 void input() {}

@@ -28,6 +28,7 @@ void addParticles(std::vector<Job>& jobs);
 void addBackgroundArt(std::vector<Job>& jobs);
 void addWindowImages(std::vector<Job>& jobs);
 void addTaskImages(std::vector<Job>& jobs);
+void addSpecialsArt(std::vector<Job>& jobs);
 
 // Writes bytes to a file through a temporary one and a rename.
 bool writeFileAtomically(const std::string& path, const std::string& bytes);

@@ -18,7 +18,7 @@
 namespace artgen {
 
 // Raise this whenever any generated file changes.
-constexpr int kGeneratorVersion = 6;
+constexpr int kGeneratorVersion = 7;
 
 bool commitTempFile(const std::string& temp, const std::string& path) {
     std::error_code ec;
@@ -81,6 +81,7 @@ int run(const std::string& dataDir) {
     addBackgroundArt(jobs);
     addWindowImages(jobs);
     addTaskImages(jobs);
+    addSpecialsArt(jobs);
 
     int made = 0, failed = 0;
     for (const Job& job : jobs) {
