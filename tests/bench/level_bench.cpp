@@ -2,8 +2,8 @@
 // (a full field of 176 tiled cells with borders and elements, the timer,
 // tasks and counters shown, the timer in its low-time warning) on the real
 // headless platform at a fixed frame delta. A long chain across the tiled
-// middle row, holding bombs, a mega bomb and line bonuses, is dragged with
-// the mouse and committed; from the commit until the field has settled every
+// middle row, holding bombs, a mega bomb and line bonuses, is committed as
+// the chain input hands a chain over; from the commit until the field has settled every
 // frame's update (input, field step, interface) and render are timed, with
 // the quads each frame submits counted at the platform layer. A quiet frame
 // is timed as well. The busiest frame's quads are then drawn bare.
@@ -18,6 +18,8 @@
 
 #include "field/element_nodes.h"
 #include "field/field_model.h"
+#include "field/monolith_hits.h"
+#include "field/special_elements.h"
 #include "level/level_context.h"
 #include "level/level_flow.h"
 #include "level/timer_panel.h"
@@ -28,12 +30,14 @@
 #include "shell/hover_popups.h"
 #include "shell/player_profile.h"
 #include "shell/transitions.h"
+#include "shell/timers.h"
 #include "shell/window_table.h"
 #include "support/hooked_platform.h"
 #include "z_core.h"
 #include "z_input.h"
 #include "z_lua.h"
 #include "z_random.h"
+#include "z_scene.h"
 #include "z_texture.h"
 
 using namespace zest;
@@ -41,7 +45,6 @@ using namespace zest;
 namespace {
 
 constexpr float kDelta = 1.0f / 60.0f;
-constexpr int kLeftButton = 1;
 constexpr int kChainRow = 5;  // the reserve level's tiled row
 constexpr int kMaxResolutionFrames = 1200;
 
@@ -154,7 +157,10 @@ int main(int argc, char** argv) {
     callbacks.frame = [&] {
         const Uint64 t0 = SDL_GetPerformanceCounter();
         updateInput();
-        shell::frameWindows();
+        shell::updateFrameTick();
+        level::updateLevelScreen();
+        level::frameLevelScreen();
+        updateScene();
         cost.update = ms(t0, SDL_GetPerformanceCounter());
         return false;
     };
@@ -162,7 +168,7 @@ int main(int argc, char** argv) {
         rec.frameQuads.clear();
         const Uint64 t0 = SDL_GetPerformanceCounter();
         rec.beginScene();
-        shell::renderWindows();
+        level::renderLevelScreen();
         rec.endScene();
         gl.Finish();
         cost.render = ms(t0, SDL_GetPerformanceCounter());
@@ -193,17 +199,29 @@ int main(int argc, char** argv) {
     quietUpdate /= quietFrames;
     quietRender /= quietFrames;
 
-    // The chain dragged along the row, then the timer in its warning.
+    // The chain committed along the row as the chain input hands it over,
+    // then the timer in its warning.
     scriptChain();
     rec.step();
+    field::GameField& f = field::gameField();
+    f.chainLength = field::kColumns;
     for (int column = 0; column < field::kColumns; ++column) {
-        const field::FieldCell& c = field::gameField().cell(column, kChainRow);
-        rec.injectMouse(static_cast<float>(c.x), static_cast<float>(c.y));
-        rec.injectKey(kLeftButton, true);
-        rec.step();
+        f.chain[column].used = true;
+        f.chain[column].column = column;
+        f.chain[column].row = kChainRow;
+        field::FieldCell& c = f.cell(column, kChainRow);
+        c.inChain = true;
+        c.chainFree = false;
+        c.hitSources[0] = true;
+        f.element(column, kChainRow).hitTimes[0] = 0;
     }
-    const int linked = field::gameField().chainLength;
-    rec.injectKey(kLeftButton, false);
+    f.hitClock = 0;
+    f.chainScorePending = true;
+    f.comboCounter = 1;
+    f.resolutionPhase = 0;
+    field::hitNeighboursOfChain(0);
+    field::fireSpecialElements();
+    const int linked = f.chainLength;
     level::G_INT_TIMER::panel.remaining = 14000.0f;
 
     std::vector<FrameCost> busy;
@@ -220,6 +238,13 @@ int main(int argc, char** argv) {
         settled = i > 2 && fieldSettled();
     }
 
+    if (!settled) {
+        std::fprintf(stderr, "unsettled: phase %d refill %d coins %d key %d chest %d specials %d "
+                     "effects %d/%d\n", f.resolutionPhase, f.afterRefillPending,
+                     f.busy.coinsLanding, f.busy.keyWaitingForDoor, f.chestOpening,
+                     f.busy.specialHitsPending, f.generalEffects.usedCount(),
+                     f.flightEffects.usedCount());
+    }
     auto bareFrame = [&]() {
         const Uint64 t0 = SDL_GetPerformanceCounter();
         rec.beginScene();
