@@ -50,9 +50,9 @@ void reportScoreAt(int source, int amount, float x, float y) {
     level::G_INT_TIMER::addScore(source, amount, x, y);
 }
 
-void reportGoldAt(int source, int amount, float x, float y) {
-    keep("addGold", source, amount, 0, x, y);
-    level::G_INT_TIMER::addGold(source, amount, x, y, 0);
+void reportGoldAt(int source, int amount, float x, float y, int variant) {
+    keep("addGold", source, amount, variant, x, y);
+    level::G_INT_TIMER::addGold(source, amount, x, y, variant);
 }
 
 void reportTimeAt(int source, int amount, float x, float y) {
@@ -65,14 +65,22 @@ void reportPrizeTextAt(int source, int amount, float x, float y) {
     level::G_INT_TIMER::showPrizeText(source, amount, x, y, 0);
 }
 
+void reportScoreFrom(int source, int amount, int column, int row) {
+    reportScoreAt(source, amount, cellX(column, row), cellY(column, row));
+}
+
+void reportPrizeText(int source, int amount, int column, int row) {
+    reportPrizeTextAt(source, amount, cellX(column, row), cellY(column, row));
+}
+
 void reportCombo(int combo, int column, int row) {
     const float x = cellX(column, row), y = cellY(column, row);
     keep("addCombo", 0, combo, 0, x, y);
     level::G_INT_TIMER::addCombo(combo, x, y);
 }
 
-void reportGold(int source, int amount, int column, int row) {
-    reportGoldAt(source, amount, cellX(column, row), cellY(column, row));
+void reportGold(int source, int amount, int column, int row, int variant) {
+    reportGoldAt(source, amount, cellX(column, row), cellY(column, row), variant);
 }
 
 void reportTime(int source, int amount, int column, int row) {

@@ -21,7 +21,10 @@ enum FieldAwardSource : int {
     GoldFromCoin = award::kFromCoin,
     GoldFromCoinBunch = award::kFromBunch,
     GoldFromFeather = award::kFromPhoenix,
+    GoldFromGem = award::kFromField,
+    FromCellPrize = award::kFromMonolith,
     TimeFromElement = award::kTimeElement,
+    TimeFromCellPrize = award::kTimeMonolith,
 };
 
 // Task kinds the field reports.
@@ -39,10 +42,12 @@ enum FieldTaskKind : int {
 };
 
 struct FieldReport {
-    std::string call;  // "addScore", "addCombo", "addGold", "addTime", "addTask", "monolithsDone"
+    // "addScore", "addCombo", "addGold", "addTime", "addTask", "monolithsDone",
+    // "showPrizeText"
+    std::string call;
     int source = 0;    // award source, task kind
     int amount = 0;    // amount, combo, task index in `object`
-    int object = 0;
+    int object = 0;    // a task's index, a gold flight's variant
     float x = 0, y = 0;
 };
 
@@ -60,16 +65,20 @@ FieldReportLog& fieldReportLog();
 int scoreAtCell(const char* key, int column, int row);
 // A score already multiplied, at the cell centre.
 void reportScore(int amount, int column, int row);
+// A score from another source than the chain, not multiplied.
+void reportScoreFrom(int source, int amount, int column, int row);
 void reportCombo(int combo, int column, int row);
-void reportGold(int source, int amount, int column, int row);
+// `variant` picks the look of the flight (a gem's number).
+void reportGold(int source, int amount, int column, int row, int variant = 0);
+// An amount shown over the cell as a prize, paid elsewhere.
+void reportPrizeText(int source, int amount, int column, int row);
 void reportTime(int source, int amount, int column, int row);
 void reportTaskProgress(int kind, int amount, int index);
 void reportMonolithsDone();
 // Reports at a point of the screen rather than a cell (a chest's flight, for
-// one); `source` is the timer panel's award source. The prize text is kept
-// as "showPrizeText".
+// one); `source` is the timer panel's award source.
 void reportScoreAt(int source, int amount, float x, float y);
-void reportGoldAt(int source, int amount, float x, float y);
+void reportGoldAt(int source, int amount, float x, float y, int variant = 0);
 void reportTimeAt(int source, int amount, float x, float y);
 void reportPrizeTextAt(int source, int amount, float x, float y);
 bool openTaskOfKind(int kind, int object);

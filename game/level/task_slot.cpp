@@ -2,7 +2,7 @@
 
 #include <boost/format.hpp>
 
-#include "field/standins_coin_rain.h"
+#include "field/coin_rain.h"
 #include "level/interface_controller.h"
 #include "level/standins_panels.h"
 #include "level/task_panel.h"

@@ -87,6 +87,7 @@ int run(const std::string& dataDir) {
     addHeroImages(jobs);
     addTipImages(jobs);
     addPanelImages(jobs);
+    addSpecialsArt(jobs);
 
     int made = 0, failed = 0;
     for (const Job& job : jobs) {

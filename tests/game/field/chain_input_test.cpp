@@ -139,7 +139,8 @@ TEST_F(ChainInputTest, ReleaseCommitsThreeWithAColourAndCancelsTheRest) {
             EXPECT_EQ(f.chainLength, static_cast<int>(c.kinds.size()));
             EXPECT_EQ(cellsInChain(), static_cast<int>(c.kinds.size()));
             EXPECT_EQ(level::LevelStats::counters().chains, 1);
-            EXPECT_EQ(field::specialFireCalls(), 1);
+            // The committed bomb has fired.
+            EXPECT_EQ(elementAt(0, 0).specialFired, c.kinds[0] == field::KindBomb);
             EXPECT_EQ(f.comboCounter, 1);
             EXPECT_TRUE(cellAt(0, 0).hitSources[0]);
             // Handed over to the knock-off: its clock from 0, the chain's own

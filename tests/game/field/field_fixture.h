@@ -86,7 +86,6 @@ inline void readyForInput() {
     f.hintIdleTime = 1000000000;
     f.idleTime = 0;
     level::LevelStats::counters() = level::LevelStats::Counters();
-    field::specialFireCalls() = 0;
     level::G_INT_VIEW::interfaceHidden = false;
 }
 

@@ -107,6 +107,27 @@ protected:
     int usedCount() const {
         return static_cast<int>(std::count(T::panel.used.begin(), T::panel.used.end(), true));
     }
+    // Eleven free chips on an otherwise empty field and no coin in the air,
+    // so a rain of six coins can fall in full.
+    static void chipsForCoins() {
+        field::GameField& f = field::gameField();
+        for (int i = 0; i < field::kCellCount; ++i) {
+            f.cells[i] = field::FieldCell();
+            f.elements[i] = field::FieldElement();
+        }
+        for (int i = 0; i < 11; ++i) {
+            f.cells[i].present = f.cells[i].occupied = true;
+            f.elements[i].kind = field::KindChip0;
+            f.elements[i].hasElement = true;
+        }
+        for (field::CoinFlight& flight : f.coinFlights) flight = field::CoinFlight();
+        f.heroPowerActive = false;
+    }
+    static int coinsInTheAir() {
+        const field::GameField& f = field::gameField();
+        return static_cast<int>(std::count_if(std::begin(f.coinFlights), std::end(f.coinFlights),
+                                              [](const field::CoinFlight& c) { return c.used; }));
+    }
     bool called(const std::string& name) const {
         const std::vector<std::string>& c = shell::standInCalls();
         return std::find(c.begin(), c.end(), name) != c.end();
@@ -303,6 +324,7 @@ TEST_F(TaskPanelTest, TheCompletionEffectNodeComesOneAndAHalfSecondsAfterTheFlas
 
 TEST_F(TaskPanelTest, ACoinPrizeWaitsForASettledFieldBeforeTheCoinsDrop) {
     load("{ { type = 2, num = 1, prize = { 4, 6 } } }");
+    chipsForCoins();
     T::addTaskProgress(TaskGem, 1, 0);
     frames(1);
     LevelStats::fieldSettled = false;
@@ -310,11 +332,11 @@ TEST_F(TaskPanelTest, ACoinPrizeWaitsForASettledFieldBeforeTheCoinsDrop) {
     const TaskSlot& s = T::panel.slots[0];
     EXPECT_EQ(s.step, StepCoinWait);
     frames(20);
-    EXPECT_FALSE(called("dropCoinsOnField 6"));
+    EXPECT_EQ(coinsInTheAir(), 0);
     EXPECT_TRUE(T::isTaskCompleting());
     LevelStats::fieldSettled = true;
     frames(1);
-    EXPECT_TRUE(called("dropCoinsOnField 6"));
+    EXPECT_EQ(coinsInTheAir(), 6);
     EXPECT_FALSE(s.completeEffectNode);
     frames(1);
     EXPECT_TRUE(s.completeEffectNode) << "10 ms after the drop";
