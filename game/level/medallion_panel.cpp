@@ -6,6 +6,7 @@
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level/standins_panels.h"
+#include "level_windows/a7_level_summary.h"
 #include "level_windows/window_texts.h"
 #include "shell/game_config.h"
 #include "shell/node_fx.h"
@@ -263,7 +264,7 @@ void update() {
                 LevelTrophies::hasQueuedFor(kEndContext))
                 return;
             p.summaryOpened = true;
-            shell::A7_LEVEL_SUMMARY::open();
+            level_windows::A7_LEVEL_SUMMARY::open();
             break;
         default:
             break;
