@@ -12,7 +12,7 @@ levels_fieldappear["level_0_basic_02"] = { { 2, 3, 2, 12, 8 } }
 levels_fieldappear["level_0_basic_03"] = { { 1, 1, 5 } }
 levels_fieldappear["level_0_basic_04"] = { { 2, 0, 0, 15, 0 } }
 levels_fieldappear["level_0_reserve_01"] = { { 1, 7, 10 } }
-levels_fieldappear["level_0_med_01"] = { { 1, 8, 5 } }
+levels_fieldappear["level_0_med_01"] = { { 1, 7, 5 } }
 levels_fieldappear["level_extra_bonus_chapter0_01"] = { { 2, 7, 0, 8, 10 } }
 
 -- level_0_basic_04 hands out chests and combo elements more often than its

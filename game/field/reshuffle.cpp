@@ -14,10 +14,11 @@ namespace field {
 namespace {
 
 // A plain colour chip nothing holds: no monolith, lock, black shell or
-// feather.
+// feather. A chip still falling keeps its colour: replaced, it would start
+// its fall again from above the field.
 bool isFreeColourChip(const FieldCell& c, const FieldElement& e) {
     return c.present && c.occupied && c.monolithGrade <= -1 && c.lockHits <= 0 &&
-           isChipKind(e.kind) && !e.blackShell && !e.feather;
+           isChipKind(e.kind) && !e.blackShell && !e.feather && !e.moving;
 }
 
 }  // namespace

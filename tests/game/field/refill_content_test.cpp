@@ -12,6 +12,7 @@
 #include "field/field_waves.h"
 #include "field_fixture.h"
 #include "game/shell/field_chains.h"
+#include "level/level_context.h"
 #include "level/standins_panels.h"
 #include "level_by_name.h"
 #include "shell/game_config.h"
@@ -103,7 +104,11 @@ TEST_F(RefillContentTest, AKnockedChainOfTheSecondLevelClosesWithFallingElements
     ASSERT_TRUE(field_testing::startLevelByName("level_0_basic_02"));
     startFieldAppearance();
     GameField& f = gameField();
-    for (int n = 0; n < 400 && !f.busy.fieldShown; ++n) stepField();
+    for (int n = 0; n < 400 && !f.busy.fieldShown; ++n) {
+        stepField();
+        level::levelContext.levelCalls.update();
+        renderField();
+    }
     ASSERT_TRUE(f.busy.fieldShown);
     shell::bindKeys();
     field_testing::readyForInput();

@@ -70,7 +70,10 @@ TEST_F(ReshuffleTest, WithOneColourEveryChipBecomesColourZero) {
         SCOPED_TRACE(num);
         runLua(std::string("levels_chips = { L = { num = ") + num + ", skin = { 2, 3, 4 } } }");
         fullField();
-        for (FieldElement& e : gameField().elements) e.kind = 2;
+        for (FieldElement& e : gameField().elements) {
+            e.kind = 2;
+            e.moving = false;  // at rest, as a field waiting for the reshuffle is
+        }
         reshuffleChips();
         for (const FieldElement& e : gameField().elements) ASSERT_EQ(e.kind, 0);
     }
