@@ -63,6 +63,12 @@ TEST_F(BottomCollectionTest, EachCollectablePaysWhatItHolds) {
     EXPECT_EQ(gold[0].object, 2) << "the gem's own flight";
     EXPECT_EQ(taskSteps(TaskGem), 1);
 
+    // The medallion panel of a level whose entry names a medallion.
+    runLua("levels_med = { L = { name = 'sun', num = 0 } } "
+           "g_interface.med_sun = { textures_id = 0, num_parts = 1 }");
+    level::levelContext.levelName = "L";
+    level::G_MED::load();
+    ASSERT_TRUE(level::G_MED::active);
     putElement(3, 10, KindMedallionPiece);
     collectAtBottom(3, 10);
     EXPECT_TRUE(level::G_MED::partAdded);
@@ -201,7 +207,9 @@ TEST_F(BottomCollectionTest, KeyAndChestFlightsEndOnceTheyHaveSlowedOrGone) {
     EXPECT_FALSE(f.chestFlights[0].used);
     EXPECT_FALSE(f.busy.keyWaitingForDoor);
     EXPECT_FALSE(f.keyFlights[1].used);
-    EXPECT_TRUE(entries(f.flightEffects).empty());
+    // The flights themselves are gone; each leaves only its disappearance.
+    EXPECT_EQ(entries(f.flightEffects),
+              std::vector<std::string>({"sunduk_dis/sunduk_dis", "rom_klyuch_1/key_dis"}));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "field/field_step.h"
 #include "field_fixture.h"
 #include "level/level_context.h"
+#include "level/medallion_panel.h"
 #include "level/standins_panels.h"
 #include "level/task_panel.h"
 #include "level_by_name.h"
@@ -26,6 +27,11 @@ using field_testing::elementAt;
 
 class SpecialsContentTest : public field_testing::FieldTest {
 protected:
+    void TearDown() override {
+        level::G_MED::leave();
+        level::G_MED::active = false;
+        field_testing::FieldTest::TearDown();
+    }
     static std::set<int> kindsOnField() {
         std::set<int> kinds;
         for (int i = 0; i < kCellCount; ++i)
@@ -98,8 +104,12 @@ TEST_F(SpecialsContentTest, TheMedallionLevelIsWonByCollectingItsPieceAtTheBotto
     field_testing::TexturesInUse textures;
     field_testing::DemoContent content(lua);
     ASSERT_TRUE(content.ok());
+    // As a level starts: the interface loads the medallion panel, which
+    // names the piece, before the field places it.
+    level::levelContext.levelName = "level_0_med_01";
+    level::G_MED::load();
+    ASSERT_TRUE(level::G_MED::active);
     ASSERT_TRUE(field_testing::startLevelByName("level_0_med_01"));
-    level::G_MED::partAdded = false;
     level::G_INT_TASK::load();
     GameField& f = gameField();
     for (FieldCell& c : f.cells) c.shown = c.present;

@@ -10,6 +10,7 @@
 
 #include "field/field_model.h"
 #include "level/level_context.h"
+#include "level/medallion_panel.h"
 #include "level/standins_panels.h"
 #include "resolution_fixture.h"
 #include "shell/scene_nodes.h"
@@ -50,8 +51,11 @@ protected:
         f.heroCode = 0;
         level::levelContext.levelCalls.clear();
         level::G_MED::partAdded = false;
+        level::G_MED::active = false;
     }
     void TearDown() override {
+        level::G_MED::leave();
+        level::G_MED::active = false;
         field::gameField().generalEffects.clear();
         field::gameField().flightEffects.clear();
         level::levelContext.levelCalls.clear();

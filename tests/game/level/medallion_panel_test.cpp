@@ -121,9 +121,12 @@ protected:
     std::string burstEffect() const {
         return fxName(M::effects.nodeAt(M::effects.slotOfKey(M::panel.launchKey + 1)));
     }
-    int calls(const std::string& name) const {
-        const std::vector<std::string>& c = shell::standInCalls();
-        return static_cast<int>(std::count(c.begin(), c.end(), name));
+    // How often the level summary opened: each opening plays its sound.
+    int summariesOpened() {
+        const std::vector<std::string>& lines = platform->logLines;
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("sound not found [ls_app]") != std::string::npos;
+        }));
     }
 
     testing_support::ScopedFakePlatform platform;
@@ -146,7 +149,8 @@ TEST_F(MedallionTest, ALevelWithoutAMedallionNameHasNoPanel) {
     G_INTERFACE::state.winRunning = true;
     G_INTERFACE::state.step = 4;
     G_INTERFACE::stepLevelEnd();
-    EXPECT_EQ(calls("A7_LEVEL_SUMMARY::open"), 1);
+    EXPECT_TRUE(shell::isWindowOpen(shell::WindowId::A7_LEVEL_SUMMARY));
+    EXPECT_EQ(summariesOpened(), 1);
 }
 
 TEST_F(MedallionTest, LoadSetsThePartsAlreadyPlacedUnderTheRing) {
@@ -309,10 +313,12 @@ TEST_F(MedallionTest, TheFinaleEndsInTheSummaryAfterTheTrophies) {
     EXPECT_EQ(shell::standInCalls(), want);
     LevelTrophies::queued = {7};
     frames(5);
-    EXPECT_EQ(calls("A7_LEVEL_SUMMARY::open"), 0);
+    EXPECT_FALSE(shell::isWindowOpen(shell::WindowId::A7_LEVEL_SUMMARY));
+    EXPECT_EQ(summariesOpened(), 0);
     LevelTrophies::queued.clear();
     frames(5);
-    EXPECT_EQ(calls("A7_LEVEL_SUMMARY::open"), 1);
+    EXPECT_TRUE(shell::isWindowOpen(shell::WindowId::A7_LEVEL_SUMMARY));
+    EXPECT_EQ(summariesOpened(), 1);
     EXPECT_EQ(M::panel.phase, 4);
 }
 
