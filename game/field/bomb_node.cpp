@@ -67,9 +67,8 @@ void BombNode::loadSpecific(const StackValue& table) {
     frames_.clear();
     StackValue list = table["framedata"];
     if (!list.isNil() && !list.isTable())
-        ZLOGF(zest::kLogError,
-              boost::format("%1%: framedata is no list; no companions") %
-                  zest::currentDescriptor());
+        ZLOGF(zest::kLogError, boost::format("%1%: framedata is no list; no companions") %
+                                   zest::currentDescriptor());
     const int n = list.isTable() ? list.length() : 0;
     frames_.reserve(static_cast<size_t>(n));
     for (int i = 1; i <= n; ++i) {

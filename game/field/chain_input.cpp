@@ -625,8 +625,8 @@ void heroAimingInput() {
 bool fieldBusy() {
     const GameField& f = gameField();
     const FieldBusyFlags& b = f.busy;
-    return level::G_INT_VIEW::interfaceHidden || b.coinsLanding || !b.fieldShown || b.keyWaitingForDoor ||
-           b.doorWaitingForRefill || b.triggerActionPending;
+    return level::G_INT_VIEW::interfaceHidden || b.coinsLanding || !b.fieldShown ||
+           b.keyWaitingForDoor || b.doorWaitingForRefill || b.triggerActionPending;
 }
 
 }  // namespace

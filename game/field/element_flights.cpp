@@ -14,8 +14,8 @@ namespace {
 constexpr int kFreeFalls = 8;
 
 const char* const kScatterEffects[kHexDirections] = {
-    "razlet_el_ot_bombi_u",   "razlet_el_ot_bombi_u_r", "razlet_el_ot_bombi_d_r",
-    "razlet_el_ot_bombi_d",   "razlet_el_ot_bombi_d_l", "razlet_el_ot_bombi_u_l",
+    "razlet_el_ot_bombi_u", "razlet_el_ot_bombi_u_r", "razlet_el_ot_bombi_d_r",
+    "razlet_el_ot_bombi_d", "razlet_el_ot_bombi_d_l", "razlet_el_ot_bombi_u_l",
 };
 
 enum CellPrizeKind { PrizeScore, PrizeGold, PrizeSpec, PrizeTime, PrizeCoin };
@@ -36,8 +36,7 @@ void releaseGem(int column, int row) {
 
 // The prize of the cell's table by weight, or -1 when every weight is 0.
 int drawCellPrize(const FieldElement& e, int* amount) {
-    const int* const table[5] = {e.prizeScore, e.prizeGold, e.prizeSpec, e.prizeTime,
-                                 e.prizeCoin};
+    const int* const table[5] = {e.prizeScore, e.prizeGold, e.prizeSpec, e.prizeTime, e.prizeCoin};
     int total = 0;
     for (const int* entry : table) total += entry[0];
     const int draw = zest::randomInRange(0, total);

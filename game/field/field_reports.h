@@ -45,9 +45,9 @@ struct FieldReport {
     // "addScore", "addCombo", "addGold", "addTime", "addTask", "monolithsDone",
     // "showPrizeText"
     std::string call;
-    int source = 0;    // award source, task kind
-    int amount = 0;    // amount, combo, task index in `object`
-    int object = 0;    // a task's index, a gold flight's variant
+    int source = 0;  // award source, task kind
+    int amount = 0;  // amount, combo, task index in `object`
+    int object = 0;  // a task's index, a gold flight's variant
     float x = 0, y = 0;
 };
 

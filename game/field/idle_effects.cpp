@@ -93,9 +93,8 @@ void updateBlinkTimers() {
             if (e.blinkElapsed < e.blinkDelay) continue;
             --pending;
             e.blinkFlag = false;
-            e.hoverBlinkKey = f.blinkEffects.playAt(blinkNode(e.skin), "mig_el",
-                                                    static_cast<float>(c.x),
-                                                    static_cast<float>(c.y));
+            e.hoverBlinkKey = f.blinkEffects.playAt(
+                blinkNode(e.skin), "mig_el", static_cast<float>(c.x), static_cast<float>(c.y));
         }
     }
     if (pending > 0) return;

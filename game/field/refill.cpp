@@ -1,9 +1,8 @@
 #include "field/refill.h"
 
 #include <algorithm>
-#include <utility>
-
 #include <boost/format.hpp>
+#include <utility>
 
 #include "field/cell_hits.h"
 #include "field/falling_elements.h"

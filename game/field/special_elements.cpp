@@ -125,8 +125,8 @@ bool ordinaryLineCell(const FieldCell& c, const FieldElement& e) {
 
 bool monolithLineCell(const FieldCell& c, const FieldElement& e, bool mega) {
     return c.present && !e.triggerRevealed && c.monolithGrade >= 0 && c.megaMonolith == mega &&
-           c.monolithGrade - c.scheduledGradeHits >= 0 && e.kind < KindChest &&
-           e.kind != KindGem && e.kind != KindMedallionPiece;
+           c.monolithGrade - c.scheduledGradeHits >= 0 && e.kind < KindChest && e.kind != KindGem &&
+           e.kind != KindMedallionPiece;
 }
 
 // The walk of one line, from its source's neighbour outwards.
@@ -143,8 +143,7 @@ public:
         if (unscheduled) source.hitTimes[0] = 0;
         t0_ = source.hitTimes[0];
         bool stopped = false;
-        for (CellPos p = next(column_, row_); p.column >= 0 && !stopped;
-             p = next(p.column, p.row))
+        for (CellPos p = next(column_, row_); p.column >= 0 && !stopped; p = next(p.column, p.row))
             stopped = visit(p.column, p.row);
         if (!stopped) {
             const FieldCell& s = f.cell(column_, row_);
@@ -172,9 +171,8 @@ private:
         launchLightning(static_cast<float>(s.x), static_cast<float>(s.y), static_cast<float>(c.x),
                         static_cast<float>(c.y), t0_);
         level::levelContext.levelCalls.add(
-            boost::bind(&deferredLightningHit, std::string(look.hit),
-                        std::string("molniya_popala"), static_cast<float>(c.x + look.hitDx),
-                        static_cast<float>(c.y + look.hitDy)),
+            boost::bind(&deferredLightningHit, std::string(look.hit), std::string("molniya_popala"),
+                        static_cast<float>(c.x + look.hitDx), static_cast<float>(c.y + look.hitDy)),
             f.lastScheduledHit);
     }
 

@@ -53,8 +53,8 @@ constexpr int kLevelTipLast = 64;
 // The per-level tables the level start and the field's loader index by the
 // level's name: a level without its entry in one of them cannot be played.
 const char* const kRequiredTables[] = {
-    "levels_mode",  "levels_back",  "levels_music",       "levels_startxy", "levels_chips",
-    "levels_ver",   "levels_timer", "levels_fieldappear", "levels_hero",    "levels_med"};
+    "levels_mode", "levels_back",  "levels_music",       "levels_startxy", "levels_chips",
+    "levels_ver",  "levels_timer", "levels_fieldappear", "levels_hero",    "levels_med"};
 
 bool hasEntry(const char* table, const std::string& level) {
     StackValue t = shell::gameConfigLua().global(table);

@@ -31,9 +31,9 @@ zest::Gui::ButtonPtr buttonWithClick(const char* name, const char* panel,
                                      zest::Gui::ButtonCallback click) {
     zest::Gui::ButtonPtr b = shell::getButton(name);
     if (!b) {
-        ZLOGF(zest::kLogWarning,
-              boost::format("%1% panel: no button [%2%]; the panel works without it") % panel %
-                  name);
+        ZLOGF(
+            zest::kLogWarning,
+            boost::format("%1% panel: no button [%2%]; the panel works without it") % panel % name);
         return b;
     }
     b->setClickCallback(std::move(click));
@@ -109,8 +109,7 @@ void load() {
 void input() {
     Panel& p = panel;
     if (interfaceHidden) {
-        if (!shell::keyEscape.isReleased() && !p.left.isReleased() && !p.right.isReleased())
-            return;
+        if (!shell::keyEscape.isReleased() && !p.left.isReleased() && !p.right.isReleased()) return;
         G_INTERFACE::showAll();
         field::showField();
         interfaceHidden = false;

@@ -48,9 +48,10 @@ void completeOnce() {
 int drawHintIndex(const std::string& level) {
     const StackValue range = field(configTable("levels_hints"), level.c_str());
     if (!range.isTable()) {
-        ZLOGF(zest::kLogError,
-              boost::format("level [%1%] has no entry in [levels_hints]: the summary shows hint 0") %
-                  level);
+        ZLOGF(
+            zest::kLogError,
+            boost::format("level [%1%] has no entry in [levels_hints]: the summary shows hint 0") %
+                level);
         return 0;
     }
     return zest::randomInRange(field(range, 1).toInt(), field(range, 2).toInt());
@@ -82,7 +83,7 @@ zest::Gui::ButtonPtr menuButton(const std::string& name, void (*callback)()) {
 
 void addChild(const std::string& node, bool visible = true) {
     zest::NodePtr n = node.compare(0, 3, "nt_") == 0 ? zest::NodePtr(shell::getTextNode(node))
-                                                      : shell::createSceneNode(node);
+                                                     : shell::createSceneNode(node);
     n->setVisible(visible);
     g_window.window->addChild(n, false);
 }
@@ -139,8 +140,7 @@ int summaryGoldTotal(const std::string& mode, const level::G_INT_TIMER::Panel& r
     }
 }
 
-shell::TransitionKind summaryExit(bool wallPending, bool gameEnding, int chapter,
-                                  int levelCommon) {
+shell::TransitionKind summaryExit(bool wallPending, bool gameEnding, int chapter, int levelCommon) {
     using K = shell::TransitionKind;
     if (wallPending) return K::LevelToWall;
     if (gameEnding) return K::SummaryToFinalComic;

@@ -26,8 +26,7 @@ int summaryGoldTotal(const std::string& mode, const level::G_INT_TIMER::Panel& r
 // completed chapter's hero waits there, the final comic at the campaign's
 // end, the early way back to the map after chapter 0's second and third
 // levels, else back to the map.
-shell::TransitionKind summaryExit(bool wallPending, bool gameEnding, int chapter,
-                                  int levelCommon);
+shell::TransitionKind summaryExit(bool wallPending, bool gameEnding, int chapter, int levelCommon);
 
 namespace A7_LEVEL_SUMMARY {
 // Opens the summary over the paused level; always true.

@@ -148,7 +148,8 @@ void SlotMachine::dealIcon(Symbol& s, int kind) {
 
 void SlotMachine::start(const std::string& levelName) {
     running_ = true;
-    const zest::Lua::StackValue prizes = field(configTable("levels_puzzleprizes"), levelName.c_str());
+    const zest::Lua::StackValue prizes =
+        field(configTable("levels_puzzleprizes"), levelName.c_str());
     if (!prizes.isTable())
         ZLOGF(zest::kLogError,
               boost::format("level [%1%] has no entry in [levels_puzzleprizes]: its slot machine "

@@ -1,8 +1,8 @@
 #include "shell/window_table.h"
 
+#include "level/level_stats.h"
 #include "shell/app_focus.h"
 #include "shell/content_errors.h"
-#include "level/level_stats.h"
 #include "shell/key_bindings.h"
 #include "shell/timers.h"
 #include "shell/transitions.h"

@@ -29,8 +29,8 @@
 #include "shell/game_config.h"
 #include "shell/hover_popups.h"
 #include "shell/player_profile.h"
-#include "shell/transitions.h"
 #include "shell/timers.h"
+#include "shell/transitions.h"
 #include "shell/window_table.h"
 #include "support/hooked_platform.h"
 #include "z_core.h"
@@ -73,9 +73,10 @@ struct FrameCost {
 // The row becomes one chain of colour 0 with specials along it.
 void scriptChain() {
     field::GameField& f = field::gameField();
-    const int specials[field::kColumns] = {
-        0, 0, field::KindBomb, 0, field::KindLineUD, 0, 0, field::KindMegaBomb,
-        0, field::KindLineCross, 0, 0, field::KindBomb, 0, field::KindLineAll, 0};
+    const int specials[field::kColumns] = {0, 0, field::KindBomb,     0, field::KindLineUD,
+                                           0, 0, field::KindMegaBomb, 0, field::KindLineCross,
+                                           0, 0, field::KindBomb,     0, field::KindLineAll,
+                                           0};
     for (int column = 0; column < field::kColumns; ++column) {
         field::FieldCell& c = f.cell(column, kChainRow);
         field::FieldElement& e = f.element(column, kChainRow);
@@ -239,11 +240,12 @@ int main(int argc, char** argv) {
     }
 
     if (!settled) {
-        std::fprintf(stderr, "unsettled: phase %d refill %d coins %d key %d chest %d specials %d "
-                     "effects %d/%d\n", f.resolutionPhase, f.afterRefillPending,
-                     f.busy.coinsLanding, f.busy.keyWaitingForDoor, f.chestOpening,
-                     f.busy.specialHitsPending, f.generalEffects.usedCount(),
-                     f.flightEffects.usedCount());
+        std::fprintf(stderr,
+                     "unsettled: phase %d refill %d coins %d key %d chest %d specials %d "
+                     "effects %d/%d\n",
+                     f.resolutionPhase, f.afterRefillPending, f.busy.coinsLanding,
+                     f.busy.keyWaitingForDoor, f.chestOpening, f.busy.specialHitsPending,
+                     f.generalEffects.usedCount(), f.flightEffects.usedCount());
     }
     auto bareFrame = [&]() {
         const Uint64 t0 = SDL_GetPerformanceCounter();
@@ -271,10 +273,11 @@ int main(int argc, char** argv) {
                 linked, kDelta);
     std::printf("quiet frame:    update %.3f ms, render %.3f ms, %zu quads\n", quietUpdate,
                 quietRender, quietQuads);
-    std::printf("resolution:     %zu frames to settle%s; mean update %.3f ms (max %.3f), "
-                "mean render %.3f ms, up to %zu quads\n",
-                busy.size(), settled ? "" : " (cut off)", updateSum / n, updateMax,
-                renderSum / n, quadsMax);
+    std::printf(
+        "resolution:     %zu frames to settle%s; mean update %.3f ms (max %.3f), "
+        "mean render %.3f ms, up to %zu quads\n",
+        busy.size(), settled ? "" : " (cut off)", updateSum / n, updateMax, renderSum / n,
+        quadsMax);
     std::printf("busiest frame:  %.3f ms with %zu quads\n", busiestMs, busiestQuads.size());
     std::printf("bare quads:     %.3f ms for the same %zu quads\n", bareMs, busiestQuads.size());
     std::printf("ratio busiest/bare: %.3f\n", busiestMs / bareMs);

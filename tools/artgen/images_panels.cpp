@@ -140,15 +140,17 @@ bool makeButton(const std::string& dir, const std::string& name, const std::stri
 
 bool makePlate(const std::string& dir) {
     Canvas c(64, 32);
-    c.paint([](float x, float y) { return sdBox(x, y, 32, 16, 31, 15, 10); },
-            [](float, float y) { return mix(rgb(40, 36, 60, 200), rgb(20, 18, 30, 200), y / 32.f); });
+    c.paint(
+        [](float x, float y) { return sdBox(x, y, 32, 16, 31, 15, 10); },
+        [](float, float y) { return mix(rgb(40, 36, 60, 200), rgb(20, 18, 30, 200), y / 32.f); });
     return c.savePng(dir + "/panels/plate.png");
 }
 
 }  // namespace
 
 void addPanelImages(std::vector<Job>& jobs) {
-    jobs.push_back({{"panels/bomb.png"}, [](const std::string& d) { return makeBombStrip(d, false); }});
+    jobs.push_back(
+        {{"panels/bomb.png"}, [](const std::string& d) { return makeBombStrip(d, false); }});
     jobs.push_back(
         {{"panels/bomb_mega.png"}, [](const std::string& d) { return makeBombStrip(d, true); }});
     jobs.push_back({{"panels/spark.png"}, makeSpark});

@@ -28,7 +28,8 @@ bool makeBolt(const std::string& dir) {
     }
     auto dist = [&](float x, float y) {
         float d = 1e9f;
-        for (size_t i = 1; i < pts.size(); ++i) d = std::min(d, sdSegment(x, y, pts[i - 1], pts[i]));
+        for (size_t i = 1; i < pts.size(); ++i)
+            d = std::min(d, sdSegment(x, y, pts[i - 1], pts[i]));
         return d;
     };
     c.paint([&](float x, float y) { return dist(x, y) - 6.f; },

@@ -29,9 +29,11 @@ bool makePanel(const std::string& dir) {
                 return shade(mix(rgb(120, 74, 40), rgb(62, 36, 20), 2.4f * (dx * dx + dy * dy)),
                              1.f - grain);
             });
-    c.fill([&](float x, float y) {
-        return std::fabs(sdBox(x, y, w / 2, h / 2, w / 2 - 7, h / 2 - 7, 22)) - 3.5f;
-    }, kGold);
+    c.fill(
+        [&](float x, float y) {
+            return std::fabs(sdBox(x, y, w / 2, h / 2, w / 2 - 7, h / 2 - 7, 22)) - 3.5f;
+        },
+        kGold);
     return c.savePng(path(dir, "panel.png"));
 }
 

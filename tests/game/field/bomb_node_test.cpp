@@ -75,7 +75,8 @@ TEST_F(BombNodeTest, ADescriptorOfType100MakesABombNodeWithItsParts) {
     ASSERT_TRUE(std::dynamic_pointer_cast<zest::AnimNode>(b->mainNode()));
     EXPECT_EQ(b->mainNode()->getParent(), b.get());
     ASSERT_EQ(b->frames().size(), 2u);
-    for (const BombNode::FrameEntry& e : b->frames()) EXPECT_EQ(e.node->getParent(), b->mainNode().get());
+    for (const BombNode::FrameEntry& e : b->frames())
+        EXPECT_EQ(e.node->getParent(), b->mainNode().get());
     EXPECT_EQ(b->frames()[0].displacements.size(), 3u);
     EXPECT_TRUE(b->frames()[1].displacements.empty());
     // Neither is in a child list.
@@ -171,8 +172,10 @@ TEST_F(BombNodeTest, MalformedEntriesAreSkippedAndNamed) {
     auto b = bomb("broken");
     ASSERT_TRUE(b);
     EXPECT_TRUE(fake_->logged("node [broken]: framedata entry 1 is no table; skipped"));
-    EXPECT_TRUE(fake_->logged("node [broken]: framedata entry 2, displacement 2 is no {x, y} pair"));
-    EXPECT_TRUE(fake_->logged("node [broken]: framedata entry 2, displacement 3 is no {x, y} pair"));
+    EXPECT_TRUE(
+        fake_->logged("node [broken]: framedata entry 2, displacement 2 is no {x, y} pair"));
+    EXPECT_TRUE(
+        fake_->logged("node [broken]: framedata entry 2, displacement 3 is no {x, y} pair"));
     EXPECT_TRUE(fake_->logged("node [spark] has type 1, required type 2"));
     ASSERT_EQ(b->frames().size(), 1u);
     ASSERT_EQ(b->frames()[0].displacements.size(), 2u);

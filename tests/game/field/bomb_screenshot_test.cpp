@@ -60,10 +60,10 @@ TEST(BombScreenshot, TheSparkFollowsTheBurningFuse) {
         zest::drawNode(bomb);
         screen->endScene();
         ASSERT_TRUE(screen.readFrame());
-        EXPECT_TRUE(spark(screen.rgb(c.sparkX, c.sparkY))) << std::hex
-                                                            << screen.rgb(c.sparkX, c.sparkY);
-        EXPECT_FALSE(spark(screen.rgb(c.otherX, c.otherY))) << std::hex
-                                                             << screen.rgb(c.otherX, c.otherY);
+        EXPECT_TRUE(spark(screen.rgb(c.sparkX, c.sparkY)))
+            << std::hex << screen.rgb(c.sparkX, c.sparkY);
+        EXPECT_FALSE(spark(screen.rgb(c.otherX, c.otherY)))
+            << std::hex << screen.rgb(c.otherX, c.otherY);
         // The bomb's body is drawn under it, dark.
         EXPECT_FALSE(spark(screen.rgb(100, 102)));
         EXPECT_NE(screen.rgb(100, 102), 0u);

@@ -64,8 +64,9 @@ TEST_F(BottomCollectionTest, EachCollectablePaysWhatItHolds) {
     EXPECT_EQ(taskSteps(TaskGem), 1);
 
     // The medallion panel of a level whose entry names a medallion.
-    runLua("levels_med = { L = { name = 'sun', num = 0 } } "
-           "g_interface.med_sun = { textures_id = 0, num_parts = 1 }");
+    runLua(
+        "levels_med = { L = { name = 'sun', num = 0 } } "
+        "g_interface.med_sun = { textures_id = 0, num_parts = 1 }");
     level::levelContext.levelName = "L";
     level::G_MED::load();
     ASSERT_TRUE(level::G_MED::active);

@@ -88,8 +88,8 @@ TEST_F(ComboElementsTest, TwoComboElementsByTwoChainsBothLeaveInOneCall) {
     }
     EXPECT_EQ(reports("addTask").size(), 2u);
     // Timed from the first combo element, and knocked once only.
-    const int far = zest::intDistance(cellAt(3, 6).x, cellAt(3, 6).y, cellAt(10, 5).x,
-                                      cellAt(10, 5).y);
+    const int far =
+        zest::intDistance(cellAt(3, 6).x, cellAt(3, 6).y, cellAt(10, 5).x, cellAt(10, 5).y);
     EXPECT_EQ(elementAt(10, 5).hitTimes[0], far * kComboHitMsPerPixel);
     EXPECT_EQ(elementAt(10, 5).hitTimes[1], -1);
     EXPECT_EQ(elementAt(3, 5).hitTimes[1], -1);

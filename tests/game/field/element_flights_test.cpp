@@ -39,8 +39,8 @@ protected:
 
 TEST_F(ElementFlightsTest, AScatteredChipFliesAwayFromTheBombAndAnyOtherFallsFree) {
     const char* const away[kHexDirections] = {
-        "razlet_el_ot_bombi_u",   "razlet_el_ot_bombi_u_r", "razlet_el_ot_bombi_d_r",
-        "razlet_el_ot_bombi_d",   "razlet_el_ot_bombi_d_l", "razlet_el_ot_bombi_u_l",
+        "razlet_el_ot_bombi_u", "razlet_el_ot_bombi_u_r", "razlet_el_ot_bombi_d_r",
+        "razlet_el_ot_bombi_d", "razlet_el_ot_bombi_d_l", "razlet_el_ot_bombi_u_l",
     };
     for (int d = 0; d < kHexDirections; ++d) {
         SCOPED_TRACE(d);

@@ -192,8 +192,8 @@ struct PauseCase {
 // all at once; without a tile task the tiles wave every first pause.
 TEST_F(IdleEffectsTest, TipTilesFlashAfterAPauseSetByTheTilesLeft) {
     const PauseCase cases[] = {
-        {30, true, 3000, 30, 0}, {15, true, 5000, 15, 0}, {7, true, 8000, 7, 0},
-        {4, true, 1500, 0, 4},   {0, true, 1500, 0, 0},   {4, false, 3000, 4, 0},
+        {30, true, 3000, 30, 0},  {15, true, 5000, 15, 0}, {7, true, 8000, 7, 0},
+        {4, true, 1500, 0, 4},    {0, true, 1500, 0, 0},   {4, false, 3000, 4, 0},
         {30, false, 3000, 30, 0},
     };
     for (const PauseCase& c : cases) {

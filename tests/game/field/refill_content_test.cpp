@@ -44,11 +44,12 @@ TEST_F(RefillContentTest, EveryNodeIsDescribedAndEveryEffectEnds) {
     zest::Lua::State& engine = zest::Lua::State::instance();
     for (int s = 0; s <= 14; ++s)
         EXPECT_TRUE(engine.global("NODES")["mig_el_" + std::to_string(s)].isTable()) << s;
-    for (const char* node : {"mig_el_20", "mig_tile", "mig_tile_flash", "pero", "pero_poyavlenie_rom"})
+    for (const char* node :
+         {"mig_el_20", "mig_tile", "mig_tile_flash", "pero", "pero_poyavlenie_rom"})
         EXPECT_TRUE(engine.global("NODES")[node].isTable()) << node;
-    for (const char* fx : {"mig_el", "mig_tile", "mig_tile_flash", "pero_poyavlenie",
-                           "pero_poyavlenie_rom", "padenie_el_na_pole",
-                           "padenie_el_na_pole_podskok"}) {
+    for (const char* fx :
+         {"mig_el", "mig_tile", "mig_tile_flash", "pero_poyavlenie", "pero_poyavlenie_rom",
+          "padenie_el_na_pole", "padenie_el_na_pole_podskok"}) {
         SCOPED_TRACE(fx);
         zest::Lua::StackValue e = engine.global("FX")[fx];
         ASSERT_TRUE(e.isTable());
@@ -102,6 +103,7 @@ TEST_F(RefillContentTest, AKnockedChainOfTheSecondLevelClosesWithFallingElements
     ASSERT_TRUE(content.ok());
     field_testing::TexturesInUse textures;
     ASSERT_TRUE(field_testing::startLevelByName("level_0_basic_02"));
+    platform->frameDelta = 0.016f;
     startFieldAppearance();
     GameField& f = gameField();
     for (int n = 0; n < 400 && !f.busy.fieldShown; ++n) {
@@ -146,7 +148,8 @@ TEST_F(RefillContentTest, AKnockedChainOfTheSecondLevelClosesWithFallingElements
     bool sawFalling = false;
     for (int n = 0; n < 400; ++n) {
         frame();
-        for (const FieldElement& e : f.elements) sawFalling = sawFalling || (e.hasElement && e.moving);
+        for (const FieldElement& e : f.elements)
+            sawFalling = sawFalling || (e.hasElement && e.moving);
     }
     EXPECT_TRUE(sawFalling);
     EXPECT_GE(occupied(), full);

@@ -182,7 +182,7 @@ TEST_F(RefillTest, AFallingNodeFliesToItsCellAndBouncesOnLanding) {
     setSchedule(SlotChip0, 100, 0);
     emptyColumn(0, 4);
     chipAt(0, 0, 0);
-        refillField();
+    refillField();
     FieldElement& e = elementAt(0, 3);
     ASSERT_TRUE(e.node);
     const zest::FxPtr fx = e.node->getFx();
@@ -220,7 +220,7 @@ TEST_F(RefillTest, AnElementStillFallingGoesOnFromWhereItsNodeIs) {
     setSchedule(SlotChip0, 100, 0);
     emptyColumn(0, 6);
     chipAt(0, 0, 0);
-        refillField();  // falls to row 5
+    refillField();  // falls to row 5
     for (int n = 0; n < 5; ++n) frameWithNodes();
     FieldElement& mid = elementAt(0, 5);
     ASSERT_TRUE(mid.moving);
@@ -302,9 +302,10 @@ TEST_F(RefillTest, ALockedChainCellLosesOneLockHitAndKeepsItsElement) {
         const NodePtr locked = chipAt(0, 2, 0);
         chipAt(0, 3, 0);
         cellAt(0, 2).lockHits = c.hits;
-        // A move stays on the field, so no recolouring of a stuck field
-        // touches the column.
+        // A move stays on the field, and the no-moves pauses outlast the
+        // test, so no reshuffle of a stuck field touches the column.
         for (int r = 0; r < 3; ++r) chipAt(5, r, 1);
+        runLua("g_interface.nomoves_pause_1 = 100000; g_interface.nomoves_pause_2 = 100000");
 
         drag({{0, 1}, {0, 2}, {0, 3}});
         EXPECT_EQ(level::LevelStats::counters().chains, 1);
@@ -581,8 +582,10 @@ TEST_F(RefillTest, TheRefillAfterEffectsWaitsForEveryPendingFlight) {
     GameField& f = gameField();
     setSchedule(SlotChip0, 100, 100);
     emptyColumn(0, 1);
-    const int a = f.flightEffects.playClone(std::make_shared<zest::Node>(), "padenie_el_na_pole_podskok");
-    const int b = f.flightEffects.playClone(std::make_shared<zest::Node>(), "padenie_el_na_pole_podskok");
+    const int a =
+        f.flightEffects.playClone(std::make_shared<zest::Node>(), "padenie_el_na_pole_podskok");
+    const int b =
+        f.flightEffects.playClone(std::make_shared<zest::Node>(), "padenie_el_na_pole_podskok");
     ASSERT_GE(a, 0);
     ASSERT_GE(b, 0);
     f.pendingFlights[3] = {true, a};

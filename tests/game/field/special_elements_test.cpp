@@ -56,35 +56,59 @@ struct LineCase {
 TEST_F(SpecialElementsTest, ALineStrikesPassesAndStopsByWhatItMeets) {
     const LineCase cases[] = {
         {"plain chips to the bottom", [] {}, {150}, {300}, {450}, false},
-        {"a hole takes a step of time", [] { cellAt(5, 3).present = false; }, {}, {300}, {450},
+        {"a hole takes a step of time",
+         [] { cellAt(5, 3).present = false; },
+         {},
+         {300},
+         {450},
          false},
         {"an unmarked stone stops the line",
-         [] { putElement(5, 4, KindStone); }, {150}, {300}, {}, true},
+         [] { putElement(5, 4, KindStone); },
+         {150},
+         {300},
+         {},
+         true},
         {"a marked stone lets it pass untouched",
          [] {
              putElement(5, 4, KindStone);
              cellAt(5, 4).inChain = true;
          },
-         {150}, {}, {300}, false},
-        {"a lock stops the first line",
-         [] { cellAt(5, 4).lockHits = 1; }, {150}, {300}, {}, true},
+         {150},
+         {},
+         {300},
+         false},
+        {"a lock stops the first line", [] { cellAt(5, 4).lockHits = 1; }, {150}, {300}, {}, true},
         {"a lock whose hits are all claimed lets it pass",
          [] {
              cellAt(5, 4).lockHits = 1;
              cellAt(5, 4).scheduledLockHits = 1;
          },
-         {150}, {300}, {450}, false},
-        {"a key is struck like a chip", [] { putElement(5, 4, KindKey); }, {150}, {300}, {450},
+         {150},
+         {300},
+         {450},
+         false},
+        {"a key is struck like a chip",
+         [] { putElement(5, 4, KindKey); },
+         {150},
+         {300},
+         {450},
          false},
         {"a door stops it", [] { putElement(5, 4, KindDoor); }, {150}, {300}, {}, true},
         {"a black shell breaks and stops it",
-         [] { elementAt(5, 4).blackShell = true; }, {150}, {300}, {}, true},
+         [] { elementAt(5, 4).blackShell = true; },
+         {150},
+         {300},
+         {},
+         true},
         {"a trigger of another colour is passed over",
          [] {
              putElement(5, 4, KindTrigger);
              elementAt(5, 4).triggerColour = 3;
          },
-         {150}, {}, {300}, false},
+         {150},
+         {},
+         {300},
+         false},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -241,10 +265,14 @@ TEST_F(SpecialElementsTest, ABoltToATargetOrAnEdgeCodeAndNothingForOtherNegative
         float toX, toY;
         const char* bolt;  // nullptr: nothing drawn
     } cases[] = {
-        {200, 100, "molniya_u/molniya_move"},   {300, 100, "molniya_u_r/molniya_move"},
-        {300, 300, "molniya_d_r/molniya_move"}, {100, 300, "molniya_d_l/molniya_move"},
-        {-1, -2, "molniya_u/molniya_move"},     {-3, -2, "molniya_u_l/molniya_move"},
-        {-2, -3, "molniya_d_r/molniya_move"},   {-4, -2, nullptr},
+        {200, 100, "molniya_u/molniya_move"},
+        {300, 100, "molniya_u_r/molniya_move"},
+        {300, 300, "molniya_d_r/molniya_move"},
+        {100, 300, "molniya_d_l/molniya_move"},
+        {-1, -2, "molniya_u/molniya_move"},
+        {-3, -2, "molniya_u_l/molniya_move"},
+        {-2, -3, "molniya_d_r/molniya_move"},
+        {-4, -2, nullptr},
         {300, 200, nullptr},
     };
     for (const auto& c : cases) {

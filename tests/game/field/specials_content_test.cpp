@@ -10,6 +10,7 @@
 
 #include "field/element_flights.h"
 #include "field/field_model.h"
+#include "field/field_render.h"
 #include "field/field_step.h"
 #include "field_fixture.h"
 #include "level/level_context.h"
@@ -73,7 +74,8 @@ TEST_F(SpecialsContentTest, TheSpecialsLevelsPlaceEveryBonusStonesGemsAndAPrizeM
         bool gemOverHole = false;
         for (int column = 0; column < kColumns; ++column)
             for (int row = 0; row + 2 < kRows; ++row)
-                gemOverHole |= cellAt(column, row).occupied && elementAt(column, row).kind == KindGem &&
+                gemOverHole |= cellAt(column, row).occupied &&
+                               elementAt(column, row).kind == KindGem &&
                                cellAt(column, row + 1).present && !cellAt(column, row + 2).present;
         if (std::string(l.name) == "level_0_basic_02") {
             EXPECT_TRUE(gemOverHole);
@@ -136,7 +138,13 @@ TEST_F(SpecialsContentTest, TheMedallionLevelIsWonByCollectingItsPieceAtTheBotto
     f.chainScorePending = true;
     f.comboCounter = 1;
     f.resolutionPhase = 0;
-    for (int frame = 0; frame < 20 && !level::G_MED::partAdded; ++frame) stepField();
+    // The piece falls into the cell over the hole, its node's effect played
+    // out frame by frame as the level draws it, and is collected there.
+    for (int frame = 0; frame < 300 && !level::G_MED::partAdded; ++frame) {
+        stepField();
+        level::levelContext.levelCalls.update();
+        renderField();
+    }
     EXPECT_TRUE(level::G_MED::partAdded);
     EXPECT_FALSE(cellAt(8, 4).occupied && elementAt(8, 4).kind == KindMedallionPiece);
     for (int frame = 0; frame < 10; ++frame) level::G_INT_TASK::update();

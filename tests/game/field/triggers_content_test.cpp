@@ -58,6 +58,10 @@ TEST_F(TriggersContentTest, EveryDemoLevelComesUpInItsWave) {
     for (const std::string& name : lua.global("levels_mode").keys()) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(lua.global("levels_fieldappear")[name].isTable());
+        // As a level starts: the medallion panel names the piece before the
+        // field places it.
+        level::levelContext.levelName = name;
+        level::G_MED::load();
         ASSERT_TRUE(field_testing::startLevelByName(name));
         startFieldAppearance();
         const GameField& f = gameField();
@@ -83,6 +87,8 @@ TEST_F(TriggersContentTest, EveryDemoLevelComesUpInItsWave) {
         stepUntil([] { return !gameField().levelFailedRunning; }, 400);
         EXPECT_FALSE(f.levelFailedRunning);
         EXPECT_TRUE(f.fieldLost);
+        level::G_MED::leave();
+        level::G_MED::active = false;
         field_testing::leaveLevelByName();
     }
     EXPECT_FALSE(platform->logged("no wave seed reaches"));

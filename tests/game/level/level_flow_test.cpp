@@ -216,9 +216,9 @@ TEST_F(LevelFlowTest, AnUnknownModeKeepsThePreviousModeAndSaysSo) {
 // A level the game cannot play ends the game in order: a Critical line
 // naming what is missing, the quit flag raised, no start window.
 TEST_F(LevelFlowTest, AMissingLevelEntryStopsTheGameWithACriticalLine) {
-    for (const char* table : {"levels_mode", "levels_back", "levels_music", "levels_startxy",
-                              "levels_chips", "levels_ver", "levels_timer",
-                              "levels_fieldappear", "levels_hero", "levels_med"}) {
+    for (const char* table :
+         {"levels_mode", "levels_back", "levels_music", "levels_startxy", "levels_chips",
+          "levels_ver", "levels_timer", "levels_fieldappear", "levels_hero", "levels_med"}) {
         SCOPED_TRACE(table);
         SetUp();
         useTables(levelTables("normal") + table + " = {}\n");

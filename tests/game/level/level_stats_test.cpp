@@ -53,7 +53,7 @@ struct ChainCase {
 // the clock as in every level.
 TEST_F(LevelStatsTest, ChainsAreCountedAndRecordedExceptInACollapseBonusLevel) {
     const ChainCase cases[] = {
-        {"normal", false, true}, {"normal", true, true},  {"bonus", false, true},
+        {"normal", false, true}, {"normal", true, true}, {"bonus", false, true},
         {"bonus", true, false},  {"med", true, true},
     };
     for (const ChainCase& c : cases) {
@@ -125,8 +125,8 @@ struct EventCase {
 // it calls for; chips and coins of a bonus level check no trophy.
 TEST_F(LevelStatsTest, EventsReachThePlayersTotalsAtOnce) {
     const EventCase cases[] = {
-        {"gold", "normal", [] { LevelStats::addGold(40); }, &shell::PlayerProfile::stat_gold, 40,
-         0, 0},
+        {"gold", "normal", [] { LevelStats::addGold(40); }, &shell::PlayerProfile::stat_gold, 40, 0,
+         0},
         {"monoliths", "normal", [] { LevelStats::addMonoliths(2); },
          &shell::PlayerProfile::stat_monoliths, 2, 0, 0},
         {"hero", "normal", [] { LevelStats::countHeroUse(); }, &shell::PlayerProfile::stat_heroes,
@@ -135,12 +135,12 @@ TEST_F(LevelStatsTest, EventsReachThePlayersTotalsAtOnce) {
          &shell::PlayerProfile::stat_zeus_help, 1, 23, 0},
         {"chips", "normal", [] { LevelStats::addChips(5); }, &shell::PlayerProfile::stat_chips, 5,
          15, 16},
-        {"bonus chips", "bonus", [] { LevelStats::addChips(5); },
-         &shell::PlayerProfile::stat_chips, 5, 0, 0},
+        {"bonus chips", "bonus", [] { LevelStats::addChips(5); }, &shell::PlayerProfile::stat_chips,
+         5, 0, 0},
         {"coins", "normal", [] { LevelStats::addCoins(3); }, &shell::PlayerProfile::stat_coins, 3,
          13, 14},
-        {"bonus coins", "bonus", [] { LevelStats::addCoins(3); },
-         &shell::PlayerProfile::stat_coins, 3, 0, 0},
+        {"bonus coins", "bonus", [] { LevelStats::addCoins(3); }, &shell::PlayerProfile::stat_coins,
+         3, 0, 0},
         {"chests", "normal", [] { LevelStats::addChests(2); }, &shell::PlayerProfile::stat_chests,
          2, 0, 0},
         {"bonus chests", "bonus", [] { LevelStats::addChests(2); },
@@ -179,9 +179,8 @@ struct WonLevel {
 // and med levels; a bonus or puzzle level in between leaves them alone.
 TEST_F(LevelStatsTest, ClosedLevelsKeepTheHeroRankAndNoZeusStreaks) {
     const WonLevel levels[] = {
-        {"normal", true, false, 1, 1}, {"bonus", false, true, 1, 1},
-        {"med", true, false, 2, 2},    {"puzzle", false, true, 2, 2},
-        {"normal", false, true, 0, 0}, {"normal", true, false, 1, 1},
+        {"normal", true, false, 1, 1}, {"bonus", false, true, 1, 1},  {"med", true, false, 2, 2},
+        {"puzzle", false, true, 2, 2}, {"normal", false, true, 0, 0}, {"normal", true, false, 1, 1},
     };
     int puzzles = 0;
     for (const WonLevel& l : levels) {

@@ -210,8 +210,8 @@ TEST_F(MedallionTest, TheDebugChordAddsThePartOnlyWithCheatsInAMedallionLevel) {
         const char* mode;
         bool added;
     };
-    for (const Case& c : {Case{true, "med", true}, Case{false, "med", false},
-                          Case{true, "normal", false}}) {
+    for (const Case& c :
+         {Case{true, "med", true}, Case{false, "med", false}, Case{true, "normal", false}}) {
         SCOPED_TRACE(std::string(c.mode) + (c.cheats ? " cheats" : ""));
         shell::debugFlags.is_cheats = c.cheats;
         levelContext.levelModeName = c.mode;
@@ -307,9 +307,9 @@ TEST_F(MedallionTest, TheFinaleEndsInTheSummaryAfterTheTrophies) {
     load("{ name = 'sun', num = 3 }");
     M::start();
     ASSERT_GT(framesTo(4, 200), 0);
-    const std::vector<std::string> want = {
-        "TrophyBook::check 6",  "TrophyBook::check 7",  "TrophyBook::check 11",
-        "TrophyBook::check 12", "TrophyBook::check 17", "TrophyBook::check 18"};
+    const std::vector<std::string> want = {"TrophyBook::check 6",  "TrophyBook::check 7",
+                                           "TrophyBook::check 11", "TrophyBook::check 12",
+                                           "TrophyBook::check 17", "TrophyBook::check 18"};
     EXPECT_EQ(shell::standInCalls(), want);
     LevelTrophies::queued = {7};
     frames(5);

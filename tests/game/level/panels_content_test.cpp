@@ -41,9 +41,7 @@ protected:
         zest::freeAllTextures();
         zest::platform::changeDir(previous_);
     }
-    static StackValue global(const char* name) {
-        return zest::Lua::State::instance().global(name);
-    }
+    static StackValue global(const char* name) { return zest::Lua::State::instance().global(name); }
 
     testing_support::ScopedFakePlatform platform;
     std::string previous_;
@@ -91,10 +89,10 @@ TEST_F(PanelsContentTest, ThePanelsAndTheMedallionLoadWithoutAComplaint) {
     EXPECT_TRUE(G_MED::active);
     EXPECT_TRUE(G_MED::panel.complete);
     EXPECT_EQ(G_INT_UP::panel.main->getChildCount(), 2);  // the demo shows the top line
-    for (const char* fx : {"g_int_menu_show", "g_int_menu_hide", "g_int_view_show",
-                           "g_int_view_hide", "g_int_up_show", "g_int_up_hide", "g_med_start",
-                           "g_med_app", "g_med_placed", "g_med_dis", "g_med_add_left",
-                           "g_med_add_right", "g_med_continue_app", "noalpha"})
+    for (const char* fx :
+         {"g_int_menu_show", "g_int_menu_hide", "g_int_view_show", "g_int_view_hide",
+          "g_int_up_show", "g_int_up_hide", "g_med_start", "g_med_app", "g_med_placed", "g_med_dis",
+          "g_med_add_left", "g_med_add_right", "g_med_continue_app", "noalpha"})
         EXPECT_TRUE(zest::Lua::descriptorEntry("FX", fx).isTable()) << fx;
     for (const std::string& line : platform->logLines)
         EXPECT_EQ(line.find("Error"), std::string::npos) << line;

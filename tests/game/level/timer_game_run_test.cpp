@@ -47,7 +47,8 @@ protected:
                         break;
                     case 2:
                         if (tips.inTheWay(p)) break;
-                        if (level::levelContext.levelRunning && chain()) level::LevelStats::countChain();
+                        if (level::levelContext.levelRunning && chain())
+                            level::LevelStats::countChain();
                         if (ended()) {
                             reached = true;
                             zest::requestQuit();

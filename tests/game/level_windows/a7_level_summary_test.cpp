@@ -186,8 +186,9 @@ TEST_F(SummaryTest, TheStampFollowsTheRankRowUnlessTheRankIsMaster) {
         int n = 0;
         while (!shown(R::RankName) && n++ < 100) step();
         ASSERT_TRUE(shown(R::RankName));
-        EXPECT_EQ(textOf(summary::rows().node(R::RankName)),
-                  c.rank == 0 ? "Hero" : c.rank == 1 ? "Expert" : "Master");
+        EXPECT_EQ(textOf(summary::rows().node(R::RankName)), c.rank == 0   ? "Hero"
+                                                             : c.rank == 1 ? "Expert"
+                                                                           : "Master");
         if (!c.stamp) {
             for (int i = 0; i < 300; ++i) step();
             EXPECT_EQ(madeCount("a7_rank_hero") + madeCount("a7_rank_expert"), 0);

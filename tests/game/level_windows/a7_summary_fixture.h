@@ -82,7 +82,8 @@ protected:
         useTexts(
             "texts = { common = { rank_hero = 'Hero', rank_expert = 'Expert', "
             "rank_master = 'Master' }, a7_hints = { hint_3 = 'Hint three' }, "
-            "a7_levelsummary = { puzzle_prize_man = '+%1% men', puzzle_prize_gold = '+%1% gold' } }");
+            "a7_levelsummary = { puzzle_prize_man = '+%1% men', puzzle_prize_gold = '+%1% gold' } "
+            "}");
         shell::gameConfig.chapters[0].med_parts = 1;
         shell::gameConfig.chapters[0].basic_levels = 10;
         appearFx.insert("a7_win_normal");

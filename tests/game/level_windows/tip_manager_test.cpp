@@ -23,12 +23,12 @@ TEST_F(TipManagerTest, KeysFollowTheTipNumbersAndOtherNumbersHaveNone) {
         int id;
         const char* key;
     };
-    for (const Case& c : {Case{0, "TIP_G_CHAIN"}, Case{5, "TIP_G_TILES_LITTLE2"},
-                          Case{47, "TIP_G_TASK_COMBO"}, Case{64, "TIP_G_APHRODITE_RANK1"},
-                          Case{65, "TIP_M_INTRO"}, Case{90, "TIP_M_BUILD_REMINDER"},
-                          Case{91, "TIP_M_STATUS"}, Case{92, "TIP_W_PROMETHEUS_1"},
-                          Case{100, "TIP_W_PLAYER"}, Case{112, "TIP_W_ISPY_TIP"}, Case{-1, ""},
-                          Case{113, ""}, Case{1000, ""}}) {
+    for (const Case& c :
+         {Case{0, "TIP_G_CHAIN"}, Case{5, "TIP_G_TILES_LITTLE2"}, Case{47, "TIP_G_TASK_COMBO"},
+          Case{64, "TIP_G_APHRODITE_RANK1"}, Case{65, "TIP_M_INTRO"},
+          Case{90, "TIP_M_BUILD_REMINDER"}, Case{91, "TIP_M_STATUS"},
+          Case{92, "TIP_W_PROMETHEUS_1"}, Case{100, "TIP_W_PLAYER"}, Case{112, "TIP_W_ISPY_TIP"},
+          Case{-1, ""}, Case{113, ""}, Case{1000, ""}}) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(manager::tipName(c.id), c.key);
     }
@@ -187,10 +187,9 @@ TEST_F(TipManagerTest, TheFewTilesTipBecomesTheOneThatFitsTheTilesLeft) {
         int left;
         int shown;
     };
-    for (const Case& c : {Case{TipTilesLittle1, 1, TipTilesLittle2},
-                          Case{TipTilesLittle1, 0, TipTilesLittle2},
-                          Case{TipTilesLittle1, 2, TipTilesLittle1},
-                          Case{TipTilesLittle2, 3, TipTilesLittle1}}) {
+    for (const Case& c :
+         {Case{TipTilesLittle1, 1, TipTilesLittle2}, Case{TipTilesLittle1, 0, TipTilesLittle2},
+          Case{TipTilesLittle1, 2, TipTilesLittle1}, Case{TipTilesLittle2, 3, TipTilesLittle1}}) {
         SCOPED_TRACE(c.left);
         shell::playerProfile.is_tip.fill(true);
         level::TaskSlot& slot = level::G_INT_TASK::panel.slots[0];
@@ -300,8 +299,9 @@ TEST_F(TipManagerTest, ClearingTheQueueForgetsEveryWaitingTip) {
 }
 
 TEST_F(TipManagerTest, TipsWhoseTableOrDesignIsMissingAreLoggedOnceAndNeverQueued) {
-    useTables("a8_tips.TIP_G_COIN = nil; a8_tips.TIP_G_TIMER = nil; "
-              "a8_tips.TIP_G_RANK.win_name = 'nope'");
+    useTables(
+        "a8_tips.TIP_G_COIN = nil; a8_tips.TIP_G_TIMER = nil; "
+        "a8_tips.TIP_G_RANK.win_name = 'nope'");
     platform->logLines.clear();
     manager::loadConfig();
     for (int tip : {6, 7, 11}) {
@@ -339,9 +339,9 @@ TEST_F(TipManagerTest, TimeLeftIsAWholePercentAndALevelWithoutTimeHasAllOfIt) {
         int total;
         int percent;
     };
-    for (const Case& c : {Case{50000, 100000, 50}, Case{59999, 100000, 59},
-                          Case{100000, 100000, 100}, Case{0, 100000, 0}, Case{300, 0, 100},
-                          Case{0, 0, 100}, Case{10, -5, 100}}) {
+    for (const Case& c :
+         {Case{50000, 100000, 50}, Case{59999, 100000, 59}, Case{100000, 100000, 100},
+          Case{0, 100000, 0}, Case{300, 0, 100}, Case{0, 0, 100}, Case{10, -5, 100}}) {
         SCOPED_TRACE(c.total);
         EXPECT_EQ(timeLeftPercent(c.remaining, c.total), c.percent);
     }
@@ -356,9 +356,9 @@ TEST_F(TipManagerTest, TheFirstLevelsChainTipIsTheOnlyOneOfferedForNow) {
         int tip, chapter, level;
         bool queued;
     };
-    for (const Case& c : {Case{TipChain, 0, 0, true}, Case{TipChain, 0, 1, false},
-                          Case{TipChain, 1, 0, false}, Case{TipGoldTiles, 0, 0, false},
-                          Case{kCityTip, 0, 0, false}}) {
+    for (const Case& c :
+         {Case{TipChain, 0, 0, true}, Case{TipChain, 0, 1, false}, Case{TipChain, 1, 0, false},
+          Case{TipGoldTiles, 0, 0, false}, Case{kCityTip, 0, 0, false}}) {
         SCOPED_TRACE(c.tip);
         manager::clearQueue();
         shell::playerProfile.chapter = c.chapter;

@@ -68,10 +68,8 @@ TEST_F(GameRunTest, StartsFromContentLoadsAndQuitsFromTheLoadingScreen) {
     EXPECT_FALSE(sawWindow22);
     EXPECT_TRUE(isWindowOpen(WindowId::A13_LOADING));
     // Start-up order, as far as the stand-ins see it.
-    const std::vector<std::string> want = {"TrophyBook::loadThresholds",
-                                           "A13_LOADING::open",
-                                           "M_MAP::init",
-                                           "A22_QUIT_CONFIRM::open"};
+    const std::vector<std::string> want = {"TrophyBook::loadThresholds", "A13_LOADING::open",
+                                           "M_MAP::init", "A22_QUIT_CONFIRM::open"};
     EXPECT_EQ(standInCalls(), want);
     // The game's own node type is the bomb node.
     EXPECT_TRUE(std::dynamic_pointer_cast<field::BombNode>(zest::createNodeOfType(100)));
@@ -199,7 +197,7 @@ TEST_F(GameRunTest, TheDemoLevelTakesAChainAndRefillsTheField) {
     field::GameField& f = field::gameField();
     const int column = 3;
     std::vector<int> above;  // the kinds of the three elements above
-    int step = -1;  // frames since the level opened
+    int step = -1;           // frames since the level opened
     bool checked = false;
     bool cardClicked = false;
     game_run_testing::StartCardClick cardClick;
@@ -222,7 +220,8 @@ TEST_F(GameRunTest, TheDemoLevelTakesAChainAndRefillsTheField) {
                 f.elements[field::cellIndex(column, r)].kind = 0;
                 f.elements[field::cellIndex(column, r)].skin = f.chipSkins.skin[0];
             }
-            for (int r = 0; r < 3; ++r) above.push_back(f.elements[field::cellIndex(column, r)].kind);
+            for (int r = 0; r < 3; ++r)
+                above.push_back(f.elements[field::cellIndex(column, r)].kind);
         }
         if (step < 3) {
             const field::FieldCell& c = f.cells[field::cellIndex(column, 3 + step)];

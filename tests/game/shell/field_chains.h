@@ -61,11 +61,13 @@ inline bool grow(std::vector<field::CellPos>& path, int kind, size_t longest) {
 }  // namespace detail
 
 // Neighbouring chips of one colour in open columns, in drag order: at least
-// three, at most `longest`; empty when the field holds no such chain.
-inline std::vector<field::CellPos> findChain(size_t longest = 3) {
+// three, at most `longest`; empty when the field holds no such chain. With
+// `skin` 0 or more, only chips wearing that skin.
+inline std::vector<field::CellPos> findChain(size_t longest = 3, int skin = -1) {
     const field::GameField& f = field::gameField();
     for (int i = 0; i < field::kCellCount; ++i) {
         std::vector<field::CellPos> path{{i / field::kRows, i % field::kRows}};
+        if (skin >= 0 && f.elements[i].skin != skin) continue;
         if (!detail::chainable(path[0], f.elements[i].kind, {})) continue;
         if (detail::grow(path, f.elements[i].kind, longest)) return path;
     }

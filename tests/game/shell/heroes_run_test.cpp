@@ -35,7 +35,11 @@ protected:
             return;
         }
         if (!game_run_testing::fieldAtRest()) return;
-        std::vector<field::CellPos> chain = game_run_testing::findChain(6);
+        // Chips of odysseus's colour first, so every chain can charge him;
+        // any chain when the field holds none.
+        std::vector<field::CellPos> chain =
+            game_run_testing::findChain(6, H::panel.slots[0].chipColour);
+        if (chain.empty()) chain = game_run_testing::findChain(6);
         if (!chain.empty()) drag.start(std::move(chain));
     }
     game_run_testing::ChainDrag drag;
