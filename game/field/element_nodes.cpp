@@ -199,22 +199,25 @@ void shakeElement(int column, int row, const char* name) {
 
 namespace field {
 
-bool spawnBlackChip() {
-    GameField& f = gameField();
+int randomCellWhere(const std::function<bool(const FieldCell&, const FieldElement&)>& pick) {
+    const GameField& f = gameField();
     int candidates[kCellCount];
     int count = 0;
-    for (int row = 0; row < kRows; ++row) {
+    for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kColumns; ++column) {
             const int i = cellIndex(column, row);
-            const FieldCell& c = f.cells[i];
-            const FieldElement& e = f.elements[i];
-            if (c.present && c.occupied && isChipKind(e.kind) && c.lockHits == 0 && !e.blackShell &&
-                !c.inChain)
-                candidates[count++] = i;
+            if (pick(f.cells[i], f.elements[i])) candidates[count++] = i;
         }
-    }
-    if (count == 0) return false;
-    const int i = candidates[zest::randomInRange(0, count)];
+    return count == 0 ? -1 : candidates[zest::randomInRange(0, count)];
+}
+
+bool spawnBlackChip() {
+    GameField& f = gameField();
+    const int i = randomCellWhere([](const FieldCell& c, const FieldElement& e) {
+        return c.present && c.occupied && isChipKind(e.kind) && c.lockHits == 0 && !e.blackShell &&
+               !c.inChain;
+    });
+    if (i < 0) return false;
     const int column = i / kRows, row = i % kRows;
     f.elements[i].blackShell = true;
     showBlackChip(column, row, false);

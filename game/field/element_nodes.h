@@ -4,7 +4,12 @@
 // callers put it at the element's position.
 #pragma once
 
+#include <functional>
+
 namespace field {
+
+struct FieldCell;
+struct FieldElement;
 
 // The cell's tile node "tile_%1%" (the layer count) and its chain highlight
 // "videlenniy", both at the cell centre.
@@ -39,6 +44,10 @@ void showBlackChip(int column, int row, bool quiet);
 // chain, without lock or shell. False when there was none. In a bonus level
 // the flagged sprites go back to rest as well.
 bool spawnBlackChip();
+
+// A random cell, by index, among those whose cell and element `pick`
+// accepts, scanned row by row; -1 when there is none.
+int randomCellWhere(const std::function<bool(const FieldCell&, const FieldElement&)>& pick);
 
 // The two selection markers "videlenniy" and "videlenniy_2".
 void createSelectionMarkers();

@@ -1,8 +1,8 @@
 #include "field/falling_elements.h"
 
+#include "field/element_nodes.h"
 #include "field/field_model.h"
 #include "shell/scene_nodes.h"
-#include "z_random.h"
 
 namespace field {
 
@@ -23,20 +23,11 @@ void dropElementOnField(int column, int fromRow, int toRow) {
 
 void showFeather() {
     GameField& f = gameField();
-    int candidates[kCellCount];
-    int count = 0;
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            const int i = cellIndex(column, row);
-            const FieldCell& c = f.cells[i];
-            const FieldElement& e = f.elements[i];
-            if (c.present && c.occupied && isChipKind(e.kind) && !e.moving && !e.feather &&
-                !e.blackShell && c.lockHits == 0)
-                candidates[count++] = i;
-        }
-    }
-    if (count == 0) return;
-    const int i = candidates[zest::randomInRange(0, count)];
+    const int i = randomCellWhere([](const FieldCell& c, const FieldElement& e) {
+        return c.present && c.occupied && isChipKind(e.kind) && !e.moving && !e.feather &&
+               !e.blackShell && c.lockHits == 0;
+    });
+    if (i < 0) return;
     const FieldCell& c = f.cells[i];
     FieldElement& e = f.elements[i];
     const float x = static_cast<float>(c.x), y = static_cast<float>(c.y);
