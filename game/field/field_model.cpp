@@ -57,6 +57,9 @@ void FieldElement::resetForLevel() {
     skin = -1;
     gemNumber = 0;
     heraclesMark = false;
+    swapPair = 0;
+    swapMark = false;
+    swapEffectId = -1;
     monolithContent = 0;
     std::fill(borderPresent, borderPresent + kHexDirections, false);
     std::fill(triggerCellColumn, triggerCellColumn + kCellCount, -1);

@@ -201,7 +201,12 @@ struct FieldElement {
     int triggerState[2] = {};      // that action's clock and delay, ms
     int heroValue = 0;
     int heroAim[2] = {-1, -1};
-    bool heraclesMark = false;
+    bool heraclesMark = false;  // marked by the prometheus or heracles aim
+    // Zeus's swaps: the pair number, chosen for a swap, and the key of the
+    // element's swap flight in the upper effect pool.
+    int swapPair = 0;
+    bool swapMark = false;
+    int swapEffectId = -1;
     int monolithContent = 0;
     Fx effect;
     NodePtr node;
@@ -509,7 +514,24 @@ struct GameField {
     int fireballKey = -1;
     float fireballTargetX = 0;
     float fireballTargetY = 0;
-    bool fireballArrived = false;
+    bool fireballArrived = false;  // its explosion has been played
+    // The running power: targets, shots, pairs or coins; stage and its clock;
+    // the wait after the last hit; prometheus's aim pause; aphrodite's wait
+    // before the coins fall; zeus's swap flight rates.
+    int heroTargetCount = 0;
+    int heroStage = 0;
+    int heroStageClock = 0;
+    int heroEndDelay = 0;
+    int heroAimPause = 0;
+    int coinRainDelay = 0;
+    float swapRateDistance = 0;
+    float swapRateMin = 0;
+    float swapRateMax = 0;
+    // Scratch list of candidate cells in scan order, and how many it holds.
+    CellPos candidateCells[kCellCount];
+    int candidateCount = 0;
+    // Key of the shot flying to each cell in the interface's effect pool.
+    int heroShotEffectIds[kCellCount] = {};
 
     // The field's own small pool (100 slots).
     shell::SmallEffectPool smallEffects;
