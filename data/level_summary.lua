@@ -98,19 +98,7 @@ image("a7_rank_expert", "a7_seal_expert", 0, 0, "a7_stamp")
 image("a7_button_gem_m1", "a7_gem", 0, 245)
 image("a7_button_gem_m2", "a7_gem", 24, 240)
 
--- Buttons: the windows' button picture with a caption.
-local function button(name, x, y, caption)
-	GUI[name] = { type = 1, node_data = nd(x, y), width = 200, height = 44,
-		cover_sound = "select", up_sound = "click", name = name,
-		normal_visual = "win_button_normal", cover_visual = "win_button_cover",
-		pressed_visual = "win_button_pressed",
-		normal_text = "win_button_caption", cover_text = "win_button_caption",
-		pressed_text = "win_button_caption", text = caption,
-		fx_normal_cover = "win_button_swell", fx_txt_normal_cover = "win_button_swell",
-		fx_cover_cover = "win_button_show", fx_txt_cover_cover = "win_button_swell",
-		fx_normal_uncover = "win_button_settle", fx_txt_normal_uncover = "win_button_settle",
-		fx_cover_uncover = "win_button_hide", fx_txt_cover_uncover = "win_button_settle" }
-end
+local button = winButton
 local function menu(name, items)
 	GUI[name] = { type = 6, node_data = nd(0, 0) }
 	for i, item in ipairs(items) do GUI[name][i] = item end

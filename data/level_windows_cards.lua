@@ -110,7 +110,9 @@ FX.win_button_swell = { stopflags = 1, lifetime = 150, pos = { 0, 0, 0, 0 },
 FX.win_button_settle = { stopflags = 1, lifetime = 150, pos = { 0, 0, 0, 0 },
 	hscale = { type = 1, param = 0, data = { 0, 1.06, 1.06, 150, 1, 1 } },
 	vscale = { type = 1, param = 0, data = { 0, 1.06, 1.06, 150, 1, 1 } } }
-local function button(name, x, y, caption, item)
+-- A captioned button in the windows' button picture; shared by every window
+-- file that follows this one.
+function winButton(name, x, y, caption, item)
 	GUI[name] = { type = 1, node_data = nd(x, y), width = 200, height = 44,
 		cover_sound = "select", up_sound = "click", name = item or name,
 		normal_visual = "win_button_normal", cover_visual = "win_button_cover",
@@ -122,6 +124,7 @@ local function button(name, x, y, caption, item)
 		fx_normal_uncover = "win_button_settle", fx_txt_normal_uncover = "win_button_settle",
 		fx_cover_uncover = "win_button_hide", fx_txt_cover_uncover = "win_button_settle" }
 end
+local button = winButton
 
 -- Window 35: the card of each mode. What the code fills in: the title, the
 -- task rows (normal, puzzle), the rank times and prizes (normal, med) and the
