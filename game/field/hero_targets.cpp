@@ -29,6 +29,15 @@ bool fireNeighbourTakes(const CellPos& n) {
            c.monolithGrade == -1;
 }
 
+// A chip heracles marks around his centre: of the centre's kind, unlocked,
+// with no black shell and no monolith.
+bool heraclesTakes(const CellPos& n, int kind) {
+    const FieldCell& c = gameField().cell(n.column, n.row);
+    const FieldElement& e = gameField().element(n.column, n.row);
+    return c.present && c.occupied && e.hasElement && e.kind == kind && !e.blackShell &&
+           c.lockHits == 0 && c.monolithGrade == -1;
+}
+
 int fireTargetCount(int powerLevel) {
     if (powerLevel == 2) return 4;
     if (powerLevel == 3) return 7;
@@ -58,14 +67,37 @@ void clearAimMarks(MarkedLocks locks) {
 }
 
 void markHeraclesTarget(int column, int row) {
+    GameField& f = gameField();
     clearAimMarks(MarkedLocks::Restored);
-    for (int d = -1; d < kHexDirections; ++d) {
-        const CellPos n =
-            d < 0 ? CellPos{column, row} : hexNeighbour(column, row, static_cast<HexDirection>(d));
-        if (insideGrid(n.column, n.row) && gameField().cell(n.column, n.row).present)
-            markAim(n.column, n.row);
+    f.cell(column, row).waveStep = 0;
+    markAim(column, row);
+    int marked = 1;
+    const int kind = f.element(column, row).kind;
+    // Rings outward over the whole grid, holes and other kinds included, so
+    // the marks are the chips of the centre's kind nearest to it; within a
+    // ring the scan order and then the neighbour order decide. Every cell of
+    // the grid is reached within as many rings as it has cells.
+    for (int ring = 0; ring < kCellCount; ++ring) {
+        int unreached = 0;
+        for (int r = 0; r < kRows; ++r) {
+            for (int c = 0; c < kColumns; ++c) {
+                if (f.cell(c, r).waveStep == ring) {
+                    neighbourCells(c, r, 0, RuleGeometry);
+                    const CellPos* around = neighbourRow(RuleGeometry);
+                    for (int d = 0; d < kHexDirections; ++d) {
+                        const CellPos n = around[d];
+                        if (n.column < 0 || f.cell(n.column, n.row).waveStep != -1) continue;
+                        f.cell(n.column, n.row).waveStep = ring + 1;
+                        if (!heraclesTakes(n, kind)) continue;
+                        markAim(n.column, n.row);
+                        if (++marked >= f.heroTargetCount) return;
+                    }
+                }
+                if (f.cell(c, r).present && f.cell(c, r).waveStep == -1) ++unreached;
+            }
+        }
+        if (unreached == 0) return;
     }
-    gameField().cell(column, row).waveStep = 0;
 }
 
 void markFireTargets(int column, int row) {

@@ -25,7 +25,11 @@ void clearAimMarks(MarkedLocks locks);
 // `heraclesMark`, the shake "Droj_ot_Geroya" (a locked cell instead its lock
 // node "zamok_select_%1%") and the mark node "hercules_sbit", and the centre
 // cell `waveStep` 0.
-// Heracles takes the cell and its six neighbours on the field.
+// Heracles takes the cell and the chips of its kind nearest to it in rings
+// over the grid, up to `heroTargetCount` cells in all (at least two when
+// another such chip is on the field); a chip is taken when it is unlocked,
+// has no black shell and no monolith. The rings leave each reached cell's
+// distance from the centre in `waveStep`.
 void markHeraclesTarget(int column, int row);
 // The fire takes 1, 4 or 7 cells by power level 1, 2 or 3 (another level
 // takes 1): the cell alone; the cell and, below the centre (`heroLowerHalf`),

@@ -5,7 +5,7 @@
 
 #include "field/chain_input.h"
 #include "field/hero_panel_queries.h"
-#include "field/standins_hero_powers.h"
+#include "field/hero_fire.h"
 #include "level/interface_controller.h"
 #include "level/standins_panels.h"
 #include "shell/game_config.h"

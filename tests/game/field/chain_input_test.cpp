@@ -431,6 +431,7 @@ protected:
         for (int r = 2; r < 5; ++r) chipAt(2, r, kRed);
         putElement(5, 5, field::KindStone);
         openHeroAim(6);
+        gameField().heroTargetCount = 3;
     }
     void TearDown() override { gameField().heroPowerActive = false; }
     int aimed() {
