@@ -20,18 +20,4 @@ void heroFire(const std::string& heroName, int powerLevel) {
     for (FieldCell& c : f.cells) c.waveStep = -1;
 }
 
-void updateHeroPowers() {
-    GameField& f = gameField();
-    if (!f.heroFired) return;
-    clearAimMarks(MarkedLocks::Restored);
-    for (FieldElement& e : f.elements) {
-        std::fill(e.heroShot, e.heroShot + 3, 0);
-        e.heroValue = 0;
-    }
-    f.heraclesPreviewShown = false;
-    f.heroPowerActive = false;
-    f.heroFired = 0;
-    f.resolutionPhase = 1;  // the refill after the power
-}
-
 }  // namespace field
