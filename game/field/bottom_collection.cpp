@@ -7,7 +7,7 @@
 #include "field/element_nodes.h"
 #include "field/field_model.h"
 #include "field/field_reports.h"
-#include "field/standins_resolution.h"
+#include "field/refill.h"
 #include "level/standins_panels.h"
 #include "z_random.h"
 #include "z_sound.h"

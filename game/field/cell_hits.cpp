@@ -1,9 +1,10 @@
 #include "field/cell_hits.h"
 
+#include "field/debris.h"
+#include "field/element_flights.h"
 #include "field/element_nodes.h"
 #include "field/field_model.h"
 #include "field/field_reports.h"
-#include "field/standins_resolution.h"
 #include "shell/scene_nodes.h"
 
 namespace field {

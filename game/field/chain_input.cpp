@@ -11,9 +11,10 @@
 #include "field/hex_neighbours.h"
 #include "field/hint_search.h"
 #include "field/monolith_hits.h"
-#include "field/standins_resolution.h"
+#include "field/special_elements.h"
 #include "field/tile_break_layers.h"
 #include "level/heroes_panel.h"
+#include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level/level_stats.h"
 #include "level/menu_panels.h"
@@ -574,7 +575,7 @@ void launchFireball() {
     const float startX = f.fireballTargetX + static_cast<float>(fireballStartValue(1));
     // The second value is a screen height of its own, not an offset.
     const float startY = static_cast<float>(fireballStartValue(2));
-    f.fireballKey = interfaceEffects().playMoving(
+    f.fireballKey = level::interfaceEffects().playMoving(
         numbered("g_hero_prometheus_fire_fireball_%1%", f.heroPowerLevel),
         "g_hero_prometheus_fire_fireball", startX, startY, f.fireballTargetX, f.fireballTargetY);
     if (f.heroPowerLevel >= 1 && f.heroPowerLevel <= 3)
@@ -597,6 +598,7 @@ void fireAimedHero() {
     }
     if (armed == 0) return;
     f.heroFired = 1;
+    f.heroStage = 1;
     f.heraclesPreviewShown = false;
     level::G_INT_HERO::fireTargetedHero();
     if (f.heroCode == kHeroPrometheus) launchFireball();

@@ -5,7 +5,6 @@
 #include "field/field_reports.h"
 #include "field/hex_neighbours.h"
 #include "field/hint_search.h"
-#include "field/standins_resolution.h"
 #include "field/tile_break_layers.h"
 #include "level/heroes_panel.h"
 #include "z_geometry.h"

@@ -2,15 +2,22 @@
 
 #include <algorithm>
 
+#include "field/bottom_collection.h"
 #include "field/chain_input.h"
+#include "field/coin_rain.h"
+#include "field/combo_elements.h"
+#include "field/doors_and_chests.h"
 #include "field/element_nodes.h"
 #include "field/field_model.h"
+#include "field/field_waves.h"
 #include "field/follow_effects.h"
+#include "field/hero_powers.h"
 #include "field/hint_search.h"
 #include "field/knock_off.h"
 #include "field/monolith_hits.h"
-#include "field/standins_resolution.h"
+#include "field/refill.h"
 #include "field/tile_break_layers.h"
+#include "field/triggers.h"
 #include "level/level_context.h"
 #include "z_core.h"
 #include "z_sound.h"

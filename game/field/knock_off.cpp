@@ -4,11 +4,12 @@
 
 #include "field/cell_hits.h"
 #include "field/chain_input.h"
+#include "field/debris.h"
 #include "field/element_nodes.h"
 #include "field/field_model.h"
 #include "field/field_reports.h"
 #include "field/monolith_hits.h"
-#include "field/standins_resolution.h"
+#include "field/triggers.h"
 #include "level/heroes_panel.h"
 #include "level/level_context.h"
 #include "shell/game_config.h"

@@ -1,10 +1,11 @@
 #include "field/monolith_hits.h"
 
+#include "field/debris.h"
+#include "field/element_flights.h"
 #include "field/element_nodes.h"
 #include "field/field_model.h"
 #include "field/field_reports.h"
 #include "field/hex_neighbours.h"
-#include "field/standins_resolution.h"
 
 namespace field {
 

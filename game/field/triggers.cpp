@@ -5,14 +5,16 @@
 #include <string>
 
 #include "field/cell_hits.h"
+#include "field/debris.h"
+#include "field/element_flights.h"
 #include "field/element_nodes.h"
 #include "field/field_border.h"
 #include "field/field_model.h"
 #include "field/field_reports.h"
 #include "field/field_waves.h"
-#include "field/standins_resolution.h"
 #include "field/tile_break_layers.h"
 #include "level/level_context.h"
+#include "shell/effect_pool.h"
 #include "shell/game_config.h"
 #include "shell/node_fx.h"
 #include "z_core.h"

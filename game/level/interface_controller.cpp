@@ -354,6 +354,8 @@ bool winRunning() { return state.winRunning; }
 
 }  // namespace G_INTERFACE
 
+shell::EffectPool& interfaceEffects() { return G_INTERFACE::effectPool; }
+
 bool isLevelIdle() {
     return LevelStats::isFieldSettled() && !G_INT_TIMER::flightsBusy &&
            !G_INT_TASK::isTaskCompleting() && !G_INT_HERO::isHeroChipFlying() &&

@@ -63,6 +63,10 @@ int winMusicDuckVolume(int soundVolume, int musicVolume);
 
 }  // namespace G_INTERFACE
 
+// The interface's effect pool, drawn above the field: the hero powers'
+// fireball, shots and their explosions play in it.
+shell::EffectPool& interfaceEffects();
+
 // The field has settled and the interface is at rest: nothing flies, no
 // task completes, no trophy or tip waits.
 bool isLevelIdle();

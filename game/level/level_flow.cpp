@@ -8,7 +8,6 @@
 #include "field/field_render.h"
 #include "field/field_step.h"
 #include "field/level_loader.h"
-#include "field/standins_resolution.h"
 #include "level/interface_controller.h"
 #include "level/level_choice.h"
 #include "level/level_context.h"

@@ -3,7 +3,7 @@
 #include <boost/format.hpp>
 #include <string>
 
-#include "field/standins_resolution.h"
+#include "field/field_waves.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level/timer_panel.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "field/doors_and_chests.h"
 #include "field/field_model.h"
 #include "specials_fixture.h"
 

@@ -12,11 +12,12 @@
 #include "field/field_model.h"
 #include "field/field_step.h"
 #include "field/hint_search.h"
-#include "field/standins_resolution.h"
 #include "field_fixture.h"
 #include "game/level/hero_slot_testing.h"
+#include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level/level_stats.h"
+#include "level/menu_panels.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
 #include "shell/player_profile.h"
@@ -495,12 +496,12 @@ protected:
         f.fireballTargetY = 0;
         f.fireballArrived = true;
         f.fireballKey = -1;
-        field::interfaceEffects().clear();
+        level::interfaceEffects().clear();
         platform->logLines.clear();
     }
     void TearDown() override {
         gameField().heroPowerActive = false;
-        field::interfaceEffects().clear();
+        level::interfaceEffects().clear();
         shell::setSceneNodeMaker(nullptr);
         shell::setGameConfigLua(nullptr);
     }
@@ -544,8 +545,8 @@ protected:
     }
     zest::FxPtr fireballFx() {
         field::GameField& f = gameField();
-        const int slot = field::interfaceEffects().slotOfKey(f.fireballKey);
-        zest::NodePtr node = field::interfaceEffects().nodeAt(slot);
+        const int slot = level::interfaceEffects().slotOfKey(f.fireballKey);
+        zest::NodePtr node = level::interfaceEffects().nodeAt(slot);
         return node ? node->getFx() : zest::FxPtr();
     }
 
@@ -656,7 +657,7 @@ TEST_F(PrometheusAimTest, NoFireTargetUnderTheMouseClearsThePreviewAndArmsNothin
         EXPECT_EQ(f.heroFired, 0);
         EXPECT_TRUE(armed().empty());
         EXPECT_EQ(heroFired(), 0);
-        EXPECT_EQ(field::interfaceEffects().usedCount(), 0);
+        EXPECT_EQ(level::interfaceEffects().usedCount(), 0);
         // The aim stays open.
         clickAt(4, 4, -10);
         EXPECT_EQ(f.heroFired, 1);
@@ -687,7 +688,7 @@ TEST_F(PrometheusAimTest, ReleaseArmsThePreviewFiresOnceAndLaunchesTheFireball) 
     EXPECT_EQ(f.fireballTargetY, y);
     EXPECT_FALSE(f.fireballArrived);
 
-    EXPECT_EQ(field::interfaceEffects().usedCount(), 1);
+    EXPECT_EQ(level::interfaceEffects().usedCount(), 1);
     EXPECT_EQ(madeCount("g_hero_prometheus_fire_fireball_2"), 1);
     zest::FxPtr fx = fireballFx();
     ASSERT_TRUE(fx);
@@ -704,7 +705,7 @@ TEST_F(PrometheusAimTest, ReleaseArmsThePreviewFiresOnceAndLaunchesTheFireball) 
     holdOn(2, 3);
     letGo();
     EXPECT_EQ(heroFired(), 1);
-    EXPECT_EQ(field::interfaceEffects().usedCount(), 1);
+    EXPECT_EQ(level::interfaceEffects().usedCount(), 1);
     EXPECT_EQ(cellsInChain(), 0);
 }
 

@@ -9,7 +9,8 @@
 
 #include "field/field_model.h"
 #include "field/field_step.h"
-#include "field/standins_resolution.h"
+#include "level/level_stats.h"
+#include "level/menu_panels.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
 #include "z_lua.h"

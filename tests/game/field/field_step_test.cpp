@@ -8,8 +8,9 @@
 #include "field/element_nodes.h"
 #include "field/hint_search.h"
 #include "field/spawn_schedule.h"
-#include "field/standins_resolution.h"
 #include "game/level/task_panel_testing.h"
+#include "level/level_stats.h"
+#include "level/menu_panels.h"
 #include "level/standins_panels.h"
 #include "resolution_fixture.h"
 

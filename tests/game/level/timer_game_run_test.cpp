@@ -8,10 +8,10 @@
 #include <functional>
 #include <string>
 
-#include "field/standins_resolution.h"
 #include "game/shell/game_run_fixture.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
+#include "level/level_stats.h"
 #include "level/timer_panel.h"
 #include "shell/content_folder.h"
 #include "shell/player_profile.h"

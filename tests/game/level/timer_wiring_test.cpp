@@ -3,8 +3,8 @@
 // and take the turns of a puzzle level.
 #include <gtest/gtest.h>
 
-#include "field/standins_resolution.h"
 #include "level/level_flow.h"
+#include "level/level_stats.h"
 #include "shell/app_focus.h"
 #include "shell/window_table.h"
 #include "timer_fixture.h"

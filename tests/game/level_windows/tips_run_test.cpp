@@ -4,9 +4,9 @@
 // started); a click anywhere sends him away and he does not come back.
 #include <gtest/gtest.h>
 
-#include "field/standins_resolution.h"
 #include "game/shell/game_run_fixture.h"
 #include "level/level_context.h"
+#include "level/level_stats.h"
 #include "level/timer_panel.h"
 #include "level_windows/a8_tips.h"
 #include "level_windows/tip_manager.h"

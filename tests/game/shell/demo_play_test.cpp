@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "field/field_model.h"
-#include "field/standins_resolution.h"
 #include "field_chains.h"
 #include "game_run_fixture.h"
 #include "level/level_context.h"
+#include "level/level_stats.h"
 #include "shell/content_folder.h"
 #include "shell/transitions.h"
 

@@ -12,9 +12,9 @@
 
 #include "field/bomb_node.h"
 #include "field/field_model.h"
-#include "field/standins_resolution.h"
 #include "game_run_fixture.h"
 #include "level/level_context.h"
+#include "level/level_stats.h"
 #include "platform/system.h"
 #include "shell/content_folder.h"
 #include "shell/game_config.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "field/standins_resolution.h"
 #include "field_chains.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
+#include "level/level_stats.h"
 #include "level/standins_panels.h"
 #include "level/task_panel.h"
 #include "level_run_fixture.h"

@@ -1,5 +1,3 @@
-#include "field/standins_resolution.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
