@@ -2,12 +2,24 @@
 
 #include <algorithm>
 #include <boost/format.hpp>
+#include <string>
 
 #include "city/building_slots.h"
 #include "shell/game_config.h"
 #include "shell/player_profile.h"
+#include "z_log.h"
 
 namespace city {
+
+namespace {
+
+// Broken content is logged and read as zeros: the economy is recomputed after
+// every level, and a missing table must not end the game there.
+void missingTable(const std::string& name) {
+    ZLOGF(zest::kLogError, boost::format("z_game.lua has no table [%1%]; read as zeros") % name);
+}
+
+}  // namespace
 
 CityEconomy& cityEconomy() {
     static CityEconomy economy;
@@ -90,16 +102,30 @@ void readEconomyBase() {
 }
 
 void readThresholds(int chapter, Thresholds& food, Thresholds& defence, Thresholds& culture) {
-    const int table = std::clamp(chapter, 0, kLastChapterTable) + 1;
-    zest::Lua::StackValue power = shell::gameConfigLua().global(
-        "m_common")[(boost::format("chapter_%1%_power") % table).str()];
-    auto read = [&power](const char* key, Thresholds& t) {
+    food = defence = culture = Thresholds{};
+    const std::string name =
+        (boost::format("chapter_%1%_power") % (std::clamp(chapter, 0, kLastChapterTable) + 1))
+            .str();
+    zest::Lua::StackValue common = shell::gameConfigLua().global("m_common");
+    if (!common.isTable() || !common[name].isTable()) return missingTable("m_common." + name);
+    zest::Lua::StackValue power = common[name];
+    auto read = [&power, &name](const char* key, Thresholds& t) {
         zest::Lua::StackValue list = power[key];
+        if (!list.isTable()) return missingTable("m_common." + name + "." + key);
         for (int i = 0; i < 5; ++i) t[i] = list[i + 1].toInt();
     };
     read("food_power", food);
     read("defence_power", defence);
     read("culture_power", culture);
+}
+
+int castleMenNeeded(int castleUpgrade) {
+    zest::Lua::StackValue castle = shell::gameConfigLua().global("m_castle");
+    if (!castle.isTable() || !castle["mantotal_need"].isTable()) {
+        missingTable("m_castle.mantotal_need");
+        return 0;
+    }
+    return castle["mantotal_need"][castleUpgrade + 1].toInt();
 }
 
 namespace M_MAP {
@@ -124,9 +150,7 @@ void recomputeEconomy() {
     in.castleUpgrade = p.castle_upgrade;
     in.castleMaxUpgrades = shell::gameConfig.castleMaxUpgrades;
     if (in.castleUpgrade < in.castleMaxUpgrades)
-        in.castleMenNeeded = shell::gameConfigLua()
-                                 .global("m_castle")["mantotal_need"][in.castleUpgrade + 1]
-                                 .toInt();
+        in.castleMenNeeded = castleMenNeeded(in.castleUpgrade);
 
     computeEconomy(cityEconomy(), in);
 

@@ -104,8 +104,11 @@ void readEconomyBase();
 
 // The thresholds of a chapter, read anew from `m_common.chapter_<n>_power`
 // with n = chapter + 1; the chapter is kept within 0..7 first, so a
-// hand-edited profile reads the first or the last table.
+// hand-edited profile reads the first or the last table. A missing table or
+// list is logged as an Error and reads as zeros.
 void readThresholds(int chapter, Thresholds& food, Thresholds& defence, Thresholds& culture);
+// `m_castle.mantotal_need[castleUpgrade + 1]`; 0 (and an Error) without the list.
+int castleMenNeeded(int castleUpgrade);
 
 namespace M_MAP {
 // The whole recompute from the building slots, the active profile and the

@@ -240,3 +240,26 @@ TEST_F(RecomputeTest, TheStartValuesComeFromTheConfigurationOnce) {
 
 }  // namespace
 }  // namespace city
+
+namespace city {
+namespace {
+
+TEST_F(RecomputeTest, MissingThresholdAndCastleTablesAreLoggedAndReadAsZeros) {
+    ASSERT_EQ(luaL_dostring(config.raw(), "m_common.chapter_4_power = nil m_castle = nil"), 0);
+    loadCity();
+    shell::playerProfile.chapter = 3;
+    shell::playerProfile.men = 12;
+    EXPECT_NO_THROW(M_MAP::recomputeEconomy());
+    EXPECT_EQ(cityEconomy().population, 12);
+    EXPECT_EQ(cityEconomy().castleState, CastleUpgradable);  // 12 people, none needed
+    bool thresholds = false, castle = false;
+    for (const std::string& line : platform->logLines) {
+        thresholds |= line.find("no table [m_common.chapter_4_power]") != std::string::npos;
+        castle |= line.find("no table [m_castle.mantotal_need]") != std::string::npos;
+    }
+    EXPECT_TRUE(thresholds);
+    EXPECT_TRUE(castle);
+}
+
+}  // namespace
+}  // namespace city
