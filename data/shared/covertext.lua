@@ -17,3 +17,4 @@ covertext = {
 		house = { intersect = "house", ttime = 250, text = "Your house" },
 	},
 }
+dofile((package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "covertext_buildings.lua")

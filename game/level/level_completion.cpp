@@ -4,6 +4,8 @@
 #include <boost/format.hpp>
 #include <cmath>
 
+#include "city/building_slots.h"
+#include "city/city_economy.h"
 #include "level/level_context.h"
 #include "level/standins_panels.h"
 #include "shell/game_config.h"
@@ -101,11 +103,13 @@ void completeChapter(shell::PlayerProfile& p) {
     }
 }
 
-// The people the city's buildings keep at work, at most all of them.
+// The people the city's buildings keep at work, at most all of them. A
+// second level's total holds its first level, so a first level it hides
+// (not on the map, still built in the profile) is not counted again.
 int workingPeople(const shell::PlayerProfile& p) {
     int working = static_cast<int>(commonNumber("init_man_work"));
-    for (int i = 0; i < shell::kBuildingCount; ++i)
-        if (p.is_map_build[i] && p.is_map_build_work[i]) working += shell::M_BUILD::totalWorkers(i);
+    for (const city::BuildingSlot& s : city::buildingSlots())
+        if (s.isBuilt && s.isWorking) working += s.totalWorkers();
     return std::min(working, p.men);
 }
 
@@ -202,9 +206,9 @@ void completeLevel() {
     else
         advanceCampaign(p, med);
 
-    shell::M_MAP::recomputeEconomy();
+    city::M_MAP::recomputeEconomy();
     if (!(p.chapter == 0 && p.level_common == 1)) shell::rollMapResult();
-    shell::M_MAP::recomputeEconomy();
+    city::M_MAP::recomputeEconomy();
 
     p.men += c.levelMen;
     levelFoodDec = levelConsumption(commonNumber("res_food_dec_k"), c.levelMen);

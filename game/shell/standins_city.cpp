@@ -1,7 +1,13 @@
 // STAND-INS: see standins_city.h.
 #include "shell/standins_city.h"
 
+#include <boost/format.hpp>
+
+#include "city/building_slots.h"
+#include "city/city_economy.h"
+#include "shell/game_config.h"
 #include "shell/key_bindings.h"
+#include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
 #include "shell/standins.h"
 #include "shell/transitions.h"
@@ -17,10 +23,15 @@ bool castleReturnToView = false;
 namespace {
 int g_people = 0;
 zest::NodePtr mapCard;
-void note(const char* name) { standInCalls().push_back(name); }
+void note(const std::string& name) { standInCalls().push_back(name); }
 }  // namespace
 
-void M_MAP::init() { note("M_MAP::init"); }
+void M_MAP::init() {
+    note("M_MAP::init");
+    if (!gameConfigLua().global("m_common").isTable()) return;
+    city::readEconomyBase();
+    city::loadBuildingSlots();
+}
 void M_MAP::open() {
     note("M_MAP::open");
     openWindow(WindowId::M_MAP);
@@ -33,12 +44,18 @@ void M_MAP::enableInput() { note("M_MAP::enableInput"); }
 void M_MAP::disableInput() { note("M_MAP::disableInput"); }
 int M_MAP::peopleCount() { return g_people; }
 void M_MAP::setPeopleCount(int count) { g_people = count; }
-void M_MAP::recomputeEconomy() { note("M_MAP::recomputeEconomy"); }
-int M_BUILD::totalWorkers(int) { return 0; }
+void A32_BUILD_INFO::open(int buildingId) {
+    note((boost::format("A32_BUILD_INFO::open %1%") % buildingId).str());
+}
+void M_HOUSES::hideHouse(int index) {
+    note((boost::format("M_HOUSES::hideHouse %1%") % index).str());
+}
+bool M_MAN_INFO::isAppearing() { return false; }
 void rollMapResult() { note("rollMapResult"); }
 
 void A3_MAP::open() {
     note("A3_MAP::open");
+    buyBuilding();
     registerWindowHandlers(WindowId::A3_MAP, update, nullptr, render);
     openWindow(WindowId::A3_MAP);
 }
@@ -58,6 +75,23 @@ bool A3_MAP::render() {
     if (!mapCard) mapCard = createSceneNode("a3_map_card");
     if (mapCard) zest::drawNode(mapCard);
     return true;
+}
+void A3_MAP::buyBuilding() {
+    const PlayerProfile& p = playerProfile;
+    zest::Lua::StackValue iface = gameConfigLua().global("g_interface");
+    if (!iface.isTable()) return;
+    zest::Lua::StackValue chapter = iface[(boost::format("chapter_%1%") % p.chapter).str()];
+    if (!chapter.isTable() || !chapter["build_open"].isTable()) return;
+    zest::Lua::StackValue open = chapter["build_open"];
+    for (int i = 1; i <= open.length(); ++i) {
+        const int id = open[i].toInt();
+        if (id < 0 || id >= city::kBuildingCount) continue;
+        city::BuildingSlot& slot = city::buildingSlot(id);
+        if (slot.name.empty()) return;
+        if (p.is_map_build[id] || p.gold < slot.price || p.phoenix < slot.phoenixCost) continue;
+        slot.build();
+        return;
+    }
 }
 void A3_MAP::postLevelMessages() { note("A3_MAP::postLevelMessages"); }
 void A3_MAP::showPanels() { note("A3_MAP::showPanels"); }

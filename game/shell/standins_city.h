@@ -10,22 +10,31 @@ namespace shell {
 
 // The city scene, window 29.
 namespace M_MAP {
-void init();         // nothing
+void init();         // reads the economy's start values and loads the building slots
 void open();         // opens window 29
 void close();        // closes window 29
 void enableInput();  // nothing
 // The number of people in the city.
 int peopleCount();
 void setPeopleCount(int count);
-void recomputeEconomy();  // notes the call, changes nothing
 // Windows over the city switch its input off while they are open: notes the
 // call, changes nothing.
 void disableInput();
 }  // namespace M_MAP
 
-// The city's buildings: the workers of a building slot (0 here).
-namespace M_BUILD {
-int totalWorkers(int slot);
+// The building info window, window 32: notes "A32_BUILD_INFO::open <id>".
+namespace A32_BUILD_INFO {
+void open(int buildingId);
+}
+
+// The houses of the city: hiding one notes "M_HOUSES::hideHouse <index>".
+namespace M_HOUSES {
+void hideHouse(int index);
+}
+
+// The person info window, window 30: never appearing here.
+namespace M_MAN_INFO {
+bool isAppearing();
 }
 
 // The map result after a level: notes the call, pays nothing (the demo runs
@@ -34,9 +43,14 @@ void rollMapResult();
 
 // The city map interface, window 3: a card that says a click plays the next
 // level stands for its play button; a click asks for the way into the level
-// the campaign position names.
+// the campaign position names. Opening it (in the demo: after each won level)
+// buys a building through `buyBuilding`, so the city grows level by level.
 namespace A3_MAP {
-void open();      // opens window 3
+void open();  // buys a building, opens window 3
+// Buys the first building of `g_interface.chapter_<chapter>.build_open` that
+// is not built and that the profile's gold and phoenixes cover; nothing
+// while the building slots are not loaded.
+void buyBuilding();
 void closeNow();  // closes window 3
 bool update();
 bool render();

@@ -36,6 +36,7 @@ void addTipImages(std::vector<Job>& jobs);
 void addPanelImages(std::vector<Job>& jobs);
 void addSpecialsArt(std::vector<Job>& jobs);
 void addHeroPowerArt(std::vector<Job>& jobs);
+void addBuildingImages(std::vector<Job>& jobs);
 
 // Writes bytes to a file through a temporary one and a rename.
 bool writeFileAtomically(const std::string& path, const std::string& bytes);

@@ -18,7 +18,7 @@
 namespace artgen {
 
 // Raise this whenever any generated file changes.
-constexpr int kGeneratorVersion = 9;
+constexpr int kGeneratorVersion = 10;
 
 bool commitTempFile(const std::string& temp, const std::string& path) {
     std::error_code ec;
@@ -89,6 +89,7 @@ int run(const std::string& dataDir) {
     addPanelImages(jobs);
     addSpecialsArt(jobs);
     addHeroPowerArt(jobs);
+    addBuildingImages(jobs);
 
     int made = 0, failed = 0;
     for (const Job& job : jobs) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "city/city_economy.h"
 #include "level/level_context.h"
 #include "level/standins_panels.h"
 #include "shell/game_config.h"
@@ -25,6 +26,9 @@ const char* const kConfig =
     "levels_man = { basic = 4, med = 6, reserve = 9 }\n"
     "m_common = { res_food_dec_k = 0.5, res_defence_dec_k = 0.1, res_culture_dec_k = 1,\n"
     "  init_man_work = 2 }\n"
+    "for n = 1, 8 do m_common['chapter_' .. n .. '_power'] = { food_power = {},\n"
+    "  defence_power = {}, culture_power = {} } end\n"
+    "m_castle = { mantotal_need = {} }\n"
     "a21_wall = { heroes_minigames = { 1, 2, 1, 2, 1, 2, 1, 2 } }\n";
 
 class LevelCompletionTest : public ::testing::Test {
@@ -228,10 +232,13 @@ TEST_F(LevelCompletionTest, NoMapResultAfterTheFirstLevelOfChapterZero) {
         // The level's statistics are closed once: its puzzle win is counted.
         shell::playerProfile.stat_puzzle_completed = 0;
         LevelStats::counters().puzzleWins = 1;
+        shell::playerProfile.men = 7;
+        city::cityEconomy().population = -1;
         completeLevel();
         const std::vector<std::string>& calls = shell::standInCalls();
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "rollMapResult"), c.result ? 1 : 0);
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "M_MAP::recomputeEconomy"), 2);
+        // The city's economy is recomputed: it sees the profile's people.
+        EXPECT_EQ(city::cityEconomy().population, 7);
         EXPECT_EQ(shell::playerProfile.stat_puzzle_completed, 1);
     }
 }

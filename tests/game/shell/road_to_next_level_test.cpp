@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "city/building_slots.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level_run_fixture.h"
@@ -54,6 +55,9 @@ TEST_F(LevelEndRun, AWonLevelLeadsByTheMapIntoTheNextLevel) {
                         EXPECT_TRUE(isWindowOpen(WindowId::M_MAP));
                         EXPECT_FALSE(isWindowOpen(WindowId::LEVEL_SCREEN));
                         EXPECT_FALSE(isWindowOpen(WindowId::A7_LEVEL_SUMMARY));
+                        // The map bought the chapter's first offered building.
+                        EXPECT_TRUE(playerProfile.is_map_build[0]);
+                        EXPECT_TRUE(city::buildingSlot(0).isBuilt);
                         playerProfile.level_basic = 1;
                     }
                     if (clickWhen(p, true)) ++step;

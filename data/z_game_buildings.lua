@@ -1,0 +1,85 @@
+-- The city's 28 buildings: where each stands, what it costs, employs and
+-- produces, which nodes draw it (an image at the depth of its own foot, and
+-- on a few a work flag and a free flag); the economy's start values and
+-- the status thresholds of each chapter; the people each castle upgrade
+-- needs; and the buildings each chapter offers.
+
+m_common.init_man_work = 5
+m_common.init_food_inc = 3
+m_common.init_defence_inc = 2
+m_common.init_culture_inc = 2
+
+-- Where each kind stands on the map (the foot of its picture); both levels
+-- of a kind share the place, the second replacing the first.
+local places = {
+    mill = { 100, 250 },    barn = { 250, 250 },     port = { 790, 250 },    garden = { 930, 250 },
+    wall = { 100, 400 },    academy = { 250, 400 },  forge = { 790, 400 },   stable = { 930, 400 },
+    theatre = { 100, 550 }, stadium = { 250, 550 },  aqueduct = { 790, 550 }, area = { 930, 550 },
+    zeus = { 210, 700 },    nika = { 410, 700 },     oracle = { 620, 700 },  lighthouse = { 830, 700 },
+}
+-- Picture heights by level (the content tool draws them this size).
+local heights = { 72, 92 }
+-- Kinds with a flag that shows whether the building works.
+local flagged = { mill = true, barn = true, port = true, garden = true }
+
+-- { gold, phoenix, workers, food, defence, culture } per building.
+local values = {
+    mill_1 = { 60, 0, 3, 4, 0, 0 },       mill_2 = { 90, 0, 2, 3, 0, 0 },
+    barn_1 = { 70, 0, 2, 3, 0, 0 },       barn_2 = { 100, 0, 2, 3, 0, 0 },
+    port_1 = { 110, 0, 4, 5, 1, 0 },      port_2 = { 150, 0, 3, 4, 1, 0 },
+    garden_1 = { 80, 0, 2, 2, 0, 2 },     garden_2 = { 110, 0, 2, 2, 0, 2 },
+    wall_1 = { 90, 0, 3, 0, 4, 0 },       wall_2 = { 130, 0, 2, 0, 4, 0 },
+    academy_1 = { 100, 0, 2, 0, 1, 3 },   academy_2 = { 140, 0, 2, 0, 1, 3 },
+    forge_1 = { 90, 0, 3, 0, 3, 0 },      forge_2 = { 130, 0, 2, 0, 3, 0 },
+    stable_1 = { 100, 0, 3, 1, 3, 0 },    stable_2 = { 140, 0, 2, 1, 3, 0 },
+    theatre_1 = { 110, 0, 2, 0, 0, 4 },   theatre_2 = { 150, 0, 2, 0, 0, 4 },
+    stadium_1 = { 120, 0, 3, 0, 1, 4 },   stadium_2 = { 160, 0, 2, 0, 1, 4 },
+    aqueduct_1 = { 120, 0, 3, 4, 0, 1 },  aqueduct_2 = { 160, 0, 2, 4, 0, 1 },
+    area_1 = { 100, 0, 2, 1, 0, 3 },      area_2 = { 140, 0, 2, 1, 0, 3 },
+    zeus_1 = { 200, 1, 2, 0, 2, 6 },      nika_1 = { 180, 1, 2, 0, 4, 3 },
+    oracle_1 = { 200, 1, 2, 2, 0, 5 },    lighthouse_1 = { 220, 1, 3, 3, 3, 0 },
+}
+
+for name, v in pairs(values) do
+    local kind, level = name:match("^(.-)_(%d)$")
+    level = tonumber(level)
+    local x, y = places[kind][1], places[kind][2]
+    local h = heights[level]
+    local b = {
+        nodes = { { "m_" .. name, 1 } },
+        app_node = "m_build_dust",
+        pos_center = { x, y - h / 2 },
+        empty_sign_pos = { x, y - h - 14 },
+        workers = v[3], res_food = v[4], res_defence = v[5], res_joy = v[6],
+        needres = { gold = v[1], phoenix = v[2] },
+    }
+    if flagged[kind] then
+        b.nodes_work = { { "m_" .. name .. "_work", 1 } }
+        b.nodes_free = { { "m_" .. name .. "_free", 1 } }
+    end
+    m_common[name] = b
+end
+
+-- Status thresholds t1..t5 of each resource: chapter n reads table n + 1.
+for n = 1, 8 do
+    m_common["chapter_" .. n .. "_power"] = {
+        food_power = { -100, -10, 0, 16 * n, 80 * n },
+        defence_power = { -100, -10, 0, 12 * n, 60 * n },
+        culture_power = { -100, -10, 0, 12 * n, 60 * n },
+    }
+end
+
+-- The people the city needs for each castle upgrade.
+m_castle.mantotal_need = { 30, 45, 60, 80, 100, 130, 160, 200, 250, 300 }
+
+-- The buildings each chapter offers; chapter 0 also offers its first three
+-- from the start of a campaign.
+local open0 = g_interface.chapter_0.build_open
+for _, id in ipairs({ 3, 6, 4 }) do open0[#open0 + 1] = id end
+g_interface.chapter_1.build_open = { 5, 7, 8, 9 }
+g_interface.chapter_2.build_open = { 10, 11, 12, 13 }
+g_interface.chapter_3.build_open = { 14, 15, 16, 17 }
+g_interface.chapter_4.build_open = { 18, 19, 20, 21 }
+g_interface.chapter_5.build_open = { 22, 23, 24 }
+g_interface.chapter_6.build_open = { 25, 26 }
+g_interface.chapter_7.build_open = { 27 }

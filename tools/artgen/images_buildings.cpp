@@ -1,0 +1,190 @@
+// The city's buildings: a labelled picture of each of the 28 (walls, roof
+// and door in the colour of its kind; a kind's second level larger, with
+// columns and a second roof), the hover covers of both sizes, the work and
+// free flags, the sign over an idle building, the dust ring of a new one,
+// and the two building sounds.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "artgen.h"
+#include "draw.h"
+
+namespace artgen {
+
+bool writeAmbientWav(const std::string& path, const std::vector<float>& samples);
+
+namespace {
+
+constexpr int kSampleRate = 22050;
+
+struct Kind {
+    const char* name;
+    Rgba colour;
+};
+
+const Kind kKinds[] = {
+    {"mill", rgb(214, 180, 110)},     {"barn", rgb(170, 96, 60)},
+    {"port", rgb(90, 140, 200)},      {"garden", rgb(110, 170, 90)},
+    {"wall", rgb(150, 150, 150)},     {"academy", rgb(220, 210, 170)},
+    {"forge", rgb(120, 90, 80)},      {"stable", rgb(180, 130, 80)},
+    {"theatre", rgb(200, 120, 160)},  {"stadium", rgb(220, 170, 90)},
+    {"aqueduct", rgb(170, 190, 210)}, {"area", rgb(200, 200, 140)},
+    {"zeus", rgb(240, 230, 200)},     {"nika", rgb(230, 200, 90)},
+    {"oracle", rgb(150, 120, 190)},   {"lighthouse", rgb(230, 230, 230)},
+};
+constexpr int kPairedKinds = 12;
+
+// Picture sizes by level; the hit areas and nodes in the content use the same.
+constexpr int kWidth[2] = {96, 120};
+constexpr int kHeight[2] = {72, 92};
+
+bool makeBuilding(const std::string& dir, const std::string& name, const Rgba& colour, int level) {
+    const int w = kWidth[level - 1], h = kHeight[level - 1];
+    Canvas c(w, h);
+    const float fw = float(w), fh = float(h);
+    const float wallTop = fh * 0.42f;
+    const Rgba roof = shade(colour, 0.6f), rim = shade(colour, 0.45f);
+    c.fillOutlined(
+        [&](float x, float y) {
+            return sdBox(x, y, fw / 2, (wallTop + fh) / 2, fw / 2 - 8, (fh - wallTop) / 2 - 1, 2);
+        },
+        colour, rim, 2.f);
+    c.fillOutlined(
+        [&](float x, float y) {
+            return sdPolygon(x, y, {{4, wallTop + 2}, {fw - 4, wallTop + 2}, {fw / 2, 4}});
+        },
+        roof, rim, 2.f);
+    if (level == 2) {
+        // A second, smaller roof and columns along the front.
+        c.fillOutlined(
+            [&](float x, float y) {
+                return sdPolygon(
+                    x, y,
+                    {{fw * 0.3f, wallTop - 14}, {fw * 0.7f, wallTop - 14}, {fw / 2, wallTop - 36}});
+            },
+            shade(colour, 1.2f), rim, 1.5f);
+        for (int i = 0; i < 5; ++i) {
+            const float cx = 16 + i * (fw - 32) / 4;
+            c.fill(
+                [&](float x, float y) {
+                    return sdBox(x, y, cx, (wallTop + fh) / 2, 2.5f, (fh - wallTop) / 2 - 4);
+                },
+                rgb(250, 246, 236));
+        }
+    }
+    c.fillOutlined([&](float x, float y) { return sdBox(x, y, fw / 2, fh - 9, 7, 8, 3); },
+                   rgb(80, 50, 30), rgb(40, 24, 12), 1.f);
+    const Rgba ink = rgb(255, 255, 255), shadow = rgb(0, 0, 0, 200);
+    drawLabel(c, name, level == 2 ? 14 : 12, true, fw / 2, wallTop + 12, ink, fw - 12, &shadow);
+    return c.savePng(dir + "/buildings/" + name + ".png");
+}
+
+// A golden frame round a picture of the level's size, its foot one pixel
+// below the picture's.
+bool makeCover(const std::string& dir, int level) {
+    const int w = kWidth[level - 1] + 8, h = kHeight[level - 1] + 8;
+    Canvas c(w, h);
+    c.fill(
+        [&](float x, float y) {
+            return std::fabs(sdBox(x, y, w / 2.f, h / 2.f, w / 2.f - 3, h / 2.f - 3, 8)) - 2.f;
+        },
+        rgb(255, 215, 80, 230));
+    return c.savePng(dir + "/buildings/cover_" + std::to_string(level) + ".png");
+}
+
+bool makeFlag(const std::string& dir, const char* file, const Rgba& colour) {
+    Canvas c(18, 30);
+    c.fill(
+        [](float x, float y) {
+            return sdSegment(x, y, {3, 2}, {3, 29}) - 1.2f;
+        },
+        rgb(90, 70, 50));
+    c.fillOutlined(
+        [](float x, float y) {
+            return sdPolygon(x, y, {{4, 3}, {17, 8}, {4, 14}});
+        },
+        colour, shade(colour, 0.6f), 1.f);
+    return c.savePng(dir + "/buildings/" + file + ".png");
+}
+
+bool makeEmptySign(const std::string& dir) {
+    Canvas c(30, 30);
+    c.fillOutlined([](float x, float y) { return sdCircle(x, y, 15, 15, 13); }, rgb(220, 60, 50),
+                   rgb(120, 20, 20), 2.f);
+    c.fill([](float x, float y) { return sdBox(x, y, 15, 15, 8, 2.5f, 1); }, rgb(255, 255, 255));
+    return c.savePng(dir + "/buildings/empty_sign.png");
+}
+
+bool makeDust(const std::string& dir) {
+    Canvas c(96, 96);
+    c.paint([](float x, float y) { return std::fabs(sdCircle(x, y, 48, 48, 34)) - 10.f; },
+            [](float x, float y) {
+                const float n = hashNoise(int(x), int(y), 5) * 0.3f;
+                return rgb(200, 180, 140, int(150 * (1.f - n)));
+            });
+    return c.savePng(dir + "/buildings/dust.png");
+}
+
+// A low thud, then a bright chime: something has been built.
+bool makeAppSound(const std::string& dir) {
+    const double kTwoPi = 6.283185307179586;
+    std::vector<float> s(size_t(0.8 * kSampleRate), 0.f);
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = double(i) / kSampleRate;
+        const double thud = std::exp(-t * 18) * std::sin(kTwoPi * 90 * t);
+        const double bell =
+            t < 0.15 ? 0 : std::exp(-(t - 0.15) * 7) * std::sin(kTwoPi * 1046.5 * t);
+        s[i] = float(0.45 * thud + 0.22 * bell);
+    }
+    return writeAmbientWav(dir + "/sound/build_app.wav", s);
+}
+
+// Two rising notes: the building is at work.
+bool makeDoneSound(const std::string& dir) {
+    const double kTwoPi = 6.283185307179586;
+    const double notes[2] = {523.25, 783.99};
+    std::vector<float> s(size_t(0.6 * kSampleRate), 0.f);
+    for (int n = 0; n < 2; ++n) {
+        const size_t start = size_t(0.14 * n * kSampleRate);
+        for (size_t i = start; i < s.size(); ++i) {
+            const double t = double(i - start) / kSampleRate;
+            const double fade = std::min(1.0, (double(s.size() - i) / kSampleRate) / 0.02);
+            s[i] += float(0.25 * std::exp(-t * 6) * fade * std::sin(kTwoPi * notes[n] * t));
+        }
+    }
+    return writeAmbientWav(dir + "/sound/build_done.wav", s);
+}
+
+}  // namespace
+
+void addBuildingImages(std::vector<Job>& jobs) {
+    int index = 0;
+    for (const Kind& kind : kKinds) {
+        const int levels = index++ < kPairedKinds ? 2 : 1;
+        for (int level = 1; level <= levels; ++level) {
+            const std::string name = std::string(kind.name) + "_" + std::to_string(level);
+            const Rgba colour = kind.colour;
+            jobs.push_back(
+                {{"buildings/" + name + ".png"}, [name, colour, level](const std::string& d) {
+                     return makeBuilding(d, name, colour, level);
+                 }});
+        }
+    }
+    jobs.push_back(
+        {{"buildings/cover_1.png"}, [](const std::string& d) { return makeCover(d, 1); }});
+    jobs.push_back(
+        {{"buildings/cover_2.png"}, [](const std::string& d) { return makeCover(d, 2); }});
+    jobs.push_back({{"buildings/flag_work.png"}, [](const std::string& d) {
+                        return makeFlag(d, "flag_work", rgb(60, 190, 80));
+                    }});
+    jobs.push_back({{"buildings/flag_free.png"}, [](const std::string& d) {
+                        return makeFlag(d, "flag_free", rgb(150, 150, 150));
+                    }});
+    jobs.push_back({{"buildings/empty_sign.png"}, makeEmptySign});
+    jobs.push_back({{"buildings/dust.png"}, makeDust});
+    jobs.push_back({{"sound/build_app.wav"}, makeAppSound});
+    jobs.push_back({{"sound/build_done.wav"}, makeDoneSound});
+}
+
+}  // namespace artgen
