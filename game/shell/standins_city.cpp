@@ -2,6 +2,7 @@
 #include "shell/standins_city.h"
 
 #include "shell/key_bindings.h"
+#include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
 #include "shell/standins.h"
 #include "shell/transitions.h"
@@ -15,25 +16,14 @@ int CastleOrigin = 0;
 bool castleReturnToView = false;
 
 namespace {
-int g_people = 0;
 zest::NodePtr mapCard;
 void note(const char* name) { standInCalls().push_back(name); }
 }  // namespace
 
-void M_MAP::init() { note("M_MAP::init"); }
-void M_MAP::open() {
-    note("M_MAP::open");
-    openWindow(WindowId::M_MAP);
+void M_MAP::recomputeEconomy() {
+    note("M_MAP::recomputeEconomy");
+    city::cityEconomy().population = playerProfile.men;
 }
-void M_MAP::close() {
-    note("M_MAP::close");
-    closeWindow(WindowId::M_MAP);
-}
-void M_MAP::enableInput() { note("M_MAP::enableInput"); }
-void M_MAP::disableInput() { note("M_MAP::disableInput"); }
-int M_MAP::peopleCount() { return g_people; }
-void M_MAP::setPeopleCount(int count) { g_people = count; }
-void M_MAP::recomputeEconomy() { note("M_MAP::recomputeEconomy"); }
 int M_BUILD::totalWorkers(int) { return 0; }
 void rollMapResult() { note("rollMapResult"); }
 
@@ -93,3 +83,10 @@ void A45_NEW_STATUS::open() {
 }
 
 }  // namespace shell
+
+namespace city {
+CityEconomy& cityEconomy() {
+    static CityEconomy economy;
+    return economy;
+}
+}  // namespace city

@@ -8,19 +8,10 @@
 
 namespace shell {
 
-// The city scene, window 29.
+// The city scene's economy, window 29: notes the call and takes the
+// population from the profile's `men`.
 namespace M_MAP {
-void init();         // nothing
-void open();         // opens window 29
-void close();        // closes window 29
-void enableInput();  // nothing
-// The number of people in the city.
-int peopleCount();
-void setPeopleCount(int count);
-void recomputeEconomy();  // notes the call, changes nothing
-// Windows over the city switch its input off while they are open: notes the
-// call, changes nothing.
-void disableInput();
+void recomputeEconomy();
 }  // namespace M_MAP
 
 // The city's buildings: the workers of a building slot (0 here).
@@ -74,3 +65,12 @@ void open();  // opens window 45
 }
 
 }  // namespace shell
+
+// STAND-IN for the city economy: only the population, as the last
+// recompute saw the profile's `men`.
+namespace city {
+struct CityEconomy {
+    int population = 0;
+};
+CityEconomy& cityEconomy();
+}  // namespace city
