@@ -254,36 +254,45 @@ void stepAmbientSounds(int ms) {
     }
 }
 
-void stepRiver(int ms) {
-    SceneState& s = g_state;
-    s.riverElapsed += ms;
-    if (s.riverElapsed <= s.riverTime) return;
-    if (s.riverPlaying) {
-        stop(kRiverLoop, kLoopFade);
-        s.riverPlaying = false;
-        s.riverTime = drawTime("ambient_sound_river_stop_time");
+// A loop that comes and goes: when its time has run out it stops (fading
+// out) or starts again, and draws its next time from the matching range.
+struct Loop {
+    const char* name;
+    bool& playing;
+    int& time;
+    int& elapsed;
+    const char* playKey;
+    const char* stopKey;
+    void (*start)(const char* name);
+};
+
+void stepLoop(const Loop& loop, int ms) {
+    loop.elapsed += ms;
+    if (loop.elapsed <= loop.time) return;
+    if (loop.playing) {
+        stop(loop.name, kLoopFade);
+        loop.playing = false;
+        loop.time = drawTime(loop.stopKey);
     } else {
-        playPanned(kRiverLoop, kRiverPan);
-        s.riverPlaying = true;
-        s.riverTime = drawTime("ambient_sound_river_play_time");
+        loop.start(loop.name);
+        loop.playing = true;
+        loop.time = drawTime(loop.playKey);
     }
-    s.riverElapsed = 0;
+    loop.elapsed = 0;
 }
 
-void stepWind(int ms) {
+// The river sounds from the right; the wind fades in.
+void startRiver(const char* name) { playPanned(name, kRiverPan); }
+void startWind(const char* name) { play(name, kLoopFade); }
+
+void stepLoops(int ms) {
     SceneState& s = g_state;
-    s.windElapsed += ms;
-    if (s.windElapsed <= s.windTime) return;
-    if (s.windPlaying) {
-        stop(kWindLoop, kLoopFade);
-        s.windPlaying = false;
-        s.windTime = drawTime("ambient_sound_wind_stop_time");
-    } else {
-        play(kWindLoop, kLoopFade);
-        s.windPlaying = true;
-        s.windTime = drawTime("ambient_sound_wind_play_time");
-    }
-    s.windElapsed = 0;
+    stepLoop({kRiverLoop, s.riverPlaying, s.riverTime, s.riverElapsed,
+              "ambient_sound_river_play_time", "ambient_sound_river_stop_time", startRiver},
+             ms);
+    stepLoop({kWindLoop, s.windPlaying, s.windTime, s.windElapsed, "ambient_sound_wind_play_time",
+              "ambient_sound_wind_stop_time", startWind},
+             ms);
 }
 
 }  // namespace
@@ -422,8 +431,7 @@ bool frame() {
 
     const int ms = zest::getFrameDeltaMs();
     stepAmbientSounds(ms);
-    stepRiver(ms);
-    stepWind(ms);
+    stepLoops(ms);
 
     call(of(CityObject::CastleFireworks).frame);
     call(of(CityObject::Festival).frame);
