@@ -54,3 +54,10 @@ panel = {
 dofile((package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "intersects_tasks.lua")
 dofile((package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "intersects_heroes.lua")
 dofile((package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "intersects_buildings.lua")
+
+-- The city's hidden sequence: five small patches of the map, clicked in turn
+-- while the view window is open.
+for i, p in ipairs({ { 60, 80 }, { 960, 80 }, { 960, 690 }, { 60, 690 }, { 512, 384 } }) do
+    map["s_step_" .. i] = { nr = 1, nc = 0, np = 0, sx = p[1], sy = p[2],
+                            rect = { { p[1] - 20, p[2] - 20, 40, 40 } } }
+end

@@ -2,6 +2,7 @@
 
 #include <boost/format.hpp>
 
+#include "city/city_scene.h"
 #include "field/chain_input.h"
 #include "level/level_context.h"
 #include "level/standins_panels.h"
@@ -12,7 +13,6 @@
 #include "shell/node_fx.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
-#include "shell/standins_city.h"
 #include "shell/typed_lookups.h"
 #include "shell/window_table.h"
 #include "z_core.h"
@@ -187,7 +187,7 @@ void holdLevel() {
 void onClosed() {
     zest::freeTextureGroup(kTextureGroup);
     if (!g.showAlways && isTipId(g.id)) shell::playerProfile.is_tip[g.id] = false;
-    if (!shell::isWindowOpen(shell::WindowId::A40_MESSAGE)) shell::M_MAP::enableInput();
+    if (!shell::isWindowOpen(shell::WindowId::A40_MESSAGE)) city::M_MAP::enableInput();
     shell::closeWindow(g.w.id);
     level::G_INT_TIMER::clockPaused = false;
     if (g.id == TipPlayer) level::LevelTrophies::check(kPlayerTipTrophy, kHeroWallTrophyContext);
@@ -257,7 +257,7 @@ void A8_TIPS::open(int id, bool withTarget, float x, float y) {
     g.w.closing = false;
     zest::setCursor("cursor_menu");
     zest::playSound("tip", kDefaultFade);
-    shell::M_MAP::disableInput();
+    city::M_MAP::disableInput();
     holdLevel();
 }
 

@@ -2,6 +2,7 @@
 
 #include <boost/format.hpp>
 
+#include "city/city_scene.h"
 #include "field/bomb_node.h"
 #include "level/level_context.h"
 #include "level/level_flow.h"
@@ -18,7 +19,6 @@
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/standins.h"
-#include "shell/standins_city.h"
 #include "shell/standins_front.h"
 #include "shell/timers.h"
 #include "shell/transitions.h"
@@ -155,7 +155,7 @@ bool startupLoadStep() {
         zest::loadSoundsOfKind(0);
         loadingProgress = 55;
     } else if (p == 70) {
-        M_MAP::init();
+        city::M_MAP::init();
         loadingProgress = 75;
     } else if (p == 100) {
         loadingProgress = 110;

@@ -21,29 +21,10 @@ int CastleOrigin = 0;
 bool castleReturnToView = false;
 
 namespace {
-int g_people = 0;
 zest::NodePtr mapCard;
 void note(const std::string& name) { standInCalls().push_back(name); }
 }  // namespace
 
-void M_MAP::init() {
-    note("M_MAP::init");
-    if (!gameConfigLua().global("m_common").isTable()) return;
-    city::readEconomyBase();
-    city::loadBuildingSlots();
-}
-void M_MAP::open() {
-    note("M_MAP::open");
-    openWindow(WindowId::M_MAP);
-}
-void M_MAP::close() {
-    note("M_MAP::close");
-    closeWindow(WindowId::M_MAP);
-}
-void M_MAP::enableInput() { note("M_MAP::enableInput"); }
-void M_MAP::disableInput() { note("M_MAP::disableInput"); }
-int M_MAP::peopleCount() { return g_people; }
-void M_MAP::setPeopleCount(int count) { g_people = count; }
 void A32_BUILD_INFO::open(int buildingId) {
     note((boost::format("A32_BUILD_INFO::open %1%") % buildingId).str());
 }

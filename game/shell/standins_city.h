@@ -8,20 +8,6 @@
 
 namespace shell {
 
-// The city scene, window 29.
-namespace M_MAP {
-void init();         // reads the economy's start values and loads the building slots
-void open();         // opens window 29
-void close();        // closes window 29
-void enableInput();  // nothing
-// The number of people in the city.
-int peopleCount();
-void setPeopleCount(int count);
-// Windows over the city switch its input off while they are open: notes the
-// call, changes nothing.
-void disableInput();
-}  // namespace M_MAP
-
 // The building info window, window 32: notes "A32_BUILD_INFO::open <id>".
 namespace A32_BUILD_INFO {
 void open(int buildingId);

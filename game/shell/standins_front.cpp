@@ -129,6 +129,8 @@ void A22_QUIT_CONFIRM::open() {
     modalFlag = true;
 }
 
+void A47_FINAL::open() { note("A47_FINAL::open"); }
+
 void TrophyBook::loadThresholds() { note("TrophyBook::loadThresholds"); }
 
 }  // namespace shell

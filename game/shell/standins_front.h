@@ -78,6 +78,11 @@ namespace A22_QUIT_CONFIRM {
 void open();
 }
 
+// The final window, 47, over the city scene: notes the call.
+namespace A47_FINAL {
+void open();
+}
+
 namespace TrophyBook {
 void loadThresholds();     // does nothing
 void update(int context);  // does nothing

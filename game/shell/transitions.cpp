@@ -1,5 +1,7 @@
 #include "shell/transitions.h"
 
+#include "city/city_economy.h"
+#include "city/city_scene.h"
 #include "level/level_completion.h"
 #include "level/level_flow.h"
 #include "level_windows/a36_level_failed.h"
@@ -8,6 +10,7 @@
 #include "shell/game_config.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
+#include "city/city_economy.h"
 #include "shell/standins_city.h"
 #include "shell/standins_front.h"
 #include "shell/standins_level.h"
@@ -40,7 +43,7 @@ void closeViewIfOpen() {
 }
 
 void returnFromLevelToMap() {
-    M_MAP::open();
+    city::M_MAP::open();
     if (debugFlags.is_mapresult) {
         A33_MAP_RESULT::open();
     } else {
@@ -114,7 +117,7 @@ const TransitionRow kTransitions[] = {
     {K::LoadingToMainMenu, Curtain::LoadingCloud, kPlain,
      [] {
          A13_LOADING::closeNow();
-         M_MAP::open();
+         city::M_MAP::open();
          A2_MAIN_MENU::open(W::A13_LOADING);
      }},
     {K::Quit, Curtain::FadeToQuit, kPlain, [] { zest::requestQuit(); }},
@@ -122,7 +125,7 @@ const TransitionRow kTransitions[] = {
      [] {
          closeViewIfOpen();
          closeWindow(W::A2_MAIN_MENU);
-         M_MAP::close();
+         city::M_MAP::close();
          A25_TREASURES::open();
          HallEntry = 0;
      }},
@@ -130,19 +133,19 @@ const TransitionRow kTransitions[] = {
      [] {
          closeViewIfOpen();
          closeWindow(W::A2_MAIN_MENU);
-         M_MAP::close();
+         city::M_MAP::close();
          A26_CASTLE::open(1);
          CastleOrigin = 0;
      }},
     {K::MainMenuToLevel, Curtain::LoadingCloud, kPlain,
      [] {
-         M_MAP::close();
+         city::M_MAP::close();
          A2_MAIN_MENU::close();
          level::enterLevel();
      }},
     {K::MapToLevel, Curtain::LoadingCloud, kPlain,
      [] {
-         M_MAP::close();
+         city::M_MAP::close();
          A3_MAP::closeNow();
          level::enterLevel();
      }},
@@ -150,7 +153,7 @@ const TransitionRow kTransitions[] = {
      [] {
          closeViewIfOpen();
          closeWindow(W::A3_MAP);
-         M_MAP::close();
+         city::M_MAP::close();
          A26_CASTLE::open(1);
          CastleOrigin = 1;
      }},
@@ -158,7 +161,7 @@ const TransitionRow kTransitions[] = {
      [] {
          closeViewIfOpen();
          closeWindow(W::A3_MAP);
-         M_MAP::close();
+         city::M_MAP::close();
          A25_TREASURES::open();
          HallEntry = 1;
      }},
@@ -167,7 +170,7 @@ const TransitionRow kTransitions[] = {
          A14_ABORT::closeNow();
          if (isWindowOpen(W::A4_INGAME)) level_windows::A4_INGAME::closeNow();
          level::leaveLevel();
-         M_MAP::open();
+         city::M_MAP::open();
          A2_MAIN_MENU::open(W::NONE);
      }},
     {K::ContinueToMap, Curtain::Cloud, kPlain,
@@ -175,7 +178,7 @@ const TransitionRow kTransitions[] = {
          A15_CONTINUE::closeNow();
          A2_MAIN_MENU::close();
          A3_MAP::open();
-         if (M_MAP::peopleCount() >= nextStatusPeople()) {
+         if (city::cityEconomy().population >= nextStatusPeople()) {
              A45_NEW_STATUS::open();
              MapMessagesPending = true;
          } else {
@@ -186,7 +189,7 @@ const TransitionRow kTransitions[] = {
      [] {
          A15_CONTINUE::closeNow();
          A2_MAIN_MENU::close();
-         M_MAP::close();
+         city::M_MAP::close();
          level::enterLevel();
      }},
     {K::IntroComicToLoading, Curtain::Cloud, kMenuMusicAtEnd,
@@ -198,7 +201,7 @@ const TransitionRow kTransitions[] = {
     {K::FinalComicToMainMenu, Curtain::Cloud, kPlain,
      [] {
          A23_COMICS::closeNow();
-         M_MAP::open();
+         city::M_MAP::open();
          A2_MAIN_MENU::open(W::NONE);
      }},
     {K::SummaryToFinalComic, Curtain::Cloud, kPlain,
@@ -214,7 +217,7 @@ const TransitionRow kTransitions[] = {
      }},
     {K::MainMenuToFinalComic, Curtain::Cloud, kPlain,
      [] {
-         M_MAP::close();
+         city::M_MAP::close();
          A2_MAIN_MENU::close();
          A23_COMICS::open("final");
      }},
@@ -222,13 +225,13 @@ const TransitionRow kTransitions[] = {
      [] {
          A25_TREASURES::close();
          openWindow(W::A2_MAIN_MENU);
-         M_MAP::open();
+         city::M_MAP::open();
      }},
     {K::TreasuresToMap, Curtain::Cloud, kPlain,
      [] {
          A25_TREASURES::close();
          openWindow(W::A3_MAP);
-         M_MAP::open();
+         city::M_MAP::open();
      }},
     {K::TreasuresToLevel, Curtain::Cloud, kPlain,
      [] {
@@ -268,7 +271,7 @@ const TransitionRow kTransitions[] = {
     {K::MainMenuToWall, Curtain::LoadingCloud, kPlain,
      [] {
          closeWindow(W::A2_MAIN_MENU);
-         M_MAP::close();
+         city::M_MAP::close();
          A21_WALL::open(-1);
          WallOrigin = 0;
      }},
@@ -276,7 +279,7 @@ const TransitionRow kTransitions[] = {
      [] {
          A21_WALL::closeNow();
          openWindow(W::A2_MAIN_MENU);
-         M_MAP::open();
+         city::M_MAP::open();
      }},
     {K::WallBackToTreasures, Curtain::LoadingCloud, kPlain,
      [] {
@@ -306,15 +309,15 @@ const TransitionRow kTransitions[] = {
      [] {
          A26_CASTLE::closeNow();
          openWindow(W::A2_MAIN_MENU);
-         M_MAP::open();
+         city::M_MAP::open();
      }},
     {K::CastleToMap, Curtain::Cloud, kPlain,
      [] {
          A26_CASTLE::closeNow();
          openWindow(W::A3_MAP);
          A3_MAP::showPanels();
-         M_MAP::open();
-         M_MAP::enableInput();
+         city::M_MAP::open();
+         city::M_MAP::enableInput();
          postPendingMessages();
          A3_MAP::refreshCoverTexts();
      }},
@@ -322,8 +325,8 @@ const TransitionRow kTransitions[] = {
      [] {
          A26_CASTLE::closeNow();
          openWindow(W::A3_MAP);
-         M_MAP::open();
-         M_MAP::enableInput();
+         city::M_MAP::open();
+         city::M_MAP::enableInput();
          postPendingMessages();
          A3_MAP::placeProgressMarkers();
          A3_MAP::refreshCoverTexts();
@@ -344,7 +347,7 @@ const TransitionRow kTransitions[] = {
      [] {
          closeLevelEndWindows();
          level::leaveLevel();
-         M_MAP::open();
+         city::M_MAP::open();
          A3_MAP::open();
          if (playerProfile.chapter == 0 && playerProfile.level_common == 2)
              A39_NEW_MAN::open();
@@ -361,7 +364,7 @@ const TransitionRow kTransitions[] = {
      [] {
          level_windows::A36_LEVEL_FAILED::closeNow();
          level::leaveLevel();
-         M_MAP::open();
+         city::M_MAP::open();
          A2_MAIN_MENU::open(W::NONE);
      }},
     {K::LevelToMap, Curtain::Cloud, kPlain,

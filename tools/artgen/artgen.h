@@ -37,6 +37,7 @@ void addPanelImages(std::vector<Job>& jobs);
 void addSpecialsArt(std::vector<Job>& jobs);
 void addHeroPowerArt(std::vector<Job>& jobs);
 void addBuildingImages(std::vector<Job>& jobs);
+void addCityArt(std::vector<Job>& jobs);
 
 // Writes bytes to a file through a temporary one and a rename.
 bool writeFileAtomically(const std::string& path, const std::string& bytes);

@@ -18,7 +18,7 @@
 namespace artgen {
 
 // Raise this whenever any generated file changes.
-constexpr int kGeneratorVersion = 10;
+constexpr int kGeneratorVersion = 11;
 
 bool commitTempFile(const std::string& temp, const std::string& path) {
     std::error_code ec;
@@ -90,6 +90,7 @@ int run(const std::string& dataDir) {
     addSpecialsArt(jobs);
     addHeroPowerArt(jobs);
     addBuildingImages(jobs);
+    addCityArt(jobs);
 
     int made = 0, failed = 0;
     for (const Job& job : jobs) {

@@ -1,5 +1,6 @@
 #include "level_windows/a8_tips.h"
 
+#include "city/city_scene.h"
 #include "tips_fixture.h"
 
 namespace level_windows {
@@ -221,16 +222,16 @@ TEST_F(TipWindowTest, AClosedTipCountsAsShownUnlessItIsShownAlways) {
 TEST_F(TipWindowTest, TheMapInputGoesOffAtTheOpenAndComesBackUnlessAMessageIsOpen) {
     struct Case {
         bool messageOpen;
-        int enables;
+        bool inputBack;
     };
-    for (const Case& c : {Case{false, 1}, Case{true, 0}}) {
+    for (const Case& c : {Case{false, true}, Case{true, false}}) {
         SCOPED_TRACE(c.messageOpen);
-        shell::standInCalls().clear();
+        city::M_MAP::enableInput();
         if (c.messageOpen) shell::openWindow(shell::WindowId::A40_MESSAGE);
         showTip(kTip);
-        EXPECT_EQ(calls("M_MAP::disableInput"), 1);
+        EXPECT_FALSE(city::M_MAP::state().inputEnabled);
         closeByEscape();
-        EXPECT_EQ(calls("M_MAP::enableInput"), c.enables);
+        EXPECT_EQ(city::M_MAP::state().inputEnabled, c.inputBack);
         shell::closeWindow(shell::WindowId::A40_MESSAGE);
     }
 }

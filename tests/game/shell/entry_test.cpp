@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "city/city_scene.h"
 #include "field/bomb_node.h"
 #include "field/field_model.h"
 #include "game_run_fixture.h"
@@ -69,7 +70,7 @@ TEST_F(GameRunTest, StartsFromContentLoadsAndQuitsFromTheLoadingScreen) {
     EXPECT_TRUE(isWindowOpen(WindowId::A13_LOADING));
     // Start-up order, as far as the stand-ins see it.
     const std::vector<std::string> want = {"TrophyBook::loadThresholds", "A13_LOADING::open",
-                                           "M_MAP::init", "A22_QUIT_CONFIRM::open"};
+                                           "M_MAP::recomputeEconomy", "A22_QUIT_CONFIRM::open"};
     EXPECT_EQ(standInCalls(), want);
     // The game's own node type is the bomb node.
     EXPECT_TRUE(std::dynamic_pointer_cast<field::BombNode>(zest::createNodeOfType(100)));
@@ -286,7 +287,9 @@ TEST(StartupLoadStep, StepsThroughTheStagesAndStopsAt110) {
     for (int v = 0; v <= 100; v += 5) want.push_back(v);
     while (want.size() < 30) want.push_back(110);
     EXPECT_EQ(seen, want);
-    EXPECT_EQ(standInCalls(), std::vector<std::string>{"M_MAP::init"});
+    // The city is built at step 70; its economy is still a stand-in.
+    EXPECT_EQ(standInCalls(), std::vector<std::string>{"M_MAP::recomputeEconomy"});
+    EXPECT_TRUE(city::M_MAP::state().inputEnabled);
     loadingProgress = 0;
 }
 

@@ -158,22 +158,27 @@ TEST_F(TransitionTest, SwitchesRunTheirStepsInOrder) {
     struct Case {
         TransitionKind kind;
         std::vector<std::string> calls;
+        int city;  // the city scene afterwards: 1 open, 0 closed, -1 untouched
     };
     const std::vector<Case> cases = {
-        {K::LoadingToMainMenu, {"A13_LOADING::closeNow", "M_MAP::open", "A2_MAIN_MENU::open"}},
-        {K::MainMenuToLevel, {"M_MAP::close", "A2_MAIN_MENU::close"}},
-        {K::AbortedLevelToMainMenu, {"A14_ABORT::closeNow", "M_MAP::open", "A2_MAIN_MENU::open"}},
+        {K::LoadingToMainMenu, {"A13_LOADING::closeNow", "A2_MAIN_MENU::open"}, 1},
+        {K::MainMenuToLevel, {"A2_MAIN_MENU::close"}, 0},
+        {K::AbortedLevelToMainMenu, {"A14_ABORT::closeNow", "A2_MAIN_MENU::open"}, 1},
         // Back to a level whose screen was only hidden: it is not entered again.
-        {K::TreasuresToLevel, {"A25_TREASURES::close"}},
-        {K::WallToMap, {"A21_WALL::closeNow", "M_MAP::open", "A3_MAP::open", "A39_NEW_MAN::open"}},
-        {K::RestartLevel, {}},
+        {K::TreasuresToLevel, {"A25_TREASURES::close"}, -1},
+        {K::WallToMap, {"A21_WALL::closeNow", "A3_MAP::open", "A39_NEW_MAN::open"}, 1},
+        {K::RestartLevel, {}, -1},
     };
     for (const Case& c : cases) {
         SetUp();
+        if (c.city == 0) openWindow(WindowId::M_MAP);
         requestTransition(c.kind);
         endCurtain();
         stepTransition();
         EXPECT_EQ(standInCalls(), c.calls) << static_cast<int>(c.kind);
+        // The city scene comes up under the menu and the map, and goes for a level.
+        if (c.city >= 0)
+            EXPECT_EQ(isWindowOpen(WindowId::M_MAP), c.city == 1) << static_cast<int>(c.kind);
     }
 }
 

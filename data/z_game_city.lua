@@ -1,0 +1,34 @@
+-- The city scene: the economy's base values, the ambient sounds and the
+-- surf on the river. Assigned by key: other parts of the city fill m_common
+-- too.
+m_common = m_common or {}
+m_common.init_man_work = 5
+m_common.init_food_inc = 10
+m_common.init_defence_inc = 10
+m_common.init_culture_inc = 10
+
+-- One-shot sounds, each after a pause drawn from its range (ms).
+m_common.num_ambient_sounds = 3
+m_common.ambient_sound_name = { "city_ambient_bird", "city_ambient_bell", "city_ambient_hammer" }
+m_common.ambient_sound_time = { { 4000, 9000 }, { 9000, 16000 }, { 6000, 12000 } }
+-- The river and the wind loops come and go.
+m_common.ambient_sound_river_play_time = { 8000, 12000 }
+m_common.ambient_sound_river_stop_time = { 2000, 4000 }
+m_common.ambient_sound_wind_play_time = { 4000, 7000 }
+m_common.ambient_sound_wind_stop_time = { 3000, 6000 }
+
+-- The river's surf: light foam and, from three spawners each, dark ripples;
+-- the left and the right half of the river.
+local function surf(fx, ceiling, x1, y1, x2, y2)
+	return {
+		node = "m_surf", num_nodes = 2, fx = fx, num_fx = 2,
+		min_surfs = ceiling, max_surfs = ceiling * 2, min_surfs_time = 2000, max_surfs_time = 5000,
+		min_surfs_ver = 1, max_surfs_ver = 3, min_surfs_ver_time = 1000, max_surfs_ver_time = 3000,
+		num_every_time = 2, common_time = 0,
+		intersect_rect = { start = { x1, y1, x2 - 60, y2 }, endd = { x1 + 60, y1, x2, y2 } },
+	}
+end
+m_common.effect_river_surflight_1 = surf("m_surf_fx", 6, 0, 450, 512, 505)
+m_common.effect_river_surfdark_1 = surf("m_surf_fx", 3, 0, 455, 512, 500)
+m_common.effect_river_surflight_2 = surf("m_surf_fx", 6, 512, 420, 1024, 485)
+m_common.effect_river_surfdark_2 = surf("m_surf_fx", 3, 512, 425, 1024, 480)

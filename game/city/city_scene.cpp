@@ -1,0 +1,510 @@
+#include "city/city_scene.h"
+
+#include <boost/format.hpp>
+#include <memory>
+
+#include "city/building_slots.h"
+#include "city/city_economy.h"
+#include "city/depth_draw_list.h"
+#include "city/landscape.h"
+#include "level/standins_panels.h"
+#include "level_windows/a8_tips.h"
+#include "level_windows/tip_manager.h"
+#include "shell/game_config.h"
+#include "shell/intersect_areas.h"
+#include "shell/node_fx.h"
+#include "shell/standins_city.h"
+#include "shell/standins_front.h"
+#include "shell/window_table.h"
+#include "z_core.h"
+#include "z_input.h"
+#include "z_log.h"
+#include "z_node_factory.h"
+#include "z_random.h"
+#include "z_sound.h"
+#include "z_texture.h"
+
+namespace city {
+
+namespace {
+
+constexpr int kTextureGroup = 300;
+constexpr int kDefaultFade = -1000;
+constexpr int kLoopFade = 2000;
+constexpr int kUnchanged = -1000;
+constexpr int kRiverPan = 70;
+constexpr int kTrophyContextCityMap = 4;
+constexpr int kTipMillMessage = 74;
+constexpr int kTipCustomMessage = 76;
+constexpr int kLeftButton = 1;
+const char* const kRiverLoop = "city_ambient_river_loop";
+const char* const kWindLoop = "city_ambient_wind_loop";
+const char* const kHoverGroup = "map";
+const char* const kStepAreas[] = {"s_step_1", "s_step_2", "s_step_3", "s_step_4", "s_step_5"};
+
+SceneState g_state;
+std::array<ObjectHooks, static_cast<int>(CityObject::Count)> g_hooks;
+PeopleHooks g_people;
+SceneSounds g_sounds;
+
+std::unique_ptr<zest::Lua::State>& peopleState() {
+    static std::unique_ptr<zest::Lua::State> state(new zest::Lua::State());
+    return state;
+}
+
+// The objects the game has. Each city object sets its hooks here when it
+// arrives; until then its places in the passes are skipped.
+void wireObjects() {
+    for (ObjectHooks& h : g_hooks) h = ObjectHooks();
+    g_people = PeopleHooks();
+    // trees: hooks(CityObject::Trees)
+    // houses: hooks(CityObject::Houses)
+    // museum: hooks(CityObject::Museum)
+    // castle: hooks(CityObject::Castle)
+    ObjectHooks& slots = g_hooks[static_cast<int>(CityObject::Slots)];
+    slots.load = [] {
+        BuildingScene& scene = buildingScene();
+        scene.hoverTexts = &g_state.hoverTexts;
+        scene.sceneEffects = &g_state.sceneEffects;
+        scene.refreshPeople = M_MAP::refreshPeople;
+        loadBuildingSlots();
+    };
+    slots.resetForProfile = syncBuildingSlotsFromProfile;
+    slots.input = [] {
+        bool taken = g_state.mouseTaken;
+        handleBuildingInput(taken);
+        g_state.mouseTaken = taken;
+    };
+    slots.frame = frameBuildingSlots;
+    slots.render = renderBuildingSlots;
+    // people: peopleHooks()
+    // bubbles: hooks(CityObject::Bubbles)
+    // celebrations: hooks(CityObject::CastleFireworks), hooks(CityObject::Festival)
+}
+
+struct Wiring {
+    Wiring() { wireObjects(); }
+} g_wiring;
+
+ObjectHooks& of(CityObject o) { return g_hooks[static_cast<int>(o)]; }
+
+void call(const std::function<void()>& f) {
+    if (f) f();
+}
+void call(const std::function<void(int)>& f, int i) {
+    if (f) f(i);
+}
+
+void play(const std::string& name, int fade) {
+    if (g_sounds.play)
+        g_sounds.play(name, fade);
+    else
+        zest::playSound(name, fade);
+}
+void playPanned(const std::string& name, int pan) {
+    if (g_sounds.playPanned)
+        g_sounds.playPanned(name, pan);
+    else
+        zest::playSoundEx(name, kUnchanged, pan, kUnchanged);
+}
+void stop(const std::string& name, int fade) {
+    if (g_sounds.stop)
+        g_sounds.stop(name, fade);
+    else
+        zest::stopSound(name, fade);
+}
+
+zest::Lua::StackValue common() { return shell::gameConfigLua().global("m_common"); }
+
+// A {min, max} pair of `m_common` drawn in range; an absent pair reads 0.
+int drawTime(const char* key) {
+    const zest::Lua::StackValue c = common();
+    if (!c.isTable()) return 0;
+    const zest::Lua::StackValue pair = c[key];
+    if (!pair.isTable()) return zest::randomInRange(0, 0);
+    return zest::randomInRange(pair[1].toInt(), pair[2].toInt());
+}
+
+void readAmbientSounds(SceneState& s) {
+    s.ambientCount = 0;
+    const zest::Lua::StackValue c = common();
+    if (!c.isTable()) return;
+    int count = c["num_ambient_sounds"].toInt();
+    if (count > kMaxAmbientSounds) count = kMaxAmbientSounds;
+    if (count <= 0) return;
+    const zest::Lua::StackValue names = c["ambient_sound_name"];
+    const zest::Lua::StackValue times = c["ambient_sound_time"];
+    if (!names.isTable() || !times.isTable()) {
+        ZLOG(zest::kLogError,
+             "m_common: [ambient_sound_name] or [ambient_sound_time] is no table; no ambient "
+             "sounds");
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        s.ambientName[i] = names[i + 1].toString();
+        const zest::Lua::StackValue t = times[i + 1];
+        if (!t.isTable()) {
+            ZLOGF(zest::kLogError,
+                  boost::format("m_common: [ambient_sound_time][%1%] is no table; only the first "
+                                "%2% ambient sounds") %
+                      (i + 1) % i);
+            count = i;
+            break;
+        }
+        s.ambientMinTime[i] = t[1].toInt();
+        s.ambientMaxTime[i] = t[2].toInt();
+        s.ambientNextTime[i] = zest::randomInRange(s.ambientMinTime[i], s.ambientMaxTime[i]);
+        s.ambientElapsed[i] = 0;
+    }
+    s.ambientCount = count;
+}
+
+void readPeople(SceneState& s) {
+    zest::Lua::State& lua = *peopleState();
+    lua.doFile(M_MAP::peopleFilePath());
+    s.simulIconsMax = lua.global("simul_icons_max").toInt();
+    s.simulPerIconsMax = lua.global("simul_per_icons_max").toInt();
+    economyPeople().simulIconsMax = s.simulIconsMax;
+    economyPeople().simulPerIconsMax = s.simulPerIconsMax;
+    s.moodIconsShown = 0;
+    s.moodIconsEnabled = true;
+    const zest::Lua::StackValue list = lua.global("different_man");
+    int count = list.length();
+    if (count > kMaxPeople) {
+        ZLOGF(zest::kLogError,
+              boost::format(
+                  "people file [%1%] lists %2% people; only the first %3% live in the city") %
+                  M_MAP::peopleFilePath() % count % kMaxPeople);
+        count = kMaxPeople;
+    }
+    s.peopleCount = count;
+    for (int i = 0; i < count; ++i)
+        if (g_people.load) g_people.load(i, lua.global(list[i + 1].toString()));
+}
+
+// The economy from the slots and the profile; the mood-icon limit it sets
+// holds until the next recompute.
+void recompute(SceneState& s) {
+    M_MAP::recomputeEconomy();
+    s.moodIconLimit = economyPeople().moodIconLimit;
+}
+
+void createLabel(SceneState& s) {
+    s.personLabelShown = false;
+    s.personLabelSide = 0;
+    s.personLabelKey.clear();
+    const char* const frames[2] = {"m_covertext_man_right", "m_covertext_man_left"};
+    const char* const line1[2] = {"nt_m_covertext_man1_right", "nt_m_covertext_man1_left"};
+    const char* const line2[2] = {"nt_m_covertext_man2_right", "nt_m_covertext_man2_left"};
+    for (int side = 0; side < 2; ++side) {
+        s.personLabelFrame[side] = zest::createNode(frames[side]);
+        s.personLabelHolder[side] = zest::createNode("noimage");
+        s.personLabelLine1[side] = zest::createNode(line1[side]);
+        s.personLabelLine2[side] = zest::createNode(line2[side]);
+    }
+    for (int side = 0; side < 2; ++side) {
+        s.personLabelFrame[side]->addChild(s.personLabelLine1[side], false);
+        s.personLabelFrame[side]->addChild(s.personLabelLine2[side], false);
+        s.personLabelFrame[side]->setFx("nofx");
+        s.personLabelHolder[side]->addChild(s.personLabelFrame[side], false);
+    }
+}
+
+// Only the message bubbles take the mouse while the tip window explains them.
+bool bubblesOnly() {
+    return level_windows::isTipShowing(kTipMillMessage) ||
+           level_windows::isTipShowing(kTipCustomMessage);
+}
+
+bool inputHeld() {
+    return !g_state.inputEnabled || level::LevelTrophies::hasQueuedFor(kTrophyContextCityMap) ||
+           level_windows::TipManager::hasPendingTips() || level_windows::isTipWindowOpen();
+}
+
+void objectsInput() {
+    g_state.mouseTaken = false;
+    call(of(CityObject::Bubbles).input);
+    call(of(CityObject::Castle).input);
+    for (int i = 0; i < g_state.peopleCount; ++i) call(g_people.input, i);
+    call(of(CityObject::Slots).input);
+    call(of(CityObject::Museum).input);
+    call(of(CityObject::Houses).input);
+}
+
+bool anyPersonHovered() {
+    if (!g_people.hovered) return false;
+    for (int i = 0; i < g_state.peopleCount; ++i)
+        if (g_people.hovered(i)) return true;
+    return false;
+}
+
+// The label goes once its frame's effect has run out, but never while a
+// person still holds the hover: the end of the label's appear effect must not
+// take it from the person under the mouse.
+void stepPersonLabel() {
+    SceneState& s = g_state;
+    if (!s.personLabelShown) return;
+    s.hoverTexts.reset();
+    if (shell::isNodeFxFinished(s.personLabelFrame[s.personLabelSide]) && !anyPersonHovered())
+        s.personLabelShown = false;
+}
+
+void stepHiddenSequence() {
+    SceneState& s = g_state;
+    if (!shell::isWindowOpen(shell::WindowId::A31_VIEW) || !s.stepClick.isReleased()) return;
+    const int k = s.stepCount;
+    const bool inArea = shell::isMouseInArea(kHoverGroup, kStepAreas[k], shell::kNoAreaPosition,
+                                             shell::kNoAreaPosition);
+    if (k < 4) {
+        s.stepCount = inArea ? k + 1 : 0;
+        return;
+    }
+    s.stepCount = 0;
+    if (inArea) {
+        play("g_hero_rank_1", kDefaultFade);
+        shell::A47_FINAL::open();
+    }
+}
+
+void stepAmbientSounds(int ms) {
+    SceneState& s = g_state;
+    for (int i = 0; i < s.ambientCount; ++i) {
+        s.ambientElapsed[i] += ms;
+        if (s.ambientElapsed[i] <= s.ambientNextTime[i]) continue;
+        play(s.ambientName[i], kDefaultFade);
+        s.ambientElapsed[i] = 0;
+        s.ambientNextTime[i] = zest::randomInRange(s.ambientMinTime[i], s.ambientMaxTime[i]);
+    }
+}
+
+// A loop that comes and goes: when its time has run out it stops (fading
+// out) or starts again, and draws its next time from the matching range.
+struct Loop {
+    const char* name;
+    bool& playing;
+    int& time;
+    int& elapsed;
+    const char* playKey;
+    const char* stopKey;
+    void (*start)(const char* name);
+};
+
+void stepLoop(const Loop& loop, int ms) {
+    loop.elapsed += ms;
+    if (loop.elapsed <= loop.time) return;
+    if (loop.playing) {
+        stop(loop.name, kLoopFade);
+        loop.playing = false;
+        loop.time = drawTime(loop.stopKey);
+    } else {
+        loop.start(loop.name);
+        loop.playing = true;
+        loop.time = drawTime(loop.playKey);
+    }
+    loop.elapsed = 0;
+}
+
+// The river sounds from the right; the wind fades in.
+void startRiver(const char* name) { playPanned(name, kRiverPan); }
+void startWind(const char* name) { play(name, kLoopFade); }
+
+void stepLoops(int ms) {
+    SceneState& s = g_state;
+    stepLoop({kRiverLoop, s.riverPlaying, s.riverTime, s.riverElapsed,
+              "ambient_sound_river_play_time", "ambient_sound_river_stop_time", startRiver},
+             ms);
+    stepLoop({kWindLoop, s.windPlaying, s.windTime, s.windElapsed, "ambient_sound_wind_play_time",
+              "ambient_sound_wind_stop_time", startWind},
+             ms);
+}
+
+}  // namespace
+
+namespace M_MAP {
+
+SceneState& state() { return g_state; }
+zest::Lua::State& peopleScript() { return *peopleState(); }
+ObjectHooks& hooks(CityObject object) { return of(object); }
+PeopleHooks& peopleHooks() { return g_people; }
+void restoreHooks() { wireObjects(); }
+void setSounds(const SceneSounds& sounds) { g_sounds = sounds; }
+
+std::string peopleFilePath() {
+    return zest::Lua::State::instance().global("dir_gamedata").toString() + "\\m_map\\m_man.lua";
+}
+
+int peopleCount() { return g_state.peopleCount; }
+void takeMouse() { g_state.mouseTaken = true; }
+bool mouseTaken() { return g_state.mouseTaken; }
+
+bool init() {
+    SceneState& s = g_state;
+    zest::loadTextureGroup(kTextureGroup);
+    s.hoverTexts.init(kHoverGroup);
+
+    s.inputEnabled = true;
+    s.sceneEffectPool.reset(kSceneEffectLayer);
+    call(of(CityObject::CastleFireworks).load);
+    call(of(CityObject::Festival).load);
+
+    readEconomyBase();
+
+    M_LANDSCAPE::load();
+    call(of(CityObject::Trees).load);
+    call(of(CityObject::Houses).load);
+    call(of(CityObject::Museum).load);
+    call(of(CityObject::Castle).load);
+    call(of(CityObject::Slots).load);
+    call(of(CityObject::Houses).afterLoad);
+    call(of(CityObject::Bubbles).load);
+
+    // A fresh state for the people file: a second init never sees the
+    // globals of the first.
+    peopleState().reset(new zest::Lua::State());
+    readPeople(s);
+    recompute(s);
+
+    createLabel(s);
+    readAmbientSounds(s);
+
+    s.riverPlaying = true;
+    s.riverTime = drawTime("ambient_sound_river_play_time");
+    s.riverElapsed = 0;
+    playPanned(kRiverLoop, kRiverPan);
+    s.windPlaying = false;
+    s.windTime = drawTime("ambient_sound_wind_stop_time");
+    s.windElapsed = 0;
+
+    s.stepClick = shell::InputAction();
+    s.stepClick.addKey(kLeftButton);
+    s.stepCount = 0;
+    shell::registerWindowHandlers(shell::WindowId::M_MAP, update, frame, render);
+    return true;
+}
+
+void resetForProfile() {
+    SceneState& s = g_state;
+    s.sceneEffects.clear();
+    s.sceneEffectPool.clear();
+    s.hoverTexts.init(kHoverGroup);
+    call(of(CityObject::Houses).resetForProfile);
+    call(of(CityObject::Slots).resetForProfile);
+    recompute(s);
+    for (int i = 0; i < s.peopleCount; ++i) call(g_people.resetForProfile, i);
+    call(of(CityObject::Museum).resetForProfile);
+    call(of(CityObject::Castle).resetForProfile);
+    call(of(CityObject::Bubbles).resetForProfile);
+    // The castle fireworks go on across a change of player; the festival stops.
+    call(of(CityObject::Festival).resetForProfile);
+}
+
+void open() {
+    // The handlers again: a window table cleared since init has forgotten them.
+    shell::registerWindowHandlers(shell::WindowId::M_MAP, update, frame, render);
+    shell::openWindow(shell::WindowId::M_MAP);
+}
+
+void close() {
+    SceneState& s = g_state;
+    shell::closeWindow(shell::WindowId::M_MAP);
+    s.sceneEffects.clear();
+    s.sceneEffectPool.clear();
+
+    s.riverPlaying = false;
+    stop(kRiverLoop, kDefaultFade);
+    s.riverTime = drawTime("ambient_sound_river_stop_time");
+    // Already past its time: the river comes back at the first frame after
+    // the scene reopens.
+    s.riverElapsed = s.riverTime;
+
+    s.windPlaying = false;
+    stop(kWindLoop, kDefaultFade);
+    s.windTime = drawTime("ambient_sound_wind_stop_time");
+    s.windElapsed = 0;
+}
+
+bool update() {
+    SceneState& s = g_state;
+    if (bubblesOnly()) {
+        s.mouseTaken = false;
+        call(of(CityObject::Bubbles).input);
+        return true;
+    }
+    if (inputHeld()) return true;
+    objectsInput();
+    s.hoverTexts.update();
+    stepPersonLabel();
+    stepHiddenSequence();
+    return true;
+}
+
+bool frame() {
+    SceneState& s = g_state;
+    call(of(CityObject::Trees).frame);
+    call(of(CityObject::Houses).frame);
+    call(of(CityObject::Bubbles).frame);
+    call(of(CityObject::Museum).frame);
+    call(of(CityObject::Castle).frame);
+    call(of(CityObject::Slots).frame);
+
+    s.moodIconsShown = 0;
+    if (g_people.moodIconUp)
+        for (int i = 0; i < s.peopleCount; ++i) s.moodIconsShown += g_people.moodIconUp(i) ? 1 : 0;
+    for (int i = 0; i < s.peopleCount; ++i) call(g_people.frame, i);
+
+    const int ms = zest::getFrameDeltaMs();
+    stepAmbientSounds(ms);
+    stepLoops(ms);
+
+    call(of(CityObject::CastleFireworks).frame);
+    call(of(CityObject::Festival).frame);
+    return true;
+}
+
+bool render() {
+    SceneState& s = g_state;
+    M_LANDSCAPE::render();
+    call(of(CityObject::Trees).render);
+    call(of(CityObject::Houses).render);
+    call(of(CityObject::Museum).render);
+    call(of(CityObject::Castle).render);
+    call(of(CityObject::Slots).render);
+    for (int i = 0; i < s.peopleCount; ++i) call(g_people.render, i);
+    call(of(CityObject::Bubbles).render);
+    depthDrawList().flush();
+
+    call(of(CityObject::Festival).renderOver);
+    call(of(CityObject::CastleFireworks).renderOver);
+    s.sceneEffects.render();
+    s.sceneEffectPool.render();
+    call(of(CityObject::Houses).renderOver);
+    s.hoverTexts.render();
+
+    if (s.personLabelShown) {
+        const zest::NodePtr& holder = s.personLabelHolder[s.personLabelSide];
+        if (holder) {
+            const zest::PointF mouse = zest::mousePosition();
+            holder->setPosition(mouse.x, mouse.y, true);
+            zest::drawNode(holder);
+        }
+    }
+    return true;
+}
+
+void enableInput() { g_state.inputEnabled = true; }
+
+void disableInput() {
+    SceneState& s = g_state;
+    s.inputEnabled = false;
+    s.hoverTexts.reset();
+    s.personLabelShown = false;
+    for (int i = 0; i < s.peopleCount; ++i) call(g_people.clearHover, i);
+}
+
+void refreshPeople() {
+    for (int i = 0; i < g_state.peopleCount; ++i) call(g_people.refresh, i);
+}
+
+}  // namespace M_MAP
+
+}  // namespace city

@@ -1,0 +1,151 @@
+// Window 29, the living city behind the main menu, the city map window and
+// every dialog over them. One scene object owns the city's objects and drives
+// them in a fixed order in each pass: input (the first object under the mouse
+// takes it), time, and drawing through the depth draw list. It also plays the
+// city's ambient sounds, shows the hover texts and a person's label, and
+// watches a hidden five-click sequence while the view window is open.
+//
+// The city's objects (trees, houses, museum, castle, building slots, people,
+// message bubbles, celebrations) plug into the scene through their hooks; an
+// object whose hooks are unset is simply skipped, so the scene runs with
+// whichever objects exist.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "shell/effect_pool.h"
+#include "shell/hover_texts.h"
+#include "shell/key_bindings.h"
+#include "z_lua.h"
+#include "z_node.h"
+
+namespace city {
+
+constexpr int kMaxPeople = 200;
+constexpr int kMaxAmbientSounds = 20;
+// The scene effect pool's layer of the engine scene (fireworks, kites).
+constexpr int kSceneEffectLayer = 19;
+
+// The kinds of city object with one part in the scene's passes. The scene
+// calls them in its own fixed orders (see city_scene.cpp).
+enum class CityObject : int {
+    Trees,
+    Houses,
+    Museum,
+    Castle,
+    Slots,    // the 28 building slots
+    Bubbles,  // the map messages
+    CastleFireworks,
+    Festival,
+    Count,
+};
+
+// One object's hooks. `load` builds it at start-up, `afterLoad` runs once
+// every object has loaded (the houses show what the population allows),
+// `resetForProfile` takes the new player's state, `input` handles the mouse
+// (an object that finds the mouse on itself calls `M_MAP::takeMouse`, and one
+// that finds it taken reacts to nothing), `frame` is its time step, `render`
+// adds its nodes to the depth draw list, `renderOver` draws over the scene
+// (the houses' own hover texts).
+struct ObjectHooks {
+    std::function<void()> load, afterLoad, resetForProfile, input, frame, render, renderOver;
+};
+
+// The people's hooks, each for person `index` (0 to the people count - 1).
+struct PeopleHooks {
+    // Builds the person from its table in the people file.
+    std::function<void(int index, const zest::Lua::StackValue& table)> load;
+    std::function<void(int)> input, frame, render, refresh, resetForProfile;
+    // Drops the person's hover (input switched off).
+    std::function<void(int)> clearHover;
+    // Whether the person's mood icon is up now.
+    std::function<bool(int)> moodIconUp;
+    // Whether the person holds the mouse's hover now.
+    std::function<bool(int)> hovered;
+};
+
+// The sounds the scene plays; tests record them instead.
+struct SceneSounds {
+    std::function<void(const std::string& name, int fade)> play;
+    std::function<void(const std::string& name, int pan)> playPanned;
+    std::function<void(const std::string& name, int fade)> stop;
+};
+
+// The scene's state that the objects and tests read.
+struct SceneState {
+    shell::SmallEffectPool sceneEffects;
+    shell::CoverTextManager hoverTexts;
+    shell::EffectPool sceneEffectPool;
+    bool mouseTaken = false;
+
+    // The hover label of a person, filled and shown by the people.
+    bool personLabelShown = false;
+    int personLabelSide = 0;  // 0 right of the mouse, 1 left of it
+    std::array<zest::NodePtr, 2> personLabelFrame, personLabelHolder;
+    std::array<zest::NodePtr, 2> personLabelLine1, personLabelLine2;
+    std::string personLabelKey;
+
+    int peopleCount = 0;
+    bool inputEnabled = false;
+    int moodIconsShown = 0;
+    int moodIconLimit = 0;
+    bool moodIconsEnabled = false;
+    int simulIconsMax = 0, simulPerIconsMax = 0;
+
+    int ambientCount = 0;
+    std::array<std::string, kMaxAmbientSounds> ambientName;
+    std::array<int, kMaxAmbientSounds> ambientMinTime{}, ambientMaxTime{}, ambientNextTime{},
+        ambientElapsed{};
+
+    bool riverPlaying = false, windPlaying = false;
+    int riverTime = 0, riverElapsed = 0, windTime = 0, windElapsed = 0;
+
+    shell::InputAction stepClick;
+    int stepCount = 0;
+};
+
+namespace M_MAP {
+
+// Builds the scene once, at the start-up loading; always true.
+bool init();
+// Rebuilds the scene's state from the active player (after a change of
+// player or a new game).
+void resetForProfile();
+// Opens and closes window 29 with the scene transitions; closing stops the
+// river and the wind, so they start afresh when the scene is back.
+void open();
+void close();
+// Window 29's three handlers.
+bool update();
+bool frame();
+bool render();
+// Windows over the city switch its input off while they are open.
+void enableInput();
+void disableInput();
+// Every person refreshes its availability and mode.
+void refreshPeople();
+
+// The number of people in the city (the people file's `different_man`).
+int peopleCount();
+// An object that found the mouse on itself takes it for this input step.
+void takeMouse();
+bool mouseTaken();
+
+SceneState& state();
+// The people file, run in the scene's own Lua state.
+zest::Lua::State& peopleScript();
+
+ObjectHooks& hooks(CityObject object);
+PeopleHooks& peopleHooks();
+// Tests: back to the objects the game wires in, and to the real sounds.
+void restoreHooks();
+void setSounds(const SceneSounds& sounds);
+
+// The people file under the engine's `dir_gamedata` folder.
+std::string peopleFilePath();
+
+}  // namespace M_MAP
+
+}  // namespace city
