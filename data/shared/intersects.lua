@@ -53,3 +53,4 @@ panel = {
 }
 dofile((package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "intersects_tasks.lua")
 dofile((package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "intersects_heroes.lua")
+dofile((package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "intersects_frontend.lua")

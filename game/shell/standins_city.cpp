@@ -17,12 +17,20 @@ bool castleReturnToView = false;
 namespace {
 int g_people = 0;
 zest::NodePtr mapCard;
+// Until the city scene is built, a plain picture over the whole screen.
+zest::NodePtr backdrop;
+bool renderBackdrop() {
+    if (!backdrop) backdrop = createSceneNode("m_map_backdrop");
+    zest::drawNode(backdrop);
+    return true;
+}
 void note(const char* name) { standInCalls().push_back(name); }
 }  // namespace
 
 void M_MAP::init() { note("M_MAP::init"); }
 void M_MAP::open() {
     note("M_MAP::open");
+    registerWindowHandlers(WindowId::M_MAP, nullptr, nullptr, renderBackdrop);
     openWindow(WindowId::M_MAP);
 }
 void M_MAP::close() {

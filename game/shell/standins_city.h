@@ -11,7 +11,7 @@ namespace shell {
 // The city scene, window 29.
 namespace M_MAP {
 void init();         // nothing
-void open();         // opens window 29
+void open();         // opens window 29, drawn as a plain backdrop
 void close();        // closes window 29
 void enableInput();  // nothing
 // The number of people in the city.

@@ -1,5 +1,7 @@
 #include "shell/transitions.h"
 
+#include "frontend/a13_loading.h"
+#include "frontend/a2_main_menu.h"
 #include "level/level_completion.h"
 #include "level/level_flow.h"
 #include "level_windows/a36_level_failed.h"
@@ -63,8 +65,8 @@ int nextStatusPeople() {
 }
 
 void showLoadingBar() {
-    loadingLogoPhase = false;
-    loadingBarPhase = true;
+    frontend::A13_LOADING::logoPhase = false;
+    frontend::A13_LOADING::loadingPhase = true;
 }
 
 // A level is left from its summary or its failure window, whichever is open.
@@ -113,9 +115,9 @@ const TransitionRow kTransitions[] = {
      }},
     {K::LoadingToMainMenu, Curtain::LoadingCloud, kPlain,
      [] {
-         A13_LOADING::closeNow();
+         frontend::A13_LOADING::closeNow();
          M_MAP::open();
-         A2_MAIN_MENU::open(W::A13_LOADING);
+         frontend::A2_MAIN_MENU::open(13);
      }},
     {K::Quit, Curtain::FadeToQuit, kPlain, [] { zest::requestQuit(); }},
     {K::MainMenuToTreasures, Curtain::LoadingCloud, kPlain,
@@ -137,7 +139,7 @@ const TransitionRow kTransitions[] = {
     {K::MainMenuToLevel, Curtain::LoadingCloud, kPlain,
      [] {
          M_MAP::close();
-         A2_MAIN_MENU::close();
+         frontend::A2_MAIN_MENU::close();
          level::enterLevel();
      }},
     {K::MapToLevel, Curtain::LoadingCloud, kPlain,
@@ -168,12 +170,12 @@ const TransitionRow kTransitions[] = {
          if (isWindowOpen(W::A4_INGAME)) level_windows::A4_INGAME::closeNow();
          level::leaveLevel();
          M_MAP::open();
-         A2_MAIN_MENU::open(W::NONE);
+         frontend::A2_MAIN_MENU::open(-1);
      }},
     {K::ContinueToMap, Curtain::Cloud, kPlain,
      [] {
          A15_CONTINUE::closeNow();
-         A2_MAIN_MENU::close();
+         frontend::A2_MAIN_MENU::close();
          A3_MAP::open();
          if (M_MAP::peopleCount() >= nextStatusPeople()) {
              A45_NEW_STATUS::open();
@@ -185,7 +187,7 @@ const TransitionRow kTransitions[] = {
     {K::ContinueToFirstLevel, Curtain::LoadingCloud, kPlain,
      [] {
          A15_CONTINUE::closeNow();
-         A2_MAIN_MENU::close();
+         frontend::A2_MAIN_MENU::close();
          M_MAP::close();
          level::enterLevel();
      }},
@@ -199,7 +201,7 @@ const TransitionRow kTransitions[] = {
      [] {
          A23_COMICS::closeNow();
          M_MAP::open();
-         A2_MAIN_MENU::open(W::NONE);
+         frontend::A2_MAIN_MENU::open(-1);
      }},
     {K::SummaryToFinalComic, Curtain::Cloud, kPlain,
      [] {
@@ -215,7 +217,7 @@ const TransitionRow kTransitions[] = {
     {K::MainMenuToFinalComic, Curtain::Cloud, kPlain,
      [] {
          M_MAP::close();
-         A2_MAIN_MENU::close();
+         frontend::A2_MAIN_MENU::close();
          A23_COMICS::open("final");
      }},
     {K::TreasuresToMainMenu, Curtain::Cloud, kPlain,
@@ -338,7 +340,7 @@ const TransitionRow kTransitions[] = {
     {K::MapToMainMenu, Curtain::Cloud, kPlain,
      [] {
          A3_MAP::closeNow();
-         A2_MAIN_MENU::open(W::NONE);
+         frontend::A2_MAIN_MENU::open(-1);
      }},
     {K::EarlyLevelToMap, Curtain::Cloud, kPlain,
      [] {
@@ -362,7 +364,7 @@ const TransitionRow kTransitions[] = {
          level_windows::A36_LEVEL_FAILED::closeNow();
          level::leaveLevel();
          M_MAP::open();
-         A2_MAIN_MENU::open(W::NONE);
+         frontend::A2_MAIN_MENU::open(-1);
      }},
     {K::LevelToMap, Curtain::Cloud, kPlain,
      [] {

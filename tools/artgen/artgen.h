@@ -35,6 +35,7 @@ void addHeroImages(std::vector<Job>& jobs);
 void addTipImages(std::vector<Job>& jobs);
 void addPanelImages(std::vector<Job>& jobs);
 void addSpecialsArt(std::vector<Job>& jobs);
+void addFrontendImages(std::vector<Job>& jobs);
 
 // Writes bytes to a file through a temporary one and a rename.
 bool writeFileAtomically(const std::string& path, const std::string& bytes);

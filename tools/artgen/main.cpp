@@ -18,7 +18,7 @@
 namespace artgen {
 
 // Raise this whenever any generated file changes.
-constexpr int kGeneratorVersion = 8;
+constexpr int kGeneratorVersion = 9;
 
 bool commitTempFile(const std::string& temp, const std::string& path) {
     std::error_code ec;
@@ -88,6 +88,7 @@ int run(const std::string& dataDir) {
     addTipImages(jobs);
     addPanelImages(jobs);
     addSpecialsArt(jobs);
+    addFrontendImages(jobs);
 
     int made = 0, failed = 0;
     for (const Job& job : jobs) {

@@ -44,7 +44,8 @@ protected:
                 node->attach(fx);
                 effects[name] = fx;
             }
-            made.push_back(name);
+            // The curtains; the windows a switch opens make their own nodes.
+            if (name.compare(0, 6, "trans_") == 0) made.push_back(name);
             return node;
         });
         resetTransition();
@@ -160,9 +161,11 @@ TEST_F(TransitionTest, SwitchesRunTheirStepsInOrder) {
         std::vector<std::string> calls;
     };
     const std::vector<Case> cases = {
-        {K::LoadingToMainMenu, {"A13_LOADING::closeNow", "M_MAP::open", "A2_MAIN_MENU::open"}},
-        {K::MainMenuToLevel, {"M_MAP::close", "A2_MAIN_MENU::close"}},
-        {K::AbortedLevelToMainMenu, {"A14_ABORT::closeNow", "M_MAP::open", "A2_MAIN_MENU::open"}},
+        // The menu opens over the city; without a player it asks for one.
+        {K::LoadingToMainMenu, {"M_MAP::open", "A9_PLAYER_LIST::open", "M_MAP::enableInput"}},
+        {K::MainMenuToLevel, {"M_MAP::close"}},
+        {K::AbortedLevelToMainMenu,
+         {"A14_ABORT::closeNow", "M_MAP::open", "A9_PLAYER_LIST::open", "M_MAP::enableInput"}},
         // Back to a level whose screen was only hidden: it is not entered again.
         {K::TreasuresToLevel, {"A25_TREASURES::close"}},
         {K::WallToMap, {"A21_WALL::closeNow", "M_MAP::open", "A3_MAP::open", "A39_NEW_MAN::open"}},
