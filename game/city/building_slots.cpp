@@ -130,7 +130,19 @@ void BuildingSlot::load(const std::string& buildingName) {
     const shell::PlayerProfile& p = shell::playerProfile;
     name = buildingName;
     buildingId = buildingIndexFromName(name);
-    StackValue table = buildingTable(name);
+    const StackValue common = shell::gameConfigLua().global("m_common");
+    if (!common.isTable() || !common[name].isTable()) {
+        // A building the configuration does not describe stays an empty,
+        // unbuilt slot rather than ending the start-up.
+        ZLOGF(zest::kLogError,
+              boost::format("building [%1%] has no table m_common.%1%; its slot stays empty") %
+                  name);
+        *this = BuildingSlot();
+        name = buildingName;
+        buildingId = buildingIndexFromName(name);
+        return;
+    }
+    StackValue table = common[name];
     loadList(nodes, table["nodes"], name, "nodes");
     loadList(nodesWork, table["nodes_work"], name, "nodes_work");
     loadList(nodesFree, table["nodes_free"], name, "nodes_free");

@@ -95,6 +95,12 @@ void computeEconomy(CityEconomy& e, const EconomyInputs& in) {
 void readEconomyBase() {
     zest::Lua::StackValue common = shell::gameConfigLua().global("m_common");
     CityEconomy& e = cityEconomy();
+    if (!common.isTable()) {
+        // A city without its table keeps no base values rather than ending
+        // the start-up.
+        e.initManWork = e.initFoodInc = e.initDefenceInc = e.initCultureInc = 0;
+        return missingTable("m_common");
+    }
     e.initManWork = common["init_man_work"].toInt();
     e.initFoodInc = common["init_food_inc"].toInt();
     e.initDefenceInc = common["init_defence_inc"].toInt();

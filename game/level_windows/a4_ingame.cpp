@@ -3,7 +3,7 @@
 #include <string>
 
 #include "field/chain_input.h"
-#include "frontend/window_menu.h"
+#include "frontend/window_module.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level/level_flow.h"

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "frontend/window_menu.h"
+#include "frontend/window_module.h"
 #include "shell/effect_pool.h"
 #include "z_gui_button.h"
 #include "z_node.h"

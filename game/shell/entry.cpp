@@ -4,6 +4,7 @@
 
 #include "city/city_scene.h"
 #include "field/bomb_node.h"
+#include "frontend/a13_loading.h"
 #include "level/level_context.h"
 #include "level/level_flow.h"
 #include "level_windows/tip_manager.h"
@@ -140,7 +141,7 @@ bool gameInit() {
     level::registerLevelScreen();
     TrophyBook::loadThresholds();
     level_windows::TipManager::loadConfig();
-    A13_LOADING::open();
+    frontend::A13_LOADING::open();
     return true;
 }
 

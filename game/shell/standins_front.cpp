@@ -3,11 +3,12 @@
 
 #include <algorithm>
 
+#include "frontend/a2_main_menu.h"
 #include "level/level_flow.h"
-#include "shell/entry.h"
-#include "shell/game_config.h"
+#include "level_windows/a4_ingame.h"
 #include "shell/key_bindings.h"
 #include "shell/player_list.h"
+#include "shell/player_profile.h"
 #include "shell/standins.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
@@ -15,85 +16,83 @@
 
 namespace shell {
 
-bool loadingLogoPhase = false;
-bool loadingBarPhase = false;
 int HallEntry = 0;
 bool HallWallLink = false;
 
 namespace {
 void note(const char* name) { standInCalls().push_back(name); }
 
+int g_fromPlay = 0;
+std::string g_script;
+
+// Opens `id` with only an update step, which runs from the next frame: a
+// request made in `open` could fall inside a scene switch and be dropped.
+void openWithUpdate(WindowId id, WindowHandler update) {
+    registerWindowHandlers(id, update, nullptr, nullptr);
+    openWindow(id);
+}
 }  // namespace
 
-void A13_LOADING::open() {
-    note("A13_LOADING::open");
-    // No player windows yet: a player list without players gets one, as the
-    // name window would add, so the campaign and statistics are kept.
+void A9_PLAYER_LIST::open(int fromPlay) {
+    note("A9_PLAYER_LIST::open");
+    g_fromPlay = fromPlay;
+    frontend::mainMenuCovered = true;
+    openWithUpdate(WindowId::A9_PLAYER_LIST, update);
+}
+bool A9_PLAYER_LIST::update() {
+    // The campaign and statistics need a player.
     if (std::none_of(playerList.is_live.begin(), playerList.is_live.end(),
                      [](bool live) { return live; }) &&
         addPlayer(0, "Player"))
         writePlayerList();
-    registerWindowHandlers(WindowId::A13_LOADING, update, frame, render);
-    openWindow(WindowId::A13_LOADING);
-    loadingLogoPhase = false;
-    loadingBarPhase = true;
-    requestTransition(TransitionKind::FadeInLoading);
-}
-
-void A13_LOADING::closeNow() {
-    note("A13_LOADING::closeNow");
-    closeWindow(WindowId::A13_LOADING);
-}
-
-bool A13_LOADING::update() {
-    if (isTransitionRunning() || loadingBarPhase) return true;
-    if (loadingProgress == 100 && keyContinue.isReleased()) {
-        // No main menu yet: the click leads straight into the player's level.
-        requestTransition(TransitionKind::MapToLevel);
-        closeNow();
-    }
+    closeWindow(WindowId::A9_PLAYER_LIST);
+    frontend::mainMenuCovered = false;
+    frontend::A2_MAIN_MENU::showPanels();
+    frontend::A2_MAIN_MENU::updatePlayerText();
+    if (g_fromPlay == 1) frontend::A2_MAIN_MENU::startPlay(0);
     return true;
 }
 
-bool A13_LOADING::frame() {
-    if (!loadingBarPhase) return true;
-    startupLoadStep();
-    if (loadingProgress == 110) {
-        loadingProgress = 100;  // a full bar
-        loadingBarPhase = false;
-    }
+void A20_DIFFICULTY::open() {
+    note("A20_DIFFICULTY::open");
+    openWithUpdate(WindowId::A20_DIFFICULTY, update);
+}
+bool A20_DIFFICULTY::update() {
+    closeWindow(WindowId::A20_DIFFICULTY);
+    frontend::A2_MAIN_MENU::startPlay(1);
     return true;
 }
 
-bool A13_LOADING::render() { return true; }
-
-void A2_MAIN_MENU::open(WindowId) {
-    note("A2_MAIN_MENU::open");
-    openWindow(WindowId::A2_MAIN_MENU);
-}
-void A2_MAIN_MENU::close() {
-    note("A2_MAIN_MENU::close");
-    closeWindow(WindowId::A2_MAIN_MENU);
-}
-
-void A23_COMICS::open(const std::string&) {
+void A23_COMICS::open(const std::string& script) {
     note("A23_COMICS::open");
-    openWindow(WindowId::A23_COMICS);
+    g_script = script;
+    openWithUpdate(WindowId::A23_COMICS, update);
 }
 void A23_COMICS::closeNow() {
     note("A23_COMICS::closeNow");
     closeWindow(WindowId::A23_COMICS);
 }
+bool A23_COMICS::update() {
+    if (!isTransitionRunning())
+        requestTransition(g_script == "intro" ? TransitionKind::IntroComicToLoading
+                                              : TransitionKind::FinalComicToMainMenu);
+    return true;
+}
 
 void A25_TREASURES::open() {
     note("A25_TREASURES::open");
-    registerWindowHandlers(WindowId::A25_TREASURES, update, nullptr, nullptr);
-    openWindow(WindowId::A25_TREASURES);
+    openWithUpdate(WindowId::A25_TREASURES, update);
 }
 bool A25_TREASURES::update() {
-    if (HallEntry == 5 && !isTransitionRunning() &&
-        (keyClick.isReleased() || keyEscape.isReleased()))
-        requestTransition(TransitionKind::TreasuresToInGameMenu);
+    static const TransitionKind kWayBack[] = {
+        TransitionKind::TreasuresToMainMenu, TransitionKind::TreasuresToMap,
+        TransitionKind::TreasuresToLevel,    TransitionKind::TreasuresToCastle,
+        TransitionKind::TreasuresBackToWall, TransitionKind::TreasuresToInGameMenu};
+    if (isTransitionRunning() || !(keyClick.isReleased() || keyEscape.isReleased())) return true;
+    if (HallWallLink)
+        requestTransition(TransitionKind::TreasuresLinkBackToWall);
+    else if (HallEntry >= 0 && HallEntry < 6)
+        requestTransition(kWayBack[HallEntry]);
     return true;
 }
 void A25_TREASURES::close() {
@@ -112,11 +111,32 @@ void A14_ABORT::closeNow() {
     note("A14_ABORT::closeNow");
     closeWindow(WindowId::A14_ABORT);
 }
-void A5_OPTIONS::open() { note("A5_OPTIONS::open"); }
+
+void A5_OPTIONS::open() {
+    note("A5_OPTIONS::open");
+    if (isWindowOpen(WindowId::A4_INGAME)) {
+        level_windows::ingameMenuCovered = false;
+    } else if (isWindowOpen(WindowId::A2_MAIN_MENU)) {
+        frontend::mainMenuCovered = false;
+        frontend::A2_MAIN_MENU::showPanels();
+    }
+}
+
+void A15_CONTINUE::open(bool) {
+    note("A15_CONTINUE::open");
+    openWithUpdate(WindowId::A15_CONTINUE, update);
+}
 void A15_CONTINUE::closeNow() {
     note("A15_CONTINUE::closeNow");
     closeWindow(WindowId::A15_CONTINUE);
 }
+bool A15_CONTINUE::update() {
+    if (!isTransitionRunning())
+        requestTransition(playerProfile.level_common != 0 ? TransitionKind::ContinueToMap
+                                                          : TransitionKind::ContinueToFirstLevel);
+    return true;
+}
+void A11_CONFIRM::onClosed() { note("A11_CONFIRM::onClosed"); }
 
 void A22_QUIT_CONFIRM::open() {
     note("A22_QUIT_CONFIRM::open");

@@ -2,9 +2,8 @@
 // STAND-INS for the front-end screens, dialogs and trophies. Each does the
 // least the shell relies on (opening or closing its window, or nothing) and
 // records its call in `standInCalls()` (standins.h); the real modules
-// replace this header. The first screen, window 13, runs the staged start-up
-// loading and, once it is done, goes on to the first demo level on a click or
-// key: window 1 then runs the field's input and drawing.
+// replace this header. None of the windows that stand in here keeps the player: each gives its
+// way back or on at once.
 // ---------------------------------------------------------------------------
 #pragma once
 
@@ -14,40 +13,32 @@
 
 namespace shell {
 
-// The logo and loading window, 13.
-namespace A13_LOADING {
-// Opens the window (no maker logos here: the loading phase starts at once)
-// and requests the fade-in over the loading bar. A player list without
-// players first gets the player "Player", written at once.
-void open();
-// Closes the window.
-void closeNow();
-// Its three handlers, registered by `open`. The frame step runs one step of
-// the staged loading per frame until it is done; once it is, a click or key
-// requests the scene change into the player's level and closes the window.
+// The player list, window 9: on its first update it adds the player
+// "Player" when there is none (written at once), then closes as the real
+// list does: the main menu gets its panels, its player line and its input
+// back, and opened from Play (`fromPlay` 1) the menu's Play goes on.
+namespace A9_PLAYER_LIST {
+void open(int fromPlay);
 bool update();
-bool frame();
-bool render();
-}  // namespace A13_LOADING
-// The logo phase shows the maker logos, the bar phase runs the loading.
-extern bool loadingLogoPhase;
-extern bool loadingBarPhase;
+}  // namespace A9_PLAYER_LIST
 
-namespace A2_MAIN_MENU {
-// Opens window 2; `from` is the window it follows (the loading window, or
-// none).
-void open(WindowId from);
-void close();  // closes window 2
-}  // namespace A2_MAIN_MENU
+// The difficulty question, window 20: on its first update the game starts
+// as if the player had chosen a difficulty, the profile left as it is.
+namespace A20_DIFFICULTY {
+void open();
+bool update();
+}  // namespace A20_DIFFICULTY
 
+// The comics, window 23: nothing to show; on its first update the script's
+// way on is asked for ("intro" back to the loading, "final" to the menu).
 namespace A23_COMICS {
 void open(const std::string& script);  // opens window 23
 void closeNow();                       // closes window 23
+bool update();
 }  // namespace A23_COMICS
 
-// The treasures hall: opening opens window 25. Entered from the in-game menu
-// (HallEntry 5) a click or Escape asks for the way back to the paused level
-// and its menu.
+// The treasures hall: opening opens window 25. A click or Escape asks for
+// the way back to where it was entered from (`HallEntry`).
 namespace A25_TREASURES {
 void open();   // opens window 25
 void close();  // closes window 25
@@ -65,11 +56,20 @@ namespace A14_ABORT {
 void open();
 void closeNow();  // closes window 14
 }  // namespace A14_ABORT
+// The options: opening only gives the opener its input back (the main
+// menu's panels, or the in-game menu's cover).
 namespace A5_OPTIONS {
-void open();  // only noted
+void open();
 }
+// The continue question, window 15: on its first update the campaign goes
+// on, to the city map or, before the first level was won, into the level.
 namespace A15_CONTINUE {
+void open(bool newLap);
 void closeNow();  // closes window 15
+bool update();
+}  // namespace A15_CONTINUE
+namespace A11_CONFIRM {
+void onClosed();  // only noted
 }
 
 // The quit confirmation, window 22: with the loading, comics or exit window

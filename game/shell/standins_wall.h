@@ -1,7 +1,8 @@
 // ---------------------------------------------------------------------------
 // STAND-INS for the hero wall. Each opens or closes its window and records
 // its call in `standInCalls()` (standins.h); the real module replaces this
-// header.
+// header. The wall keeps nobody: on its first update it asks for its way
+// back by `WallOrigin`.
 // ---------------------------------------------------------------------------
 #pragma once
 
@@ -10,6 +11,7 @@ namespace shell {
 namespace A21_WALL {
 void open(int slot);  // opens window 21
 void closeNow();      // closes window 21
+bool update();
 }  // namespace A21_WALL
 
 // Where the hero wall was entered from: 0 main menu, 1 treasures hall,

@@ -2,6 +2,8 @@
 
 #include "city/city_economy.h"
 #include "city/city_scene.h"
+#include "frontend/a13_loading.h"
+#include "frontend/a2_main_menu.h"
 #include "level/level_completion.h"
 #include "level/level_flow.h"
 #include "level_windows/a36_level_failed.h"
@@ -10,7 +12,6 @@
 #include "shell/game_config.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
-#include "city/city_economy.h"
 #include "shell/standins_city.h"
 #include "shell/standins_front.h"
 #include "shell/standins_level.h"
@@ -66,8 +67,8 @@ int nextStatusPeople() {
 }
 
 void showLoadingBar() {
-    loadingLogoPhase = false;
-    loadingBarPhase = true;
+    frontend::A13_LOADING::logoPhase = false;
+    frontend::A13_LOADING::loadingPhase = true;
 }
 
 // A level is left from its summary or its failure window, whichever is open.
@@ -116,9 +117,9 @@ const TransitionRow kTransitions[] = {
      }},
     {K::LoadingToMainMenu, Curtain::LoadingCloud, kPlain,
      [] {
-         A13_LOADING::closeNow();
+         frontend::A13_LOADING::closeNow();
          city::M_MAP::open();
-         A2_MAIN_MENU::open(W::A13_LOADING);
+         frontend::A2_MAIN_MENU::open(13);
      }},
     {K::Quit, Curtain::FadeToQuit, kPlain, [] { zest::requestQuit(); }},
     {K::MainMenuToTreasures, Curtain::LoadingCloud, kPlain,
@@ -140,7 +141,7 @@ const TransitionRow kTransitions[] = {
     {K::MainMenuToLevel, Curtain::LoadingCloud, kPlain,
      [] {
          city::M_MAP::close();
-         A2_MAIN_MENU::close();
+         frontend::A2_MAIN_MENU::close();
          level::enterLevel();
      }},
     {K::MapToLevel, Curtain::LoadingCloud, kPlain,
@@ -171,12 +172,12 @@ const TransitionRow kTransitions[] = {
          if (isWindowOpen(W::A4_INGAME)) level_windows::A4_INGAME::closeNow();
          level::leaveLevel();
          city::M_MAP::open();
-         A2_MAIN_MENU::open(W::NONE);
+         frontend::A2_MAIN_MENU::open(-1);
      }},
     {K::ContinueToMap, Curtain::Cloud, kPlain,
      [] {
          A15_CONTINUE::closeNow();
-         A2_MAIN_MENU::close();
+         frontend::A2_MAIN_MENU::close();
          A3_MAP::open();
          if (city::cityEconomy().population >= nextStatusPeople()) {
              A45_NEW_STATUS::open();
@@ -188,7 +189,7 @@ const TransitionRow kTransitions[] = {
     {K::ContinueToFirstLevel, Curtain::LoadingCloud, kPlain,
      [] {
          A15_CONTINUE::closeNow();
-         A2_MAIN_MENU::close();
+         frontend::A2_MAIN_MENU::close();
          city::M_MAP::close();
          level::enterLevel();
      }},
@@ -202,7 +203,7 @@ const TransitionRow kTransitions[] = {
      [] {
          A23_COMICS::closeNow();
          city::M_MAP::open();
-         A2_MAIN_MENU::open(W::NONE);
+         frontend::A2_MAIN_MENU::open(-1);
      }},
     {K::SummaryToFinalComic, Curtain::Cloud, kPlain,
      [] {
@@ -218,7 +219,7 @@ const TransitionRow kTransitions[] = {
     {K::MainMenuToFinalComic, Curtain::Cloud, kPlain,
      [] {
          city::M_MAP::close();
-         A2_MAIN_MENU::close();
+         frontend::A2_MAIN_MENU::close();
          A23_COMICS::open("final");
      }},
     {K::TreasuresToMainMenu, Curtain::Cloud, kPlain,
@@ -341,7 +342,7 @@ const TransitionRow kTransitions[] = {
     {K::MapToMainMenu, Curtain::Cloud, kPlain,
      [] {
          A3_MAP::closeNow();
-         A2_MAIN_MENU::open(W::NONE);
+         frontend::A2_MAIN_MENU::open(-1);
      }},
     {K::EarlyLevelToMap, Curtain::Cloud, kPlain,
      [] {
@@ -365,7 +366,7 @@ const TransitionRow kTransitions[] = {
          level_windows::A36_LEVEL_FAILED::closeNow();
          level::leaveLevel();
          city::M_MAP::open();
-         A2_MAIN_MENU::open(W::NONE);
+         frontend::A2_MAIN_MENU::open(-1);
      }},
     {K::LevelToMap, Curtain::Cloud, kPlain,
      [] {

@@ -38,6 +38,7 @@ void addSpecialsArt(std::vector<Job>& jobs);
 void addHeroPowerArt(std::vector<Job>& jobs);
 void addBuildingImages(std::vector<Job>& jobs);
 void addCityArt(std::vector<Job>& jobs);
+void addFrontendImages(std::vector<Job>& jobs);
 
 // Writes bytes to a file through a temporary one and a rename.
 bool writeFileAtomically(const std::string& path, const std::string& bytes);

@@ -18,7 +18,7 @@
 namespace artgen {
 
 // Raise this whenever any generated file changes.
-constexpr int kGeneratorVersion = 11;
+constexpr int kGeneratorVersion = 12;
 
 bool commitTempFile(const std::string& temp, const std::string& path) {
     std::error_code ec;
@@ -91,6 +91,7 @@ int run(const std::string& dataDir) {
     addHeroPowerArt(jobs);
     addBuildingImages(jobs);
     addCityArt(jobs);
+    addFrontendImages(jobs);
 
     int made = 0, failed = 0;
     for (const Job& job : jobs) {

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "city/city_economy.h"
 #include "city/depth_draw_list.h"
 #include "city/landscape.h"
 #include "game/level_windows/tips_fixture.h"
 #include "shell/intersect_areas.h"
+#include "shell/player_profile.h"
 #include "shell/timers.h"
 #include "support/temp_dir.h"
 #include "z_core.h"
@@ -190,13 +192,13 @@ TEST_F(CitySceneTest, EachPassDrivesTheObjectsInItsOwnOrder) {
     writePeople("different_man = { 'anna' } anna = {}");
     std::vector<std::string> order;
     noteAllHooks(order);
-    shell::standInCalls().clear();
+    shell::playerProfile.men = 7;
     M_MAP::init();
     EXPECT_EQ(order,
               (std::vector<std::string>{"fireworks load", "festival load", "trees load",
                                         "houses load", "museum load", "castle load", "slots load",
                                         "houses afterLoad", "bubbles load", "person 0 load"}));
-    EXPECT_EQ(shell::standInCalls(), std::vector<std::string>{"M_MAP::recomputeEconomy"});
+    EXPECT_EQ(cityEconomy().population, 7) << "the economy recomputed from the profile";
 
     order.clear();
     M_MAP::frame();
@@ -211,12 +213,13 @@ TEST_F(CitySceneTest, EachPassDrivesTheObjectsInItsOwnOrder) {
                                                "bubbles render", "festival over", "fireworks over",
                                                "houses over"}));
     order.clear();
-    shell::standInCalls().clear();
+    shell::playerProfile.men = 9;
     M_MAP::resetForProfile();
     EXPECT_EQ(order, (std::vector<std::string>{"houses reset", "slots reset", "person 0 reset",
                                                "museum reset", "castle reset", "bubbles reset",
                                                "festival reset"}));  // the fireworks go on
-    EXPECT_EQ(shell::standInCalls(), std::vector<std::string>{"M_MAP::recomputeEconomy"});
+    EXPECT_EQ(cityEconomy().population, 9);
+    shell::playerProfile.men = 0;
 }
 
 TEST_F(CitySceneTest, ObjectsAreAskedInTheirOrderAndTheFirstUnderTheMouseTakesIt) {

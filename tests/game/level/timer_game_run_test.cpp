@@ -40,7 +40,7 @@ protected:
                 switch (step) {
                     case 0:
                         if (!pressed) position(playerProfile);
-                        if (clickWhen(p, loadingDone() && !isTransitionRunning())) ++step;
+                        if (road.step(p)) ++step;
                         break;
                     case 1:  // the start card's ok button
                         if (cardClick.step(p)) ++step;
@@ -68,6 +68,7 @@ protected:
     }
 
     int step = 0;
+    game_run_testing::FrontRoad road;
     game_run_testing::StartCardClick cardClick;
     game_run_testing::TipDismiss tips;
     bool pressed = false;

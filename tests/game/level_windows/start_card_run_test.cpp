@@ -20,6 +20,7 @@ TEST_F(GameRunTest, TheLevelStandsUntilTheStartCardsOkButtonIsClicked) {
     ASSERT_FALSE(enterContentFolder().empty());
     writeUserFile("profile_list.lua", kOnePlayer);
     const std::string data = zest::platform::currentDir();
+    game_run_testing::FrontRoad road;
     game_run_testing::StartCardClick okClick;
     int step = 0, liveFrames = 0;
     bool stood = true, played = false;
@@ -29,10 +30,7 @@ TEST_F(GameRunTest, TheLevelStandsUntilTheStartCardsOkButtonIsClicked) {
             const level::LevelContext& c = level::levelContext;
             switch (step) {
                 case 0:  // the loading has ended: a key leads into the level
-                    if (loadingDone() && !isTransitionRunning()) {
-                        p.injectKey(13, !p.keyState(13));
-                        if (!p.keyState(13)) ++step;
-                    }
+                    if (road.step(p)) ++step;
                     break;
                 case 1:  // the card is up: nothing runs behind it
                     if (!isWindowOpen(WindowId::A35_LEVEL_START) ||

@@ -25,6 +25,7 @@ constexpr int kWaitFrames = 150;  // three seconds of 20 ms frames
 TEST_F(GameRunTest, ANewPlayersFirstLevelShowsTheChainTipOnceWithTheClockStanding) {
     ASSERT_FALSE(enterContentFolder().empty());
     writeUserFile("profile_list.lua", kOnePlayer);
+    game_run_testing::FrontRoad road;
     game_run_testing::StartCardClick cardClick;
     namespace tips = level_windows;
     int step = 0, waited = 0, arrows = 0;
@@ -36,10 +37,7 @@ TEST_F(GameRunTest, ANewPlayersFirstLevelShowsTheChainTipOnceWithTheClockStandin
             const level::G_INT_TIMER::Panel& timer = level::G_INT_TIMER::panel;
             switch (step) {
                 case 0:  // the loading's prompt
-                    if (loadingDone() && !isTransitionRunning()) {
-                        p.injectKey(13, !p.keyState(13));
-                        if (!p.keyState(13)) ++step;
-                    }
+                    if (road.step(p)) ++step;
                     break;
                 case 1:
                     if (cardClick.step(p)) ++step;

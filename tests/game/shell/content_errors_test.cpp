@@ -80,18 +80,18 @@ TEST_F(GameRunTest, AWrongTypedTableInALevelEndsTheGameInOrder) {
     std::ofstream(content.file("levels/level_0_basic_01.lua"), std::ios::app) << "\ntiles = 7\n";
     writeUserFile("profile_list.lua", kOnePlayer);
     bool started = false;
+    game_run_testing::FrontRoad road;  // the way into the level
     const int status = run(data, [&](zest::platform::Platform& p) {
-        if (!loadingDone()) return;
-        if (!started) {
+        if (!started && loadingDone()) {
             started = true;
             startLevelTotals();
         }
-        p.injectKey(13, !p.keyState(13));  // the key that leads into the level
+        road.step(p);
     });
 
     EXPECT_EQ(status, 1);
     EXPECT_TRUE(started);
-    EXPECT_LT(frames, 600);  // ended by the failure, not by the frame limit
+    EXPECT_LT(frames, 1200);  // ended by the failure, not by the frame limit
     const std::string log = readUserFile("game.log");
     const size_t line = log.find(
         "the frame stopped on broken content: field [yy_0] read from a number value, not from "

@@ -39,6 +39,7 @@ TEST_F(GameRunTest, ADemoLevelIsPlayedByDraggingAChain) {
     int step = 0, stepFrame = 0, occupiedBefore = 0, chainsBefore = 0;
     bool played = false;
     bool cardClicked = false;
+    game_run_testing::FrontRoad road;
     game_run_testing::StartCardClick cardClick;
     game_run_testing::TipDismiss tips;
     auto at = [](zest::platform::Platform& p, const field::CellPos& cell) {
@@ -61,14 +62,10 @@ TEST_F(GameRunTest, ADemoLevelIsPlayedByDraggingAChain) {
             }
             if (step == 2 && tips.inTheWay(p)) return;
             switch (step) {
-                case 0:  // the loading has ended: a click leads on
-                    if (loadingDone() && !isTransitionRunning()) {
-                        p.injectKey(kLeftButton, true);
-                        next();
-                    }
+                case 0:  // the logos, the loading and the menu's Play
+                    if (road.step(p)) next();
                     break;
                 case 1:
-                    p.injectKey(kLeftButton, false);
                     next();
                     break;
                 case 2:  // the level is on screen and takes input

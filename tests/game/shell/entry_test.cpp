@@ -69,8 +69,8 @@ TEST_F(GameRunTest, StartsFromContentLoadsAndQuitsFromTheLoadingScreen) {
     EXPECT_FALSE(sawWindow22);
     EXPECT_TRUE(isWindowOpen(WindowId::A13_LOADING));
     // Start-up order, as far as the stand-ins see it.
-    const std::vector<std::string> want = {"TrophyBook::loadThresholds", "A13_LOADING::open",
-                                           "M_MAP::recomputeEconomy", "A22_QUIT_CONFIRM::open"};
+    const std::vector<std::string> want = {"TrophyBook::loadThresholds", "A23_COMICS::open",
+                                           "A23_COMICS::closeNow", "A22_QUIT_CONFIRM::open"};
     EXPECT_EQ(standInCalls(), want);
     // The game's own node type is the bomb node.
     EXPECT_TRUE(std::dynamic_pointer_cast<field::BombNode>(zest::createNodeOfType(100)));
@@ -115,7 +115,7 @@ TEST_F(GameRunTest, AnExitRequestAsksFirstAndASecondRollsTheLevelBackBeforeSavin
     int secondAt = -1;
     run(data, [&](zest::platform::Platform& p) {
         if (askedAt < 0 && loadingDone()) {
-            A13_LOADING::closeNow();
+            frontend::A13_LOADING::closeNow();
             openWindow(WindowId::LEVEL_SCREEN);
             playerProfile.score = 990;
             playerProfile.gold = 77;
@@ -148,7 +148,7 @@ TEST_F(GameRunTest, QuittingFromTheConfirmationItselfRollsTheLevelBack) {
         WindowId::A22_QUIT_CONFIRM, [] { return false; }, nullptr, nullptr);
     run(data, [&](zest::platform::Platform&) {
         if (!isWindowOpen(WindowId::A22_QUIT_CONFIRM) && loadingDone()) {
-            A13_LOADING::closeNow();
+            frontend::A13_LOADING::closeNow();
             playerProfile.score = 990;
             levelStartProfile.score = 100;
             level::levelContext.progressSaved = true;
@@ -201,6 +201,7 @@ TEST_F(GameRunTest, TheDemoLevelTakesAChainAndRefillsTheField) {
     int step = -1;           // frames since the level opened
     bool checked = false;
     bool cardClicked = false;
+    game_run_testing::FrontRoad road;
     game_run_testing::StartCardClick cardClick;
     game_run_testing::TipDismiss tips;
     run(data, [&](zest::platform::Platform& p) {
@@ -208,8 +209,8 @@ TEST_F(GameRunTest, TheDemoLevelTakesAChainAndRefillsTheField) {
             // The loading's key, then the level start card's ok button.
             if (isWindowOpen(WindowId::A35_LEVEL_START)) {
                 if (!cardClicked) cardClicked = cardClick.step(p);
-            } else if (loadingDone()) {
-                p.injectKey(13, !p.keyState(13));
+            } else {
+                road.step(p);
             }
             return;
         }
@@ -287,8 +288,8 @@ TEST(StartupLoadStep, StepsThroughTheStagesAndStopsAt110) {
     for (int v = 0; v <= 100; v += 5) want.push_back(v);
     while (want.size() < 30) want.push_back(110);
     EXPECT_EQ(seen, want);
-    // The city is built at step 70; its economy is still a stand-in.
-    EXPECT_EQ(standInCalls(), std::vector<std::string>{"M_MAP::recomputeEconomy"});
+    // The city is built at step 70.
+    EXPECT_TRUE(standInCalls().empty());
     EXPECT_TRUE(city::M_MAP::state().inputEnabled);
     loadingProgress = 0;
 }

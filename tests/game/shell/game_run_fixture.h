@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "frontend/a13_loading.h"
+#include "frontend/a2_main_menu.h"
 #include "level/level_context.h"
 #include "level_windows/a35_level_start.h"
 #include "level_windows/a8_tips.h"
@@ -18,6 +20,7 @@
 #include "platform/system.h"
 #include "shell/entry.h"
 #include "shell/game_config.h"
+#include "shell/node_fx.h"
 #include "shell/standins.h"
 #include "shell/standins_front.h"
 #include "shell/standins_level.h"
@@ -83,7 +86,7 @@ protected:
 
     // Runs the program from `folder` on the real (headless) platform.
     int run(const std::string& folder, std::function<void(zest::platform::Platform&)> hook,
-            int maxFrames = 600) {
+            int maxFrames = 1200) {
         EXPECT_TRUE(zest::platform::changeDir(folder));
         zest::setPlatformFactory([this, hook, maxFrames] {
             return std::unique_ptr<zest::platform::Platform>(new testing_support::HookedPlatform(
@@ -103,7 +106,9 @@ protected:
     }
 
     // The loading ran to its end and the press prompt shows.
-    static bool loadingDone() { return loadingProgress == 100 && !loadingBarPhase; }
+    static bool loadingDone() {
+        return loadingProgress == 100 && frontend::A13_LOADING::state().pressPhase;
+    }
 
     testing_support::TempDir home;
     testing_support::TempDir content;
@@ -112,6 +117,75 @@ protected:
 private:
     std::string oldCwd_;
     std::string oldRuntime_;
+};
+
+// The road a player takes from the start into the first level: a key cuts
+// each logo's hold, a key at the press prompt leads to the main menu, and
+// once the menu's panels are in, a click on Play (the difficulty and
+// continue questions answer by themselves), and a click on the city map when
+// the campaign leads there. `step` answers true once the level screen is
+// open.
+class FrontRoad {
+public:
+    bool step(zest::platform::Platform& p) {
+        namespace loading = frontend::A13_LOADING;
+        switch (phase_) {
+            case 0: {
+                const bool keyWanted = isWindowOpen(WindowId::A13_LOADING) &&
+                                       ((loading::logoPhase && !loading::state().logosDone) ||
+                                        loading::state().pressPhase);
+                if (!isTransitionRunning() && keyWanted) {
+                    p.injectKey(kEnter, true);
+                    phase_ = 1;
+                } else if (menuReady()) {
+                    const zest::NodeData& at =
+                        frontend::A2_MAIN_MENU::button("a2_play")->getWorld();
+                    p.injectMouse(at.x, at.y);
+                    phase_ = 2;
+                }
+                return false;
+            }
+            case 1:
+                p.injectKey(kEnter, false);
+                phase_ = 0;
+                return false;
+            case 2:
+                p.injectKey(kLeftButton, true);
+                phase_ = 3;
+                return false;
+            case 3:
+                p.injectKey(kLeftButton, false);
+                phase_ = 4;
+                return false;
+            case 4:
+                if (isWindowOpen(WindowId::LEVEL_SCREEN)) {
+                    phase_ = 6;
+                    return true;
+                }
+                if (isWindowOpen(WindowId::A3_MAP) && !isTransitionRunning()) {
+                    p.injectKey(kLeftButton, true);
+                    phase_ = 5;
+                }
+                return false;
+            case 5:
+                p.injectKey(kLeftButton, false);
+                phase_ = 4;
+                return false;
+            default:
+                return false;
+        }
+    }
+    // The menu is in and takes input.
+    static bool menuReady() {
+        return isWindowOpen(WindowId::A2_MAIN_MENU) && !isTransitionRunning() &&
+               !frontend::mainMenuCovered && frontend::A2_MAIN_MENU::button("a2_play") &&
+               isNodeFxFinished(frontend::A2_MAIN_MENU::panel(0));
+    }
+
+private:
+    static constexpr int kEnter = 13;
+    static constexpr int kLeftButton = 1;
+    int phase_ = 0;
 };
 
 // Clicks the level start card's ok button, the way a player does: once the

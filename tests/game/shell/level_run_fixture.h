@@ -27,11 +27,11 @@ protected:
         return !pressed;
     }
     static bool settled(WindowId id) { return isWindowOpen(id) && !isTransitionRunning(); }
-    // Steps 0 and 1 of a run: the loading's click, then the start card's ok
+    // Steps 0 and 1 of a run: the road through the menu's Play, then the start card's ok
     // button; true from step 2 on, but for the frames in which the mentor's
     // tip waits or is being closed.
     bool clickIntoLevel(zest::platform::Platform& p) {
-        if (step == 0 && clickWhen(p, loadingDone() && !isTransitionRunning())) ++step;
+        if (step == 0 && road.step(p)) ++step;
         if (step == 1 && cardClick.step(p)) ++step;
         return step >= 2 && !tips.inTheWay(p);
     }
@@ -54,6 +54,7 @@ protected:
     }
 
     int step = 0;
+    FrontRoad road;
     StartCardClick cardClick;
     TipDismiss tips;
     bool pressed = false;

@@ -144,10 +144,11 @@ TEST_F(TasksRun, AFreshPlayerWinsTheFirstLevelByItsTaskAndGoesOnToTheNext) {
     step = 0;
     reached = false;
     frames = 0;
+    road = game_run_testing::FrontRoad();
     run(
         data,
         [&](zest::platform::Platform& p) {
-            if (step == 0 && clickWhen(p, loadingDone() && !isTransitionRunning())) ++step;
+            if (step == 0 && road.step(p)) ++step;
             if (step != 1 || !settled(WindowId::A35_LEVEL_START)) return;
             EXPECT_EQ(level::levelContext.levelName, "level_0_basic_02");
             finishWhen(true);

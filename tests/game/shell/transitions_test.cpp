@@ -44,7 +44,8 @@ protected:
                 node->attach(fx);
                 effects[name] = fx;
             }
-            made.push_back(name);
+            // The curtains; the windows a switch opens make their own nodes.
+            if (name.compare(0, 6, "trans_") == 0) made.push_back(name);
             return node;
         });
         resetTransition();
@@ -161,9 +162,10 @@ TEST_F(TransitionTest, SwitchesRunTheirStepsInOrder) {
         int city;  // the city scene afterwards: 1 open, 0 closed, -1 untouched
     };
     const std::vector<Case> cases = {
-        {K::LoadingToMainMenu, {"A13_LOADING::closeNow", "A2_MAIN_MENU::open"}, 1},
-        {K::MainMenuToLevel, {"A2_MAIN_MENU::close"}, 0},
-        {K::AbortedLevelToMainMenu, {"A14_ABORT::closeNow", "A2_MAIN_MENU::open"}, 1},
+        // The menu opens over the city; without a player it asks for one.
+        {K::LoadingToMainMenu, {"A9_PLAYER_LIST::open"}, 1},
+        {K::MainMenuToLevel, {}, 0},
+        {K::AbortedLevelToMainMenu, {"A14_ABORT::closeNow", "A9_PLAYER_LIST::open"}, 1},
         // Back to a level whose screen was only hidden: it is not entered again.
         {K::TreasuresToLevel, {"A25_TREASURES::close"}, -1},
         {K::WallToMap, {"A21_WALL::closeNow", "A3_MAP::open", "A39_NEW_MAN::open"}, 1},

@@ -1,4 +1,4 @@
-#include "frontend/window_menu.h"
+#include "frontend/window_module.h"
 
 #include <gtest/gtest.h>
 #include <lauxlib.h>

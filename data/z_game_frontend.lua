@@ -1,0 +1,17 @@
+-- The front end's tables: the loading screen (window 13), the main menu
+-- (window 2) and its display texts. Run by z_game.lua.
+
+-- The press prompt goes on by itself after this long (ms); the bar's end
+-- piece sits here when the fill is empty and moves right with it.
+a13_intro = a13_intro or {}
+a13_intro.time_go = 15000
+a13_intro.loading_end_pos = { 262, 624 }
+
+-- The Play highlight is renewed this often (ms) while no campaign runs.
+a2_mainmenu = a2_mainmenu or {}
+a2_mainmenu.play_blink_pause = 2600
+
+texts = texts or {}
+texts.a2_mainmenu = texts.a2_mainmenu or {}
+texts.a2_mainmenu.player_create = "Click here to create a player"
+texts.a2_mainmenu.player_change = "Welcome, %1%! Click to change"

@@ -1,0 +1,38 @@
+// Window 10, the exit question over the main menu: a plate with a figure
+// that smiles over Yes and frowns over No. Yes quits through the fading
+// quit transition with the question still drawn; No or Escape closes it and
+// the menu's panels come back.
+#pragma once
+
+#include <string>
+
+#include "frontend/window_module.h"
+
+namespace frontend {
+namespace A10_EXIT {
+
+// The main menu hides its panels first. Always true.
+bool open();
+bool update();
+bool frame();
+bool render();
+void beginClose();
+// Closes at once, as a scene change does: the modal flag and the menu's
+// cover byte go back; no effect, no sound, the menu's panels stay as they
+// are.
+void closeNow();
+
+void onYes();
+void onNo();
+void onHoverYes();
+void onLeaveYes();
+void onHoverNo();
+void onLeaveNo();
+
+// What tests read.
+const WindowModule& window();
+// The figure "a10_zeus_normal", "a10_zeus_yes" or "a10_zeus_no".
+zest::NodePtr figure(const std::string& name);
+
+}  // namespace A10_EXIT
+}  // namespace frontend

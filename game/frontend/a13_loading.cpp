@@ -1,0 +1,224 @@
+#include "frontend/a13_loading.h"
+
+#include <algorithm>
+#include <boost/format.hpp>
+#include <string>
+
+#include "frontend/window_module.h"
+#include "shell/entry.h"
+#include "shell/key_bindings.h"
+#include "shell/player_profile.h"
+#include "shell/scene_nodes.h"
+#include "shell/transitions.h"
+#include "shell/typed_lookups.h"
+#include "shell/window_table.h"
+#include "z_core.h"
+#include "z_cursor.h"
+#include "z_lua.h"
+#include "z_readers.h"
+#include "z_scene.h"
+#include "z_sound.h"
+#include "z_texture.h"
+
+namespace frontend {
+namespace A13_LOADING {
+
+bool logoPhase = false;
+bool loadingPhase = false;
+
+namespace {
+
+const shell::WindowId kId = shell::WindowId::A13_LOADING;
+const int kGroup = 13;
+const int kLogoGroup = 9999;
+const char* const kTable = "a13_intro";
+// The intro comics are skipped once the player has skipped them this often.
+const int kIntroSkipsToMiss = 3;
+const float kOwnPosition = zest::Fx::kDescriptorPos;
+
+State g_state;
+
+std::string logoName(const char* format, int i) { return (boost::format(format) % i).str(); }
+
+// logo_1, logo_2, ... up to the first that is not listed or does not load.
+// An unlisted one just ends the run; a listed one that fails is logged.
+int loadLogos() {
+    int count = 0;
+    for (int i = 1; i <= kMaxLogos; ++i) {
+        const std::string name = logoName("logo_%1%", i);
+        if (zest::Lua::descriptorEntry("TEXTURES", name).isNil()) break;
+        if (!zest::loadTexture(name)) break;
+        ++count;
+    }
+    return count;
+}
+
+void createNodes() {
+    State& s = g_state;
+    zest::loadTextureGroup(kGroup);
+    logoPhase = true;
+    s.logoCount = loadLogos();
+    if (s.logoCount == 0) logoPhase = false;
+    s.back = shell::createSceneNode("a13_back");
+    s.fill = shell::getImageNode("a13_loading");
+    s.frame = shell::createSceneNode("a13_loading_bar");
+    s.end = shell::createSceneNode("a13_loading_end");
+    s.loadingText = shell::getTextNode("nt_a13_loading");
+    s.pressText = shell::getTextNode("nt_a13_press");
+    for (int i = 0; i < kMaxLogos; ++i)
+        s.logos[i] = i < s.logoCount ? shell::createSceneNode(logoName("a13_logo_%1%", i + 1))
+                                     : zest::NodePtr();
+    float x = 0, y = 0, w = 0, h = 0;
+    s.fill->image().textureRect(x, y, w, h);
+    s.barWidth = static_cast<int>(w);
+    s.barHeight = static_cast<int>(h);
+}
+
+void startLogo() {
+    g_state.logoFx.startNamed("a13_logo", kOwnPosition, kOwnPosition, kOwnPosition, kOwnPosition);
+}
+
+void frameLogos() {
+    State& s = g_state;
+    s.logoFx.update(-1.0f);  // the frame time
+    if (!s.logosDone && s.logoFx.isFinished()) {
+        s.logoIndex += 1;
+        if (s.logoIndex < s.logoCount) {
+            startLogo();
+        } else {
+            s.logosDone = true;
+            s.logoIndex = s.logoCount - 1;  // the last logo stays on top
+        }
+    } else if (s.logosDone && s.logoFx.isFinished()) {
+        const bool skipIntro = shell::playerProfile.intro_reel_skip >= kIntroSkipsToMiss;
+        shell::requestTransition(skipIntro ? shell::TransitionKind::LogosToLoading
+                                           : shell::TransitionKind::LogosToIntroComic);
+    }
+}
+
+void frameLoading() {
+    State& s = g_state;
+    shell::startupLoadStep();
+    if (shell::loadingProgress != 110) return;
+    shell::loadingProgress = 100;
+    loadingPhase = false;
+    s.pressPhase = true;
+    zest::playSound("mapresult_block_app", kDefaultFade);
+    for (const zest::NodePtr& n : {zest::NodePtr(s.fill), zest::NodePtr(s.loadingText), s.frame})
+        n->setFx("a13_loading_dis");
+    s.pressText->setFx("a13_press_app");
+}
+
+void framePress() {
+    State& s = g_state;
+    s.pressElapsed += zest::getFrameDeltaMs();
+    if (s.pressElapsed > configValue(kTable, "time_go").toInt()) {
+        s.pressElapsed = 0;
+        shell::requestTransition(shell::TransitionKind::LoadingToMainMenu);
+    }
+}
+
+void renderLogos() {
+    State& s = g_state;
+    if (s.logoIndex > 0) zest::drawNode(s.logos[s.logoIndex - 1]);
+    const zest::NodePtr& top = s.logos[s.logoIndex];
+    if (!top) return;
+    if (s.logoIndex > 0) top->setColor(s.logoFx.getColor());
+    zest::drawNode(top);
+}
+
+void renderBar() {
+    State& s = g_state;
+    zest::drawNode(s.back);
+    zest::drawNode(s.frame);
+    s.fillWidth = 0;
+    if (loadingPhase) {
+        const int p = std::clamp(shell::loadingProgress, 0, 100);
+        const int w = std::min(s.barWidth * p / 100, s.barWidth);
+        if (w >= 1) {
+            float x = 0, y = 0, oldW = 0, oldH = 0;
+            s.fill->image().textureRect(x, y, oldW, oldH);
+            s.fill->image().setTextureRect(x, y, static_cast<float>(w),
+                                           static_cast<float>(s.barHeight), true);
+            zest::drawNode(s.fill);
+            const zest::PointF at = zest::luaToVector(configValue(kTable, "loading_end_pos"));
+            s.end->setPosition(at.x + static_cast<float>(w), at.y, false);
+            zest::drawNode(s.end);
+            s.fillWidth = w;
+        }
+        zest::drawNode(s.loadingText);
+    } else if (s.pressPhase) {
+        zest::drawNode(s.fill);
+        zest::drawNode(s.loadingText);
+        zest::drawNode(s.pressText);
+    } else {
+        zest::drawNode(s.loadingText);
+    }
+}
+
+}  // namespace
+
+bool open() {
+    State& s = g_state;
+    shell::registerWindowHandlers(kId, update, frame, render);
+    shell::openWindow(kId);
+    createNodes();
+    // Without a logo the loading starts at once.
+    loadingPhase = !logoPhase;
+    s.pressPhase = false;
+    s.pressElapsed = 0;
+    shell::loadingProgress = 0;
+    s.logosDone = false;
+    s.logoIndex = 0;
+    s.fillWidth = 0;
+    startLogo();
+    shell::requestTransition(logoPhase ? shell::TransitionKind::FadeInLogos
+                                       : shell::TransitionKind::FadeInLoading);
+    return true;
+}
+
+bool update() {
+    if (shell::isTransitionRunning()) return true;
+    State& s = g_state;
+    if (logoPhase && !s.logosDone) {
+        // The rest of the logo runs at its own speed, without its hold.
+        if (shell::keyContinue.isReleased()) s.logoFx.setPause(1.0f, 0.0f);
+    } else if (s.pressPhase && shell::keyContinue.isReleased()) {
+        zest::playSound("menu_up", kDefaultFade);
+        shell::requestTransition(shell::TransitionKind::LoadingToMainMenu);
+    }
+    return true;
+}
+
+bool frame() {
+    if (shell::isTransitionRunning()) return true;
+    if (logoPhase)
+        frameLogos();
+    else if (loadingPhase)
+        frameLoading();
+    else if (g_state.pressPhase)
+        framePress();
+    return true;
+}
+
+bool render() {
+    if (logoPhase)
+        renderLogos();
+    else
+        renderBar();
+    return true;
+}
+
+void closeNow() {
+    zest::freeTextureGroup(kGroup);
+    zest::freeTextureGroup(kLogoGroup);
+    zest::clearScene();
+    zest::clearCursors();
+    zest::setCursor("cursor_menu");
+    shell::closeWindow(kId);
+}
+
+const State& state() { return g_state; }
+
+}  // namespace A13_LOADING
+}  // namespace frontend

@@ -1,0 +1,53 @@
+// Window 13, the first screen of every run, in three phases: the makers'
+// logos fading one over the other, the start-up loading (one step a frame,
+// with a filling bar), and the press prompt that waits for a key or its
+// time before the main menu. A full screen: no shadow, no effect of its own,
+// no modal flag.
+#pragma once
+
+#include <memory>
+
+#include "z_fx.h"
+#include "z_image_node.h"
+#include "z_node.h"
+#include "z_text_node.h"
+
+namespace frontend {
+namespace A13_LOADING {
+
+// The phase bytes; the transition step sets them when the logos or the
+// intro comics end and the loading begins.
+extern bool logoPhase;
+extern bool loadingPhase;
+
+constexpr int kMaxLogos = 5;
+
+struct State {
+    bool logosDone = false;  // the last logo's effect has run once
+    int logoIndex = 0;       // the logo on top
+    int logoCount = 0;       // 0..5: logo_1, logo_2, ... as far as they load
+    bool pressPhase = false;
+    int pressElapsed = 0;  // ms of press phase
+    // Times the logos and gives the top one its colour; it follows no node.
+    zest::Fx logoFx;
+    int barWidth = 0, barHeight = 0;  // the fill's picture, whole pixels
+    int fillWidth = 0;                // the width last drawn, 0 when none
+    std::shared_ptr<zest::ImageNode> fill;
+    zest::NodePtr back, frame, end;
+    zest::TextNodePtr loadingText, pressText;
+    zest::NodePtr logos[kMaxLogos];
+};
+
+// Called once by game initialisation; always true.
+bool open();
+bool update();
+bool frame();
+bool render();
+// Leaving for the main menu: texture groups 13 and 9999 freed, the engine
+// scene and the cursors cleared, the window disabled.
+void closeNow();
+
+const State& state();
+
+}  // namespace A13_LOADING
+}  // namespace frontend

@@ -1,0 +1,61 @@
+// Window 2, the main menu over the city scene: five panels that slide in and
+// out (the main panel with Play and the other buttons, the player line, the
+// exit, the view and the logo). Not a dialog: no shadow, no effect of its
+// own, no modal flag; windows opened over it hide its panels and set
+// `mainMenuCovered`, which keeps its input off until they close.
+#pragma once
+
+#include "z_gui_button.h"
+#include "z_node.h"
+#include "z_text_node.h"
+
+namespace frontend {
+
+// Set by a window that opens over the menu, cleared by it when it closes;
+// the menu clears it when it opens.
+extern bool mainMenuCovered;
+
+namespace A2_MAIN_MENU {
+
+// The transition step opens the menu with 13 coming from the loading screen
+// (whose music already plays) and -1 from anywhere else. False only when
+// the menu could not be built.
+bool open(int fromKind);
+// `closeNow`, then window 2 is disabled; the music goes on.
+void close();
+// Frees texture group 2, clears the engine scene and the cursors.
+void closeNow();
+bool update();
+bool frame();
+bool render();
+
+// The five panels slide in (show) or out (hide), with the menu's sound. A
+// second call starts the slide again.
+void showPanels();
+void hidePanels();
+// The player line: an invitation to create a player, or the active
+// player's name.
+void updatePlayerText();
+// Where Play leads: step 0 routes by the player and the campaign (the
+// player list, the difficulty or the continue window), step 1 (a difficulty
+// was chosen) starts the level; other steps do nothing.
+void startPlay(int step);
+
+void onPlayer();
+void onPlay();
+void onOptions();
+void onTreasures();
+void onHeroes();
+void onView();
+void onExit();
+
+// What tests read.
+zest::NodePtr panel(int index);  // 0 main, 1 player, 2 exit, 3 view, 4 logo
+zest::Gui::ButtonPtr button(const char* name);
+zest::TextNodePtr playerLine();
+// The holder of the Play highlight: it holds the copy now shown.
+zest::NodePtr highlightHolder();
+bool mapInputHeld();
+
+}  // namespace A2_MAIN_MENU
+}  // namespace frontend

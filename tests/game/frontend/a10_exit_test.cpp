@@ -1,0 +1,162 @@
+#include "frontend/a10_exit.h"
+
+#include "frontend_fixture.h"
+#include "shell/transitions.h"
+
+namespace frontend {
+namespace {
+
+using testing_front::FrontendTest;
+using W = shell::WindowId;
+
+constexpr float kYesX = 100, kNoX = 300, kButtonsY = 300;
+
+class ExitTest : public FrontendTest {
+protected:
+    void SetUp() override {
+        FrontendTest::SetUp();
+        A2_MAIN_MENU::open(13);
+    }
+};
+
+TEST_F(ExitTest, EscapeAndClicksWhileAppearingDoNothing) {
+    platform->frameDelta = 0.01f;  // the appear takes ten frames
+    A2_MAIN_MENU::onExit();
+    id = W::A10_EXIT;
+    escapeExit();
+    clickExit(kNoX, kButtonsY);
+    clickExit(kYesX, kButtonsY);
+    EXPECT_TRUE(A10_EXIT::window().appearing);
+    EXPECT_FALSE(A10_EXIT::window().closing);
+    EXPECT_FALSE(shell::isTransitionRunning());
+    // The first answer after the appear is taken.
+    framesUntil(A10_EXIT::update, A10_EXIT::frame, A10_EXIT::render,
+                [] { return takesInput(A10_EXIT::window()); });
+    escapeExit();
+    EXPECT_TRUE(A10_EXIT::window().closing);
+}
+
+TEST_F(ExitTest, ASecondAnswerWhileClosingChangesNothingAndTheCloseEndRunsOnce) {
+    openExitLive();
+    escapeExit();
+    ASSERT_TRUE(A10_EXIT::window().closing);
+    const zest::FxPtr closeFx = A10_EXIT::window().window->getFx();
+    escapeExit();
+    clickExit(kNoX, kButtonsY);
+    EXPECT_EQ(A10_EXIT::window().window->getFx(), closeFx);
+    exitFramesUntilClosed();
+    EXPECT_TRUE(shell::isWindowClosed(W::A10_EXIT));
+    EXPECT_FALSE(shell::modalFlag);
+    EXPECT_FALSE(mainMenuCovered);
+}
+
+TEST_F(ExitTest, CloseNowRunsNoAfterCloseAction) {
+    for (bool closingFirst : {false, true}) {
+        SCOPED_TRACE(closingFirst ? "closing" : "appearing");
+        A2_MAIN_MENU::onExit();
+        if (closingFirst) A10_EXIT::beginClose();
+        A10_EXIT::closeNow();
+        EXPECT_TRUE(shell::isWindowClosed(W::A10_EXIT));
+        EXPECT_FALSE(shell::modalFlag);
+        EXPECT_FALSE(mainMenuCovered);
+        // The panels were not called back: they still slide out.
+        EXPECT_EQ(panelFx(), "a2_hide_main");
+    }
+}
+
+TEST_F(ExitTest, AWindowNodeWithoutAnEffectOpensAndCloses) {
+    appearFx.erase("a10_win");
+    A2_MAIN_MENU::onExit();
+    id = W::A10_EXIT;
+    exitFrame();
+    EXPECT_TRUE(takesInput(A10_EXIT::window()));
+    escapeExit();
+    EXPECT_LE(exitFramesUntilClosed(), 3);  // its close effect, then closed
+    EXPECT_TRUE(shell::isWindowClosed(W::A10_EXIT));
+}
+
+TEST_F(ExitTest, TheFigureFollowsTheMouseOverYesAndNo) {
+    openExitLive();
+    struct Case {
+        float x;
+        const char* shown;
+    };
+    // The buttons learn where they are in their first frame of input.
+    keys({});
+    exitFrame();
+    // Straight from one button onto the other as well.
+    const Case cases[] = {{kYesX, "a10_zeus_yes"}, {600, "a10_zeus_normal"},
+                          {kNoX, "a10_zeus_no"},   {kYesX, "a10_zeus_yes"},
+                          {kNoX, "a10_zeus_no"},   {600, "a10_zeus_normal"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        platform->mouseX = c.x;
+        platform->mouseY = kButtonsY;
+        keys({});
+        exitFrame();
+        for (const char* figure : {"a10_zeus_normal", "a10_zeus_yes", "a10_zeus_no"})
+            EXPECT_EQ(shown(figure), std::string(figure) == c.shown) << figure;
+    }
+}
+
+TEST_F(ExitTest, YesQuitsThroughTheFadeWithTheQuestionStillDrawn) {
+    openExitLive();
+    clickExit(kYesX, kButtonsY);
+    EXPECT_TRUE(shell::isTransitionBusy());
+    EXPECT_EQ(shell::sceneTransition().kind, shell::TransitionKind::Quit);
+    const int drawn = draws["a10_win"];
+    exitFrame();
+    EXPECT_TRUE(shell::isWindowOpen(W::A10_EXIT));
+    EXPECT_GT(draws["a10_win"], drawn);
+}
+
+TEST_F(ExitTest, NoAndEscapeBringThePanelsBackAndTheMenuTakesInputAgain) {
+    for (bool byEscape : {false, true}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "No");
+        openExitLive();
+        EXPECT_TRUE(mainMenuCovered);
+        EXPECT_EQ(panelFx(), "a2_hide_main");
+        if (byEscape)
+            escapeExit();
+        else
+            clickExit(kNoX, kButtonsY);
+        exitFramesUntilClosed();
+        EXPECT_TRUE(shell::isWindowClosed(W::A10_EXIT));
+        EXPECT_FALSE(mainMenuCovered);
+        EXPECT_FALSE(shell::modalFlag);
+        EXPECT_EQ(panelFx(), "a2_show_main");
+        // Escape in the menu asks again.
+        keys({27});
+        keys({});
+        menuFrame();
+        EXPECT_TRUE(shell::isWindowOpen(W::A10_EXIT));
+        A10_EXIT::closeNow();
+    }
+}
+
+// Two dialogs of the pattern, the upper one opened while the lower one was
+// open: the upper draws no shadow, and closing them upper first gives the
+// flag back step by step.
+TEST_F(FrontendTest, StackedDialogsClosedUpperFirstRestoreTheModalFlag) {
+    WindowModule lower(W::A14_ABORT, DialogForm::Normal);
+    WindowModule upper(W::A11_CONFIRM, DialogForm::Small);
+    for (WindowModule* w : {&lower, &upper}) {
+        const std::string name = w == &lower ? "lower" : "upper";
+        w->window = shell::createSceneNode(name);
+        w->shadow = shell::createSceneNode(name + "_shadow");
+        markOpened(*w);
+    }
+    EXPECT_FALSE(lower.savedModal);
+    EXPECT_TRUE(upper.savedModal);
+    draw(lower);
+    draw(upper);
+    EXPECT_EQ(draws["lower_shadow"], 1);
+    EXPECT_EQ(draws["upper_shadow"], 0);
+    restoreModal(upper);
+    EXPECT_TRUE(shell::modalFlag);
+    restoreModal(lower);
+    EXPECT_FALSE(shell::modalFlag);
+}
+
+}  // namespace
+}  // namespace frontend

@@ -1,0 +1,166 @@
+#include "frontend/a2_main_menu.h"
+
+#include <lua.hpp>
+
+#include "city/city_scene.h"
+#include "frontend_fixture.h"
+#include "shell/intersect_areas.h"
+#include "shell/player_profile.h"
+#include "shell/standins_front.h"
+#include "shell/transitions.h"
+#include "support/temp_dir.h"
+
+namespace frontend {
+namespace {
+
+using testing_front::FrontendTest;
+using W = shell::WindowId;
+using K = shell::TransitionKind;
+
+class MainMenuTest : public FrontendTest {
+protected:
+    void TearDown() override {
+        shell::playerProfile = shell::PlayerProfile();
+        FrontendTest::TearDown();
+    }
+    // Frames with no key until `ms` of frame time have passed.
+    void runFor(int ms) {
+        for (int t = 0; t < ms; t += 50) {
+            keys({});
+            menuFrame();
+        }
+    }
+};
+
+TEST_F(MainMenuTest, PlayRoutesByThePlayerAndTheCampaign) {
+    struct Case {
+        const char* state;
+        bool ending, player, playing, won;
+        const char* opened;  // the stand-in asked for, or "" when a transition is
+    };
+    const Case cases[] = {
+        {"campaign ended, no player", true, false, false, false, ""},
+        {"no player", false, false, true, false, "A9_PLAYER_LIST::open"},
+        {"no campaign", false, true, false, true, "A20_DIFFICULTY::open"},
+        {"a campaign", false, true, true, false, "A15_CONTINUE::open"},
+        {"a won campaign", false, true, true, true, "A15_CONTINUE::open"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        SetUp();
+        shell::playerList.active_num = c.player ? 0 : -1;
+        A2_MAIN_MENU::open(-1);
+        shell::standInCalls().clear();
+        shell::playerProfile.is_game_ending = c.ending;
+        shell::playerProfile.is_play = c.playing;
+        shell::playerProfile.is_game_win = c.won;
+        shell::gameOptions.gameMode = 3;
+        A2_MAIN_MENU::onPlay();
+        if (*c.opened) {
+            EXPECT_EQ(shell::standInCalls(), std::vector<std::string>{c.opened});
+            EXPECT_EQ(shell::gameOptions.gameMode, 0);
+            EXPECT_FALSE(shell::isTransitionRunning());
+        } else {
+            EXPECT_TRUE(shell::standInCalls().empty());
+            EXPECT_EQ(shell::sceneTransition().kind, K::MainMenuToFinalComic);
+            EXPECT_EQ(shell::gameOptions.gameMode, 3);  // kept
+        }
+        TearDown();
+    }
+}
+
+TEST_F(MainMenuTest, AChosenDifficultyStartsTheLevelAndClosesTheContinueQuestion) {
+    A2_MAIN_MENU::open(-1);
+    shell::openWindow(W::A15_CONTINUE);
+    shell::standInCalls().clear();
+    A2_MAIN_MENU::startPlay(1);
+    const std::vector<std::string> want = {"A11_CONFIRM::onClosed", "A15_CONTINUE::closeNow"};
+    EXPECT_EQ(shell::standInCalls(), want);
+    EXPECT_EQ(shell::sceneTransition().kind, K::MainMenuToLevel);
+    shell::resetTransition();
+    A2_MAIN_MENU::startPlay(2);
+    EXPECT_FALSE(shell::isTransitionRunning());
+}
+
+TEST_F(MainMenuTest, WithoutAPlayerTheListOpensAndGivesTheMenuBackWithThePlayerLine) {
+    shell::playerList = shell::PlayerList();
+    A2_MAIN_MENU::open(-1);
+    EXPECT_EQ(textOf(A2_MAIN_MENU::playerLine()), "Make a player");
+    EXPECT_TRUE(mainMenuCovered);
+    EXPECT_EQ(panelFx(), "a2_hide_main");
+    shell::A9_PLAYER_LIST::update();  // the list's first frame
+    EXPECT_FALSE(mainMenuCovered);
+    EXPECT_EQ(panelFx(), "a2_show_main");
+    EXPECT_EQ(textOf(A2_MAIN_MENU::playerLine()), "Hello Player");
+    EXPECT_FALSE(shell::isWindowOpen(W::A20_DIFFICULTY));  // no game started
+}
+
+TEST_F(MainMenuTest, TheHighlightIsRenewedOnlyWhileNoCampaignRuns) {
+    for (bool playing : {false, true}) {
+        SCOPED_TRACE(playing ? "a campaign" : "none");
+        shell::playerProfile.is_play = playing;
+        A2_MAIN_MENU::open(-1);
+        const zest::NodePtr first = A2_MAIN_MENU::highlightHolder()->getChild(0);
+        EXPECT_EQ(first->isVisible(), !playing);
+        runFor(400);  // two blink pauses
+        const zest::NodePtr now = A2_MAIN_MENU::highlightHolder()->getChild(0);
+        EXPECT_EQ(A2_MAIN_MENU::highlightHolder()->getChildCount(), 1);
+        EXPECT_EQ(now != first, !playing);
+        EXPECT_EQ(now->isVisible(), !playing);
+    }
+}
+
+TEST_F(MainMenuTest, EscapeOpensTheExitQuestionUnlessSomethingCoversTheMenu) {
+    A2_MAIN_MENU::open(-1);
+    mainMenuCovered = true;
+    keys({27});
+    keys({});
+    menuFrame();
+    EXPECT_TRUE(shell::isWindowClosed(W::A10_EXIT));
+    mainMenuCovered = false;
+    keys({27});
+    keys({});
+    menuFrame();
+    EXPECT_TRUE(shell::isWindowOpen(W::A10_EXIT));
+    EXPECT_TRUE(mainMenuCovered);
+    EXPECT_EQ(panelFx(), "a2_hide_main");
+    A10_EXIT::closeNow();
+}
+
+TEST_F(MainMenuTest, TheCityBehindLosesTheMouseUnderTheMenuAndGetsItBack) {
+    testing_support::TempDir dir;
+    dir.write("intersects.lua",
+              "a2_mainmenu = { all_interface = { nr = 1, sx = 0, sy = 0, "
+              "rect = { {0, 0, 200, 200} } } }");
+    lua_State* L = zest::Lua::State::instance().raw();
+    lua_pushstring(L, (dir.path() + "/").c_str());
+    lua_setglobal(L, "shared_config_dir");
+    shell::loadIntersectAreas();
+    A2_MAIN_MENU::open(-1);
+    for (float x : {50.f, 60.f, 70.f}) {
+        platform->mouseX = x;
+        platform->mouseY = 50;
+        runFor(50);
+    }
+    EXPECT_FALSE(city::M_MAP::state().inputEnabled);
+    EXPECT_TRUE(A2_MAIN_MENU::mapInputHeld());
+    for (float x : {500.f, 600.f}) {
+        platform->mouseX = x;
+        runFor(50);
+    }
+    EXPECT_TRUE(city::M_MAP::state().inputEnabled);
+    EXPECT_FALSE(A2_MAIN_MENU::mapInputHeld());
+    lua_pushnil(L);
+    lua_setglobal(L, "shared_config_dir");
+    shell::loadIntersectAreas();
+}
+
+TEST_F(MainMenuTest, OptionsOverTheMenuGiveItsPanelsBack) {
+    A2_MAIN_MENU::open(-1);
+    A2_MAIN_MENU::onOptions();
+    EXPECT_FALSE(mainMenuCovered);
+    EXPECT_EQ(panelFx(), "a2_show_main");
+}
+
+}  // namespace
+}  // namespace frontend

@@ -1,0 +1,94 @@
+// The windows that still stand in for the next screens keep no player: each
+// asks for its way back or on by itself.
+#include "frontend_fixture.h"
+#include "shell/player_profile.h"
+#include "shell/standins_front.h"
+#include "shell/standins_wall.h"
+#include "shell/transitions.h"
+
+namespace frontend {
+namespace {
+
+using testing_front::FrontendTest;
+using K = shell::TransitionKind;
+
+TEST_F(FrontendTest, TheHallLeadsBackToWhereItWasEnteredFromOnAClick) {
+    const K wayBack[] = {K::TreasuresToMainMenu, K::TreasuresToMap,      K::TreasuresToLevel,
+                         K::TreasuresToCastle,   K::TreasuresBackToWall, K::TreasuresToInGameMenu};
+    for (int entry = 0; entry < 6; ++entry) {
+        SCOPED_TRACE(entry);
+        shell::resetTransition();
+        shell::HallEntry = entry;
+        shell::A25_TREASURES::open();
+        keys({1});
+        keys({});
+        shell::A25_TREASURES::update();
+        EXPECT_EQ(shell::sceneTransition().kind, wayBack[entry]);
+    }
+    shell::resetTransition();
+    shell::HallWallLink = true;
+    keys({27});
+    keys({});
+    shell::A25_TREASURES::update();
+    EXPECT_EQ(shell::sceneTransition().kind, K::TreasuresLinkBackToWall);
+    shell::HallWallLink = false;
+    shell::HallEntry = 0;
+}
+
+TEST_F(FrontendTest, TheWallAndTheComicsAskForTheirWayOnInTheirFirstFrame) {
+    struct Case {
+        const char* what;
+        void (*open)();
+        K kind;
+    };
+    const Case cases[] = {
+        {"wall from the menu", [] { shell::WallOrigin = 0; }, K::WallToMainMenu},
+        {"wall from the hall", [] { shell::WallOrigin = 1; }, K::WallBackToTreasures},
+        {"wall after a level", [] { shell::WallOrigin = 2; }, K::WallToMap},
+        {"wall at the end",
+         [] {
+             shell::WallOrigin = 2;
+             shell::playerProfile.is_game_ending = true;
+         },
+         K::WallToFinalComic},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shell::resetTransition();
+        shell::playerProfile = shell::PlayerProfile();
+        shell::A21_WALL::open(-1);
+        c.open();
+        EXPECT_FALSE(shell::isTransitionRunning());  // nothing from open
+        shell::A21_WALL::update();
+        EXPECT_EQ(shell::sceneTransition().kind, c.kind);
+    }
+    for (const char* script : {"intro", "final"}) {
+        SCOPED_TRACE(script);
+        shell::resetTransition();
+        shell::A23_COMICS::open(script);
+        EXPECT_FALSE(shell::isTransitionRunning());
+        shell::A23_COMICS::update();
+        EXPECT_EQ(shell::sceneTransition().kind, std::string(script) == "intro"
+                                                     ? K::IntroComicToLoading
+                                                     : K::FinalComicToMainMenu);
+    }
+    shell::playerProfile = shell::PlayerProfile();
+    shell::WallOrigin = 0;
+}
+
+TEST_F(FrontendTest, TheContinueQuestionLeadsToTheMapOnceALevelWasWon) {
+    for (int levelCommon : {0, 3}) {
+        SCOPED_TRACE(levelCommon);
+        shell::resetTransition();
+        shell::playerProfile.level_common = levelCommon;
+        shell::A15_CONTINUE::open(false);
+        EXPECT_FALSE(shell::isTransitionRunning());
+        shell::A15_CONTINUE::update();
+        EXPECT_EQ(shell::sceneTransition().kind,
+                  levelCommon ? K::ContinueToMap : K::ContinueToFirstLevel);
+    }
+    shell::playerProfile = shell::PlayerProfile();
+}
+
+}  // namespace
+}  // namespace frontend
