@@ -9,7 +9,7 @@
 #include "field/spawn_schedule.h"
 #include "field/standins_resolution.h"
 #include "level/level_context.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "shell/game_config.h"
 #include "z_random.h"
 #include "z_sound.h"

@@ -10,7 +10,7 @@
 #include "field/spawn_schedule.h"
 #include "field/standins_resolution.h"
 #include "game/level/task_panel_testing.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "resolution_fixture.h"
 
 namespace field {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "level/level_context.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "shell/game_config.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
