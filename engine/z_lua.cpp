@@ -455,6 +455,49 @@ std::vector<std::string> StackValue::keys() const {
     return names;
 }
 
+Anchor::Anchor(const StackValue& value) {
+    lua_State* L = value.state();
+    if (!L || L != State::instance().raw() || !lua_checkstack(L, 1)) return;
+    lua_pushvalue(L, value.index());
+    ref_ = luaL_ref(L, LUA_REGISTRYINDEX);
+    L_ = L;
+}
+
+Anchor::~Anchor() { release(); }
+
+Anchor::Anchor(Anchor&& other) noexcept : L_(other.L_), ref_(other.ref_) {
+    other.L_ = nullptr;
+    other.ref_ = LUA_NOREF;
+}
+
+Anchor& Anchor::operator=(Anchor&& other) noexcept {
+    if (this != &other) {
+        release();
+        L_ = other.L_;
+        ref_ = other.ref_;
+        other.L_ = nullptr;
+        other.ref_ = LUA_NOREF;
+    }
+    return *this;
+}
+
+void Anchor::release() {
+    // A closed state took its registry with it.
+    if (L_ && L_ == State::instance().raw()) luaL_unref(L_, LUA_REGISTRYINDEX, ref_);
+    L_ = nullptr;
+    ref_ = LUA_NOREF;
+}
+
+bool Anchor::holds(const StackValue& value) const {
+    lua_State* L = value.state();
+    if (!L_ || L != L_ || L_ != State::instance().raw() || value.isNil() || !lua_checkstack(L, 1))
+        return false;
+    lua_rawgeti(L, LUA_REGISTRYINDEX, ref_);
+    const bool same = lua_rawequal(L, -1, value.index()) != 0;
+    lua_pop(L, 1);
+    return same;
+}
+
 StackValue descriptorEntry(const char* tableName, const std::string& name) {
     StackValue table = State::instance().global(tableName);
     return table.isTable() ? table[name] : table;

@@ -114,6 +114,32 @@ private:
     mutable const StackValue* next_;
 };
 
+// Keeps one value of the shared state alive in its registry, so that a
+// later value can be told to be that very value (raw identity, as a table
+// compares in Lua) and not merely one at the same address: an anchored
+// table is never collected. Meant for caches of what was read from a table.
+// An anchor taken while no state is open holds nothing.
+class Anchor {
+public:
+    Anchor() = default;
+    explicit Anchor(const StackValue& value);
+    // Gives the registry slot back while the state it was taken in is open.
+    ~Anchor();
+    Anchor(Anchor&& other) noexcept;
+    Anchor& operator=(Anchor&& other) noexcept;
+    Anchor(const Anchor&) = delete;
+    Anchor& operator=(const Anchor&) = delete;
+
+    // True when `value` is the anchored value itself.
+    bool holds(const StackValue& value) const;
+
+private:
+    void release();
+
+    lua_State* L_ = nullptr;
+    int ref_ = -2;  // no reference
+};
+
 // The entry `name` of the shared state's global table `tableName` (a
 // descriptor such as NODES or FX); nil when the entry is missing or the
 // table itself is, so a missing table reads like a missing entry instead of

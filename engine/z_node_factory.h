@@ -58,8 +58,16 @@ NodePtr createNodeOfType(NodeType type);
 NodePtr createEmptyNode();
 // NODES[name], of the class its descriptor names, loaded; a plain unloaded
 // node when the name is missing or the entry lies past the nesting limit
-// (z_node_nesting.h).
+// (z_node_nesting.h). An entry whose load is plain data (a plain or image
+// node with no effect and no children) is loaded once and then copied; the
+// copies go when the content's NODES, FX, IMAGES or TEXTURES table is
+// replaced or a texture is freed.
 NodePtr createNode(const std::string& name);
+// Forgets every kept entry; for content changed in place, which the check of
+// the tables cannot see.
+void dropNodePrototypes();
+// How many entries are kept.
+int nodePrototypeCount();
 // For a descriptor's `children`: createNode, but an empty handle when the
 // entry would lie past the nesting limit, so that the parent skips it.
 NodePtr createChildNode(const std::string& name);

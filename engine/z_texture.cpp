@@ -23,6 +23,7 @@ struct TextureEntry {
 struct TextureManager {
     std::unordered_map<std::string, TextureEntry> entries;
     platform::Texture defaultHandle = 0;
+    int generation = 0;
 };
 
 TextureManager& manager() {
@@ -46,6 +47,7 @@ void initTextures() {
     TextureManager& m = manager();
     m.entries.clear();
     m.defaultHandle = 0;
+    ++m.generation;
     m.entries["null_texture"] = TextureEntry{0, kProtectedTextureGroup};
 
     platform::Platform* p = platformInterface();
@@ -133,6 +135,7 @@ void freeTexture(const std::string& name) {
     if (it->second.group == kProtectedTextureGroup) return;
     if (platform::Platform* p = platformInterface()) p->freeTexture(it->second.handle);
     m.entries.erase(it);
+    ++m.generation;
 }
 
 void freeTextureGroup(int group) {
@@ -142,5 +145,7 @@ void freeTextureGroup(int group) {
 void freeAllTextures() {
     for (const std::string& name : registeredNames(false, 0)) freeTexture(name);
 }
+
+int textureGeneration() { return manager().generation; }
 
 }  // namespace zest

@@ -41,4 +41,8 @@ void freeTextureGroup(int group);
 // Frees everything but the built-in two (engine shutdown).
 void freeAllTextures();
 
+// Moves on whenever a registered texture is freed or the registry starts
+// afresh: a handle kept from an earlier reading may no longer be valid.
+int textureGeneration();
+
 }  // namespace zest

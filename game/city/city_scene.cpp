@@ -7,7 +7,7 @@
 #include "city/city_economy.h"
 #include "city/depth_draw_list.h"
 #include "city/landscape.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "level_windows/a8_tips.h"
 #include "level_windows/tip_manager.h"
 #include "shell/game_config.h"

@@ -1,6 +1,9 @@
 #include "field/debris.h"
 
 #include <boost/format.hpp>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "field/field_model.h"
 #include "z_random.h"
@@ -19,17 +22,39 @@ struct DebrisLook {
     const char* extraNode;  // nullptr: none
 };
 
+// The node names "<pattern % 1>" .. "<pattern % variants>" of a family, made
+// once per family: a burst names dozens of pieces in one frame.
+const std::vector<std::string>& pieceNames(const char* pattern, int variants) {
+    static std::unordered_map<std::string, std::vector<std::string>> families;
+    std::vector<std::string>& names = families[pattern];
+    if (names.empty())
+        for (int piece = 1; piece <= variants; ++piece)
+            names.push_back((boost::format(pattern) % piece).str());
+    return names;
+}
+
+const std::string& debrisEffectName(int effect) {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> made;
+        for (int i = 1; i <= kDebrisEffects; ++i)
+            made.push_back((boost::format("g_debris_lock_%1%") % i).str());
+        return made;
+    }();
+    return names[static_cast<size_t>(effect - 1)];
+}
+
 // `pieces` pieces at the cell centre, each a random variant with a random
 // debris effect, then the extra node.
 void burst(int column, int row, const DebrisLook& look) {
     GameField& f = gameField();
     const FieldCell& c = f.cell(column, row);
     const float x = static_cast<float>(c.x), y = static_cast<float>(c.y);
+    const std::vector<std::string>& names = pieceNames(look.pieceName, look.pieceVariants);
     for (int i = 0; i < look.pieces; ++i) {
         const int piece = zest::randomInRange(0, look.pieceVariants) + 1;
         const int effect = zest::randomInRange(0, kDebrisEffects) + 1;
-        f.generalEffects.playAt((boost::format(look.pieceName) % piece).str(),
-                                (boost::format("g_debris_lock_%1%") % effect).str(), x, y);
+        f.generalEffects.playAt(names[static_cast<size_t>(piece - 1)], debrisEffectName(effect), x,
+                                y);
     }
     if (look.extraNode) f.generalEffects.playAt(look.extraNode, "", x, y);
 }

@@ -1,7 +1,7 @@
 #include "field/field_reports.h"
 
 #include "field/field_model.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "shell/game_config.h"
 
 namespace field {

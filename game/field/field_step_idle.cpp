@@ -12,7 +12,7 @@
 #include "level/level_context.h"
 #include "level/level_stats.h"
 #include "level/menu_panels.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "shell/game_config.h"
 #include "z_random.h"
 #include "z_sound.h"

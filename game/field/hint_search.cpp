@@ -6,7 +6,7 @@
 #include "field/hex_neighbours.h"
 #include "field/shown_hint.h"
 #include "level/level_context.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "z_random.h"
 #include "z_sound.h"
 

@@ -12,7 +12,7 @@
 #include "field/field_step.h"
 #include "field/spawn_schedule.h"
 #include "level/level_context.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "shell/game_config.h"
 #include "z_log.h"
 #include "z_random.h"

@@ -7,7 +7,7 @@
 #include "field/hero_panel_queries.h"
 #include "field/hero_fire.h"
 #include "level/interface_controller.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "shell/game_config.h"
 #include "shell/gameplay_log.h"
 #include "shell/heroes.h"

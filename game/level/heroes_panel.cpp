@@ -3,7 +3,7 @@
 #include <boost/format.hpp>
 
 #include "level/level_context.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
 #include "z_lua.h"

@@ -7,7 +7,7 @@
 #include "field/field_waves.h"
 #include "level/level_context.h"
 #include "level/level_flow.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "level_windows/a36_level_failed.h"
 #include "level_windows/a7_level_summary.h"
 #include "level_windows/a8_tips.h"

@@ -7,7 +7,7 @@
 #include "city/building_slots.h"
 #include "city/city_economy.h"
 #include "level/level_context.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "shell/game_config.h"
 #include "shell/gameplay_log.h"
 #include "shell/player_list.h"

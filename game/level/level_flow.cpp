@@ -11,7 +11,7 @@
 #include "level/interface_controller.h"
 #include "level/level_choice.h"
 #include "level/level_context.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "level_windows/a35_level_start.h"
 #include "level_windows/a8_tips.h"
 #include "level_windows/tip_manager.h"

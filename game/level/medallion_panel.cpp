@@ -5,7 +5,7 @@
 
 #include "level/interface_controller.h"
 #include "level/level_context.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "level_windows/a7_level_summary.h"
 #include "level_windows/window_texts.h"
 #include "shell/game_config.h"

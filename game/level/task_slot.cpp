@@ -4,7 +4,7 @@
 
 #include "field/coin_rain.h"
 #include "level/interface_controller.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "level/task_panel.h"
 #include "shell/game_config.h"
 #include "shell/heroes.h"

@@ -6,7 +6,7 @@
 
 #include "level/interface_controller.h"
 #include "level/level_context.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "level/timer_panel.h"
 #include "level_windows/tip_manager.h"
 #include "shell/node_fx.h"

@@ -3,7 +3,7 @@
 #include <boost/format.hpp>
 
 #include "level/level_context.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "level_windows/window_texts.h"
 #include "shell/gameplay_log.h"
 #include "shell/player_profile.h"

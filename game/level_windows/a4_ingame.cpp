@@ -7,7 +7,7 @@
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level/level_flow.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "shell/key_bindings.h"
 #include "shell/scene_nodes.h"
 #include "shell/standins_front.h"

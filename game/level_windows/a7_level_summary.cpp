@@ -4,7 +4,7 @@
 
 #include "level/level_completion.h"
 #include "level/level_context.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "level_windows/window_texts.h"
 #include "shell/key_bindings.h"
 #include "shell/player_profile.h"

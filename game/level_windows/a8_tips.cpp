@@ -5,7 +5,7 @@
 #include "city/city_scene.h"
 #include "field/chain_input.h"
 #include "level/level_context.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "level/timer_panel.h"
 #include "level_windows/tip_manager.h"
 #include "level_windows/window_texts.h"

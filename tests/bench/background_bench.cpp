@@ -15,6 +15,7 @@
 
 #include "backgrounds/level_background.h"
 #include "backgrounds/scenes.h"
+#include "bench_platform.h"
 #include "platform/platform.h"
 #include "platform/sdl/gl_api.h"
 #include "platform/system.h"
@@ -44,10 +45,7 @@ public:
     bool draw = true;
 };
 
-double ms(Uint64 from, Uint64 to) {
-    return static_cast<double>(to - from) * 1000.0 /
-           static_cast<double>(SDL_GetPerformanceFrequency());
-}
+using bench::ms;
 
 }  // namespace
 
@@ -61,27 +59,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     RecordingPlatform rec(platform::createPlatform(), nullptr);
-    platform::Settings settings;
-    settings.title = "background bench";
-    settings.width = 1024;
-    settings.height = 768;
-    rec.setSettings(settings);
-    if (!rec.initiate()) {
-        std::fprintf(stderr, "cannot start the platform: %s\n", rec.errorMessage().c_str());
-        return 1;
-    }
-    setPlatformInterface(&rec);
-    rec.setFixedDelta(kDelta);
+    if (!bench::startPlatform(rec, "background bench", kDelta)) return 1;
     platform::Callbacks callbacks;
     callbacks.frame = [] { return false; };
     rec.setCallbacks(callbacks);
     rec.step();
     platform::GlApi gl;
-    std::string error;
-    if (!gl.load(error)) {
-        std::fprintf(stderr, "no GL: %s\n", error.c_str());
-        return 1;
-    }
+    if (!bench::loadGl(gl)) return 1;
 
     initTextures();
     if (!platform::changeDir(TAVOLIA_SOURCE_DATA_DIR) ||

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench_platform.h"
 #include "field/element_nodes.h"
 #include "field/field_model.h"
 #include "field/monolith_hits.h"
@@ -60,10 +61,7 @@ public:
     std::vector<platform::Quad> frameQuads;
 };
 
-double ms(Uint64 from, Uint64 to) {
-    return static_cast<double>(to - from) * 1000.0 /
-           static_cast<double>(SDL_GetPerformanceFrequency());
-}
+using bench::ms;
 
 struct FrameCost {
     double update = 0, render = 0;
@@ -112,23 +110,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     CountingPlatform rec(platform::createPlatform(), nullptr);
-    platform::Settings settings;
-    settings.title = "level bench";
-    settings.width = 1024;
-    settings.height = 768;
-    rec.setSettings(settings);
-    if (!rec.initiate()) {
-        std::fprintf(stderr, "cannot start the platform: %s\n", rec.errorMessage().c_str());
-        return 1;
-    }
-    setPlatformInterface(&rec);
-    rec.setFixedDelta(kDelta);
+    if (!bench::startPlatform(rec, "level bench", kDelta)) return 1;
     platform::GlApi gl;
-    std::string error;
-    if (!gl.load(error)) {
-        std::fprintf(stderr, "no GL: %s\n", error.c_str());
-        return 1;
-    }
+    if (!bench::loadGl(gl)) return 1;
 
     initTextures();
     if (!platform::changeDir(TAVOLIA_SOURCE_DATA_DIR) ||

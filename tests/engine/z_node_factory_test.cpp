@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
 #include "platform/system.h"
+#include "z_image_node.h"
 #include "z_node_fixture.h"
+#include "z_texture.h"
 
 namespace zest {
 namespace {
@@ -217,6 +224,155 @@ TEST_F(NodeFactoryTest, DemoContentNodes) {
         drawNode(holder);
         EXPECT_EQ(holder->getChildCount(), 0) << c.name;
     }
+}
+
+// Entries whose load is plain data are loaded once and copied after that.
+class NodePrototypeTest : public NodeFactoryTest {
+protected:
+    NodePrototypeTest() {
+        initTextures();
+        dropNodePrototypes();
+    }
+    ~NodePrototypeTest() override {
+        dropNodePrototypes();
+        freeAllTextures();
+    }
+    // NODES and FX as `setTables` writes them, with one picture on a texture
+    // read from a file.
+    void setContent(const std::string& nodes, const std::string& fx = "") {
+        setTables(nodes, fx);
+        run("TEXTURES = { pic = { file = '" + dir_.write("pic.png", "png") +
+            "', id = 3 } }\n"
+            "IMAGES = { shard = { tex = 'pic', x = 16, y = 8, w = 16, h = 8, "
+            "hot_spot = { 8, 4 }, blend_mode = 2 } }");
+    }
+    void run(const std::string& code) {
+        ASSERT_EQ(Lua::State::instance().doFile(dir_.write("more.lua", code)), 0) << code;
+    }
+    // The quads a node draws, as numbers to compare.
+    std::vector<float> quadsOf(const NodePtr& node) {
+        platform_->quads.clear();
+        drawNode(node);
+        std::vector<float> values;
+        for (const platform::Quad& q : platform_->quads) {
+            values.push_back(static_cast<float>(q.tex));
+            values.push_back(static_cast<float>(q.blend));
+            for (const platform::Vertex& v : q.v)
+                for (float f : {v.x, v.y, v.z, v.tx, v.ty, static_cast<float>(v.col)})
+                    values.push_back(f);
+        }
+        platform_->quads.clear();
+        return values;
+    }
+    static void expectSameRecord(const NodeData& a, const NodeData& b) {
+        EXPECT_EQ(a.x, b.x);
+        EXPECT_EQ(a.y, b.y);
+        EXPECT_EQ(a.z, b.z);
+        EXPECT_EQ(a.angle, b.angle);
+        EXPECT_EQ(a.hscale, b.hscale);
+        EXPECT_EQ(a.vscale, b.vscale);
+        EXPECT_EQ(a.color.toArgb(), b.color.toArgb());
+    }
+};
+
+TEST_F(NodePrototypeTest, ACopyOfAKeptEntryIsTheNodeAFreshLoadGives) {
+    setContent(
+        "plain = { id = 'p', node_data = { x = 5, y = 6, z = 2, angle = 30, hscale = 2, "
+        "vscale = 0.5, layer = 4, color = { 200, 10, 20, 30 } }, die_with_fx_stop = true },\n"
+        "shard = { type = 1, id = 's', image = 'shard', node_data = { x = 40, y = 50, "
+        "angle = 90, hscale = 1.5, vscale = 1.5, color = { 255, 150, 145, 140 } } }");
+    for (const char* name : {"plain", "shard"}) {
+        SCOPED_TRACE(name);
+        dropNodePrototypes();
+        const NodePtr loaded = createNode(name);
+        EXPECT_EQ(nodePrototypeCount(), 1);
+        const NodePtr copied = createNode(name);
+        ASSERT_NE(copied, loaded);
+        EXPECT_EQ(typeid(*copied), typeid(*loaded));
+        EXPECT_EQ(copied->getId(), loaded->getId());
+        EXPECT_EQ(copied->getLayer(), loaded->getLayer());
+        EXPECT_EQ(copied->isVisible(), loaded->isVisible());
+        EXPECT_EQ(copied->getDieWithFxStop(), loaded->getDieWithFxStop());
+        EXPECT_EQ(copied->isInScene(), loaded->isInScene());
+        EXPECT_FALSE(copied->hasParent());
+        expectSameRecord(copied->getBase(), loaded->getBase());
+        expectSameRecord(copied->getLocal(), loaded->getLocal());
+        EXPECT_EQ(quadsOf(copied), quadsOf(loaded));
+
+        // Each its own: a node changed by its user leaves the next one alone.
+        copied->setPosition(1, 2, false);
+        copied->setColor(Color{0.5f, 0.5f, 0.5f, 0.5f});
+        if (auto* image = dynamic_cast<ImageNode*>(copied.get())) image->image().setFrame(1);
+        const NodePtr next = createNode(name);
+        expectSameRecord(next->getLocal(), loaded->getLocal());
+        EXPECT_EQ(quadsOf(next), quadsOf(loaded));
+    }
+    EXPECT_EQ(quadsOf(createNode("shard")).size(), 2u + 4u * 6u);
+    EXPECT_TRUE(platform_->logLines.empty());
+}
+
+TEST_F(NodePrototypeTest, KeptEntriesGoWhenTheContentIsReadAgainOrATextureIsFreed) {
+    const std::string leaf = "leaf = { node_data = { x = 1, color = { 255, 255, 255, 255 } } }";
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        float x;  // of the next leaf
+    };
+    const Case cases[] = {
+        {"NODES and FX read again",
+         [&] { setContent("leaf = { node_data = { x = 2, color = { 255, 255, 255, 255 } } }"); },
+         2},
+        {"FX replaced", [&] { run("FX = {}"); }, 1},
+        {"IMAGES replaced", [&] { run("IMAGES = {}"); }, 1},
+        {"TEXTURES replaced", [&] { run("TEXTURES = {}"); }, 1},
+        {"a texture freed", [&] { freeTexture("pic"); }, 1},
+        {"the entry replaced by an equal table",
+         [&] { run("NODES.leaf = { node_data = { x = 1, color = { 255, 255, 255, 255 } } }"); }, 1},
+        {"the entry replaced", [&] { run("NODES.leaf = { node_data = { x = 3 } }"); }, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setContent(leaf);
+        textureHandle("pic", true);
+        createNode("leaf");
+        ASSERT_EQ(nodePrototypeCount(), 1);
+        c.change();
+        EXPECT_EQ(createNode("leaf")->getLocal().x, c.x);
+        EXPECT_EQ(nodePrototypeCount(), 1);
+    }
+    platform_->logLines.clear();
+
+    // A change inside the entry's own table is not seen until the kept
+    // entries are dropped.
+    setContent(leaf);
+    createNode("leaf");
+    run("NODES.leaf.node_data.x = 7");
+    EXPECT_EQ(createNode("leaf")->getLocal().x, 1.0f);
+    dropNodePrototypes();
+    EXPECT_EQ(nodePrototypeCount(), 0);
+    EXPECT_EQ(createNode("leaf")->getLocal().x, 7.0f);
+}
+
+TEST_F(NodePrototypeTest, EntriesWithAnEffectChildrenOrARandomLoadAreLoadedEachTime) {
+    setContent(
+        "moving = { type = 1, image = 'shard', fx = 'wander', node_data = { color = { 255, "
+        "255, 255, 255 } } },\n"
+        "parent = { node_data = { color = { 255, 255, 255, 255 } }, children = { 'kid' } },\n"
+        "kid = { node_data = { x = 4, color = { 255, 255, 255, 255 } } },\n"
+        "counted = { type = 2, image = 'shard', counter = 'beat', node_data = { color = { 255, "
+        "255, 255, 255 } } },\n"
+        "odd = { type = 9, node_data = { color = { 255, 255, 255, 255 } } }",
+        "wander = { stopflags = 1, lifetime = 500, velocity = { type = 1, param = 0, "
+        "data = { 0, 10, 90, 500, 10, 90 } } }");
+    run("COUNTER = { beat = { 0, 0, 0, 3, 0, -10000, 0, 1, false, 100 } }");
+    for (const char* name : {"moving", "parent", "counted", "odd"}) {
+        SCOPED_TRACE(name);
+        createNode(name);
+        createNode(name);
+    }
+    // Only the child, a plain leaf of its own, is kept.
+    EXPECT_EQ(nodePrototypeCount(), 1);
+    EXPECT_EQ(createNode("parent")->getChild(0)->getLocal().x, 4.0f);
 }
 
 }  // namespace

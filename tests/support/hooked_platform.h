@@ -48,7 +48,11 @@ public:
     bool nextEvent(zest::platform::InputEvent& e) override { return inner_->nextEvent(e); }
     bool beginScene() override { return inner_->beginScene(); }
     void endScene() override { inner_->endScene(); }
-    void renderQuad(const zest::platform::Quad& q) override { inner_->renderQuad(q); }
+    // Quads are dropped while `drawQuads` is off: long runs skip the drawing
+    // but still run all of the game's own rendering.
+    void renderQuad(const zest::platform::Quad& q) override {
+        if (drawQuads) inner_->renderQuad(q);
+    }
     zest::platform::Texture createTexture(int w, int h) override {
         return inner_->createTexture(w, h);
     }
@@ -77,6 +81,10 @@ public:
     bool readFrame(std::vector<std::uint32_t>& p, int& w, int& h) override {
         return inner_->readFrame(p, w, h);
     }
+
+    void setHook(Hook hook) { hook_ = std::move(hook); }
+
+    bool drawQuads = true;
 
 private:
     std::unique_ptr<zest::platform::Platform> inner_;

@@ -11,7 +11,7 @@
 #include "game/level/task_panel_testing.h"
 #include "level/level_stats.h"
 #include "level/menu_panels.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "resolution_fixture.h"
 
 namespace field {

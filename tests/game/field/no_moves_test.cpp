@@ -7,7 +7,7 @@
 #include "field/field_step.h"
 #include "field/hint_search.h"
 #include "level/level_context.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 
 namespace field {
 namespace {

@@ -11,7 +11,7 @@
 #include "field/field_step.h"
 #include "field/spawn_schedule.h"
 #include "level/level_context.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "shell/node_fx.h"
 #include "shell/scene_nodes.h"
 #include "z_fx.h"

@@ -10,7 +10,7 @@
 #include "field/field_step.h"
 #include "field/field_waves.h"
 #include "field/triggers.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "level_by_name.h"
 #include "resolution_fixture.h"
 

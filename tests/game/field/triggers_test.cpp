@@ -10,7 +10,7 @@
 
 #include "field/field_step.h"
 #include "field/field_waves.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "wave_fixture.h"
 #include "z_geometry.h"
 

@@ -10,7 +10,7 @@
 
 #include "game/level/task_panel_testing.h"
 #include "level/level_context.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "level_windows/a36_level_failed.h"
 #include "shell/game_config.h"
 #include "shell/player_list.h"

@@ -10,7 +10,7 @@
 
 #include "level/level_completion.h"
 #include "level/level_context.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "level_windows/a35_level_start.h"
 #include "level_windows/a7_level_summary.h"
 #include "level_windows/tip_manager.h"

@@ -9,7 +9,7 @@
 
 #include "level/interface_controller.h"
 #include "level/level_context.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
 #include "shell/standins.h"

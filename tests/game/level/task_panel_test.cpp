@@ -10,7 +10,7 @@
 #include "field/field_model.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "shell/game_config.h"
 #include "shell/intersect_areas.h"
 #include "shell/key_bindings.h"

@@ -1,7 +1,7 @@
 #include "level_windows/a4_ingame.h"
 
 #include "field/field_model.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "level_windows_fixture.h"
 #include "shell/standins_front.h"
 

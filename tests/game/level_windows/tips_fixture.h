@@ -9,7 +9,7 @@
 
 #include "field/field_model.h"
 #include "level/interface_controller.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "level/timer_panel.h"
 #include "level_windows/a8_tips.h"
 #include "level_windows/tip_manager.h"

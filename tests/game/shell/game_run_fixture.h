@@ -89,13 +89,17 @@ protected:
             int maxFrames = 1200) {
         EXPECT_TRUE(zest::platform::changeDir(folder));
         zest::setPlatformFactory([this, hook, maxFrames] {
-            return std::unique_ptr<zest::platform::Platform>(new testing_support::HookedPlatform(
-                zest::platform::createPlatform(), [this, hook, maxFrames](auto& p) {
-                    p.setFixedDelta(0.02f);
-                    ++frames;
-                    if (frames > maxFrames) zest::requestQuit();
-                    hook(p);
-                }));
+            auto platform = std::make_unique<testing_support::HookedPlatform>(
+                zest::platform::createPlatform(), nullptr);
+            testing_support::HookedPlatform* hooked = platform.get();
+            hooked->setHook([this, hook, maxFrames, hooked](auto& p) {
+                p.setFixedDelta(0.02f);
+                ++frames;
+                hooked->drawQuads = drawQuads;
+                if (frames > maxFrames) zest::requestQuit();
+                hook(p);
+            });
+            return std::unique_ptr<zest::platform::Platform>(std::move(platform));
         });
         // Tests run windowed; the start values say full screen.
         writeUserFile("config.lua",
@@ -113,6 +117,8 @@ protected:
     testing_support::TempDir home;
     testing_support::TempDir content;
     int frames = 0;
+    // Off: the frames' quads are dropped at the platform instead of drawn.
+    bool drawQuads = true;
 
 private:
     std::string oldCwd_;

@@ -14,7 +14,7 @@
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level/level_stats.h"
-#include "level/standins_panels.h"
+#include "level/standins_trophies.h"
 #include "level/task_panel.h"
 #include "level_run_fixture.h"
 #include "level_windows/a36_level_failed.h"

@@ -1,5 +1,5 @@
-// STAND-INS: see standins_panels.h.
-#include "level/standins_panels.h"
+// STAND-INS: see standins_trophies.h.
+#include "level/standins_trophies.h"
 
 #include <boost/format.hpp>
 
