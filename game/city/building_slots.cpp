@@ -134,9 +134,9 @@ void BuildingSlot::load(const std::string& buildingName) {
     if (!common.isTable() || !common[name].isTable()) {
         // A building the configuration does not describe stays an empty,
         // unbuilt slot rather than ending the start-up.
-        ZLOGF(zest::kLogError,
-              boost::format("building [%1%] has no table m_common.%1%; its slot stays empty") %
-                  name);
+        ZLOGF(
+            zest::kLogError,
+            boost::format("building [%1%] has no table m_common.%1%; its slot stays empty") % name);
         *this = BuildingSlot();
         name = buildingName;
         buildingId = buildingIndexFromName(name);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "city/city_scene.h"
 #include "frontend/a10_exit.h"
 #include "frontend/window_module.h"
 #include "level_windows/window_texts.h"
@@ -12,7 +13,6 @@
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
-#include "city/city_scene.h"
 #include "shell/standins_city.h"
 #include "shell/standins_front.h"
 #include "shell/timers.h"

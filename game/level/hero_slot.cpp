@@ -4,8 +4,8 @@
 #include <boost/format.hpp>
 
 #include "field/chain_input.h"
-#include "field/hero_panel_queries.h"
 #include "field/hero_fire.h"
+#include "field/hero_panel_queries.h"
 #include "level/interface_controller.h"
 #include "level/standins_trophies.h"
 #include "shell/game_config.h"

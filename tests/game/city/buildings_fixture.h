@@ -17,6 +17,7 @@
 #include "city/building_slots.h"
 #include "city/city_economy.h"
 #include "city/depth_draw_list.h"
+#include "named_node.h"
 #include "shell/effect_pool.h"
 #include "shell/game_config.h"
 #include "shell/hover_texts.h"
@@ -31,18 +32,6 @@
 #include "z_lua.h"
 
 namespace city_testing {
-
-// A node that writes its name into a shared list when drawn.
-class NamedNode : public zest::Node {
-public:
-    NamedNode(std::string name, std::vector<std::string>* log)
-        : name_(std::move(name)), log_(log) {}
-    void renderSelf() override { log_->push_back(name_); }
-
-private:
-    std::string name_;
-    std::vector<std::string>* log_;
-};
 
 const char* const kCityConfig = R"(
 m_common = { init_man_work = 2, init_food_inc = 1, init_defence_inc = 1, init_culture_inc = 1 }

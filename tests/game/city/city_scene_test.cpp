@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "city/depth_draw_list.h"
 #include "city/landscape.h"
 #include "game/level_windows/tips_fixture.h"
+#include "named_node.h"
 #include "shell/intersect_areas.h"
 #include "shell/player_profile.h"
 #include "shell/timers.h"
@@ -444,17 +444,7 @@ TEST_F(CitySceneTest, ClicksWithTheViewWindowClosedNeitherCountNorReset) {
     EXPECT_EQ(M_MAP::state().stepCount, 2);
 }
 
-// Nodes that note their name when drawn.
-class NamedNode : public zest::Node {
-public:
-    NamedNode(std::string name, std::vector<std::string>* log)
-        : name_(std::move(name)), log_(log) {}
-    void renderSelf() override { log_->push_back(name_); }
-
-private:
-    std::string name_;
-    std::vector<std::string>* log_;
-};
+using city_testing::NamedNode;
 
 TEST_F(CitySceneTest, TheMountainAndTheBridgeSortAmongTheCitysNodes) {
     useTexts(R"lua(
