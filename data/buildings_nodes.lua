@@ -17,7 +17,7 @@ end
 -- Foot of each kind on the map and the picture heights by level (the same
 -- as in z_game_buildings.lua and the content tool).
 local places = {
-	mill = { 100, 250 },    barn = { 250, 250 },     port = { 790, 250 },    garden = { 930, 250 },
+	mill = { 480, 330 },    barn = { 620, 330 },     port = { 790, 250 },    garden = { 930, 250 },
 	wall = { 100, 400 },    academy = { 250, 400 },  forge = { 790, 400 },   stable = { 930, 400 },
 	theatre = { 100, 550 }, stadium = { 250, 550 },  aqueduct = { 790, 550 }, area = { 930, 550 },
 	zeus = { 210, 700 },    nika = { 410, 700 },     oracle = { 620, 700 },  lighthouse = { 830, 700 },
