@@ -14,16 +14,10 @@ local function picture(name, file, hotX, hotY)
 		hot_stop_relative = true, blend_mode = 2 }
 end
 
--- Foot of each kind on the map and the picture heights by level (the same
--- as in z_game_buildings.lua and the content tool).
-local places = {
-	mill = { 480, 330 },    barn = { 620, 330 },     port = { 790, 250 },    garden = { 930, 250 },
-	wall = { 100, 400 },    academy = { 250, 400 },  forge = { 790, 400 },   stable = { 930, 400 },
-	theatre = { 100, 550 }, stadium = { 250, 550 },  aqueduct = { 790, 550 }, area = { 930, 550 },
-	zeus = { 210, 700 },    nika = { 410, 700 },     oracle = { 620, 700 },  lighthouse = { 830, 700 },
-}
-local heights = { 72, 92 }
-local widths = { 96, 120 }
+-- Foot of each kind on the map and the picture sizes by level.
+local here = package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
+local layout = dofile(here .. "shared/building_places.lua")
+local places, heights, widths = layout.places, layout.heights, layout.widths
 local names = {
 	"mill_1", "mill_2", "barn_1", "barn_2", "port_1", "port_2", "garden_1", "garden_2",
 	"wall_1", "wall_2", "academy_1", "academy_2", "forge_1", "forge_2", "stable_1", "stable_2",

@@ -9,16 +9,10 @@ m_common.init_food_inc = 3
 m_common.init_defence_inc = 2
 m_common.init_culture_inc = 2
 
--- Where each kind stands on the map (the foot of its picture); both levels
--- of a kind share the place, the second replacing the first.
-local places = {
-    mill = { 480, 330 },    barn = { 620, 330 },     port = { 790, 250 },    garden = { 930, 250 },
-    wall = { 100, 400 },    academy = { 250, 400 },  forge = { 790, 400 },   stable = { 930, 400 },
-    theatre = { 100, 550 }, stadium = { 250, 550 },  aqueduct = { 790, 550 }, area = { 930, 550 },
-    zeus = { 210, 700 },    nika = { 410, 700 },     oracle = { 620, 700 },  lighthouse = { 830, 700 },
-}
--- Picture heights by level (the content tool draws them this size).
-local heights = { 72, 92 }
+-- Where each kind stands on the map and its picture heights by level.
+local here = package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
+local layout = dofile(here .. "shared/building_places.lua")
+local places, heights = layout.places, layout.heights
 -- Kinds with a flag that shows whether the building works.
 local flagged = { mill = true, barn = true, port = true, garden = true }
 
