@@ -27,11 +27,10 @@
 #include "city/depth_draw_list.h"
 #include "city/landscape.h"
 #include "platform/platform.h"
-#include "platform/sdl/gl_api.h"
 #include "platform/system.h"
+#include "recording_platform.h"
 #include "shell/game_config.h"
 #include "shell/timers.h"
-#include "support/hooked_platform.h"
 #include "z_core.h"
 #include "z_lua.h"
 #include "z_node_factory.h"
@@ -61,21 +60,6 @@ const char* const kHeldSurf =
     "  t.common_time = 0\n"
     "end\n";
 
-// Forwards everything; records the quads of a frame and draws them only
-// while `draw` is set.
-class RecordingPlatform : public testing_support::HookedPlatform {
-public:
-    using HookedPlatform::HookedPlatform;
-    void renderQuad(const platform::Quad& q) override {
-        quads.push_back(q);
-        if (draw) HookedPlatform::renderQuad(q);
-    }
-    std::vector<platform::Quad> quads;
-    bool draw = true;
-};
-
-using bench::ms;
-
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const size_t n = v.size();
@@ -99,14 +83,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: landscape_bench [frames per repeat] [repeats] [warm-up]\n");
         return 2;
     }
-    RecordingPlatform rec(platform::createPlatform(), nullptr);
-    if (!bench::startPlatform(rec, "landscape bench", kDelta)) return 1;
-    platform::Callbacks callbacks;
-    callbacks.frame = [] { return false; };
-    rec.setCallbacks(callbacks);
-    rec.step();
-    platform::GlApi gl;
-    if (!bench::loadGl(gl)) return 1;
+    bench::RecordingPlatform rec;
+    if (!rec.start("landscape bench", kDelta)) return 1;
 
     initTextures();
     Lua::State& lua = Lua::State::instance();
@@ -152,37 +130,20 @@ int main(int argc, char** argv) {
     size_t quadsMin = SIZE_MAX, quadsMax = 0;
     int counted = 0;
 
-    // With `draw` off the quads are only recorded and no frame is begun: the
-    // time is the scene's own work (advancing and building its quads).
     city::DepthDrawList& list = city::depthDrawList();
     auto sceneFrame = [&](bool draw) {
-        rec.draw = draw;
-        rec.quads.clear();
-        const Uint64 t0 = SDL_GetPerformanceCounter();
-        // The game's frame pass steps the frame tick the spawners chance on.
-        shell::updateFrameTick();
-        if (draw) rec.beginScene();
-        city::M_LANDSCAPE::render();
-        for (const NodePtr& node : crowd) list.addAtNodeY(node);
-        list.flush();
-        if (draw) {
-            rec.endScene();
-            gl.Finish();
-        }
-        return ms(t0, SDL_GetPerformanceCounter());
+        return rec.timeFrame(draw, [&] {
+            // The game's frame pass steps the frame tick the spawners chance on.
+            shell::updateFrameTick();
+            city::M_LANDSCAPE::render();
+            for (const NodePtr& node : crowd) list.addAtNodeY(node);
+            list.flush();
+        });
     };
     for (int i = 0; i < warmup; ++i) sceneFrame(true);
 
     std::vector<platform::Quad> quads;
-    auto bareFrame = [&]() {
-        rec.draw = true;
-        const Uint64 t0 = SDL_GetPerformanceCounter();
-        rec.beginScene();
-        for (const platform::Quad& q : quads) rec.HookedPlatform::renderQuad(q);
-        rec.endScene();
-        gl.Finish();
-        return ms(t0, SDL_GetPerformanceCounter());
-    };
+    auto bareFrame = [&]() { return rec.drawBare(quads); };
 
     std::vector<Repeat> runs;
     for (int r = 0; r < repeats; ++r) {
