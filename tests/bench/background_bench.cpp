@@ -17,10 +17,9 @@
 #include "backgrounds/scenes.h"
 #include "bench_platform.h"
 #include "platform/platform.h"
-#include "platform/sdl/gl_api.h"
 #include "platform/system.h"
+#include "recording_platform.h"
 #include "shell/timers.h"
-#include "support/hooked_platform.h"
 #include "z_core.h"
 #include "z_lua.h"
 #include "z_random.h"
@@ -31,21 +30,6 @@ using namespace zest;
 namespace {
 
 constexpr float kDelta = 1.0f / 60.0f;
-
-// Forwards everything; records the quads of a frame and draws them only
-// while `draw` is set.
-class RecordingPlatform : public testing_support::HookedPlatform {
-public:
-    using HookedPlatform::HookedPlatform;
-    void renderQuad(const platform::Quad& q) override {
-        quads.push_back(q);
-        if (draw) HookedPlatform::renderQuad(q);
-    }
-    std::vector<platform::Quad> quads;
-    bool draw = true;
-};
-
-using bench::ms;
 
 }  // namespace
 
@@ -58,14 +42,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: background_bench [frames] [warm-up frames]\n");
         return 2;
     }
-    RecordingPlatform rec(platform::createPlatform(), nullptr);
-    if (!bench::startPlatform(rec, "background bench", kDelta)) return 1;
-    platform::Callbacks callbacks;
-    callbacks.frame = [] { return false; };
-    rec.setCallbacks(callbacks);
-    rec.step();
-    platform::GlApi gl;
-    if (!bench::loadGl(gl)) return 1;
+    bench::RecordingPlatform rec;
+    if (!rec.start("background bench", kDelta)) return 1;
 
     initTextures();
     if (!platform::changeDir(TAVOLIA_SOURCE_DATA_DIR) ||
@@ -77,21 +55,12 @@ int main(int argc, char** argv) {
     backgrounds::LevelBackground::load("g_back_sea_boats", 1);
     const backgrounds::TableScene& sea = backgrounds::G_BACK_SEA_BOATS::scene();
 
-    // With `draw` off the quads are only recorded and no frame is begun: the
-    // time is the scene's own work (advancing and building its quads).
     auto sceneFrame = [&](bool draw) {
-        rec.draw = draw;
-        rec.quads.clear();
-        const Uint64 t0 = SDL_GetPerformanceCounter();
-        // The game's frame pass steps the frame tick the spawners chance on.
-        shell::updateFrameTick();
-        if (draw) rec.beginScene();
-        backgrounds::LevelBackground::render();
-        if (draw) {
-            rec.endScene();
-            gl.Finish();
-        }
-        return ms(t0, SDL_GetPerformanceCounter());
+        return rec.timeFrame(draw, [] {
+            // The game's frame pass steps the frame tick the spawners chance on.
+            shell::updateFrameTick();
+            backgrounds::LevelBackground::render();
+        });
     };
     for (int i = 0; i < warmup; ++i) sceneFrame(true);
     int live = 0, ceilings = 0;
@@ -101,15 +70,7 @@ int main(int argc, char** argv) {
     }
     sceneFrame(true);
     const std::vector<platform::Quad> quads = rec.quads;
-    auto bareFrame = [&]() {
-        rec.draw = true;
-        const Uint64 t0 = SDL_GetPerformanceCounter();
-        rec.beginScene();
-        for (const platform::Quad& q : quads) rec.HookedPlatform::renderQuad(q);
-        rec.endScene();
-        gl.Finish();
-        return ms(t0, SDL_GetPerformanceCounter());
-    };
+    auto bareFrame = [&]() { return rec.drawBare(quads); };
 
     // Alternating rounds, so that a change of machine load hits every path.
     double sceneMs = 0, updateMs = 0, bareMs = 0;
