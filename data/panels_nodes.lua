@@ -141,6 +141,12 @@ centred("panels_med_glow", "panels_med_glow")
 NODES.g_med_main = image("panels_med_back", 512, 300)
 NODES.g_med_ring = image("panels_med_ring", 0, 0)
 NODES.g_med_sun_full = image("panels_med_glow", 0, 0, 1, { 200, 255, 255, 255 })
+-- The piece on the field and the pick-up have effects of their own, which
+-- set their node's scale; their small pictures hang as children from a
+-- holder so the effects leave them small. The piece is a small medallion
+-- with only this part set, inside its cell.
+NODES.g_med_gf_back = image("panels_med_back", 0, 0, 0.3)
+NODES.g_med_gf_ring = image("panels_med_ring", 0, 0, 0.3)
 for p = 0, 2 do
 	local pic = "panels_med_part_" .. p
 	tex(pic, "med_part_" .. p, 101)
@@ -148,9 +154,11 @@ for p = 0, 2 do
 	local name = "g_med_sun_" .. p
 	NODES[name .. "_place"] = image(pic, 0, 0)
 	NODES[name .. "_start"] = image(pic, 0, 0)
-	NODES[name .. "_add"] = image(pic, 0, 0, 0.35)
-	-- The piece on the field: the part, small, on a light disc.
-	NODES[name .. "_gf"] = image(pic, 0, 0, 0.3)
+	NODES[name .. "_add_part"] = image(pic, 0, 0, 0.35)
+	NODES[name .. "_add"] = { type = 0, node_data = nd(0, 0), children = { name .. "_add_part" } }
+	NODES[name .. "_gf_part"] = image(pic, 0, 0, 0.3)
+	NODES[name .. "_gf"] = { type = 0, node_data = nd(0, 0),
+		children = { "g_med_gf_back", name .. "_gf_part", "g_med_gf_ring" } }
 end
 NODES.g_med_complete_main = image("panels_med_glow", 0, 0, 1.2)
 NODES.g_med_part_place = image("panels_spark", 0, 0, 4)

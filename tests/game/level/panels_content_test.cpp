@@ -4,11 +4,13 @@
 // bomb nodes whose spark has a place for every frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "field/bomb_node.h"
+#include "field/field_model.h"
 #include "level/level_context.h"
 #include "level/medallion_panel.h"
 #include "level/menu_panels.h"
@@ -96,6 +98,48 @@ TEST_F(PanelsContentTest, ThePanelsAndTheMedallionLoadWithoutAComplaint) {
         EXPECT_TRUE(zest::Lua::descriptorEntry("FX", fx).isTable()) << fx;
     for (const std::string& line : platform->logLines)
         EXPECT_EQ(line.find("Error"), std::string::npos) << line;
+}
+
+// The field's medallion piece and its pick-up carry effects of their own,
+// which set their node's scale: drawn under them, they stay about a field
+// cell in size, around the point where they are placed.
+TEST_F(PanelsContentTest, TheFieldPieceAndItsPickUpStayCellSizedUnderTheirEffects) {
+    // The size the content tool draws the medallion's pictures at.
+    platform->loadedWidth = platform->loadedHeight = 200;
+    levelContext.levelName = "level_0_med_01";
+    levelContext.levelModeName = "med";
+    G_MED::load();
+    ASSERT_TRUE(G_MED::active);
+    struct Case {
+        std::string node;
+        const char* fx;  // the effect the field or the panel gives it
+        float largest;
+    };
+    const float cell = static_cast<float>(field::kCellStepY);
+    const Case cases[] = {{G_MED::pieceNodeName, "nofx", cell},
+                          {G_MED::panel.addName, "g_med_add_left", 1.25f * cell}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.node);
+        zest::NodePtr node = zest::createNode(c.node);
+        ASSERT_TRUE(node);
+        node->setFx(c.fx);
+        node->setPosition(300, 200);
+        platform->quads.clear();
+        zest::drawNode(node);
+        ASSERT_FALSE(platform->quads.empty());
+        float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+        for (const zest::platform::Quad& q : platform->quads)
+            for (const zest::platform::Vertex& v : q.v) {
+                left = std::min(left, v.x);
+                right = std::max(right, v.x);
+                top = std::min(top, v.y);
+                bottom = std::max(bottom, v.y);
+            }
+        EXPECT_LE(right - left, c.largest);
+        EXPECT_LE(bottom - top, c.largest);
+        EXPECT_NEAR((left + right) / 2, 300, 4);
+        EXPECT_NEAR((top + bottom) / 2, 200, 4);
+    }
 }
 
 TEST_F(PanelsContentTest, BombsAreBombNodesWithASparkForEveryFrame) {
