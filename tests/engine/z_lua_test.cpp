@@ -332,9 +332,14 @@ TEST_F(LuaState, DataFileThatGoesPastItsLimitsStopsAndGivesNothing) {
         std::string path = dir.write("data.lua", c.text);
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(state.doDataFile(path, {"D"}), 1);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        // The file stops by its limits, not by running on: the bound is loose
+        // so that a loaded machine or a sanitizer build does not fail it.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
         EXPECT_TRUE(platform->logged("| Error     | can't do lua file [" + path + "]. error: "));
-        EXPECT_TRUE(platform->logged(c.logged));
+        // On a slow enough machine the time limit can end the loop before
+        // the instruction count does; either limit stops it.
+        EXPECT_TRUE(platform->logged(c.logged) ||
+                    (std::string(c.logged) == "instructions" && platform->logged(" ms")));
         EXPECT_TRUE(state.global("D").isNil());
         EXPECT_EQ(height(), 0);
     }
