@@ -6,6 +6,7 @@
 
 #include "city/city_scene.h"
 #include "frontend/a10_exit.h"
+#include "frontend/a9_player_list.h"
 #include "frontend/window_module.h"
 #include "level_windows/window_texts.h"
 #include "shell/intersect_areas.h"
@@ -156,7 +157,7 @@ bool open(int fromKind) {
     showPanels();
     if (!hasPlayer()) {
         hidePanels();
-        shell::A9_PLAYER_LIST::open(0);
+        A9_PLAYER_LIST::open(0);
     }
     city::M_MAP::enableInput();
     g_menu.mapInputHeld = false;
@@ -228,7 +229,7 @@ void startPlay(int step) {
     if (step == 0) {
         if (!hasPlayer()) {
             hidePanels();
-            shell::A9_PLAYER_LIST::open(1);
+            A9_PLAYER_LIST::open(1);
         } else if (!shell::playerProfile.is_play) {
             shell::A20_DIFFICULTY::open();
         } else {
@@ -247,7 +248,7 @@ void startPlay(int step) {
 // that gives the menu back at once then shows them again.
 void onPlayer() {
     hidePanels();
-    shell::A9_PLAYER_LIST::open(0);
+    A9_PLAYER_LIST::open(0);
 }
 
 void onPlay() {

@@ -108,4 +108,9 @@ void draw(const WindowModule& w) {
     if (w.window) zest::drawNode(w.window);
 }
 
+void drawShadowed(const WindowModule& w) {
+    if (w.shadow) zest::drawNode(w.shadow);
+    if (w.window) zest::drawNode(w.window);
+}
+
 }  // namespace frontend

@@ -96,6 +96,9 @@ void restoreModal(const WindowModule& w);
 
 // The shadow (unless another dialog was open) and the window.
 void draw(const WindowModule& w);
+// The shadow and the window, for a dialog that darkens what lies under it
+// even over another dialog.
+void drawShadowed(const WindowModule& w);
 
 // The sound's own default fade.
 constexpr int kDefaultFade = -1000;

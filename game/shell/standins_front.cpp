@@ -22,7 +22,6 @@ bool HallWallLink = false;
 namespace {
 void note(const char* name) { standInCalls().push_back(name); }
 
-int g_fromPlay = 0;
 std::string g_script;
 
 // Opens `id` with only an update step, which runs from the next frame: a
@@ -32,26 +31,6 @@ void openWithUpdate(WindowId id, WindowHandler update) {
     openWindow(id);
 }
 }  // namespace
-
-void A9_PLAYER_LIST::open(int fromPlay) {
-    note("A9_PLAYER_LIST::open");
-    g_fromPlay = fromPlay;
-    frontend::mainMenuCovered = true;
-    openWithUpdate(WindowId::A9_PLAYER_LIST, update);
-}
-bool A9_PLAYER_LIST::update() {
-    // The campaign and statistics need a player.
-    if (std::none_of(playerList.is_live.begin(), playerList.is_live.end(),
-                     [](bool live) { return live; }) &&
-        addPlayer(0, "Player"))
-        writePlayerList();
-    closeWindow(WindowId::A9_PLAYER_LIST);
-    frontend::mainMenuCovered = false;
-    frontend::A2_MAIN_MENU::showPanels();
-    frontend::A2_MAIN_MENU::updatePlayerText();
-    if (g_fromPlay == 1) frontend::A2_MAIN_MENU::startPlay(0);
-    return true;
-}
 
 void A20_DIFFICULTY::open() {
     note("A20_DIFFICULTY::open");

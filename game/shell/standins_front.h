@@ -13,15 +13,6 @@
 
 namespace shell {
 
-// The player list, window 9: on its first update it adds the player
-// "Player" when there is none (written at once), then closes as the real
-// list does: the main menu gets its panels, its player line and its input
-// back, and opened from Play (`fromPlay` 1) the menu's Play goes on.
-namespace A9_PLAYER_LIST {
-void open(int fromPlay);
-bool update();
-}  // namespace A9_PLAYER_LIST
-
 // The difficulty question, window 20: on its first update the game starts
 // as if the player had chosen a difficulty, the profile left as it is.
 namespace A20_DIFFICULTY {

@@ -18,7 +18,7 @@
 namespace artgen {
 
 // Raise this whenever any generated file changes.
-constexpr int kGeneratorVersion = 12;
+constexpr int kGeneratorVersion = 13;
 
 bool commitTempFile(const std::string& temp, const std::string& path) {
     std::error_code ec;
@@ -92,6 +92,7 @@ int run(const std::string& dataDir) {
     addBuildingImages(jobs);
     addCityArt(jobs);
     addFrontendImages(jobs);
+    addPlayerImages(jobs);
 
     int made = 0, failed = 0;
     for (const Job& job : jobs) {

@@ -3,6 +3,8 @@
 #include <lua.hpp>
 
 #include "city/city_scene.h"
+#include "frontend/a16_player_name.h"
+#include "frontend/a9_player_list.h"
 #include "frontend_fixture.h"
 #include "shell/intersect_areas.h"
 #include "shell/player_profile.h"
@@ -36,11 +38,12 @@ TEST_F(MainMenuTest, PlayRoutesByThePlayerAndTheCampaign) {
     struct Case {
         const char* state;
         bool ending, player, playing, won;
-        const char* opened;  // the stand-in asked for, or "" when a transition is
+        const char* opened;  // the stand-in asked for, "list" for the player list, or
+                             // "" when a transition is
     };
     const Case cases[] = {
         {"campaign ended, no player", true, false, false, false, ""},
-        {"no player", false, false, true, false, "A9_PLAYER_LIST::open"},
+        {"no player", false, false, true, false, "list"},
         {"no campaign", false, true, false, true, "A20_DIFFICULTY::open"},
         {"a campaign", false, true, true, false, "A15_CONTINUE::open"},
         {"a won campaign", false, true, true, true, "A15_CONTINUE::open"},
@@ -56,7 +59,13 @@ TEST_F(MainMenuTest, PlayRoutesByThePlayerAndTheCampaign) {
         shell::playerProfile.is_game_win = c.won;
         shell::gameOptions.gameMode = 3;
         A2_MAIN_MENU::onPlay();
-        if (*c.opened) {
+        if (std::string(c.opened) == "list") {
+            EXPECT_TRUE(shell::isWindowOpen(W::A9_PLAYER_LIST));
+            EXPECT_TRUE(A9_PLAYER_LIST::fromPlay());
+            EXPECT_TRUE(shell::standInCalls().empty());
+            EXPECT_EQ(shell::gameOptions.gameMode, 0);
+            EXPECT_FALSE(shell::isTransitionRunning());
+        } else if (*c.opened) {
             EXPECT_EQ(shell::standInCalls(), std::vector<std::string>{c.opened});
             EXPECT_EQ(shell::gameOptions.gameMode, 0);
             EXPECT_FALSE(shell::isTransitionRunning());
@@ -83,16 +92,30 @@ TEST_F(MainMenuTest, AChosenDifficultyStartsTheLevelAndClosesTheContinueQuestion
 }
 
 TEST_F(MainMenuTest, WithoutAPlayerTheListOpensAndGivesTheMenuBackWithThePlayerLine) {
+    useTexts("texts.a16_player_add = { player_default = 'Player' }");
+    // The new player's city is not built here.
+    for (int o = 0; o < static_cast<int>(city::CityObject::Count); ++o)
+        city::M_MAP::hooks(static_cast<city::CityObject>(o)).resetForProfile = [] {};
     shell::playerList = shell::PlayerList();
     A2_MAIN_MENU::open(-1);
     EXPECT_EQ(textOf(A2_MAIN_MENU::playerLine()), "Make a player");
     EXPECT_TRUE(mainMenuCovered);
     EXPECT_EQ(panelFx(), "a2_hide_main");
-    shell::A9_PLAYER_LIST::update();  // the list's first frame
+    // The list asks for a name at once; the default one is taken.
+    ASSERT_TRUE(shell::isWindowOpen(W::A16_PLAYER_NAME));
+    A16_PLAYER_NAME::close(false);
+    for (int i = 0; i < 20 && shell::isWindowOpen(W::A9_PLAYER_LIST); ++i) {
+        keys({});
+        for (auto step : {A9_PLAYER_LIST::frame, A16_PLAYER_NAME::frame, A9_PLAYER_LIST::render,
+                          A16_PLAYER_NAME::render})
+            step();
+    }
+    EXPECT_TRUE(shell::isWindowClosed(W::A9_PLAYER_LIST));
     EXPECT_FALSE(mainMenuCovered);
     EXPECT_EQ(panelFx(), "a2_show_main");
     EXPECT_EQ(textOf(A2_MAIN_MENU::playerLine()), "Hello Player");
     EXPECT_FALSE(shell::isWindowOpen(W::A20_DIFFICULTY));  // no game started
+    city::M_MAP::restoreHooks();
 }
 
 TEST_F(MainMenuTest, TheHighlightIsRenewedOnlyWhileNoCampaignRuns) {

@@ -8,6 +8,8 @@
 #include "frontend/a2_main_menu.h"
 #include "game/level_windows/level_windows_fixture.h"
 #include "shell/player_list.h"
+#include "support/temp_dir.h"
+#include "z_userdir.h"
 
 namespace frontend {
 namespace testing_front {
@@ -38,6 +40,8 @@ class FrontendTest : public level_windows::testing_windows::LevelWindowsTest {
 protected:
     void SetUp() override {
         LevelWindowsTest::SetUp();
+        // The player list writes the active profile when it opens.
+        zest::setUserFolder(userDir.path());
         useTexts(kFrontGui);
         useTables("a2_mainmenu = { play_blink_pause = 200 }");
         appearFx.insert("a10_win");
@@ -51,6 +55,7 @@ protected:
     void TearDown() override {
         shell::closeWindow(shell::WindowId::A2_MAIN_MENU);
         shell::setDefaultPlayerList();
+        zest::setUserFolder("");
         LevelWindowsTest::TearDown();
     }
 
@@ -80,6 +85,8 @@ protected:
         return fx ? fx->name() : "";
     }
     static bool shown(const char* figure) { return A10_EXIT::figure(figure)->isVisible(); }
+
+    testing_support::TempDir userDir;
 };
 
 }  // namespace testing_front

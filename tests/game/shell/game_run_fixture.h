@@ -12,6 +12,7 @@
 #include <string>
 
 #include "frontend/a13_loading.h"
+#include "frontend/a16_player_name.h"
 #include "frontend/a2_main_menu.h"
 #include "level/level_context.h"
 #include "level_windows/a35_level_start.h"
@@ -126,7 +127,8 @@ private:
 };
 
 // The road a player takes from the start into the first level: a key cuts
-// each logo's hold, a key at the press prompt leads to the main menu, and
+// each logo's hold, a key at the press prompt leads to the main menu, a
+// first start takes the name offered for the new player with Enter, and
 // once the menu's panels are in, a click on Play (the difficulty and
 // continue questions answer by themselves), and a click on the city map when
 // the campaign leads there. `step` answers true once the level screen is
@@ -143,6 +145,9 @@ public:
                 if (!isTransitionRunning() && keyWanted) {
                     p.injectKey(kEnter, true);
                     phase_ = 1;
+                } else if (isWindowOpen(WindowId::A16_PLAYER_NAME) &&
+                           frontend::takesInput(frontend::A16_PLAYER_NAME::window())) {
+                    p.injectEvent({zest::platform::kEventKeyDown, kEnter, kEnter});
                 } else if (menuReady()) {
                     const zest::NodeData& at =
                         frontend::A2_MAIN_MENU::button("a2_play")->getWorld();

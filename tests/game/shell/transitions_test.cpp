@@ -144,10 +144,11 @@ TEST_F(TransitionTest, EachKindSwitchesWhenTheClosingEffectEnds) {
         EXPECT_TRUE(isTransitionRunning());
         ASSERT_EQ(made.size(), 2u);
         EXPECT_EQ(made[1], "trans_cloud_end_3");
-        const bool switched = !standInCalls().empty() || isWindowClosed(WindowId::A2_MAIN_MENU) ||
-                              isWindowOpen(WindowId::LEVEL_SCREEN) ||
-                              isWindowOpen(WindowId::A21_WALL) ||
-                              isWindowOpen(WindowId::A25_TREASURES);
+        // A menu opened anew without a player asks for one.
+        const bool switched =
+            !standInCalls().empty() || isWindowClosed(WindowId::A2_MAIN_MENU) ||
+            isWindowOpen(WindowId::A9_PLAYER_LIST) || isWindowOpen(WindowId::LEVEL_SCREEN) ||
+            isWindowOpen(WindowId::A21_WALL) || isWindowOpen(WindowId::A25_TREASURES);
         EXPECT_TRUE(switched || k == K::LogosToLoading);
         endCurtain();
         stepTransition();
@@ -163,9 +164,9 @@ TEST_F(TransitionTest, SwitchesRunTheirStepsInOrder) {
     };
     const std::vector<Case> cases = {
         // The menu opens over the city; without a player it asks for one.
-        {K::LoadingToMainMenu, {"A9_PLAYER_LIST::open"}, 1},
+        {K::LoadingToMainMenu, {}, 1},
         {K::MainMenuToLevel, {}, 0},
-        {K::AbortedLevelToMainMenu, {"A14_ABORT::closeNow", "A9_PLAYER_LIST::open"}, 1},
+        {K::AbortedLevelToMainMenu, {"A14_ABORT::closeNow"}, 1},
         // Back to a level whose screen was only hidden: it is not entered again.
         {K::TreasuresToLevel, {"A25_TREASURES::close"}, -1},
         {K::WallToMap, {"A21_WALL::closeNow", "A3_MAP::open", "A39_NEW_MAN::open"}, 1},
@@ -178,6 +179,10 @@ TEST_F(TransitionTest, SwitchesRunTheirStepsInOrder) {
         endCurtain();
         stepTransition();
         EXPECT_EQ(standInCalls(), c.calls) << static_cast<int>(c.kind);
+        // Without a player the menu asks for one.
+        EXPECT_EQ(isWindowOpen(WindowId::A9_PLAYER_LIST),
+                  c.kind == K::LoadingToMainMenu || c.kind == K::AbortedLevelToMainMenu)
+            << static_cast<int>(c.kind);
         // The city scene comes up under the menu and the map, and goes for a level.
         if (c.city >= 0)
             EXPECT_EQ(isWindowOpen(WindowId::M_MAP), c.city == 1) << static_cast<int>(c.kind);

@@ -1,0 +1,44 @@
+// Window 16, the player name over the player list: a small plate with an
+// edit box, to add a player (offering a default name that the first key
+// clears) or to rename the selected one. A name is taken as the list stores
+// it, cut to the bytes its field holds; an empty name, one of spaces only or
+// one another player already has is dropped without a word.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "frontend/window_module.h"
+#include "z_gui_edit.h"
+
+namespace frontend {
+namespace A16_PLAYER_NAME {
+
+enum Mode { kAdd = 0, kRename = 1 };
+
+// Add opens nothing when all six slots are taken. True when the window
+// opened.
+bool open(int mode);
+bool update();
+bool frame();
+bool render();
+
+// Takes the edited name (`cancel` false) or drops it, then closes. A second
+// call while closing does nothing.
+void close(bool cancel);
+void onOk();
+void onCancel();
+void onEnter();
+// Every typed character is taken; the first one that is not Enter clears
+// the default name first.
+bool onKey();
+
+// What tests read.
+const WindowModule& window();
+int mode();
+int target();
+bool added();
+std::shared_ptr<zest::Gui::Edit> nameBox();
+
+}  // namespace A16_PLAYER_NAME
+}  // namespace frontend

@@ -1,0 +1,237 @@
+#include "frontend/a9_player_list.h"
+
+#include <boost/format.hpp>
+
+#include "city/city_scene.h"
+#include "frontend/a16_player_name.h"
+#include "frontend/a17_player_delete.h"
+#include "frontend/a2_main_menu.h"
+#include "shell/gameplay_log.h"
+#include "shell/key_bindings.h"
+#include "shell/player_list.h"
+#include "shell/player_profile.h"
+#include "shell/scene_nodes.h"
+#include "shell/typed_lookups.h"
+#include "shell/window_table.h"
+#include "z_cursor.h"
+#include "z_sound.h"
+
+namespace frontend {
+namespace A9_PLAYER_LIST {
+
+namespace {
+
+using shell::kPlayerSlots;
+using shell::playerList;
+
+// Where the light waits while no slot is selected.
+constexpr float kOffScreen = -5000;
+
+struct List {
+    zest::Gui::ButtonPtr slots[kPlayerSlots];
+    zest::NodePtr light;
+    bool fromPlay = false;
+    // The profile file and the uin of the player active when the list
+    // opened; -1 for none.
+    int previousFile = -1;
+    int previousUin = -1;
+    // The city behind takes no clicks under the list; it gets back what it
+    // had.
+    bool cityInputWas = false;
+};
+
+WindowModule g_window(shell::WindowId::A9_PLAYER_LIST, DialogForm::Normal);
+List g_list;
+
+bool hasSelection() { return playerList.active_num >= 0 && playerList.active_num < kPlayerSlots; }
+
+bool anySlotFree() {
+    for (bool live : playerList.is_live)
+        if (!live) return true;
+    return false;
+}
+
+// A player must exist before the list can be left.
+void askForFirstPlayer() {
+    g_list.previousUin = -1;
+    A16_PLAYER_NAME::open(0);
+}
+
+void bindButtons() {
+    g_window.menu = createWindowMenu("a9_player");
+    if (g_window.menu) {
+        bindMenuButton(g_window, "a9_ok", onOk);
+        bindMenuButton(g_window, "a9_cancel", onCancel);
+        bindMenuButton(g_window, "a9_add", onAdd);
+        bindMenuButton(g_window, "a9_rename", onRename);
+        bindMenuButton(g_window, "a9_delete", onDelete);
+        g_window.window->addChild(g_window.menu, false);
+    }
+    for (int k = 0; k < kPlayerSlots; ++k) {
+        // A missing slot button has been logged by the lookup; that slot
+        // takes no clicks.
+        g_list.slots[k] = shell::getButton((boost::format("a9_slot_%1%") % (k + 1)).str());
+        if (!g_list.slots[k]) continue;
+        g_list.slots[k]->setClickCallback([k](zest::Gui::Button*) { onSlot(k); });
+        g_window.window->addChild(g_list.slots[k], false);
+    }
+}
+
+void createNodes() {
+    g_window.window = shell::createSceneNode("a9_win");
+    g_window.shadow = shell::createSceneNode("windows_shadow");
+    bindButtons();
+    g_list.light = shell::createSceneNode("a9_light");
+    fillSlots();
+    // Last, so that it draws over the slot buttons.
+    g_window.window->addChild(g_list.light, false);
+}
+
+// The options the loaded profile brought with it.
+void applyPlayerOptions() {
+    zest::useSystemCursor(shell::gameOptions.isCursorSystem, true);
+    zest::setCursor("cursor_menu");
+    zest::setSoundGroupVolume(0, shell::gameOptions.soundVolume);
+    zest::setSoundGroupVolume(1, shell::gameOptions.musicVolume);
+}
+
+void onClosed() {
+    restoreModal(g_window);
+    mainMenuCovered = false;
+    if (g_list.cityInputWas) city::M_MAP::enableInput();
+    A2_MAIN_MENU::updatePlayerText();
+    if (g_list.fromPlay) A2_MAIN_MENU::startPlay(0);
+    shell::writePlayerList();
+    if (g_list.previousUin != shell::playerProfile.uin) {
+        const std::string name = hasSelection() ? playerList.name[playerList.active_num] : "";
+        // Two line breaks before the line and two after it; the log adds the last.
+        shell::writeGameplayLog(
+            (boost::format("\n\n********** CHANGE PLAYER - %1% **********\n") % name).str());
+        applyPlayerOptions();
+        city::M_MAP::resetForProfile();
+    }
+    const bool menuOpen = shell::isWindowOpen(shell::WindowId::A2_MAIN_MENU);
+    if (menuOpen && !g_list.fromPlay) A2_MAIN_MENU::showPanels();
+    if (menuOpen) {
+        const zest::NodePtr holder = A2_MAIN_MENU::highlightHolder();
+        if (holder && holder->getChildCount() > 0)
+            holder->getChild(0)->setVisible(!shell::playerProfile.is_play);
+    }
+    shell::closeWindow(g_window.id);
+}
+
+}  // namespace
+
+bool open(int fromPlay) {
+    shell::registerWindowHandlers(g_window.id, update, frame, render);
+    shell::openWindow(g_window.id);
+    createNodes();
+    // Nothing the list may change is lost from the player of before.
+    shell::writeProfile();
+    markOpened(g_window);
+    g_list.fromPlay = fromPlay == 1;
+    g_list.previousFile = -1;
+    g_list.previousUin = shell::playerProfile.uin;
+    if (!hasSelection())
+        askForFirstPlayer();
+    else
+        g_list.previousFile = playerList.slot[playerList.active_num];
+    mainMenuCovered = true;
+    g_list.cityInputWas = city::M_MAP::state().inputEnabled;
+    city::M_MAP::disableInput();
+    return true;
+}
+
+bool update() {
+    if (!takesInput(g_window)) return true;
+    if (shell::keyEscape.isReleased()) {
+        onCancel();
+        return true;
+    }
+    if (g_window.menu) g_window.menu->processInput();
+    // Empty slots and the selected one take no clicks; a button that opened
+    // a window over the list leaves the slots for later.
+    for (int k = 0; k < kPlayerSlots; ++k) {
+        if (!takesInput(g_window)) break;
+        if (g_list.slots[k] && playerList.is_live[k] && k != playerList.active_num)
+            g_list.slots[k]->processInput();
+    }
+    return true;
+}
+
+bool frame() {
+    if (closeEnded(g_window)) onClosed();
+    return true;
+}
+
+bool render() {
+    draw(g_window);
+    return true;
+}
+
+void fillSlots() {
+    if (g_list.light) {
+        if (hasSelection() && g_list.slots[playerList.active_num]) {
+            const zest::NodeData& at = g_list.slots[playerList.active_num]->getLocal();
+            g_list.light->setPosition(at.x, at.y, false);
+        } else {
+            g_list.light->setPosition(kOffScreen, kOffScreen, false);
+        }
+    }
+    for (int k = 0; k < kPlayerSlots; ++k)
+        if (g_list.slots[k])
+            g_list.slots[k]->setText(playerList.is_live[k] ? playerList.name[k] : "");
+}
+
+void onSlot(int k) {
+    if (k < 0 || k >= kPlayerSlots) return;
+    playerList.active_num = k;
+    fillSlots();
+}
+
+void onAdd() {
+    if (anySlotFree()) A16_PLAYER_NAME::open(0);
+}
+
+void onRename() {
+    if (hasSelection()) A16_PLAYER_NAME::open(1);
+}
+
+void onDelete() {
+    if (hasSelection()) A17_PLAYER_DELETE::open();
+}
+
+void onOk() {
+    if (!hasSelection()) {
+        askForFirstPlayer();
+        return;
+    }
+    shell::readProfile();
+    frontend::beginClose(g_window);
+}
+
+void onCancel() {
+    if (!hasSelection()) {
+        askForFirstPlayer();
+        return;
+    }
+    if (g_list.previousFile >= 0) {
+        for (int k = 0; k < kPlayerSlots; ++k)
+            if (playerList.is_live[k] && playerList.slot[k] == g_list.previousFile)
+                playerList.active_num = k;
+    }
+    shell::readProfile();
+    frontend::beginClose(g_window);
+}
+
+void setBusy(bool busy) { g_window.busy = busy; }
+
+const WindowModule& window() { return g_window; }
+zest::Gui::ButtonPtr slotButton(int k) {
+    return k >= 0 && k < kPlayerSlots ? g_list.slots[k] : zest::Gui::ButtonPtr();
+}
+zest::NodePtr light() { return g_list.light; }
+bool fromPlay() { return g_list.fromPlay; }
+
+}  // namespace A9_PLAYER_LIST
+}  // namespace frontend

@@ -1,0 +1,49 @@
+// Window 9, the player list over the main menu: six slots, the selected one
+// lit, and the buttons to take, add, rename and delete a player. Clicking a
+// slot only selects it; the player is loaded when the list is left, and
+// cancel goes back to the player who was active when it opened. The list
+// cannot be left without a player: without one it asks for a name instead.
+#pragma once
+
+#include "frontend/window_module.h"
+#include "z_gui_button.h"
+#include "z_node.h"
+
+namespace frontend {
+namespace A9_PLAYER_LIST {
+
+// `fromPlay` 1: Play opened the list because no player was active, and the
+// way to the game goes on when it closes. The active profile is written
+// first. Without a player the name window opens over it at once. Always
+// true.
+bool open(int fromPlay);
+bool update();
+bool frame();
+bool render();
+
+// Every slot's name on its button, the light on the selected slot (off the
+// screen when none is).
+void fillSlots();
+
+// Slot `k` (0..5) becomes the selection; nothing is loaded yet.
+void onSlot(int k);
+void onAdd();
+void onRename();
+void onDelete();
+// Loads the selected player and closes; without a player, asks for a name.
+void onOk();
+// Back to the player of before, then closes; without a player, asks for a
+// name. Also Escape.
+void onCancel();
+
+// The name and delete windows hold the list while they are open.
+void setBusy(bool busy);
+
+// What tests read.
+const WindowModule& window();
+zest::Gui::ButtonPtr slotButton(int k);
+zest::NodePtr light();
+bool fromPlay();
+
+}  // namespace A9_PLAYER_LIST
+}  // namespace frontend

@@ -1,0 +1,88 @@
+// The first start on a fresh user folder, played through the shipped content
+// with keys and clicks: the game asks for a player over the main menu.
+#include <string>
+
+#include "frontend/a16_player_name.h"
+#include "frontend/a2_main_menu.h"
+#include "frontend/a9_player_list.h"
+#include "game/shell/game_run_fixture.h"
+#include "shell/content_folder.h"
+#include "shell/player_list.h"
+#include "z_core.h"
+#include "z_unicode.h"
+#include "z_userdir.h"
+
+namespace shell {
+namespace {
+
+using game_run_testing::GameRunTest;
+using game_run_testing::kUserDir;
+namespace A16 = frontend::A16_PLAYER_NAME;
+
+// A name the player list file must keep as it is.
+const std::string kName = "Ann\\]]";
+
+TEST_F(GameRunTest, AFirstStartAsksForAPlayerAndKeepsTheTypedName) {
+    const std::string data = enterContentFolder();
+    ASSERT_FALSE(data.empty());
+    game_run_testing::FrontRoad road;
+    std::string offered, afterFirstKey, greeting;
+    bool listUnderName = false;
+    std::size_t typed = 0;
+    int phase = 0;  // 0 to the name window, 1 typing, 2 Enter, 3 waiting for the menu
+    EXPECT_EQ(run(
+                  data,
+                  [&](zest::platform::Platform& p) {
+                      switch (phase) {
+                          case 0:
+                              if (isWindowOpen(WindowId::A16_PLAYER_NAME) &&
+                                  frontend::takesInput(A16::window())) {
+                                  offered = A16::nameBox()->getText();
+                                  listUnderName = isWindowOpen(WindowId::A9_PLAYER_LIST);
+                                  phase = 1;
+                              } else {
+                                  road.step(p);  // past the logos and the press prompt
+                              }
+                              return;
+                          case 1:
+                              if (typed == 1) afterFirstKey = A16::nameBox()->getText();
+                              if (typed < kName.size()) {
+                                  const char c = kName[typed++];
+                                  p.injectEvent({zest::platform::kEventKeyDown, 0,
+                                                 static_cast<std::uint16_t>(c)});
+                              } else {
+                                  phase = 2;
+                              }
+                              return;
+                          case 2:
+                              p.injectEvent({zest::platform::kEventKeyDown, 13, 13});
+                              phase = 3;
+                              return;
+                          default:
+                              if (game_run_testing::FrontRoad::menuReady()) {
+                                  greeting = zest::toNarrow(
+                                      frontend::A2_MAIN_MENU::playerLine()->getWideText());
+                                  zest::requestQuit();
+                              }
+                              return;
+                      }
+                  },
+                  3000),
+              0);
+    EXPECT_TRUE(listUnderName);
+    EXPECT_EQ(offered, "Player");
+    EXPECT_EQ(afterFirstKey, "A");
+    EXPECT_EQ(greeting, "Welcome, " + kName + "! Click to change");
+    EXPECT_FALSE(isWindowOpen(WindowId::A9_PLAYER_LIST));
+    EXPECT_FALSE(isWindowOpen(WindowId::A16_PLAYER_NAME));
+
+    zest::setUserFolder(home.file(kUserDir));
+    setDefaultPlayerList();
+    readPlayerList();
+    EXPECT_EQ(playerList.name[0], kName);
+    EXPECT_EQ(playerList.active_num, 0);
+    zest::setUserFolder("");
+}
+
+}  // namespace
+}  // namespace shell
