@@ -13,48 +13,66 @@ const float kRepeatPrevious = -10000.0f;
 
 }  // namespace
 
-FxModule readCurve(const Lua::StackValue& descriptor) {
-    FxModule module;
-    if (!descriptor.isTable()) return module;
-
-    const int type = descriptor["type"].toInt();
-    const int param = descriptor["param"].toInt();
-    float period = static_cast<float>(descriptor["period"].toNumber());
-    // Times are milliseconds for effect-time curves and hundredths for
-    // progress curves, so a progress curve spans 0 to 100; any other input
-    // counts in milliseconds.
-    const float unit = param == 1 ? 0.01f : 0.001f;
-    if (period > 0.0f) period *= unit;
-
-    std::vector<PieceLinearFuntion<float, float>::Key> keys;
+CurveSpec readCurveSpec(const Lua::StackValue& descriptor) {
+    CurveSpec spec;
+    if (!descriptor.isTable()) return spec;
+    spec.present = true;
+    spec.type = descriptor["type"].toInt();
+    spec.param = descriptor["param"].toInt();
+    spec.period = static_cast<float>(descriptor["period"].toNumber());
     Lua::StackValue data = descriptor["data"];
     if (data.isTable()) {
         const int n = data.length() / 3;
-        keys.reserve(static_cast<size_t>(n));
+        spec.data.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
-            const float time = static_cast<float>(data[3 * i + 1].toNumber());
-            float lo = static_cast<float>(data[3 * i + 2].toNumber());
-            float hi = static_cast<float>(data[3 * i + 3].toNumber());
-            if (i > 0 && lo == kRepeatPrevious && hi == kRepeatPrevious) {
-                lo = keys.back().y;
-                hi = keys.back().y;
-            }
-            keys.push_back({time * unit, randomFloat(lo, hi)});
+            spec.data.push_back({static_cast<float>(data[3 * i + 1].toNumber()),
+                                 static_cast<float>(data[3 * i + 2].toNumber()),
+                                 static_cast<float>(data[3 * i + 3].toNumber())});
         }
     }
+    if (spec.type == 2) spec.startValue = static_cast<float>(descriptor["start_value"].toNumber());
+    return spec;
+}
 
-    module.input = param;
+FxModule buildCurve(const CurveSpec& spec) {
+    FxModule module;
+    if (!spec.present) return module;
+
+    // Times are milliseconds for effect-time curves and hundredths for
+    // progress curves, so a progress curve spans 0 to 100; any other input
+    // counts in milliseconds.
+    const float unit = spec.param == 1 ? 0.01f : 0.001f;
+    float period = spec.period;
+    if (period > 0.0f) period *= unit;
+
+    std::vector<PieceLinearFuntion<float, float>::Key> keys;
+    keys.reserve(spec.data.size());
+    for (size_t i = 0; i < spec.data.size(); ++i) {
+        float lo = spec.data[i].lo;
+        float hi = spec.data[i].hi;
+        if (i > 0 && lo == kRepeatPrevious && hi == kRepeatPrevious) {
+            lo = keys.back().y;
+            hi = keys.back().y;
+        }
+        keys.push_back({spec.data[i].time * unit, randomFloat(lo, hi)});
+    }
+
+    module.input = spec.param;
     module.period = period;
-    if (type == 1) {
+    if (spec.type == 1) {
         module.function = PieceLinearFuntion<float, float>(std::move(keys));
-    } else if (type == 2) {
+    } else if (spec.type == 2) {
         std::vector<PieceLinearDerivateFuntion<float, float>::Key> rates;
         rates.reserve(keys.size());
         for (const auto& k : keys) rates.push_back({k.x, k.y});
-        const float start = static_cast<float>(descriptor["start_value"].toNumber());
-        module.function = PieceLinearDerivateFuntion<float, float>(std::move(rates), start);
+        module.function =
+            PieceLinearDerivateFuntion<float, float>(std::move(rates), spec.startValue);
     }
     return module;
+}
+
+FxModule readCurve(const Lua::StackValue& descriptor) {
+    return buildCurve(readCurveSpec(descriptor));
 }
 
 }  // namespace zest

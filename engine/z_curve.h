@@ -128,8 +128,25 @@ struct FxModule {
     CurveFunction function;
 };
 
-// Builds a channel from a curve descriptor table { type, param, period, data,
-// start_value }. A value that is not a table gives an empty channel.
+// A curve descriptor table { type, param, period, data, start_value } as
+// read, before its random key values are drawn.
+struct CurveSpec {
+    struct Triple {
+        float time, lo, hi;
+    };
+    bool present = false;  // false: the value was not a table
+    int type = 0;
+    int param = 0;
+    float period = 0.0f;
+    float startValue = 0.0f;
+    std::vector<Triple> data;
+};
+
+CurveSpec readCurveSpec(const Lua::StackValue& descriptor);
+// The channel of a read descriptor, drawing one random number per key.
+FxModule buildCurve(const CurveSpec& spec);
+// Builds a channel from a curve descriptor table. A value that is not a
+// table gives an empty channel.
 FxModule readCurve(const Lua::StackValue& descriptor);
 
 }  // namespace zest

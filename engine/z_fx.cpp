@@ -3,6 +3,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "z_core.h"
 #include "z_log.h"
@@ -14,6 +17,99 @@ namespace zest {
 namespace {
 
 const float kDegToRad = 0.017453292f;
+
+// What `load` and `setCoords` read from an entry of FX, kept per name so that
+// bursts of one effect read their entry once. Building an effect from it
+// draws the random values exactly as reading the entry itself would, in the
+// same order, so the random sequence does not depend on what is kept.
+struct FxDescriptor {
+    bool hasPos = false;
+    float pos[4] = {0, 0, 0, 0};
+    int stopflags = 0;
+    int restarts = 0;
+    float lifetime = 0;
+    bool hasMotion = false;
+    MotionSpec motion;
+    CurveSpec pause;
+    CurveSpec channels[8];
+    // The first entry of each name, in the order of the list.
+    std::vector<std::pair<std::string, CurveSpec>> additional;
+};
+
+FxDescriptor readDescriptor(const Lua::StackValue& entry) {
+    FxDescriptor d;
+    Lua::StackValue pos = entry["pos"];
+    if (pos.isTable()) {
+        d.hasPos = true;
+        for (int i = 0; i < 4; ++i) d.pos[i] = static_cast<float>(pos[i + 1].toNumber());
+    }
+    d.stopflags = entry["stopflags"].toInt();
+    d.restarts = entry["restarts"].toInt();
+    d.lifetime = static_cast<float>(entry["lifetime"].toNumber()) * 0.001f;
+    {
+        Lua::StackValue motion = entry["motion"];
+        if (motion.isTable()) {
+            d.hasMotion = true;
+            d.motion = readMotionSpec(motion);
+        }
+    }
+    d.pause = readCurveSpec(entry["pause"]);
+    static const char* const kChannelKeys[] = {"velocity", "angle",   "hscale",  "vscale",
+                                               "color_a",  "color_r", "color_g", "color_b"};
+    for (int i = 0; i < 8; ++i) d.channels[i] = readCurveSpec(entry[kChannelKeys[i]]);
+
+    Lua::StackValue extra = entry["additional_modules"];
+    if (extra.isTable()) {
+        const int n = extra.length();
+        for (int i = 1; i <= n; ++i) {
+            Lua::StackValue item = extra[i];
+            if (!item.isTable()) continue;
+            const std::string name = luaToString(item["name"]);
+            bool seen = false;
+            for (const auto& a : d.additional) seen = seen || a.first == name;
+            if (!seen) d.additional.emplace_back(name, readCurveSpec(item["func"]));
+        }
+    }
+    return d;
+}
+
+struct KeptDescriptor {
+    Lua::Anchor entry;
+    FxDescriptor descriptor;
+};
+
+struct DescriptorCache {
+    Lua::Anchor table;
+    std::unordered_map<std::string, KeptDescriptor> byName;
+};
+
+// Never destroyed: its anchors must not outlive the Lua state at exit.
+DescriptorCache& descriptorCache() {
+    static DescriptorCache* cache = new DescriptorCache();
+    return *cache;
+}
+
+// FX[name] as read, or null when the entry is not a table. Everything kept
+// goes when the global FX is another table; an entry replaced by another
+// table is read again.
+const FxDescriptor* findDescriptor(const std::string& name) {
+    DescriptorCache& cache = descriptorCache();
+    Lua::StackValue table = Lua::State::instance().global("FX");
+    if (!cache.table.holds(table)) {
+        cache.byName.clear();
+        cache.table = Lua::Anchor(table);
+    }
+    if (!table.isTable()) return nullptr;
+    Lua::StackValue entry = table[name];
+    if (!entry.isTable()) return nullptr;
+    auto kept = cache.byName.find(name);
+    if (kept != cache.byName.end() && kept->second.entry.holds(entry))
+        return &kept->second.descriptor;
+    KeptDescriptor& slot = cache.byName[name];
+    slot.entry = Lua::Anchor(entry);
+    slot.descriptor = readDescriptor(entry);
+    return &slot.descriptor;
+}
 
 // Truncation toward zero that stays defined for values no int can hold.
 int truncateToInt(float v) {
@@ -72,13 +168,11 @@ void Fx::setCoords(float x, float y, float endX, float endY) {
     y_ = y;
     endX_ = endX;
     endY_ = endY;
-    Lua::StackValue descriptor = Lua::descriptorEntry("FX", name_);
-    if (!descriptor.isTable()) return;
-    Lua::StackValue pos = descriptor["pos"];
-    if (!pos.isTable()) return;
+    const FxDescriptor* descriptor = findDescriptor(name_);
+    if (!descriptor || !descriptor->hasPos) return;
     float* coords[4] = {&x_, &y_, &endX_, &endY_};
     for (int i = 0; i < 4; ++i) {
-        if (*coords[i] == kDescriptorPos) *coords[i] = static_cast<float>(pos[i + 1].toNumber());
+        if (*coords[i] == kDescriptorPos) *coords[i] = descriptor->pos[i];
     }
 }
 
@@ -89,50 +183,35 @@ void Fx::load() {
     for (FxModule* c : channels) *c = FxModule();
     additional_.clear();
 
-    Lua::StackValue descriptor = Lua::descriptorEntry("FX", name_);
-    if (!descriptor.isTable()) {
+    const FxDescriptor* descriptor = findDescriptor(name_);
+    if (!descriptor) {
         ZLOGF(kLogError, boost::format("fx descriptor [%1%] not found") % name_);
         return;
     }
 
-    stopflags_ = descriptor["stopflags"].toInt();
-    restarts_ = descriptor["restarts"].toInt();
-    lifetime_ = static_cast<float>(descriptor["lifetime"].toNumber()) * 0.001f;
+    stopflags_ = descriptor->stopflags;
+    restarts_ = descriptor->restarts;
+    lifetime_ = descriptor->lifetime;
 
-    {
-        Lua::StackValue motion = descriptor["motion"];
-        if (motion.isTable()) {
-            motion_ = createMotion(motion);
-            if (motion_) motion_->reset(x_, y_, endX_, endY_);
-        }
+    // Random values are drawn in this order: motion, pause, the channels,
+    // the additional modules.
+    if (descriptor->hasMotion) {
+        motion_ = createMotion(descriptor->motion);
+        if (motion_) motion_->reset(x_, y_, endX_, endY_);
     }
-    {
-        Lua::StackValue pause = descriptor["pause"];
-        if (pause.isTable()) pause_ = readCurve(pause).function;
-    }
-
-    static const char* const kChannelKeys[] = {"velocity", "angle",   "hscale",  "vscale",
-                                               "color_a",  "color_r", "color_g", "color_b"};
+    if (descriptor->pause.present) pause_ = buildCurve(descriptor->pause).function;
     for (int i = 0; i < 8; ++i) {
-        Lua::StackValue curve = descriptor[kChannelKeys[i]];
-        if (curve.isTable()) *channels[i] = readCurve(curve);
+        if (descriptor->channels[i].present) *channels[i] = buildCurve(descriptor->channels[i]);
     }
-
-    Lua::StackValue extra = descriptor["additional_modules"];
-    if (extra.isTable()) {
-        const int n = extra.length();
-        for (int i = 1; i <= n; ++i) {
-            Lua::StackValue entry = extra[i];
-            if (!entry.isTable()) continue;
-            const std::string name = luaToString(entry["name"]);
-            // The first entry of a name stays.
-            if (additional_.count(name)) continue;
-            additional_[name] = readCurve(entry["func"]);
-        }
-    }
+    for (const auto& extra : descriptor->additional)
+        additional_[extra.first] = buildCurve(extra.second);
 
     rewind();
 }
+
+void dropFxDescriptors() { descriptorCache().byName.clear(); }
+
+int fxDescriptorCount() { return static_cast<int>(descriptorCache().byName.size()); }
 
 void Fx::rewind() {
     restartsLeft_ = restarts_;

@@ -118,4 +118,15 @@ private:
 
 using FxPtr = std::shared_ptr<Fx>;
 
+// An entry of FX is read once and kept by name; each effect built from it
+// still draws its own random values, the same ones a fresh read would. The
+// kept entries go when the global FX is another table (the content was read
+// again), and an entry replaced by another table is read again.
+
+// Forgets every kept entry; for content changed in place, which the check of
+// the table cannot see.
+void dropFxDescriptors();
+// How many entries are kept.
+int fxDescriptorCount();
+
 }  // namespace zest

@@ -23,34 +23,16 @@ float numberField(const Lua::StackValue& data, const char* key) {
     return data.isTable() ? static_cast<float>(data[key].toNumber()) : 0.0f;
 }
 
-MotionPtr makeLine(const Lua::StackValue&) { return MotionPtr(new LineMotion); }
+MotionPtr makeLine(const MotionSpec&) { return MotionPtr(new LineMotion); }
 
-MotionPtr makeDirectionCurve(const Lua::StackValue& data) {
-    return MotionPtr(new DirectionCurveMotion(readCurve(data).function));
+MotionPtr makeDirectionCurve(const MotionSpec& spec) {
+    return MotionPtr(new DirectionCurveMotion(buildCurve(spec.heading).function));
 }
 
-MotionPtr makePath(const Lua::StackValue& data) {
-    std::vector<PointF> offsets;
-    if (data.isTable()) {
-        Lua::StackValue path = data["start_path"];
-        if (path.isTable()) {
-            const int n = path.length() / 2;
-            offsets.reserve(static_cast<size_t>(n));
-            for (int i = 0; i < n; ++i) {
-                offsets.emplace_back(static_cast<float>(path[2 * i + 1].toNumber()),
-                                     static_cast<float>(path[2 * i + 2].toNumber()));
-            }
-        }
-    }
-    return MotionPtr(new PathMotion(std::move(offsets)));
-}
+MotionPtr makePath(const MotionSpec& spec) { return MotionPtr(new PathMotion(spec.path)); }
 
-MotionPtr makeRandomArc(const Lua::StackValue& data) {
-    const float rmin = numberField(data, "rmin");
-    const float rmax = numberField(data, "rmax");
-    const float dir = numberField(data, "angle_dir");
-    const float spread = numberField(data, "angle_spread");
-    return MotionPtr(new RandomArcMotion(rmin, rmax, dir, spread));
+MotionPtr makeRandomArc(const MotionSpec& spec) {
+    return MotionPtr(new RandomArcMotion(spec.rmin, spec.rmax, spec.angleDir, spec.angleSpread));
 }
 
 // One registry for the whole run, made on first use.
@@ -68,11 +50,40 @@ const std::map<int, MotionCreator>& registry() {
 
 }  // namespace
 
-MotionPtr createMotion(const Lua::StackValue& motion) {
+MotionSpec readMotionSpec(const Lua::StackValue& motion) {
+    MotionSpec spec;
+    spec.type = motion["type"].toInt();
+    Lua::StackValue data = motion["data"];
+    if (spec.type == kMotionDirectionCurve) {
+        spec.heading = readCurveSpec(data);
+    } else if (spec.type == kMotionPath && data.isTable()) {
+        Lua::StackValue path = data["start_path"];
+        if (path.isTable()) {
+            const int n = path.length() / 2;
+            spec.path.reserve(static_cast<size_t>(n));
+            for (int i = 0; i < n; ++i) {
+                spec.path.emplace_back(static_cast<float>(path[2 * i + 1].toNumber()),
+                                       static_cast<float>(path[2 * i + 2].toNumber()));
+            }
+        }
+    } else if (spec.type == kMotionRandomArc) {
+        spec.rmin = numberField(data, "rmin");
+        spec.rmax = numberField(data, "rmax");
+        spec.angleDir = numberField(data, "angle_dir");
+        spec.angleSpread = numberField(data, "angle_spread");
+    }
+    return spec;
+}
+
+MotionPtr createMotion(const MotionSpec& spec) {
     const auto& creators = registry();
-    auto it = creators.find(motion["type"].toInt());
+    auto it = creators.find(spec.type);
     if (it == creators.end()) return MotionPtr();
-    return it->second(motion["data"]);
+    return it->second(spec);
+}
+
+MotionPtr createMotion(const Lua::StackValue& motion) {
+    return createMotion(readMotionSpec(motion));
 }
 
 // ---- LineMotion -------------------------------------------------------------

@@ -44,11 +44,24 @@ enum MotionType {
     kMotionRandomArc = 4,
 };
 
-// Makes a module from `data` of a `motion` table.
-using MotionCreator = MotionPtr (*)(const Lua::StackValue& data);
+// A `motion` table as read, before any random value is drawn: the type and
+// what that type reads from `motion.data`.
+struct MotionSpec {
+    int type = 0;
+    CurveSpec heading;         // kMotionDirectionCurve
+    std::vector<PointF> path;  // kMotionPath: the offsets of `start_path`
+    float rmin = 0, rmax = 0;  // kMotionRandomArc
+    float angleDir = 0, angleSpread = 0;
+};
 
-// The module for `motion.type` made from `motion.data`; none when the type
-// is not registered.
+// Makes a module from a read `motion` table.
+using MotionCreator = MotionPtr (*)(const MotionSpec& spec);
+
+MotionSpec readMotionSpec(const Lua::StackValue& motion);
+// The module for the spec's type, drawing its random values; none when the
+// type is not registered.
+MotionPtr createMotion(const MotionSpec& spec);
+// The module for `motion.type` made from `motion.data`.
 MotionPtr createMotion(const Lua::StackValue& motion);
 
 // Straight from start to end.

@@ -8,12 +8,19 @@
 // the quads each frame submits counted at the platform layer. A quiet frame
 // is timed as well. The busiest frame's quads are then drawn bare.
 //
-//   level_bench [quiet frames = 200]
+// The whole run (level entered afresh, same random seed, so every run plays
+// the same frames) is repeated; each frame's cost is then the median over
+// the runs, so that one frame slowed by the machine does not decide the
+// busiest frame. The first run's figures, each frame timed once, are
+// printed too.
+//
+//   level_bench [quiet frames = 200] [runs = 5]
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <numeric>
 #include <vector>
 
 #include "bench_platform.h"
@@ -66,7 +73,25 @@ using bench::ms;
 struct FrameCost {
     double update = 0, render = 0;
     size_t quads = 0;
+    double total() const { return update + render; }
 };
+
+// What one run measured.
+struct Run {
+    int present = 0, linked = 0;
+    double quietUpdate = 0, quietRender = 0;
+    size_t quietQuads = 0;
+    bool settled = false;
+    std::vector<FrameCost> busy;
+    std::vector<std::vector<platform::Quad>> quads;  // of each busy frame
+};
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
 
 // The row becomes one chain of colour 0 with specials along it.
 void scriptChain() {
@@ -99,14 +124,99 @@ bool fieldSettled() {
     return f.generalEffects.usedCount() == 0 && f.flightEffects.usedCount() == 0;
 }
 
+// Enters the reserve level afresh, settles it, times the quiet frames, then
+// commits the chain and times every frame until the field has settled.
+bool runLevel(CountingPlatform& rec, FrameCost& cost, int quietFrames, Run& run) {
+    shell::clearWindowTable();
+    shell::resetTransition();
+    seedRandom(12345);
+    level::resetLevelContext();
+    shell::playerProfile = shell::PlayerProfile();
+    shell::playerProfile.level_type = 1;  // the reserve level
+    if (!level::enterLevel() || level::levelContext.levelName != "level_0_reserve_01") {
+        std::fprintf(stderr, "the reserve level did not start\n");
+        return false;
+    }
+    level::levelContext.levelPaused = false;
+    shell::closeWindow(shell::WindowId::A35_LEVEL_START);
+    level::beginLevelPlay();
+
+    // The start phase, then the field at rest.
+    for (int i = 0; i < 600 && !(level::levelContext.levelRunning && fieldSettled()); ++i)
+        rec.step();
+    if (!level::levelContext.levelRunning) {
+        std::fprintf(stderr, "the level never started running\n");
+        return false;
+    }
+    for (const field::FieldCell& c : field::gameField().cells) run.present += c.present ? 1 : 0;
+
+    // A quiet frame.
+    for (int i = 0; i < quietFrames; ++i) {
+        rec.step();
+        run.quietUpdate += cost.update;
+        run.quietRender += cost.render;
+        run.quietQuads = std::max(run.quietQuads, cost.quads);
+    }
+    run.quietUpdate /= quietFrames;
+    run.quietRender /= quietFrames;
+
+    // The chain committed along the row as the chain input hands it over,
+    // then the timer in its warning.
+    scriptChain();
+    rec.step();
+    field::GameField& f = field::gameField();
+    f.chainLength = field::kColumns;
+    for (int column = 0; column < field::kColumns; ++column) {
+        f.chain[column].used = true;
+        f.chain[column].column = column;
+        f.chain[column].row = kChainRow;
+        field::FieldCell& c = f.cell(column, kChainRow);
+        c.inChain = true;
+        c.chainFree = false;
+        c.hitSources[0] = true;
+        f.element(column, kChainRow).hitTimes[0] = 0;
+    }
+    f.hitClock = 0;
+    f.chainScorePending = true;
+    f.comboCounter = 1;
+    f.resolutionPhase = 0;
+    field::hitNeighboursOfChain(0);
+    field::fireSpecialElements();
+    run.linked = f.chainLength;
+    level::G_INT_TIMER::panel.remaining = 14000.0f;
+
+    for (int i = 0; i < kMaxResolutionFrames && !run.settled; ++i) {
+        rec.step();
+        run.busy.push_back(cost);
+        run.quads.push_back(rec.frameQuads);
+        run.settled = i > 2 && fieldSettled();
+    }
+    if (!run.settled) {
+        std::fprintf(stderr,
+                     "unsettled: phase %d refill %d coins %d key %d chest %d specials %d "
+                     "effects %d/%d\n",
+                     f.resolutionPhase, f.afterRefillPending, f.busy.coinsLanding,
+                     f.busy.keyWaitingForDoor, f.chestOpening, f.busy.specialHitsPending,
+                     f.generalEffects.usedCount(), f.flightEffects.usedCount());
+    }
+    level::leaveLevel();
+    return true;
+}
+
+// The frame of the highest cost.
+size_t busiestOf(const std::vector<double>& costs) {
+    return static_cast<size_t>(std::max_element(costs.begin(), costs.end()) - costs.begin());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const int quietFrames = argc > 1 ? std::atoi(argv[1]) : 200;
-    if (quietFrames <= 0) {
-        std::fprintf(stderr, "usage: level_bench [quiet frames]\n");
+    const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
+    if (quietFrames <= 0 || runs <= 0) {
+        std::fprintf(stderr, "usage: level_bench [quiet frames] [runs]\n");
         return 2;
     }
     CountingPlatform rec(platform::createPlatform(), nullptr);
@@ -122,19 +232,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     shell::loadCoverNodes();
-    shell::clearWindowTable();
-    shell::resetTransition();
-    seedRandom(12345);
-    level::resetLevelContext();
-    shell::playerProfile = shell::PlayerProfile();
-    shell::playerProfile.level_type = 1;  // the reserve level
-    if (!level::enterLevel() || level::levelContext.levelName != "level_0_reserve_01") {
-        std::fprintf(stderr, "the reserve level did not start\n");
-        return 1;
-    }
-    level::levelContext.levelPaused = false;
-    shell::closeWindow(shell::WindowId::A35_LEVEL_START);
-    level::beginLevelPlay();
 
     // One frame of the game, as the engine's loop runs it, timed in halves.
     FrameCost cost;
@@ -162,111 +259,102 @@ int main(int argc, char** argv) {
     };
     rec.setCallbacks(callbacks);
 
-    // The start phase, then the field at rest.
-    for (int i = 0; i < 600 && !(level::levelContext.levelRunning && fieldSettled()); ++i)
-        rec.step();
-    if (!level::levelContext.levelRunning) {
-        std::fprintf(stderr, "the level never started running\n");
-        return 1;
-    }
-    int present = 0;
-    for (const field::FieldCell& c : field::gameField().cells) present += c.present ? 1 : 0;
-
-    // A quiet frame.
-    double quietUpdate = 0, quietRender = 0;
-    size_t quietQuads = 0;
-    for (int i = 0; i < quietFrames; ++i) {
-        rec.step();
-        quietUpdate += cost.update;
-        quietRender += cost.render;
-        quietQuads = std::max(quietQuads, cost.quads);
-    }
-    quietUpdate /= quietFrames;
-    quietRender /= quietFrames;
-
-    // The chain committed along the row as the chain input hands it over,
-    // then the timer in its warning.
-    scriptChain();
-    rec.step();
-    field::GameField& f = field::gameField();
-    f.chainLength = field::kColumns;
-    for (int column = 0; column < field::kColumns; ++column) {
-        f.chain[column].used = true;
-        f.chain[column].column = column;
-        f.chain[column].row = kChainRow;
-        field::FieldCell& c = f.cell(column, kChainRow);
-        c.inChain = true;
-        c.chainFree = false;
-        c.hitSources[0] = true;
-        f.element(column, kChainRow).hitTimes[0] = 0;
-    }
-    f.hitClock = 0;
-    f.chainScorePending = true;
-    f.comboCounter = 1;
-    f.resolutionPhase = 0;
-    field::hitNeighboursOfChain(0);
-    field::fireSpecialElements();
-    const int linked = f.chainLength;
-    level::G_INT_TIMER::panel.remaining = 14000.0f;
-
-    std::vector<FrameCost> busy;
-    std::vector<platform::Quad> busiestQuads;
-    double busiestMs = 0;
-    bool settled = false;
-    for (int i = 0; i < kMaxResolutionFrames && !settled; ++i) {
-        rec.step();
-        busy.push_back(cost);
-        if (cost.update + cost.render > busiestMs) {
-            busiestMs = cost.update + cost.render;
-            busiestQuads = rec.frameQuads;
-        }
-        settled = i > 2 && fieldSettled();
-    }
-
-    if (!settled) {
-        std::fprintf(stderr,
-                     "unsettled: phase %d refill %d coins %d key %d chest %d specials %d "
-                     "effects %d/%d\n",
-                     f.resolutionPhase, f.afterRefillPending, f.busy.coinsLanding,
-                     f.busy.keyWaitingForDoor, f.chestOpening, f.busy.specialHitsPending,
-                     f.generalEffects.usedCount(), f.flightEffects.usedCount());
-    }
-    auto bareFrame = [&]() {
+    auto bareFrame = [&](const std::vector<platform::Quad>& quads) {
         const Uint64 t0 = SDL_GetPerformanceCounter();
         rec.beginScene();
-        for (const platform::Quad& q : busiestQuads) rec.HookedPlatform::renderQuad(q);
+        for (const platform::Quad& q : quads) rec.HookedPlatform::renderQuad(q);
         rec.endScene();
         gl.Finish();
         return ms(t0, SDL_GetPerformanceCounter());
     };
-    double bareMs = 0;
     const int bareRounds = 100;
-    for (int i = 0; i < bareRounds; ++i) bareMs += bareFrame();
-    bareMs /= bareRounds;
+    auto bareMedian = [&](const std::vector<platform::Quad>& quads) {
+        std::vector<double> times;
+        for (int i = 0; i < bareRounds; ++i) times.push_back(bareFrame(quads));
+        return median(times);
+    };
 
+    std::vector<Run> all;
+    std::vector<double> singleRatios, runMaxUpdates;
+    for (int r = 0; r < runs; ++r) {
+        all.emplace_back();
+        Run& run = all.back();
+        if (!runLevel(rec, cost, quietFrames, run)) return 1;
+        std::vector<double> totals;
+        double maxUpdate = 0;
+        for (const FrameCost& c : run.busy) {
+            totals.push_back(c.total());
+            maxUpdate = std::max(maxUpdate, c.update);
+        }
+        // The run's own busiest frame, timed once, against its quads drawn
+        // bare.
+        const size_t busiest = busiestOf(totals);
+        singleRatios.push_back(totals[busiest] / bareMedian(run.quads[busiest]));
+        runMaxUpdates.push_back(maxUpdate);
+        run.quads.resize(r + 1 == runs ? run.quads.size() : 0);
+    }
+
+    const Run& first = all.front();
     double updateSum = 0, renderSum = 0, updateMax = 0;
     size_t quadsMax = 0;
-    for (const FrameCost& c : busy) {
+    for (const FrameCost& c : first.busy) {
         updateSum += c.update;
         renderSum += c.render;
         updateMax = std::max(updateMax, c.update);
         quadsMax = std::max(quadsMax, c.quads);
     }
-    const double n = static_cast<double>(busy.size());
-    std::printf("level_0_reserve_01: %d present cells; chain of %d links; delta %.4f s\n", present,
-                linked, kDelta);
-    std::printf("quiet frame:    update %.3f ms, render %.3f ms, %zu quads\n", quietUpdate,
-                quietRender, quietQuads);
+    const double n = static_cast<double>(first.busy.size());
+    std::printf("level_0_reserve_01: %d present cells; chain of %d links; delta %.4f s\n",
+                first.present, first.linked, kDelta);
+    std::printf("quiet frame:    update %.3f ms, render %.3f ms, %zu quads\n", first.quietUpdate,
+                first.quietRender, first.quietQuads);
     std::printf(
         "resolution:     %zu frames to settle%s; mean update %.3f ms (max %.3f), "
         "mean render %.3f ms, up to %zu quads\n",
-        busy.size(), settled ? "" : " (cut off)", updateSum / n, updateMax, renderSum / n,
-        quadsMax);
-    std::printf("busiest frame:  %.3f ms with %zu quads\n", busiestMs, busiestQuads.size());
-    std::printf("bare quads:     %.3f ms for the same %zu quads\n", bareMs, busiestQuads.size());
-    std::printf("ratio busiest/bare: %.3f\n", busiestMs / bareMs);
+        first.busy.size(), first.settled ? "" : " (cut off)", updateSum / n, updateMax,
+        renderSum / n, quadsMax);
 
-    level::leaveLevel();
+    // Each frame's median over the runs; the runs play the same frames.
+    size_t frames = first.busy.size();
+    bool same = true;
+    for (const Run& run : all) {
+        same = same && run.busy.size() == frames;
+        frames = std::min(frames, run.busy.size());
+    }
+    std::vector<double> medianUpdate(frames), medianRender(frames), medianTotal(frames);
+    for (size_t i = 0; i < frames; ++i) {
+        std::vector<double> u, r, t;
+        for (const Run& run : all) {
+            u.push_back(run.busy[i].update);
+            r.push_back(run.busy[i].render);
+            t.push_back(run.busy[i].total());
+        }
+        medianUpdate[i] = median(u);
+        medianRender[i] = median(r);
+        medianTotal[i] = median(t);
+    }
+    const size_t busiest = busiestOf(medianTotal);
+    const std::vector<platform::Quad>& busiestQuads = all.back().quads[busiest];
+    const double bareMs = bareMedian(busiestQuads);
+    const size_t worstUpdate = busiestOf(medianUpdate);
+    std::printf(
+        "over %d runs%s: max update per run %.3f..%.3f ms; each frame's median: "
+        "max update %.3f ms (frame %zu), mean update %.3f ms, mean render %.3f ms\n",
+        runs, same ? "" : " (frame counts differ)",
+        *std::min_element(runMaxUpdates.begin(), runMaxUpdates.end()),
+        *std::max_element(runMaxUpdates.begin(), runMaxUpdates.end()), medianUpdate[worstUpdate],
+        worstUpdate, std::accumulate(medianUpdate.begin(), medianUpdate.end(), 0.0) / frames,
+        std::accumulate(medianRender.begin(), medianRender.end(), 0.0) / frames);
+    std::printf("busiest frame:  %.3f ms (median over the runs, frame %zu) with %zu quads\n",
+                medianTotal[busiest], busiest, busiestQuads.size());
+    std::printf("bare quads:     %.3f ms for the same %zu quads (median of %d draws)\n", bareMs,
+                busiestQuads.size(), bareRounds);
+    std::printf(
+        "ratio busiest/bare: %.3f (each frame's median); single runs' busiest frame "
+        "timed once: %.3f..%.3f\n",
+        medianTotal[busiest] / bareMs, *std::min_element(singleRatios.begin(), singleRatios.end()),
+        *std::max_element(singleRatios.begin(), singleRatios.end()));
+
     freeAllTextures();
     setPlatformInterface(nullptr);
     rec.shutdown();

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/system.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
 #include "z_lua.h"
+#include "z_random.h"
 
 namespace zest {
 namespace {
@@ -330,6 +333,128 @@ TEST_F(FxTest, CopyClonesTheMotionAndKeepsTheState) {
     assigned = copy;
     EXPECT_EQ(assigned.getX(), copy.getX());
     EXPECT_NE(assigned.motion(), copy.motion());
+}
+
+// Entries of FX are read once and kept; the effects built from a kept entry
+// draw their own random values.
+class FxDescriptorTest : public FxTest {
+protected:
+    FxDescriptorTest() { dropFxDescriptors(); }
+    ~FxDescriptorTest() override { dropFxDescriptors(); }
+    void run(const std::string& code) {
+        ASSERT_EQ(Lua::State::instance().doFile(dir_.write("more.lua", code)), 0) << code;
+    }
+    // What an effect shows over a few steps, then the next random number.
+    static std::vector<float> trace(Fx& fx) {
+        std::vector<float> values;
+        for (int step = 0; step < 4; ++step) {
+            for (float v : {fx.getX(), fx.getY(), fx.getDirection(), fx.getVelocity(),
+                            fx.getAngle(), fx.getHScale(), fx.getVScale(), fx.getAlpha(),
+                            fx.lifetime(), fx.startX(), fx.endY()})
+                values.push_back(v);
+            values.push_back(static_cast<float>(fx.getColor().toArgb()));
+            for (const auto& m : fx.additionalModules()) values.push_back(m.second.function(0.1f));
+            fx.update(0.15f);
+        }
+        values.push_back(randomFloat(0.0f, 1.0f));
+        return values;
+    }
+};
+
+TEST_F(FxDescriptorTest, AKeptEntryGivesTheEffectAndTheRandomDrawsOfAFreshRead) {
+    setFx(
+        "arc = { stopflags = 1, lifetime = 400, restarts = 2, pos = { 5, 6, 70, 80 },\n"
+        "  motion = { type = 4, data = { rmin = 0.1, rmax = 0.9, angle_dir = 90, "
+        "angle_spread = 120 } },\n"
+        "  pause = { type = 1, data = { 0, 0.5, 1, 200, 1, 1 } },\n"
+        "  velocity = { type = 2, start_value = 3, data = { 0, 40, 90, 300, -10000, -10000 } },\n"
+        "  angle = { type = 1, period = 200, data = { 0, 0, 360, 400, 10, 20 } },\n"
+        "  hscale = { type = 1, param = 1, data = { 0, 1, 2, 100, 0.5, 1 } },\n"
+        "  color_a = { type = 1, data = { 0, 255, 255, 400, 0, 90 } },\n"
+        "  color_g = { type = 1, data = { 0, 0, 255 } },\n"
+        "  additional_modules = { { name = 'glow', func = { type = 1, data = { 0, 1, 9 } } },\n"
+        "    { name = 'glow', func = { type = 1, data = { 0, 5, 7 } } },\n"
+        "    { name = 'pulse', func = { type = 1, data = { 0, 2, 4, 100, 8, 9 } } } } },\n"
+        "turn = { stopflags = 1, lifetime = 500, motion = { type = 2, data = { type = 1, "
+        "data = { 0, 0, 360, 500, 90, 180 } } },\n"
+        "  velocity = { type = 1, data = { 0, 100, 200 } } },\n"
+        "path = { stopflags = 2, motion = { type = 3, data = { start_path = { 10, 0, 20, 30 } } "
+        "},\n"
+        "  velocity = { type = 1, data = { 0, 300, 400 } } }");
+    struct Case {
+        const char* name;
+        float x, y, endX, endY;
+    };
+    const Case cases[] = {
+        {"arc", Fx::kDescriptorPos, 20, Fx::kDescriptorPos, Fx::kDescriptorPos},
+        {"turn", 100, 100, 0, 0},
+        {"path", 0, 0, 200, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dropFxDescriptors();
+        seedRandom(77);
+        Fx fresh(c.name, c.x, c.y, c.endX, c.endY);
+        dropFxDescriptors();
+        fresh.restart(c.x, c.y, c.endX, c.endY, Fx::kRestartReload);
+        const std::vector<float> expected = trace(fresh);
+        EXPECT_EQ(fxDescriptorCount(), 1);
+
+        // Built twice from the kept entry, as a node given an effect and
+        // then restarted at its place does.
+        seedRandom(77);
+        Fx kept(c.name, c.x, c.y, c.endX, c.endY);
+        kept.restart(c.x, c.y, c.endX, c.endY, Fx::kRestartReload);
+        EXPECT_EQ(trace(kept), expected);
+        EXPECT_EQ(fxDescriptorCount(), 1);
+
+        // Other seeds give other effects: the values are drawn, not kept.
+        seedRandom(78);
+        Fx other(c.name, c.x, c.y, c.endX, c.endY);
+        other.restart(c.x, c.y, c.endX, c.endY, Fx::kRestartReload);
+        EXPECT_NE(trace(other), expected);
+    }
+    EXPECT_TRUE(platform_->logLines.empty());
+}
+
+TEST_F(FxDescriptorTest, KeptEntriesGoWhenFxIsReadAgainOrTheEntryIsReplaced) {
+    const std::string entry = "life = { stopflags = 1, lifetime = 100, pos = { 1, 2, 3, 4 } }";
+    struct Case {
+        const char* what;
+        std::string change;
+        float lifetime, x;  // of the next effect
+        int kept;           // entries kept after it
+    };
+    const Case cases[] = {
+        {"FX read again", "FX = { life = { stopflags = 1, lifetime = 300, pos = { 9 } } }", 0.3f, 9,
+         1},
+        {"FX replaced by an empty table", "FX = {}", 0, -1000, 0},
+        {"the entry replaced by an equal table", "FX." + entry, 0.1f, 1, 1},
+        {"the entry replaced", "FX.life = { lifetime = 200, pos = { 7, 7 } }", 0.2f, 7, 1},
+        {"the entry removed", "FX.life = nil", 0, -1000, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setFx(entry);
+        Fx("life", Fx::kDescriptorPos, 0, 0, 0);
+        ASSERT_EQ(fxDescriptorCount(), 1);
+        run(c.change);
+        Fx next("life", Fx::kDescriptorPos, 0, 0, 0);
+        EXPECT_FLOAT_EQ(next.lifetime(), c.lifetime);
+        EXPECT_EQ(next.startX(), c.x);
+        EXPECT_EQ(fxDescriptorCount(), c.kept);
+    }
+    platform_->logLines.clear();
+
+    // A change inside the entry's own table is not seen until the kept
+    // entries are dropped.
+    setFx(entry);
+    Fx("life", 0, 0, 0, 0);
+    run("FX.life.lifetime = 700");
+    EXPECT_FLOAT_EQ(Fx("life", 0, 0, 0, 0).lifetime(), 0.1f);
+    dropFxDescriptors();
+    EXPECT_EQ(fxDescriptorCount(), 0);
+    EXPECT_FLOAT_EQ(Fx("life", 0, 0, 0, 0).lifetime(), 0.7f);
 }
 
 // The content pack's effects: every entry runs, and the curtains end.
