@@ -234,7 +234,7 @@ TEST_F(TasksRun, ALostLevelFailsIntoItsCardWhoseClickRestartsItRolledBack) {
     const std::string data = zest::platform::currentDir();
     writeUserFile("profile_list.lua", game_run_testing::kOnePlayer);
     // The campaign stands at the reserve level.
-    writeUserFile("profile_0.lua", "level_type = 1;\ngold = 700;\nscore = 40;\n");
+    writeUserFile("profile_0.lua", "is_play = 1;\nlevel_type = 1;\ngold = 700;\nscore = 40;\n");
     int score = 0;
     run(
         data,

@@ -165,7 +165,7 @@ TEST_F(TransitionTest, SwitchesRunTheirStepsInOrder) {
         // The menu opens over the city; without a player it asks for one.
         {K::LoadingToMainMenu, {"A9_PLAYER_LIST::open"}, 1},
         {K::MainMenuToLevel, {}, 0},
-        {K::AbortedLevelToMainMenu, {"A14_ABORT::closeNow", "A9_PLAYER_LIST::open"}, 1},
+        {K::AbortedLevelToMainMenu, {"A9_PLAYER_LIST::open"}, 1},
         // Back to a level whose screen was only hidden: it is not entered again.
         {K::TreasuresToLevel, {"A25_TREASURES::close"}, -1},
         {K::WallToMap, {"A21_WALL::closeNow", "A3_MAP::open", "A39_NEW_MAN::open"}, 1},
