@@ -165,7 +165,7 @@ TEST_F(TasksRun, AReserveLevelWhoseTimeRunsOutIsSkippedFromItsFailedCard) {
     // reserve level, with two skips; on the hard difficulty its clock is
     // the shortest.
     writeUserFile("profile_0.lua",
-                  "level_type = 1;\nlevel_common = 4;\nmax_level = 4;\nskips = 2;\nmen = 30;\n"
+                  "is_play = 1;\nlevel_type = 1;\nlevel_common = 4;\nmax_level = 4;\nskips = 2;\nmen = 30;\n"
                   "dif = 2;\n");
     zest::Gui::ButtonPtr skip;
     run(
