@@ -1,6 +1,7 @@
 #include "frontend/a10_exit.h"
 
 #include "frontend/a2_main_menu.h"
+#include "frontend/exit_figures.h"
 #include "shell/scene_nodes.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
@@ -12,44 +13,15 @@ namespace A10_EXIT {
 namespace {
 
 const int kGroup = 10;
-const char* const kFigures[] = {"a10_zeus_normal", "a10_zeus_yes", "a10_zeus_no"};
-enum Figure { kNormal, kYes, kNo };
-
 WindowModule g_window(shell::WindowId::A10_EXIT, DialogForm::Normal);
-zest::NodePtr g_figures[3];
-
-// Only the one figure shows.
-void showFigure(Figure shown) {
-    for (int i = 0; i < 3; ++i)
-        if (g_figures[i]) g_figures[i]->setVisible(i == shown);
-}
-
-// Leaving a button calms the figure only when it still shows that button's
-// face: the menu runs Yes before No, so going straight from No onto Yes
-// covers Yes before it uncovers No.
-void leave(Figure left) {
-    if (g_figures[left] && g_figures[left]->isVisible()) showFigure(kNormal);
-}
-
-void bindButtons() {
-    g_window.menu = createWindowMenu("a10_exit");
-    // Without its menu the question still closes by Escape.
-    if (!g_window.menu) return;
-    bindMenuButton(g_window, "a10_yes", onYes, onHoverYes, onLeaveYes);
-    bindMenuButton(g_window, "a10_no", onNo, onHoverNo, onLeaveNo);
-    g_window.window->addChild(g_window.menu, false);
-}
+ExitFigures g_figures;
 
 void createNodes() {
     zest::loadTextureGroup(kGroup);
     g_window.window = shell::createSceneNode("a10_win");
     g_window.shadow = shell::createSceneNode("windows_shadow");
-    for (int i = 0; i < 3; ++i) {
-        g_figures[i] = shell::createSceneNode(kFigures[i]);
-        g_window.window->addChild(g_figures[i], false);
-    }
-    showFigure(kNormal);
-    bindButtons();
+    g_figures.create(g_window.window);
+    g_figures.bindMenu(g_window, onYes, onNo);
 }
 
 void onClosed() {
@@ -97,18 +69,14 @@ void closeNow() {
 // The question stays on screen under the quit's fade.
 void onYes() { shell::requestTransition(shell::TransitionKind::Quit); }
 void onNo() { beginClose(); }
-void onHoverYes() { showFigure(kYes); }
-void onLeaveYes() { leave(kYes); }
-void onHoverNo() { showFigure(kNo); }
-void onLeaveNo() { leave(kNo); }
+void onHoverYes() { g_figures.show(ExitFigures::kYes); }
+void onLeaveYes() { g_figures.leave(ExitFigures::kYes); }
+void onHoverNo() { g_figures.show(ExitFigures::kNo); }
+void onLeaveNo() { g_figures.leave(ExitFigures::kNo); }
 
 const WindowModule& window() { return g_window; }
 
-zest::NodePtr figure(const std::string& name) {
-    for (int i = 0; i < 3; ++i)
-        if (name == kFigures[i]) return g_figures[i];
-    return zest::NodePtr();
-}
+zest::NodePtr figure(const std::string& name) { return g_figures.figure(name); }
 
 }  // namespace A10_EXIT
 }  // namespace frontend

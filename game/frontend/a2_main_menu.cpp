@@ -7,6 +7,9 @@
 #include "city/city_scene.h"
 #include "frontend/a10_exit.h"
 #include "frontend/a9_player_list.h"
+#include "frontend/a11_confirm.h"
+#include "frontend/a15_continue.h"
+#include "frontend/a20_difficulty.h"
 #include "frontend/window_module.h"
 #include "level_windows/window_texts.h"
 #include "shell/intersect_areas.h"
@@ -231,14 +234,14 @@ void startPlay(int step) {
             hidePanels();
             A9_PLAYER_LIST::open(1);
         } else if (!shell::playerProfile.is_play) {
-            shell::A20_DIFFICULTY::open();
+            A20_DIFFICULTY::open();
         } else {
-            shell::A15_CONTINUE::open(shell::playerProfile.is_game_win);
+            A15_CONTINUE::open(shell::playerProfile.is_game_win ? 1 : 0);
         }
     } else if (step == 1) {
         if (shell::isWindowOpen(shell::WindowId::A15_CONTINUE)) {
-            shell::A11_CONFIRM::onClosed();
-            shell::A15_CONTINUE::closeNow();
+            A11_CONFIRM::onClosed();
+            A15_CONTINUE::closeNow();
         }
         shell::requestTransition(shell::TransitionKind::MainMenuToLevel);
     }

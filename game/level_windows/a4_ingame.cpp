@@ -3,6 +3,7 @@
 #include <string>
 
 #include "field/chain_input.h"
+#include "frontend/a14_abort.h"
 #include "frontend/window_module.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
@@ -101,7 +102,7 @@ void A4_INGAME::beginClose() {
 void A4_INGAME::closeNow() { level_windows::closeNow(g_window); }
 
 void A4_INGAME::onResume() { beginClose(); }
-void A4_INGAME::onAbort() { shell::A14_ABORT::open(); }
+void A4_INGAME::onAbort() { frontend::A14_ABORT::open(); }
 void A4_INGAME::onOptions() { shell::A5_OPTIONS::open(); }
 void A4_INGAME::onTreasures() {
     shell::requestTransition(shell::TransitionKind::InGameMenuToTreasures);

@@ -5,6 +5,8 @@
 #include "city/city_scene.h"
 #include "field/bomb_node.h"
 #include "frontend/a13_loading.h"
+#include "frontend/a22_quit_confirm.h"
+#include "frontend/handler_only_windows.h"
 #include "level/level_context.h"
 #include "level/level_flow.h"
 #include "level_windows/tip_manager.h"
@@ -139,6 +141,7 @@ bool gameInit() {
     writeStartLine();
 
     level::registerLevelScreen();
+    frontend::registerHandlerOnlyWindows();
     TrophyBook::loadThresholds();
     level_windows::TipManager::loadConfig();
     frontend::A13_LOADING::open();
@@ -173,7 +176,7 @@ bool onCloseRequest() {
         level::rollBackLevelTotals();
         return true;
     }
-    A22_QUIT_CONFIRM::open();
+    frontend::A22_QUIT_CONFIRM::open();
     return false;
 }
 

@@ -1,13 +1,10 @@
 // STAND-INS: see standins_front.h.
 #include "shell/standins_front.h"
 
-#include <algorithm>
-
 #include "frontend/a2_main_menu.h"
 #include "level/level_flow.h"
 #include "level_windows/a4_ingame.h"
 #include "shell/key_bindings.h"
-#include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/standins.h"
 #include "shell/transitions.h"
@@ -31,16 +28,6 @@ void openWithUpdate(WindowId id, WindowHandler update) {
     openWindow(id);
 }
 }  // namespace
-
-void A20_DIFFICULTY::open() {
-    note("A20_DIFFICULTY::open");
-    openWithUpdate(WindowId::A20_DIFFICULTY, update);
-}
-bool A20_DIFFICULTY::update() {
-    closeWindow(WindowId::A20_DIFFICULTY);
-    frontend::A2_MAIN_MENU::startPlay(1);
-    return true;
-}
 
 void A23_COMICS::open(const std::string& script) {
     note("A23_COMICS::open");
@@ -81,16 +68,6 @@ void A25_TREASURES::close() {
 
 void TrophyBook::update(int) {}
 
-void A14_ABORT::open() {
-    note("A14_ABORT::open");
-    level::rollBackLevelTotals();
-    requestTransition(TransitionKind::AbortedLevelToMainMenu);
-}
-void A14_ABORT::closeNow() {
-    note("A14_ABORT::closeNow");
-    closeWindow(WindowId::A14_ABORT);
-}
-
 void A5_OPTIONS::open() {
     note("A5_OPTIONS::open");
     if (isWindowOpen(WindowId::A4_INGAME)) {
@@ -99,33 +76,6 @@ void A5_OPTIONS::open() {
         frontend::mainMenuCovered = false;
         frontend::A2_MAIN_MENU::showPanels();
     }
-}
-
-void A15_CONTINUE::open(bool) {
-    note("A15_CONTINUE::open");
-    openWithUpdate(WindowId::A15_CONTINUE, update);
-}
-void A15_CONTINUE::closeNow() {
-    note("A15_CONTINUE::closeNow");
-    closeWindow(WindowId::A15_CONTINUE);
-}
-bool A15_CONTINUE::update() {
-    if (!isTransitionRunning())
-        requestTransition(playerProfile.level_common != 0 ? TransitionKind::ContinueToMap
-                                                          : TransitionKind::ContinueToFirstLevel);
-    return true;
-}
-void A11_CONFIRM::onClosed() { note("A11_CONFIRM::onClosed"); }
-
-void A22_QUIT_CONFIRM::open() {
-    note("A22_QUIT_CONFIRM::open");
-    if (isWindowOpen(WindowId::A13_LOADING) || isWindowOpen(WindowId::A23_COMICS) ||
-        isWindowOpen(WindowId::A10_EXIT)) {
-        zest::requestQuit();
-        return;
-    }
-    openWindow(WindowId::A22_QUIT_CONFIRM);
-    modalFlag = true;
 }
 
 void A47_FINAL::open() { note("A47_FINAL::open"); }

@@ -13,13 +13,6 @@
 
 namespace shell {
 
-// The difficulty question, window 20: on its first update the game starts
-// as if the player had chosen a difficulty, the profile left as it is.
-namespace A20_DIFFICULTY {
-void open();
-bool update();
-}  // namespace A20_DIFFICULTY
-
 // The comics, window 23: nothing to show; on its first update the script's
 // way on is asked for ("intro" back to the loading, "final" to the menu).
 namespace A23_COMICS {
@@ -41,31 +34,9 @@ bool update();
 extern int HallEntry;
 extern bool HallWallLink;
 
-// The abort question: no question yet, opening it answers yes at once (the
-// level's totals go back, the level is left for the main menu).
-namespace A14_ABORT {
-void open();
-void closeNow();  // closes window 14
-}  // namespace A14_ABORT
 // The options: opening only gives the opener its input back (the main
 // menu's panels, or the in-game menu's cover).
 namespace A5_OPTIONS {
-void open();
-}
-// The continue question, window 15: on its first update the campaign goes
-// on, to the city map or, before the first level was won, into the level.
-namespace A15_CONTINUE {
-void open(bool newLap);
-void closeNow();  // closes window 15
-bool update();
-}  // namespace A15_CONTINUE
-namespace A11_CONFIRM {
-void onClosed();  // only noted
-}
-
-// The quit confirmation, window 22: with the loading, comics or exit window
-// open the program ends at once; otherwise the window opens, modal.
-namespace A22_QUIT_CONFIRM {
 void open();
 }
 

@@ -3,6 +3,8 @@
 #include "city/city_economy.h"
 #include "city/city_scene.h"
 #include "frontend/a13_loading.h"
+#include "frontend/a14_abort.h"
+#include "frontend/a15_continue.h"
 #include "frontend/a2_main_menu.h"
 #include "level/level_completion.h"
 #include "level/level_flow.h"
@@ -168,7 +170,7 @@ const TransitionRow kTransitions[] = {
      }},
     {K::AbortedLevelToMainMenu, Curtain::Cloud, kPlain,
      [] {
-         A14_ABORT::closeNow();
+         frontend::A14_ABORT::closeNow();
          if (isWindowOpen(W::A4_INGAME)) level_windows::A4_INGAME::closeNow();
          level::leaveLevel();
          city::M_MAP::open();
@@ -176,7 +178,7 @@ const TransitionRow kTransitions[] = {
      }},
     {K::ContinueToMap, Curtain::Cloud, kPlain,
      [] {
-         A15_CONTINUE::closeNow();
+         frontend::A15_CONTINUE::closeNow();
          frontend::A2_MAIN_MENU::close();
          A3_MAP::open();
          if (city::cityEconomy().population >= nextStatusPeople()) {
@@ -188,7 +190,7 @@ const TransitionRow kTransitions[] = {
      }},
     {K::ContinueToFirstLevel, Curtain::LoadingCloud, kPlain,
      [] {
-         A15_CONTINUE::closeNow();
+         frontend::A15_CONTINUE::closeNow();
          frontend::A2_MAIN_MENU::close();
          city::M_MAP::close();
          level::enterLevel();

@@ -5,6 +5,8 @@
 #include "city/city_scene.h"
 #include "frontend/a16_player_name.h"
 #include "frontend/a9_player_list.h"
+#include "frontend/a11_confirm.h"
+#include "frontend/a15_continue.h"
 #include "frontend_fixture.h"
 #include "shell/intersect_areas.h"
 #include "shell/player_profile.h"
@@ -38,37 +40,37 @@ TEST_F(MainMenuTest, PlayRoutesByThePlayerAndTheCampaign) {
     struct Case {
         const char* state;
         bool ending, player, playing, won;
-        const char* opened;  // the stand-in asked for, "list" for the player list, or
-                             // "" when a transition is
+        W opened;  // the window Play opens, or NONE when a transition is asked for
     };
     const Case cases[] = {
-        {"campaign ended, no player", true, false, false, false, ""},
-        {"no player", false, false, true, false, "list"},
-        {"no campaign", false, true, false, true, "A20_DIFFICULTY::open"},
-        {"a campaign", false, true, true, false, "A15_CONTINUE::open"},
-        {"a won campaign", false, true, true, true, "A15_CONTINUE::open"},
+        {"campaign ended, no player", true, false, false, false, W::NONE},
+        {"no player", false, false, true, false, W::A9_PLAYER_LIST},
+        {"no campaign", false, true, false, true, W::A20_DIFFICULTY},
+        {"a campaign", false, true, true, false, W::A15_CONTINUE},
+        {"a won campaign", false, true, true, true, W::A15_CONTINUE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         SetUp();
         shell::playerList.active_num = c.player ? 0 : -1;
         A2_MAIN_MENU::open(-1);
+        shell::closeWindow(W::A9_PLAYER_LIST);
         shell::standInCalls().clear();
         shell::playerProfile.is_game_ending = c.ending;
         shell::playerProfile.is_play = c.playing;
         shell::playerProfile.is_game_win = c.won;
         shell::gameOptions.gameMode = 3;
         A2_MAIN_MENU::onPlay();
-        if (std::string(c.opened) == "list") {
-            EXPECT_TRUE(shell::isWindowOpen(W::A9_PLAYER_LIST));
-            EXPECT_TRUE(A9_PLAYER_LIST::fromPlay());
-            EXPECT_TRUE(shell::standInCalls().empty());
+        if (c.opened != W::NONE) {
+            EXPECT_TRUE(shell::isWindowOpen(c.opened));
+            EXPECT_TRUE(mainMenuCovered);
+            if (c.opened == W::A9_PLAYER_LIST) EXPECT_TRUE(A9_PLAYER_LIST::fromPlay());
             EXPECT_EQ(shell::gameOptions.gameMode, 0);
             EXPECT_FALSE(shell::isTransitionRunning());
-        } else if (*c.opened) {
-            EXPECT_EQ(shell::standInCalls(), std::vector<std::string>{c.opened});
-            EXPECT_EQ(shell::gameOptions.gameMode, 0);
-            EXPECT_FALSE(shell::isTransitionRunning());
+            // The continue question asks for a new lap once the campaign is won.
+            if (c.opened == W::A15_CONTINUE) {
+                EXPECT_EQ(A15_CONTINUE::newLap(), c.won);
+            }
         } else {
             EXPECT_TRUE(shell::standInCalls().empty());
             EXPECT_EQ(shell::sceneTransition().kind, K::MainMenuToFinalComic);
@@ -80,11 +82,13 @@ TEST_F(MainMenuTest, PlayRoutesByThePlayerAndTheCampaign) {
 
 TEST_F(MainMenuTest, AChosenDifficultyStartsTheLevelAndClosesTheContinueQuestion) {
     A2_MAIN_MENU::open(-1);
-    shell::openWindow(W::A15_CONTINUE);
-    shell::standInCalls().clear();
+    A15_CONTINUE::open(0);
+    A11_CONFIRM::open(ConfirmKind::NewGame, 0);
     A2_MAIN_MENU::startPlay(1);
-    const std::vector<std::string> want = {"A11_CONFIRM::onClosed", "A15_CONTINUE::closeNow"};
-    EXPECT_EQ(shell::standInCalls(), want);
+    EXPECT_TRUE(shell::isWindowClosed(W::A11_CONFIRM));
+    EXPECT_TRUE(shell::isWindowClosed(W::A15_CONTINUE));
+    EXPECT_FALSE(shell::modalFlag);
+    EXPECT_FALSE(mainMenuCovered);
     EXPECT_EQ(shell::sceneTransition().kind, K::MainMenuToLevel);
     shell::resetTransition();
     A2_MAIN_MENU::startPlay(2);

@@ -76,19 +76,5 @@ TEST_F(FrontendTest, TheWallAndTheComicsAskForTheirWayOnInTheirFirstFrame) {
     shell::WallOrigin = 0;
 }
 
-TEST_F(FrontendTest, TheContinueQuestionLeadsToTheMapOnceALevelWasWon) {
-    for (int levelCommon : {0, 3}) {
-        SCOPED_TRACE(levelCommon);
-        shell::resetTransition();
-        shell::playerProfile.level_common = levelCommon;
-        shell::A15_CONTINUE::open(false);
-        EXPECT_FALSE(shell::isTransitionRunning());
-        shell::A15_CONTINUE::update();
-        EXPECT_EQ(shell::sceneTransition().kind,
-                  levelCommon ? K::ContinueToMap : K::ContinueToFirstLevel);
-    }
-    shell::playerProfile = shell::PlayerProfile();
-}
-
 }  // namespace
 }  // namespace frontend

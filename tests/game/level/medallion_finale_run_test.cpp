@@ -94,7 +94,7 @@ protected:
     void playThroughTheFinale(Leave leave) {
         ASSERT_FALSE(enterContentFolder().empty());
         writeUserFile("profile_list.lua", game_run_testing::kOnePlayer);
-        writeUserFile("profile_0.lua", "chapter_med = { 1,0,0,0,0 };\n");
+        writeUserFile("profile_0.lua", "is_play = 1;\nchapter_med = { 1,0,0,0,0 };\n");
         const std::string data = zest::platform::currentDir();
         game_run_testing::ChainDrag drag;
         int lastPhase = -1;

@@ -1,6 +1,7 @@
 #include "level_windows/a4_ingame.h"
 
 #include "field/field_model.h"
+#include "frontend/a14_abort.h"
 #include "level/standins_trophies.h"
 #include "level_windows_fixture.h"
 #include "shell/standins_front.h"
@@ -92,7 +93,7 @@ TEST_F(InGameMenuTest, TheButtonsOpenTheirDialogsOrLeave) {
     const Case cases[] = {
         {"options", kOptions, "A5_OPTIONS::open", false, K::FadeInLogos},
         {"help", kHelp, "A44_GAME_HELP::open", false, K::FadeInLogos},
-        {"abort", kAbort, "A14_ABORT::open", true, K::AbortedLevelToMainMenu},
+        {"abort", kAbort, nullptr, false, K::FadeInLogos},
         {"treasures", kTreasures, nullptr, true, K::InGameMenuToTreasures},
     };
     for (const Case& c : cases) {
@@ -108,6 +109,12 @@ TEST_F(InGameMenuTest, TheButtonsOpenTheirDialogsOrLeave) {
         if (c.transition) {
             EXPECT_EQ(shell::sceneTransition().kind, c.kind);
         }
+        // Abort asks first, over the menu.
+        EXPECT_EQ(shell::isWindowOpen(W::A14_ABORT), c.item == kAbort);
+        if (c.item == kAbort) {
+            EXPECT_TRUE(ingameMenuCovered);
+        }
+        frontend::A14_ABORT::closeNow();
         menu::closeNow();
         shell::closeWindow(W::A44_GAME_HELP);
     }
@@ -119,6 +126,8 @@ TEST_F(InGameMenuTest, AbortingRollsTheLevelBackFirst) {
     level::levelContext.progressSaved = true;
     openLive();
     click(kAbort);
+    EXPECT_EQ(shell::playerProfile.gold, 180);  // only asked so far
+    frontend::A14_ABORT::onYes();
     EXPECT_EQ(shell::playerProfile.gold, 100);
     EXPECT_EQ(shell::sceneTransition().kind, K::AbortedLevelToMainMenu);
 }

@@ -82,7 +82,9 @@ TEST_F(GameRunTest, AWrongTypedTableInALevelEndsTheGameInOrder) {
     bool started = false;
     game_run_testing::FrontRoad road;  // the way into the level
     const int status = run(data, [&](zest::platform::Platform& p) {
-        if (!started && loadingDone()) {
+        // After the difficulty chosen has reset the profile for a new game.
+        if (!started && isTransitionRunning() &&
+            sceneTransition().kind == TransitionKind::MainMenuToLevel) {
             started = true;
             startLevelTotals();
         }

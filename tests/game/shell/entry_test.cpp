@@ -16,6 +16,7 @@
 #include "game_run_fixture.h"
 #include "level/level_context.h"
 #include "level/level_stats.h"
+#include "frontend/a22_quit_confirm.h"
 #include "platform/system.h"
 #include "shell/content_folder.h"
 #include "shell/game_config.h"
@@ -70,7 +71,7 @@ TEST_F(GameRunTest, StartsFromContentLoadsAndQuitsFromTheLoadingScreen) {
     EXPECT_TRUE(isWindowOpen(WindowId::A13_LOADING));
     // Start-up order, as far as the stand-ins see it.
     const std::vector<std::string> want = {"TrophyBook::loadThresholds", "A23_COMICS::open",
-                                           "A23_COMICS::closeNow", "A22_QUIT_CONFIRM::open"};
+                                           "A23_COMICS::closeNow"};
     EXPECT_EQ(standInCalls(), want);
     // The game's own node type is the bomb node.
     EXPECT_TRUE(std::dynamic_pointer_cast<field::BombNode>(zest::createNodeOfType(100)));
@@ -144,15 +145,15 @@ TEST_F(GameRunTest, AnExitRequestAsksFirstAndASecondRollsTheLevelBackBeforeSavin
 TEST_F(GameRunTest, QuittingFromTheConfirmationItselfRollsTheLevelBack) {
     const std::string data = contentWith("");
     writeUserFile("profile_list.lua", kOnePlayer);
-    registerWindowHandlers(
-        WindowId::A22_QUIT_CONFIRM, [] { return false; }, nullptr, nullptr);
     run(data, [&](zest::platform::Platform&) {
         if (!isWindowOpen(WindowId::A22_QUIT_CONFIRM) && loadingDone()) {
             frontend::A13_LOADING::closeNow();
             playerProfile.score = 990;
             levelStartProfile.score = 100;
             level::levelContext.progressSaved = true;
-            A22_QUIT_CONFIRM::open();
+            frontend::A22_QUIT_CONFIRM::open();
+            registerWindowHandlers(
+                WindowId::A22_QUIT_CONFIRM, [] { return false; }, nullptr, nullptr);
         }
     });
     EXPECT_LT(frames, 100);

@@ -11,8 +11,11 @@
 #include <memory>
 #include <string>
 
+#include "frontend/a11_confirm.h"
 #include "frontend/a13_loading.h"
 #include "frontend/a16_player_name.h"
+#include "frontend/a15_continue.h"
+#include "frontend/a20_difficulty.h"
 #include "frontend/a2_main_menu.h"
 #include "level/level_context.h"
 #include "level_windows/a35_level_start.h"
@@ -129,9 +132,10 @@ private:
 // The road a player takes from the start into the first level: a key cuts
 // each logo's hold, a key at the press prompt leads to the main menu, a
 // first start takes the name offered for the new player with Enter, and
-// once the menu's panels are in, a click on Play (the difficulty and
-// continue questions answer by themselves), and a click on the city map when
-// the campaign leads there. `step` answers true once the level screen is
+// once the menu's panels are in, a click on Play, on the first difficulty
+// or on continue (a won campaign: a new lap, confirmed), and a click on the
+// city map when the campaign leads there. `step` answers true once the level
+// screen is
 // open.
 class FrontRoad {
 public:
@@ -173,6 +177,12 @@ public:
                     phase_ = 6;
                     return true;
                 }
+                if (const zest::Gui::ButtonPtr answer = questionAnswer()) {
+                    const zest::NodeData& at = answer->getWorld();
+                    p.injectMouse(at.x, at.y);
+                    phase_ = 2;
+                    return false;
+                }
                 if (isWindowOpen(WindowId::A3_MAP) && !isTransitionRunning()) {
                     p.injectKey(kLeftButton, true);
                     phase_ = 5;
@@ -191,6 +201,24 @@ public:
         return isWindowOpen(WindowId::A2_MAIN_MENU) && !isTransitionRunning() &&
                !frontend::mainMenuCovered && frontend::A2_MAIN_MENU::button("a2_play") &&
                isNodeFxFinished(frontend::A2_MAIN_MENU::panel(0));
+    }
+
+    // The button that goes on from the question now asking, if any.
+    static zest::Gui::ButtonPtr questionAnswer() {
+        using frontend::getMenuItem;
+        using frontend::takesInput;
+        if (isTransitionRunning()) return nullptr;
+        const frontend::WindowModule& difficulty = frontend::A20_DIFFICULTY::window();
+        const frontend::WindowModule& confirm = frontend::A11_CONFIRM::window();
+        const frontend::WindowModule& question = frontend::A15_CONTINUE::window();
+        if (isWindowOpen(WindowId::A20_DIFFICULTY) && takesInput(difficulty))
+            return getMenuItem<zest::Gui::Button>(difficulty.menu, "a20_dif_1");
+        if (isWindowOpen(WindowId::A11_CONFIRM) && takesInput(confirm))
+            return getMenuItem<zest::Gui::Button>(confirm.menu, "a11_newgame_yes");
+        if (isWindowOpen(WindowId::A15_CONTINUE) && takesInput(question))
+            return getMenuItem<zest::Gui::Button>(
+                question.menu, frontend::A15_CONTINUE::newLap() ? "a15_yes" : "a15_con");
+        return nullptr;
     }
 
 private:

@@ -165,7 +165,7 @@ TEST_F(TasksRun, AReserveLevelWhoseTimeRunsOutIsSkippedFromItsFailedCard) {
     // reserve level, with two skips; on the hard difficulty its clock is
     // the shortest.
     writeUserFile("profile_0.lua",
-                  "level_type = 1;\nlevel_common = 4;\nmax_level = 4;\nskips = 2;\nmen = 30;\n"
+                  "is_play = 1;\nlevel_type = 1;\nlevel_common = 4;\nmax_level = 4;\nskips = 2;\nmen = 30;\n"
                   "dif = 2;\n");
     zest::Gui::ButtonPtr skip;
     run(
@@ -234,7 +234,7 @@ TEST_F(TasksRun, ALostLevelFailsIntoItsCardWhoseClickRestartsItRolledBack) {
     const std::string data = zest::platform::currentDir();
     writeUserFile("profile_list.lua", game_run_testing::kOnePlayer);
     // The campaign stands at the reserve level.
-    writeUserFile("profile_0.lua", "level_type = 1;\ngold = 700;\nscore = 40;\n");
+    writeUserFile("profile_0.lua", "is_play = 1;\nlevel_type = 1;\ngold = 700;\nscore = 40;\n");
     int score = 0;
     run(
         data,

@@ -166,7 +166,7 @@ TEST_F(TransitionTest, SwitchesRunTheirStepsInOrder) {
         // The menu opens over the city; without a player it asks for one.
         {K::LoadingToMainMenu, {}, 1},
         {K::MainMenuToLevel, {}, 0},
-        {K::AbortedLevelToMainMenu, {"A14_ABORT::closeNow"}, 1},
+        {K::AbortedLevelToMainMenu, {}, 1},
         // Back to a level whose screen was only hidden: it is not entered again.
         {K::TreasuresToLevel, {"A25_TREASURES::close"}, -1},
         {K::WallToMap, {"A21_WALL::closeNow", "A3_MAP::open", "A39_NEW_MAN::open"}, 1},

@@ -1,0 +1,51 @@
+// Window 11, the confirmation: one dialog in seven kinds, a message with an
+// ok button or a yes/no question whose answer acts once the dialog has
+// closed. Kinds 0 and 4 are small dialogs that always darken what is below
+// them; kind 5 shows nothing and buys a building of the map's shop at once.
+#pragma once
+
+#include "frontend/window_module.h"
+
+namespace frontend {
+
+// What the dialog asks; the number is its kind.
+enum class ConfirmKind : int {
+    RestartNeeded = 0,         // the colour depth changes at the next start
+    WallpaperUnavailable = 1,  // argument: the number of the text shown
+    WallpaperConfirm = 2,      // yes sets the wallpaper
+    WallpaperSet = 3,
+    NewGame = 4,   // over the continue question: yes leads to the difficulty
+    BuyBuilding = 5,  // argument: the building bought, no dialog
+    CastleAtMax = 6,  // over the castle window
+};
+
+namespace A11_CONFIRM {
+
+// Opens the dialog of that kind over its opener, whose input it holds
+// (`busy` of the options, continue or castle window, or the wall's message
+// byte). Always true.
+bool open(ConfirmKind kind, int argument);
+bool update();
+bool frame();
+bool render();
+void beginClose();
+// The close end: the modal flag back, window 11 closed, then the kind's
+// after-close action (the opener takes input again; a confirmed new game
+// rebuilds the city for the reset profile, a confirmed wallpaper is set).
+// The difficulty choice runs it at once, without a close effect.
+void onClosed();
+
+void onButton();  // ok
+void onYes();
+void onNo();
+
+// Held by the difficulty window while it stands over this dialog.
+void setBusy(bool busy);
+
+// What tests read.
+const WindowModule& window();
+ConfirmKind kind();
+bool confirmed();
+
+}  // namespace A11_CONFIRM
+}  // namespace frontend

@@ -1,0 +1,36 @@
+// Window 15, over the main menu when the player has a campaign: continue it
+// or start a new game. Once the campaign is won it asks instead whether to
+// start a new lap (declining only closes the question).
+#pragma once
+
+#include "frontend/window_module.h"
+
+namespace frontend {
+namespace A15_CONTINUE {
+
+// `newLap` 1 for the new-lap form. The menu's panels slide out. Always true.
+bool open(int newLap);
+bool update();
+bool frame();
+bool render();
+void beginClose();
+// Closes at once (a scene change, or a new game started): the modal flag
+// and the menu's cover byte go back.
+void closeNow();
+
+// New game (both forms): the new-game confirmation over this question.
+void onNew();
+// Continue form: on to the city map, or straight into the first level when
+// no level was won yet; the question stays until the scene change closes
+// it. New-lap form: the menu's panels come back and the question closes.
+void onContinue();
+
+// Held by the new-game confirmation while it stands over this question.
+void setBusy(bool busy);
+
+// What tests read.
+const WindowModule& window();
+bool newLap();
+
+}  // namespace A15_CONTINUE
+}  // namespace frontend

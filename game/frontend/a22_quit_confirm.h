@@ -1,0 +1,32 @@
+// Window 22, the question asked when the system asks the game to close (the
+// window's close button). It looks like the exit question and uses its
+// pictures. While it is open the shell runs it alone; a second close
+// request ends the program.
+#pragma once
+
+#include <string>
+
+#include "frontend/window_module.h"
+
+namespace frontend {
+namespace A22_QUIT_CONFIRM {
+
+// Over the loading screen, the comics or the exit question the program ends
+// at once, without a question. Always true.
+bool open();
+bool update();
+bool frame();
+bool render();
+void beginClose();
+
+// Yes: an unfinished level's totals go back to their level-start values,
+// then the program ends after this frame.
+void onYes();
+void onNo();
+
+// What tests read.
+const WindowModule& window();
+zest::NodePtr figure(const std::string& name);
+
+}  // namespace A22_QUIT_CONFIRM
+}  // namespace frontend

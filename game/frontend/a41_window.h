@@ -1,0 +1,23 @@
+// Window 41, a dialog over the city map that nothing opens: it has its
+// handlers only. Under it the map's build button keeps working, and that
+// button's click closes it.
+#pragma once
+
+#include "frontend/window_module.h"
+
+namespace frontend {
+namespace A41_WINDOW {
+
+bool update();
+bool frame();
+bool render();
+void beginClose();
+// Closes it when it is open (the map's build button); the argument is
+// not used.
+void onClose(int answer);
+
+// What tests set and read.
+WindowModule& window();
+
+}  // namespace A41_WINDOW
+}  // namespace frontend

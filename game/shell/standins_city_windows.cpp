@@ -1,0 +1,33 @@
+// STAND-INS: see standins_city_windows.h.
+#include "shell/standins_city_windows.h"
+
+#include <boost/format.hpp>
+
+#include "frontend/a41_window.h"
+#include "shell/standins.h"
+#include "shell/window_table.h"
+
+namespace shell {
+
+bool mapCovered = false;
+bool wallMessageOpen = false;
+bool A5_OPTIONS::busy = false;
+bool A26_CASTLE::busy = false;
+
+namespace {
+void note(const std::string& name) { standInCalls().push_back(name); }
+}  // namespace
+
+void A3_MAP::hidePanels() { note("A3_MAP::hidePanels"); }
+void A3_MAP::buyBuilding(int buildingId) {
+    note((boost::format("A3_MAP::buyBuilding %1%") % buildingId).str());
+}
+zest::Gui::ButtonPtr A3_MAP::buildButton() { return zest::Gui::ButtonPtr(); }
+void A3_MAP::onBuild() {
+    note("A3_MAP::onBuild");
+    if (isWindowOpen(WindowId::A41_WINDOW)) frontend::A41_WINDOW::onClose(0);
+}
+
+void setWallpaper() { note("setWallpaper"); }
+
+}  // namespace shell

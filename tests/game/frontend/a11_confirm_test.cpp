@@ -1,0 +1,152 @@
+#include "frontend/a11_confirm.h"
+
+#include "questions_fixture.h"
+
+namespace frontend {
+namespace {
+
+using testing_front::QuestionsTest;
+using W = shell::WindowId;
+using K = shell::TransitionKind;
+
+TEST_F(QuestionsTest, TheBuyingKindCallsItsThreeServicesInOrderWithNoWindowAndNoSound) {
+    // The city's input going off drops each person's hover: one person notes it.
+    city::SceneState& scene = city::M_MAP::state();
+    const int people = scene.peopleCount;
+    scene.peopleCount = 1;
+    city::M_MAP::peopleHooks().clearHover = [](int) {
+        shell::standInCalls().push_back("M_MAP::disableInput");
+    };
+    city::M_MAP::enableInput();
+    const int soundsBefore = anySoundPlayed();
+
+    EXPECT_TRUE(A11_CONFIRM::open(ConfirmKind::BuyBuilding, 7));
+
+    scene.peopleCount = people;
+    const std::vector<std::string> want = {"A3_MAP::hidePanels", "M_MAP::disableInput",
+                                           "A3_MAP::buyBuilding 7"};
+    EXPECT_EQ(shell::standInCalls(), want);
+    EXPECT_FALSE(scene.inputEnabled);
+    EXPECT_TRUE(shell::isWindowClosed(W::A11_CONFIRM));
+    EXPECT_FALSE(shell::modalFlag);
+    EXPECT_EQ(anySoundPlayed(), soundsBefore);
+    // A dialog kind plays its sound: the count above would have seen it.
+    A11_CONFIRM::open(ConfirmKind::CastleAtMax, 0);
+    EXPECT_EQ(soundsPlayed("win_normal_app"), 1);
+}
+
+TEST_F(QuestionsTest, NoOrEscapeOnTheNewGameQuestionGivesTheContinueQuestionItsInputBack) {
+    for (bool byEscape : {false, true}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "No");
+        openContinueLive();
+        click(0);  // new game
+        ASSERT_TRUE(shell::isWindowOpen(W::A11_CONFIRM));
+        EXPECT_EQ(A11_CONFIRM::kind(), ConfirmKind::NewGame);
+        EXPECT_TRUE(A15_CONTINUE::window().busy);
+        untilLive(A11_CONFIRM::window());
+        if (byEscape)
+            pressEscape();
+        else
+            click(1);
+        untilClosed(W::A11_CONFIRM);
+        EXPECT_TRUE(shell::isWindowClosed(W::A11_CONFIRM));
+        EXPECT_FALSE(A15_CONTINUE::window().busy);
+        EXPECT_TRUE(takesInput(A15_CONTINUE::window()));
+        EXPECT_TRUE(shell::modalFlag);  // the continue question is still up
+        EXPECT_EQ(cityResets, 0);
+        EXPECT_FALSE(shell::isTransitionRunning());
+        A15_CONTINUE::closeNow();
+    }
+}
+
+TEST_F(QuestionsTest, YesOpensTheDifficultyOverItAndAChoiceStartsANewGame) {
+    shell::playerProfile.is_play = true;
+    shell::playerProfile.level_common = 4;
+    openContinueLive();
+    click(0);
+    untilLive(A11_CONFIRM::window());
+    click(0);  // yes
+    ASSERT_TRUE(shell::isWindowOpen(W::A20_DIFFICULTY));
+    EXPECT_TRUE(A11_CONFIRM::confirmed());
+    // The question stays, drawn but deaf, under the difficulty.
+    EXPECT_TRUE(A11_CONFIRM::window().busy);
+    EXPECT_TRUE(shell::isWindowOpen(W::A11_CONFIRM));
+    const int drawn = draws["a11_win_continue_newgame"];
+    untilLive(A20_DIFFICULTY::window());
+    EXPECT_GT(draws["a11_win_continue_newgame"], drawn);
+    EXPECT_FALSE(A11_CONFIRM::window().closing);
+
+    click(2);  // hard
+    untilClosed(W::A20_DIFFICULTY);
+    EXPECT_EQ(cityResets, 1);  // the confirmation's close end, once
+    for (W id : {W::A11_CONFIRM, W::A15_CONTINUE, W::A20_DIFFICULTY})
+        EXPECT_TRUE(shell::isWindowClosed(id)) << shell::windowNumber(id);
+    EXPECT_FALSE(shell::modalFlag);
+    EXPECT_EQ(shell::sceneTransition().kind, K::MainMenuToLevel);
+    EXPECT_EQ(shell::playerProfile.dif, 2);
+    EXPECT_EQ(shell::playerProfile.level_common, 0);  // a new game
+    passUntil([] { return false; }, 4);
+    EXPECT_EQ(cityResets, 1);
+}
+
+TEST_F(QuestionsTest, OnlyTheSmallKindsDarkenAnotherDialogBelowThem) {
+    struct Case {
+        ConfirmKind kind;
+        bool shadow;
+    };
+    const Case cases[] = {{ConfirmKind::RestartNeeded, true},
+                          {ConfirmKind::NewGame, true},
+                          {ConfirmKind::WallpaperSet, false},
+                          {ConfirmKind::CastleAtMax, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        shell::modalFlag = true;  // another dialog is open
+        A11_CONFIRM::open(c.kind, 0);
+        draws["windows_shadow"] = 0;
+        A11_CONFIRM::render();
+        EXPECT_EQ(draws["windows_shadow"], c.shadow ? 1 : 0);
+        A11_CONFIRM::onClosed();
+        EXPECT_TRUE(shell::modalFlag);  // given back as found
+    }
+}
+
+TEST_F(QuestionsTest, EachOpenerTakesInputAgainWhenTheDialogHasClosed) {
+    struct Case {
+        ConfirmKind kind;
+        bool* held;
+    };
+    const Case cases[] = {{ConfirmKind::RestartNeeded, &shell::A5_OPTIONS::busy},
+                          {ConfirmKind::WallpaperSet, &shell::wallMessageOpen},
+                          {ConfirmKind::CastleAtMax, &shell::A26_CASTLE::busy}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        A11_CONFIRM::open(c.kind, 0);
+        EXPECT_TRUE(*c.held);
+        untilLive(A11_CONFIRM::window());
+        click(0);  // ok
+        untilClosed(W::A11_CONFIRM);
+        EXPECT_TRUE(shell::isWindowClosed(W::A11_CONFIRM));
+        EXPECT_FALSE(*c.held);
+        EXPECT_FALSE(shell::modalFlag);
+    }
+}
+
+TEST_F(QuestionsTest, TheWallpaperIsSetOnlyByYesAndOnlyOnceTheDialogHasClosed) {
+    for (bool byYes : {false, true}) {
+        SCOPED_TRACE(byYes ? "yes" : "Escape");
+        shell::standInCalls().clear();
+        A11_CONFIRM::open(ConfirmKind::WallpaperConfirm, 0);
+        untilLive(A11_CONFIRM::window());
+        if (byYes)
+            click(0);
+        else
+            pressEscape();
+        EXPECT_TRUE(shell::standInCalls().empty());  // still closing
+        untilClosed(W::A11_CONFIRM);
+        EXPECT_EQ(calls("setWallpaper"), byYes ? 1 : 0);
+        EXPECT_FALSE(shell::wallMessageOpen);
+    }
+}
+
+}  // namespace
+}  // namespace frontend

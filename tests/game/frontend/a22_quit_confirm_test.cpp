@@ -1,0 +1,126 @@
+#include "frontend/a22_quit_confirm.h"
+
+#include <cstdlib>
+
+#include "game/shell/game_run_fixture.h"
+#include "questions_fixture.h"
+#include "shell/entry.h"
+#include "shell/player_list.h"
+#include "z_core.h"
+
+namespace frontend {
+namespace {
+
+using testing_front::QuestionsTest;
+using W = shell::WindowId;
+
+constexpr float kYesX = 100, kNoX = 300, kExitButtonsY = 300;
+
+// Nothing lowers the engine's quit flag once it is raised, so each case runs
+// in a child process and reports through its exit code.
+TEST_F(QuestionsTest, OverTheLoadingTheComicsOrTheExitQuestionTheGameQuitsWithoutAsking) {
+    struct Case {
+        W below;
+        bool quits;
+    };
+    const Case cases[] = {{W::A13_LOADING, true},  {W::A23_COMICS, true},
+                          {W::A10_EXIT, true},     {W::A2_MAIN_MENU, false},
+                          {W::LEVEL_SCREEN, false}, {W::A15_CONTINUE, false}};
+    for (const Case& c : cases) {
+        EXPECT_EXIT(
+            {
+                shell::openWindow(c.below);
+                const bool ok = A22_QUIT_CONFIRM::open() && zest::quitRequested() == c.quits &&
+                                shell::isWindowOpen(W::A22_QUIT_CONFIRM) == !c.quits &&
+                                shell::modalFlag == !c.quits;
+                std::exit(ok ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << "window " << shell::windowNumber(c.below);
+    }
+}
+
+TEST_F(QuestionsTest, TheQuitQuestionDarkensOnlyTheBareMenu) {
+    struct Case {
+        const char* below;
+        bool overDialog;
+    };
+    for (const Case& c : {Case{"the main menu", false}, Case{"the continue question", true}}) {
+        SCOPED_TRACE(c.below);
+        A2_MAIN_MENU::open(13);
+        if (c.overDialog) A15_CONTINUE::open(0);
+        const bool covered = mainMenuCovered;
+        A22_QUIT_CONFIRM::open();
+        draws["windows_shadow"] = 0;
+        A22_QUIT_CONFIRM::render();
+        EXPECT_EQ(draws["windows_shadow"], c.overDialog ? 0 : 1);
+        EXPECT_EQ(mainMenuCovered, covered);  // no cover byte of its own
+        // No gives the game back as it was.
+        id = W::A22_QUIT_CONFIRM;
+        framesUntil(A22_QUIT_CONFIRM::update, A22_QUIT_CONFIRM::frame, A22_QUIT_CONFIRM::render,
+                    [] { return takesInput(A22_QUIT_CONFIRM::window()); });
+        clickAt(kNoX, kExitButtonsY, A22_QUIT_CONFIRM::update, A22_QUIT_CONFIRM::frame,
+                A22_QUIT_CONFIRM::render);
+        framesUntil(A22_QUIT_CONFIRM::update, A22_QUIT_CONFIRM::frame, A22_QUIT_CONFIRM::render,
+                    [] { return shell::isWindowClosed(W::A22_QUIT_CONFIRM); });
+        EXPECT_TRUE(shell::isWindowClosed(W::A22_QUIT_CONFIRM));
+        EXPECT_EQ(shell::modalFlag, c.overDialog);
+        EXPECT_FALSE(zest::quitRequested());
+        A15_CONTINUE::closeNow();
+    }
+}
+
+TEST_F(QuestionsTest, ASecondCloseRequestWhileItAsksLetsTheGameEnd) {
+    A2_MAIN_MENU::open(13);
+    EXPECT_FALSE(shell::onCloseRequest());
+    EXPECT_TRUE(shell::isWindowOpen(W::A22_QUIT_CONFIRM));
+    EXPECT_TRUE(shell::onCloseRequest());
+    EXPECT_TRUE(shell::isWindowOpen(W::A22_QUIT_CONFIRM));  // the first never closes
+}
+
+using shell::game_run_testing::GameRunTest;
+using shell::game_run_testing::kOnePlayer;
+
+// Closing the game window in a level and answering yes: the level's gains
+// are dropped and the totals it started with are what the player keeps.
+TEST_F(GameRunTest, YesOnTheQuitQuestionDuringALevelSavesTheLevelStartTotals) {
+    const std::string data = contentWith("");
+    writeUserFile("profile_list.lua", kOnePlayer);
+    int askedAt = -1;
+    int step = 0;
+    run(data, [&](zest::platform::Platform& p) {
+        if (askedAt < 0 && loadingDone()) {
+            A13_LOADING::closeNow();
+            shell::openWindow(W::LEVEL_SCREEN);
+            shell::playerProfile.score = 990;
+            shell::playerProfile.gold = 77;
+            shell::levelStartProfile.score = 100;
+            shell::levelStartProfile.gold = 5;
+            level::levelContext.progressSaved = true;
+            askedAt = frames;
+            p.injectCloseRequest();
+            return;
+        }
+        if (askedAt < 0 || !shell::isWindowOpen(W::A22_QUIT_CONFIRM)) return;
+        const WindowModule& w = A22_QUIT_CONFIRM::window();
+        const zest::Gui::ButtonPtr yes = getMenuItem<zest::Gui::Button>(w.menu, "a10_yes");
+        if (step == 0 && takesInput(w) && yes) {
+            p.injectMouse(yes->getWorld().x, yes->getWorld().y);
+            step = 1;
+        } else if (step == 1) {
+            p.injectKey(1, true);
+            step = 2;
+        } else if (step == 2) {
+            p.injectKey(1, false);
+            step = 3;
+        }
+    });
+    EXPECT_EQ(step, 3);
+    EXPECT_LT(frames, askedAt + 60);
+    const std::string profile = readUserFile("profile_0.lua");
+    EXPECT_NE(profile.find("score = 100;"), std::string::npos) << profile;
+    EXPECT_NE(profile.find("gold = 5;"), std::string::npos) << profile;
+}
+
+}  // namespace
+}  // namespace frontend
