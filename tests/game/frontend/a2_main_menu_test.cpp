@@ -64,7 +64,9 @@ TEST_F(MainMenuTest, PlayRoutesByThePlayerAndTheCampaign) {
         if (c.opened != W::NONE) {
             EXPECT_TRUE(shell::isWindowOpen(c.opened));
             EXPECT_TRUE(mainMenuCovered);
-            if (c.opened == W::A9_PLAYER_LIST) EXPECT_TRUE(A9_PLAYER_LIST::fromPlay());
+            if (c.opened == W::A9_PLAYER_LIST) {
+                EXPECT_TRUE(A9_PLAYER_LIST::fromPlay());
+            }
             EXPECT_EQ(shell::gameOptions.gameMode, 0);
             EXPECT_FALSE(shell::isTransitionRunning());
             // The continue question asks for a new lap once the campaign is won.

@@ -184,8 +184,9 @@ TEST_F(TransitionTest, SwitchesRunTheirStepsInOrder) {
                   c.kind == K::LoadingToMainMenu || c.kind == K::AbortedLevelToMainMenu)
             << static_cast<int>(c.kind);
         // The city scene comes up under the menu and the map, and goes for a level.
-        if (c.city >= 0)
+        if (c.city >= 0) {
             EXPECT_EQ(isWindowOpen(WindowId::M_MAP), c.city == 1) << static_cast<int>(c.kind);
+        }
     }
 }
 
