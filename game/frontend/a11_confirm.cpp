@@ -36,16 +36,16 @@ KindLayout layoutOf(ConfirmKind kind) {
         case ConfirmKind::RestartNeeded:
             return {"a11_win_restart", "a11_restart", "a11_restart_ok", nullptr, nullptr};
         case ConfirmKind::WallpaperUnavailable:
-            return {"a11_win_wallpaper_unavailable", "a11_wallpaper_unavailable", "a11_ok",
-                    nullptr, nullptr};
+            return {"a11_win_wallpaper_unavailable", "a11_wallpaper_unavailable", "a11_ok", nullptr,
+                    nullptr};
         case ConfirmKind::WallpaperConfirm:
             return {"a11_win_wallpaper_confirm", "a11_wallpaper_confirm", nullptr, "a11_yes",
                     "a11_no"};
         case ConfirmKind::WallpaperSet:
             return {"a11_win_wallpaper_set", "a11_wallpaper_set", "a11_ok", nullptr, nullptr};
         case ConfirmKind::NewGame:
-            return {"a11_win_continue_newgame", "a11_continue_newgame", nullptr,
-                    "a11_newgame_yes", "a11_newgame_no"};
+            return {"a11_win_continue_newgame", "a11_continue_newgame", nullptr, "a11_newgame_yes",
+                    "a11_newgame_no"};
         case ConfirmKind::CastleAtMax:
             return {"a11_win_castle_max", "a11_castle_max", "a11_castlemax_ok", nullptr, nullptr};
         case ConfirmKind::BuyBuilding:

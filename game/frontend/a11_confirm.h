@@ -14,7 +14,7 @@ enum class ConfirmKind : int {
     WallpaperUnavailable = 1,  // argument: the number of the text shown
     WallpaperConfirm = 2,      // yes sets the wallpaper
     WallpaperSet = 3,
-    NewGame = 4,   // over the continue question: yes leads to the difficulty
+    NewGame = 4,      // over the continue question: yes leads to the difficulty
     BuyBuilding = 5,  // argument: the building bought, no dialog
     CastleAtMax = 6,  // over the castle window
 };

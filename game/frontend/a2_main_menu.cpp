@@ -6,10 +6,10 @@
 
 #include "city/city_scene.h"
 #include "frontend/a10_exit.h"
-#include "frontend/a9_player_list.h"
 #include "frontend/a11_confirm.h"
 #include "frontend/a15_continue.h"
 #include "frontend/a20_difficulty.h"
+#include "frontend/a9_player_list.h"
 #include "frontend/window_module.h"
 #include "level_windows/window_texts.h"
 #include "shell/intersect_areas.h"

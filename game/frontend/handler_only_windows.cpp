@@ -11,8 +11,8 @@ bool noWindowStep() { return true; }
 
 void registerHandlerOnlyWindows() {
     using W = shell::WindowId;
-    shell::registerWindowHandlers(W::A18_SHOW_AGAIN, A18_SHOW_AGAIN::update,
-                                  A18_SHOW_AGAIN::frame, A18_SHOW_AGAIN::render);
+    shell::registerWindowHandlers(W::A18_SHOW_AGAIN, A18_SHOW_AGAIN::update, A18_SHOW_AGAIN::frame,
+                                  A18_SHOW_AGAIN::render);
     shell::registerWindowHandlers(W::EMPTY_WINDOW, noWindowStep, noWindowStep, noWindowStep);
     shell::registerWindowHandlers(W::A41_WINDOW, A41_WINDOW::update, A41_WINDOW::frame,
                                   A41_WINDOW::render);

@@ -23,8 +23,8 @@ TEST_F(QuestionsTest, OverTheLoadingTheComicsOrTheExitQuestionTheGameQuitsWithou
         W below;
         bool quits;
     };
-    const Case cases[] = {{W::A13_LOADING, true},  {W::A23_COMICS, true},
-                          {W::A10_EXIT, true},     {W::A2_MAIN_MENU, false},
+    const Case cases[] = {{W::A13_LOADING, true},   {W::A23_COMICS, true},
+                          {W::A10_EXIT, true},      {W::A2_MAIN_MENU, false},
                           {W::LEVEL_SCREEN, false}, {W::A15_CONTINUE, false}};
     for (const Case& c : cases) {
         EXPECT_EXIT(

@@ -3,10 +3,10 @@
 #include <lua.hpp>
 
 #include "city/city_scene.h"
-#include "frontend/a16_player_name.h"
-#include "frontend/a9_player_list.h"
 #include "frontend/a11_confirm.h"
 #include "frontend/a15_continue.h"
+#include "frontend/a16_player_name.h"
+#include "frontend/a9_player_list.h"
 #include "frontend_fixture.h"
 #include "shell/intersect_areas.h"
 #include "shell/player_profile.h"

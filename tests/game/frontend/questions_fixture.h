@@ -134,7 +134,8 @@ protected:
     int anySoundPlayed() { return logged("sound not found ["); }
     int logged(const std::string& text) {
         int n = 0;
-        for (const std::string& line : platform->logLines) n += line.find(text) != std::string::npos;
+        for (const std::string& line : platform->logLines)
+            n += line.find(text) != std::string::npos;
         return n;
     }
 

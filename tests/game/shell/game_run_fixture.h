@@ -13,8 +13,8 @@
 
 #include "frontend/a11_confirm.h"
 #include "frontend/a13_loading.h"
-#include "frontend/a16_player_name.h"
 #include "frontend/a15_continue.h"
+#include "frontend/a16_player_name.h"
 #include "frontend/a20_difficulty.h"
 #include "frontend/a2_main_menu.h"
 #include "level/level_context.h"

@@ -82,9 +82,8 @@ TEST_F(SummaryRun, AWonLevelRevealsItsRowsAndItsOkButtonLeadsOn) {
 }
 
 TEST_F(SummaryRun, AWonPuzzleLevelSpinsItsReelsPaysAndThenLeadsOn) {
-    const std::string data =
-        prepare(
-            "is_play = 1;\nlevel_type = 0;\nlevel_basic = 2;\nlevel_common = 2;\nmax_level = 2;\n");
+    const std::string data = prepare(
+        "is_play = 1;\nlevel_type = 0;\nlevel_basic = 2;\nlevel_common = 2;\nmax_level = 2;\n");
     int goldBefore = 0;
     run(
         data,

@@ -164,9 +164,10 @@ TEST_F(TasksRun, AReserveLevelWhoseTimeRunsOutIsSkippedFromItsFailedCard) {
     // After the chapter's four basic levels the campaign stands at its one
     // reserve level, with two skips; on the hard difficulty its clock is
     // the shortest.
-    writeUserFile("profile_0.lua",
-                  "is_play = 1;\nlevel_type = 1;\nlevel_common = 4;\nmax_level = 4;\nskips = 2;\nmen = 30;\n"
-                  "dif = 2;\n");
+    writeUserFile(
+        "profile_0.lua",
+        "is_play = 1;\nlevel_type = 1;\nlevel_common = 4;\nmax_level = 4;\nskips = 2;\nmen = 30;\n"
+        "dif = 2;\n");
     zest::Gui::ButtonPtr skip;
     run(
         data,
