@@ -44,6 +44,7 @@ namespace H = level::G_INT_HERO;
 namespace failed = level_windows::A36_LEVEL_FAILED;
 
 constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
 // A level plays for at most this long; the run is about many levels, not
 // about long ones.
 constexpr int kLevelSeconds = 30;
@@ -95,9 +96,10 @@ constexpr long kMemoryBound = (kAddressSanitizer ? 320L : 64L) << 20;
 // A click over three frames: the mouse to (x, y), the button down, up.
 class Click {
 public:
-    void start(float x, float y) {
+    void start(float x, float y, int button = kLeftButton) {
         x_ = x;
         y_ = y;
+        button_ = button;
         phase_ = 0;
     }
     bool running() const { return phase_ >= 0; }
@@ -108,10 +110,10 @@ public:
                 p.injectMouse(x_, y_);
                 break;
             case 1:
-                p.injectKey(kLeftButton, true);
+                p.injectKey(button_, true);
                 break;
             case 2:
-                p.injectKey(kLeftButton, false);
+                p.injectKey(button_, false);
                 phase_ = -1;
                 return true;
             default:
@@ -123,6 +125,7 @@ public:
 
 private:
     float x_ = 0, y_ = 0;
+    int button_ = kLeftButton;
     int phase_ = -1;
 };
 
@@ -153,6 +156,17 @@ protected:
         ASSERT_EQ(luaL_dostring(gameConfigLua().raw(), code.c_str()), 0);
     }
 
+    // The head of a chain of plain chips, else of one through specials, else
+    // any plain chip; -1 when the field holds none.
+    static int targetCell() {
+        std::vector<field::CellPos> chain = game_run_testing::findChain(3);
+        if (chain.empty()) chain = game_run_testing::findChainThroughSpecials(3);
+        if (!chain.empty()) return field::cellIndex(chain[0].column, chain[0].row);
+        for (int i = 0; i < field::kCellCount; ++i)
+            if (game_run_testing::plainChip(i)) return i;
+        return -1;
+    }
+
     // One frame of the player in a running level: a charged hero first, a
     // target on the field when he asks for one, else the longest chain of
     // plain chips it finds, or one through specials, once the field is at
@@ -170,13 +184,16 @@ protected:
         for (const level::HeroSlot& slot : H::panel.slots) {
             if (!slot.active) continue;
             if (slot.isTargeting()) {
-                const std::vector<field::CellPos> chain = game_run_testing::findChain(3);
-                if (!chain.empty()) {
-                    const field::FieldCell& c =
-                        field::gameField().cells[field::cellIndex(chain[0].column, chain[0].row)];
+                // A hero who waits for a target keeps the level from ending:
+                // he gets one, or his aim is called off with the right button.
+                const int target = targetCell();
+                if (target >= 0) {
+                    const field::FieldCell& c = field::gameField().cells[target];
                     click.start(static_cast<float>(c.x), static_cast<float>(c.y));
-                    return;
+                } else {
+                    click.start(slot.showPos.x, slot.showPos.y, kRightButton);
                 }
+                return;
             }
             if (slot.rank >= 1 && !slot.isBusy() && !slot.resetting) {
                 ++heroClicks;
