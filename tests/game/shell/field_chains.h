@@ -32,10 +32,25 @@ inline bool openColumn(int column) {
 
 namespace detail {
 
-inline bool chainable(const field::CellPos& at, int kind, const std::vector<field::CellPos>& path) {
+// A special that joins a chain of any colour: a coin, a bonus, a bomb, a
+// line; not a chest or anything after it, a key, a door, a black chip or a
+// cell under a monolith.
+inline bool joinsAnyChain(int index) {
+    const field::GameField& f = field::gameField();
+    const field::FieldCell& c = f.cells[index];
+    const field::FieldElement& e = f.elements[index];
+    return c.present && c.occupied && e.hasElement && e.kind >= field::kNoChainColour &&
+           e.kind < field::KindChest && e.pairNumber == 0 && !e.blackShell && c.monolithGrade < 0;
+}
+
+// `throughSpecials`: specials joining any chain are links too, and columns
+// with locks or monoliths are no bar.
+inline bool chainable(const field::CellPos& at, int kind, const std::vector<field::CellPos>& path,
+                      bool throughSpecials = false) {
     if (at.column < 0) return false;
     const int i = field::cellIndex(at.column, at.row);
-    if (!plainChip(i) || !openColumn(at.column) || field::gameField().elements[i].kind != kind)
+    const bool chip = plainChip(i) && field::gameField().elements[i].kind == kind;
+    if (throughSpecials ? !chip && !joinsAnyChain(i) : !chip || !openColumn(at.column))
         return false;
     for (const field::CellPos& p : path)
         if (p.column == at.column && p.row == at.row) return false;
@@ -44,21 +59,35 @@ inline bool chainable(const field::CellPos& at, int kind, const std::vector<fiel
 
 // Depth-first: the path grows by a neighbour of its last link, up to
 // `longest` links; the first path of three or more that cannot grow wins.
-inline bool grow(std::vector<field::CellPos>& path, int kind, size_t longest) {
+inline bool grow(std::vector<field::CellPos>& path, int kind, size_t longest,
+                 bool throughSpecials = false) {
     if (path.size() >= longest) return true;
     const field::CellPos last = path.back();
     for (int d = 0; d < field::kHexDirections; ++d) {
         const field::CellPos next =
             field::hexNeighbour(last.column, last.row, static_cast<field::HexDirection>(d));
-        if (!chainable(next, kind, path)) continue;
+        if (!chainable(next, kind, path, throughSpecials)) continue;
         path.push_back(next);
-        if (grow(path, kind, longest)) return true;
+        if (grow(path, kind, longest, throughSpecials)) return true;
         path.pop_back();
     }
     return path.size() >= 3;
 }
 
 }  // namespace detail
+
+// A chain the game counts as a move where `findChain` may see none: from a
+// plain chip, through chips of its colour and the specials that join any
+// chain, in any column; at least three links, at most `longest`.
+inline std::vector<field::CellPos> findChainThroughSpecials(size_t longest = 3) {
+    const field::GameField& f = field::gameField();
+    for (int i = 0; i < field::kCellCount; ++i) {
+        std::vector<field::CellPos> path{{i / field::kRows, i % field::kRows}};
+        if (!plainChip(i)) continue;
+        if (detail::grow(path, f.elements[i].kind, longest, true)) return path;
+    }
+    return {};
+}
 
 // Neighbouring chips of one colour in open columns, in drag order: at least
 // three, at most `longest`; empty when the field holds no such chain. With

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +34,7 @@
 #include "support/hooked_platform.h"
 #include "support/temp_dir.h"
 #include "z_core.h"
+#include "z_random.h"
 
 namespace shell {
 namespace game_run_testing {
@@ -96,9 +98,14 @@ protected:
             auto platform = std::make_unique<testing_support::HookedPlatform>(
                 zest::platform::createPlatform(), nullptr);
             testing_support::HookedPlatform* hooked = platform.get();
+            // From the first frame on: a frame's time never comes from the clock.
+            hooked->setFixedDelta(0.02f);
             hooked->setHook([this, hook, maxFrames, hooked](auto& p) {
                 p.setFixedDelta(0.02f);
                 ++frames;
+                // The game seeds its random numbers from the clock at its
+                // start; reseeded, every run plays the same game.
+                if (frames == 1) zest::seedRandom(randomSeed);
                 hooked->drawQuads = drawQuads;
                 if (frames > maxFrames) zest::requestQuit();
                 hook(p);
@@ -123,6 +130,8 @@ protected:
     int frames = 0;
     // Off: the frames' quads are dropped at the platform instead of drawn.
     bool drawQuads = true;
+    // The random numbers' seed from the first frame on.
+    std::uint32_t randomSeed = 20261215u;
 
 private:
     std::string oldCwd_;

@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <boost/format.hpp>
 #include <cstdio>
+#include <cstdlib>
 #include <lua.hpp>
 #include <string>
 #include <vector>
@@ -18,9 +20,16 @@
 #include "game/shell/level_run_fixture.h"
 #include "game/shell/summary_click.h"
 #include "level/heroes_panel.h"
+#include "level/interface_controller.h"
 #include "level/level_context.h"
+#include "level/level_stats.h"
+#include "level/standins_trophies.h"
+#include "level/task_panel.h"
+#include "level/timer_panel.h"
 #include "level_windows/a36_level_failed.h"
 #include "level_windows/a7_level_summary.h"
+#include "level_windows/a8_tips.h"
+#include "level_windows/tip_manager.h"
 #include "shell/content_folder.h"
 #include "shell/game_config.h"
 #include "shell/player_profile.h"
@@ -35,6 +44,7 @@ namespace H = level::G_INT_HERO;
 namespace failed = level_windows::A36_LEVEL_FAILED;
 
 constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
 // A level plays for at most this long; the run is about many levels, not
 // about long ones.
 constexpr int kLevelSeconds = 30;
@@ -46,6 +56,14 @@ constexpr int kBudgetSlack = 1200;
 constexpr int kPuzzleBudget = 3000;
 // Every so many frames are drawn; the others' quads are only built.
 constexpr int kDrawEvery = 25;
+
+// Every run plays the same game; TAVOLIA_SOAK_SEED picks another one, as
+// the seed a failure names.
+std::uint32_t soakSeed(std::uint32_t standard) {
+    const char* given = std::getenv("TAVOLIA_SOAK_SEED");
+    const unsigned long seed = given ? std::strtoul(given, nullptr, 10) : 0;
+    return seed != 0 ? static_cast<std::uint32_t>(seed) : standard;
+}
 
 long residentBytes() {
     long pages = 0, resident = 0;
@@ -78,9 +96,10 @@ constexpr long kMemoryBound = (kAddressSanitizer ? 320L : 64L) << 20;
 // A click over three frames: the mouse to (x, y), the button down, up.
 class Click {
 public:
-    void start(float x, float y) {
+    void start(float x, float y, int button = kLeftButton) {
         x_ = x;
         y_ = y;
+        button_ = button;
         phase_ = 0;
     }
     bool running() const { return phase_ >= 0; }
@@ -91,10 +110,10 @@ public:
                 p.injectMouse(x_, y_);
                 break;
             case 1:
-                p.injectKey(kLeftButton, true);
+                p.injectKey(button_, true);
                 break;
             case 2:
-                p.injectKey(kLeftButton, false);
+                p.injectKey(button_, false);
                 phase_ = -1;
                 return true;
             default:
@@ -106,6 +125,7 @@ public:
 
 private:
     float x_ = 0, y_ = 0;
+    int button_ = kLeftButton;
     int phase_ = -1;
 };
 
@@ -136,9 +156,21 @@ protected:
         ASSERT_EQ(luaL_dostring(gameConfigLua().raw(), code.c_str()), 0);
     }
 
+    // The head of a chain of plain chips, else of one through specials, else
+    // any plain chip; -1 when the field holds none.
+    static int targetCell() {
+        std::vector<field::CellPos> chain = game_run_testing::findChain(3);
+        if (chain.empty()) chain = game_run_testing::findChainThroughSpecials(3);
+        if (!chain.empty()) return field::cellIndex(chain[0].column, chain[0].row);
+        for (int i = 0; i < field::kCellCount; ++i)
+            if (game_run_testing::plainChip(i)) return i;
+        return -1;
+    }
+
     // One frame of the player in a running level: a charged hero first, a
-    // target on the field when he asks for one, else the longest chain it
-    // finds, once the field is at rest.
+    // target on the field when he asks for one, else the longest chain of
+    // plain chips it finds, or one through specials, once the field is at
+    // rest.
     void playLevel(zest::platform::Platform& p) {
         if (click.running()) {
             click.step(p);
@@ -152,13 +184,16 @@ protected:
         for (const level::HeroSlot& slot : H::panel.slots) {
             if (!slot.active) continue;
             if (slot.isTargeting()) {
-                const std::vector<field::CellPos> chain = game_run_testing::findChain(3);
-                if (!chain.empty()) {
-                    const field::FieldCell& c =
-                        field::gameField().cells[field::cellIndex(chain[0].column, chain[0].row)];
+                // A hero who waits for a target keeps the level from ending:
+                // he gets one, or his aim is called off with the right button.
+                const int target = targetCell();
+                if (target >= 0) {
+                    const field::FieldCell& c = field::gameField().cells[target];
                     click.start(static_cast<float>(c.x), static_cast<float>(c.y));
-                    return;
+                } else {
+                    click.start(slot.showPos.x, slot.showPos.y, kRightButton);
                 }
+                return;
             }
             if (slot.rank >= 1 && !slot.isBusy() && !slot.resetting) {
                 ++heroClicks;
@@ -167,6 +202,10 @@ protected:
             }
         }
         std::vector<field::CellPos> chain = game_run_testing::findChain(6);
+        // The game reshuffles only a field without any move, and a move may
+        // run through coins and bonuses: a puzzle level's turns would wait
+        // forever for a player who sees plain chips only.
+        if (chain.empty()) chain = game_run_testing::findChainThroughSpecials(6);
         if (!chain.empty()) drag.start(std::move(chain));
     }
 
@@ -213,6 +252,26 @@ protected:
         click.start(at.x, at.y);
     }
 
+    // What a level that does not end waits for: its clock, what keeps it
+    // from being idle, and what the player is doing.
+    std::string levelState() const {
+        namespace T = level::G_INT_TIMER;
+        const level::G_INTERFACE::State& s = level::G_INTERFACE::state;
+        return (boost::format("; clock running %1% paused %2% adding %3% left %4% ms, %20% turns; "
+                              "failure asked %5% won asked %6% win running %7%; field settled %8% "
+                              "flights %9% task %10% hero chip %11% hero busy %12% trophies %13% "
+                              "tip open %14% tip pending %15%; running %16% paused %17%; "
+                              "drag %18% click %19%") %
+                T::panel.clockRunning % T::panel.clockPaused % T::panel.timeAdding %
+                T::panel.remaining % s.failureRequested % s.winRequested % s.winRunning %
+                level::LevelStats::isFieldSettled() % T::flightsBusy %
+                level::G_INT_TASK::isTaskCompleting() % H::isHeroChipFlying() % H::isHeroBusy() %
+                level::LevelTrophies::hasQueuedFor(0) % level_windows::isTipWindowOpen() %
+                level_windows::TipManager::hasPendingTip(0) % level::levelContext.levelRunning %
+                level::levelContext.levelPaused % drag.running() % click.running() % T::turnsLeft)
+            .str();
+    }
+
     // A level starts once its start card was clicked and ends when the
     // summary or the failed card opens.
     void noteLevel() {
@@ -246,7 +305,7 @@ protected:
         if (!won && !lost) {
             if (frames - levelStart > played.back().budget) {
                 ADD_FAILURE() << played.back().name << " did not end within "
-                              << played.back().budget << " frames";
+                              << played.back().budget << " frames" << levelState();
                 zest::requestQuit();
             }
             return;
@@ -275,6 +334,8 @@ protected:
 };
 
 TEST_F(CampaignSoak, ASimplePlayerPlaysLevelAfterLevelWithinBudgetAndBoundedMemory) {
+    randomSeed = soakSeed(randomSeed);
+    SCOPED_TRACE("TAVOLIA_SOAK_SEED=" + std::to_string(randomSeed));
     ASSERT_FALSE(enterContentFolder().empty());
     writeUserFile("profile_list.lua", game_run_testing::kOnePlayer);
     const std::string data = zest::platform::currentDir();
