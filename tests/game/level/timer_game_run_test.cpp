@@ -24,6 +24,8 @@ using game_run_testing::GameRunTest;
 using game_run_testing::kOnePlayer;
 
 constexpr int kLeftButton = 1;
+constexpr float kDelta = 0.04f;
+constexpr int kDrawEvery = 10;
 
 class TimeOutRun : public GameRunTest {
 protected:
@@ -37,6 +39,10 @@ protected:
         run(
             zest::platform::currentDir(),
             [&](zest::platform::Platform& p) {
+                // A whole level's time: twice the usual step, and only every
+                // tenth frame drawn (the others still build their quads).
+                p.setFixedDelta(kDelta);
+                drawQuads = frames % kDrawEvery == 0;
                 switch (step) {
                     case 0:
                         if (!pressed) position(playerProfile);

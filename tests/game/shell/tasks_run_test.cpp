@@ -172,6 +172,11 @@ TEST_F(TasksRun, AReserveLevelWhoseTimeRunsOutIsSkippedFromItsFailedCard) {
     run(
         data,
         [&](zest::platform::Platform& p) {
+            // While the clock runs out nothing is played: twice the step, and
+            // only every tenth frame drawn (the others still build their quads).
+            const bool waiting = step == 3;
+            if (waiting) p.setFixedDelta(0.04f);
+            drawQuads = !waiting || frames % 10 == 0;
             if (!clickIntoLevel(p)) return;
             switch (step) {
                 case 2:  // one chain starts the clock, then nothing more is played
