@@ -32,7 +32,9 @@ TEST_F(RefillContentTest, TheIdleEffectsTimingIsSet) {
         SCOPED_TRACE(i);
         EXPECT_GT(g["tip_tile_num"][i].toInt(), 0);
         EXPECT_GT(g["tip_tile_wavepause"][i].toInt(), 0);
-        if (i > 1) EXPECT_LT(g["tip_tile_num"][i].toInt(), g["tip_tile_num"][i - 1].toInt());
+        if (i > 1) {
+            EXPECT_LT(g["tip_tile_num"][i].toInt(), g["tip_tile_num"][i - 1].toInt());
+        }
     }
     EXPECT_GT(g["tip_tile_flash_time"].toInt(), 0);
     EXPECT_GT(g["tip_tile_flashnum"].toInt(), 0);
