@@ -58,7 +58,7 @@ struct MotionSpec {
 using MotionCreator = MotionPtr (*)(const MotionSpec& spec);
 
 MotionSpec readMotionSpec(const Lua::StackValue& motion);
-// The module for the spec's type, drawing its random values; none when the
+// The module for the read table's type, drawing its random values; none when the
 // type is not registered.
 MotionPtr createMotion(const MotionSpec& spec);
 // The module for `motion.type` made from `motion.data`.
