@@ -32,6 +32,12 @@ int Font::glyphIndex(char16_t ch) const {
     return v == kNoGlyph ? 0 : v;
 }
 
+bool Font::shows(char16_t ch) const {
+    if (ch == 0xFFFF) return false;
+    const int v = charMap_[ch];
+    return v != kNoGlyph && (v > 0 || w_[0] > 0);
+}
+
 NodePtr Font::createGlyphNode(char16_t ch) {
     image_.setFrame(glyphIndex(ch));
     return std::make_shared<ImageNode>(image_);

@@ -31,6 +31,10 @@ public:
     // advances the pen by the fallback width).
     int glyphIndex(char16_t ch) const;
     int fallbackWidth() const { return w_[0]; }
+    // Whether the font shows the character: it has a glyph of its own, or
+    // the font maps it to glyph 0 and so advances over it (a space drawn as
+    // nothing but its width). A character the font does not map is not shown.
+    bool shows(char16_t ch) const;
 
     // A new image node showing the glyph of ch: the font's image is turned
     // to that glyph's frame (and stays there) and the node gets a copy of

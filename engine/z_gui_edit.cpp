@@ -67,11 +67,18 @@ void Edit::refresh(const WideString& text) {
 }
 
 void Edit::process() {
-    const char16_t c = typedChar();
-    if (c == 0) return;
+    // A copy: a callback may read the input again.
+    const std::u16string typed = typedText();
+    for (char16_t c : typed) take(c);
+}
+
+void Edit::take(char16_t c) {
     if (validator_) {
         const Validator validator = validator_;
-        if (!validator(this, toNarrow(text_), static_cast<char>(c & 0xff))) return;
+        taking_ = c;
+        const bool allowed = validator(this, toNarrow(text_), static_cast<char>(c & 0xff));
+        taking_ = 0;
+        if (!allowed) return;
     }
     WideString text = text_;
     if (c == kBackspace) {
@@ -81,7 +88,7 @@ void Edit::process() {
             const EnterCallback enter = enter_;
             enter(this, toNarrow(text_));
         }
-    } else if (textNode_ && textNode_->getFont() && textNode_->getFont()->glyphIndex(c) > 0) {
+    } else if (textNode_ && textNode_->getFont() && textNode_->getFont()->shows(c)) {
         if (acceptable(c)) text.push_back(c);
         // Also a text that was already too wide (from setText) gives up its
         // last unit here, whether or not the character went in.

@@ -1,5 +1,5 @@
 // The one-line text entry: takes the characters typed this frame that its
-// font can draw and its rules allow, keeps the text within a width in pixels
+// font shows and its rules allow, keeps the text within a width in pixels
 // and reports Enter.
 #pragma once
 
@@ -27,16 +27,21 @@ public:
     void setValidator(Validator validator) { validator_ = std::move(validator); }
 
     const WideString& getWideText() const { return text_; }
+    // The character being taken while the validator is asked about it, whole
+    // (the validator itself gets only its low byte); 0 otherwise.
+    char16_t takingCharacter() const { return taking_; }
     float getMaxWidth() const { return maxWidth_; }
     const NodePtr& background() const { return background_; }
     const NodePtr& cursor() const { return cursor_; }
     const TextNodePtr& textNode() const { return textNode_; }
 
 protected:
-    // Takes this frame's typed character.
+    // Takes every character typed this frame, in order.
     void process() override;
 
 private:
+    // One typed character: the validator, then Backspace, Enter or the text.
+    void take(char16_t c);
     // Shows the text and puts the caret after it.
     void refresh(const WideString& text);
 
@@ -47,6 +52,7 @@ private:
     float maxWidth_ = 0;
     EnterCallback enter_;
     Validator validator_;
+    char16_t taking_ = 0;
 };
 
 }  // namespace Gui

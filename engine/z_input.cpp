@@ -30,6 +30,7 @@ static_assert(sizeof(kSampledKeys) == 102, "the sampled key list has 102 keys");
 
 KeyState g_keys[kKeyCount];
 std::uint16_t g_typedChar = 0;
+std::u16string g_typedText;
 
 const KeyState* keyState(int code) {
     if (code < 0 || code >= kKeyCount) return nullptr;
@@ -53,11 +54,15 @@ void updateInput() {
     }
 
     // Every queued event is taken; the last key press of the frame decides
-    // the character, even when it typed nothing (shift after a letter).
+    // the character, even when it typed nothing (shift after a letter), while
+    // the text keeps every character typed.
     g_typedChar = 0;
+    g_typedText.clear();
     platform::InputEvent event;
     while (p->nextEvent(event)) {
-        if (event.type == platform::kEventKeyDown) g_typedChar = event.chr;
+        if (event.type != platform::kEventKeyDown) continue;
+        g_typedChar = event.chr;
+        if (event.chr != 0) g_typedText.push_back(static_cast<char16_t>(event.chr));
     }
 }
 
@@ -77,6 +82,8 @@ bool wasKeyReleased(int code) {
 }
 
 std::uint16_t typedChar() { return g_typedChar; }
+
+const std::u16string& typedText() { return g_typedText; }
 
 PointF mousePosition() {
     PointF pos;

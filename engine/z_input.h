@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "z_types.h"
 
@@ -26,8 +27,13 @@ bool wasKeyPressed(int code);
 bool wasKeyReleased(int code);
 
 // The character of this frame's last key press; 0 when none, or when that
-// last press typed nothing.
+// last press typed nothing. Keys are read one press a frame.
 std::uint16_t typedChar();
+
+// Every character typed this frame, in the order typed (presses that typed
+// nothing are left out). Text entry takes these: a typist outpaces the
+// frame rate, and two letters in one frame must both arrive.
+const std::u16string& typedText();
 
 // The mouse position in screen pixels, read from the platform on every call
 // ((0, 0) without a platform).

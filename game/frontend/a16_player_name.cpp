@@ -60,8 +60,9 @@ void bindButtons() {
     g_name.box = getMenuItem<zest::Gui::Edit>(g_window.menu, "a16_name");
     if (g_name.box) {
         g_name.box->setEnterCallback([](zest::Gui::Edit*, const std::string&) { onEnter(); });
-        g_name.box->setValidator(
-            [](zest::Gui::Edit*, const std::string&, char) { return onKey(); });
+        g_name.box->setValidator([](zest::Gui::Edit* box, const std::string&, char) {
+            return onKey(box->takingCharacter());
+        });
     }
     g_window.window->addChild(g_window.menu, false);
 }
@@ -143,11 +144,10 @@ void onEnter() {
     close(false);
 }
 
-bool onKey() {
+bool onKey(char16_t c) {
     // The whole code of the key, not the byte the box passes on: a letter
     // whose low byte happens to be 13 is no Enter. Escape closes the window
     // and types nothing.
-    const char16_t c = zest::typedChar();
     if (!g_name.keyTyped && c != kEnterKey && c != kEscapeKey) {
         g_name.keyTyped = true;
         if (g_name.box && g_name.box->getText() == defaultName()) g_name.box->setText("");

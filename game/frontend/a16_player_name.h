@@ -29,9 +29,10 @@ void close(bool cancel);
 void onOk();
 void onCancel();
 void onEnter();
-// Every typed character is taken; the first one that is not Enter clears
-// the default name first.
-bool onKey();
+// The name box's validator for the typed character `c`: every character
+// is taken; the first one that is not Enter or Escape clears the default
+// name first.
+bool onKey(char16_t c);
 
 // What tests read.
 const WindowModule& window();

@@ -221,8 +221,14 @@ TEST_F(FontTest, DemoFontsLoad) {
         EXPECT_EQ(f->image().frameCount(), f->numSymbols());
         EXPECT_GT(f->image().height(), f->fh());
         EXPECT_NE(f->image().texture(), 0u);
-        EXPECT_EQ(f->glyphIndex(u' '), 0);
+        // The space has a glyph of its own that advances as far as the
+        // fallback glyph 0, which no character maps to.
+        const int space = f->glyphIndex(u' ');
+        EXPECT_GT(space, 0);
         EXPECT_GT(f->fallbackWidth(), 0);
+        EXPECT_EQ(f->w(space) - f->k(space), f->fallbackWidth());
+        EXPECT_TRUE(f->shows(u' '));
+        EXPECT_FALSE(f->shows(u'\u4E2D'));
         for (char16_t c : {u'A', u'z', u'\u00E9', u'\u03A9'})
             EXPECT_NE(f->glyphIndex(c), 0) << int(c);
         EXPECT_EQ(f->glyphIndex(u'\u4E2D'), 0);

@@ -4,6 +4,7 @@
 
 #include "z_gui_factory.h"
 #include "z_gui_fixture.h"
+#include "z_input.h"
 
 namespace zest {
 namespace {
@@ -16,7 +17,76 @@ protected:
         return std::dynamic_pointer_cast<Gui::Edit>(createTypedGuiElement(kGuiEdit, name));
     }
     void type(const std::shared_ptr<Gui::Edit>& e, char16_t c) { frame(e, 0, 0, false, c); }
+    // `keys` typed within one frame: each is a key press with that character
+    // (0 for a press that types nothing, such as shift).
+    void typeInOneFrame(const std::shared_ptr<Gui::Edit>& e, const std::u16string& keys) {
+        for (char16_t c : keys) {
+            platform::InputEvent ev;
+            ev.type = platform::kEventKeyDown;
+            ev.chr = c;
+            platform_->events.push_back(ev);
+        }
+        frame(e, 0, 0);
+    }
 };
+
+// A typist outpaces a slow frame: every character typed in one frame goes
+// into the box, in the order typed, however many keys typed nothing between
+// them; the frame's one key press stays the last one.
+TEST_F(GuiEditTest, EveryCharacterTypedInOneFrameArrivesInOrder) {
+    auto edit = make("gt_wide_edit");
+    std::vector<char> asked;
+    edit->setValidator([&](Gui::Edit* e, const std::string&, char c) {
+        EXPECT_EQ(e->takingCharacter(), static_cast<unsigned char>(c));
+        asked.push_back(c);
+        return true;
+    });
+    typeInOneFrame(edit, std::u16string{u'A', u'B', 0, u' ', u'1', 0, u'+'});
+    EXPECT_EQ(edit->getText(), "AB 1+");
+    EXPECT_EQ(asked, (std::vector<char>{'A', 'B', ' ', '1', '+'}));
+    EXPECT_EQ(typedChar(), u'+');
+    EXPECT_EQ(edit->takingCharacter(), 0);
+
+    // Backspace and Enter keep their place in the line.
+    std::vector<std::string> entered;
+    edit->setEnterCallback([&](Gui::Edit*, const std::string& text) { entered.push_back(text); });
+    typeInOneFrame(edit, u"\b\bA\rB");
+    EXPECT_EQ(entered, std::vector<std::string>{"AB A"});
+    EXPECT_EQ(edit->getText(), "AB AB");
+}
+
+// A space is a letter of a name: the box takes it when the font draws it or
+// advances over it, as fonts do that map the space to their blank glyph 0;
+// not when the font does not map it or gives glyph 0 no width.
+TEST_F(GuiEditTest, ASpaceIsTakenWhenTheFontDrawsItOrAdvancesOverIt) {
+    struct Case {
+        const char* font;
+        const char* charMap;
+        const char* widths;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"gt_space_own", "[65] = 1, [32] = 2", "4, 10, 6", "A A"},
+        {"gt_space_blank", "[65] = 1, [32] = 0", "4, 10, 6", "A A"},
+        {"gt_space_none", "[65] = 1", "4, 10, 6", "AA"},
+        {"gt_space_narrow", "[65] = 1, [32] = 0", "0, 10, 6", "AA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.font);
+        run(std::string("FONTS.") + c.font +
+            " = { num_symbols = 3, fw = 16, fh = 20, dh = 4, image = 'gt_cells', w = { " +
+            c.widths + " }, k = { 0, 0, 0 }, char_map = { " + c.charMap + " } }\n" + "NODES.text_" +
+            c.font + " = { type = 4, node_data = { x = 0, y = 0, hscale = 1, " +
+            "vscale = 1 }, font = '" + c.font + "', h_al = 1, v_al = 1, text = '' }\n" +
+            "GUI.edit_" + c.font + " = { type = 5, node_data = { x = 100, y = 50, hscale = 1, " +
+            "vscale = 1 }, width = 200, height = 30, background = { 'gt_visual', {} }, " +
+            "cursor = 'gt_visual', text = { 'text_" + c.font + "', {} } }");
+        auto edit = make(std::string("edit_") + c.font);
+        ASSERT_TRUE(edit);
+        typeInOneFrame(edit, u"A A");
+        EXPECT_EQ(edit->getText(), c.text);
+    }
+}
 
 TEST_F(GuiEditTest, PartsAndCaretFollowTheText) {
     auto edit = make("gt_edit");

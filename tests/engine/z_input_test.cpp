@@ -76,30 +76,39 @@ TEST_F(InputTest, MouseButtonsAndFunctionKeysAreSampled) {
     }
 }
 
-TEST_F(InputTest, LastKeyPressOfTheFrameDecidesTheTypedCharacter) {
+// Keys are read one press a frame: the last key press decides the typed
+// character. The typed text keeps every character of the frame, in order.
+TEST_F(InputTest, LastKeyPressOfTheFrameDecidesTheTypedCharacterAndTheTextKeepsThemAll) {
     struct Case {
         std::vector<platform::InputEvent> events;
         std::uint16_t expected;
+        std::u16string text;
     };
     platform::InputEvent other;
     other.type = 2;  // not a key press: ignored
     other.chr = 'z';
     const Case cases[] = {
-        {{}, 0},
-        {{keyPress(65, 'a')}, 'a'},
-        {{keyPress(65, 'a'), keyPress(16, 0)}, 0},  // a, then shift
-        {{keyPress(65, 'a'), keyPress(66, 'b')}, 'b'},
-        {{keyPress(65, 'a'), other}, 'a'},
-        {{keyPress(0, 0x0416)}, 0x0416},  // any UTF-16 unit passes unchanged
+        {{}, 0, u""},
+        {{keyPress(65, 'a')}, 'a', u"a"},
+        {{keyPress(65, 'a'), keyPress(16, 0)}, 0, u"a"},  // a, then shift
+        {{keyPress(65, 'a'), keyPress(66, 'b')}, 'b', u"ab"},
+        {{keyPress(65, 'a'), other}, 'a', u"a"},
+        {{keyPress(0, 0x0416)}, 0x0416, u"\u0416"},  // any UTF-16 unit passes unchanged
+        {{keyPress(65, 'A'), keyPress(76, 'l'), keyPress(16, 0), keyPress(73, 'i'),
+          keyPress(67, 'c'), keyPress(69, 'e')},
+         'e',
+         u"Alice"},
     };
     for (const Case& c : cases) {
         for (const auto& e : c.events) platform->events.push_back(e);
         updateInput();
         EXPECT_EQ(typedChar(), c.expected);
+        EXPECT_EQ(typedText(), c.text);
         EXPECT_TRUE(platform->events.empty());
     }
     updateInput();
     EXPECT_EQ(typedChar(), 0) << "the character lasts one frame";
+    EXPECT_TRUE(typedText().empty());
 }
 
 TEST_F(InputTest, MousePositionIsReadFreshOnEveryCall) {

@@ -13,9 +13,11 @@
 //
 // The engine reads fonts as `FONTS` descriptors, whose glyphs are the frames
 // of one image: equal cells in rows of the texture. So every font is also
-// drawn into fonts/<name>_cells.png, glyph i in cell i (16 cells a row,
-// code point order, the space first so that it is glyph 0: the fallback
-// whose width every character without a glyph advances by), and
+// drawn into fonts/<name>_cells.png, glyph i in cell i (16 cells a row).
+// Cell 0 is the fallback: blank and mapped to no character, it advances
+// every character without a glyph by a space's width. The glyphs follow in
+// code point order, the space first with an entry of its own, so a text box
+// can tell a space it may take from a character the font cannot show; and
 // fonts/fonts.lua adds the `TEXTURES`, `IMAGES` and `FONTS` entries:
 //   TEXTURES.font_<name>, IMAGES.font_<name> (one cell, `frames` = glyphs),
 //   FONTS.<name> = { num_symbols, fw, fh, dh, image, w, k, char_map }.
@@ -105,7 +107,11 @@ constexpr int kCellColumns = 16;
 
 // Draws the glyphs into equal cells and appends the font's descriptors.
 bool makeCells(const std::string& dir, const FontSpec& spec, TTF_Font* font,
-               const std::vector<Glyph>& glyphs, const Canvas& atlas, std::string& descriptor) {
+               const std::vector<Glyph>& drawn, const Canvas& atlas, std::string& descriptor) {
+    std::vector<Glyph> glyphs(1);
+    for (const Glyph& g : drawn)
+        if (g.codepoint == ' ') glyphs[0].advance = g.advance;
+    glyphs.insert(glyphs.end(), drawn.begin(), drawn.end());
     const int height = TTF_FontHeight(font);
     const int gap = std::max(0, TTF_FontLineSkip(font) - height);
     const int n = static_cast<int>(glyphs.size());
@@ -145,8 +151,8 @@ bool makeCells(const std::string& dir, const FontSpec& spec, TTF_Font* font,
     d << " },\n\tk = {";
     for (int i = 0; i < n; ++i) d << (i ? ", " : " ") << k[i];
     d << " },\n\tchar_map = {";
-    for (int i = 0; i < n; ++i)
-        d << (i % 8 ? " " : "\n\t\t") << "[" << glyphs[i].codepoint << "] = " << i << ",";
+    for (int i = 1; i < n; ++i)
+        d << ((i - 1) % 8 ? " " : "\n\t\t") << "[" << glyphs[i].codepoint << "] = " << i << ",";
     d << "\n\t},\n}\n";
     descriptor += d.str();
     return cells.savePng(dir + "/fonts/" + spec.name + "_cells.png");

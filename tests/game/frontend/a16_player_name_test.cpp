@@ -1,6 +1,7 @@
 #include "frontend/a16_player_name.h"
 
 #include <filesystem>
+#include <string>
 
 #include "players_fixture.h"
 
@@ -73,6 +74,30 @@ TEST_F(PlayerNameTest, TheFirstKeyClearsTheDefaultNameAndNoLaterOneDoes) {
         TearDown();
         SetUp();
     }
+}
+
+// A player types faster than the menus' frames: "Mary Ann" typed within one
+// frame, its space included, is the name stored. The box's font maps the
+// space to its blank glyph 0, as the fonts of old did: a space it advances
+// over is a letter too.
+TEST_F(PlayerNameTest, ANameTypedWithinOneFrameIsStoredWholeWithItsSpace) {
+    useTexts(
+        "FONTS = FONTS or {}\n"
+        "FONTS.a16_test_font = { num_symbols = 2, fw = 8, fh = 20, dh = 0, w = { 6, 8 }, "
+        "k = { 0, 0 }, char_map = { [32] = 0, [77] = 1, [97] = 1, [114] = 1, [121] = 1, "
+        "[65] = 1, [110] = 1 } }\n"
+        "NODES.a16_test_text = { type = 4, font = 'a16_test_font', text = '' }\n"
+        "GUI.a16_name.text = { 'a16_test_text', { x = 0, y = 0, hscale = 1, vscale = 1, "
+        "color = { 255, 255, 255, 255 } } }");
+    openName(A16_PLAYER_NAME::kAdd);
+    for (char16_t c : std::u16string(u"Mary Ann"))
+        platform->events.push_back({zest::platform::kEventKeyDown, 0, c});
+    keys({});
+    passes();
+    EXPECT_EQ(A16_PLAYER_NAME::nameBox()->getText(), "Mary Ann");
+    type(13);
+    settle();
+    EXPECT_EQ(shell::playerList.name[2], "Mary Ann");
 }
 
 TEST_F(PlayerNameTest, AcceptanceOfANewName) {
