@@ -17,6 +17,7 @@ namespace {
 EngineConfig g_config;
 
 const char* const kConfigFile = "\\config.lua";
+constexpr int kMaxVolume = 100;
 
 // A screen size of 0 or less would open no usable window; such a value keeps
 // what the game started with.
@@ -29,6 +30,18 @@ void readScreenSize(const Lua::StackValue& table, const char* key, int& value) {
     }
     ZLOGF(kLogWarning, boost::format("config value %1% [%2%] is not a positive number, %3% kept") %
                            key % field.toString() % value);
+}
+
+// A volume is 0..100 however the file gives it; a value outside is held at
+// the nearer end (logged), so nothing reads or writes back a volume of 150.
+void readVolume(const Lua::StackValue& table, const char* key, int& value) {
+    const Lua::StackValue field = table[key];
+    const double number = field.toNumber();
+    const int read = field.toInt();  // 0 for no number at all
+    value = read < 0 ? 0 : (read > kMaxVolume ? kMaxVolume : read);
+    if (value != read || !(number == number))
+        ZLOGF(kLogWarning, boost::format("config value %1% [%2%] is outside 0..%3%, %4% is used") %
+                               key % field.toString() % kMaxVolume % value);
 }
 
 }  // namespace
@@ -66,8 +79,8 @@ void loadConfig() {
     g_config.screenBpp = config["screen_bpp"].toInt();
     g_config.fullscreen = config["fullscreen"].toBool();
     g_config.customCursor = config["custom_cursor"].toBool();
-    g_config.soundVolume = config["sound_volume"].toInt();
-    g_config.musicVolume = config["music_volume"].toInt();
+    readVolume(config, "sound_volume", g_config.soundVolume);
+    readVolume(config, "music_volume", g_config.musicVolume);
 }
 
 void saveConfig() {

@@ -10,7 +10,7 @@ struct EngineConfig {
     int screenBpp = 32;
     bool fullscreen = false;
     bool customCursor = false;
-    int soundVolume = 0;  // 0..100, clamped when applied to the sound groups
+    int soundVolume = 0;  // 0..100, held there when read and when applied
     int musicVolume = 0;
 };
 
@@ -27,7 +27,8 @@ void setEngineDefaults();
 // override the record. A missing or broken file (a broken one is kept
 // aside), or one without a CONFIG table, keeps every value (logged);
 // a missing key reads as 0 or false, except a missing or non-positive screen
-// width or height, which keeps its value (logged as a Warning).
+// width or height, which keeps its value (logged as a Warning). A volume
+// outside 0..100 is held at the nearer end (logged as a Warning).
 void loadConfig();
 
 // Writes the record to "config.lua" in the user data folder; writes nothing

@@ -11,6 +11,7 @@
 #include "z_lua.h"
 #include "z_mesh_algorithms.h"
 #include "z_sound.h"
+#include "z_system.h"
 #include "z_texture.h"
 #include "z_userdir.h"
 
@@ -30,6 +31,7 @@ struct EngineState {
     std::string title = kDefaultTitle;
     int iconId = 0;
     bool localFolder = false;
+    bool anotherCopy = false;
     bool quit = false;
     bool focused = true;
     double updateMs = 0, renderMs = 0;
@@ -91,6 +93,65 @@ bool focusGainCallback() {
 
 bool exitCallback() { return engine().exitRequest ? engine().exitRequest() : true; }
 
+// No folder takes the player's files: the log goes to the standard error
+// stream, and the player is told once, on screen where there is a display
+// and on the standard error stream always, that progress will not be kept.
+void reportNothingIsSaved(const std::string& gameName) {
+    setLogToStandardError(true);
+    std::string tried;
+    for (const std::string& folder : unwritableUserFolders())
+        tried += (tried.empty() ? "" : ", ") + folder;
+    if (tried.empty()) tried = "no folder: neither XDG_DATA_HOME nor HOME is set";
+    ZLOGF(kLogWarning, boost::format("no user data folder can be written (tried [%1%]): "
+                                     "nothing is saved, the log goes to the error stream") %
+                           tried);
+    const std::string text =
+        (boost::format("%1% found no folder it can write its saved games to.\n\n"
+                       "Tried: %2%\n\n"
+                       "You can play, but your progress and settings will not be kept. To keep "
+                       "them, make one of these folders writable (or set XDG_DATA_HOME to a "
+                       "folder you can write) and start the game again.") %
+         gameName % tried)
+            .str();
+    warningNotice(text, gameName);
+}
+
+// Opens the window at the configured size (held to the display's by the
+// platform), else at the start values. The record keeps the size the window
+// got, so that "config.lua" never gets back a size that failed.
+bool openWindow(platform::Settings s, const EngineConfig& start) {
+    EngineConfig& cfg = engineConfig();
+    s.width = cfg.screenWidth;
+    s.height = cfg.screenHeight;
+    s.windowed = !cfg.fullscreen;
+    g_platform->setSettings(s);
+    bool open = g_platform->initiate();
+    if (!open && (s.width != start.screenWidth || s.height != start.screenHeight ||
+                  s.windowed == start.fullscreen)) {
+        ZLOGF(kLogError,
+              boost::format("can't open a %1%x%2% window (%3%): the start size %4%x%5% is tried") %
+                  s.width % s.height % g_platform->errorMessage() % start.screenWidth %
+                  start.screenHeight);
+        cfg.screenWidth = start.screenWidth;
+        cfg.screenHeight = start.screenHeight;
+        cfg.fullscreen = start.fullscreen;
+        s.width = cfg.screenWidth;
+        s.height = cfg.screenHeight;
+        s.windowed = !cfg.fullscreen;
+        g_platform->setSettings(s);
+        open = g_platform->initiate();
+    }
+    if (!open) return false;
+    const platform::Settings& got = g_platform->settings();
+    if (got.width != cfg.screenWidth || got.height != cfg.screenHeight)
+        ZLOGF(kLogWarning,
+              boost::format("screen size %1%x%2% is larger than the display: %3%x%4% is used") %
+                  cfg.screenWidth % cfg.screenHeight % got.width % got.height);
+    cfg.screenWidth = got.width;
+    cfg.screenHeight = got.height;
+    return true;
+}
+
 }  // namespace
 
 void setUpdateFunction(GameFunction fn) { engine().frame = std::move(fn); }
@@ -112,6 +173,7 @@ void setPlatformFactory(PlatformFactory factory) { g_factory = std::move(factory
 
 bool engineInit(void* parentWindow) {
     EngineState& e = engine();
+    e.anotherCopy = false;
     e.quit = false;
     e.focused = true;
     e.updateMs = e.renderMs = 0;
@@ -120,7 +182,10 @@ bool engineInit(void* parentWindow) {
     setUserFolder(std::string());  // nothing is written until a folder is chosen
 
     // One running copy per user: a second one ends silently.
-    if (!e.lock.acquire(e.gameName)) return false;
+    if (!e.lock.acquire(e.gameName)) {
+        e.anotherCopy = true;
+        return false;
+    }
 
     e.owned = g_factory ? g_factory() : platform::createPlatform();
     if (!e.owned) {
@@ -130,8 +195,11 @@ bool engineInit(void* parentWindow) {
     }
     g_platform = e.owned.get();
 
-    chooseUserFolder(e.localFolder, e.makerName, e.gameName);
-    setLogFile(userFolder() + "\\game.log");
+    if (chooseUserFolder(e.localFolder, e.makerName, e.gameName).empty())
+        reportNothingIsSaved(e.gameName);
+    else
+        setLogFile(userFolder() + "\\game.log");
+    const EngineConfig startValues = engineConfig();
     loadConfig();
 
     std::string version, copyright;
@@ -154,6 +222,14 @@ bool engineInit(void* parentWindow) {
     }
     if (lua.doFile(kEngineScript) != 0) {
         ZLOG(kLogCritical, "can't load engine config file");
+        const std::string folder = userFolder();
+        platform::messageBox(
+            (boost::format("%1% cannot start: its engine script %2% in %3% cannot be run.\n\n"
+                           "Reinstall the game to repair its content. The details are in %4%.") %
+             e.gameName % kEngineScript % platform::currentDir() %
+             (folder.empty() ? std::string("the error stream") : "the file game.log in " + folder))
+                .str(),
+            "Error");
         return false;
     }
     ZLOG(kLogDebug, "storage dir : " + userFolder());
@@ -161,13 +237,8 @@ bool engineInit(void* parentWindow) {
     platform::Settings s;
     s.title = e.title;
     s.iconId = e.iconId;
-    const EngineConfig& cfg = engineConfig();
-    s.width = cfg.screenWidth;
-    s.height = cfg.screenHeight;
-    s.windowed = !cfg.fullscreen;
     s.hideCursor = false;
     (void)parentWindow;  // no parent windows on this platform
-    g_platform->setSettings(s);
     platform::Callbacks cb;
     cb.frame = frameCallback;
     cb.render = renderCallback;
@@ -177,10 +248,17 @@ bool engineInit(void* parentWindow) {
     cb.exitRequest = exitCallback;
     g_platform->setCallbacks(cb);
 
-    if (!g_platform->initiate()) {
-        platform::messageBox(g_platform->errorMessage(), "Error");
+    if (!openWindow(s, startValues)) {
+        platform::messageBox(
+            (boost::format("%1%\n\n%2% could not open its window, not even at its start size "
+                           "%3%x%4%.") %
+             g_platform->errorMessage() % e.gameName % startValues.screenWidth %
+             startValues.screenHeight)
+                .str(),
+            "Error");
         return false;
     }
+    const EngineConfig& cfg = engineConfig();
 
     initTextures();
     initCursor();
@@ -194,6 +272,8 @@ bool engineInit(void* parentWindow) {
 void runEngine() {
     if (g_platform) g_platform->start();
 }
+
+bool anotherCopyRuns() { return engine().anotherCopy; }
 
 void requestQuit() { engine().quit = true; }
 bool quitRequested() { return engine().quit; }
@@ -222,6 +302,7 @@ void engineShutdown() {
         e.owned.reset();
     }
     setUserFolder(std::string());
+    setLogToStandardError(false);
 }
 
 void* windowHandle() { return g_platform ? g_platform->windowHandle() : nullptr; }

@@ -29,7 +29,15 @@ const std::string& gameName();
 // The window title: "\"Z\" engine" until the title script gives one.
 const std::string& windowTitle();
 
+// Start-up; false when the engine cannot run. A window that cannot be
+// opened at the configured size is tried again at the start values (those
+// in the record before "config.lua" was read), and the size a window got is
+// the one kept and written back; a size larger than the display is held to
+// the display's.
 bool engineInit(void* parentWindow = nullptr);
+// Whether the last `engineInit` stopped only because another copy of the
+// game runs (the one start-up that ends without a word and without failing).
+bool anotherCopyRuns();
 void runEngine();
 void requestQuit();
 bool quitRequested();

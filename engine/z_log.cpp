@@ -1,5 +1,6 @@
 #include "z_log.h"
 
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <set>
@@ -12,7 +13,18 @@ namespace zest {
 
 namespace {
 const char* const kLevelNames[5] = {"Debug", "Notice", "Warning", "Error", "Critical"};
+
+bool g_toStandardError = false;
+
+void writeLine(platform::Platform& p, const std::string& line) {
+    if (!g_toStandardError) {
+        p.log(line);
+        return;
+    }
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
 }
+}  // namespace
 
 const char* logLevelName(int level) {
     if (level < 0 || level > 4) return "Unknown";
@@ -31,7 +43,7 @@ void logMessage(int level, const char* sourceFile, int line, const std::string& 
     platform::Platform* p = platformInterface();
     if (!p) return;  // no interface yet (or any more): nowhere to write
     unsigned elapsed = static_cast<unsigned>(p->time() * 1000.0f);
-    p->log(formatLogLine(elapsed, level, text, sourceFile ? sourceFile : "", line));
+    writeLine(*p, formatLogLine(elapsed, level, text, sourceFile ? sourceFile : "", line));
 }
 
 void logFormat(int level, const char* sourceFile, int line, const boost::format& message) {
@@ -39,11 +51,18 @@ void logFormat(int level, const char* sourceFile, int line, const boost::format&
 }
 
 void logRaw(const std::string& text) {
-    if (platform::Platform* p = platformInterface()) p->log(text);
+    if (platform::Platform* p = platformInterface()) writeLine(*p, text);
 }
 
 void setLogFile(const std::string& path) {
+    g_toStandardError = false;
     if (platform::Platform* p = platformInterface()) p->setLogFile(path);
+}
+
+void setLogToStandardError(bool on) {
+    g_toStandardError = on;
+    if (!on) return;
+    if (platform::Platform* p = platformInterface()) p->setLogFile(std::string());
 }
 
 const char* sourceName(const char* path) {

@@ -30,8 +30,12 @@ void logMessage(int level, const char* sourceFile, int line, const std::string& 
 void logFormat(int level, const char* sourceFile, int line, const boost::format& message);
 // Writes the text as it is (the start-up banner).
 void logRaw(const std::string& text);
-// Sets the platform's log file path.
+// Sets the platform's log file path; the log goes there from now on.
 void setLogFile(const std::string& path);
+// On: the log goes to the standard error stream instead of the platform's
+// file (no folder can be written, so no log file either). Off, or a
+// `setLogFile`, ends it.
+void setLogToStandardError(bool on);
 
 // "z_texture" from ".../engine/z_texture.cpp".
 const char* sourceName(const char* path);

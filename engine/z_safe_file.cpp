@@ -160,11 +160,13 @@ std::string keepFileAside(const std::string& pathIn) {
     return std::string();
 }
 
-bool readSaveFile(Lua::State& into, const std::string& path,
-                  const std::vector<std::string>& names) {
+bool readSaveFile(Lua::State& into, const std::string& path, const std::vector<std::string>& names,
+                  std::string* keptAs) {
+    if (keptAs) keptAs->clear();
     if (!platform::fileExists(platform::nativePath(path))) return false;
     if (into.doDataFile(path, names) == 0) return true;
-    keepFileAside(path);
+    const std::string aside = keepFileAside(path);
+    if (keptAs) *keptAs = aside;
     return false;
 }
 

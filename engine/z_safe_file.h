@@ -33,8 +33,10 @@ std::string keepFileAside(const std::string& path);
 // keeping only its globals `names`. A missing file gives false quietly (a
 // first start); a file that exists but cannot be read, or that goes past the
 // limits of reading, gives false after it was kept aside, so the defaults are
-// used and the next save does not overwrite it.
-bool readSaveFile(Lua::State& into, const std::string& path, const std::vector<std::string>& names);
+// used and the next save does not overwrite it. `keptAs`, when given, gets
+// the path the file was kept aside as ("" when it was not).
+bool readSaveFile(Lua::State& into, const std::string& path, const std::vector<std::string>& names,
+                  std::string* keptAs = nullptr);
 
 // Removes what an interrupted `writeFileAtomically` leaves in `folder`
 // ("<name>.tmp-XXXXXX"). Only one copy of the game runs per user, so at

@@ -1,5 +1,7 @@
 #include "z_system.h"
 
+#include <cstdio>
+
 #include "platform/platform.h"
 #include "platform/system.h"
 
@@ -15,6 +17,11 @@ std::string currentDir() { return platform::currentDir(); }
 void sleepMs(int ms) { platform::sleepMs(ms); }
 void errorBox(const std::string& text, const std::string& caption) {
     platform::messageBox(text, caption);
+}
+
+void warningNotice(const std::string& text, const std::string& caption) {
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    platform::warningBox(text, caption);
 }
 
 }  // namespace zest

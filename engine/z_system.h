@@ -26,4 +26,9 @@ void sleepMs(int ms);
 // caption leaves the system's default caption.
 void errorBox(const std::string& text, const std::string& caption = std::string());
 
+// Tells the player something went wrong that the game survives: the text
+// always goes to stderr, and a modal box with the warning icon shows it
+// where a display exists.
+void warningNotice(const std::string& text, const std::string& caption);
+
 }  // namespace zest

@@ -15,6 +15,7 @@ namespace {
 constexpr int kMaxScreenshots = 999;
 
 std::string g_userFolder;
+std::vector<std::string> g_unwritable;
 
 // The first "shotNNN.png" of the user data folder not taken yet; empty when
 // there is no folder or every number is taken.
@@ -31,24 +32,28 @@ std::string freeScreenshotPath() {
 
 std::string chooseUserFolder(bool localMode, const std::string& makerName,
                              const std::string& gameName) {
+    g_userFolder.clear();
+    g_unwritable.clear();
     if (localMode) {
         g_userFolder = kLocalUserFolder;
         return g_userFolder;
     }
-    std::string home = platform::userDataHome();
-    if (home.empty() || !platform::makeDirs(home)) {
-        g_userFolder = kLocalUserFolder;
-        return g_userFolder;
+    // A folder that exists but takes no files (read-only, or a system
+    // folder) is no better than none: every save would fail without a word.
+    for (const std::string& home : platform::userDataHomes()) {
+        std::string folder = home;
+        if (!makerName.empty()) folder += "/" + makerName;
+        folder += "/" + gameName;
+        if (platform::makeDirs(folder) && platform::canWriteIn(folder)) {
+            g_userFolder = folder;
+            return g_userFolder;
+        }
+        g_unwritable.push_back(folder);
     }
-    std::string folder = home;
-    if (!makerName.empty()) {
-        folder += "/" + makerName;
-        platform::makeDirs(folder);  // the game's folder below decides
-    }
-    folder += "/" + gameName;
-    g_userFolder = platform::makeDirs(folder) ? folder : kLocalUserFolder;
     return g_userFolder;
 }
+
+const std::vector<std::string>& unwritableUserFolders() { return g_unwritable; }
 
 std::string userFolder() { return g_userFolder; }
 

@@ -2,23 +2,28 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace zest {
 
-// The folder used in local mode and whenever no other can be made.
+// The folder used in local mode.
 extern const char* const kLocalUserFolder;
 
 // Chooses the user data folder once at engine start-up and remembers it:
-// local mode gives "./userdata" as it is (not created); otherwise the
-// per-user data home (XDG_DATA_HOME, else ~/.local/share) followed by
-// `makerName` (left out when empty) and `gameName`, each created when
-// missing; "./userdata" when that folder cannot be made. Returns the chosen
-// path.
+// local mode gives "./userdata" as it is (not created); otherwise the first
+// per-user data home (XDG_DATA_HOME when it is an absolute path, then
+// ~/.local/share) in which `makerName` (left out when empty) and `gameName`
+// can be made and written, created as needed. Empty when no folder can be
+// written: nothing is saved then, and `unwritableUserFolders` tells where it
+// was tried. Returns the chosen path.
 std::string chooseUserFolder(bool localMode, const std::string& makerName,
                              const std::string& gameName);
 
+// The folders the last `chooseUserFolder` tried in vain, in order.
+const std::vector<std::string>& unwritableUserFolders();
+
 // A copy of the user data folder, without a trailing separator; empty until
-// `chooseUserFolder` ran.
+// `chooseUserFolder` ran, and when no folder could be written.
 std::string userFolder();
 // Sets (or, with an empty path, forgets) the folder directly; for tests and
 // for shutdown.

@@ -149,6 +149,9 @@ extern const char* const kDefaultBoxCaption;
 // Shows a modal error box (or writes to stderr when no display exists); an
 // empty caption takes the default one.
 void messageBox(const std::string& text, const std::string& caption = std::string());
+// Shows a modal box with the warning icon where a display exists; false
+// when none was shown (headless, or the system could not show one).
+bool warningBox(const std::string& text, const std::string& caption);
 
 }  // namespace platform
 }  // namespace zest

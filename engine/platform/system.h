@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zest {
 namespace platform {
@@ -33,12 +34,14 @@ private:
     std::string path_;
 };
 
-// The per-user data home: $XDG_DATA_HOME, else $HOME/.local/share; empty
-// when neither can be found.
-std::string userDataHome();
+// The per-user data homes in the order they are tried: $XDG_DATA_HOME when
+// it is an absolute path, then $HOME/.local/share when HOME is set.
+std::vector<std::string> userDataHomes();
 
 // Creates the folder and its missing parents; true when it exists afterwards.
 bool makeDirs(const std::string& path);
+// Whether a file can be made in the folder: one is made and removed again.
+bool canWriteIn(const std::string& folder);
 bool fileExists(const std::string& path);
 
 // Folder of the running executable ("" when unknown).

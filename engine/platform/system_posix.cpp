@@ -51,12 +51,13 @@ void InstanceLock::release() {
     }
 }
 
-std::string userDataHome() {
+std::vector<std::string> userDataHomes() {
+    std::vector<std::string> homes;
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg == '/') return xdg;
+    if (xdg && *xdg == '/') homes.emplace_back(xdg);
     const char* home = std::getenv("HOME");
-    if (home && *home) return std::string(home) + "/.local/share";
-    return std::string();
+    if (home && *home) homes.push_back(std::string(home) + "/.local/share");
+    return homes;
 }
 
 bool makeDirs(const std::string& pathIn) {
@@ -70,6 +71,15 @@ bool makeDirs(const std::string& pathIn) {
     }
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool canWriteIn(const std::string& folder) {
+    std::string probe = nativePath(folder) + "/.write-probe-XXXXXX";
+    int fd = ::mkstemp(&probe[0]);
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
 }
 
 bool fileExists(const std::string& path) {

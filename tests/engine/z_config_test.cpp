@@ -70,7 +70,7 @@ TEST_F(Config, SavedFileReadsBackTheSameValues) {
     c.screenBpp = 16;
     c.fullscreen = false;
     c.customCursor = true;
-    c.soundVolume = 150;
+    c.soundVolume = 100;
     c.musicVolume = 7;
     saveConfig();
     const EngineConfig saved = c;
@@ -81,7 +81,7 @@ TEST_F(Config, SavedFileReadsBackTheSameValues) {
     EXPECT_EQ(c.screenBpp, saved.screenBpp);
     EXPECT_EQ(c.fullscreen, saved.fullscreen);
     EXPECT_EQ(c.customCursor, saved.customCursor);
-    EXPECT_EQ(c.soundVolume, 150);  // clamping belongs to the sound groups
+    EXPECT_EQ(c.soundVolume, saved.soundVolume);
     EXPECT_EQ(c.musicVolume, saved.musicVolume);
     EXPECT_FALSE(platform->logged("Warning"));
     EXPECT_FALSE(platform->logged("Error"));
@@ -94,6 +94,30 @@ TEST_F(Config, MissingKeysReadAsZeroOrFalse) {
     EXPECT_EQ(c.soundVolume, 40);
     EXPECT_EQ(c.screenBpp, 0);
     EXPECT_FALSE(c.fullscreen);
+}
+
+// A volume outside 0..100 is held at the nearer end as it is read, so the
+// rest of the run and the file written at its end see only a valid one.
+TEST_F(Config, VolumesAreHeldInsideTheirRangeWhenRead) {
+    struct Case {
+        const char* value;
+        int read;
+    };
+    const Case cases[] = {{"150", 100}, {"-5", 0}, {"1e300", 100}, {"0/0", 0}, {"40", 40}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        platform->logLines.clear();
+        loadText(configText(std::string("sound_volume = ") + c.value +
+                            "; music_volume = " + c.value + ";"));
+        EXPECT_EQ(engineConfig().soundVolume, c.read);
+        EXPECT_EQ(engineConfig().musicVolume, c.read);
+        const bool held = std::string(c.value) != std::to_string(c.read);
+        EXPECT_EQ(platform->logged("config value sound_volume"), held);
+        EXPECT_EQ(platform->logged("config value music_volume"), held);
+        saveConfig();
+        EXPECT_NE(dir.read("config.lua").find("sound_volume = " + std::to_string(c.read) + ";"),
+                  std::string::npos);
+    }
 }
 
 TEST_F(Config, BooleanForms) {

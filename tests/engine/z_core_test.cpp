@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "platform/system.h"
 #include "support/fake_platform.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "z_config.h"
 #include "z_cursor.h"
@@ -19,6 +21,7 @@ namespace zest {
 namespace {
 
 using testing_support::FakePlatform;
+using testing_support::ScopedEnv;
 using testing_support::TempDir;
 
 // Runs the engine start-up in a scratch content folder with a scratch data
@@ -140,6 +143,7 @@ TEST_F(EngineStartup, SecondInstanceIsRefusedSilentlyAndWritesNothing) {
     platform::InstanceLock other;
     ASSERT_TRUE(other.acquire(name_));
     EXPECT_FALSE(engineInit());
+    EXPECT_TRUE(anotherCopyRuns());
     EXPECT_EQ(fake_, nullptr);  // no platform was even created
     engineShutdown();
     EXPECT_FALSE(platform::fileExists(dir_.file("home/Quorvelware")));
@@ -193,6 +197,164 @@ TEST_F(EngineStartup, AnExitWhileRunningLeavesThePlatformAlone) {
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// The player's files go to the first data home whose game folder can be
+// made and written, and a save lands there. "@" stands for the test's own
+// folder; a null home is unset.
+TEST_F(EngineStartup, TheUserFolderIsTheFirstDataHomeThatTakesFiles) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* used;
+    };
+    dir_.write("blocker", "a file where a folder should be");
+    const Case cases[] = {
+        {"@/data", "@/home", "@/data"},
+        {"/proc/nowhere", "@/home", "@/home/.local/share"},
+        {"/proc", "@/home", "@/home/.local/share"},
+        {"@/blocker", "@/home", "@/home/.local/share"},
+        {"relative/data", "@/home", "@/home/.local/share"},
+        {nullptr, "@/home", "@/home/.local/share"},
+        {"@/data", "/proc/nowhere", "@/data"},
+    };
+    const auto at = [this](const char* path) {
+        std::string p = path ? path : "";
+        if (!p.empty() && p[0] == '@') p = dir_.path() + p.substr(1);
+        return p;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.xdg ? c.xdg : "(unset)") + " / " + (c.home ? c.home : "-"));
+        const std::string xdg = at(c.xdg), home = at(c.home);
+        ScopedEnv xdgEnv("XDG_DATA_HOME", c.xdg ? xdg.c_str() : nullptr);
+        ScopedEnv homeEnv("HOME", c.home ? home.c_str() : nullptr);
+        const std::string folder = at(c.used) + "/Quorvelware/" + name_;
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(engineInit());
+        engineShutdown();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_TRUE(platform::fileExists(folder + "/config.lua"));
+        EXPECT_TRUE(platform::fileExists(folder + "/game.log"));
+        ::unlink((folder + "/config.lua").c_str());
+    }
+}
+
+// No data home takes files: the player is told once (headless, on the error
+// stream), the log goes to the error stream, nothing is written anywhere,
+// and the engine starts and runs all the same.
+TEST_F(EngineStartup, WithoutAWritableFolderThePlayerIsToldOnceAndTheGamePlays) {
+    for (const char* home : {"/proc/nowhere", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(home ? home : "HOME unset");
+        ScopedEnv xdgEnv("XDG_DATA_HOME", "/proc/nowhere");
+        ScopedEnv homeEnv("HOME", home);
+        int frames = 0;
+        setUpdateFunction([&frames] {
+            if (++frames == 3) requestQuit();
+            return true;
+        });
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(engineInit());
+        EXPECT_EQ(userFolder(), "");
+        runEngine();
+        engineShutdown();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(frames, 3);
+        size_t told = 0;
+        for (size_t at = err.find("will not be kept"); at != std::string::npos;
+             at = err.find("will not be kept", at + 1))
+            ++told;
+        EXPECT_EQ(told, 1u) << err;
+        EXPECT_NE(err.find("/proc/nowhere/Quorvelware/" + name_), std::string::npos) << err;
+        EXPECT_NE(err.find("Warning   | no user data folder can be written"), std::string::npos);
+        EXPECT_NE(err.find("average FPS"), std::string::npos) << "the log went to the error stream";
+        EXPECT_TRUE(fake_->logLines.empty());
+        EXPECT_FALSE(platform::fileExists(dir_.file("home")));
+    }
+    // The next start with a folder logs to its file again.
+    ASSERT_TRUE(engineInit());
+    EXPECT_TRUE(fake_->logged("storage dir : " + userDir()));
+}
+
+// A configured screen larger than the display is held to the display; one
+// whose window cannot be made falls back to the start values. Either way
+// "config.lua" gets the size the window really has, never the failed one.
+TEST_F(EngineStartup, AWindowThatCannotBeMadeAtTheConfiguredSizeFallsBackToTheStartSize) {
+    struct Case {
+        const char* size;  // screen_width, screen_heigth
+        int maxWidth;      // the widest window the platform makes (0: any)
+        int width, height;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"100000, 100000", 0, 1280, 1024, "screen size 100000x100000 is larger than the display"},
+        {"1e300, 1e300", 0, 1280, 1024, "is larger than the display: 1280x1024 is used"},
+        {"1200, 900", 1100, 1024, 768, "can't open a 1200x900 window (fake platform failed)"},
+        {"1200, 900", 0, 1200, 900, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        std::string size = c.size;
+        const std::string width = size.substr(0, size.find(',')),
+                          height = size.substr(size.find(',') + 2);
+        dir_.write("home/Quorvelware/" + name_ + "/config.lua",
+                   "CONFIG = { screen_width = " + width + ", screen_heigth = " + height +
+                       ", fullscreen = 0 }");
+        setEngineDefaults();
+        engineConfig().screenWidth = 1024;  // the game's start values
+        engineConfig().screenHeight = 768;
+        setPlatformFactory([this, &c] {
+            auto p = std::make_unique<FakePlatform>();
+            p->displayWidth = 1280;
+            p->displayHeight = 1024;
+            p->maxWindowWidth = c.maxWidth;
+            fake_ = p.get();
+            return std::unique_ptr<platform::Platform>(std::move(p));
+        });
+        ASSERT_TRUE(engineInit());
+        EXPECT_EQ(fake_->currentSettings.width, c.width);
+        EXPECT_EQ(fake_->currentSettings.height, c.height);
+        EXPECT_EQ(engineConfig().screenWidth, c.width);
+        EXPECT_EQ(engineConfig().screenHeight, c.height);
+        EXPECT_EQ(
+            fake_->logged("Warning   | screen size") || fake_->logged("Error     | can't open"),
+            c.logged != nullptr);
+        if (c.logged) {
+            EXPECT_TRUE(fake_->logged(c.logged));
+        }
+        engineShutdown();
+        const std::string saved = dir_.read("home/Quorvelware/" + name_ + "/config.lua");
+        EXPECT_NE(saved.find("screen_width = " + std::to_string(c.width) + ";"), std::string::npos)
+            << saved;
+        EXPECT_NE(saved.find("screen_heigth = " + std::to_string(c.height) + ";"),
+                  std::string::npos);
+    }
+}
+
+// No window at all, not even at the start size: the player reads why in a
+// box (headless, on the error stream) and start-up fails; the size that
+// failed is not written back.
+TEST_F(EngineStartup, WhenNoWindowCanBeMadeStartUpFailsWithAMessage) {
+    dir_.write("home/Quorvelware/" + name_ + "/config.lua",
+               "CONFIG = { screen_width = 100000, screen_heigth = 100000 }");
+    engineConfig().screenWidth = 1024;
+    engineConfig().screenHeight = 768;
+    setPlatformFactory([this] {
+        auto p = std::make_unique<FakePlatform>();
+        p->failInitiate = true;
+        fake_ = p.get();
+        return std::unique_ptr<platform::Platform>(std::move(p));
+    });
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(engineInit());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Error: fake platform failed"), std::string::npos) << err;
+    EXPECT_NE(err.find("could not open its window, not even at its start size 1024x768"),
+              std::string::npos)
+        << err;
+    EXPECT_FALSE(anotherCopyRuns());
+    engineShutdown();
+    EXPECT_EQ(dir_.read("home/Quorvelware/" + name_ + "/config.lua").find("100000"),
+              std::string::npos);
 }
 
 TEST(WindowCentring, CentresInTheWorkArea) {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/system.h"
 #include "support/fake_platform.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "z_core.h"
 
@@ -14,28 +17,7 @@ namespace {
 
 using testing_support::TempDir;
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            had_ = true;
-            old_ = old;
-        }
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (had_)
-            ::setenv(name_, old_.c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    bool had_ = false;
-    std::string old_;
-};
+using testing_support::ScopedEnv;
 
 class UserFolder : public ::testing::Test {
 protected:
@@ -56,20 +38,68 @@ TEST_F(UserFolder, DataHomeThenMakerThenGameName) {
 }
 
 TEST_F(UserFolder, FallsBackToHomeWhenDataHomeIsUnset) {
-    ScopedEnv xdg("XDG_DATA_HOME", "");
+    ScopedEnv xdg("XDG_DATA_HOME", "");  // empty: no absolute path
     ScopedEnv home("HOME", dir.path());
     EXPECT_EQ(chooseUserFolder(false, "Quorvelware", "G"),
               dir.path() + "/.local/share/Quorvelware/G");
 }
 
-TEST_F(UserFolder, LocalFolderWhenNothingCanBeMade) {
-    const std::string blocker = dir.write("file", "not a folder");
-    ScopedEnv xdg("XDG_DATA_HOME", blocker);
-    EXPECT_EQ(chooseUserFolder(false, "Quorvelware", "Tavolia 2"), "./userdata");
+// A data home whose game folder cannot be made, or is made but takes no
+// file, is passed over for the next one; with none left there is no folder
+// (nothing is saved) and the folders tried are told. "@" is the test's
+// folder; a null value is unset.
+TEST_F(UserFolder, TheFirstDataHomeThatTakesFilesIsUsedOrNone) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* game;
+        const char* used;  // "" for none
+        std::vector<std::string> tried;
+    };
+    dir.write("blocker", "not a folder");
+    dir.write("data/Q/taken", "a file where the game's folder should be");
+    const Case cases[] = {
+        {"@/blocker", "@/home", "G", "@/home/.local/share/Q/G", {"@/blocker/Q/G"}},
+        {"@/data", "@/home", "taken", "@/home/.local/share/Q/taken", {"@/data/Q/taken"}},
+        {"/proc/nowhere", "@/home", "G", "@/home/.local/share/Q/G", {"/proc/nowhere/Q/G"}},
+        {"/proc/nowhere",
+         "/proc/nowhere",
+         "G",
+         "",
+         {"/proc/nowhere/Q/G", "/proc/nowhere/.local/share/Q/G"}},
+        {"/proc/nowhere", nullptr, "G", "", {"/proc/nowhere/Q/G"}},
+        {nullptr, nullptr, "G", "", {}},
+    };
+    const auto at = [this](const std::string& p) {
+        return !p.empty() && p[0] == '@' ? dir.path() + p.substr(1) : p;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.xdg ? c.xdg : "-") + " / " + (c.home ? c.home : "-"));
+        const std::string xdgPath = c.xdg ? at(c.xdg) : "", homePath = c.home ? at(c.home) : "";
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdg ? xdgPath.c_str() : nullptr);
+        ScopedEnv home("HOME", c.home ? homePath.c_str() : nullptr);
+        const std::string used = at(c.used);
+        EXPECT_EQ(chooseUserFolder(false, "Q", c.game), used);
+        EXPECT_EQ(userFolder(), used);
+        if (!used.empty()) {
+            EXPECT_TRUE(platform::fileExists(used));
+        }
+        std::vector<std::string> tried;
+        for (const std::string& t : c.tried) tried.push_back(at(t));
+        EXPECT_EQ(unwritableUserFolders(), tried);
+    }
+}
 
-    ScopedEnv xdg2("XDG_DATA_HOME", dir.path());
-    dir.write("Quorvelware/Tavolia 2", "a file where the folder should be");
-    EXPECT_EQ(chooseUserFolder(false, "Quorvelware", "Tavolia 2"), "./userdata");
+// A folder that exists but takes no file is no user folder: /proc/sys stands
+// for one (even the superuser cannot make a file there).
+TEST_F(UserFolder, AFolderThatExistsButTakesNoFileIsPassedOver) {
+    ASSERT_TRUE(platform::fileExists("/proc/sys"));
+    ASSERT_FALSE(platform::canWriteIn("/proc/sys"));
+    EXPECT_TRUE(platform::canWriteIn(dir.path()));
+    ScopedEnv xdg("XDG_DATA_HOME", "/proc");
+    ScopedEnv home("HOME", dir.path());
+    EXPECT_EQ(chooseUserFolder(false, "", "sys"), dir.path() + "/.local/share/sys");
+    EXPECT_EQ(unwritableUserFolders(), std::vector<std::string>{"/proc/sys"});
 }
 
 TEST_F(UserFolder, LocalModeIsUsedAsItIsAndNotCreated) {

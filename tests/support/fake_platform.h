@@ -31,6 +31,10 @@ public:
     bool isWindowed = true;
     int workWidth = 1280, workHeight = 1002;
     bool failInitiate = false;
+    // A window wider or taller than this cannot be made (0: any size).
+    int maxWindowWidth = 0, maxWindowHeight = 0;
+    // The display's size: a larger window is held to it (0: no display size).
+    int displayWidth = 0, displayHeight = 0;
     // Size given to every texture loaded from an existing file.
     int loadedWidth = 64, loadedHeight = 32;
 
@@ -55,6 +59,13 @@ public:
 
     bool initiate() override {
         if (failInitiate) return false;
+        if (displayWidth > 0 && currentSettings.width > displayWidth)
+            currentSettings.width = displayWidth;
+        if (displayHeight > 0 && currentSettings.height > displayHeight)
+            currentSettings.height = displayHeight;
+        if ((maxWindowWidth > 0 && currentSettings.width > maxWindowWidth) ||
+            (maxWindowHeight > 0 && currentSettings.height > maxWindowHeight))
+            return false;
         initiated = true;
         isWindowed = currentSettings.windowed;
         return true;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/fake_platform.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "z_config.h"
 #include "z_core.h"
@@ -13,31 +14,6 @@
 namespace testing_support {
 
 namespace {
-
-// Sets an environment variable for its lifetime, then puts the old value
-// (or its absence) back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        const char* old = std::getenv(name);
-        hadOld_ = old != nullptr;
-        if (old) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (hadOld_)
-            setenv(name_, old_.c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::string old_;
-    bool hadOld_ = false;
-};
 
 // Nothing but an engine start-up lowers the quit flag: start the engine once
 // on a platform that fails to start, with the user data folder and the

@@ -228,6 +228,14 @@ bool SdlPlatform::initiate() {
     sdlUp_ = true;
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
+    // A frame larger than the display shows nothing more (the picture is
+    // scaled into the window), yet costs memory and time with its size: a
+    // mistyped size could lock the game out or crawl. It is held to the
+    // display's, and `settings` tells the engine what was used.
+    SDL_DisplayMode desktop{};
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0)
+        holdWithinDisplay(settings_.width, settings_.height, desktop.w, desktop.h);
+
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -540,22 +548,32 @@ std::unique_ptr<Platform> createPlatform() { return std::make_unique<SdlPlatform
 
 const char* const kDefaultBoxCaption = "Error";
 
+namespace {
+
+// A box needs a display; headless runs have none.
+bool displayForBoxes() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return !isHeadlessDriver(SDL_GetCurrentVideoDriver());
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return !isHeadlessDriver(driver) && (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"));
+}
+
+bool showBox(Uint32 kind, const std::string& text, const std::string& caption) {
+    return displayForBoxes() &&
+           SDL_ShowSimpleMessageBox(kind, caption.c_str(), text.c_str(), nullptr) == 0;
+}
+
+}  // namespace
+
 void messageBox(const std::string& text, const std::string& captionIn) {
     const std::string caption = captionIn.empty() ? kDefaultBoxCaption : captionIn;
-    // A box needs a display; headless runs (and failures to show one) write
-    // the message where a console user sees it.
-    bool display = false;
-    if (SDL_WasInit(SDL_INIT_VIDEO)) {
-        display = !isHeadlessDriver(SDL_GetCurrentVideoDriver());
-    } else {
-        const char* driver = std::getenv("SDL_VIDEODRIVER");
-        display =
-            !isHeadlessDriver(driver) && (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"));
-    }
-    if (display &&
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr) == 0)
-        return;
+    // Headless runs (and failures to show a box) write the message where a
+    // console user sees it.
+    if (showBox(SDL_MESSAGEBOX_ERROR, text, caption)) return;
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+}
+
+bool warningBox(const std::string& text, const std::string& caption) {
+    return showBox(SDL_MESSAGEBOX_WARNING, text, caption);
 }
 
 }  // namespace platform

@@ -83,6 +83,11 @@ bool nativeWindowSize(SDL_Window* window, int& width, int& height) {
 #endif
 }
 
+void holdWithinDisplay(int& width, int& height, int displayW, int displayH) {
+    if (displayW > 0 && width > displayW) width = displayW;
+    if (displayH > 0 && height > displayH) height = displayH;
+}
+
 double framePacingPeriod(bool headless, bool vsync, int refreshHz) {
     if (headless || vsync) return 0.0;
     return 1.0 / (refreshHz > 0 ? refreshHz : kFallbackRefreshHz);

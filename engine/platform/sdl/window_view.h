@@ -40,6 +40,10 @@ WindowSize realWindowSize(const WindowSize& reported, bool nativeKnown, int nati
 // X11 window behind `window`).
 bool nativeWindowSize(SDL_Window* window, int& width, int& height);
 
+// Holds a frame size within a display of displayW x displayH (a display
+// size that is not positive holds nothing).
+void holdWithinDisplay(int& width, int& height, int displayW, int displayH);
+
 // Seconds each frame should last when the loop paces itself: 0 (no pacing)
 // when the loop runs headless (tests keep their fixed step) or the display
 // waits for its vertical sync; otherwise one refresh of the display, or of
