@@ -12,6 +12,7 @@
 #include "shell/key_bindings.h"
 #include "shell/node_fx.h"
 #include "shell/player_profile.h"
+#include "shell/saturating.h"
 #include "shell/scene_nodes.h"
 #include "shell/standins_city.h"
 #include "z_log.h"
@@ -219,8 +220,8 @@ bool BuildingSlot::build() {
     isBuilt = true;
     p.is_map_build[buildingId] = true;
     p.is_map_build_work[buildingId] = true;
-    p.gold -= price;
-    p.phoenix -= phoenixCost;
+    shell::addSaturating(p.gold, -static_cast<long long>(price));
+    shell::addSaturating(p.phoenix, -static_cast<long long>(phoenixCost));
     p.is_build_open[buildingId] = false;
     p.is_build_msg[buildingId] = false;
     setListFx(nodes, kBuildFx);

@@ -15,6 +15,7 @@
 #include "shell/game_config.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
+#include "shell/saturating.h"
 #include "shell/standins_level.h"
 #include "z_lua.h"
 #include "z_sound.h"
@@ -91,9 +92,9 @@ void levelEndHides(bool withTimer) {
 
 void payLevel() {
     shell::PlayerProfile& p = shell::playerProfile;
-    p.score += G_INT_TIMER::levelScore;
-    p.gold += G_INT_TIMER::levelGold;
-    p.phoenix += G_INT_TIMER::levelPhoenix;
+    shell::addSaturating(p.score, G_INT_TIMER::levelScore);
+    shell::addSaturating(p.gold, G_INT_TIMER::levelGold);
+    shell::addSaturating(p.phoenix, G_INT_TIMER::levelPhoenix);
     G_INT_TIMER::levelScoreTotal += G_INT_TIMER::levelScore;
     G_INT_TIMER::collectedGold += G_INT_TIMER::levelGold;
     G_INT_TIMER::levelScore = 0;

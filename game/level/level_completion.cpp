@@ -12,6 +12,7 @@
 #include "shell/gameplay_log.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
+#include "shell/saturating.h"
 #include "shell/standins_city.h"
 #include "z_lua.h"
 
@@ -63,7 +64,7 @@ bool chapterComplete(const shell::PlayerProfile& p) {
 }
 
 void advanceCampaign(shell::PlayerProfile& p, bool med) {
-    ++p.level_common;
+    shell::addSaturating(p.level_common, 1);
     if (p.level_common > p.max_level) p.max_level = p.level_common;
     if (med) return;
     const shell::ChapterInfo& info = chapterInfo(p.chapter);
@@ -83,7 +84,7 @@ void advanceCampaign(shell::PlayerProfile& p, bool med) {
             }
             break;
         case 2:
-            ++p.level_extra;
+            shell::addSaturating(p.level_extra, 1);
             break;
         default:
             break;
@@ -130,8 +131,9 @@ void writeResultLines() {
     const shell::PlayerProfile& p = shell::playerProfile;
     const std::string& name = levelContext.levelName;
     const std::string& mode = levelContext.levelModeName;
-    const int men = p.men - shell::levelStartProfile.men;
-    const int gold = p.gold - shell::levelStartProfile.gold;
+    // In a wider type: a total read from a hand-edited file may lie anywhere.
+    const long long men = static_cast<long long>(p.men) - shell::levelStartProfile.men;
+    const long long gold = static_cast<long long>(p.gold) - shell::levelStartProfile.gold;
     const G_INT_TIMER::Panel& T = G_INT_TIMER::panel;
     if (mode == "bonus") {
         shell::writeGameplayLog(
@@ -210,13 +212,13 @@ void completeLevel() {
     if (!(p.chapter == 0 && p.level_common == 1)) shell::rollMapResult();
     city::M_MAP::recomputeEconomy();
 
-    p.men += c.levelMen;
+    shell::addSaturating(p.men, c.levelMen);
     levelFoodDec = levelConsumption(commonNumber("res_food_dec_k"), c.levelMen);
     levelDefenceDec = levelConsumption(commonNumber("res_defence_dec_k"), c.levelMen);
     levelCultureDec = levelConsumption(commonNumber("res_culture_dec_k"), c.levelMen);
-    p.food_dec += levelFoodDec;
-    p.defence_dec += levelDefenceDec;
-    p.culture_dec += levelCultureDec;
+    shell::addSaturating(p.food_dec, levelFoodDec);
+    shell::addSaturating(p.defence_dec, levelDefenceDec);
+    shell::addSaturating(p.culture_dec, levelCultureDec);
 
     if (wallPending) p.heroinfo_state[chapterCompleted] = wallGame(chapterCompleted);
     LevelStats::closeLevel();

@@ -6,6 +6,7 @@
 #include "level/timer_panel.h"
 #include "shell/game_config.h"
 #include "shell/player_profile.h"
+#include "shell/saturating.h"
 #include "z_core.h"
 
 namespace level {
@@ -43,14 +44,14 @@ void markFieldSettled() { fieldSettled = true; }
 bool isFieldSettled() { return fieldSettled; }
 
 bool addPlayTime() {
-    profile().stat_playtime += zest::getFrameDeltaMs();
+    shell::addSaturating(profile().stat_playtime, zest::getFrameDeltaMs());
     return true;
 }
 
 void countChain() {
     if (!collapseBonusLevel()) {
         ++g_counters.chains;
-        ++profile().stat_chains;
+        shell::addSaturating(profile().stat_chains, 1);
     }
     if (!g_counters.clockStarted) {
         G_INT_TIMER::startClock();
@@ -81,19 +82,19 @@ void recordCombo(int combo) {
     profile().stat_max_combo = combo;
 }
 
-void addGold(int amount) { profile().stat_gold += amount; }
-void addMonoliths(int amount) { profile().stat_monoliths += amount; }
-void countHeroUse() { ++profile().stat_heroes; }
+void addGold(int amount) { shell::addSaturating(profile().stat_gold, amount); }
+void addMonoliths(int amount) { shell::addSaturating(profile().stat_monoliths, amount); }
+void countHeroUse() { shell::addSaturating(profile().stat_heroes, 1); }
 
 void countZeusUse() {
     ++g_counters.zeusUses;
-    ++profile().stat_zeus_help;
+    shell::addSaturating(profile().stat_zeus_help, 1);
     checkTrophy(23);
 }
 
 void addChips(int amount) {
     g_counters.chips += amount;
-    profile().stat_chips += amount;
+    shell::addSaturating(profile().stat_chips, amount);
     if (modeIs("bonus")) return;
     checkTrophy(15);
     checkTrophy(16);
@@ -101,17 +102,17 @@ void addChips(int amount) {
 
 void addCoins(int amount) {
     g_counters.coins += amount;
-    profile().stat_coins += amount;
+    shell::addSaturating(profile().stat_coins, amount);
     if (modeIs("bonus")) return;
     checkTrophy(13);
     checkTrophy(14);
 }
 
 void addChests(int amount) {
-    profile().stat_chests += amount;
+    shell::addSaturating(profile().stat_chests, amount);
     if (!modeIs("bonus")) return;
     g_counters.bonusChests += amount;
-    profile().stat_bonuslevel_chests += amount;
+    shell::addSaturating(profile().stat_bonuslevel_chests, amount);
 }
 
 void countPuzzleWin() { ++g_counters.puzzleWins; }
@@ -122,12 +123,13 @@ int bonusChestsCollected() { return g_counters.bonusChests; }
 
 void closeLevel() {
     shell::PlayerProfile& p = profile();
-    p.stat_puzzle_completed += g_counters.puzzleWins;
+    shell::addSaturating(p.stat_puzzle_completed, g_counters.puzzleWins);
     if (!campaignLevel()) return;
     // Streaks of levels won at hero rank and without Zeus.
-    p.stat_rank_hero_contract = g_counters.heroRankWins > 0 ? p.stat_rank_hero_contract + 1 : 0;
+    p.stat_rank_hero_contract =
+        g_counters.heroRankWins > 0 ? shell::saturatingSum(p.stat_rank_hero_contract, 1) : 0;
     p.stat_zeus_nohelplevel_contract =
-        g_counters.noZeusWins > 0 ? p.stat_zeus_nohelplevel_contract + 1 : 0;
+        g_counters.noZeusWins > 0 ? shell::saturatingSum(p.stat_zeus_nohelplevel_contract, 1) : 0;
 }
 
 void forfeitPuzzleTurns() {

@@ -11,6 +11,7 @@
 #include "level/timer_panel.h"
 #include "shell/game_config.h"
 #include "shell/player_profile.h"
+#include "shell/saturating.h"
 #include "z_geometry.h"
 #include "z_log.h"
 #include "z_lua.h"
@@ -169,7 +170,7 @@ void addPeople(int source, int amount, float x, float y) {
 
 void addLevelPrize(int kind, int amount, float x, float y, int) {
     Panel& p = panel;
-    shell::playerProfile.gold += amount;
+    shell::addSaturating(shell::playerProfile.gold, amount);
     LevelStats::addGold(amount);
     switch (kind) {
         case kPrizeRank:

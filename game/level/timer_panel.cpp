@@ -8,6 +8,7 @@
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
 #include "shell/player_profile.h"
+#include "shell/saturating.h"
 #include "shell/typed_lookups.h"
 #include "z_log.h"
 #include "z_lua.h"
@@ -483,13 +484,13 @@ void input() {
     }
     if (debugChord(shell::keyG, shell::keyArrowRight)) p.levelGold += 1000;
     if (debugChord(shell::keyG, shell::keyArrowLeft)) {
-        shell::playerProfile.gold -= 1000;
+        shell::addSaturating(shell::playerProfile.gold, -1000);
         p.collectedGold -= 1000;
         showNumber(p.nodes.goldText, p.collectedGold);
     }
     if (debugChord(shell::keyS, shell::keyArrowRight)) p.levelScore += 1000;
     if (debugChord(shell::keyS, shell::keyArrowLeft)) {
-        shell::playerProfile.score -= 1000;
+        shell::addSaturating(shell::playerProfile.score, -1000);
         p.levelScoreTotal -= 1000;
         showNumber(p.nodes.scoreText, p.levelScoreTotal);
     }

@@ -11,6 +11,7 @@
 #include "level_windows/tip_manager.h"
 #include "shell/node_fx.h"
 #include "shell/player_profile.h"
+#include "shell/saturating.h"
 #include "z_core.h"
 #include "z_geometry.h"
 #include "z_random.h"
@@ -123,14 +124,16 @@ void count(const Counting& c) {
     const auto show = [&c] { showNumber(c.text, c.panelTotal ? *c.panelTotal : c.playerTotal); };
     while (c.clock > c.stepTime) {
         c.clock -= c.stepTime;
-        c.playerTotal += c.step;
-        if (c.panelTotal) *c.panelTotal += c.step;
+        // The totals take no more than is left, and stop at their largest
+        // value: a total near its limit must neither wrap nor be taken back
+        // below what it was given.
+        const int counted = std::min(c.step, c.counter);
+        shell::addSaturating(c.playerTotal, counted);
+        if (c.panelTotal) shell::addSaturating(*c.panelTotal, counted);
         if (c.taskKind) G_INT_TASK::addTaskProgress(c.taskKind, c.step, 0);
         c.counter -= c.step;
         show();
         if (c.counter <= 0) {
-            c.playerTotal += c.counter;
-            if (c.panelTotal) *c.panelTotal += c.counter;
             if (c.taskKind) G_INT_TASK::addTaskProgress(c.taskKind, c.counter, 0);
             c.counter = 0;
             c.clock = 0;

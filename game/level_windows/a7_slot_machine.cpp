@@ -5,6 +5,7 @@
 #include "level/level_context.h"
 #include "level_windows/window_texts.h"
 #include "shell/player_profile.h"
+#include "shell/saturating.h"
 #include "shell/scene_nodes.h"
 #include "shell/typed_lookups.h"
 #include "z_core.h"
@@ -291,8 +292,8 @@ void SlotMachine::pay(Reel& reel) {
         if (men) {
             level::levelContext.levelMen += value;
         } else {
-            shell::playerProfile.gold += value;
-            shell::playerProfile.stat_gold += value;
+            shell::addSaturating(shell::playerProfile.gold, value);
+            shell::addSaturating(shell::playerProfile.stat_gold, value);
         }
         if (pool_) {
             if (prizeTexts_[kind])

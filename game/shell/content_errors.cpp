@@ -2,14 +2,35 @@
 
 #include <exception>
 
+#include "level/level_context.h"
 #include "level/level_flow.h"
 #include "z_core.h"
 #include "z_log.h"
+#include "z_lua.h"
+#include "z_readers.h"
+#include "z_system.h"
+#include "z_userdir.h"
 
 namespace shell {
 
 namespace {
 bool g_failed = false;
+std::string g_reason;
+
+// The reason, with the level file when a level was under way: a broken
+// value in a level's file is met long after the file was read.
+void keepReason(const std::string& message) {
+    std::string reason = message;
+    const level::LevelContext& c = level::levelContext;
+    if (c.progressSaved && !c.levelName.empty()) {
+        const std::string dir =
+            zest::luaToString(zest::Lua::State::instance().global("dir_leveldata"));
+        reason += (boost::format(" (while the level [%1%] of the file [%2%%1%.lua] was played)") %
+                   c.levelName % dir)
+                      .str();
+    }
+    noteStopReason(reason);
+}
 
 void markFailed() {
     g_failed = true;
@@ -23,8 +44,10 @@ bool runGuarded(const char* step, const std::function<bool()>& body) {
     try {
         return body();
     } catch (const std::exception& e) {
-        ZLOGF(zest::kLogCritical,
-              boost::format("%1% stopped on broken content: %2%") % step % e.what());
+        const std::string message =
+            (boost::format("%1% stopped on broken content: %2%") % step % e.what()).str();
+        ZLOG(zest::kLogCritical, message);
+        keepReason(message);
         markFailed();
         return false;
     }
@@ -32,11 +55,32 @@ bool runGuarded(const char* step, const std::function<bool()>& body) {
 
 void stopOnBrokenContent(const std::string& message) {
     ZLOG(zest::kLogCritical, message);
+    keepReason(message);
     markFailed();
+}
+
+void noteStopReason(const std::string& message) {
+    if (g_reason.empty()) g_reason = message;
 }
 
 bool gameFailed() { return g_failed; }
 
-void clearGameFailure() { g_failed = false; }
+void clearGameFailure() {
+    g_failed = false;
+    g_reason.clear();
+}
+
+std::string stopNotice() {
+    const std::string reason = g_reason.empty() ? std::string("No reason was kept") : g_reason;
+    const std::string folder = zest::userFolder();
+    const std::string log =
+        folder.empty() ? std::string("the error stream") : "the file game.log in " + folder;
+    return (boost::format("The game had to stop: a file of its content (in %1%) is broken or "
+                          "missing.\n\n%2%.\n\nReinstall the game to repair its content. Your "
+                          "progress up to the last completed level is kept. The details are in "
+                          "%3%.") %
+            zest::currentDir() % reason % log)
+        .str();
+}
 
 }  // namespace shell

@@ -24,9 +24,18 @@ bool runGuarded(const char* step, const std::function<bool()>& body);
 // is logged at Critical, then as for a step that threw.
 void stopOnBrokenContent(const std::string& message);
 
+// Keeps `message` as the reason the game stops when no reason is kept yet;
+// for a stop found outside the steps (the game initialisation's checks of
+// its configuration), which logs its own Critical line.
+void noteStopReason(const std::string& message);
+
 // Whether a step ended on broken content since the last `clearGameFailure`.
 bool gameFailed();
 // Called when a run begins.
 void clearGameFailure();
+
+// What the player reads when the game had to stop: why (the first reason
+// kept, with the level file when a level was being played), and what to do.
+std::string stopNotice();
 
 }  // namespace shell

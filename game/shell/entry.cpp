@@ -183,7 +183,7 @@ bool onCloseRequest() {
 int runEntry() {
     clearGameFailure();
     configureEngine();
-    bool initFailed = false;
+    bool failed = false;
     if (zest::engineInit()) {
         field::registerBombNode();
         if (runGuarded("game initialisation", [] {
@@ -194,11 +194,18 @@ int runEntry() {
             saveGame();
         } else {
             zest::requestQuit();
-            initFailed = true;
+            failed = true;
         }
+        failed = failed || gameFailed();
+        // Over the game's window, before it goes: the player reads why.
+        if (failed) zest::errorBox(stopNotice(), kGameName);
+    } else {
+        // The engine said why (a box or the log); another running copy is
+        // the one start that ends without failing.
+        failed = !zest::anotherCopyRuns();
     }
     zest::engineShutdown();
-    return initFailed || gameFailed() ? 1 : 0;
+    return failed ? 1 : 0;
 }
 
 int runGame() {

@@ -31,8 +31,9 @@ int runGame();
 // then the player's files are saved and the engine shuts down. A failed
 // engine start-up skips the game and the saving; so does a game
 // configuration that cannot be read, which leaves the player's files as they
-// are. Returns 1 when the game initialisation failed or broken content ended
-// the game (content_errors.h), else 0.
+// are. Returns 1 when the engine or the game initialisation failed or broken
+// content ended the game (content_errors.h; the player is shown why in an
+// error box), else 0; 0 also when another copy of the game runs.
 int runEntry();
 
 // Clears the window table and the frame tick, then reads the hit areas, the

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shell/content_errors.h"
 #include "z_log.h"
 
 namespace shell {
@@ -19,7 +20,9 @@ using zest::Lua::StackValue;
 // indexing a missing table would end the program without a word.
 bool isConfigTable(const StackValue& value, const std::string& name) {
     if (value.isTable()) return true;
-    ZLOGF(zest::kLogCritical, boost::format("z_game.lua has no table [%1%]") % name);
+    const std::string message = (boost::format("z_game.lua has no table [%1%]") % name).str();
+    ZLOG(zest::kLogCritical, message);
+    noteStopReason(message);
     return false;
 }
 

@@ -38,6 +38,34 @@ std::string arrayLine(const char* key, const std::array<T, N>& items, F itemText
     return out;
 }
 
+// Every live player keeps a profile file of its own: a file number outside
+// 0..5, or one an earlier live slot already holds, is replaced by the lowest
+// number no live slot holds (there are as many numbers as slots, so one is
+// always free). An empty slot owns no file; a number outside 0..5 there goes
+// back to the slot's own.
+void holdSlotsApart(PlayerList& l, RangeReport& report) {
+    std::array<bool, kPlayerSlots> taken{};
+    std::array<bool, kPlayerSlots> kept{};
+    for (int i = 0; i < kPlayerSlots; ++i) {
+        const int n = l.slot[i];
+        if (n < 0 || n >= kPlayerSlots || (l.is_live[i] && taken[n])) continue;
+        if (l.is_live[i]) taken[n] = true;
+        kept[i] = true;
+    }
+    for (int i = 0; i < kPlayerSlots; ++i) {
+        if (kept[i]) continue;
+        int n = i;
+        if (l.is_live[i]) {
+            n = 0;
+            while (taken[n]) ++n;
+            taken[n] = true;
+        }
+        report.note("slot[" + std::to_string(i + 1) + "]", std::to_string(l.slot[i]),
+                    std::to_string(n));
+        l.slot[i] = n;
+    }
+}
+
 }  // namespace
 
 void setDefaultOptions() { gameOptions = GameOptions(); }
@@ -55,14 +83,14 @@ std::string fitPlayerName(const std::string& name) {
 void readOptions() {
     const std::string path = userFilePath(kOptionsFile);
     zest::Lua::State state;
-    if (!zest::readSaveFile(state, path, kOptionsKeys)) return;
+    if (!readPlayerFile(state, path, kOptionsKeys)) return;
 
     int sen = state.global("mouse_sen").toInt();
     if (sen >= 1 && sen <= 10) gameOptions.mouseSensitivity = kMouseSensitivitySteps[sen - 1];
     int sound = state.global("sound_volume").toInt();
-    if (sound >= 0 && sound <= 100) gameOptions.soundVolume = sound;
+    if (sound >= 0 && sound <= kMaxVolume) gameOptions.soundVolume = sound;
     int music = state.global("music_volume").toInt();
-    if (music >= 0 && music <= 100) gameOptions.musicVolume = music;
+    if (music >= 0 && music <= kMaxVolume) gameOptions.musicVolume = music;
     if (state.global("game_mode").toInt() == 0) gameOptions.gameMode = 0;
     gameOptions.isCursorSystem = state.global("is_cursor_system").toBool();
 }
@@ -77,13 +105,13 @@ void writeOptions() {
     text += "game_mode = " + std::to_string(gameOptions.gameMode) + ";\n";
     text +=
         gameOptions.isCursorSystem ? "is_cursor_system = true;\n" : "is_cursor_system = false;\n";
-    zest::writeFileAtomically(userFilePath(kOptionsFile), text);
+    writePlayerFile(userFilePath(kOptionsFile), text);
 }
 
 void readPlayerList() {
     const std::string path = userFilePath(kPlayerListFile);
     zest::Lua::State state;
-    if (!zest::readSaveFile(state, path, kPlayerListKeys)) return;
+    if (!readPlayerFile(state, path, kPlayerListKeys)) return;
 
     int uin = state.global("next_uin").toInt();
     if (uin >= 0 && uin < kUinLimit) playerList.next_uin = uin;
@@ -100,6 +128,9 @@ void readPlayerList() {
     zest::Lua::StackValue slots = state.global("slot");
     if (isSavedArray(slots, "slot", path))
         for (int i = 0; i < kPlayerSlots; ++i) playerList.slot[i] = slots[i + 1].toInt();
+    RangeReport report(path);
+    holdSlotsApart(playerList, report);
+    report.log();
 }
 
 void writePlayerList() {
@@ -111,7 +142,7 @@ void writePlayerList() {
     text +=
         arrayLine("name", l.name, [](const std::string& s) { return zest::luaQuote(s); }) + "\n";
     text += arrayLine("slot", l.slot, [](int n) { return std::to_string(n); });
-    zest::writeFileAtomically(userFilePath(kPlayerListFile), text);
+    writePlayerFile(userFilePath(kPlayerListFile), text);
 }
 
 bool addPlayer(int target, const std::string& name) {

@@ -12,6 +12,8 @@ constexpr int kPlayerSlots = 6;
 constexpr int kMaxPlayerName = 199;
 // `next_uin` runs 0..9999 and wraps.
 constexpr int kUinLimit = 10000;
+// Volumes run 0..kMaxVolume.
+constexpr int kMaxVolume = 100;
 
 struct GameOptions {
     int soundVolume = 50;           // 0..100, sound group 0

@@ -1,9 +1,12 @@
 #include "shell/player_profile.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <type_traits>
 #include <vector>
 
+#include "shell/game_config.h"
 #include "shell/player_list.h"
 #include "shell/save_data.h"
 #include "shell/standins.h"
@@ -184,6 +187,7 @@ void eachProfileField(Profile& p, Options& o, int houses, Field&& f) {
 // ---- start values ---------------------------------------------------------------
 
 void startItem(int& v, int number) { v = number; }
+void startItem(std::int64_t& v, int number) { v = number; }
 void startItem(bool& v, int number) { v = number != 0; }
 void startItem(std::string& v, int) { v.clear(); }
 template <typename T, std::size_t N>
@@ -218,6 +222,7 @@ void setNewProfileValues(PlayerProfile& p, bool full) {
 // ---- writing ------------------------------------------------------------------
 
 std::string scalarText(int v) { return std::to_string(v); }
+std::string scalarText(std::int64_t v) { return std::to_string(v); }
 std::string scalarText(bool v) { return v ? "1" : "0"; }
 std::string itemText(int v) { return std::to_string(v); }
 std::string itemText(bool v) { return v ? "true" : "false"; }
@@ -258,6 +263,20 @@ std::string profileText(const PlayerProfile& p) {
 // ---- reading ------------------------------------------------------------------
 
 void readItem(const StackValue& v, int& out) { out = v.toInt(); }
+// Lua numbers are doubles: whole numbers are exact up to 2^53, far beyond any
+// play time; the ends of the range are held rather than wrapped.
+void readItem(const StackValue& v, std::int64_t& out) {
+    const double d = v.toNumber();
+    constexpr double kLimit = 9.2e18;  // just inside the 64-bit range
+    if (!(d == d))
+        out = 0;
+    else if (d >= kLimit)
+        out = std::numeric_limits<std::int64_t>::max();
+    else if (d <= -kLimit)
+        out = std::numeric_limits<std::int64_t>::min();
+    else
+        out = static_cast<std::int64_t>(d);
+}
 void readItem(const StackValue& v, bool& out) { out = v.toBool(); }
 void readItem(const StackValue& v, std::string& out) { out = v.toString(); }
 
@@ -317,6 +336,22 @@ int profileHouseCount() {
     return n < 0 ? 0 : (n > kMaxHouses ? kMaxHouses : n);
 }
 
+void holdCampaignInRange(PlayerProfile& p, RangeReport& report) {
+    constexpr int kUnbounded = std::numeric_limits<int>::max();
+    report.hold("dif", p.dif, 0, kDifficultyCount - 1);
+    report.hold("chapter", p.chapter, 0, kChapterCount - 1);
+    report.hold("level_type", p.level_type, 0, kLevelTypeCount - 1);
+    const ChapterInfo& info = gameConfig.chapters[p.chapter];
+    report.hold("level_basic", p.level_basic, 0, info.basic_levels - 1);
+    report.hold("level_reserve", p.level_reserve, 0, info.reserve_levels - 1);
+    report.hold("level_extra", p.level_extra, 0, kUnbounded);
+    report.hold("level_common", p.level_common, 0, kUnbounded);
+    report.hold("max_level", p.max_level, 0, kUnbounded);
+    for (int i = 0; i < kChapterMedSlots; ++i)
+        report.hold("chapter_med[" + std::to_string(i + 1) + "]", p.chapter_med[i], 0,
+                    kMedallionStates - 1);
+}
+
 void initNewProfile(int, bool full) { setNewProfileValues(playerProfile, full); }
 
 void resetProfileForNewGame(int mode) { initNewProfile(mode, false); }
@@ -344,15 +379,22 @@ bool readProfile() {
     setNewProfileValues(loaded, true);
 
     zest::Lua::State state;
-    bool ok = zest::readSaveFile(state, path, profileKeys());
-    if (ok) eachProfileField(loaded, gameOptions, profileHouseCount(), FileValues(state, path));
+    bool ok = readPlayerFile(state, path, profileKeys());
+    if (ok) {
+        eachProfileField(loaded, gameOptions, profileHouseCount(), FileValues(state, path));
+        RangeReport report(path);
+        holdCampaignInRange(loaded, report);
+        report.hold("options_sound_volume", gameOptions.soundVolume, 0, kMaxVolume);
+        report.hold("options_music_volume", gameOptions.musicVolume, 0, kMaxVolume);
+        report.log();
+    }
     playerProfile = loaded;
     return ok;
 }
 
 void writeProfile() {
     if (!hasActivePlayer()) return;
-    zest::writeFileAtomically(activeProfilePath(), profileText(playerProfile));
+    writePlayerFile(activeProfilePath(), profileText(playerProfile));
 }
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace shell {
@@ -16,6 +17,12 @@ constexpr int kBuildingCount = 28;
 constexpr int kMessageSlots = 10;
 constexpr int kHelpPageCount = 30;
 constexpr int kChapterMedSlots = 5;
+// Difficulties 0..2 (the tuning tables hold one entry each) and the level
+// types 0 basic, 1 reserve, 2 extra.
+constexpr int kDifficultyCount = 3;
+constexpr int kLevelTypeCount = 3;
+// A medallion slot: 0 not open, 1 open and to be played next, 2 done.
+constexpr int kMedallionStates = 3;
 
 // Every field is also one line of the field list in player_profile.cpp, which
 // gives its key in the file and its start value; the defaults, the reader and
@@ -60,7 +67,8 @@ struct PlayerProfile {
     int stat_gold = 0;
     int stat_phoenix = 0;
     int stat_monoliths = 0;
-    int stat_playtime = 0;  // milliseconds
+    // Milliseconds of play: an int would run out after about 596 hours.
+    std::int64_t stat_playtime = 0;
     int stat_heroes = 0;
     int stat_coins = 0;
     int stat_chests = 0;
@@ -106,10 +114,20 @@ void initProfileForNewPlayer();
 bool loadProfiles();
 // Loads the active player's file; true also when no player is active. When
 // the file is missing or cannot be run the profile gets the new-player
-// values (never another player's state) and false is returned.
+// values (never another player's state) and false is returned. The campaign
+// position and the volumes are held inside their ranges (`holdCampaignInRange`),
+// what was held logged once for the file.
 bool readProfile();
 // Saves the active player's file; nothing when no player is active.
 void writeProfile();
+
+// Holds the campaign position of `p` inside the campaign of the game
+// configuration (`gameConfig`): difficulty, chapter and level type within
+// their counts, the level counters within the chapter's lists (and never
+// negative), the medallion slots within their states. Each value outside is
+// taken as the nearest valid one and noted in `report`.
+class RangeReport;
+void holdCampaignInRange(PlayerProfile& p, RangeReport& report);
 
 // How many house flags the profile file holds: `m_common.num_houses`, kept
 // within 0..kMaxHouses.

@@ -1,5 +1,6 @@
 #include "shell/save_data.h"
 
+#include "z_core.h"
 #include "z_log.h"
 #include "z_safe_file.h"
 #include "z_system.h"
@@ -7,13 +8,54 @@
 
 namespace shell {
 
-std::string userFilePath(const std::string& name) { return zest::userFolder() + "/" + name; }
+std::string userFilePath(const std::string& name) {
+    const std::string folder = zest::userFolder();
+    return folder.empty() ? std::string() : folder + "/" + name;
+}
+
+bool readPlayerFile(zest::Lua::State& into, const std::string& path,
+                    const std::vector<std::string>& names) {
+    std::string aside;
+    if (zest::readSaveFile(into, path, names, &aside)) return true;
+    if (!aside.empty())
+        zest::warningNotice(
+            (boost::format("The saved file %1% could not be read. It was kept aside as %2%, "
+                           "untouched, and the game goes on without what it held.") %
+             path % aside)
+                .str(),
+            zest::gameName());
+    return false;
+}
+
+void writePlayerFile(const std::string& path, const std::string& text) {
+    if (!path.empty()) zest::writeFileAtomically(path, text);
+}
 
 bool isSavedArray(const zest::Lua::StackValue& value, const char* key, const std::string& path) {
     if (value.isTable()) return true;
     ZLOGF(zest::kLogWarning,
           boost::format("[%1%] has no table [%2%]; its defaults are kept") % path % key);
     return false;
+}
+
+void RangeReport::hold(const std::string& field, int& value, int low, int high) {
+    if (high < low) high = low;
+    if (value >= low && value <= high) return;
+    const int held = value < low ? low : high;
+    note((boost::format("%1% (%2%..%3%)") % field % low % high).str(), std::to_string(value),
+         std::to_string(held));
+    value = held;
+}
+
+void RangeReport::note(const std::string& field, const std::string& was, const std::string& now) {
+    if (!notes_.empty()) notes_ += ", ";
+    notes_ += (boost::format("%1% %2% read as %3%") % field % was % now).str();
+}
+
+void RangeReport::log() const {
+    if (notes_.empty()) return;
+    ZLOGF(zest::kLogWarning,
+          boost::format("[%1%] holds values outside their ranges: %2%") % path_ % notes_);
 }
 
 }  // namespace shell

@@ -6,17 +6,52 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "z_lua.h"
 
 namespace shell {
 
-// `name` in the user data folder.
+// `name` in the user data folder; empty when no folder could be written.
 std::string userFilePath(const std::string& name);
+
+// Reads one of the player's files (`zest::readSaveFile`). One that could not
+// be read is kept aside, and the player is told so, on screen where there is
+// a display: what they saved never vanishes without a word.
+bool readPlayerFile(zest::Lua::State& into, const std::string& path,
+                    const std::vector<std::string>& names);
+
+// Writes one of the player's files whole (`zest::writeFileAtomically`);
+// nothing, and no error, when no user data folder could be written (the
+// player was told at start).
+void writePlayerFile(const std::string& path, const std::string& text);
 
 // True when `value` (the global or field `key` of the file at `path`) is a
 // table; otherwise logs a Warning that the defaults stay. Arrays are only
 // indexed after this.
 bool isSavedArray(const zest::Lua::StackValue& value, const char* key, const std::string& path);
+
+// Holds the values read from one file inside their ranges. A value outside is
+// replaced by the nearest valid one and noted; `log` then writes one Warning
+// for the whole file that names it and every field held, so a hand-edited or
+// damaged file is reported once, never again on each use of the value.
+class RangeReport {
+public:
+    explicit RangeReport(std::string path) : path_(std::move(path)) {}
+
+    // `value` within low..high (a range that is empty, high < low, holds
+    // only low); `field` names it in the log line.
+    void hold(const std::string& field, int& value, int low, int high);
+    // Records a value the caller replaced itself, as "field old, now new".
+    void note(const std::string& field, const std::string& was, const std::string& now);
+    bool empty() const { return notes_.empty(); }
+    // The Warning line, when anything was held.
+    void log() const;
+
+private:
+    std::string path_;
+    std::string notes_;
+};
 
 }  // namespace shell

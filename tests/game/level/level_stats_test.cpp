@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -214,6 +216,45 @@ TEST_F(LevelStatsTest, PlayTimeGrowsByTheFrameTimeAndTheSettledReportLastsAFrame
     EXPECT_TRUE(LevelStats::isFieldSettled());
     LevelStats::update();
     EXPECT_FALSE(LevelStats::isFieldSettled());
+}
+
+// Totals of a long life stop at the largest value they hold instead of
+// wrapping into the negative: the play time at the end of its 64 bits, every
+// count at the end of an int.
+TEST_F(LevelStatsTest, StatisticsStopAtTheLargestValueTheyHold) {
+    startLevel("normal");
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
+    shell::PlayerProfile& p = shell::playerProfile;
+    p.stat_playtime = kMax64 - 10;
+    setFrameMs(40);
+    LevelStats::addPlayTime();
+    EXPECT_EQ(p.stat_playtime, kMax64);
+    LevelStats::addPlayTime();
+    EXPECT_EQ(p.stat_playtime, kMax64);
+
+    struct Case {
+        const char* what;
+        int shell::PlayerProfile::*total;
+        void (*add)();
+    };
+    const Case cases[] = {
+        {"chains", &shell::PlayerProfile::stat_chains, [] { LevelStats::countChain(); }},
+        {"gold", &shell::PlayerProfile::stat_gold, [] { LevelStats::addGold(500); }},
+        {"monoliths", &shell::PlayerProfile::stat_monoliths, [] { LevelStats::addMonoliths(2); }},
+        {"heroes", &shell::PlayerProfile::stat_heroes, [] { LevelStats::countHeroUse(); }},
+        {"zeus", &shell::PlayerProfile::stat_zeus_help, [] { LevelStats::countZeusUse(); }},
+        {"chips", &shell::PlayerProfile::stat_chips, [] { LevelStats::addChips(30); }},
+        {"coins", &shell::PlayerProfile::stat_coins, [] { LevelStats::addCoins(3); }},
+        {"chests", &shell::PlayerProfile::stat_chests, [] { LevelStats::addChests(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        p.*c.total = kMax - 1;
+        c.add();
+        c.add();
+        EXPECT_EQ(p.*c.total, kMax);
+    }
 }
 
 }  // namespace

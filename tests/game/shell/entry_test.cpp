@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,7 @@
 #include "shell/window_table.h"
 #include "support/fake_platform.h"
 #include "support/hooked_platform.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "z_config.h"
 #include "z_core.h"
@@ -44,6 +46,7 @@ namespace fs = std::filesystem;
 using game_run_testing::GameRunTest;
 using game_run_testing::kOnePlayer;
 using game_run_testing::kUserDir;
+using testing_support::ScopedEnv;
 
 // The game starts from the shipped content, the first screen runs the staged
 // loading, an exit request on it ends the program at once, and the player's
@@ -167,8 +170,14 @@ TEST_F(GameRunTest, AMissingConfigTableStopsTheGameCleanly) {
     const std::string data = contentWith("texts_format = nil");
     writeUserFile("options.lua", "sound_volume = 30;");
     writeUserFile("profile_list.lua", kOnePlayer);
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(run(data, [](zest::platform::Platform&) {}), 1);
+    const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(frames, 0);
+    // What the player reads (headless: on the error stream): why, and what to do.
+    EXPECT_NE(err.find("Tavolia 2: The game had to stop"), std::string::npos) << err;
+    EXPECT_NE(err.find("z_game.lua has no table [texts_format]."), std::string::npos) << err;
+    EXPECT_NE(err.find("Reinstall the game"), std::string::npos) << err;
     const std::string log = readUserFile("game.log");
     EXPECT_NE(log.find("z_game.lua has no table [texts_format]"), std::string::npos) << log;
     EXPECT_NE(log.find("Critical"), std::string::npos);
@@ -176,6 +185,82 @@ TEST_F(GameRunTest, AMissingConfigTableStopsTheGameCleanly) {
     EXPECT_EQ(readUserFile("options.lua"), "sound_volume = 30;");
     EXPECT_EQ(readUserFile("profile_list.lua"), kOnePlayer);
     EXPECT_FALSE(userFileExists("profile_0.lua"));
+}
+
+// The data home cannot be written: the game falls back to the home folder's
+// data home, where a first start's player is saved. When no folder at all
+// can be written the player is told once, and the game plays into its first
+// level all the same and ends well.
+TEST_F(GameRunTest, AnUnwritableDataHomeFallsBackAndWithoutAnyFolderThePlayerIsToldOnce) {
+    const std::string data = contentWith("");
+    struct Case {
+        const char* xdg;
+        std::string home;
+        std::string folder;  // "" when none can be written
+    };
+    const Case cases[] = {
+        {"/proc/nowhere", home.file("user"), home.file("user/.local/share/" + kUserDir)},
+        {"/proc/nowhere", "/proc/nowhere", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.home);
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+        ScopedEnv userHome("HOME", c.home);
+        frames = 0;
+        game_run_testing::FrontRoad road;
+        bool played = false;
+        drawQuads = false;
+        ::testing::internal::CaptureStderr();
+        const int status = run(data, [&](zest::platform::Platform& p) {
+            if (!played && road.step(p)) {
+                played = true;
+                zest::requestQuit();
+            }
+        });
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(played) << "the first level was entered";
+        size_t told = 0;
+        for (size_t at = err.find("will not be kept"); at != std::string::npos;
+             at = err.find("will not be kept", at + 1))
+            ++told;
+        EXPECT_EQ(told, c.folder.empty() ? 1u : 0u) << err;
+        if (c.folder.empty()) {
+            EXPECT_NE(err.find("storage dir : ."), std::string::npos) << "the log on stderr";
+            EXPECT_FALSE(userFileExists("profile_list.lua"));
+        } else {
+            for (const char* f : {"game.log", "config.lua", "profile_list.lua", "profile_0.lua"})
+                EXPECT_TRUE(fs::exists(c.folder + "/" + f)) << f;
+        }
+    }
+}
+
+// A screen size in "config.lua" no display offers: the game starts at the
+// display's size (the headless display is 1024x768), plays, ends well, and
+// writes back the size it used.
+TEST_F(GameRunTest, AScreenSizeBeyondTheDisplayStartsAtTheDisplaysSize) {
+    const std::string data = contentWith("");
+    for (const char* size : {"100000", "1e300"}) {
+        SCOPED_TRACE(size);
+        configLua = std::string("CONFIG = { screen_width = ") + size + ", screen_heigth = " + size +
+                    ", fullscreen = 0, sound_volume = 50, music_volume = 50 }";
+        frames = 0;
+        int width = 0, height = 0;
+        const int status = run(data, [&](zest::platform::Platform& p) {
+            if (!loadingDone()) return;
+            std::vector<std::uint32_t> pixels;
+            EXPECT_TRUE(p.readFrame(pixels, width, height));
+            zest::requestQuit();
+        });
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(width, 1024);
+        EXPECT_EQ(height, 768);
+        const std::string saved = readUserFile("config.lua");
+        EXPECT_NE(saved.find("screen_width = 1024;\nscreen_heigth = 768;"), std::string::npos)
+            << saved;
+        EXPECT_NE(readUserFile("game.log").find("is larger than the display: 1024x768 is used"),
+                  std::string::npos);
+    }
 }
 
 TEST_F(GameRunTest, TheGameplayLogStartsWithTheLocalDateAndTime) {

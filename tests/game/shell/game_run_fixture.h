@@ -112,11 +112,7 @@ protected:
             });
             return std::unique_ptr<zest::platform::Platform>(std::move(platform));
         });
-        // Tests run windowed; the start values say full screen.
-        writeUserFile("config.lua",
-                      "CONFIG = { screen_width = 1024, screen_heigth = 768, "
-                      "screen_bpp = 32, fullscreen = 0, sound_volume = 50, "
-                      "music_volume = 50 }");
+        writeUserFile("config.lua", configLua);
         return runEntry();
     }
 
@@ -127,6 +123,11 @@ protected:
 
     testing_support::TempDir home;
     testing_support::TempDir content;
+    // The "config.lua" a run starts with. Tests run windowed; the start
+    // values say full screen.
+    std::string configLua =
+        "CONFIG = { screen_width = 1024, screen_heigth = 768, screen_bpp = 32, fullscreen = 0, "
+        "sound_volume = 50, music_volume = 50 }";
     int frames = 0;
     // Off: the frames' quads are dropped at the platform instead of drawn.
     bool drawQuads = true;

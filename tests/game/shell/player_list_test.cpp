@@ -166,6 +166,57 @@ TEST_F(PlayerListFileTest, CountersOutOfRangeAreIgnored) {
     EXPECT_EQ(playerList.active_num, 5);
 }
 
+// Two live players never share a profile file: a file number outside 0..5
+// or taken by an earlier live slot becomes the lowest free one; an empty
+// slot's number outside 0..5 becomes its own. One Warning names the file and
+// each slot.
+TEST_F(PlayerListFileTest, LiveSlotsAreHeldApartOnFilesOfTheirOwn) {
+    using Slots = std::array<int, kPlayerSlots>;
+    const char* const kNames = "name = { \"A\",\"B\",\"C\",\"D\",\"\",\"\" };\n";
+    struct Case {
+        const char* isLive;
+        const char* slot;
+        Slots read;
+    };
+    const Case cases[] = {
+        {"1,1,1,1,0,0", "-7, 1e300, \"../../x\", 0/0", {1, 2, 0, 3, 0, 0}},
+        {"1,1,1,1,1,1", "3,3,3,3,3,3", {3, 0, 1, 2, 4, 5}},
+        {"0,1,0,1,0,0", "9,2,2,-1,2,77", {0, 2, 2, 0, 2, 5}},
+        {"1,1,0,0,0,0", "5,4,3,2,1,0", {5, 4, 3, 2, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.isLive) + " / " + c.slot);
+        setDefaultPlayerList();
+        platform->logLines.clear();
+        dir.write("profile_list.lua", std::string(kNames) + "is_live = { " + c.isLive +
+                                          " };\nslot = { " + c.slot + " };");
+        readPlayerList();
+        EXPECT_EQ(playerList.slot, c.read);
+        for (int i = 0; i < kPlayerSlots; ++i)
+            for (int j = i + 1; j < kPlayerSlots; ++j)
+                EXPECT_FALSE(playerList.is_live[i] && playerList.is_live[j] &&
+                             playerList.slot[i] == playerList.slot[j])
+                    << i << " and " << j;
+        const bool held = c.read != Slots{5, 4, 3, 2, 1, 0};
+        EXPECT_EQ(platform->logLines.size(), held ? 1u : 0u);
+        if (held) {
+            EXPECT_TRUE(platform->logged(dir.file("profile_list.lua")));
+        }
+    }
+    // The first case again, as the player list would save it: the file names
+    // now read back unchanged and without a word.
+    setDefaultPlayerList();
+    dir.write("profile_list.lua",
+              std::string(kNames) + "is_live = { 1,1,1,1,0,0 };\nslot = { -7, 1e300, 0, 0 };");
+    readPlayerList();
+    writePlayerList();
+    platform->logLines.clear();
+    setDefaultPlayerList();
+    readPlayerList();
+    EXPECT_EQ(playerList.slot, (Slots{1, 2, 0, 3, 0, 0}));
+    EXPECT_TRUE(platform->logLines.empty());
+}
+
 TEST_F(PlayerListFileTest, AnArrayThatIsMissingOrNoTableKeepsItsDefaultsWithAWarning) {
     dir.write("profile_list.lua", "next_uin = 5; name = 5; is_live = { 1 }; ");
     readPlayerList();

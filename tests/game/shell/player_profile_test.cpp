@@ -179,7 +179,7 @@ TEST_F(ProfileFileTest, EveryValueSurvivesARoundTrip) {
     p.dif = 2;
     p.score = -12;
     p.max_level = 9;
-    p.chapter_med = {1, 2, 3, 4, 5};
+    p.chapter_med = {1, 2, 0, 2, 1};
     p.castle_upgrade = 3;
     p.castle_name[49] = "keep";
     p.heroinfo_state[7] = 3;
@@ -215,6 +215,71 @@ TEST_F(ProfileFileTest, EveryValueSurvivesARoundTrip) {
     EXPECT_EQ(gameOptions.musicVolume, 22);
     EXPECT_FALSE(gameOptions.isCursorSystem);
     EXPECT_EQ(savedText(), first);
+}
+
+// A campaign field the campaign does not have would end every Continue (a
+// level that does not exist) or play a level of no time: it is read as the
+// nearest valid value, and the file is named with every field so read in one
+// Warning. Demo campaign: chapter 0 has 4 basic and 1 reserve level, chapter 1
+// 8 and 2.
+TEST_F(ProfileFileTest, SavedValuesOutsideTheirRangesAreReadAsTheNearestValidOnes) {
+    ASSERT_TRUE(readGameConfig());
+    activate(0);
+    struct Case {
+        const char* text;
+        const char* field;
+        int PlayerProfile::*member;
+        int read;
+    };
+    const Case cases[] = {
+        {"chapter = 99;", "chapter", &PlayerProfile::chapter, 7},
+        {"chapter = -1;", "chapter", &PlayerProfile::chapter, 0},
+        {"chapter = 1e300;", "chapter", &PlayerProfile::chapter, 7},
+        {"level_type = 7;", "level_type", &PlayerProfile::level_type, 2},
+        {"dif = 7;", "dif", &PlayerProfile::dif, 2},
+        {"dif = -3;", "dif", &PlayerProfile::dif, 0},
+        {"level_basic = 99;", "level_basic", &PlayerProfile::level_basic, 3},
+        {"chapter = 1; level_basic = 99;", "level_basic", &PlayerProfile::level_basic, 7},
+        {"level_reserve = 5;", "level_reserve", &PlayerProfile::level_reserve, 0},
+        {"level_extra = -4;", "level_extra", &PlayerProfile::level_extra, 0},
+        {"level_common = -1e300;", "level_common", &PlayerProfile::level_common, 0},
+        {"level_basic = 3; level_type = 1; chapter = 7; dif = 2;", nullptr,
+         &PlayerProfile::level_basic, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        dir.write("profile_0.lua", c.text);
+        platform->logLines.clear();
+        ASSERT_TRUE(readProfile());
+        EXPECT_EQ(playerProfile.*c.member, c.read);
+        int warnings = 0;
+        for (const std::string& line : platform->logLines)
+            if (line.find("outside their ranges") != std::string::npos) {
+                ++warnings;
+                EXPECT_NE(line.find(dir.file("profile_0.lua")), std::string::npos) << line;
+                if (c.field) {
+                    EXPECT_NE(line.find(std::string(c.field) + " ("), std::string::npos);
+                }
+            }
+        EXPECT_EQ(warnings, c.field ? 1 : 0);
+    }
+
+    // Medallion slots and the volumes saved with the player, all in one line.
+    dir.write("profile_0.lua",
+              "chapter_med = { 1, 5, -2, 2, 0 }; options_sound_volume = 300; "
+              "options_music_volume = -1;");
+    platform->logLines.clear();
+    ASSERT_TRUE(readProfile());
+    EXPECT_EQ(playerProfile.chapter_med, (std::array<int, kChapterMedSlots>{1, 2, 0, 2, 0}));
+    EXPECT_EQ(gameOptions.soundVolume, 100);
+    EXPECT_EQ(gameOptions.musicVolume, 0);
+    std::vector<std::string> held;
+    for (const std::string& line : platform->logLines)
+        if (line.find("outside their ranges") != std::string::npos) held.push_back(line);
+    ASSERT_EQ(held.size(), 1u);
+    for (const char* field :
+         {"chapter_med[2]", "chapter_med[3]", "options_sound_volume", "options_music_volume"})
+        EXPECT_NE(held[0].find(field), std::string::npos) << field;
 }
 
 TEST_F(ProfileFileTest, TextsWithQuotesBackslashesAndLineBreaksSurvive) {

@@ -30,6 +30,7 @@ protected:
         shell::debugFlags = shell::DebugFlags();
     }
     void TearDown() override {
+        shell::gameConfig = shell::GameConfig();  // a test may have read the campaign
         zest::setAtomicWriteFault(false);
         zest::setUserFolder("");
     }
