@@ -1,17 +1,20 @@
 // The reset every test starts from (tests/support/global_state.h).
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "support/fake_platform.h"
 #include "support/global_state.h"
 #include "z_config.h"
 #include "z_core.h"
 #include "z_input.h"
+#include "z_scene.h"
 
 namespace {
 
 using testing_support::ScopedFakePlatform;
 
-TEST(GlobalStateReset, LowersTheQuitFlagRestoresTheSettingsAndLetsGoOfTheInput) {
+TEST(GlobalStateReset, LowersTheQuitFlagRestoresTheSettingsLetsGoOfTheInputAndEmptiesTheScene) {
     {
         ScopedFakePlatform platform;
         platform->keys[1] = true;  // left mouse button
@@ -24,6 +27,12 @@ TEST(GlobalStateReset, LowersTheQuitFlagRestoresTheSettingsAndLetsGoOfTheInput) 
         ASSERT_TRUE(zest::isKeyDown(1));
         ASSERT_EQ(zest::typedChar(), 'a');
     }
+    // A node one test killed stays listed until the scene's next update,
+    // which a test stepping its screen by hand never runs.
+    auto killed = std::make_shared<zest::Node>();
+    zest::addToScene(killed);
+    zest::addToScene(std::make_shared<zest::Node>());
+    killed->kill(true);
     zest::requestQuit();
     zest::EngineConfig& c = zest::engineConfig();
     c.screenWidth = 1024;
@@ -50,6 +59,7 @@ TEST(GlobalStateReset, LowersTheQuitFlagRestoresTheSettingsAndLetsGoOfTheInput) 
     }
     EXPECT_EQ(zest::typedChar(), 0);
     EXPECT_EQ(zest::platformInterface(), nullptr);  // the one it found
+    EXPECT_TRUE(zest::Scene::instance().nodes().empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "z_config.h"
 #include "z_core.h"
 #include "z_input.h"
+#include "z_scene.h"
 
 namespace testing_support {
 
@@ -50,6 +51,11 @@ void resetGlobalState() {
     if (zest::quitRequested()) lowerQuitFlag();
     zest::setEngineDefaults();
     releaseInput();
+    // The scene outlives every test. Tests step their screens by hand and
+    // never run the scene's update, so what one test killed or took out is
+    // still listed, and the next test's drawing would reach nodes that point
+    // into the last test's fixture.
+    zest::clearScene();
 }
 
 }  // namespace testing_support

@@ -1,5 +1,5 @@
 // The engine keeps state for the whole process: the quit flag, the settings
-// record and the keyboard and mouse state. test_main.cpp calls
+// record, the keyboard and mouse state and the scene. test_main.cpp calls
 // resetGlobalState() before every test, so each test starts from the same
 // state whatever the tests before it did, and none saves and restores these
 // by hand.
@@ -8,8 +8,8 @@
 namespace testing_support {
 
 // Lowers the engine's quit flag, puts the engine settings back to their start
-// values and lets go of every key and mouse button the input state holds
-// (nothing held, pressed, released or typed).
+// values, lets go of every key and mouse button the input state holds
+// (nothing held, pressed, released or typed) and empties the scene.
 void resetGlobalState();
 
 }  // namespace testing_support
