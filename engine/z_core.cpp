@@ -116,11 +116,25 @@ void reportNothingIsSaved(const std::string& gameName) {
     warningNotice(text, gameName);
 }
 
-// Opens the window at the configured size (held to the display's by the
-// platform), else at the start values. The record keeps the size the window
-// got, so that "config.lua" never gets back a size that failed.
+// Opens the window at the configured size, else at the start values (the
+// game's own picture). A configured size larger than the display (a typo
+// such as 100000 would ask for gigabytes and crawl) gives way to the start
+// values as well. The record keeps the size the window got, so that
+// "config.lua" never gets back a size that failed.
 bool openWindow(platform::Settings s, const EngineConfig& start) {
     EngineConfig& cfg = engineConfig();
+    int displayW = 0, displayH = 0;
+    if (g_platform->displaySize(displayW, displayH) &&
+        (cfg.screenWidth > displayW || cfg.screenHeight > displayH) &&
+        (cfg.screenWidth != start.screenWidth || cfg.screenHeight != start.screenHeight)) {
+        ZLOGF(kLogWarning,
+              boost::format("screen size %1%x%2% is larger than the display (%3%x%4%): "
+                            "the start size %5%x%6% is used") %
+                  cfg.screenWidth % cfg.screenHeight % displayW % displayH % start.screenWidth %
+                  start.screenHeight);
+        cfg.screenWidth = start.screenWidth;
+        cfg.screenHeight = start.screenHeight;
+    }
     s.width = cfg.screenWidth;
     s.height = cfg.screenHeight;
     s.windowed = !cfg.fullscreen;
@@ -141,15 +155,7 @@ bool openWindow(platform::Settings s, const EngineConfig& start) {
         g_platform->setSettings(s);
         open = g_platform->initiate();
     }
-    if (!open) return false;
-    const platform::Settings& got = g_platform->settings();
-    if (got.width != cfg.screenWidth || got.height != cfg.screenHeight)
-        ZLOGF(kLogWarning,
-              boost::format("screen size %1%x%2% is larger than the display: %3%x%4% is used") %
-                  cfg.screenWidth % cfg.screenHeight % got.width % got.height);
-    cfg.screenWidth = got.width;
-    cfg.screenHeight = got.height;
-    return true;
+    return open;
 }
 
 }  // namespace

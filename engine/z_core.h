@@ -30,10 +30,10 @@ const std::string& gameName();
 const std::string& windowTitle();
 
 // Start-up; false when the engine cannot run. A window that cannot be
-// opened at the configured size is tried again at the start values (those
-// in the record before "config.lua" was read), and the size a window got is
-// the one kept and written back; a size larger than the display is held to
-// the display's.
+// opened at the configured size, or a configured size larger than the
+// display, gives way to the start values (those in the record before
+// "config.lua" was read); the size the window got is the one kept and
+// written back.
 bool engineInit(void* parentWindow = nullptr);
 // Whether the last `engineInit` stopped only because another copy of the
 // game runs (the one start-up that ends without a word and without failing).

@@ -89,6 +89,13 @@ public:
     virtual void* windowHandle() const = 0;
     // Size of the primary display's usable work area in pixels.
     virtual bool workArea(int& width, int& height) const = 0;
+    // Size of the display the window opens on, in pixels; may be asked
+    // before `initiate`. False when the platform cannot tell.
+    virtual bool displaySize(int& width, int& height) {
+        static_cast<void>(width);
+        static_cast<void>(height);
+        return false;
+    }
     virtual void moveWindow(int x, int y) = 0;
 
     // --- timer ---------------------------------------------------------------

@@ -25,8 +25,8 @@ void keepReason(const std::string& message) {
     if (c.progressSaved && !c.levelName.empty()) {
         const std::string dir =
             zest::luaToString(zest::Lua::State::instance().global("dir_leveldata"));
-        reason += (boost::format(" (while the level [%1%] of the file [%2%%1%.lua] was played)") %
-                   c.levelName % dir)
+        reason += (boost::format(" (while the level [%1%] of the file [%2%] was played)") %
+                   c.levelName % zest::nativePath(dir + c.levelName + ".lua"))
                       .str();
     }
     noteStopReason(reason);

@@ -275,8 +275,8 @@ TEST_F(EngineStartup, WithoutAWritableFolderThePlayerIsToldOnceAndTheGamePlays) 
     EXPECT_TRUE(fake_->logged("storage dir : " + userDir()));
 }
 
-// A configured screen larger than the display is held to the display; one
-// whose window cannot be made falls back to the start values. Either way
+// A configured screen larger than the display, or one whose window cannot be
+// made, falls back to the start values (the game's own picture). Either way
 // "config.lua" gets the size the window really has, never the failed one.
 TEST_F(EngineStartup, AWindowThatCannotBeMadeAtTheConfiguredSizeFallsBackToTheStartSize) {
     struct Case {
@@ -286,10 +286,14 @@ TEST_F(EngineStartup, AWindowThatCannotBeMadeAtTheConfiguredSizeFallsBackToTheSt
         const char* logged;
     };
     const Case cases[] = {
-        {"100000, 100000", 0, 1280, 1024, "screen size 100000x100000 is larger than the display"},
-        {"1e300, 1e300", 0, 1280, 1024, "is larger than the display: 1280x1024 is used"},
+        {"100000, 100000", 0, 1024, 768,
+         "screen size 100000x100000 is larger than the display (1280x1024): the start size "
+         "1024x768 is used"},
+        {"1e300, 1e300", 0, 1024, 768, "is larger than the display (1280x1024)"},
+        {"2000, 600", 0, 1024, 768, "screen size 2000x600 is larger than the display"},
         {"1200, 900", 1100, 1024, 768, "can't open a 1200x900 window (fake platform failed)"},
         {"1200, 900", 0, 1200, 900, nullptr},
+        {"1280, 1024", 0, 1280, 1024, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);

@@ -33,7 +33,7 @@ public:
     bool failInitiate = false;
     // A window wider or taller than this cannot be made (0: any size).
     int maxWindowWidth = 0, maxWindowHeight = 0;
-    // The display's size: a larger window is held to it (0: no display size).
+    // The display's size (0: the platform cannot tell).
     int displayWidth = 0, displayHeight = 0;
     // Size given to every texture loaded from an existing file.
     int loadedWidth = 64, loadedHeight = 32;
@@ -59,10 +59,6 @@ public:
 
     bool initiate() override {
         if (failInitiate) return false;
-        if (displayWidth > 0 && currentSettings.width > displayWidth)
-            currentSettings.width = displayWidth;
-        if (displayHeight > 0 && currentSettings.height > displayHeight)
-            currentSettings.height = displayHeight;
         if ((maxWindowWidth > 0 && currentSettings.width > maxWindowWidth) ||
             (maxWindowHeight > 0 && currentSettings.height > maxWindowHeight))
             return false;
@@ -92,6 +88,12 @@ public:
     void setWindowed(bool w) override { isWindowed = w; }
     void setHideCursor(bool) override {}
     void* windowHandle() const override { return initiated ? (void*)this : nullptr; }
+    bool displaySize(int& w, int& h) override {
+        if (displayWidth <= 0 || displayHeight <= 0) return false;
+        w = displayWidth;
+        h = displayHeight;
+        return true;
+    }
     bool workArea(int& w, int& h) const override {
         w = workWidth;
         h = workHeight;

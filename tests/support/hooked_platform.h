@@ -40,6 +40,7 @@ public:
     void setHideCursor(bool hide) override { inner_->setHideCursor(hide); }
     void* windowHandle() const override { return inner_->windowHandle(); }
     bool workArea(int& w, int& h) const override { return inner_->workArea(w, h); }
+    bool displaySize(int& w, int& h) override { return inner_->displaySize(w, h); }
     void moveWindow(int x, int y) override { inner_->moveWindow(x, y); }
     float time() const override { return inner_->time(); }
     float delta() const override { return inner_->delta(); }

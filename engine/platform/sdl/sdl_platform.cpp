@@ -71,6 +71,14 @@ public:
         if (window_) SDL_ShowCursor(hide ? SDL_DISABLE : SDL_ENABLE);
     }
     void* windowHandle() const override { return window_; }
+    bool displaySize(int& width, int& height) override {
+        if (!startVideo()) return false;
+        SDL_DisplayMode desktop{};
+        if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) return false;
+        width = desktop.w;
+        height = desktop.h;
+        return true;
+    }
     bool workArea(int& width, int& height) const override {
         if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
         SDL_Rect r;
@@ -153,6 +161,13 @@ public:
     }
 
 private:
+    // Starts SDL's systems once (the display's size may be asked first).
+    bool startVideo() {
+        if (sdlUp_) return true;
+        if (SDL_InitSubSystem(kSdlSystems) != 0) return false;
+        sdlUp_ = true;
+        return true;
+    }
     // Takes the pending window events; true when a close request was allowed.
     bool pumpEvents();
     void setFocus(bool focused);
@@ -221,20 +236,18 @@ bool SdlPlatform::initiate() {
         error_ = "Invalid screen size";
         return false;
     }
-    if (SDL_InitSubSystem(kSdlSystems) != 0) {
+    if (!startVideo()) {
         error_ = std::string("Can't initialise video: ") + SDL_GetError();
         return false;
     }
-    sdlUp_ = true;
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
-    // A frame larger than the display shows nothing more (the picture is
-    // scaled into the window), yet costs memory and time with its size: a
-    // mistyped size could lock the game out or crawl. It is held to the
-    // display's, and `settings` tells the engine what was used.
+    // A window larger than the display could not be seen whole: it is held
+    // to the display, and the frame, which keeps its size, is scaled into it.
+    int windowW = settings_.width, windowH = settings_.height;
     SDL_DisplayMode desktop{};
     if (SDL_GetDesktopDisplayMode(0, &desktop) == 0)
-        holdWithinDisplay(settings_.width, settings_.height, desktop.w, desktop.h);
+        holdWithinDisplay(windowW, windowH, desktop.w, desktop.h);
 
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -246,7 +259,7 @@ bool SdlPlatform::initiate() {
     windowed_ = settings_.windowed;
     Uint32 flags = SDL_WINDOW_OPENGL | (windowed_ ? 0u : Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP));
     window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, settings_.width, settings_.height, flags);
+                               SDL_WINDOWPOS_CENTERED, windowW, windowH, flags);
     if (!window_) {
         error_ = std::string("Can't create window: ") + SDL_GetError();
         shutdown();
@@ -557,9 +570,13 @@ bool displayForBoxes() {
     return !isHeadlessDriver(driver) && (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"));
 }
 
+// Columns of a box's lines: the system's box does not break them itself.
+constexpr std::size_t kBoxColumns = 72;
+
 bool showBox(Uint32 kind, const std::string& text, const std::string& caption) {
     return displayForBoxes() &&
-           SDL_ShowSimpleMessageBox(kind, caption.c_str(), text.c_str(), nullptr) == 0;
+           SDL_ShowSimpleMessageBox(kind, caption.c_str(), wrapBoxText(text, kBoxColumns).c_str(),
+                                    nullptr) == 0;
 }
 
 }  // namespace

@@ -83,6 +83,36 @@ bool nativeWindowSize(SDL_Window* window, int& width, int& height) {
 #endif
 }
 
+std::string wrapBoxText(const std::string& text, std::size_t columns) {
+    std::string out;
+    std::size_t lineStart = 0;
+    while (lineStart <= text.size()) {
+        std::size_t lineEnd = text.find('\n', lineStart);
+        if (lineEnd == std::string::npos) lineEnd = text.size();
+        std::size_t width = 0;  // of the output line so far
+        std::size_t at = lineStart;
+        while (at < lineEnd) {
+            std::size_t wordEnd = text.find(' ', at);
+            if (wordEnd == std::string::npos || wordEnd > lineEnd) wordEnd = lineEnd;
+            const std::size_t length = wordEnd - at;
+            if (width > 0 && width + 1 + length > columns) {
+                out += '\n';
+                width = 0;
+            } else if (width > 0) {
+                out += ' ';
+                ++width;
+            }
+            out.append(text, at, length);
+            width += length;
+            at = wordEnd + 1;
+        }
+        if (lineEnd == text.size()) break;
+        out += '\n';
+        lineStart = lineEnd + 1;
+    }
+    return out;
+}
+
 void holdWithinDisplay(int& width, int& height, int displayW, int displayH) {
     if (displayW > 0 && width > displayW) width = displayW;
     if (displayH > 0 && height > displayH) height = displayH;

@@ -8,6 +8,9 @@
 #error "engine/platform is private to the zest engine: include zest's own headers (z_*.h)"
 #endif
 
+#include <cstddef>
+#include <string>
+
 struct SDL_Window;
 
 namespace zest {
@@ -40,7 +43,12 @@ WindowSize realWindowSize(const WindowSize& reported, bool nativeKnown, int nati
 // X11 window behind `window`).
 bool nativeWindowSize(SDL_Window* window, int& width, int& height);
 
-// Holds a frame size within a display of displayW x displayH (a display
+// The text of a message box broken into lines of at most `columns`
+// characters at spaces (a word longer than that keeps its own line): the
+// system's box shows each line as it is, however wide.
+std::string wrapBoxText(const std::string& text, std::size_t columns);
+
+// Holds a window size within a display of displayW x displayH (a display
 // size that is not positive holds nothing).
 void holdWithinDisplay(int& width, int& height, int displayW, int displayH);
 

@@ -74,13 +74,15 @@ TEST_F(RunGuarded, BrokenContentEndsTheGameInOrder) {
 
 // A level file whose `tiles` is a number, met when the first level starts:
 // a Critical line, the level rolled back, the player's files saved, the
-// engine shut down in order, and a failure status instead of an abort.
+// engine shut down in order, the player told why, and a failure status
+// instead of an abort.
 TEST_F(GameRunTest, AWrongTypedTableInALevelEndsTheGameInOrder) {
     const std::string data = contentWith("");
     std::ofstream(content.file("levels/level_0_basic_01.lua"), std::ios::app) << "\ntiles = 7\n";
     writeUserFile("profile_list.lua", kOnePlayer);
     bool started = false;
     game_run_testing::FrontRoad road;  // the way into the level
+    ::testing::internal::CaptureStderr();
     const int status = run(data, [&](zest::platform::Platform& p) {
         // After the difficulty chosen has reset the profile for a new game.
         if (!started && isTransitionRunning() &&
@@ -91,8 +93,15 @@ TEST_F(GameRunTest, AWrongTypedTableInALevelEndsTheGameInOrder) {
         road.step(p);
     });
 
+    const std::string told = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 1);
     EXPECT_TRUE(started);
+    // The player reads why, with the level's file, and what to do
+    // (headless: on the error stream).
+    EXPECT_NE(told.find("The game had to stop"), std::string::npos) << told;
+    EXPECT_NE(told.find("of the file [levels/level_0_basic_01.lua] was played"), std::string::npos)
+        << told;
+    EXPECT_NE(told.find("Reinstall the game"), std::string::npos) << told;
     EXPECT_LT(frames, 1200);  // ended by the failure, not by the frame limit
     const std::string log = readUserFile("game.log");
     const size_t line = log.find(

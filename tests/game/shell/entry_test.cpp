@@ -235,9 +235,9 @@ TEST_F(GameRunTest, AnUnwritableDataHomeFallsBackAndWithoutAnyFolderThePlayerIsT
     }
 }
 
-// A screen size in "config.lua" no display offers: the game starts at the
-// display's size (the headless display is 1024x768), plays, ends well, and
-// writes back the size it used.
+// A screen size in "config.lua" no display offers: the game starts at its
+// own picture's size (which the headless display of 1024x768 offers), plays,
+// ends well, and writes back the size it used.
 TEST_F(GameRunTest, AScreenSizeBeyondTheDisplayStartsAtTheDisplaysSize) {
     const std::string data = contentWith("");
     for (const char* size : {"100000", "1e300"}) {
@@ -258,8 +258,10 @@ TEST_F(GameRunTest, AScreenSizeBeyondTheDisplayStartsAtTheDisplaysSize) {
         const std::string saved = readUserFile("config.lua");
         EXPECT_NE(saved.find("screen_width = 1024;\nscreen_heigth = 768;"), std::string::npos)
             << saved;
-        EXPECT_NE(readUserFile("game.log").find("is larger than the display: 1024x768 is used"),
-                  std::string::npos);
+        EXPECT_NE(
+            readUserFile("game.log")
+                .find("is larger than the display (1024x768): the start size 1024x768 is used"),
+            std::string::npos);
     }
 }
 

@@ -385,6 +385,8 @@ TEST_F(ProfileFileTest, PlantedCallsInAProfileDoNotRun) {
     }
 }
 
+// A profile cut short: the new player's values, the file kept aside whole
+// (never overwritten by the next save), and the player told so.
 TEST_F(ProfileFileTest, ATruncatedProfileLoadsNewPlayerValuesAndIsKeptAside) {
     activate(2);
     initProfileForNewPlayer();
@@ -393,7 +395,14 @@ TEST_F(ProfileFileTest, ATruncatedProfileLoadsNewPlayerValuesAndIsKeptAside) {
     const std::string truncated = full.substr(0, full.size() / 2);
     dir.write("profile_2.lua", truncated);
 
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(readProfile());
+    // The player is told (headless: on the error stream) where the file went.
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find(dir.file("profile_2.lua") + " could not be read. It was kept aside as " +
+                        dir.file("profile_2.lua.damaged-1")),
+              std::string::npos)
+        << told;
     EXPECT_EQ(playerProfile.gold, 500);
     EXPECT_EQ(dir.read("profile_2.lua.damaged-1"), truncated);
     EXPECT_FALSE(exists("profile_2.lua"));

@@ -121,6 +121,48 @@ TEST(WindowView, TheLoopPacesItselfOnlyOnADisplayWithoutVerticalSync) {
     }
 }
 
+// A window beyond the display is held to it, one within it stays; a display
+// without a size holds nothing.
+TEST(WindowView, AFrameSizeIsHeldWithinTheDisplay) {
+    struct Case {
+        int width, height, displayW, displayH, heldW, heldH;
+    };
+    const Case cases[] = {
+        {100000, 100000, 1280, 1024, 1280, 1024},
+        {1024, 768, 1280, 1024, 1024, 768},
+        {2000, 600, 1280, 1024, 1280, 600},
+        {16384, 16384, 0, 0, 16384, 16384},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
+        int w = c.width, h = c.height;
+        holdWithinDisplay(w, h, c.displayW, c.displayH);
+        EXPECT_EQ(w, c.heldW);
+        EXPECT_EQ(h, c.heldH);
+    }
+}
+
+// The system's box shows each line as it is: long lines are broken at
+// spaces, the text's own line breaks stay, and a word longer than a line
+// keeps a line of its own.
+TEST(WindowView, ABoxTextIsBrokenIntoLinesAtSpaces) {
+    struct Case {
+        const char* text;
+        const char* wrapped;
+    };
+    const Case cases[] = {
+        {"short", "short"},
+        {"one two three four", "one two\nthree four"},
+        {"one\n\ntwo three four five", "one\n\ntwo three\nfour five"},
+        {"a /very/long/path/name b", "a\n/very/long/path/name\nb"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(wrapBoxText(c.text, 10), c.wrapped);
+    }
+}
+
 }  // namespace
 }  // namespace platform
 }  // namespace zest
