@@ -265,6 +265,25 @@ TEST_F(GameRunTest, AScreenSizeBeyondTheDisplayStartsAtTheDisplaysSize) {
     }
 }
 
+// A start-up that cannot open a window at all, not even at the start size:
+// the player reads why (headless: on the error stream), the process ends
+// with a failure status, and the size that failed is not written back.
+TEST_F(GameRunTest, AStartUpWithoutAWindowEndsWithAFailureStatus) {
+    const std::string data = contentWith("");
+    ASSERT_TRUE(zest::platform::changeDir(data));
+    zest::setPlatformFactory([] {
+        auto p = std::make_unique<testing_support::FakePlatform>();
+        p->failInitiate = true;
+        return std::unique_ptr<zest::platform::Platform>(std::move(p));
+    });
+    writeUserFile("config.lua", "CONFIG = { screen_width = 100000, screen_heigth = 100000 }");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(runEntry(), 1);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("could not open its window"), std::string::npos) << err;
+    EXPECT_EQ(readUserFile("config.lua").find("100000"), std::string::npos);
+}
+
 TEST_F(GameRunTest, TheGameplayLogStartsWithTheLocalDateAndTime) {
     const std::string data = contentWith("debug.is_gamelog = true");
     run(data, [](zest::platform::Platform&) { zest::requestQuit(); });
