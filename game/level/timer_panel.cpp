@@ -445,6 +445,7 @@ void startEndCount() {
     p.timeToCount = p.remaining;
     p.countedTime = 0;
     p.paidTime = 0;
+    p.paidSteps = 0;
     p.timeUsed = static_cast<int>(static_cast<float>(p.ttime) - p.remaining);
     p.timeLeft = static_cast<int>(p.remaining);
     if (isRankedLevel() && p.bonusNominalTime > 0) p.countRate = p.timeToCount / p.bonusNominalTime;

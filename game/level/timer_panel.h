@@ -151,6 +151,7 @@ struct Panel {
     bool endCountShown = false;
     bool fastCount = false;
     float timeToCount = 0, countedTime = 0, paidTime = 0;
+    int paidSteps = 0;  // bonus-time steps paid so far
     float bonusTimeStep = 0;
     int bonusStepGold = 0;
     float countRate = 0;

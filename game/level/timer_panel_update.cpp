@@ -213,6 +213,29 @@ void finishEndCount() {
     n.main->setFx("g_int_timer_hide");
 }
 
+// Whole bonus-time steps in the time that was left: the count never pays
+// more, whatever the frame times.
+int stepsInTimeLeft(const Panel& p) {
+    if (p.bonusTimeStep <= 0 || p.timeLeft <= 0) return 0;
+    return static_cast<int>(static_cast<double>(p.timeLeft) / p.bonusTimeStep);
+}
+
+// Counts w more ms, never past the time that was left.
+void countMore(Panel& p, float w) {
+    p.countedTime = std::min(p.countedTime + w, static_cast<float>(std::max(p.timeLeft, 0)));
+}
+
+// Takes one step's gold out of the count; false when every step is paid.
+bool payNextStep(Panel& p, bool ending) {
+    if (p.paidSteps >= stepsInTimeLeft(p)) return false;
+    // While the count runs a step is paid once it has been passed; at the
+    // end the last one is paid also when the count stopped exactly on it.
+    if (!ending && !(p.countedTime - p.paidTime > p.bonusTimeStep)) return false;
+    ++p.paidSteps;
+    p.paidTime += p.bonusTimeStep;
+    return true;
+}
+
 void stepEndCount() {
     Panel& p = panel;
     if (p.phaseStep != 0) return;
@@ -225,10 +248,9 @@ void stepEndCount() {
     }
     // A pay-out without a duration counts the whole rest at once.
     if (p.bonusNominalTime <= 0) {
-        if (p.bonusTimeStep > 0 && p.timeToCount > 0) {
-            const int steps = static_cast<int>(p.timeToCount / p.bonusTimeStep);
-            if (steps > 0) addLevelPrize(kPrizeBonusTime, steps * p.bonusStepGold, 0, 0, 0);
-        }
+        const int steps = stepsInTimeLeft(p);
+        if (steps > 0) addLevelPrize(kPrizeBonusTime, steps * p.bonusStepGold, 0, 0, 0);
+        p.paidSteps = steps;
         p.timeToCount = -1;
         finishEndCount();
         return;
@@ -245,29 +267,25 @@ void stepEndCount() {
     const zest::hgeVector fillPos = p.nodes.fill->getPosition();
     const float px = mainPos.x + fillPos.x;
     const float py = mainPos.y + fillPos.y;
-    // A bonus-time step of 0 or less pays nothing; the count still runs.
-    const bool pays = p.bonusTimeStep > 0;
     if (!p.fastCount) {
-        p.countedTime += w;
-        while (pays && p.countedTime - p.paidTime > p.bonusTimeStep) {
-            p.paidTime += p.bonusTimeStep;
+        countMore(p, w);
+        p.timeToCount -= w;
+        const bool ending = p.timeToCount < 0;
+        while (payNextStep(p, ending)) {
             addLevelPrize(kPrizeBonusTime, p.bonusStepGold, px, py, 0);
             zest::playSound("g_time_bonus", -1000);
         }
-        p.timeToCount -= w;
-    } else if (!pays || p.countedTime + w - p.paidTime > p.bonusTimeStep) {
-        int gold = 0;
+    } else if (p.paidSteps >= stepsInTimeLeft(p) ||
+               p.countedTime + w - p.paidTime > p.bonusTimeStep) {
         while (p.timeToCount >= 0) {
-            p.countedTime += w;
-            while (pays && p.countedTime - p.paidTime > p.bonusTimeStep) {
-                p.paidTime += p.bonusTimeStep;
-                gold += p.bonusStepGold;
-            }
+            countMore(p, w);
             p.timeToCount -= w;
         }
+        int gold = 0;
+        while (payNextStep(p, true)) gold += p.bonusStepGold;
         if (gold > 0) addLevelPrize(kPrizeBonusTime, gold, px, py, 0);
     } else {
-        p.countedTime += w;
+        countMore(p, w);
     }
     if (p.timeToCount < 0) finishEndCount();
 }

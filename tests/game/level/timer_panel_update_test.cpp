@@ -271,6 +271,55 @@ TEST_F(UpdateTest, AClickCountsTheRestInOnePayment) {
     EXPECT_EQ(soundsPlayed("g_time_bonus"), before);
 }
 
+// The time that was left is worth floor(timeLeft / step) steps of gold,
+// however the frames fall and whether or not the player clicks.
+TEST_F(UpdateTest, TheEndCountPaysTheTimeLeftWhateverTheFrameTimes) {
+    struct Frames {
+        const char* what;
+        std::vector<int> ms;  // repeated until the count ends
+    };
+    const Frames frameSets[] = {
+        {"1 ms frames", {1}},
+        {"16 ms frames", {16}},
+        {"100 ms frames", {100}},
+        {"one 2000 ms frame", {16, 2000, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16,
+                               16, 16,   16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16,
+                               16, 16,   16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16}},
+    };
+    struct Left {
+        float remaining;
+        int dif;  // bonus_time_score { 500, 1000, 2000 } by difficulty
+    };
+    const Left lefts[] = {{90000, 1}, {128000, 1}, {45500.7f, 1}, {999, 1},
+                          {1000, 1},  {128000, 0}, {59999, 2},    {2000, 2}};
+    for (const bool fast : {false, true}) {
+        for (const Frames& f : frameSets) {
+            for (const Left& l : lefts) {
+                SCOPED_TRACE(std::string(fast ? "fast, " : "normal, ") + f.what + ", " +
+                             std::to_string(l.remaining) + " ms left, difficulty " +
+                             std::to_string(l.dif));
+                shell::playerProfile.dif = l.dif;
+                running("normal");
+                p.remaining = l.remaining;
+                T::startEndCount();
+                const int gold = shell::playerProfile.gold;
+                size_t i = 0;
+                for (int n = 0; n < 100000 && !T::endCountDone(); ++n, ++i) {
+                    setFrameMs(f.ms[i % f.ms.size()]);
+                    T::update();
+                    if (fast && n == 0) T::fastCount = true;
+                }
+                ASSERT_TRUE(T::endCountDone());
+                const int due = static_cast<int>(static_cast<int>(l.remaining) / p.bonusTimeStep) *
+                                p.bonusStepGold;
+                EXPECT_EQ(p.bonusTimeGold, due);
+                EXPECT_EQ(shell::playerProfile.gold - gold, due);
+                GI::effectPool.clear();
+            }
+        }
+    }
+}
+
 // Win sequences with values that would never let the count end.
 TEST_F(UpdateTest, TheEndCountAlwaysEnds) {
     struct Case {
