@@ -280,7 +280,6 @@ void refillField() {
     }
     if (!elementWaitsAtBottom() && !f.busy.doorWaitingForRefill && !f.busy.keyWaitingForDoor)
         findHint(HintRecount);
-    f.bottomCheckPending = true;
 }
 
 void refillWhenEffectsDone() {

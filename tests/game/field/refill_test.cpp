@@ -4,12 +4,16 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "drag_fixture.h"
+#include "field/element_flights.h"
 #include "field/falling_elements.h"
 #include "field/field_model.h"
 #include "field/field_step.h"
 #include "field/spawn_schedule.h"
+#include "field/triggers.h"
 #include "level/level_context.h"
 #include "level/standins_trophies.h"
 #include "shell/node_fx.h"
@@ -114,6 +118,46 @@ TEST_F(RefillTest, ACommittedChainFallsAwayAndTheFieldIsFullAgain) {
     }
     drag({{5, 0}, {5, 1}, {5, 2}});
     EXPECT_EQ(level::LevelStats::counters().chains, 2);
+}
+
+// A gem resting on the bottom of its column stays there through the refills
+// of later chains: only a cell prize, the end of a trigger's actions or a
+// level start ask for the pass that collects resting elements.
+TEST_F(RefillTest, AGemRestingOnTheBottomWaitsForAPrizeATriggerOrALevelStart) {
+    const struct {
+        const char* name;
+        void (*raise)();
+    } cases[] = {
+        {"a cell prize on the gem", [] { awardCellPrize(0, 10); }},
+        {"a trigger's actions ending", [] { runTriggerActions(); }},
+        {"a level start", [] { resetFieldStepForLevel(); }},
+    };
+    const auto chainIn = [](int column) {
+        for (int r = 4; r <= 6; ++r) {
+            elementAt(column, r).kind = 1;
+            elementAt(column, r).skin = gameField().chipSkins.skin[1];
+        }
+        return std::vector<std::pair<int, int>>{{column, 4}, {column, 5}, {column, 6}};
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        startLevel("");
+        settle();  // the level start's own pass is over
+        putElement(0, 10, KindGem);
+        const auto gemThere = [] { return elementAt(0, 10).kind == KindGem; };
+
+        drag(chainIn(3));
+        EXPECT_EQ(level::LevelStats::counters().chains, 1);
+        EXPECT_TRUE(gemThere());
+        EXPECT_FALSE(gameField().bottomCheckPending);
+
+        c.raise();
+        EXPECT_TRUE(gameField().bottomCheckPending);
+        drag(chainIn(5));
+        EXPECT_FALSE(gemThere());
+        TearDown();
+    }
 }
 
 struct BlockerCase {
