@@ -1,6 +1,7 @@
 #include "level/level_flow.h"
 
 #include <boost/format.hpp>
+#include <exception>
 
 #include "backgrounds/level_background.h"
 #include "field/chain_input.h"
@@ -15,7 +16,6 @@
 #include "level_windows/a35_level_start.h"
 #include "level_windows/a8_tips.h"
 #include "level_windows/tip_manager.h"
-#include "shell/content_errors.h"
 #include "shell/game_config.h"
 #include "shell/gameplay_log.h"
 #include "shell/key_bindings.h"
@@ -104,22 +104,23 @@ CampaignPosition campaignPosition() {
 }
 
 // The level's entries the start relies on are there, and neither the level
-// nor its background leaves its folder; otherwise the game stops in order.
+// nor its background leaves its folder; otherwise the level cannot be
+// entered, which is logged at Critical with the level and what it lacks.
 bool levelIsPlayable(const std::string& name) {
     for (const std::string& key : {name, nameIn("levels_back", name)}) {
         if (key.empty() || zest::isPlainFileName(key)) continue;
-        shell::stopOnBrokenContent(
-            (boost::format("level [%1%]: [%2%] is no plain file name") % name % key).str());
+        ZLOGF(zest::kLogCritical,
+              boost::format("level [%1%]: [%2%] is no plain file name") % name % key);
         return false;
     }
     for (const char* table : kRequiredTables) {
         if (hasEntry(table, name)) continue;
-        shell::stopOnBrokenContent(
-            (boost::format("level [%1%] has no entry in [%2%]") % name % table).str());
+        ZLOGF(zest::kLogCritical,
+              boost::format("level [%1%] has no entry in [%2%]") % name % table);
         return false;
     }
     const std::string brokenTasks = G_INT_TASK::brokenTaskEntries(name);
-    if (!brokenTasks.empty()) shell::stopOnBrokenContent(brokenTasks);
+    if (!brokenTasks.empty()) ZLOG(zest::kLogCritical, brokenTasks);
     return brokenTasks.empty();
 }
 
@@ -155,8 +156,24 @@ bool enterLevel() {
     zest::clearScene();
     zest::clearCursors();
     zest::setCursor("cursor_menu");
-    startLevel();
-    return true;
+    const bool wasPlaying = shell::playerProfile.is_play;
+    bool started = false;
+    try {
+        started = startLevel();
+    } catch (const std::exception& e) {
+        // Content the level's own files or entries break: the level is not
+        // played, but the game goes on.
+        ZLOGF(zest::kLogCritical, boost::format("level [%1%] cannot be entered: %2%") %
+                                      levelContext.levelName % e.what());
+    }
+    if (started) return true;
+    // Whatever the start set up goes again; the player is left as after the
+    // last level played.
+    shell::closeWindow(shell::WindowId::A35_LEVEL_START);
+    rollBackLevelTotals();
+    leaveLevel();
+    shell::playerProfile.is_play = wasPlaying;
+    return false;
 }
 
 bool startLevel() {

@@ -73,6 +73,14 @@ void showLoadingBar() {
     frontend::A13_LOADING::loadingPhase = true;
 }
 
+// A level that cannot be entered (its content missing or broken; the end of
+// the campaign's content) leaves the player at the main menu over the city.
+void enterLevelOrMainMenu() {
+    if (level::enterLevel()) return;
+    city::M_MAP::open();
+    frontend::A2_MAIN_MENU::open(-1);
+}
+
 // A level is left from its summary or its failure window, whichever is open.
 void closeLevelEndWindows() {
     if (isWindowOpen(WindowId::A7_LEVEL_SUMMARY)) level_windows::A7_LEVEL_SUMMARY::closeNow();
@@ -144,13 +152,13 @@ const TransitionRow kTransitions[] = {
      [] {
          city::M_MAP::close();
          frontend::A2_MAIN_MENU::close();
-         level::enterLevel();
+         enterLevelOrMainMenu();
      }},
     {K::MapToLevel, Curtain::LoadingCloud, kPlain,
      [] {
          city::M_MAP::close();
          A3_MAP::closeNow();
-         level::enterLevel();
+         enterLevelOrMainMenu();
      }},
     {K::MapToCastle, Curtain::LoadingCloud, kPlain,
      [] {
@@ -193,7 +201,7 @@ const TransitionRow kTransitions[] = {
          frontend::A15_CONTINUE::closeNow();
          frontend::A2_MAIN_MENU::close();
          city::M_MAP::close();
-         level::enterLevel();
+         enterLevelOrMainMenu();
      }},
     {K::IntroComicToLoading, Curtain::Cloud, kMenuMusicAtEnd,
      [] {
@@ -381,7 +389,7 @@ const TransitionRow kTransitions[] = {
          if (isWindowOpen(W::A36_LEVEL_FAILED)) level_windows::A36_LEVEL_FAILED::closeNow();
          if (isWindowOpen(W::A4_INGAME)) level_windows::A4_INGAME::closeNow();
          level::leaveLevel();
-         level::enterLevel();
+         enterLevelOrMainMenu();
      }},
     {K::LevelToWall, Curtain::LoadingCloud, kPlain,
      [] {

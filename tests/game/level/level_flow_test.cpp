@@ -213,32 +213,69 @@ TEST_F(LevelFlowTest, AnUnknownModeKeepsThePreviousModeAndSaysSo) {
     EXPECT_FALSE(shell::gameFailed());
 }
 
-// A level the game cannot play ends the game in order: a Critical line
-// naming what is missing, the quit flag raised, no start window.
-TEST_F(LevelFlowTest, AMissingLevelEntryStopsTheGameWithACriticalLine) {
+// A level the game cannot play is not entered: a Critical line names what is
+// missing, nothing of the level stays set up, the player's totals and the
+// game in progress are as before, and the game goes on.
+TEST_F(LevelFlowTest, ALevelThatCannotBeStartedIsNotEnteredAndTheGameGoesOn) {
+    struct Case {
+        const char* what;
+        std::string tables;
+        std::string line;
+    };
+    std::vector<Case> cases;
     for (const char* table :
          {"levels_mode", "levels_back", "levels_music", "levels_startxy", "levels_chips",
-          "levels_ver", "levels_timer", "levels_fieldappear", "levels_hero", "levels_med"}) {
-        SCOPED_TRACE(table);
-        SetUp();
-        useTables(levelTables("normal") + table + " = {}\n");
-        EXPECT_FALSE(startLevel());
-        const std::string line =
-            std::string("level [level_0_basic_01] has no entry in [") + table + "]";
-        EXPECT_TRUE(platform->logged(line));
-        EXPECT_TRUE(shell::gameFailed());
-        EXPECT_TRUE(zest::quitRequested());
-        EXPECT_FALSE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
+          "levels_ver", "levels_timer", "levels_fieldappear", "levels_hero", "levels_med"})
+        cases.push_back({table, levelTables("normal") + table + " = {}\n",
+                         std::string("level [level_0_basic_01] has no entry in [") + table + "]"});
+    cases.push_back(
+        {"a background leaving its folder",
+         levelTables("normal") +
+             "levels_back = { level_0_basic_01 = { name = '../../x', scenario = 0 } }\n",
+         "level [level_0_basic_01]: [../../x] is no plain file name"});
+    for (const bool playing : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (playing ? ", a game in progress" : ""));
+            SetUp();
+            useTables(c.tables);
+            shell::playerProfile.is_play = playing;
+            shell::playerProfile.gold = 70;
+
+            EXPECT_FALSE(enterLevel());
+
+            EXPECT_TRUE(platform->logged("Critical  | " + c.line));
+            EXPECT_FALSE(shell::gameFailed());
+            EXPECT_FALSE(zest::quitRequested());
+            EXPECT_FALSE(shell::isWindowOpen(WindowId::LEVEL_SCREEN));
+            EXPECT_FALSE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
+            EXPECT_FALSE(levelContext.progressSaved);
+            EXPECT_EQ(shell::playerProfile.is_play, playing);
+            EXPECT_EQ(shell::playerProfile.gold, 70);
+            TearDown();
+        }
     }
 }
 
-TEST_F(LevelFlowTest, ABackgroundNameLeavingItsFolderIsNotStarted) {
-    useTables(levelTables("normal") +
-              "levels_back = { level_0_basic_01 = { name = '../../x', scenario = 0 } }\n");
-    EXPECT_FALSE(startLevel());
-    EXPECT_TRUE(platform->logged("is no plain file name"));
-    EXPECT_FALSE(levelContext.levelScript);
-    EXPECT_TRUE(shell::gameFailed());
+// Broken content met while the level starts (a level file whose `tiles`
+// is a number) is logged at Critical with the level's name; what the start
+// had set up is taken down and the totals it saved are put back.
+TEST_F(LevelFlowTest, ALevelWhoseContentBreaksWhileStartingIsTakenDownAgain) {
+    useTables(levelTables("normal"));
+    dir.write(std::string(kLevel) + ".lua", "tiles = 7\n");
+    shell::playerProfile.score = 300;
+    EXPECT_FALSE(enterLevel());
+    EXPECT_TRUE(platform->logged("Critical  | level [level_0_basic_01] cannot be entered: "));
+    EXPECT_FALSE(shell::gameFailed());
+    EXPECT_FALSE(zest::quitRequested());
+    EXPECT_FALSE(shell::isWindowOpen(WindowId::LEVEL_SCREEN));
+    EXPECT_FALSE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
+    EXPECT_FALSE(levelContext.progressSaved);
+    EXPECT_EQ(shell::playerProfile.score, 300);
+
+    // The same game enters a sound level afterwards.
+    dir.write(std::string(kLevel) + ".lua", kLevelFile);
+    EXPECT_TRUE(enterLevel());
+    EXPECT_TRUE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
 }
 
 TEST_F(LevelFlowTest, AFileThatFailsToRunIsLoggedAndTheLevelGoesOn) {

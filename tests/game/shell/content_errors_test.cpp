@@ -9,6 +9,8 @@
 #include "level/level_context.h"
 #include "shell/player_profile.h"
 #include "shell/standins_level.h"
+#include "shell/transitions.h"
+#include "shell/window_table.h"
 #include "support/fake_platform.h"
 #include "z_core.h"
 #include "z_lua.h"
@@ -73,16 +75,16 @@ TEST_F(RunGuarded, BrokenContentEndsTheGameInOrder) {
 }
 
 // A level file whose `tiles` is a number, met when the first level starts:
-// a Critical line, the level rolled back, the player's files saved, the
-// engine shut down in order, the player told why, and a failure status
-// instead of an abort.
-TEST_F(GameRunTest, AWrongTypedTableInALevelEndsTheGameInOrder) {
+// a Critical line names the level and what broke, the level is not entered,
+// and the player is back at the main menu over the city with the totals the
+// level start found; the game goes on and ends as any other run.
+TEST_F(GameRunTest, AWrongTypedTableInALevelLeadsBackToTheMainMenu) {
     const std::string data = contentWith("");
     std::ofstream(content.file("levels/level_0_basic_01.lua"), std::ios::app) << "\ntiles = 7\n";
     writeUserFile("profile_list.lua", kOnePlayer);
     bool started = false;
+    int backAt = -1;
     game_run_testing::FrontRoad road;  // the way into the level
-    ::testing::internal::CaptureStderr();
     const int status = run(data, [&](zest::platform::Platform& p) {
         // After the difficulty chosen has reset the profile for a new game.
         if (!started && isTransitionRunning() &&
@@ -90,31 +92,30 @@ TEST_F(GameRunTest, AWrongTypedTableInALevelEndsTheGameInOrder) {
             started = true;
             startLevelTotals();
         }
+        if (started && backAt < 0 && !isTransitionRunning() && isWindowOpen(WindowId::A2_MAIN_MENU))
+            backAt = frames;
+        if (backAt >= 0) {
+            if (frames > backAt + 50) zest::requestQuit();  // the menu stays and runs
+            return;
+        }
         road.step(p);
     });
 
-    const std::string told = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(status, 1);
+    EXPECT_EQ(status, 0);
     EXPECT_TRUE(started);
-    // The player reads why, with the level's file, and what to do
-    // (headless: on the error stream).
-    EXPECT_NE(told.find("The game had to stop"), std::string::npos) << told;
-    EXPECT_NE(told.find("of the file [levels/level_0_basic_01.lua] was played"), std::string::npos)
-        << told;
-    EXPECT_NE(told.find("Reinstall the game"), std::string::npos) << told;
-    EXPECT_LT(frames, 1200);  // ended by the failure, not by the frame limit
+    ASSERT_GE(backAt, 0);
+    EXPECT_FALSE(gameFailed());
+    EXPECT_FALSE(isWindowOpen(WindowId::LEVEL_SCREEN));
+    EXPECT_TRUE(isWindowOpen(WindowId::M_MAP));
     const std::string log = readUserFile("game.log");
     const size_t line = log.find(
-        "the frame stopped on broken content: field [yy_0] read from a number value, not from "
-        "a table");
+        "level [level_0_basic_01] cannot be entered: field [yy_0] read from a number value, not "
+        "from a table");
     ASSERT_NE(line, std::string::npos) << log;
     const size_t lineStart = log.rfind('\n', line) + 1;  // 0 for the first line
     EXPECT_NE(log.substr(lineStart, line - lineStart).find("Critical"), std::string::npos);
     EXPECT_NE(log.find("average FPS: ", line), std::string::npos);  // the engine shut down
-    EXPECT_TRUE(userFileExists("config.lua"));
-    EXPECT_TRUE(userFileExists("options.lua"));
-    EXPECT_NE(readUserFile("profile_list.lua").find("\"Ann\""), std::string::npos);
-    // The level start kept the totals it began with; the roll-back restored them.
+    // The level start kept the totals it began with; taking it down restored them.
     const std::string profile = readUserFile("profile_0.lua");
     EXPECT_NE(profile.find("score = 990;"), std::string::npos) << profile;
     EXPECT_NE(profile.find("gold = 77;"), std::string::npos) << profile;

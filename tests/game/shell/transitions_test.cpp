@@ -160,30 +160,34 @@ TEST_F(TransitionTest, SwitchesRunTheirStepsInOrder) {
     struct Case {
         TransitionKind kind;
         std::vector<std::string> calls;
-        int city;  // the city scene afterwards: 1 open, 0 closed, -1 untouched
+        int city;   // the city scene afterwards: 1 open, 0 closed, -1 untouched
+        bool menu;  // the main menu opened anew (without a player it asks for one)
     };
     const std::vector<Case> cases = {
         // The menu opens over the city; without a player it asks for one.
-        {K::LoadingToMainMenu, {}, 1},
-        {K::MainMenuToLevel, {}, 0},
-        {K::AbortedLevelToMainMenu, {}, 1},
+        {K::LoadingToMainMenu, {}, 1, true},
+        // A level this content lacks cannot be entered: the menu comes back
+        // over the city instead of a level screen that never started.
+        {K::MainMenuToLevel, {}, 1, true},
+        {K::AbortedLevelToMainMenu, {}, 1, true},
         // Back to a level whose screen was only hidden: it is not entered again.
-        {K::TreasuresToLevel, {"A25_TREASURES::close"}, -1},
-        {K::WallToMap, {"A21_WALL::closeNow", "A3_MAP::open", "A39_NEW_MAN::open"}, 1},
-        {K::RestartLevel, {}, -1},
+        {K::TreasuresToLevel, {"A25_TREASURES::close"}, -1, false},
+        {K::WallToMap, {"A21_WALL::closeNow", "A3_MAP::open", "A39_NEW_MAN::open"}, 1, false},
+        {K::RestartLevel, {}, 1, true},
     };
     for (const Case& c : cases) {
         SetUp();
-        if (c.city == 0) openWindow(WindowId::M_MAP);
+        // The city stands under the main menu.
+        if (c.kind == K::MainMenuToLevel) openWindow(WindowId::M_MAP);
         requestTransition(c.kind);
         endCurtain();
         stepTransition();
         EXPECT_EQ(standInCalls(), c.calls) << static_cast<int>(c.kind);
-        // Without a player the menu asks for one.
-        EXPECT_EQ(isWindowOpen(WindowId::A9_PLAYER_LIST),
-                  c.kind == K::LoadingToMainMenu || c.kind == K::AbortedLevelToMainMenu)
-            << static_cast<int>(c.kind);
-        // The city scene comes up under the menu and the map, and goes for a level.
+        EXPECT_EQ(isWindowOpen(WindowId::A9_PLAYER_LIST), c.menu) << static_cast<int>(c.kind);
+        if (c.menu) {
+            EXPECT_FALSE(isWindowOpen(WindowId::LEVEL_SCREEN)) << static_cast<int>(c.kind);
+        }
+        // The city scene comes up under the menu and the map.
         if (c.city >= 0) {
             EXPECT_EQ(isWindowOpen(WindowId::M_MAP), c.city == 1) << static_cast<int>(c.kind);
         }
@@ -235,11 +239,11 @@ TEST_F(TransitionTest, ASecondRequestIsIgnored) {
 TEST_F(TransitionTest, ACurtainWithoutAnEffectNeverHoldsTheGame) {
     withEffects = false;
     openWindow(WindowId::A2_MAIN_MENU);
-    requestTransition(K::MainMenuToLevel);
+    requestTransition(K::MainMenuToCastle);
     stepTransition();
     EXPECT_FALSE(isTransitionRunning());
     EXPECT_TRUE(isWindowClosed(WindowId::A2_MAIN_MENU));
-    EXPECT_TRUE(isWindowOpen(WindowId::LEVEL_SCREEN));
+    EXPECT_EQ(standInCalls(), std::vector<std::string>{"A26_CASTLE::open"});
 }
 
 TEST_F(TransitionTest, ResetReturnsToIdleWithoutASwitch) {
