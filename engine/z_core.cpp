@@ -205,6 +205,8 @@ bool engineInit(void* parentWindow) {
         reportNothingIsSaved(e.gameName);
     else
         setLogFile(userFolder() + "\\game.log");
+    // Runs append to one log: each begins with its date and time.
+    logSessionStart();
     const EngineConfig startValues = engineConfig();
     loadConfig();
 

@@ -54,6 +54,20 @@ void logRaw(const std::string& text) {
     if (platform::Platform* p = platformInterface()) writeLine(*p, text);
 }
 
+std::string sessionStartLine(const std::tm& t) {
+    return (boost::format(
+                "========== session %1$04d-%2$02d-%3$02d %4$02d:%5$02d:%6$02d ==========") %
+            (t.tm_year + 1900) % (t.tm_mon + 1) % t.tm_mday % t.tm_hour % t.tm_min % t.tm_sec)
+        .str();
+}
+
+void logSessionStart() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    logRaw(sessionStartLine(local));
+}
+
 void setLogFile(const std::string& path) {
     g_toStandardError = false;
     if (platform::Platform* p = platformInterface()) p->setLogFile(path);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <boost/format.hpp>
+#include <ctime>
 #include <string>
 
 namespace zest {
@@ -30,6 +31,11 @@ void logMessage(int level, const char* sourceFile, int line, const std::string& 
 void logFormat(int level, const char* sourceFile, int line, const boost::format& message);
 // Writes the text as it is (the start-up banner).
 void logRaw(const std::string& text);
+// The line that opens each run's part of the log, which every run appends
+// to: "========== session 2024-03-05 09:04:00 ==========" for local time `t`.
+std::string sessionStartLine(const std::tm& t);
+// Writes that line for the current local time.
+void logSessionStart();
 // Sets the platform's log file path; the log goes there from now on.
 void setLogFile(const std::string& path);
 // On: the log goes to the standard error stream instead of the platform's

@@ -77,7 +77,10 @@ TEST_F(EngineStartup, StartsWritesBannerAndStorageLineAndShutsDownWithConfig) {
     ASSERT_NE(fake_, nullptr);
     EXPECT_TRUE(fake_->initiated);
     EXPECT_EQ(fake_->currentSettings.title, "Demo");
-    // A first start has no "config.lua" yet: its Error comes before the banner.
+    // Each run's lines begin with its date and time; a first start has no
+    // "config.lua" yet: its Error follows, before the banner.
+    ASSERT_FALSE(fake_->logLines.empty());
+    EXPECT_EQ(fake_->logLines[0].rfind("========== session ", 0), 0u) << fake_->logLines[0];
     EXPECT_TRUE(fake_->logged("Error     | can't do lua file ["));
     EXPECT_TRUE(fake_->logged("Demo v.7\npowered by zest v.0.1\nc"));
     EXPECT_TRUE(fake_->logged("storage dir : " + userDir()));

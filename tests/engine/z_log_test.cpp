@@ -31,6 +31,28 @@ TEST(LogLine, LevelNamePaddedToTenAndTextTakenLiterally) {
               "00:00:00:0000 | Critical  | t. | at f:7");
 }
 
+TEST(LogLine, ASessionBeginsWithItsLocalDateAndTime) {
+    struct Case {
+        int year, month, day, hour, minute, second;  // as people write them
+        const char* line;
+    };
+    const Case cases[] = {
+        {2024, 3, 5, 9, 4, 0, "========== session 2024-03-05 09:04:00 =========="},
+        {1999, 12, 31, 23, 59, 59, "========== session 1999-12-31 23:59:59 =========="},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::tm t{};
+        t.tm_year = c.year - 1900;
+        t.tm_mon = c.month - 1;
+        t.tm_mday = c.day;
+        t.tm_hour = c.hour;
+        t.tm_min = c.minute;
+        t.tm_sec = c.second;
+        EXPECT_EQ(sessionStartLine(t), c.line);
+    }
+}
+
 TEST(LogLine, SourceNameIsBaseNameWithoutExtension) {
     EXPECT_STREQ(sourceName("/a/b/engine/z_texture.cpp"), "z_texture");
     EXPECT_STREQ(sourceName("z_core.cpp"), "z_core");
