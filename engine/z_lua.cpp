@@ -315,10 +315,11 @@ StackValue State::global(const std::string& name) {
     return StackValue(L_, lua_gettop(L_));
 }
 
-int State::doFile(const std::string& path) {
+int State::doFile(const std::string& path, std::string* error) {
     if (!L_) return 1;
     if (luaL_loadfile(L_, platform::nativePath(path).c_str()) != 0 || lua_pcall(L_, 0, 0, 0) != 0) {
         logFileError(path, errorText(L_));
+        if (error) *error = errorText(L_);
         lua_pop(L_, 1);
         return 1;
     }

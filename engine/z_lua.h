@@ -39,8 +39,8 @@ public:
     // Pushes the global `name`; nil when there is none.
     StackValue global(const std::string& name);
     // Loads and runs the file in protected mode; 0 on success, 1 on failure
-    // (logged at Error with Lua's message).
-    int doFile(const std::string& path);
+    // (logged at Error with Lua's message, also given in `error` when asked).
+    int doFile(const std::string& path, std::string* error = nullptr);
     // Reads one of the game's own files (configuration, options, profiles)
     // as data and keeps nothing of it but the globals `names`: each becomes a
     // global of this state (nil when the file has none), copied as plain

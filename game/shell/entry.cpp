@@ -113,7 +113,12 @@ void loadSharedConfigs() {
 
 bool gameInit() {
     zest::seedRandom(0);
-    zest::Lua::State::instance().doFile(kGameScript);
+    // The game runs on with what the script defined before it broke, as
+    // content errors go; should that stop the game later, the player is told
+    // the file and line that broke rather than the missing table it caused.
+    std::string scriptError;
+    if (zest::Lua::State::instance().doFile(kGameScript, &scriptError) != 0)
+        noteStopReason("the content script could not be read: " + scriptError);
 
     zest::SoundManager& sound = zest::SoundManager::instance();
     sound.setDefaultFadeIn(1500);

@@ -187,6 +187,18 @@ TEST_F(GameRunTest, AMissingConfigTableStopsTheGameCleanly) {
     EXPECT_FALSE(userFileExists("profile_0.lua"));
 }
 
+// A content script that Lua cannot read: what the player reads names the
+// file and line that broke, not the first missing table it left behind.
+TEST_F(GameRunTest, AContentScriptThatCannotBeReadIsNamedInTheStopNotice) {
+    const std::string data = contentWith("this is not lua {{{");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(run(data, [](zest::platform::Platform&) {}), 1);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("the content script could not be read: z_game.lua:"), std::string::npos)
+        << err;
+    EXPECT_NE(err.find("Reinstall the game"), std::string::npos) << err;
+}
+
 // The data home cannot be written: the game falls back to the home folder's
 // data home, where a first start's player is saved. When no folder at all
 // can be written the player is told once, and the game plays into its first
