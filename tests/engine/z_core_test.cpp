@@ -259,6 +259,8 @@ TEST_F(EngineStartup, WithoutAWritableFolderThePlayerIsToldOnceAndTheGamePlays) 
         ASSERT_TRUE(engineInit());
         EXPECT_EQ(userFolder(), "");
         runEngine();
+        // Shutdown destroys the platform: what it was given is read before.
+        EXPECT_TRUE(fake_->logLines.empty());
         engineShutdown();
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(frames, 3);
@@ -270,7 +272,6 @@ TEST_F(EngineStartup, WithoutAWritableFolderThePlayerIsToldOnceAndTheGamePlays) 
         EXPECT_NE(err.find("/proc/nowhere/Quorvelware/" + name_), std::string::npos) << err;
         EXPECT_NE(err.find("Warning   | no user data folder can be written"), std::string::npos);
         EXPECT_NE(err.find("average FPS"), std::string::npos) << "the log went to the error stream";
-        EXPECT_TRUE(fake_->logLines.empty());
         EXPECT_FALSE(platform::fileExists(dir_.file("home")));
     }
     // The next start with a folder logs to its file again.
