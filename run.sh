@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and starts the game.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/setup.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+tools/setup.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOLIA_DEBUG_INFO=full
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${SDL_VIDEODRIVER:-}" ]; then
   echo "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set)."
   echo "The game needs a graphical session to open its window; run ./run.sh from a desktop,"

@@ -14,11 +14,17 @@ extras=false
 if [ "${CI:-}" = "true" ]; then ci=true; fi
 if [ "$ci" = true ] || [ "${TAVOLIA_SANITIZE:-}" = "1" ]; then extras=true; fi
 
-# Only the CI checks need clang (fuzzing) and clang-format.
+# Only the CI checks need clang (sanitizer build, fuzzing) and clang-format.
 setup=(tools/setup.sh)
 if [ "$extras" = true ]; then setup+=(--ci); fi
 
-"${setup[@]}" build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# CI's builds are never stepped through in a debugger: the normal build
+# carries no debug information, the sanitizer build only line tables (file
+# and line in its reports). Debug information is about half of a build.
+debug_info=full
+if [ "$ci" = true ]; then debug_info=none; fi
+
+"${setup[@]}" build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOLIA_DEBUG_INFO="$debug_info"
 (cd build && ctest --output-on-failure -j"$jobs" --timeout 300)
 
 if [ "$ci" = true ]; then
@@ -26,7 +32,10 @@ if [ "$ci" = true ]; then
 fi
 if [ "$extras" = true ]; then
   export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  "${setup[@]}" build-asan -DCMAKE_BUILD_TYPE=Debug -DTAVOLIA_SANITIZE=ON
+  # Built with clang, which compiles this build about twice as fast as GCC
+  # (with precompiled headers) and checks the code with a second compiler.
+  CC=clang CXX=clang++ "${setup[@]}" build-asan -DCMAKE_BUILD_TYPE=Debug -DTAVOLIA_SANITIZE=ON \
+    -DTAVOLIA_DEBUG_INFO=lines
   (cd build-asan && ctest --output-on-failure -j"$jobs" --timeout 600)
   # The particle-file reader takes outside input: fuzz it for a bounded time.
   tools/fuzz.sh 60

@@ -16,7 +16,8 @@ fi
 configure_log="$(mktemp)"
 trap 'rm -f "$configure_log"' EXIT
 if ! CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug \
-  -DTAVOLIA_FUZZ=ON -DTAVOLIA_TESTS=OFF -DTAVOLIA_SANITIZE=ON >"$configure_log"; then
+  -DTAVOLIA_FUZZ=ON -DTAVOLIA_TESTS=OFF -DTAVOLIA_SANITIZE=ON -DTAVOLIA_DEBUG_INFO=lines \
+  >"$configure_log"; then
   echo "Configuring $build failed; cmake's configure output:" >&2
   cat "$configure_log" >&2
   exit 1
