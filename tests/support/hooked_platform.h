@@ -47,10 +47,23 @@ public:
     void mousePos(float& x, float& y) const override { inner_->mousePos(x, y); }
     bool keyState(int key) const override { return inner_->keyState(key); }
     bool nextEvent(zest::platform::InputEvent& e) override { return inner_->nextEvent(e); }
-    bool beginScene() override { return inner_->beginScene(); }
-    void endScene() override { inner_->endScene(); }
-    // Quads are dropped while `drawQuads` is off: long runs skip the drawing
-    // but still run all of the game's own rendering.
+    // A frame begun while `drawQuads` is off never reaches the inner
+    // platform: its quads are dropped and nothing is presented, while the
+    // game still runs all of its own rendering. Long runs skip the software
+    // rasteriser that way.
+    bool beginScene() override {
+        sceneDrawn_ = drawQuads;
+        if (sceneDrawn_) return inner_->beginScene();
+        if (sceneOpen_) return false;
+        sceneOpen_ = true;
+        return true;
+    }
+    void endScene() override {
+        if (sceneDrawn_) {
+            inner_->endScene();
+        }
+        sceneOpen_ = false;
+    }
     void renderQuad(const zest::platform::Quad& q) override {
         if (drawQuads) inner_->renderQuad(q);
     }
@@ -90,6 +103,8 @@ public:
 private:
     std::unique_ptr<zest::platform::Platform> inner_;
     Hook hook_;
+    bool sceneDrawn_ = true;  // the frame begun last reached the inner platform
+    bool sceneOpen_ = false;  // an undrawn frame is between begin and end
 };
 
 }  // namespace testing_support

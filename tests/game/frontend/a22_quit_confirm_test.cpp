@@ -80,6 +80,7 @@ TEST_F(QuestionsTest, ASecondCloseRequestWhileItAsksLetsTheGameEnd) {
 
 using shell::game_run_testing::GameRunTest;
 using shell::game_run_testing::kOnePlayer;
+using zest::platform::Platform;
 
 // Closing the game window in a level and answering yes: the level's gains
 // are dropped and the totals it started with are what the player keeps.
@@ -87,35 +88,44 @@ TEST_F(GameRunTest, YesOnTheQuitQuestionDuringALevelSavesTheLevelStartTotals) {
     const std::string data = contentWith("");
     writeUserFile("profile_list.lua", kOnePlayer);
     int askedAt = -1;
-    int step = 0;
-    run(data, [&](zest::platform::Platform& p) {
-        if (askedAt < 0 && loadingDone()) {
-            A13_LOADING::closeNow();
-            shell::openWindow(W::LEVEL_SCREEN);
-            shell::playerProfile.score = 990;
-            shell::playerProfile.gold = 77;
-            shell::levelStartProfile.score = 100;
-            shell::levelStartProfile.gold = 5;
-            level::levelContext.progressSaved = true;
-            askedAt = frames;
-            p.injectCloseRequest();
-            return;
-        }
-        if (askedAt < 0 || !shell::isWindowOpen(W::A22_QUIT_CONFIRM)) return;
-        const WindowModule& w = A22_QUIT_CONFIRM::window();
-        const zest::Gui::ButtonPtr yes = getMenuItem<zest::Gui::Button>(w.menu, "a10_yes");
-        if (step == 0 && takesInput(w) && yes) {
-            p.injectMouse(yes->getWorld().x, yes->getWorld().y);
-            step = 1;
-        } else if (step == 1) {
-            p.injectKey(1, true);
-            step = 2;
-        } else if (step == 2) {
-            p.injectKey(1, false);
-            step = 3;
-        }
-    });
-    EXPECT_EQ(step, 3);
+    const WindowModule& w = A22_QUIT_CONFIRM::window();
+    auto yes = [&w] { return getMenuItem<zest::Gui::Button>(w.menu, "a10_yes"); };
+    shell::game_run_testing::StepScript script{
+        {"a level with gains; the window is closed",
+         [&](Platform& p) {
+             if (!loadingDone()) return false;
+             A13_LOADING::closeNow();
+             shell::openWindow(W::LEVEL_SCREEN);
+             shell::playerProfile.score = 990;
+             shell::playerProfile.gold = 77;
+             shell::levelStartProfile.score = 100;
+             shell::levelStartProfile.gold = 5;
+             level::levelContext.progressSaved = true;
+             askedAt = frames;
+             p.injectCloseRequest();
+             return true;
+         }},
+        {"the question's yes button",
+         [&](Platform& p) {
+             if (!shell::isWindowOpen(W::A22_QUIT_CONFIRM) || !takesInput(w) || !yes())
+                 return false;
+             p.injectMouse(yes()->getWorld().x, yes()->getWorld().y);
+             return true;
+         }},
+        {"pressed",
+         [&](Platform& p) {
+             p.injectKey(1, true);
+             return true;
+         }},
+        {"let go",
+         [&](Platform& p) {
+             p.injectKey(1, false);
+             return true;
+         }},
+    };
+    // The answer ends the game by itself.
+    run(data, [&](Platform& p) { script.step(p); });
+    EXPECT_TRUE(script.done()) << "stopped at " << script.where();
     EXPECT_LT(frames, askedAt + 60);
     const std::string profile = readUserFile("profile_0.lua");
     EXPECT_NE(profile.find("score = 100;"), std::string::npos) << profile;

@@ -17,6 +17,7 @@ namespace {
 
 using game_run_testing::GameRunTest;
 using game_run_testing::kUserDir;
+using zest::platform::Platform;
 namespace A16 = frontend::A16_PLAYER_NAME;
 
 // A name the player list file must keep as it is.
@@ -29,46 +30,38 @@ TEST_F(GameRunTest, AFirstStartAsksForAPlayerAndKeepsTheTypedName) {
     std::string offered, afterFirstKey, greeting;
     bool listUnderName = false;
     std::size_t typed = 0;
-    int phase = 0;  // 0 to the name window, 1 typing, 2 Enter, 3 waiting for the menu
-    EXPECT_EQ(run(
-                  data,
-                  [&](zest::platform::Platform& p) {
-                      switch (phase) {
-                          case 0:
-                              if (isWindowOpen(WindowId::A16_PLAYER_NAME) &&
-                                  frontend::takesInput(A16::window())) {
-                                  offered = A16::nameBox()->getText();
-                                  listUnderName = isWindowOpen(WindowId::A9_PLAYER_LIST);
-                                  phase = 1;
-                              } else {
-                                  road.step(p);  // past the logos and the press prompt
-                              }
-                              return;
-                          case 1:
-                              if (typed == 1) afterFirstKey = A16::nameBox()->getText();
-                              if (typed < kName.size()) {
-                                  const char c = kName[typed++];
-                                  p.injectEvent({zest::platform::kEventKeyDown, 0,
-                                                 static_cast<std::uint16_t>(c)});
-                              } else {
-                                  phase = 2;
-                              }
-                              return;
-                          case 2:
-                              p.injectEvent({zest::platform::kEventKeyDown, 13, 13});
-                              phase = 3;
-                              return;
-                          default:
-                              if (game_run_testing::FrontRoad::menuReady()) {
-                                  greeting = zest::toNarrow(
-                                      frontend::A2_MAIN_MENU::playerLine()->getWideText());
-                                  zest::requestQuit();
-                              }
-                              return;
-                      }
-                  },
-                  3000),
-              0);
+    game_run_testing::StepScript script{
+        {"past the logos and the press prompt to the name window",
+         [&](Platform& p) {
+             if (!isWindowOpen(WindowId::A16_PLAYER_NAME) || !frontend::takesInput(A16::window())) {
+                 road.step(p);
+                 return false;
+             }
+             offered = A16::nameBox()->getText();
+             listUnderName = isWindowOpen(WindowId::A9_PLAYER_LIST);
+             return true;
+         }},
+        {"the name typed",
+         [&](Platform& p) {
+             if (typed == 1) afterFirstKey = A16::nameBox()->getText();
+             if (typed == kName.size()) return true;
+             const char c = kName[typed++];
+             p.injectEvent({zest::platform::kEventKeyDown, 0, static_cast<std::uint16_t>(c)});
+             return false;
+         }},
+        {"Enter",
+         [&](Platform& p) {
+             p.injectEvent({zest::platform::kEventKeyDown, 13, 13});
+             return true;
+         }},
+        {"the menu greets the player",
+         [&](Platform&) {
+             if (!game_run_testing::FrontRoad::menuReady()) return false;
+             greeting = zest::toNarrow(frontend::A2_MAIN_MENU::playerLine()->getWideText());
+             return true;
+         }},
+    };
+    EXPECT_TRUE(runScript(data, script, 3000));
     EXPECT_TRUE(listUnderName);
     EXPECT_EQ(offered, "Player");
     EXPECT_EQ(afterFirstKey, "A");

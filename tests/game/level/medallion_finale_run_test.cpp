@@ -42,8 +42,6 @@ constexpr int kHoleRow = 5;
 // times below are counted in frames of it.
 constexpr float kDelta = 0.04f;
 constexpr int kFramesPerSecond = static_cast<int>(1 / kDelta + 0.5f);
-// Every so many frames are drawn; the others' quads are only built.
-constexpr int kDrawEvery = 10;
 
 std::string textOf(const zest::TextNodePtr& node) { return zest::toNarrow(node->getWideText()); }
 
@@ -89,78 +87,74 @@ protected:
         return path;
     }
 
-    // Plays the level from the main menu to the finale's summary; a click
-    // in the idle phase or none at all ends the finale.
+    // Plays the level to the finale's summary; a click in the idle phase or
+    // none at all ends the finale.
     void playThroughTheFinale(Leave leave) {
         ASSERT_FALSE(enterContentFolder().empty());
         writeUserFile("profile_list.lua", game_run_testing::kOnePlayer);
         writeUserFile("profile_0.lua", "is_play = 1;\nchapter_med = { 1,0,0,0,0 };\n");
-        const std::string data = zest::platform::currentDir();
         game_run_testing::ChainDrag drag;
         int lastPhase = -1;
-        run(
-            data,
-            [&](zest::platform::Platform& p) {
-                p.setFixedDelta(kDelta);
-                drawQuads = frames % kDrawEvery == 0;
-                if (!clickIntoLevel(p)) return;
-                if (step >= 5) watchFinale(p, leave, lastPhase);
-                switch (step) {
-                    case 2:  // the level plays and the field has come to rest
-                        if (!level::levelContext.levelRunning || !game_run_testing::fieldAtRest())
-                            break;
-                        levelName = level::levelContext.levelName;
-                        pieceAtStart = field::gameField().element(kPieceColumn, kPieceRow).kind ==
-                                       field::KindMedallionPiece;
-                        for (const field::CellPos& at : chipsUnderThePiece())
-                            chipsOfOneColour =
-                                chipsOfOneColour &&
-                                game_run_testing::plainChip(field::cellIndex(at.column, at.row)) &&
-                                field::gameField().element(at.column, at.row).kind ==
-                                    field::gameField().element(kPieceColumn, kChipRows[0]).kind;
-                        holeUnder = !field::gameField().cell(kPieceColumn, kHoleRow).present;
-                        drag.start(chipsUnderThePiece());
-                        ++step;
-                        break;
-                    case 3:
-                        if (drag.step(p)) ++step;
-                        break;
-                    case 4:  // the piece falls and the field collects it
-                        if (!M::partAdded) break;
-                        collectedAtFrame = frames;
-                        ++step;
-                        break;
-                    case 5:  // the won level's count, hurried by a click as a
-                             // player does; then the finale
-                        if (!hurried && level::G_INTERFACE::state.winRunning &&
-                            level::G_INTERFACE::state.step == 2)
-                            hurried = clickWhen(p, true);
-                        if (!M::panel.finale) break;
-                        finaleAtFrame = frames;
-                        won = level::G_INTERFACE::state.winRequested;
-                        seen.launchRunning = !M::effects.isFinished(M::panel.launchKey);
-                        seen.mainStartY = M::panel.main->getPosition().y;
-                        ++step;
-                        break;
-                    case 6:  // the finale runs into the summary
-                        if (!isWindowOpen(WindowId::A7_LEVEL_SUMMARY)) break;
-                        seen.phaseAtSummary = M::panel.phase;
-                        ++step;
-                        break;
-                    case 7:
-                        finishWhen(settled(WindowId::A7_LEVEL_SUMMARY) &&
-                                   !summary::window().appearing);
-                        break;
-                    default:
-                        break;
-                }
+        frameDelta = kDelta;
+        playLevel(
+            zest::platform::currentDir(),
+            {
+                {"the level plays and the field has come to rest",
+                 [&](Platform&) {
+                     if (!level::levelContext.levelRunning || !game_run_testing::fieldAtRest())
+                         return false;
+                     levelName = level::levelContext.levelName;
+                     pieceAtStart = field::gameField().element(kPieceColumn, kPieceRow).kind ==
+                                    field::KindMedallionPiece;
+                     for (const field::CellPos& at : chipsUnderThePiece())
+                         chipsOfOneColour =
+                             chipsOfOneColour &&
+                             game_run_testing::plainChip(field::cellIndex(at.column, at.row)) &&
+                             field::gameField().element(at.column, at.row).kind ==
+                                 field::gameField().element(kPieceColumn, kChipRows[0]).kind;
+                     holeUnder = !field::gameField().cell(kPieceColumn, kHoleRow).present;
+                     drag.start(chipsUnderThePiece());
+                     return true;
+                 }},
+                {"the chips under the piece dragged", [&](Platform& p) { return drag.step(p); }},
+                {"the piece falls and the field collects it",
+                 [&](Platform&) {
+                     if (!M::partAdded) return false;
+                     collectedAtFrame = frames;
+                     return true;
+                 }},
+                {"the won level's count, hurried by a click as a player does; then the finale",
+                 [&](Platform& p) {
+                     watchFinale(p, leave, lastPhase);
+                     if (!hurried && level::G_INTERFACE::state.winRunning &&
+                         level::G_INTERFACE::state.step == 2)
+                         hurried = clickWhen(p, true);
+                     if (!M::panel.finale) return false;
+                     finaleAtFrame = frames;
+                     won = level::G_INTERFACE::state.winRequested;
+                     seen.launchRunning = !M::effects.isFinished(M::panel.launchKey);
+                     seen.mainStartY = M::panel.main->getPosition().y;
+                     return true;
+                 }},
+                {"the finale runs into the summary",
+                 [&](Platform& p) {
+                     watchFinale(p, leave, lastPhase);
+                     if (!isWindowOpen(WindowId::A7_LEVEL_SUMMARY)) return false;
+                     seen.phaseAtSummary = M::panel.phase;
+                     return true;
+                 }},
+                {"the summary has come in",
+                 [&](Platform& p) {
+                     watchFinale(p, leave, lastPhase);
+                     return settled(WindowId::A7_LEVEL_SUMMARY) && !summary::window().appearing;
+                 }},
             },
             4000);
     }
 
     // One frame's look at the medallion panel; in the click variant the
     // player clicks once the texts have come in.
-    void watchFinale(zest::platform::Platform& p, Leave leave, int& lastPhase) {
+    void watchFinale(Platform& p, Leave leave, int& lastPhase) {
         const M::Panel& panel = M::panel;
         if (!panel.finale) return;
         ++seen.phaseFrames[std::clamp(panel.phase, 0, 4)];

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "game/shell/game_run_fixture.h"
+#include "game/shell/level_run_fixture.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level/level_stats.h"
@@ -20,14 +20,11 @@
 namespace shell {
 namespace {
 
-using game_run_testing::GameRunTest;
 using game_run_testing::kOnePlayer;
 
-constexpr int kLeftButton = 1;
 constexpr float kDelta = 0.04f;
-constexpr int kDrawEvery = 10;
 
-class TimeOutRun : public GameRunTest {
+class TimeOutRun : public game_run_testing::LevelRunTest {
 protected:
     // Plays the level the campaign position (set by `position`) leads to,
     // reports a chain whenever `chain` says so, and stops once `ended`.
@@ -36,49 +33,18 @@ protected:
               int maxFrames) {
         EXPECT_FALSE(enterContentFolder().empty());
         writeUserFile("profile_list.lua", kOnePlayer);
-        run(
-            zest::platform::currentDir(),
-            [&](zest::platform::Platform& p) {
-                // A whole level's time: twice the usual step, and only every
-                // tenth frame drawn (the others still build their quads).
-                p.setFixedDelta(kDelta);
-                drawQuads = frames % kDrawEvery == 0;
-                switch (step) {
-                    case 0:
-                        if (!pressed) position(playerProfile);
-                        if (road.step(p)) ++step;
-                        break;
-                    case 1:  // the start card's ok button
-                        if (cardClick.step(p)) ++step;
-                        break;
-                    case 2:
-                        if (tips.inTheWay(p)) break;
+        // A whole level's time: twice the usual step.
+        frameDelta = kDelta;
+        entry.prepare = position;
+        playLevel(zest::platform::currentDir(),
+                  {{"the level plays until it ends",
+                    [&](Platform&) {
                         if (level::levelContext.levelRunning && chain())
                             level::LevelStats::countChain();
-                        if (ended()) {
-                            reached = true;
-                            zest::requestQuit();
-                        }
-                        break;
-                    default:
-                        break;
-                }
-            },
-            maxFrames);
+                        return ended();
+                    }}},
+                  maxFrames);
     }
-    bool clickWhen(zest::platform::Platform& p, bool ready) {
-        if (!pressed && !ready) return false;
-        p.injectKey(kLeftButton, !pressed);
-        pressed = !pressed;
-        return !pressed;
-    }
-
-    int step = 0;
-    game_run_testing::FrontRoad road;
-    game_run_testing::StartCardClick cardClick;
-    game_run_testing::TipDismiss tips;
-    bool pressed = false;
-    bool reached = false;
 };
 
 TEST_F(TimeOutRun, TheShortNormalLevelFailsWhenItsTimeRunsOut) {
@@ -93,7 +59,7 @@ TEST_F(TimeOutRun, TheShortNormalLevelFailsWhenItsTimeRunsOut) {
             return !level::G_INT_TIMER::panel.clockRunning;
         },
         [] { return isWindowOpen(WindowId::A36_LEVEL_FAILED); }, 5000);
-    EXPECT_TRUE(reached) << "stopped at step " << step;
+    EXPECT_TRUE(reached) << "stopped at " << stoppedAt();
     EXPECT_EQ(level::levelContext.levelName, "level_0_reserve_01");
     EXPECT_EQ(rankSeen, 2);  // the rank dropped to master on the way
     EXPECT_LT(level::G_INT_TIMER::panel.remaining, 1);
@@ -113,7 +79,7 @@ TEST_F(TimeOutRun, TheBonusLevelWinsWhenItsTimeRunsOut) {
             return true;
         },
         [] { return isWindowOpen(WindowId::A7_LEVEL_SUMMARY); }, 3000);
-    EXPECT_TRUE(reached) << "stopped at step " << step;
+    EXPECT_TRUE(reached) << "stopped at " << stoppedAt();
     EXPECT_EQ(level::levelContext.levelModeName, "bonus");
     EXPECT_FALSE(isWindowOpen(WindowId::A36_LEVEL_FAILED));
     EXPECT_LE(level::G_INT_TIMER::panel.timeLeft, 0);
@@ -130,7 +96,7 @@ TEST_F(TimeOutRun, ThePuzzleLevelFailsWhenItsTurnsAreUsedUp) {
         // A chain every 20 frames while turns are left.
         [&] { return ++frame % 20 == 0 && level::G_INT_TIMER::turnsLeft > 0 && ++chains; },
         [] { return isWindowOpen(WindowId::A36_LEVEL_FAILED); }, 3000);
-    EXPECT_TRUE(reached) << "stopped at step " << step;
+    EXPECT_TRUE(reached) << "stopped at " << stoppedAt();
     EXPECT_EQ(level::levelContext.levelModeName, "puzzle");
     EXPECT_EQ(chains, level::G_INT_TIMER::panel.totalTurns);
     EXPECT_EQ(level::G_INT_TIMER::turnsLeft, 0);

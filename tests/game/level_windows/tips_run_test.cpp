@@ -18,6 +18,7 @@ namespace {
 
 using game_run_testing::GameRunTest;
 using game_run_testing::kOnePlayer;
+using zest::platform::Platform;
 
 constexpr int kLeftButton = 1;
 constexpr int kWaitFrames = 150;  // three seconds of 20 ms frames
@@ -25,64 +26,57 @@ constexpr int kWaitFrames = 150;  // three seconds of 20 ms frames
 TEST_F(GameRunTest, ANewPlayersFirstLevelShowsTheChainTipOnceWithTheClockStanding) {
     ASSERT_FALSE(enterContentFolder().empty());
     writeUserFile("profile_list.lua", kOnePlayer);
-    game_run_testing::FrontRoad road;
+    game_run_testing::LevelEntry entry;
     game_run_testing::StartCardClick cardClick;
     namespace tips = level_windows;
-    int step = 0, waited = 0, arrows = 0;
+    const level::G_INT_TIMER::Panel& timer = level::G_INT_TIMER::panel;
+    int waited = 0, arrows = 0;
     float remainingAtShow = 0, remainingAtClose = 0;
     bool clockStood = true, shownAgain = false, clockRanAfter = false;
-    run(
-        zest::platform::currentDir(),
-        [&](zest::platform::Platform& p) {
-            const level::G_INT_TIMER::Panel& timer = level::G_INT_TIMER::panel;
-            switch (step) {
-                case 0:  // the loading's prompt
-                    if (road.step(p)) ++step;
-                    break;
-                case 1:
-                    if (cardClick.step(p)) ++step;
-                    break;
-                case 2:  // the tip comes up with its arrow
-                    if (!tips::isTipShowing(tips::TipChain) ||
-                        !tips::isLive(tips::A8_TIPS::window()))
-                        break;
-                    arrows = tips::A8_TIPS::arrowCount();
-                    // The clock runs from the level's first chain on: as if
-                    // one had been made, the clock would now count down.
-                    level::LevelStats::countChain();
-                    remainingAtShow = timer.remaining;
-                    ++step;
-                    break;
-                case 3:  // long enough for the start phase to end and the clock to run
-                    clockStood = clockStood && timer.remaining == remainingAtShow;
-                    if (++waited < kWaitFrames) break;
-                    p.injectMouse(60, 700);  // nowhere near the ok button
-                    p.injectKey(kLeftButton, true);
-                    ++step;
-                    break;
-                case 4:
-                    p.injectKey(kLeftButton, false);
-                    ++step;
-                    break;
-                case 5:
-                    if (tips::isTipWindowOpen()) break;
-                    remainingAtClose = timer.remaining;
-                    waited = 0;
-                    ++step;
-                    break;
-                case 6:  // the level goes on without the tip
-                    shownAgain =
-                        shownAgain || tips::isTipWindowOpen() || tips::TipManager::hasPendingTips();
-                    if (++waited < kWaitFrames) break;
-                    clockRanAfter = timer.remaining < remainingAtClose;
-                    zest::requestQuit();
-                    break;
-                default:
-                    break;
-            }
-        },
-        2000);
-    EXPECT_EQ(step, 6);
+    game_run_testing::StepScript script{
+        {"into the level", [&](Platform& p) { return entry.step(p); }},
+        {"the start card's ok button", [&](Platform& p) { return cardClick.step(p); }},
+        {"the tip comes up with its arrow",
+         [&](Platform&) {
+             if (!tips::isTipShowing(tips::TipChain) || !tips::isLive(tips::A8_TIPS::window()))
+                 return false;
+             arrows = tips::A8_TIPS::arrowCount();
+             // The clock runs from the level's first chain on: as if one had
+             // been made, the clock would now count down.
+             level::LevelStats::countChain();
+             remainingAtShow = timer.remaining;
+             return true;
+         }},
+        {"long enough for the start phase to end and the clock to run",
+         [&](Platform& p) {
+             clockStood = clockStood && timer.remaining == remainingAtShow;
+             if (++waited < kWaitFrames) return false;
+             p.injectMouse(60, 700);  // nowhere near the ok button
+             p.injectKey(kLeftButton, true);
+             return true;
+         }},
+        {"the click let go",
+         [&](Platform& p) {
+             p.injectKey(kLeftButton, false);
+             return true;
+         }},
+        {"the tip goes",
+         [&](Platform&) {
+             if (tips::isTipWindowOpen()) return false;
+             remainingAtClose = timer.remaining;
+             waited = 0;
+             return true;
+         }},
+        {"the level goes on without the tip",
+         [&](Platform&) {
+             shownAgain =
+                 shownAgain || tips::isTipWindowOpen() || tips::TipManager::hasPendingTips();
+             if (++waited < kWaitFrames) return false;
+             clockRanAfter = timer.remaining < remainingAtClose;
+             return true;
+         }},
+    };
+    EXPECT_TRUE(runScript(zest::platform::currentDir(), script, 2000));
     EXPECT_EQ(arrows, 1);
     EXPECT_GT(remainingAtShow, 0);
     EXPECT_TRUE(clockStood);

@@ -84,21 +84,20 @@ TEST_F(GameRunTest, AWrongTypedTableInALevelLeadsBackToTheMainMenu) {
     writeUserFile("profile_list.lua", kOnePlayer);
     bool started = false;
     int backAt = -1;
-    game_run_testing::FrontRoad road;  // the way into the level
+    // On the way into the level, after the new game's profile.
+    game_run_testing::LevelEntry entry;
+    entry.prepare = [&](PlayerProfile&) {
+        started = true;
+        startLevelTotals();
+    };
     const int status = run(data, [&](zest::platform::Platform& p) {
-        // After the difficulty chosen has reset the profile for a new game.
-        if (!started && isTransitionRunning() &&
-            sceneTransition().kind == TransitionKind::MainMenuToLevel) {
-            started = true;
-            startLevelTotals();
-        }
         if (started && backAt < 0 && !isTransitionRunning() && isWindowOpen(WindowId::A2_MAIN_MENU))
             backAt = frames;
         if (backAt >= 0) {
             if (frames > backAt + 50) zest::requestQuit();  // the menu stays and runs
             return;
         }
-        road.step(p);
+        entry.step(p);
     });
 
     EXPECT_EQ(status, 0);

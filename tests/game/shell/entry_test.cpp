@@ -221,7 +221,6 @@ TEST_F(GameRunTest, AnUnwritableDataHomeFallsBackAndWithoutAnyFolderThePlayerIsT
         frames = 0;
         game_run_testing::FrontRoad road;
         bool played = false;
-        drawQuads = false;
         ::testing::internal::CaptureStderr();
         const int status = run(data, [&](zest::platform::Platform& p) {
             if (!played && road.step(p)) {

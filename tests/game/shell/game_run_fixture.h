@@ -26,11 +26,14 @@
 #include "shell/entry.h"
 #include "shell/game_config.h"
 #include "shell/node_fx.h"
+#include "shell/player_list.h"
+#include "shell/player_profile.h"
 #include "shell/standins.h"
 #include "shell/standins_front.h"
 #include "shell/standins_level.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
+#include "step_script.h"
 #include "support/hooked_platform.h"
 #include "support/temp_dir.h"
 #include "z_core.h"
@@ -43,12 +46,25 @@ namespace fs = std::filesystem;
 
 inline const std::string kUserDir = std::string("Quorvelware/") + kGameName;
 
+// The loading ran to its end and the press prompt shows.
+inline bool loadingDone() {
+    return loadingProgress == 100 && frontend::A13_LOADING::state().pressPhase;
+}
+
 // A whole program run from a content folder, with the user data folder in a
 // temporary home. The hook runs at the start of every frame; a run is cut
-// off after `maxFrames` frames so a test can never hang.
+// off after `maxFrames` frames so a test can never hang. Frames are not
+// drawn unless a test switches `drawQuads` on.
+//
+// Whole-game runs carry the ctest label whole_game, given by their suite's
+// name (see tests/CMakeLists.txt): it ends in Run, RunTest or Soak.
 class GameRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        const std::string suite =
+            ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+        ASSERT_TRUE(endsWith(suite, "Run") || endsWith(suite, "RunTest") || endsWith(suite, "Soak"))
+            << "a whole-game suite's name ends in Run, so that ctest labels it whole_game";
         oldCwd_ = zest::platform::currentDir();
         setenv("XDG_DATA_HOME", home.path().c_str(), 1);
         // Each test its own single-instance lock: tests run side by side.
@@ -99,9 +115,9 @@ protected:
                 zest::platform::createPlatform(), nullptr);
             testing_support::HookedPlatform* hooked = platform.get();
             // From the first frame on: a frame's time never comes from the clock.
-            hooked->setFixedDelta(0.02f);
+            hooked->setFixedDelta(frameDelta);
             hooked->setHook([this, hook, maxFrames, hooked](auto& p) {
-                p.setFixedDelta(0.02f);
+                p.setFixedDelta(frameDelta);
                 ++frames;
                 // The game seeds its random numbers from the clock at its
                 // start; reseeded, every run plays the same game.
@@ -116,10 +132,24 @@ protected:
         return runEntry();
     }
 
-    // The loading ran to its end and the press prompt shows.
-    static bool loadingDone() {
-        return loadingProgress == 100 && frontend::A13_LOADING::state().pressPhase;
+    // Runs the program from `folder` through `script`, one step a frame, and
+    // ends it once the script is done. A failure names the step it stopped
+    // at, or the program's status when it did not end cleanly.
+    ::testing::AssertionResult runScript(const std::string& folder, StepScript& script,
+                                         int maxFrames = 1200) {
+        const int status = run(
+            folder,
+            [&script](zest::platform::Platform& p) {
+                if (script.step(p)) zest::requestQuit();
+            },
+            maxFrames);
+        if (!script.done()) return ::testing::AssertionFailure() << "stopped at " << script.where();
+        if (status != 0)
+            return ::testing::AssertionFailure() << "the program ended with " << status;
+        return ::testing::AssertionSuccess();
     }
+
+    static bool loadingDone() { return game_run_testing::loadingDone(); }
 
     testing_support::TempDir home;
     testing_support::TempDir content;
@@ -129,12 +159,20 @@ protected:
         "CONFIG = { screen_width = 1024, screen_heigth = 768, screen_bpp = 32, fullscreen = 0, "
         "sound_volume = 50, music_volume = 50 }";
     int frames = 0;
-    // Off: the frames' quads are dropped at the platform instead of drawn.
-    bool drawQuads = true;
+    // Off, the frames' quads are dropped at the platform and nothing is
+    // presented: the software rasteriser would take most of a run's time.
+    // A test that looks at pixels switches it on.
+    bool drawQuads = false;
+    // Every frame's step, unless the hook sets another for its own frame.
+    float frameDelta = 0.02f;
     // The random numbers' seed from the first frame on.
     std::uint32_t randomSeed = 20261215u;
 
 private:
+    static bool endsWith(const std::string& s, const std::string& end) {
+        return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+    }
+
     std::string oldCwd_;
     std::string oldRuntime_;
 };
@@ -235,6 +273,54 @@ private:
     static constexpr int kEnter = 13;
     static constexpr int kLeftButton = 1;
     int phase_ = 0;
+};
+
+// The way into a level for a run that is not about the road there: a key
+// cuts each logo's hold as on the road; once the loading has ended, the level
+// the campaign stands at opens through the scene change the main menu's Play
+// starts, without the press prompt, the menu or its questions. A player who
+// has not begun a campaign begins one on the first difficulty, as that
+// question's first button does. `prepare`, when set, places the campaign
+// just before. `step` answers true once the level screen is open.
+class LevelEntry {
+public:
+    std::function<void(PlayerProfile&)> prepare;
+
+    bool step(zest::platform::Platform& p) {
+        namespace loading = frontend::A13_LOADING;
+        if (requested_) return isWindowOpen(WindowId::LEVEL_SCREEN);
+        if (keyDown_) {
+            p.injectKey(kEnter, false);
+            keyDown_ = false;
+            return false;
+        }
+        if (isTransitionRunning()) return false;
+        if (loading::logoPhase && !loading::state().logosDone) {
+            p.injectKey(kEnter, true);
+            keyDown_ = true;
+            return false;
+        }
+        if (!loadingDone()) return false;
+        if (playerList.active_num < 0) {
+            ADD_FAILURE() << "the level entry needs a player; a run without one takes the road";
+            zest::requestQuit();
+            return false;
+        }
+        if (!playerProfile.is_play) {
+            resetProfileForNewGame(0);
+            playerProfile.dif = 0;
+        }
+        if (prepare) prepare(playerProfile);
+        loading::closeNow();
+        requestTransition(TransitionKind::MainMenuToLevel);
+        requested_ = true;
+        return false;
+    }
+
+private:
+    static constexpr int kEnter = 13;
+    bool keyDown_ = false;
+    bool requested_ = false;
 };
 
 // Clicks the level start card's ok button, the way a player does: once the

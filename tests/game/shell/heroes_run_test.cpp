@@ -29,7 +29,7 @@ protected:
         return isWindowOpen(WindowId::LEVEL_SCREEN) && level::levelContext.levelRunning &&
                !level::levelContext.levelPaused;
     }
-    void playChains(zest::platform::Platform& p) {
+    void playChains(Platform& p) {
         if (drag.running()) {
             drag.step(p);
             return;
@@ -47,51 +47,45 @@ protected:
 
 TEST_F(HeroesRun, ChipsChargeOdysseusAndHisClickAddsTimeToTheTube) {
     ASSERT_FALSE(enterContentFolder().empty());
-    const std::string data = zest::platform::currentDir();
+    writeUserFile("profile_list.lua", game_run_testing::kOnePlayer);
     const level::HeroSlot& odysseus = H::panel.slots[0];
-    run(
-        data,
-        [&](zest::platform::Platform& p) {
-            if (!clickIntoLevel(p)) return;
-            switch (step) {
-                case 2:
-                    if (!playing()) break;
-                    EXPECT_EQ(level::levelContext.levelName, "level_0_basic_01");
-                    EXPECT_TRUE(odysseus.active);
-                    EXPECT_EQ(odysseus.heroName, "odysseus");
-                    EXPECT_FALSE(H::panel.slots[1].active);
-                    ++step;
-                    break;
-                case 3:  // chains until a chip has charged him to rank 1
-                    if (drag.running()) {
-                        drag.step(p);
-                    } else if (odysseus.rank >= 1) {
-                        p.injectMouse(40, 250);
-                        ++step;
-                    } else {
-                        playChains(p);
-                    }
-                    break;
-                case 4:  // over the slot: press, then let go
-                case 5:
-                    p.injectKey(kLeftButton, step == 4);
-                    ++step;
-                    break;
-                case 6:  // he fires, unless a task completion held the click back
-                    if (!odysseus.firing) {
-                        step = 3;
-                        break;
-                    }
-                    EXPECT_EQ(level::G_INT_TASK::panel.counters.hero[HeroOdysseus], 1);
-                    EXPECT_TRUE(T::panel.flightsBusy);
-                    finishWhen(true);
-                    break;
-                default:
-                    break;
-            }
-        },
-        3000);
-    EXPECT_TRUE(reached) << "stopped at step " << step << " at rank " << odysseus.rank;
+    bool aimed = false, clicked = false;
+    playLevel(zest::platform::currentDir(),
+              {
+                  {"the level plays with odysseus",
+                   [&](Platform&) {
+                       if (!playing()) return false;
+                       EXPECT_EQ(level::levelContext.levelName, "level_0_basic_01");
+                       EXPECT_TRUE(odysseus.active);
+                       EXPECT_EQ(odysseus.heroName, "odysseus");
+                       EXPECT_FALSE(H::panel.slots[1].active);
+                       return true;
+                   }},
+                  {"chains charge him to rank 1; a click on his slot fires him",
+                   [&](Platform& p) {
+                       if (!aimed) {
+                           if (drag.running() || odysseus.rank < 1) {
+                               playChains(p);
+                           } else {
+                               p.injectMouse(40, 250);
+                               aimed = true;
+                           }
+                           return false;
+                       }
+                       if (!clicked) {
+                           clicked = clickWhen(p, true);
+                           return false;
+                       }
+                       // A task completion may have held the click back.
+                       aimed = clicked = false;
+                       if (!odysseus.firing) return false;
+                       EXPECT_EQ(level::G_INT_TASK::panel.counters.hero[HeroOdysseus], 1);
+                       EXPECT_TRUE(T::panel.flightsBusy);
+                       return true;
+                   }},
+              },
+              3000);
+    EXPECT_TRUE(reached) << "stopped at " << stoppedAt() << " at rank " << odysseus.rank;
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
-// Whole-game runs through levels, driven by clicks: the loading's click and
-// the start card's click into the player's level, clicks on the end cards
-// and the map, and a check that the run asked for nothing missing.
+// Whole-game runs through levels, driven by clicks: into the player's level
+// (the level entry, or the road through the menu's Play), the start card's
+// click, then the test's own step script; clicks on the end cards and the
+// map, and a check that the run asked for nothing missing.
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "game_run_fixture.h"
 #include "level/level_context.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
+#include "step_script.h"
 #include "z_core.h"
 
 namespace shell {
@@ -16,7 +19,40 @@ namespace game_run_testing {
 
 class LevelRunTest : public GameRunTest {
 protected:
+    using Platform = zest::platform::Platform;
     static constexpr int kLeftButton = 1;
+
+    // Runs the program from `folder` into the level, clicks its start card's
+    // ok button, then plays `script`; while the mentor's level tip waits or
+    // is being closed the script holds back. The run ends once the script is
+    // done (`reached`), or after `maxFrames`.
+    void playLevel(const std::string& folder, StepScript script, int maxFrames) {
+        script_ = std::move(script);
+        StepScript into{
+            {"into the level",
+             [this](zest::platform::Platform& p) {
+                 return walkFrontRoad ? road.step(p) : entry.step(p);
+             }},
+            {"the start card's ok button",
+             [this](zest::platform::Platform& p) { return cardClick.step(p); }},
+        };
+        run(
+            folder,
+            [this, &into](zest::platform::Platform& p) {
+                if (!into.done()) {
+                    into.step(p);
+                    if (!into.done()) stoppedAt_ = into.where();
+                    return;
+                }
+                if (tips.inTheWay(p)) return;
+                if (script_.step(p)) {
+                    reached = true;
+                    zest::requestQuit();
+                }
+                stoppedAt_ = script_.where();
+            },
+            maxFrames);
+    }
 
     // Once `ready`, a click over two frames: pressed, then let go; true
     // once let go.
@@ -27,14 +63,6 @@ protected:
         return !pressed;
     }
     static bool settled(WindowId id) { return isWindowOpen(id) && !isTransitionRunning(); }
-    // Steps 0 and 1 of a run: the road through the menu's Play, then the start card's ok
-    // button; true from step 2 on, but for the frames in which the mentor's
-    // tip waits or is being closed.
-    bool clickIntoLevel(zest::platform::Platform& p) {
-        if (step == 0 && road.step(p)) ++step;
-        if (step == 1 && cardClick.step(p)) ++step;
-        return step >= 2 && !tips.inTheWay(p);
-    }
     // Every text, node and sound the run asked for is in the content.
     void expectNothingMissing() {
         const std::string log = readUserFile("game.log");
@@ -43,22 +71,27 @@ protected:
     }
     // The run got to its end, asking for nothing missing on the way.
     void expectEndReachedCleanly() {
-        EXPECT_TRUE(reached) << "stopped at step " << step;
+        EXPECT_TRUE(reached) << "stopped at " << stoppedAt();
         expectNothingMissing();
     }
-    // Once `done`, the run has reached its end.
-    void finishWhen(bool done) {
-        if (!done) return;
-        reached = true;
-        zest::requestQuit();
-    }
+    // Frames the script's current step has run, this one included.
+    int framesInStep() const { return script_.framesInStep(); }
+    // Where the run stood when it ended, for a failure message.
+    const std::string& stoppedAt() const { return stoppedAt_; }
 
-    int step = 0;
+    // Off, the level entry leads into the level; on, the road through the
+    // menu's Play does, for runs about that road.
+    bool walkFrontRoad = false;
+    LevelEntry entry;
     FrontRoad road;
     StartCardClick cardClick;
     TipDismiss tips;
     bool pressed = false;
     bool reached = false;
+
+private:
+    StepScript script_;
+    std::string stoppedAt_ = "the start";
 };
 
 }  // namespace game_run_testing

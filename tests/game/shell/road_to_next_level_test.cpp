@@ -35,50 +35,40 @@ protected:
 };
 
 TEST_F(LevelEndRun, AWonLevelLeadsByTheMapIntoTheNextLevel) {
-    const std::string data = prepare();
-    run(
-        data,
-        [&](zest::platform::Platform& p) {
-            if (!clickIntoLevel(p)) return;
-            switch (step) {
-                case 2:  // the level plays: its tasks are done
-                    if (level::levelContext.levelRunning) {
-                        EXPECT_EQ(level::levelContext.levelName, "level_0_basic_01");
-                        level::G_INTERFACE::state.winRequested = true;
-                        ++step;
-                    }
-                    break;
-                case 3:  // the summary: its ok button leads on to the map
-                    if (summaryClick.step(p)) ++step;
-                    break;
-                case 4:  // the map, the level left behind; the campaign moved on
-                    if (!pressed && !settled(WindowId::A3_MAP)) break;
-                    if (!pressed) {
-                        EXPECT_TRUE(isWindowOpen(WindowId::M_MAP));
-                        EXPECT_FALSE(isWindowOpen(WindowId::LEVEL_SCREEN));
-                        EXPECT_FALSE(isWindowOpen(WindowId::A7_LEVEL_SUMMARY));
-                        // The map bought the chapter's first offered building.
-                        EXPECT_TRUE(playerProfile.is_map_build[0]);
-                        EXPECT_TRUE(city::buildingSlot(0).isBuilt);
-                        playerProfile.level_basic = 1;
-                    }
-                    if (clickWhen(p, true)) ++step;
-                    break;
-                case 5:  // the next level waits behind its start card
-                    if (settled(WindowId::A35_LEVEL_START)) {
-                        EXPECT_EQ(level::levelContext.levelName, "level_0_basic_02");
-                        EXPECT_TRUE(isWindowOpen(WindowId::LEVEL_SCREEN));
-                        EXPECT_FALSE(isWindowOpen(WindowId::A3_MAP));
-                        EXPECT_FALSE(isWindowOpen(WindowId::M_MAP));
-                        reached = true;
-                        zest::requestQuit();
-                    }
-                    break;
-                default:
-                    break;
-            }
-        },
-        3000);
+    playLevel(prepare(),
+              {
+                  {"the level plays: its tasks are done",
+                   [&](Platform&) {
+                       if (!level::levelContext.levelRunning) return false;
+                       EXPECT_EQ(level::levelContext.levelName, "level_0_basic_01");
+                       level::G_INTERFACE::state.winRequested = true;
+                       return true;
+                   }},
+                  {"the summary's ok button", [&](Platform& p) { return summaryClick.step(p); }},
+                  {"the map, the level left behind; the campaign moved on",
+                   [&](Platform&) {
+                       if (!settled(WindowId::A3_MAP)) return false;
+                       EXPECT_TRUE(isWindowOpen(WindowId::M_MAP));
+                       EXPECT_FALSE(isWindowOpen(WindowId::LEVEL_SCREEN));
+                       EXPECT_FALSE(isWindowOpen(WindowId::A7_LEVEL_SUMMARY));
+                       // The map bought the chapter's first offered building.
+                       EXPECT_TRUE(playerProfile.is_map_build[0]);
+                       EXPECT_TRUE(city::buildingSlot(0).isBuilt);
+                       playerProfile.level_basic = 1;
+                       return true;
+                   }},
+                  {"the map's click", [&](Platform& p) { return clickWhen(p, true); }},
+                  {"the next level waits behind its start card",
+                   [&](Platform&) {
+                       if (!settled(WindowId::A35_LEVEL_START)) return false;
+                       EXPECT_EQ(level::levelContext.levelName, "level_0_basic_02");
+                       EXPECT_TRUE(isWindowOpen(WindowId::LEVEL_SCREEN));
+                       EXPECT_FALSE(isWindowOpen(WindowId::A3_MAP));
+                       EXPECT_FALSE(isWindowOpen(WindowId::M_MAP));
+                       return true;
+                   }},
+              },
+              3000);
     expectEndReachedCleanly();
 }
 
@@ -89,47 +79,38 @@ TEST_F(LevelEndRun, AWonLevelLeadsByTheMapIntoTheNextLevel) {
 TEST_F(LevelEndRun, TheDemoChaptersLastLevelLeadsBackToTheMainMenu) {
     const std::string data = prepare();
     writeUserFile("profile_0.lua", "is_play = 1;\nchapter_med = { 1,0,0,0,0 };\n");
-    run(
-        data,
-        [&](zest::platform::Platform& p) {
-            // The level's end and the way back are long: a larger step, and
-            // only every tenth frame drawn.
-            p.setFixedDelta(0.05f);
-            drawQuads = frames % 10 == 0;
-            if (!clickIntoLevel(p)) return;
-            switch (step) {
-                case 2:  // the chapter's last level plays: its tasks are done
-                    if (level::levelContext.levelRunning) {
-                        EXPECT_EQ(level::levelContext.levelName, "level_0_med_01");
-                        level::G_INTERFACE::state.winRequested = true;
-                        ++step;
-                    }
-                    break;
-                case 3:  // the summary's ok button leads on, by the hero wall, to the map
-                    if (summaryClick.step(p)) ++step;
-                    break;
-                case 4:  // the map's card asks for the next level
-                    if (!pressed && !settled(WindowId::A3_MAP)) break;
-                    if (clickWhen(p, true)) ++step;
-                    break;
-                case 5:  // there is none: the main menu over the city
-                    if (settled(WindowId::A2_MAIN_MENU)) {
-                        EXPECT_TRUE(isWindowOpen(WindowId::M_MAP));
-                        EXPECT_FALSE(isWindowOpen(WindowId::LEVEL_SCREEN));
-                        EXPECT_FALSE(isWindowOpen(WindowId::A35_LEVEL_START));
-                        EXPECT_FALSE(isWindowOpen(WindowId::A3_MAP));
-                        ++step;
-                    }
-                    break;
-                case 6:  // and the game goes on there
-                    finishWhen(frames > 0 && settled(WindowId::A2_MAIN_MENU) && ++menuFrames > 50);
-                    break;
-                default:
-                    break;
-            }
-        },
-        4000);
-    EXPECT_TRUE(reached) << "stopped at step " << step;
+    // The level's end and the way back are long: a larger step.
+    frameDelta = 0.05f;
+    playLevel(data,
+              {
+                  {"the chapter's last level plays: its tasks are done",
+                   [&](Platform&) {
+                       if (!level::levelContext.levelRunning) return false;
+                       EXPECT_EQ(level::levelContext.levelName, "level_0_med_01");
+                       level::G_INTERFACE::state.winRequested = true;
+                       return true;
+                   }},
+                  {"the summary's ok button leads on, by the hero wall, to the map",
+                   [&](Platform& p) { return summaryClick.step(p); }},
+                  {"the map's card asks for the next level",
+                   [&](Platform& p) {
+                       if (!pressed && !settled(WindowId::A3_MAP)) return false;
+                       return clickWhen(p, true);
+                   }},
+                  {"there is none: the main menu over the city",
+                   [&](Platform&) {
+                       if (!settled(WindowId::A2_MAIN_MENU)) return false;
+                       EXPECT_TRUE(isWindowOpen(WindowId::M_MAP));
+                       EXPECT_FALSE(isWindowOpen(WindowId::LEVEL_SCREEN));
+                       EXPECT_FALSE(isWindowOpen(WindowId::A35_LEVEL_START));
+                       EXPECT_FALSE(isWindowOpen(WindowId::A3_MAP));
+                       return true;
+                   }},
+                  {"and the game goes on there",
+                   [&](Platform&) { return settled(WindowId::A2_MAIN_MENU) && ++menuFrames > 50; }},
+              },
+              4000);
+    EXPECT_TRUE(reached) << "stopped at " << stoppedAt();
     EXPECT_FALSE(gameFailed());
     const std::string profile = readUserFile("profile_0.lua");
     EXPECT_NE(profile.find("chapter = 1;"), std::string::npos) << profile;
@@ -142,26 +123,18 @@ TEST_F(LevelEndRun, TheDemoChaptersLastLevelLeadsBackToTheMainMenu) {
 }
 
 TEST_F(LevelEndRun, AFailedLevelShowsItsSequenceWithNothingMissing) {
-    const std::string data = prepare();
-    run(
-        data,
-        [&](zest::platform::Platform& p) {
-            if (!clickIntoLevel(p)) return;
-            switch (step) {
-                case 2:  // the level plays: its time runs out
-                    if (level::levelContext.levelRunning) {
-                        level::G_INTERFACE::state.failureRequested = true;
-                        ++step;
-                    }
-                    break;
-                case 3:
-                    finishWhen(isWindowOpen(WindowId::A36_LEVEL_FAILED));
-                    break;
-                default:
-                    break;
-            }
-        },
-        3000);
+    playLevel(prepare(),
+              {
+                  {"the level plays: its time runs out",
+                   [&](Platform&) {
+                       if (!level::levelContext.levelRunning) return false;
+                       level::G_INTERFACE::state.failureRequested = true;
+                       return true;
+                   }},
+                  {"the failed card",
+                   [&](Platform&) { return isWindowOpen(WindowId::A36_LEVEL_FAILED); }},
+              },
+              3000);
     expectEndReachedCleanly();
 }
 

@@ -41,16 +41,13 @@ protected:
     // Runs the front road (Play, continue, the map) until the level screen
     // opens; the level's name, or "" when none opened.
     std::string continueIntoALevel(const std::string& data) {
-        step = 0;
         frames = 0;
-        road = game_run_testing::FrontRoad();
+        game_run_testing::FrontRoad road;
         std::string entered;
-        drawQuads = false;
         run(data, [&](zest::platform::Platform& p) {
-            if (step == 0 && road.step(p)) {
+            if (entered.empty() && road.step(p)) {
                 entered = level::levelContext.levelName;
                 zest::requestQuit();
-                ++step;
             }
         });
         return entered;
@@ -107,31 +104,21 @@ TEST_F(SavedValuesRun, TotalsAtTheirLimitsStayThereThroughAWonLevel) {
                                        ";\nstat_gold = " + top + ";\nstat_chains = " + top +
                                        ";\nstat_playtime = " + topTime + ";\n" + built + " };\n");
     game_run_testing::SummaryOkClick okClick;
-    drawQuads = false;
-    run(
-        contentWith(""),
-        [&](zest::platform::Platform& p) {
-            if (!clickIntoLevel(p)) return;
-            switch (step) {
-                case 2:  // the level earns score and gold, and is won
-                    if (!level::levelContext.levelRunning) break;
-                    level::G_INT_TIMER::levelScore = 1000;
-                    level::G_INT_TIMER::levelGold = 500;
-                    level::G_INTERFACE::state.winRequested = true;
-                    ++step;
-                    break;
-                case 3:
-                    if (okClick.step(p)) ++step;
-                    break;
-                case 4:
-                    finishWhen(settled(WindowId::A3_MAP));
-                    break;
-                default:
-                    break;
-            }
-        },
-        4000);
-    EXPECT_TRUE(reached) << "stopped at step " << step;
+    playLevel(contentWith(""),
+              {
+                  {"the level earns score and gold, and is won",
+                   [&](Platform&) {
+                       if (!level::levelContext.levelRunning) return false;
+                       level::G_INT_TIMER::levelScore = 1000;
+                       level::G_INT_TIMER::levelGold = 500;
+                       level::G_INTERFACE::state.winRequested = true;
+                       return true;
+                   }},
+                  {"the summary's ok button", [&](Platform& p) { return okClick.step(p); }},
+                  {"the map", [&](Platform&) { return settled(WindowId::A3_MAP); }},
+              },
+              4000);
+    EXPECT_TRUE(reached) << "stopped at " << stoppedAt();
     const PlayerProfile& p = playerProfile;
     EXPECT_EQ(p.gold, std::numeric_limits<int>::max());
     EXPECT_EQ(p.score, std::numeric_limits<int>::max());

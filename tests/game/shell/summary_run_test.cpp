@@ -19,6 +19,7 @@ namespace shell {
 namespace {
 
 namespace summary = level_windows::A7_LEVEL_SUMMARY;
+using game_run_testing::StepScript;
 using level_windows::SummaryRow;
 
 class SummaryRun : public game_run_testing::LevelRunTest {
@@ -30,11 +31,13 @@ protected:
         return zest::platform::currentDir();
     }
     // Once the level plays, it is won.
-    void winWhenPlaying(const char* levelName) {
-        if (!level::levelContext.levelRunning) return;
-        EXPECT_EQ(level::levelContext.levelName, levelName);
-        level::G_INTERFACE::state.winRequested = true;
-        ++step;
+    static StepScript::Named winWhenPlaying(const char* levelName) {
+        return {"the level plays: it is won", [levelName](Platform&) {
+                    if (!level::levelContext.levelRunning) return false;
+                    EXPECT_EQ(level::levelContext.levelName, levelName);
+                    level::G_INTERFACE::state.winRequested = true;
+                    return true;
+                }};
     }
     static bool summaryLive() {
         return settled(WindowId::A7_LEVEL_SUMMARY) && !summary::window().appearing;
@@ -44,37 +47,28 @@ protected:
 };
 
 TEST_F(SummaryRun, AWonLevelRevealsItsRowsAndItsOkButtonLeadsOn) {
-    const std::string data = prepare(nullptr);
     bool goldFirst = false;
-    run(
-        data,
-        [&](zest::platform::Platform& p) {
-            if (!clickIntoLevel(p)) return;
-            switch (step) {
-                case 2:
-                    winWhenPlaying("level_0_basic_01");
-                    break;
-                case 3:  // the rows come one by one, the gold first
-                    if (!summaryLive()) break;
-                    if (summary::rows().node(SummaryRow::GoldNum)->isVisible() &&
-                        !summary::rows().node(SummaryRow::LevelResult)->isVisible())
-                        goldFirst = true;
-                    if (summary::rows().revealDone()) ++step;
-                    break;
-                case 4:
-                    if (okClick.step(p)) ++step;
-                    break;
-                case 5:
-                    if (!settled(WindowId::A3_MAP)) break;
-                    EXPECT_FALSE(isWindowOpen(WindowId::A7_LEVEL_SUMMARY));
-                    EXPECT_EQ(playerProfile.level_common, 1);
-                    finishWhen(true);
-                    break;
-                default:
-                    break;
-            }
-        },
-        3000);
+    playLevel(prepare(nullptr),
+              {
+                  winWhenPlaying("level_0_basic_01"),
+                  {"the rows come one by one, the gold first",
+                   [&](Platform&) {
+                       if (!summaryLive()) return false;
+                       if (summary::rows().node(SummaryRow::GoldNum)->isVisible() &&
+                           !summary::rows().node(SummaryRow::LevelResult)->isVisible())
+                           goldFirst = true;
+                       return summary::rows().revealDone();
+                   }},
+                  {"the ok button", [&](Platform& p) { return okClick.step(p); }},
+                  {"the map",
+                   [&](Platform&) {
+                       if (!settled(WindowId::A3_MAP)) return false;
+                       EXPECT_FALSE(isWindowOpen(WindowId::A7_LEVEL_SUMMARY));
+                       EXPECT_EQ(playerProfile.level_common, 1);
+                       return true;
+                   }},
+              },
+              3000);
     expectEndReachedCleanly();
     EXPECT_TRUE(goldFirst);
     // Revealed without a click: one click on ok was enough.
@@ -82,47 +76,33 @@ TEST_F(SummaryRun, AWonLevelRevealsItsRowsAndItsOkButtonLeadsOn) {
 }
 
 TEST_F(SummaryRun, AWonPuzzleLevelSpinsItsReelsPaysAndThenLeadsOn) {
-    const std::string data = prepare(
-        "is_play = 1;\nlevel_type = 0;\nlevel_basic = 2;\nlevel_common = 2;\nmax_level = 2;\n");
     int goldBefore = 0;
-    run(
-        data,
-        [&](zest::platform::Platform& p) {
-            if (!clickIntoLevel(p)) return;
-            switch (step) {
-                case 2:
-                    winWhenPlaying("level_0_basic_03");
-                    break;
-                case 3:  // the spin button, clicked like a player does
-                    if (!summaryLive() || !summary::twistButton()) break;
-                    EXPECT_FALSE(summary::okButton()->isVisible());
-                    EXPECT_EQ(playerProfile.level_common, 2);
-                    goldBefore = playerProfile.gold;
-                    p.injectMouse(summary::twistButton()->getWorld().x,
-                                  summary::twistButton()->getWorld().y);
-                    ++step;
-                    break;
-                case 4:
-                    if (clickWhen(p, true)) ++step;
-                    break;
-                case 5:  // the reels spin and pay; the level is completed
-                    if (!summary::machine().finished()) break;
-                    EXPECT_EQ(playerProfile.level_common, 3);
-                    EXPECT_GE(playerProfile.gold, goldBefore);
-                    ++step;
-                    break;
-                case 6:
-                    if (okClick.step(p)) ++step;
-                    break;
-                case 7:
-                    if (!settled(WindowId::A3_MAP)) break;
-                    finishWhen(true);
-                    break;
-                default:
-                    break;
-            }
-        },
-        4000);
+    playLevel(prepare("is_play = 1;\nlevel_type = 0;\nlevel_basic = 2;\nlevel_common = 2;\n"
+                      "max_level = 2;\n"),
+              {
+                  winWhenPlaying("level_0_basic_03"),
+                  {"the spin button, clicked like a player does",
+                   [&](Platform& p) {
+                       if (!summaryLive() || !summary::twistButton()) return false;
+                       EXPECT_FALSE(summary::okButton()->isVisible());
+                       EXPECT_EQ(playerProfile.level_common, 2);
+                       goldBefore = playerProfile.gold;
+                       p.injectMouse(summary::twistButton()->getWorld().x,
+                                     summary::twistButton()->getWorld().y);
+                       return true;
+                   }},
+                  {"the click", [&](Platform& p) { return clickWhen(p, true); }},
+                  {"the reels spin and pay; the level is completed",
+                   [&](Platform&) {
+                       if (!summary::machine().finished()) return false;
+                       EXPECT_EQ(playerProfile.level_common, 3);
+                       EXPECT_GE(playerProfile.gold, goldBefore);
+                       return true;
+                   }},
+                  {"the ok button", [&](Platform& p) { return okClick.step(p); }},
+                  {"the map", [&](Platform&) { return settled(WindowId::A3_MAP); }},
+              },
+              4000);
     expectEndReachedCleanly();
 }
 

@@ -54,8 +54,6 @@ constexpr float kDelta = 0.1f;
 // puzzle level's turns.
 constexpr int kBudgetSlack = 1200;
 constexpr int kPuzzleBudget = 3000;
-// Every so many frames are drawn; the others' quads are only built.
-constexpr int kDrawEvery = 25;
 
 // Every run plays the same game; TAVOLIA_SOAK_SEED picks another one, as
 // the seed a failure names.
@@ -171,7 +169,7 @@ protected:
     // target on the field when he asks for one, else the longest chain of
     // plain chips it finds, or one through specials, once the field is at
     // rest.
-    void playLevel(zest::platform::Platform& p) {
+    void playFrame(zest::platform::Platform& p) {
         if (click.running()) {
             click.step(p);
             return;
@@ -312,7 +310,10 @@ protected:
         }
         inLevel = false;
         levelEnd = frames;
-        finishWhen(static_cast<int>(played.size()) == kCampaignLevels + 1);
+        if (static_cast<int>(played.size()) == kCampaignLevels + 1) {
+            reached = true;
+            zest::requestQuit();
+        }
         played.back().frames = frames - levelStart;
         played.back().won = won;
         summaryClick = game_run_testing::SummaryOkClick();
@@ -339,24 +340,26 @@ TEST_F(CampaignSoak, ASimplePlayerPlaysLevelAfterLevelWithinBudgetAndBoundedMemo
     ASSERT_FALSE(enterContentFolder().empty());
     writeUserFile("profile_list.lua", game_run_testing::kOnePlayer);
     const std::string data = zest::platform::currentDir();
-    drawQuads = false;
     bool shortened = false, medOpened = false;
     int cardClicks = 0;
     game_run_testing::StartCardClick card;
+    // The campaign begins on the road through the menu's Play.
+    game_run_testing::StepScript into{
+        {"the road", [&](zest::platform::Platform& p) { return road.step(p); }},
+        {"the first start card", [&](zest::platform::Platform& p) { return cardClick.step(p); }},
+    };
+    frameDelta = kDelta;
     const int maxFrames =
         (kCampaignLevels + 1) * (static_cast<int>(kLevelSeconds / kDelta) + kBudgetSlack);
     run(
         data,
         [&](zest::platform::Platform& p) {
-            p.setFixedDelta(kDelta);
-            drawQuads = frames % kDrawEvery == 0;
             if (!shortened && loadingDone()) {
                 shortenLevels();
                 shortened = true;
             }
-            if (step < 2) {
-                clickIntoLevel(p);
-                if (step >= 2) {
+            if (!into.done()) {
+                if (into.step(p)) {
                     ++cardClicks;
                     cardClicked = true;
                 }
@@ -375,7 +378,7 @@ TEST_F(CampaignSoak, ASimplePlayerPlaysLevelAfterLevelWithinBudgetAndBoundedMemo
             } else if (isWindowOpen(WindowId::A36_LEVEL_FAILED)) {
                 leaveFailedCard(p);
             } else if (playing()) {
-                playLevel(p);
+                playFrame(p);
             } else if (!inLevel && settled(WindowId::A3_MAP)) {
                 const int done = static_cast<int>(played.size());
                 // After the campaign's levels, the chapter's medallion level
