@@ -80,8 +80,9 @@ TEST_F(HeroesContent, EveryHeroIsTunedAndHasItsPicturesCursorAndPopups) {
         }
         EXPECT_GT(hero["fire_time"].toInt(), 0);
         EXPECT_GE(hero["textures_id"].toInt(), 110);  // apart from the level's own groups
-        if (hero["is_ready"].toBool())
+        if (hero["is_ready"].toBool()) {
             EXPECT_TRUE(described("CURSOR", hero["ready_cursor"].toString()));
+        }
         for (const char* node :
              {"g_hero_%1%_but_passive", "g_hero_%1%_but_active", "g_hero_%1%_but_down",
               "g_hero_%1%_face", "g_int_hero_flychip_%1%"}) {
