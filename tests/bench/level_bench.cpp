@@ -6,15 +6,18 @@
 // the chain input hands a chain over; from the commit until the field has settled every
 // frame's update (input, field step, interface) and render are timed, with
 // the quads each frame submits counted at the platform layer. A quiet frame
-// is timed as well. The busiest frame's quads are then drawn bare.
+// is timed as well. Right after each frame its own quads are drawn bare,
+// so that the frame and its bare draw meet the same load of the machine;
+// the figure is the ratio within each such pair.
 //
 // The whole run (level entered afresh, same random seed, so every run plays
 // the same frames) is repeated; each frame's cost is then the median over
 // the runs, so that one frame slowed by the machine does not decide the
 // busiest frame. The first run's figures, each frame timed once, are
-// printed too.
+// printed too. A limit on the resolution's frames cuts every run short (the
+// brief run under ctest).
 //
-//   level_bench [quiet frames = 200] [runs = 5]
+//   level_bench [quiet frames = 200] [runs = 5] [resolution frames = until settled]
 #include <SDL.h>
 
 #include <algorithm>
@@ -72,8 +75,10 @@ using bench::ms;
 
 struct FrameCost {
     double update = 0, render = 0;
+    double bare = 0;  // the frame's own quads drawn bare right after it
     size_t quads = 0;
     double total() const { return update + render; }
+    double ratio() const { return bare > 0 ? total() / bare : 0; }
 };
 
 // What one run measured.
@@ -83,7 +88,6 @@ struct Run {
     size_t quietQuads = 0;
     bool settled = false;
     std::vector<FrameCost> busy;
-    std::vector<std::vector<platform::Quad>> quads;  // of each busy frame
 };
 
 double median(std::vector<double> values) {
@@ -125,8 +129,10 @@ bool fieldSettled() {
 }
 
 // Enters the reserve level afresh, settles it, times the quiet frames, then
-// commits the chain and times every frame until the field has settled.
-bool runLevel(CountingPlatform& rec, FrameCost& cost, int quietFrames, Run& run) {
+// commits the chain and times every frame until the field has settled or
+// `resolutionFrames` have run.
+bool runLevel(CountingPlatform& rec, FrameCost& cost, int quietFrames, int resolutionFrames,
+              Run& run) {
     shell::clearWindowTable();
     shell::resetTransition();
     seedRandom(12345);
@@ -141,9 +147,11 @@ bool runLevel(CountingPlatform& rec, FrameCost& cost, int quietFrames, Run& run)
     shell::closeWindow(shell::WindowId::A35_LEVEL_START);
     level::beginLevelPlay();
 
-    // The start phase, then the field at rest.
+    // The start phase, then the field at rest: untimed, so not drawn.
+    rec.drawQuads = false;
     for (int i = 0; i < 600 && !(level::levelContext.levelRunning && fieldSettled()); ++i)
         rec.step();
+    rec.drawQuads = true;
     if (!level::levelContext.levelRunning) {
         std::fprintf(stderr, "the level never started running\n");
         return false;
@@ -185,13 +193,12 @@ bool runLevel(CountingPlatform& rec, FrameCost& cost, int quietFrames, Run& run)
     run.linked = f.chainLength;
     level::G_INT_TIMER::panel.remaining = 14000.0f;
 
-    for (int i = 0; i < kMaxResolutionFrames && !run.settled; ++i) {
+    for (int i = 0; i < resolutionFrames && !run.settled; ++i) {
         rec.step();
         run.busy.push_back(cost);
-        run.quads.push_back(rec.frameQuads);
         run.settled = i > 2 && fieldSettled();
     }
-    if (!run.settled) {
+    if (!run.settled && resolutionFrames == kMaxResolutionFrames) {
         std::fprintf(stderr,
                      "unsettled: phase %d refill %d coins %d key %d chest %d specials %d "
                      "effects %d/%d\n",
@@ -215,8 +222,10 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const int quietFrames = argc > 1 ? std::atoi(argv[1]) : 200;
     const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
-    if (quietFrames <= 0 || runs <= 0) {
-        std::fprintf(stderr, "usage: level_bench [quiet frames] [runs]\n");
+    const int resolutionFrames = argc > 3 ? std::atoi(argv[3]) : kMaxResolutionFrames;
+    if (quietFrames <= 0 || runs <= 0 || resolutionFrames <= 0 ||
+        resolutionFrames > kMaxResolutionFrames) {
+        std::fprintf(stderr, "usage: level_bench [quiet frames] [runs] [resolution frames]\n");
         return 2;
     }
     CountingPlatform rec(platform::createPlatform(), nullptr);
@@ -233,7 +242,17 @@ int main(int argc, char** argv) {
     }
     shell::loadCoverNodes();
 
-    // One frame of the game, as the engine's loop runs it, timed in halves.
+    auto bareFrame = [&](const std::vector<platform::Quad>& quads) {
+        const Uint64 t0 = SDL_GetPerformanceCounter();
+        rec.beginScene();
+        for (const platform::Quad& q : quads) rec.HookedPlatform::renderQuad(q);
+        rec.endScene();
+        gl.Finish();
+        return ms(t0, SDL_GetPerformanceCounter());
+    };
+
+    // One frame of the game, as the engine's loop runs it, timed in halves;
+    // then its quads drawn bare.
     FrameCost cost;
     platform::Callbacks callbacks;
     callbacks.frame = [&] {
@@ -255,43 +274,26 @@ int main(int argc, char** argv) {
         gl.Finish();
         cost.render = ms(t0, SDL_GetPerformanceCounter());
         cost.quads = rec.frameQuads.size();
+        cost.bare = rec.drawQuads ? bareFrame(rec.frameQuads) : 0;
         return false;
     };
     rec.setCallbacks(callbacks);
-
-    auto bareFrame = [&](const std::vector<platform::Quad>& quads) {
-        const Uint64 t0 = SDL_GetPerformanceCounter();
-        rec.beginScene();
-        for (const platform::Quad& q : quads) rec.HookedPlatform::renderQuad(q);
-        rec.endScene();
-        gl.Finish();
-        return ms(t0, SDL_GetPerformanceCounter());
-    };
-    const int bareRounds = 100;
-    auto bareMedian = [&](const std::vector<platform::Quad>& quads) {
-        std::vector<double> times;
-        for (int i = 0; i < bareRounds; ++i) times.push_back(bareFrame(quads));
-        return median(times);
-    };
 
     std::vector<Run> all;
     std::vector<double> singleRatios, runMaxUpdates;
     for (int r = 0; r < runs; ++r) {
         all.emplace_back();
         Run& run = all.back();
-        if (!runLevel(rec, cost, quietFrames, run)) return 1;
+        if (!runLevel(rec, cost, quietFrames, resolutionFrames, run)) return 1;
         std::vector<double> totals;
         double maxUpdate = 0;
         for (const FrameCost& c : run.busy) {
             totals.push_back(c.total());
             maxUpdate = std::max(maxUpdate, c.update);
         }
-        // The run's own busiest frame, timed once, against its quads drawn
-        // bare.
-        const size_t busiest = busiestOf(totals);
-        singleRatios.push_back(totals[busiest] / bareMedian(run.quads[busiest]));
+        // The run's own busiest frame, timed once, against its bare draw.
+        singleRatios.push_back(run.busy[busiestOf(totals)].ratio());
         runMaxUpdates.push_back(maxUpdate);
-        run.quads.resize(r + 1 == runs ? run.quads.size() : 0);
     }
 
     const Run& first = all.front();
@@ -321,21 +323,26 @@ int main(int argc, char** argv) {
         same = same && run.busy.size() == frames;
         frames = std::min(frames, run.busy.size());
     }
-    std::vector<double> medianUpdate(frames), medianRender(frames), medianTotal(frames);
+    std::vector<double> medianUpdate(frames), medianRender(frames), medianTotal(frames),
+        medianBare(frames), medianRatio(frames), pairRatios;
     for (size_t i = 0; i < frames; ++i) {
-        std::vector<double> u, r, t;
+        std::vector<double> u, r, t, b, q;
         for (const Run& run : all) {
-            u.push_back(run.busy[i].update);
-            r.push_back(run.busy[i].render);
-            t.push_back(run.busy[i].total());
+            const FrameCost& c = run.busy[i];
+            u.push_back(c.update);
+            r.push_back(c.render);
+            t.push_back(c.total());
+            b.push_back(c.bare);
+            q.push_back(c.ratio());
+            pairRatios.push_back(c.ratio());
         }
         medianUpdate[i] = median(u);
         medianRender[i] = median(r);
         medianTotal[i] = median(t);
+        medianBare[i] = median(b);
+        medianRatio[i] = median(q);
     }
     const size_t busiest = busiestOf(medianTotal);
-    const std::vector<platform::Quad>& busiestQuads = all.back().quads[busiest];
-    const double bareMs = bareMedian(busiestQuads);
     const size_t worstUpdate = busiestOf(medianUpdate);
     std::printf(
         "over %d runs%s: max update per run %.3f..%.3f ms; each frame's median: "
@@ -346,13 +353,14 @@ int main(int argc, char** argv) {
         worstUpdate, std::accumulate(medianUpdate.begin(), medianUpdate.end(), 0.0) / frames,
         std::accumulate(medianRender.begin(), medianRender.end(), 0.0) / frames);
     std::printf("busiest frame:  %.3f ms (median over the runs, frame %zu) with %zu quads\n",
-                medianTotal[busiest], busiest, busiestQuads.size());
-    std::printf("bare quads:     %.3f ms for the same %zu quads (median of %d draws)\n", bareMs,
-                busiestQuads.size(), bareRounds);
+                medianTotal[busiest], busiest, all.back().busy[busiest].quads);
+    std::printf("bare quads:     %.3f ms for the same quads, drawn right after the frame\n",
+                medianBare[busiest]);
     std::printf(
-        "ratio busiest/bare: %.3f (each frame's median); single runs' busiest frame "
-        "timed once: %.3f..%.3f\n",
-        medianTotal[busiest] / bareMs, *std::min_element(singleRatios.begin(), singleRatios.end()),
+        "ratio frame/bare of each pair: median %.3f over the %zu frames of all runs; "
+        "busiest frame %.3f (median over the runs); single runs' busiest frame: %.3f..%.3f\n",
+        median(pairRatios), pairRatios.size(), medianRatio[busiest],
+        *std::min_element(singleRatios.begin(), singleRatios.end()),
         *std::max_element(singleRatios.begin(), singleRatios.end()));
 
     freeAllTextures();
