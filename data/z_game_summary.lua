@@ -93,5 +93,6 @@ local hints = {
 }
 for i, hint in ipairs(hints) do texts.a7_hints["hint_" .. i] = hint end
 texts.a7_levelsummary = texts.a7_levelsummary or {}
+texts.a7_levelsummary.puzzle_prize_man_1 = "+%1% settler"
 texts.a7_levelsummary.puzzle_prize_man = "+%1% settlers"
 texts.a7_levelsummary.puzzle_prize_gold = "+%1% gold"

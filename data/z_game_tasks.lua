@@ -71,49 +71,63 @@ end
 g_interface.dpos_task_slot_coins = { 60, 20 }
 g_interface.dpos_task_complete_effect = { 45, 0 }
 
--- The texts of the tasks panel; "%1%" is the number. Counted texts come in
--- three forms: "_1" for one, "_2" for two to four, "_3" from five.
+-- The texts of the tasks: one wording per task for the tasks panel
+-- ("_desc" keys) and the start card ("_desc2" keys) alike. "%1%" is the
+-- number. A counted text takes its word form by the count (the shell's
+-- rule): "_1" for one thing, and the plain key, or "_2" for two to four and
+-- "_3" from five where the words differ.
 texts = texts or {}
 texts.g_int_task_desc = {
     task_med_all_desc = "Find the medallion part",
-    task_tile_all_desc = "Break every tile",
-    task_tile_num_desc = "Break %1% tiles",
-    task_gem_all_desc = "Collect every gem",
-    task_gem_num_desc = "Collect %1% gems",
-    task_monolith_all_desc = "Break every monolith",
-    task_monolith_num_desc = "Break %1% monoliths",
-    task_chest_all_desc = "Collect every chest",
-    task_chest_num_desc = "Collect %1% chests",
-    task_phoenix_all_desc = "Collect every phoenix feather",
-    task_phoenix_num_desc = "Collect %1% phoenix feathers",
-    task_coin_num_desc = "Collect %1% coins",
-    task_stone_all_desc = "Drop every stone",
-    task_stone_num_desc = "Drop %1% stones",
-    task_bomb_all_desc = "Fire every bomb and lightning",
-    task_bomb_num_desc = "Fire %1% bombs or lightnings",
-    task_combo_all_desc = "Use every combo element",
-    task_combo_num_desc = "Use %1% combo elements",
-    task_score_num_desc = "Score %1% points",
-    task_gold_num_desc = "Earn %1% gold",
     task_prize_score_num = "+%1%",
     task_prize_gold_num = "+%1%",
     task_prize_time_num = "+%1% s",
-    task_prize_coin_num_1 = "%1% coins",
-    task_prize_coin_num_2 = "%1% coins!",
+    task_prize_coin_num_1 = "%1% coin",
+    task_prize_coin_num_2 = "%1% coins",
+    task_prize_coin_num_3 = "%1% coins",
     task_prize_man_num_1 = "%1% person",
     task_prize_man_num_2 = "%1% people",
     task_prize_man_num_3 = "%1% people",
 }
-local colours = { "red", "green", "blue", "yellow", "purple", "orange", "white", "pink",
-    "cyan", "brown", "grey", "lime", "navy", "olive", "teal", "gold" }
+-- { every one on the field, one, more than one }
+local wordings = {
+    tile = { "Break every tile", "Break %1% tile", "Break %1% tiles" },
+    gem = { "Collect every gem", "Collect %1% gem", "Collect %1% gems" },
+    monolith = { "Break every monolith", "Break %1% monolith", "Break %1% monoliths" },
+    chest = { "Open every chest", "Open %1% chest", "Open %1% chests" },
+    phoenix = { "Catch every phoenix feather", "Catch %1% phoenix feather",
+        "Catch %1% phoenix feathers" },
+    coin = { nil, "Collect %1% coin", "Collect %1% coins" },
+    stone = { "Drop every stone", "Drop %1% stone", "Drop %1% stones" },
+    bomb = { "Fire every bomb and lightning", "Fire %1% bomb or lightning",
+        "Fire %1% bombs or lightnings" },
+    combo = { "Use every combo element", "Use %1% combo element", "Use %1% combo elements" },
+    score = { nil, "Score %1% point", "Score %1% points" },
+    gold = { nil, "Earn %1% gold", "Earn %1% gold" },
+}
+-- The chips by their skin, as the field draws them.
+local colours = { "red", "orange", "yellow", "green", "cyan", "blue", "violet", "pink", "pearl",
+    "brown", "lime", "teal", "dark red", "navy", "olive", "gold" }
 for c = 1, 16 do
-    texts.g_int_task_desc["task_chip_" .. c .. "_num_desc"] = "Collect %1% " .. colours[c] .. " chips"
+    wordings["chip_" .. c] = { nil, "Collect %1% " .. colours[c] .. " chip",
+        "Collect %1% " .. colours[c] .. " chips" }
 end
+local d = texts.g_int_task_desc
+for kind, w in pairs(wordings) do
+    for _, card in ipairs({ "", "2" }) do
+        if w[1] then d["task_" .. kind .. "_all_desc" .. card] = w[1] end
+        d["task_" .. kind .. "_num_desc" .. card .. "_1"] = w[2]
+        d["task_" .. kind .. "_num_desc" .. card] = w[3]
+    end
+end
+-- A hero's task has no plain text: its three forms.
 local heroes = { "Zeus", "Prometheus", "Athena", "Poseidon", "the Cyclop", "Heracles",
     "Odysseus", "Aphrodite" }
 for h = 1, 8 do
-    local d = texts.g_int_task_desc
-    d["task_hero_" .. h .. "_num_desc_1"] = "Call " .. heroes[h] .. " once"
-    d["task_hero_" .. h .. "_num_desc_2"] = "Call " .. heroes[h] .. " %1% times"
-    d["task_hero_" .. h .. "_num_desc_3"] = "Call " .. heroes[h] .. " %1% times"
+    for _, card in ipairs({ "", "2" }) do
+        local key = "task_hero_" .. h .. "_num_desc" .. card
+        d[key .. "_1"] = "Call " .. heroes[h] .. " once"
+        d[key .. "_2"] = "Call " .. heroes[h] .. " %1% times"
+        d[key .. "_3"] = "Call " .. heroes[h] .. " %1% times"
+    end
 end

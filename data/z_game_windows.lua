@@ -29,8 +29,12 @@ a21_wall.color_set_no_active = { 160, 110, 110, 110 }
 texts = texts or {}
 texts.a35_levelstart = {
     level = "Chapter %1%, level %2%",
-    prize_desc_score_1 = "points",
+    prize_desc_score_1 = "point",
+    prize_desc_score_2 = "points",
+    prize_desc_score_3 = "points",
     prize_desc_gold_1 = "gold",
+    prize_desc_gold_2 = "gold",
+    prize_desc_gold_3 = "gold",
     prize_desc_time_1 = "second",
     prize_desc_time_2 = "seconds",
     prize_desc_time_3 = "seconds",
@@ -45,36 +49,5 @@ texts.a36_levelfailed = {
     normal_skip_text = "Skips left: %1%",
 }
 
--- The start card's task lines ("%1%" the number the task asks for).
-texts.g_int_task_desc = texts.g_int_task_desc or {}
-local task = texts.g_int_task_desc
-task.task_tile_all_desc2 = "Break every tile"
-task.task_tile_num_desc2 = "Break %1% tiles"
-task.task_gem_all_desc2 = "Collect every gem"
-task.task_gem_num_desc2 = "Collect %1% gems"
-task.task_monolith_all_desc2 = "Free every monolith"
-task.task_monolith_num_desc2 = "Free %1% monoliths"
-task.task_chest_all_desc2 = "Open every chest"
-task.task_chest_num_desc2 = "Open %1% chests"
-task.task_phoenix_all_desc2 = "Catch every phoenix"
-task.task_phoenix_num_desc2 = "Catch %1% phoenixes"
-task.task_coin_num_desc2 = "Collect %1% coins"
-local chips = { "red", "green", "blue", "yellow", "purple", "white", "orange" }
-for i, colour in ipairs(chips) do
-    task["task_chip_" .. i .. "_num_desc2"] = "Collect %1% " .. colour .. " chips"
-end
-task.task_stone_all_desc2 = "Break every stone"
-task.task_stone_num_desc2 = "Break %1% stones"
-local heroes = { "Zeus", "Prometheus", "Athena", "Poseidon", "Cyclop", "Heracles", "Odysseus",
-                 "Aphrodite" }
-for i, hero in ipairs(heroes) do
-    task["task_hero_" .. i .. "_num_desc2_1"] = "Call " .. hero .. " once"
-    task["task_hero_" .. i .. "_num_desc2_2"] = "Call " .. hero .. " %1% times"
-    task["task_hero_" .. i .. "_num_desc2_3"] = "Call " .. hero .. " %1% times"
-end
-task.task_bomb_all_desc2 = "Set off every bomb"
-task.task_bomb_num_desc2 = "Set off %1% bombs"
-task.task_combo_all_desc2 = "Make a combo"
-task.task_combo_num_desc2 = "Make a combo of %1%"
-task.task_score_num_desc2 = "Score %1% points"
-task.task_gold_num_desc2 = "Gather %1% gold"
+-- The start card's task lines share the tasks panel's wording
+-- (z_game_tasks.lua, the "_desc2" keys).

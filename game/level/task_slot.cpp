@@ -145,8 +145,7 @@ std::string prizeTextKey(int prizeKind, int amount, int& shownNumber) {
             shownNumber = amount / 1000;
             return "task_prize_time_num";
         case PrizeCoins:
-            return amount < shell::gameConfig.numsRule2Low ? "task_prize_coin_num_1"
-                                                           : "task_prize_coin_num_2";
+            return withForm("task_prize_coin_num", amount);
         case PrizePeople:
             return withForm("task_prize_man_num", amount);
         default:
@@ -161,6 +160,13 @@ std::string taskText(const std::string& key) {
     zest::Lua::StackValue group = texts["g_int_task_desc"];
     if (!group.isTable()) return std::string();
     return zest::luaToString(group[key]);
+}
+
+std::string countedTaskText(const std::string& key, int count) {
+    if (key.empty()) return std::string();
+    zest::Lua::StackValue texts = zest::Lua::State::instance().global("texts");
+    if (!texts.isTable()) return std::string();
+    return taskText(shell::countedKey(texts["g_int_task_desc"], key, count));
 }
 
 std::string formatTaskText(const std::string& text, int n) {
@@ -232,9 +238,10 @@ void TaskSlot::setup(int index, bool isOptional, int taskKind, int count, bool a
 
     // A text that names a number is formatted even for a task over the whole
     // field when the kind has no "all" text of its own.
-    std::string desc = taskText(descKey);
     const bool hasAllText = shownKind(kind) && *kKindLooks[kind].descAll;
-    if (!isAll || !hasAllText) desc = formatTaskText(desc, num);
+    const bool counted = !isAll || !hasAllText;
+    std::string desc = counted ? countedTaskText(descKey, num) : taskText(descKey);
+    if (counted) desc = formatTaskText(desc, num);
     zest::TextNodePtr text = shell::getTextNode(descNodeName);
     text->setText(desc);
     descNode = text;

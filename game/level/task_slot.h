@@ -144,6 +144,9 @@ std::string taskDescriptionKey(int kind, int num, int param, bool isAll);
 std::string prizeTextKey(int prizeKind, int amount, int& shownNumber);
 // `texts.g_int_task_desc[key]` of the engine's script state; "" when missing.
 std::string taskText(const std::string& key);
+// The same for a text counting `count` things: its word form for the count
+// when the table has one ("Open 1 chest", "Open 3 chests").
+std::string countedTaskText(const std::string& key, int count);
 // `text` with "%1%" replaced by `n`; a text that is no valid format comes
 // back as it is.
 std::string formatTaskText(const std::string& text, int n);

@@ -5,6 +5,7 @@
 
 #include "level/level_context.h"
 #include "level/level_flow.h"
+#include "level/task_slot.h"
 #include "level/timer_panel.h"
 #include "level_windows/window_texts.h"
 #include "shell/game_config.h"
@@ -223,7 +224,9 @@ TaskRow taskRow(int kind, int num, int param, int prizeKind, int prizeAmount) {
         if (form > 0)
             key = (boost::format("task_hero_%1%_num_desc2_%2%") % (param + 1) % form).str();
     }
-    const std::string text = key.empty() ? std::string() : displayText("g_int_task_desc", key);
+    const std::string text = key.empty() ? std::string()
+                             : all       ? displayText("g_int_task_desc", key)
+                                         : level::countedTaskText(key, num);
     row.taskText = all ? text : formatText(text, num);
 
     // Time prizes count in ms and show whole seconds.
@@ -232,11 +235,11 @@ TaskRow taskRow(int kind, int num, int param, int prizeKind, int prizeAmount) {
     switch (prizeKind) {
         case kPrizeScore:
             row.prizeIcon = "a35_prize_icon_score";
-            row.prizeText = displayText("a35_levelstart", "prize_desc_score_1");
+            formKey = "prize_desc_score_";
             break;
         case kPrizeGold:
             row.prizeIcon = "a35_prize_icon_gold";
-            row.prizeText = displayText("a35_levelstart", "prize_desc_gold_1");
+            formKey = "prize_desc_gold_";
             break;
         case kPrizeTime:
             row.prizeIcon = "a35_prize_icon_time";

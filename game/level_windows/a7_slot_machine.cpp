@@ -4,6 +4,7 @@
 
 #include "level/level_context.h"
 #include "level_windows/window_texts.h"
+#include "shell/game_config.h"
 #include "shell/player_profile.h"
 #include "shell/saturating.h"
 #include "shell/scene_nodes.h"
@@ -161,7 +162,10 @@ void SlotMachine::start(const std::string& levelName) {
     for (int k = kPrizeMen; k < kPuzzlePrizeKinds; ++k) {
         zest::TextNodePtr text = shell::getTextNode("nt_a7_puzzle_prize");
         const char* key = isMenPrize(k) ? "puzzle_prize_man" : "puzzle_prize_gold";
-        text->setText(formatText(displayText("a7_levelsummary", key), values_[k]));
+        const std::string counted = shell::countedKey(
+            field(zest::Lua::State::instance().global("texts"), "a7_levelsummary"), key,
+            values_[k]);
+        text->setText(formatText(displayText("a7_levelsummary", counted), values_[k]));
         prizeTexts_[k] = text;
     }
 

@@ -88,4 +88,11 @@ int wordFormOfCount(int count) {
     return form;
 }
 
+std::string countedKey(const zest::Lua::StackValue& table, const std::string& key, int count) {
+    const int form = wordFormOfCount(count);
+    if (form == 0 || !table.isTable()) return key;
+    const std::string formed = key + "_" + std::to_string(form);
+    return table[formed].isNil() ? key : formed;
+}
+
 }  // namespace shell

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "z_lua.h"
 
@@ -61,5 +62,10 @@ bool readGameConfig();
 // 3 from nums_rule_2 upwards; the tests run in that order and a later match
 // wins. 0 when none matches.
 int wordFormOfCount(int count);
+
+// The key of a counted text in `table` for `count`: `key` with "_" and the
+// count's word form added when the table has that form, else `key` itself
+// (a text whose words do not change with its number).
+std::string countedKey(const zest::Lua::StackValue& table, const std::string& key, int count);
 
 }  // namespace shell

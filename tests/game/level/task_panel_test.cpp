@@ -39,10 +39,11 @@ const char* const kConfig =
     "end\n"
     "texts = { g_int_task_desc = { task_score_num_desc = 'Score %1%',\n"
     "  task_tile_all_desc = 'Every tile', task_tile_num_desc = 'Break %1% tiles',\n"
-    "  task_coin_num_desc = 'Collect %1% coins', task_hero_1_num_desc_2 = 'Zeus %1% times',\n"
+    "  task_coin_num_desc = 'Collect %1% coins', task_coin_num_desc_1 = 'Collect %1% coin',\n"
+    "  task_hero_1_num_desc_2 = 'Zeus %1% times',\n"
     "  task_prize_score_num = '+%1%', task_prize_man_num_2 = '%1% people',\n"
     "  task_prize_time_num = '+%1% s', task_prize_coin_num_1 = '%1% coin',\n"
-    "  task_prize_coin_num_2 = '%1% coins' } }\n";
+    "  task_prize_coin_num_2 = '%1% coins', task_prize_coin_num_3 = '%1% coins!' } }\n";
 
 class TaskPanelTest : public ::testing::Test {
 protected:
@@ -176,6 +177,29 @@ TEST_F(TaskPanelTest, EntriesFillTheLowestFreeSlotsAndAllTakesTheFieldsCount) {
         auto text = std::dynamic_pointer_cast<zest::TextNode>(s.descNode);
         ASSERT_TRUE(text);
         EXPECT_EQ(text->getWideText(), zest::toWide(k.desc));
+    }
+}
+
+// A counted task and its coin prize take the word form of their number
+// where the texts give one; a text without forms stays as it is.
+TEST_F(TaskPanelTest, CountedTextsTakeTheWordFormOfTheirNumber) {
+    load(
+        "{ { type = 7, num = 1, prize = { 4, 1 } },"
+        "  { type = 7, num = 3, optional = true, prize = { 4, 3 } },"
+        "  { type = 7, num = 12, optional = true, prize = { 4, 12 } },"
+        "  { type = 1, num = 1, optional = true, prize = { 0, 1 } } }");
+    const char* const descs[] = {"Collect 1 coin", "Collect 3 coins", "Collect 12 coins",
+                                 "Break 1 tiles"};
+    const char* const prizes[] = {"1 coin", "3 coins", "12 coins!", "+1"};
+    ASSERT_EQ(usedCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(descs[i]);
+        const TaskSlot& s = T::panel.slots[i];
+        auto desc = std::dynamic_pointer_cast<zest::TextNode>(s.descNode);
+        auto prize = std::dynamic_pointer_cast<zest::TextNode>(s.prizeTextNode);
+        ASSERT_TRUE(desc && prize);
+        EXPECT_EQ(desc->getWideText(), zest::toWide(descs[i]));
+        EXPECT_EQ(prize->getWideText(), zest::toWide(prizes[i]));
     }
 }
 
@@ -526,15 +550,11 @@ TEST_F(TaskPanelTest, TheDescriptionAndPrizeTextsTakeTheirNumberForms) {
         int shown;
     };
     const Prize prizes[] = {
-        {PrizeScore, 10, "task_prize_score_num", 10},
-        {PrizePhoenix, 2, "task_prize_gold_num", 2},
-        {PrizeTime, 15999, "task_prize_time_num", 15},
-        {PrizeCoins, 4, "task_prize_coin_num_1", 4},
-        {PrizeCoins, 5, "task_prize_coin_num_2", 5},
-        {PrizePeople, 1, "task_prize_man_num_1", 1},
-        {PrizePeople, 4, "task_prize_man_num_2", 4},
-        {PrizePeople, 12, "task_prize_man_num_3", 12},
-        {6, 3, "", 3},
+        {PrizeScore, 10, "task_prize_score_num", 10},  {PrizePhoenix, 2, "task_prize_gold_num", 2},
+        {PrizeTime, 15999, "task_prize_time_num", 15}, {PrizeCoins, 1, "task_prize_coin_num_1", 1},
+        {PrizeCoins, 4, "task_prize_coin_num_2", 4},   {PrizeCoins, 5, "task_prize_coin_num_3", 5},
+        {PrizePeople, 1, "task_prize_man_num_1", 1},   {PrizePeople, 4, "task_prize_man_num_2", 4},
+        {PrizePeople, 12, "task_prize_man_num_3", 12}, {6, 3, "", 3},
     };
     for (const Prize& p : prizes) {
         SCOPED_TRACE(p.key);

@@ -12,13 +12,16 @@ namespace card = A35_LEVEL_START;
 const char* const kTexts = R"lua(
 texts = {
     a35_levelstart = { level = "Chapter %1%, level %2%",
-        prize_desc_score_1 = "points", prize_desc_gold_1 = "gold",
+        prize_desc_score_1 = "point", prize_desc_score_2 = "points (2-4)",
+        prize_desc_score_3 = "points (5+)", prize_desc_gold_1 = "gold",
+        prize_desc_gold_2 = "gold", prize_desc_gold_3 = "gold",
         prize_desc_time_1 = "second", prize_desc_time_2 = "seconds (2-4)",
         prize_desc_time_3 = "seconds (5+)",
         prize_desc_coin_1 = "coin", prize_desc_coin_2 = "coins (2-4)", prize_desc_coin_3 = "coins (5+)",
         prize_desc_man_1 = "man", prize_desc_man_2 = "men (2-4)", prize_desc_man_3 = "men (5+)" },
     g_int_task_desc = {
         task_gem_all_desc2 = "every gem (%1%)", task_gem_num_desc2 = "%1% gems",
+        task_gem_num_desc2_1 = "%1% gem",
         task_score_num_desc2 = "score %1%",
         task_chip_1_num_desc2 = "%1% red chips",
         task_hero_3_num_desc2_1 = "Athena once", task_hero_3_num_desc2_2 = "Athena %1% times",
@@ -83,7 +86,14 @@ TEST_F(StartCardTest, TaskRowsTakeTheirIconsNumbersAndTexts) {
          0,
          0,
          300,
-         {"a35_task_icon_gem", "5 gems", "a35_prize_icon_score", "300", "points"}},
+         {"a35_task_icon_gem", "5 gems", "a35_prize_icon_score", "300", "points (5+)"}},
+        {"one gem for one point",
+         2,
+         1,
+         0,
+         0,
+         1,
+         {"a35_task_icon_gem", "1 gem", "a35_prize_icon_score", "1", "point"}},
         {"a score task of 0 keeps its number key, unformatted",
          13,
          0,
@@ -139,7 +149,7 @@ TEST_F(StartCardTest, TaskRowsTakeTheirIconsNumbersAndTexts) {
          0,
          0,
          10,
-         {"", "", "a35_prize_icon_score", "10", "points"}},
+         {"", "", "a35_prize_icon_score", "10", "points (5+)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
