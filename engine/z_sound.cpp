@@ -137,22 +137,20 @@ bool SoundManager::loadSound(const std::string& name) {
     return true;
 }
 
+std::vector<std::string> SoundManager::soundsOfKind(int kind) const {
+    std::vector<std::string> wanted;
+    if (!enabled_) return wanted;
+    Lua::StackValue table = Lua::State::instance().global("SOUNDS");
+    for (const std::string& name : table.keys()) {
+        Lua::StackValue desc = table[name];
+        const int k = desc.isTable() ? desc[2].toInt() : -1;
+        if (k == kind || (isMusicKind(kind) && isMusicKind(k))) wanted.push_back(name);
+    }
+    return wanted;
+}
+
 void SoundManager::loadSoundsOfKind(int kind) {
-    if (!enabled_) return;
-    std::vector<std::string> names;
-    std::vector<int> kinds;
-    {
-        Lua::StackValue table = Lua::State::instance().global("SOUNDS");
-        names = table.keys();
-        for (const std::string& name : names) {
-            Lua::StackValue desc = table[name];
-            kinds.push_back(desc.isTable() ? desc[2].toInt() : -1);
-        }
-    }
-    for (size_t i = 0; i < names.size(); ++i) {
-        bool wanted = kinds[i] == kind || (isMusicKind(kind) && isMusicKind(kinds[i]));
-        if (wanted) loadSound(names[i]);
-    }
+    for (const std::string& name : soundsOfKind(kind)) loadSound(name);
 }
 
 void SoundManager::playSound(const std::string& name, int fadeMs) {
@@ -369,6 +367,9 @@ SoundManager::LoadedSound* SoundManager::lastPlayingMusic(std::string* name) {
 bool initSound() { return SoundManager::instance().initSound(); }
 void shutdownSound() { SoundManager::instance().shutdownSound(); }
 bool loadSound(const std::string& name) { return SoundManager::instance().loadSound(name); }
+std::vector<std::string> soundsOfKind(int kind) {
+    return SoundManager::instance().soundsOfKind(kind);
+}
 void loadSoundsOfKind(int kind) { SoundManager::instance().loadSoundsOfKind(kind); }
 void playSound(const std::string& name, int fadeMs) {
     SoundManager::instance().playSound(name, fadeMs);

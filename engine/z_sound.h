@@ -52,6 +52,10 @@ public:
     // a later `initSound` starts afresh. Called at engine shutdown.
     void shutdownSound();
     bool loadSound(const std::string& name);
+    // The `SOUNDS` entries of a kind (the music kinds count as one), in the
+    // table's order; none while sound is off. Loading them one by one is
+    // what `loadSoundsOfKind` does at once.
+    std::vector<std::string> soundsOfKind(int kind) const;
     void loadSoundsOfKind(int kind);
 
     // A negative fade means the default fade-in.
@@ -127,6 +131,7 @@ private:
 bool initSound();
 void shutdownSound();
 bool loadSound(const std::string& name);
+std::vector<std::string> soundsOfKind(int kind);
 void loadSoundsOfKind(int kind);
 void playSound(const std::string& name, int fadeMs);
 void playSoundEx(const std::string& name, int volume, int pan, int frequency);

@@ -1,6 +1,7 @@
 #include "city/city_scene.h"
 
 #include <boost/format.hpp>
+#include <iterator>
 #include <memory>
 
 #include "city/building_slots.h"
@@ -337,33 +338,44 @@ int peopleCount() { return g_state.peopleCount; }
 void takeMouse() { g_state.mouseTaken = true; }
 bool mouseTaken() { return g_state.mouseTaken; }
 
-bool init() {
-    SceneState& s = g_state;
+namespace {
+
+// The scene is built in stages, each a handful of milliseconds of work, so
+// that the start-up loading can spread them over frames.
+void initTextures(SceneState& s) {
     zest::loadTextureGroup(kTextureGroup);
     s.hoverTexts.init(kHoverGroup);
-
     s.inputEnabled = true;
     s.sceneEffectPool.reset(kSceneEffectLayer);
     call(of(CityObject::CastleFireworks).load);
     call(of(CityObject::Festival).load);
-
     readEconomyBase();
+}
 
-    M_LANDSCAPE::load();
+void initLandscape(SceneState&) { M_LANDSCAPE::load(); }
+
+void initObjects(SceneState&) {
     call(of(CityObject::Trees).load);
     call(of(CityObject::Houses).load);
     call(of(CityObject::Museum).load);
+}
+
+void initBuildings(SceneState&) {
     call(of(CityObject::Castle).load);
     call(of(CityObject::Slots).load);
     call(of(CityObject::Houses).afterLoad);
     call(of(CityObject::Bubbles).load);
+}
 
+void initPeople(SceneState& s) {
     // A fresh state for the people file: a second init never sees the
     // globals of the first.
     peopleState().reset(new zest::Lua::State());
     readPeople(s);
     recompute(s);
+}
 
+void initSounds(SceneState& s) {
     createLabel(s);
     readAmbientSounds(s);
 
@@ -379,6 +391,21 @@ bool init() {
     s.stepClick.addKey(kLeftButton);
     s.stepCount = 0;
     shell::registerWindowHandlers(shell::WindowId::M_MAP, update, frame, render);
+}
+
+void (*const kInitStages[])(SceneState&) = {initTextures,  initLandscape, initObjects,
+                                            initBuildings, initPeople,    initSounds};
+
+}  // namespace
+
+int initStageCount() { return static_cast<int>(std::size(kInitStages)); }
+
+void initStage(int stage) {
+    if (stage >= 0 && stage < initStageCount()) kInitStages[stage](g_state);
+}
+
+bool init() {
+    for (int stage = 0; stage < initStageCount(); ++stage) initStage(stage);
     return true;
 }
 

@@ -110,6 +110,10 @@ namespace M_MAP {
 
 // Builds the scene once, at the start-up loading; always true.
 bool init();
+// The same work in stages that the start-up loading spreads over its frames:
+// `init` is every stage in order.
+int initStageCount();
+void initStage(int stage);
 // Rebuilds the scene's state from the active player (after a change of
 // player or a new game).
 void resetForProfile();

@@ -1,6 +1,8 @@
 #include "shell/entry.h"
 
 #include <boost/format.hpp>
+#include <string>
+#include <vector>
 
 #include "city/city_scene.h"
 #include "field/bomb_node.h"
@@ -47,6 +49,20 @@ const char* const kGameScript = "z_game.lua";
 // The loading bar would jump to full in a few frames without a short wait on
 // its empty steps.
 const int kLoadingPauseMs = 10;
+// The heavy steps of the start-up loading are spread over frames, each
+// frame's work well under 50 ms: the sounds a few files a frame while the bar
+// goes from 50 to 70, the city one stage a frame from 70 to 90.
+const int kSoundsFrom = 50, kSoundsTo = 70;
+const int kSoundsPerFrame = 4;
+const int kCityFrom = 70, kCityTo = 90;
+
+// How far the spread steps have come in this run's loading.
+struct StartupLoad {
+    std::vector<std::string> sounds;
+    int soundsLoaded = 0;
+    int cityStage = 0;
+};
+StartupLoad g_startupLoad;
 
 const char* const kMonths[12] = {"January",   "February", "March",    "April",
                                  "May",       "June",     "July",     "August",
@@ -154,18 +170,31 @@ bool gameInit() {
 }
 
 bool startupLoadStep() {
+    StartupLoad& load = g_startupLoad;
     const int p = loadingProgress;
     if (p == 0) {
+        load = StartupLoad();
         loadingProgress = 5;
     } else if (p == 30) {
         zest::loadTextureGroup(0);
         loadingProgress = 35;
-    } else if (p == 50) {
-        zest::loadSoundsOfKind(0);
-        loadingProgress = 55;
-    } else if (p == 70) {
-        city::M_MAP::init();
-        loadingProgress = 75;
+    } else if (p >= kSoundsFrom && p < kSoundsTo) {
+        // A few sound files a frame: the bar moves while they load.
+        if (p == kSoundsFrom && load.soundsLoaded == 0) load.sounds = zest::soundsOfKind(0);
+        const int total = static_cast<int>(load.sounds.size());
+        for (int n = 0; n < kSoundsPerFrame && load.soundsLoaded < total; ++n)
+            zest::loadSound(load.sounds[static_cast<std::size_t>(load.soundsLoaded++)]);
+        loadingProgress = load.soundsLoaded >= total
+                              ? kSoundsTo
+                              : kSoundsFrom + (kSoundsTo - kSoundsFrom) * load.soundsLoaded / total;
+        if (loadingProgress == kSoundsTo) load.sounds.clear();
+    } else if (p >= kCityFrom && p < kCityTo) {
+        // The city one stage a frame.
+        const int stages = city::M_MAP::initStageCount();
+        city::M_MAP::initStage(load.cityStage++);
+        loadingProgress = load.cityStage >= stages
+                              ? kCityTo
+                              : kCityFrom + (kCityTo - kCityFrom) * load.cityStage / stages;
     } else if (p == 100) {
         loadingProgress = 110;
         zest::sleepMs(kLoadingPauseMs);

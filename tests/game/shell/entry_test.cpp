@@ -1,6 +1,7 @@
 #include "shell/entry.h"
 
 #include <gtest/gtest.h>
+#include <lauxlib.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -28,6 +29,7 @@
 #include "shell/standins_level.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
+#include "support/fake_audio.h"
 #include "support/fake_platform.h"
 #include "support/hooked_platform.h"
 #include "support/scoped_env.h"
@@ -392,24 +394,56 @@ TEST(StartGameLine, NamesTheDateAndPadsTheTime) {
     EXPECT_EQ(startGameLine(t), "\n\n\nSTART GAME ( 2024 December 31 Sunday 23:10:59 )\n\n");
 }
 
-// One step per call: what each value does, and where it goes next.
-TEST(StartupLoadStep, StepsThroughTheStagesAndStopsAt110) {
-    testing_support::ScopedFakePlatform platform;
-    standInCalls().clear();
-    std::vector<int> seen;
-    loadingProgress = 0;
-    for (int i = 0; i < 30; ++i) {
-        seen.push_back(loadingProgress);
-        EXPECT_TRUE(startupLoadStep());
+// One step per call: what each value does, and where it goes next. The
+// sounds load a few files a step and the city a stage a step, so the bar
+// moves through them instead of standing still.
+TEST(StartupLoadStep, StepsThroughTheStagesSpreadingTheHeavyOnesAndStopsAt110) {
+    struct Case {
+        const char* what;
+        int sounds;  // of kind 0 in SOUNDS
+        std::vector<int> soundSteps;
+    };
+    const Case cases[] = {
+        {"no sound device", -1, {}},
+        {"ten sounds, four a step", 10, {58, 66}},
+        {"four sounds, one step", 4, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScopedFakePlatform platform;
+        std::unique_ptr<testing_support::ScopedFakeSound> sound;
+        std::string sounds = "saved_sounds = SOUNDS\nSOUNDS = {}\n";
+        if (c.sounds >= 0) {
+            sound = std::make_unique<testing_support::ScopedFakeSound>();
+            sounds += "for i = 1, " + std::to_string(c.sounds) +
+                      " do SOUNDS['s' .. i] = { 'gen/sound/s.wav', 0, false, 50 } end\n"
+                      "SOUNDS.music = { 'gen/sound/m.ogg', 2, true, 50 }\n";
+        }
+        lua_State* L = zest::Lua::State::instance().raw();
+        ASSERT_EQ(luaL_dostring(L, sounds.c_str()), 0);
+        standInCalls().clear();
+        std::vector<int> seen;
+        loadingProgress = 0;
+        for (int i = 0; i < 40; ++i) {
+            seen.push_back(loadingProgress);
+            EXPECT_TRUE(startupLoadStep());
+        }
+        std::vector<int> want;
+        for (int v = 0; v <= 50; v += 5) want.push_back(v);
+        want.insert(want.end(), c.soundSteps.begin(), c.soundSteps.end());
+        // The city's six stages, one a step.
+        for (int v : {70, 73, 76, 80, 83, 86, 90, 95, 100}) want.push_back(v);
+        while (want.size() < 40) want.push_back(110);
+        EXPECT_EQ(seen, want);
+        // Every sound of kind 0 was loaded, the music was not.
+        if (sound) {
+            EXPECT_EQ(static_cast<int>(sound->audio.paths.size()), c.sounds);
+        }
+        EXPECT_TRUE(standInCalls().empty());
+        EXPECT_TRUE(city::M_MAP::state().inputEnabled);
+        loadingProgress = 0;
+        ASSERT_EQ(luaL_dostring(L, "SOUNDS = saved_sounds\nsaved_sounds = nil"), 0);
     }
-    std::vector<int> want;
-    for (int v = 0; v <= 100; v += 5) want.push_back(v);
-    while (want.size() < 30) want.push_back(110);
-    EXPECT_EQ(seen, want);
-    // The city is built at step 70.
-    EXPECT_TRUE(standInCalls().empty());
-    EXPECT_TRUE(city::M_MAP::state().inputEnabled);
-    loadingProgress = 0;
 }
 
 // Nothing lowers the engine's quit flag once it is raised, so each case runs
