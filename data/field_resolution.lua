@@ -67,7 +67,7 @@ for name, t in pairs(tipTints) do
 end
 
 -- "No more moves": in the middle of the screen until the reshuffle.
-NODES.nt_g_int_no_moves = { type = 4, font = "plain20", h_al = 1, v_al = 1,
+NODES.nt_g_int_no_moves = { type = 4, font = "plain20_outline", h_al = 1, v_al = 1,
 	text = "No more moves! The chips are shuffled.", node_data = nd(512, 384),
 	fx = "nt_g_int_no_moves", die_with_fx_stop = true }
 FX.nt_g_int_no_moves = {

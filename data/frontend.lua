@@ -82,7 +82,7 @@ picture("a2_ribbon", "ribbon.png", 2)
 local panels = {
 	-- name, shown at, hidden at
 	{ "main", 830, 400, 1250, 400 },
-	{ "player", 230, 86, 230, -140 },
+	{ "player", 230, 70, 230, -160 },
 	{ "exit", 110, 712, 110, 900 },
 	{ "view", 330, 712, 330, 900 },
 	{ "logo", 400, 190, 400, -200 },
@@ -114,10 +114,12 @@ end
 cloud("a2_main_cloud_1", -90, 262, 0.8)
 cloud("a2_main_cloud_2", 80, 270, 0.9, true)
 cloud("a2_main_cloud_3", 0, 250, 0.6)
-cloud("a2_player_cloud_1", 0, 0, 1.6)
+-- The player's cloud holds the welcome line in up to three lines (the
+-- longest name takes one of its own).
+NODES.a2_player_cloud_1 = { type = 1, image = "a2_cloud", node_data = nd(0, 0, 1.7, 1.3, cloudTint) }
 cloud("a2_menu_cloud_1", 0, 0, 0.95)
 cloud("a2_view_cloud_1", 0, 0, 0.95, true)
-for i = 1, 3 do cloud("a2_player_cloud_up_" .. i, -150 + i * 75, 34, 0.3, i == 2) end
+for i = 1, 3 do cloud("a2_player_cloud_up_" .. i, -150 + i * 75, 60, 0.3, i == 2) end
 for i = 1, 2 do
 	cloud("a2_exit_cloud_up_" .. i, -70 + i * 46, 30, 0.28, i == 2)
 	cloud("a2_view_cloud_up_" .. i, -70 + i * 46, 30, 0.28, i == 1)
@@ -130,7 +132,8 @@ FX.a2_play_hilight = { stopflags = 1, lifetime = 1400,
 	hscale = { type = 1, param = 0, data = { 0, 0.9, 0.9, 1400, 1.25, 1.25 } },
 	color_a = { type = 1, param = 0, data = { 0, 0, 0, 350, 255, 255, 1400, 0, 0 } } }
 image("a2_play_hilight", "a2_glow", 0, -190, 1, { fx = "a2_play_hilight" })
-text("a2_nt_player", "plain20", 0, 0, nil, { 255, 60, 70, 110 })
+text("a2_nt_player", "plain20", 0, 4, 0.8, { 255, 60, 70, 110 })
+NODES.a2_nt_player.max_width = 400
 
 -- The menu's buttons: the window button with a caption; Play is the big one.
 local function button(name, x, y, caption, font, s)

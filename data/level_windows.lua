@@ -34,14 +34,16 @@ IMAGES.map_white = { name = "map_white", tex = "map_white", x = 0, y = 0, w = 8,
 	hot_spot = { 0, 0 }, blend_mode = 2 }
 card("a3_map_card", "Click to play the next level", "map_white")
 
+-- The words over the field are in the outlined title font: their warm ink
+-- reads by its dark rim over the light sky and the bright chips alike.
 -- The interface's start phase: a short "Go!" that fades out in two seconds.
 FX.g_int_level_start_go = {
 	stopflags = 1, lifetime = 2000,
 	color_a = { type = 1, param = 0, data = { 0, 255, 255, 1500, 255, 255, 2000, 0, 0 } },
 }
-NODES.nt_g_int_level_start_go = { type = 4, font = "plain20", h_al = 1, v_al = 1, text = "Go!",
-	fx = "g_int_level_start_go",
-	node_data = { x = 512, y = 300, hscale = 2, vscale = 2, color = { 255, 255, 230, 120 } } }
+NODES.nt_g_int_level_start_go = { type = 4, font = "title40_outline", h_al = 1, v_al = 1,
+	text = "Go!", fx = "g_int_level_start_go",
+	node_data = { x = 512, y = 300, hscale = 1.4, vscale = 1.4, color = { 255, 255, 225, 90 } } }
 
 -- The win and failure sequences: a big line in the middle of the field that
 -- stays up for the sequence's first step, then fades.
@@ -49,13 +51,13 @@ FX.g_int_level_end_text = {
 	stopflags = 1, lifetime = 2500,
 	color_a = { type = 1, param = 0, data = { 0, 255, 255, 2000, 255, 255, 2500, 0, 0 } },
 }
-local function endText(name, text, y, color)
-	NODES[name] = { type = 4, font = "plain20", h_al = 1, v_al = 1, text = text,
+local function endText(name, text, y, color, scale)
+	NODES[name] = { type = 4, font = "title40_outline", h_al = 1, v_al = 1, text = text,
 		fx = "g_int_level_end_text",
-		node_data = { x = 512, y = y, hscale = 2, vscale = 2, color = color } }
+		node_data = { x = 512, y = y, hscale = scale or 1.1, vscale = scale or 1.1, color = color } }
 end
-endText("nt_g_int_level_win", "Level complete!", 300, { 255, 255, 230, 120 })
-endText("nt_g_int_failed_normal", "Out of time!", 300, { 255, 255, 120, 100 })
-endText("nt_g_int_failed_puzzle", "Out of moves!", 300, { 255, 255, 120, 100 })
+endText("nt_g_int_level_win", "Level complete!", 300, { 255, 255, 225, 90 })
+endText("nt_g_int_failed_normal", "Out of time!", 300, { 255, 255, 150, 110 })
+endText("nt_g_int_failed_puzzle", "Out of moves!", 300, { 255, 255, 150, 110 })
 -- The timer panel's own mark of the failure, under the big line.
-endText("g_int_timer_failed", "The level is lost", 360, { 255, 255, 255, 255 })
+endText("g_int_timer_failed", "The level is lost", 360, { 255, 255, 255, 255 }, 0.7)

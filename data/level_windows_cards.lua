@@ -168,7 +168,12 @@ for mode, parts in pairs(cards) do
 	title("nt_a35_" .. mode .. "_level", 0, -128)
 	button("a35_ok_" .. mode, 0, 185, "Play")
 end
+-- A task row: its line in a smaller size, so that the longest task and the
+-- widest prize fit the card side by side; the prize's number ends left of
+-- its words, clear of its icon.
 text("nt_a35_task_desc", 0, 0, 0)
+NODES.nt_a35_task_desc.node_data.hscale = 0.85
+NODES.nt_a35_task_desc.node_data.vscale = 0.85
 text("nt_a35_prize_num", 0, 0, 2)  -- right-aligned: its words follow at a fixed place
 text("nt_a35_prize_desc", 0, 0, 0)
 

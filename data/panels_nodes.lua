@@ -115,11 +115,13 @@ NODES.g_int_menu_back = image("panels_plate", 112, 744, 1, nil, { node_data = {
 NODES.g_int_view_main = { type = 0, node_data = nd(0, 0) }
 NODES.g_int_view_back = image("panels_plate", 262, 744, 1, nil, { node_data = {
 	x = 262, y = 744, hscale = 1.7, vscale = 1.5, color = white } })
+-- The level's line stands at the foot of the screen, between the menu panel
+-- and the timer, where no row of the field reaches.
 NODES.g_int_up_main = { type = 0, node_data = nd(0, 0) }
-NODES.g_int_up_back = image("panels_plate", 512, 18, 1, nil, { node_data = {
-	x = 512, y = 18, hscale = 7, vscale = 1.1, color = white } })
+NODES.g_int_up_back = image("panels_plate", 636, 752, 1, nil, { node_data = {
+	x = 636, y = 752, hscale = 7, vscale = 1, color = white } })
 NODES.nt_g_int_up_text = { type = 4, font = "plain20", h_al = 1, v_al = 1, text = "",
-	node_data = nd(512, 18, 0.8, { 255, 250, 235, 190 }) }
+	node_data = nd(636, 752, 0.8, { 255, 250, 235, 190 }) }
 
 for _, p in ipairs({ "menu", "view", "up" }) do
 	FX["g_int_" .. p .. "_show"] = fadeFx(400, 0, 255)

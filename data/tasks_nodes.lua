@@ -17,10 +17,10 @@ local function nd(x, y, scale, color)
 	return { x = x, y = y, hscale = scale or 1, vscale = scale or 1, color = color or white }
 end
 
--- The slot plates, 300x90, hot spot at the middle of the left edge: the slot
+-- The slot plates, 300x76, hot spot at the middle of the left edge: the slot
 -- node stands where its left edge is.
 local function plate(name, texture)
-	IMAGES[name] = { name = name, tex = texture, texture_bounded = true, hot_spot = { 0, 45 },
+	IMAGES[name] = { name = name, tex = texture, texture_bounded = true, hot_spot = { 0, 38 },
 		blend_mode = 2 }
 end
 plate("g_int_task_slot_obligatory", "g_int_task_slot_obligatory")
@@ -68,10 +68,12 @@ for _, name in ipairs(icons) do
 		{ type = 1, image = "g_int_task_icon_img_" .. name, node_data = nd(x, y, scale) }
 end
 NODES.g_int_task_progress = { type = 1, image = "g_int_task_progress", node_data = nd(6, 24) }
+-- The description fills the open slot right of the prize, wrapped to its
+-- width (158 px at the text's scale) in up to three lines.
 NODES.nt_g_int_task_desc = { type = 4, font = "plain20", h_al = 0, v_al = 1, text = "",
-	node_data = nd(132, -4, 0.7) }
+	max_width = 225, node_data = nd(132, 0, 0.7) }
 NODES.nt_g_int_task_desc_med = { type = 4, font = "plain20", h_al = 0, v_al = 1, text = "",
-	node_data = nd(132, -4, 0.7, { 255, 255, 230, 140 }) }
+	max_width = 225, node_data = nd(132, 0, 0.7, { 255, 255, 230, 140 }) }
 NODES.nt_g_int_task_prize_num = { type = 4, font = "plain20", h_al = 1, v_al = 1, text = "",
 	node_data = nd(100, 14, 0.6) }
 NODES.nt_notext = NODES.nt_notext or { type = 4, font = "plain20", text = "", node_data = nd(0, 0) }

@@ -27,8 +27,11 @@ IMAGES.timer_ball.hot_stop_relative = true
 IMAGES.timer_bubble.hot_spot = { 0.5, 0.5 }
 IMAGES.timer_bubble.hot_stop_relative = true
 
--- The tube: the liquid's full column starts at (X, Y) and is W x H.
-local X, Y, W, H = 966, 170, 28, 301
+-- The tube: the liquid's full column starts at (X, Y) and is W x H. It
+-- stands in the lower part of the strip right of the field, under the task
+-- slots (z_game_tasks.lua), with the warning light and the badge above it
+-- and the score and gold counters under it.
+local X, Y, W, H = 966, 440, 28, 256
 local white = { 255, 255, 255, 255 }
 
 local function nd(x, y, color, hs, vs)
@@ -46,6 +49,13 @@ local function text(x, y, s, color, extra)
 	local n = { type = 4, font = "plain20", h_al = 1, v_al = 1, text = s,
 		node_data = nd(x, y, color or white) }
 	for k, v in pairs(extra or {}) do n[k] = v end
+	return n
+end
+-- Texts that fly over the field or stand over the backdrop take the
+-- outlined font, which reads on anything behind it.
+local function flying(x, y, s, color, extra)
+	local n = text(x, y, s, color, extra)
+	n.font = "plain20_outline"
 	return n
 end
 local function holder(children)
@@ -71,8 +81,11 @@ NODES.g_int_timer_back_left = plate(X - 5, Y - 5, 4, H + 10, { 255, 120, 140, 16
 NODES.g_int_timer_back_right = plate(X + W + 1, Y - 5, 4, H + 10, { 255, 120, 140, 160 })
 NODES.g_int_timer_back_bottom = plate(X - 5, Y + H + 1, W + 10, 4, { 255, 120, 140, 160 })
 NODES.g_int_timer_back_cover = plate(X - 4, Y + H + 5, W + 8, H + 4, { 255, 28, 46, 36 })
-NODES.g_int_timer_back = holder({ "g_int_timer_back_cover", "g_int_timer_back_left",
-	"g_int_timer_back_right", "g_int_timer_back_bottom" })
+-- Under the tube, a plate as wide as the strip holds the score and gold
+-- counters, wide enough for six digits.
+NODES.g_int_timer_back_counters = plate(X - 23, Y + H + 12, W + 44, 52, { 255, 28, 46, 36 })
+NODES.g_int_timer_back = holder({ "g_int_timer_back_cover", "g_int_timer_back_counters",
+	"g_int_timer_back_left", "g_int_timer_back_right", "g_int_timer_back_bottom" })
 NODES.g_int_timer_glass_1 = plate(X + 4, Y, 4, H, { 60, 255, 255, 255 })
 NODES.g_int_timer_glass_2 = plate(X, Y, W, H, { 24, 220, 240, 255 })
 NODES.g_int_timer_separator = image("timer_separator", 0, 0)
@@ -82,10 +95,12 @@ NODES.g_int_timer_rank_1 = image("timer_badge_hero", X - 8, Y - 62)
 NODES.g_int_timer_rank_2 = image("timer_badge_expert", X - 8, Y - 62)
 NODES.g_int_timer_rank_3 = image("timer_badge_master", X - 8, Y - 62)
 NODES.nt_g_int_timer_rank_puzzle = text(X + W / 2, Y - 40, "0", { 255, 255, 240, 160 })
-NODES.nt_g_int_score = text(X + W / 2, Y + H + 28, "0", { 255, 255, 255, 255 })
-NODES.nt_g_int_gold = text(X + W / 2, Y + H + 54, "0", { 255, 255, 220, 90 })
+NODES.nt_g_int_score = text(X + W / 2, Y + H + 25, "0", { 255, 255, 255, 255 })
+NODES.nt_g_int_score.node_data.hscale, NODES.nt_g_int_score.node_data.vscale = 0.8, 0.8
+NODES.nt_g_int_gold = text(X + W / 2, Y + H + 47, "0", { 255, 255, 220, 90 })
+NODES.nt_g_int_gold.node_data.hscale, NODES.nt_g_int_gold.node_data.vscale = 0.8, 0.8
 NODES.nt_g_int_phoenix = text(X + W / 2, Y + H + 80, "0", { 255, 255, 150, 120 })
-NODES.nt_g_int_time_add = text(X - 40, Y + 40, "", { 255, 180, 255, 180 },
+NODES.nt_g_int_time_add = flying(X - 40, Y + 40, "", { 255, 180, 255, 180 },
 	{ die_with_fx_stop = true })
 for i = 1, 20 do
 	NODES["g_int_timer_bubble_" .. i] = image("timer_bubble", 0, 0)
@@ -109,17 +124,17 @@ NODES.g_int_timer_time_add = { type = 0, node_data = nd(0, 0) }
 NODES.g_int_timer_time_add2 = plate(X - 4, Y - 4, W + 8, H + 8, { 90, 160, 255, 160 })
 
 -- The fly-in texts: templates the awards copy.
-NODES.nt_g_int_score_gamefield = text(0, 0, "", { 255, 255, 255, 200 })
-NODES.nt_g_int_task_prize = text(0, 0, "", { 255, 200, 255, 160 })
-NODES.nt_g_int_combo = text(0, 0, "", { 255, 255, 160, 60 })
-NODES.nt_g_int_score_bonustime = text(0, 0, "", { 255, 255, 230, 100 })
+NODES.nt_g_int_score_gamefield = flying(0, 0, "", { 255, 255, 255, 200 })
+NODES.nt_g_int_task_prize = flying(0, 0, "", { 255, 200, 255, 160 })
+NODES.nt_g_int_combo = flying(0, 0, "", { 255, 255, 160, 60 })
+NODES.nt_g_int_score_bonustime = flying(0, 0, "", { 255, 255, 230, 100 })
 
 -- Nodes played without an effect: each dies with its own.
-NODES.g_int_rank_change = text(X + W / 2, Y - 90, "Rank!", { 255, 255, 220, 90 },
+NODES.g_int_rank_change = flying(X + W / 2, Y - 90, "Rank!", { 255, 255, 220, 90 },
 	{ fx = "g_int_rank_change", die_with_fx_stop = true })
-NODES.g_int_puzzle_turn = text(X + W / 2, Y - 90, "-1", { 255, 255, 200, 120 },
+NODES.g_int_puzzle_turn = flying(X + W / 2, Y - 90, "-1", { 255, 255, 200, 120 },
 	{ fx = "g_int_puzzle_turn", die_with_fx_stop = true })
-NODES.nt_g_int_timer_warning_notify = text(512, 250, "Time is running out!",
+NODES.nt_g_int_timer_warning_notify = flying(512, 250, "Time is running out!",
 	{ 255, 255, 110, 90 }, { fx = "g_int_timer_warning_notify", die_with_fx_stop = true })
 
 -- Flights to the counters.
@@ -155,7 +170,10 @@ FX.g_int_separator_app = { stopflags = 1, lifetime = 300, color_a = fade(300, 0,
 FX.g_int_separator_dis = { stopflags = 1, lifetime = 300, color_a = fade(300, 255, 90) }
 FX.g_int_rank_change_text_app = pop(400)
 FX.g_int_icon_gold_add = pop(300)
-FX.g_int_text_gold_add = pop(300)
+-- The gold counter swells from its own size of 0.8.
+FX.g_int_text_gold_add = { stopflags = 1, lifetime = 300,
+	hscale = { type = 1, param = 0, data = { 0, 0.8, 0.8, 150, 1.05, 1.05, 300, 0.8, 0.8 } },
+	vscale = { type = 1, param = 0, data = { 0, 0.8, 0.8, 150, 1.05, 1.05, 300, 0.8, 0.8 } } }
 FX.g_int_icon_phoenix_add = pop(300)
 FX.g_int_text_phoenix_add = pop(300)
 FX.g_int_timer_failed = { stopflags = 1, lifetime = 500, color_a = fade(500, 0, 255) }

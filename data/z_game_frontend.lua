@@ -14,4 +14,4 @@ a2_mainmenu.play_blink_pause = 2600
 texts = texts or {}
 texts.a2_mainmenu = texts.a2_mainmenu or {}
 texts.a2_mainmenu.player_create = "Click here to create a player"
-texts.a2_mainmenu.player_change = "Welcome, %1%! Click to change"
+texts.a2_mainmenu.player_change = "Welcome, %1%!\nClick to change"

@@ -58,12 +58,13 @@ m_common.init_man_work = 5
 a21_wall = a21_wall or {}
 a21_wall.heroes_minigames = { 2, 1, 2, 1, 2, 1, 2, 1 }
 
--- Where the task slots stand, right of the field: hidden off the right edge,
--- shown with their icon and bar in view, and opened far enough for the
--- prize and the description.
+-- Where the task slots stand, in the top of the strip right of the field
+-- (the timer's tube stands under them): hidden off the right edge, shown
+-- with their icon and bar in view, and opened far enough for the prize and
+-- the description. The slots are 76 px high, 80 px apart.
 -- The prize flies from the slot's position plus dpos_task_slot_coins.
 for slot = 1, 4 do
-    local y = 150 + (slot - 1) * 100
+    local y = 42 + (slot - 1) * 80
     g_interface["pos_task_slot_hide_" .. slot] = { 1040, y }
     g_interface["pos_task_slot_show_" .. slot] = { 952, y }
     g_interface["pos_task_slot_open_" .. slot] = { 724, y }

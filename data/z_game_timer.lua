@@ -8,10 +8,10 @@ local gi = g_interface
 gi.dif = { 1.25, 1, 0.8 }
 -- The tube: the liquid column's full position and height, the separators'
 -- base (moved down by the rank's share), darkening below 30 %.
-gi.timer_back_pos = { 966, 170 }
-gi.timer_height = 301
-gi.timer_mastertime_init_pos = { 960, 168 }
-gi.timer_experttime_init_pos = { 960, 168 }
+gi.timer_back_pos = { 966, 440 }
+gi.timer_height = 256
+gi.timer_mastertime_init_pos = { 960, 438 }
+gi.timer_experttime_init_pos = { 960, 438 }
 gi.fill_active_dark_k = 0.5
 gi.fill_active_dark_per = 30
 gi.timer_rise_time = 1500
@@ -27,13 +27,13 @@ gi.timer_puzzle_time = 15
 gi.num_timer_bubbles = 8
 gi.timer_bubbles_time = { 150, 600 }
 gi.bubble_start_x = { 970, 990 }
-gi.bubble_start_y = 468
-gi.bubble_end_y = 170
+gi.bubble_start_y = 693
+gi.bubble_end_y = 440
 -- Where the flights and fly-ins head.
-gi.timer_pos_score = { 980, 499 }
-gi.timer_pos_gold = { 980, 525 }
-gi.timer_pos_phoenix = { 980, 551 }
-gi.timer_pos_time = { 980, 320 }
+gi.timer_pos_score = { 980, 721 }
+gi.timer_pos_gold = { 980, 743 }
+gi.timer_pos_phoenix = { 980, 732 }
+gi.timer_pos_time = { 980, 568 }
 -- Time awards rise into the tube at 8 ms per ms.
 gi.timer_add_time_k = 8
 -- Counting into the player: a step every so many ms.

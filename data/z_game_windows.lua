@@ -10,15 +10,15 @@ local function rows(x)
 end
 a35_levelstart = {
     normal_task_icon_pos = rows(-250),
-    normal_task_desc_pos = rows(-215),
-    normal_prize_icon_pos = rows(95),
-    normal_prize_num_pos = rows(147),
-    normal_prize_desc_pos = rows(155),
+    normal_task_desc_pos = rows(-222),
+    normal_prize_icon_pos = rows(62),
+    normal_prize_num_pos = rows(160),
+    normal_prize_desc_pos = rows(168),
     puzzle_task_icon_pos = rows(-250),
-    puzzle_task_desc_pos = rows(-215),
-    puzzle_prize_icon_pos = rows(95),
-    puzzle_prize_num_pos = rows(147),
-    puzzle_prize_desc_pos = rows(155),
+    puzzle_task_desc_pos = rows(-222),
+    puzzle_prize_icon_pos = rows(62),
+    puzzle_prize_num_pos = rows(160),
+    puzzle_prize_desc_pos = rows(168),
     prize_num_dposy = 0,
 }
 

@@ -3,9 +3,9 @@
 -- (task_full_N). Keep them with the slot positions in z_game_tasks.lua.
 g_int = g_int or {}
 for slot = 1, 4 do
-    local y = 150 + (slot - 1) * 100
+    local y = 42 + (slot - 1) * 80
     g_int["task_slot_" .. slot] = { nr = 1, nc = 0, np = 0, sx = 952, sy = y,
-        rect = { { 952, y - 45, 72, 90 } } }
+        rect = { { 952, y - 38, 72, 76 } } }
     g_int["task_full_" .. slot] = { nr = 1, nc = 0, np = 0, sx = 724, sy = y,
-        rect = { { 724, y - 45, 300, 90 } } }
+        rect = { { 724, y - 38, 300, 76 } } }
 end

@@ -4,6 +4,7 @@
 // update credits when they land.
 #include <algorithm>
 #include <boost/format.hpp>
+#include <cmath>
 
 #include "level/interface_controller.h"
 #include "level/level_context.h"
@@ -12,6 +13,7 @@
 #include "shell/game_config.h"
 #include "shell/player_profile.h"
 #include "shell/saturating.h"
+#include "z_config.h"
 #include "z_geometry.h"
 #include "z_log.h"
 #include "z_lua.h"
@@ -34,17 +36,30 @@ std::string formatted(TextFormat f, int amount) {
     }
 }
 
-// The text set on the template, a copy of it flown from (x, y).
-void flyText(const zest::TextNodePtr& node, const std::string& text, const char* effect, float x,
-             float y) {
-    if (!node) return;
-    node->setText(text);
-    G_INTERFACE::effectPool.playCloneMoving(node, effect, x, y, 0, 0);
+// The fly-ins swell as they fade: room for this much of their width is kept.
+constexpr float kFlySwell = 1.5f;
+
+// A centred text flown from near an edge starts far enough in that it stays
+// on the screen as it swells.
+float keptOnScreen(const zest::TextNode& text, float x) {
+    const float screen = static_cast<float>(zest::engineConfig().screenWidth);
+    const float half = text.getWidth() * std::fabs(text.getBase().hscale) * kFlySwell / 2;
+    if (2 * half >= screen) return screen / 2;
+    return std::clamp(x, half, screen - half);
 }
 
-void flyFormat(const zest::TextNodePtr& node, TextFormat f, int amount, const char* effect, float x,
-               float y) {
-    flyText(node, formatted(f, amount), effect, x, y);
+// The text set on the template, a copy of it flown from (x, y); the key of
+// the copy in the interface's pool, or -1.
+int flyText(const zest::TextNodePtr& node, const std::string& text, const char* effect, float x,
+            float y) {
+    if (!node) return -1;
+    node->setText(text);
+    return G_INTERFACE::effectPool.playCloneMoving(node, effect, keptOnScreen(*node, x), y, 0, 0);
+}
+
+int flyFormat(const zest::TextNodePtr& node, TextFormat f, int amount, const char* effect, float x,
+              float y) {
+    return flyText(node, formatted(f, amount), effect, x, y);
 }
 
 Point boxPosition(float x, float y) {
@@ -179,8 +194,11 @@ void addLevelPrize(int kind, int amount, float x, float y, int) {
             break;
         case kPrizeBonusTime:
             p.bonusTimeGold += amount;
-            flyFormat(p.nodes.bonusTimeText, kScoreBonusTime, amount, "g_int_score_add_bonustime",
-                      x + 20, y);
+            // The count pays step after step at the top of the falling
+            // liquid: the newest payment's text takes the place of the last.
+            if (p.bonusTimeTextKey >= 0) G_INTERFACE::effectPool.remove(p.bonusTimeTextKey);
+            p.bonusTimeTextKey = flyFormat(p.nodes.bonusTimeText, kScoreBonusTime, amount,
+                                           "g_int_score_add_bonustime", x + 20, y);
             break;
         case kPrizeScore:
             p.scorePrizeGold += amount;

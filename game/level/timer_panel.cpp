@@ -446,6 +446,7 @@ void startEndCount() {
     p.countedTime = 0;
     p.paidTime = 0;
     p.paidSteps = 0;
+    p.bonusTimeTextKey = -1;
     p.timeUsed = static_cast<int>(static_cast<float>(p.ttime) - p.remaining);
     p.timeLeft = static_cast<int>(p.remaining);
     if (isRankedLevel() && p.bonusNominalTime > 0) p.countRate = p.timeToCount / p.bonusNominalTime;

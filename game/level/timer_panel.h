@@ -151,7 +151,8 @@ struct Panel {
     bool endCountShown = false;
     bool fastCount = false;
     float timeToCount = 0, countedTime = 0, paidTime = 0;
-    int paidSteps = 0;  // bonus-time steps paid so far
+    int paidSteps = 0;          // bonus-time steps paid so far
+    int bonusTimeTextKey = -1;  // the end count's last fly-in in the interface's pool
     float bonusTimeStep = 0;
     int bonusStepGold = 0;
     float countRate = 0;

@@ -26,6 +26,8 @@
 // pick up a neighbour's edge. The glyph's ink sits in its cell where it sits
 // on the line; k shifts the cell left by what the ink overhangs the pen
 // (plus the blank column), and w = advance + k keeps the net advance.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -39,9 +41,17 @@ struct FontSpec {
     const char* name;
     bool bold;
     int size;
+    int outline;  // pixels of a dark rim around each glyph; 0 for none
 };
 
-const FontSpec kFonts[] = {{"plain20", false, 20}, {"title40", true, 40}};
+// The outlined fonts carry their rim in the glyphs: white ink that the
+// engine tints, in a rim the tint leaves dark, so a line reads on any
+// backdrop. Their descriptors name the rim's colour for the content check.
+const FontSpec kFonts[] = {{"plain20", false, 20, 0},
+                           {"title40", true, 40, 0},
+                           {"plain20_outline", false, 20, 2},
+                           {"title40_outline", true, 40, 3}};
+const int kRim[3] = {28, 18, 10};
 
 #ifdef ARTGEN_HAVE_TTF
 
@@ -103,6 +113,50 @@ bool renderGlyph(TTF_Font* font, Glyph& g) {
     return g.image != nullptr;
 }
 
+// Widens a rendered glyph by `o` pixels on every side and lays its ink over
+// a dark rim: the rim's cover at a pixel is the most ink within `o` pixels,
+// softened over its last pixel. The pen moves `o` further, so neighbouring
+// rims do not cover the ink before them.
+bool outlineGlyph(Glyph& g, int o) {
+    if (!g.image) {
+        g.advance += o;
+        return true;
+    }
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, g.w + 2 * o, g.h + 2 * o, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return false;
+    auto ink = [&g](int x, int y) -> float {
+        if (x < 0 || y < 0 || x >= g.w || y >= g.h) return 0.f;
+        return static_cast<const Uint8*>(g.image->pixels)[y * g.image->pitch + x * 4 + 3] / 255.f;
+    };
+    for (int y = 0; y < out->h; ++y)
+        for (int x = 0; x < out->w; ++x) {
+            float rim = 0;
+            for (int dy = -o - 1; dy <= o + 1; ++dy)
+                for (int dx = -o - 1; dx <= o + 1; ++dx) {
+                    const float d = std::sqrt(float(dx * dx + dy * dy));
+                    const float reach = std::clamp(o + 0.5f - d, 0.f, 1.f);
+                    rim = std::max(rim, reach * ink(x - o + dx, y - o + dy));
+                }
+            const float a = ink(x - o, y - o);
+            const float alpha = a + rim * (1 - a);
+            Uint8* p = static_cast<Uint8*>(out->pixels) + y * out->pitch + x * 4;
+            for (int c = 0; c < 3; ++c) {
+                const float v = alpha > 0 ? (255.f * a + kRim[c] * rim * (1 - a)) / alpha : 0.f;
+                p[c] = static_cast<Uint8>(std::clamp(v, 0.f, 255.f));
+            }
+            p[3] = static_cast<Uint8>(std::clamp(alpha * 255.f, 0.f, 255.f));
+        }
+    SDL_FreeSurface(g.image);
+    g.image = out;
+    g.w = out->w;
+    g.h = out->h;
+    g.xoffset -= o;
+    // The line grows by `o` above and below: the ink keeps its place in it.
+    g.advance += o;
+    return true;
+}
+
 constexpr int kCellColumns = 16;
 
 // Draws the glyphs into equal cells and appends the font's descriptors.
@@ -112,8 +166,8 @@ bool makeCells(const std::string& dir, const FontSpec& spec, TTF_Font* font,
     for (const Glyph& g : drawn)
         if (g.codepoint == ' ') glyphs[0].advance = g.advance;
     glyphs.insert(glyphs.end(), drawn.begin(), drawn.end());
-    const int height = TTF_FontHeight(font);
-    const int gap = std::max(0, TTF_FontLineSkip(font) - height);
+    const int height = TTF_FontHeight(font) + 2 * spec.outline;
+    const int gap = std::max(0, TTF_FontLineSkip(font) - TTF_FontHeight(font));
     const int n = static_cast<int>(glyphs.size());
     std::vector<int> w(n), k(n);
     int cellW = 2;
@@ -146,7 +200,10 @@ bool makeCells(const std::string& dir, const FontSpec& spec, TTF_Font* font,
       << "\", x = 0, y = 0, w = " << cellW << ", h = " << cellH << ", frames = " << n
       << ", hot_spot = { 0, 0 }, blend_mode = 2 }\n"
       << "FONTS." << spec.name << " = {\n\tnum_symbols = " << n << ", fw = " << cellW
-      << ", fh = " << height << ", dh = " << gap << ", image = \"" << id << "\",\n\tw = {";
+      << ", fh = " << height << ", dh = " << gap << ", image = \"" << id << "\",\n";
+    if (spec.outline > 0)
+        d << "\toutline = { 255, " << kRim[0] << ", " << kRim[1] << ", " << kRim[2] << " },\n";
+    d << "\tw = {";
     for (int i = 0; i < n; ++i) d << (i ? ", " : " ") << w[i];
     d << " },\n\tk = {";
     for (int i = 0; i < n; ++i) d << (i ? ", " : " ") << k[i];
@@ -168,6 +225,7 @@ bool makeFont(const std::string& dir, const FontSpec& spec, std::string& descrip
         Glyph g;
         g.codepoint = cp;
         ok = renderGlyph(font, g) && ok;
+        if (spec.outline > 0) ok = outlineGlyph(g, spec.outline) && ok;
         glyphs.push_back(g);
     }
 
@@ -187,7 +245,8 @@ bool makeFont(const std::string& dir, const FontSpec& spec, std::string& descrip
 
     Canvas atlas(atlasWidth, atlasHeight);
     std::ostringstream table;
-    table << "# " << spec.name << ".png size=" << spec.size << " height=" << TTF_FontHeight(font)
+    table << "# " << spec.name << ".png size=" << spec.size
+          << " height=" << TTF_FontHeight(font) + 2 * spec.outline
           << " ascent=" << TTF_FontAscent(font) << " descent=" << TTF_FontDescent(font)
           << " lineskip=" << TTF_FontLineSkip(font) << "\n"
           << "# codepoint x y w h xoffset yoffset advance\n";
@@ -197,7 +256,9 @@ bool makeFont(const std::string& dir, const FontSpec& spec, std::string& descrip
                 for (int gx = 0; gx < g.w; ++gx) {
                     const Uint8* p =
                         static_cast<const Uint8*>(g.image->pixels) + gy * g.image->pitch + gx * 4;
-                    atlas.set(g.x + gx, g.y + gy, rgb(255, 255, 255, p[3]));
+                    atlas.set(
+                        g.x + gx, g.y + gy,
+                        spec.outline > 0 ? rgb(p[0], p[1], p[2], p[3]) : rgb(255, 255, 255, p[3]));
                 }
             SDL_FreeSurface(g.image);
             g.image = nullptr;

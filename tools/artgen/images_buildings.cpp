@@ -1,8 +1,8 @@
-// The city's buildings: a labelled picture of each of the 28 (walls, roof
-// and door in the colour of its kind; a kind's second level larger, with
-// columns and a second roof), the hover covers of both sizes, the work and
-// free flags, the sign over an idle building, the dust ring of a new one,
-// and the two building sounds.
+// The city's buildings: a picture of each of the 28, labelled with the name
+// a player knows it by (walls, roof and door in the colour of its kind; a
+// kind's second level larger, with columns and a second roof), the hover
+// covers of both sizes, the work and free flags, the sign over an idle
+// building, the dust ring of a new one, and the two building sounds.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,20 +18,31 @@ namespace {
 
 constexpr int kSampleRate = 22050;
 
+// A kind's name (the buildings' names are it and the level), its colour and
+// what a player calls its first and second level: the label on the picture.
 struct Kind {
     const char* name;
     Rgba colour;
+    const char* titles[2];
 };
 
 const Kind kKinds[] = {
-    {"mill", rgb(214, 180, 110)},     {"barn", rgb(170, 96, 60)},
-    {"port", rgb(90, 140, 200)},      {"garden", rgb(110, 170, 90)},
-    {"wall", rgb(150, 150, 150)},     {"academy", rgb(220, 210, 170)},
-    {"forge", rgb(120, 90, 80)},      {"stable", rgb(180, 130, 80)},
-    {"theatre", rgb(200, 120, 160)},  {"stadium", rgb(220, 170, 90)},
-    {"aqueduct", rgb(170, 190, 210)}, {"area", rgb(200, 200, 140)},
-    {"zeus", rgb(240, 230, 200)},     {"nika", rgb(230, 200, 90)},
-    {"oracle", rgb(150, 120, 190)},   {"lighthouse", rgb(230, 230, 230)},
+    {"mill", rgb(214, 180, 110), {"Mill", "Great mill"}},
+    {"barn", rgb(170, 96, 60), {"Barn", "Granary"}},
+    {"port", rgb(90, 140, 200), {"Port", "Harbour"}},
+    {"garden", rgb(110, 170, 90), {"Garden", "Orchard"}},
+    {"wall", rgb(150, 150, 150), {"Wall", "Rampart"}},
+    {"academy", rgb(220, 210, 170), {"Academy", "Lyceum"}},
+    {"forge", rgb(120, 90, 80), {"Forge", "Armoury"}},
+    {"stable", rgb(180, 130, 80), {"Stable", "Stud farm"}},
+    {"theatre", rgb(200, 120, 160), {"Theatre", "Great theatre"}},
+    {"stadium", rgb(220, 170, 90), {"Stadium", "Arena"}},
+    {"aqueduct", rgb(170, 190, 210), {"Aqueduct", "Great aqueduct"}},
+    {"area", rgb(200, 200, 140), {"Square", "Forum"}},
+    {"zeus", rgb(240, 230, 200), {"Temple", ""}},
+    {"nika", rgb(230, 200, 90), {"Statue", ""}},
+    {"oracle", rgb(150, 120, 190), {"Oracle", ""}},
+    {"lighthouse", rgb(230, 230, 230), {"Lighthouse", ""}},
 };
 constexpr int kPairedKinds = 12;
 
@@ -39,7 +50,8 @@ constexpr int kPairedKinds = 12;
 constexpr int kWidth[2] = {96, 120};
 constexpr int kHeight[2] = {72, 92};
 
-bool makeBuilding(const std::string& dir, const std::string& name, const Rgba& colour, int level) {
+bool makeBuilding(const std::string& dir, const std::string& name, const std::string& title,
+                  const Rgba& colour, int level) {
     const int w = kWidth[level - 1], h = kHeight[level - 1];
     Canvas c(w, h);
     const float fw = float(w), fh = float(h);
@@ -76,7 +88,7 @@ bool makeBuilding(const std::string& dir, const std::string& name, const Rgba& c
     c.fillOutlined([&](float x, float y) { return sdBox(x, y, fw / 2, fh - 9, 7, 8, 3); },
                    rgb(80, 50, 30), rgb(40, 24, 12), 1.f);
     const Rgba ink = rgb(255, 255, 255), shadow = rgb(0, 0, 0, 200);
-    drawLabel(c, name, level == 2 ? 14 : 12, true, fw / 2, wallTop + 12, ink, fw - 12, &shadow);
+    drawLabel(c, title, level == 2 ? 14 : 12, true, fw / 2, wallTop + 12, ink, fw - 12, &shadow);
     return c.savePng(dir + "/buildings/" + name + ".png");
 }
 
@@ -164,11 +176,12 @@ void addBuildingImages(std::vector<Job>& jobs) {
         const int levels = index++ < kPairedKinds ? 2 : 1;
         for (int level = 1; level <= levels; ++level) {
             const std::string name = std::string(kind.name) + "_" + std::to_string(level);
+            const std::string title = kind.titles[level - 1];
             const Rgba colour = kind.colour;
-            jobs.push_back(
-                {{"buildings/" + name + ".png"}, [name, colour, level](const std::string& d) {
-                     return makeBuilding(d, name, colour, level);
-                 }});
+            jobs.push_back({{"buildings/" + name + ".png"},
+                            [name, title, colour, level](const std::string& d) {
+                                return makeBuilding(d, name, title, colour, level);
+                            }});
         }
     }
     jobs.push_back(

@@ -8,7 +8,7 @@
 namespace artgen {
 namespace {
 
-constexpr int kTubeW = 28, kTubeH = 301;
+constexpr int kTubeW = 28, kTubeH = 256;
 
 // A vertical liquid: lighter on the left, darker on the right.
 bool makeLiquid(const std::string& path, Rgba body) {

@@ -65,7 +65,7 @@ TEST_F(GameRunTest, AFirstStartAsksForAPlayerAndKeepsTheTypedName) {
     EXPECT_TRUE(listUnderName);
     EXPECT_EQ(offered, "Player");
     EXPECT_EQ(afterFirstKey, "A");
-    EXPECT_EQ(greeting, "Welcome, " + kName + "! Click to change");
+    EXPECT_EQ(greeting, "Welcome, " + kName + "!\nClick to change");
     EXPECT_FALSE(isWindowOpen(WindowId::A9_PLAYER_LIST));
     EXPECT_FALSE(isWindowOpen(WindowId::A16_PLAYER_NAME));
 

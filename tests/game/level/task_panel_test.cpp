@@ -586,39 +586,39 @@ protected:
     const TaskSlot& slot() const { return T::panel.slots[0]; }
 };
 
-// Slot 1 is in view at x 952..1024 and y 105..195 when closed, and at
+// Slot 1 is in view at x 952..1024 and y 4..80 when closed, and at
 // x 724..1024 when open.
 TEST_F(TaskSlotInputTest, PressAndReleaseOverTheCoveredSlotOpenItAndAClickClosesIt) {
-    mouse(500, 150, false);
+    mouse(500, 42, false);
     EXPECT_FALSE(slot().covered);
-    mouse(980, 150, false);
+    mouse(980, 42, false);
     EXPECT_TRUE(slot().covered);
-    mouse(980, 150, true);
-    mouse(980, 150, false);
+    mouse(980, 42, true);
+    mouse(980, 42, false);
     EXPECT_TRUE(slot().isOpen);
     EXPECT_FALSE(slot().covered);
     slide();
-    mouse(800, 150, false);
+    mouse(800, 42, false);
     EXPECT_TRUE(slot().isOpen) << "still inside the open slot";
-    mouse(800, 150, true);
-    mouse(800, 150, false);
+    mouse(800, 42, true);
+    mouse(800, 42, false);
     EXPECT_FALSE(slot().isOpen);
 }
 
 TEST_F(TaskSlotInputTest, LeavingTheOpenSlotClosesIt) {
-    mouse(980, 150, false);
-    mouse(980, 150, true);
-    mouse(980, 150, false);
+    mouse(980, 42, false);
+    mouse(980, 42, true);
+    mouse(980, 42, false);
     ASSERT_TRUE(slot().isOpen);
     slide();
-    mouse(650, 150, false);
+    mouse(650, 42, false);
     EXPECT_FALSE(slot().isOpen);
 }
 
 TEST_F(TaskSlotInputTest, APressThatBeganOutsideOpensNothing) {
-    mouse(500, 150, true);
-    mouse(980, 150, true);
-    mouse(980, 150, false);
+    mouse(500, 42, true);
+    mouse(980, 42, true);
+    mouse(980, 42, false);
     EXPECT_FALSE(slot().isOpen);
 }
 
@@ -640,13 +640,13 @@ TEST_F(TaskSlotInputTest, TheSlotIgnoresTheMouseUnlessTheLevelIsIdleAndTheTaskOp
         SCOPED_TRACE(c.what);
         const bool before = *c.flag;
         *c.flag = c.value;
-        mouse(980, 150, false);
+        mouse(980, 42, false);
         EXPECT_FALSE(slot().covered);
-        mouse(980, 150, true);
-        mouse(980, 150, false);
+        mouse(980, 42, true);
+        mouse(980, 42, false);
         EXPECT_FALSE(slot().isOpen);
         *c.flag = before;
-        mouse(500, 150, false);
+        mouse(500, 42, false);
     }
 }
 

@@ -22,10 +22,11 @@ namespace {
 
 namespace T = G_INT_TIMER;
 
-// The shipped tube: the liquid's column at x 966..994, y 170..471, the badge
-// at (958, 108), 44 px.
+// The shipped tube: the liquid's column at x 966..994, y 440..696, the badge
+// at (958, 378), 44 px.
 constexpr int kLiquidX = 985;
-constexpr int kBadgeX = 993, kBadgeY = 130;
+constexpr int kTubeTop = 440, kTubeHeight = 256;
+constexpr int kBadgeX = 993, kBadgeY = 400;
 
 struct Rgb {
     int r, g, b;
@@ -99,10 +100,12 @@ TEST(TimerRender, TheTubeShowsTheTimeLeftAndTheRank) {
         screen->endScene();
         ASSERT_TRUE(screen.readFrame());
 
-        const int top = 170 + 301 - static_cast<int>(301 * c.share);
-        EXPECT_TRUE(liquid(screen.rgb(kLiquidX, 468))) << std::hex << screen.rgb(kLiquidX, 468);
+        const int top = kTubeTop + kTubeHeight - static_cast<int>(kTubeHeight * c.share);
+        const int bottom = kTubeTop + kTubeHeight - 3;
+        EXPECT_TRUE(liquid(screen.rgb(kLiquidX, bottom)))
+            << std::hex << screen.rgb(kLiquidX, bottom);
         EXPECT_TRUE(liquid(screen.rgb(kLiquidX, top + 4)));
-        if (top > 180) {
+        if (top > kTubeTop + 10) {
             EXPECT_FALSE(liquid(screen.rgb(kLiquidX, top - 8)));
         }
         const int badgeX = std::string(c.mode) == "puzzle" ? 962 : kBadgeX;
