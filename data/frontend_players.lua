@@ -74,7 +74,7 @@ NODES.a9_slot_cover = { type = 1, image = "a9_slot", node_data = nd(0, 0, 1.02, 
 NODES.a9_slot_pressed = { type = 1, image = "a9_slot", node_data = nd(0, 0, 1, 1,
 	{ 255, 215, 200, 170 }) }
 for k = 1, 6 do
-	button("a9_slot_" .. k, -120, -150 + (k - 1) * 52, "", "a9_slot", 300, 42)
+	button("a9_slot_" .. k, -120, -150 + (k - 1) * 52, "", "a9_slot", 344, 42)
 end
 
 button("a9_add", 200, -120, "Add")

@@ -105,16 +105,18 @@ local function button(name, look, x, y)
 		fx_normal_uncover = "g_int_button_settle", fx_txt_normal_uncover = "g_int_button_settle",
 		fx_cover_uncover = "g_int_button_hide", fx_txt_cover_uncover = "g_int_button_settle" }
 end
-button("g_menu", "menu", 62, 744)
-button("g_help", "help", 162, 744)
-button("g_view", "view", 262, 744)
+button("g_menu", "menu", 62, 749)
+button("g_help", "help", 162, 749)
+button("g_view", "view", 276, 749)
 
+-- The menu and view panels stand at the foot of the screen, clear of the
+-- field's lowest cells and of each other.
 NODES.g_int_menu_main = { type = 0, node_data = nd(0, 0) }
-NODES.g_int_menu_back = image("panels_plate", 112, 744, 1, nil, { node_data = {
-	x = 112, y = 744, hscale = 3.4, vscale = 1.5, color = white } })
+NODES.g_int_menu_back = image("panels_plate", 112, 749, 1, nil, { node_data = {
+	x = 112, y = 749, hscale = 3.4, vscale = 1.3, color = white } })
 NODES.g_int_view_main = { type = 0, node_data = nd(0, 0) }
-NODES.g_int_view_back = image("panels_plate", 262, 744, 1, nil, { node_data = {
-	x = 262, y = 744, hscale = 1.7, vscale = 1.5, color = white } })
+NODES.g_int_view_back = image("panels_plate", 276, 749, 1, nil, { node_data = {
+	x = 276, y = 749, hscale = 1.7, vscale = 1.3, color = white } })
 -- The level's line stands at the foot of the screen, between the menu panel
 -- and the timer, where no row of the field reaches.
 NODES.g_int_up_main = { type = 0, node_data = nd(0, 0) }

@@ -69,13 +69,15 @@ for _, name in ipairs(icons) do
 end
 NODES.g_int_task_progress = { type = 1, image = "g_int_task_progress", node_data = nd(6, 24) }
 -- The description fills the open slot right of the prize, wrapped to its
--- width (158 px at the text's scale) in up to three lines.
+-- width (150 px at the text's scale) in up to three lines.
 NODES.nt_g_int_task_desc = { type = 4, font = "plain20", h_al = 0, v_al = 1, text = "",
-	max_width = 225, node_data = nd(132, 0, 0.7) }
+	max_width = 214, node_data = nd(140, 0, 0.7) }
 NODES.nt_g_int_task_desc_med = { type = 4, font = "plain20", h_al = 0, v_al = 1, text = "",
-	max_width = 225, node_data = nd(132, 0, 0.7, { 255, 255, 230, 140 }) }
+	max_width = 214, node_data = nd(140, 0, 0.7, { 255, 255, 230, 140 }) }
+-- The prize's number under its icon, in the column left of the description;
+-- a closed slot keeps it just past the screen's right edge.
 NODES.nt_g_int_task_prize_num = { type = 4, font = "plain20", h_al = 1, v_al = 1, text = "",
-	node_data = nd(100, 14, 0.6) }
+	node_data = nd(104, 14, 0.55) }
 NODES.nt_notext = NODES.nt_notext or { type = 4, font = "plain20", text = "", node_data = nd(0, 0) }
 
 -- The slots slide in, out and open; the cover lights up under the pointer.

@@ -83,7 +83,7 @@ NODES.g_int_timer_back_bottom = plate(X - 5, Y + H + 1, W + 10, 4, { 255, 120, 1
 NODES.g_int_timer_back_cover = plate(X - 4, Y + H + 5, W + 8, H + 4, { 255, 28, 46, 36 })
 -- Under the tube, a plate as wide as the strip holds the score and gold
 -- counters, wide enough for six digits.
-NODES.g_int_timer_back_counters = plate(X - 23, Y + H + 12, W + 44, 52, { 255, 28, 46, 36 })
+NODES.g_int_timer_back_counters = plate(X - 20, Y + H + 12, W + 44, 52, { 255, 28, 46, 36 })
 NODES.g_int_timer_back = holder({ "g_int_timer_back_cover", "g_int_timer_back_counters",
 	"g_int_timer_back_left", "g_int_timer_back_right", "g_int_timer_back_bottom" })
 NODES.g_int_timer_glass_1 = plate(X + 4, Y, 4, H, { 60, 255, 255, 255 })

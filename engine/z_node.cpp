@@ -314,9 +314,21 @@ void Node::updateTransform(bool recursive) {
     }
 }
 
+namespace {
+RenderWatcher* g_renderWatcher = nullptr;
+}
+
+void setRenderWatcher(RenderWatcher* watcher) { g_renderWatcher = watcher; }
+
 void Node::render(bool recursive) {
     if (!visibleInTree_) return;
-    renderSelf();
+    if (RenderWatcher* w = g_renderWatcher) {
+        w->beforeNode(*this);
+        renderSelf();
+        w->afterNode(*this);
+    } else {
+        renderSelf();
+    }
     if (recursive && !children_.empty()) {
         ChildWalk walk(children_);
         for (size_t i = 0; i < walk.size(); ++i) walk[i]->render(true);

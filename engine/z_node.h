@@ -142,4 +142,15 @@ private:
 // Updates, transforms and draws a tree that is not in the Scene.
 void drawNode(NodePtr node);
 
+// Told of every node as it draws its own part (the children follow on their
+// own turn): tools that check content learn what each node drew and where.
+class RenderWatcher {
+public:
+    virtual ~RenderWatcher() = default;
+    virtual void beforeNode(const Node& node) = 0;
+    virtual void afterNode(const Node& node) = 0;
+};
+// One watcher at a time; null (the default) watches nothing.
+void setRenderWatcher(RenderWatcher* watcher);
+
 }  // namespace zest

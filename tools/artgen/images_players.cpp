@@ -24,9 +24,10 @@ bool makePlate(const std::string& path, int w, int h) {
     return c.savePng(path);
 }
 
+// A player's row: wide enough for the longest name the name window takes.
 bool makeSlot(const std::string& dir) {
-    Canvas c(300, 42);
-    auto box = [](float x, float y) { return sdBox(x, y, 150, 21, 147, 18, 10); };
+    Canvas c(344, 42);
+    auto box = [](float x, float y) { return sdBox(x, y, 172, 21, 169, 18, 10); };
     c.paint(box,
             [](float, float y) { return mix(rgb(255, 250, 232), rgb(236, 222, 186), y / 42); });
     c.fill([&](float x, float y) { return std::fabs(box(x, y)) - 1.2f; }, rgb(170, 130, 70));
@@ -35,10 +36,10 @@ bool makeSlot(const std::string& dir) {
 
 // Brightest in the middle, fading out to its rounded edge.
 bool makeLight(const std::string& dir) {
-    Canvas c(330, 58);
-    c.paint([](float x, float y) { return sdBox(x, y, 165, 29, 162, 26, 24); },
+    Canvas c(374, 58);
+    c.paint([](float x, float y) { return sdBox(x, y, 187, 29, 184, 26, 24); },
             [](float x, float y) {
-                const float d = std::hypot((x - 165) / 162, (y - 29) / 26);
+                const float d = std::hypot((x - 187) / 184, (y - 29) / 26);
                 return rgb(255, 214, 90, int(110 * std::max(0.f, 1.f - d * d)));
             });
     return c.savePng(dir + "/players/light.png");

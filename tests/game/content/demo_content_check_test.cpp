@@ -1,0 +1,474 @@
+// The demo content checked as a player sees it: the running game, headless,
+// opens each of its screens in turn with the longest texts it can show (a
+// player name of sixteen of the widest letter, four task rows of the longest
+// tasks, the widest numbers) and, once the screen has settled, reads back
+// the frame. No text may leave its plate or the screen, none may fade into
+// what lies behind it, and no two panels of the level screen may cover
+// each other. Every fault of every screen is listed at the end.
+#include <gtest/gtest.h>
+#include <lauxlib.h>
+
+#include <algorithm>
+#include <boost/format.hpp>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "field/field_model.h"
+#include "frontend/a10_exit.h"
+#include "frontend/a11_confirm.h"
+#include "frontend/a13_loading.h"
+#include "frontend/a15_continue.h"
+#include "frontend/a16_player_name.h"
+#include "frontend/a17_player_delete.h"
+#include "frontend/a22_quit_confirm.h"
+#include "frontend/a2_main_menu.h"
+#include "frontend/a9_player_list.h"
+#include "game/shell/field_chains.h"
+#include "game/shell/game_run_fixture.h"
+#include "level/heroes_panel.h"
+#include "level/interface_controller.h"
+#include "level/level_context.h"
+#include "level/medallion_panel.h"
+#include "level/menu_panels.h"
+#include "level/task_panel.h"
+#include "level/timer_panel.h"
+#include "level_windows/a35_level_start.h"
+#include "level_windows/a36_level_failed.h"
+#include "level_windows/a4_ingame.h"
+#include "level_windows/a7_level_summary.h"
+#include "level_windows/a8_tips.h"
+#include "level_windows/level_window.h"
+#include "shell/content_folder.h"
+#include "shell/game_config.h"
+#include "shell/player_profile.h"
+#include "shell/transitions.h"
+#include "shell/window_table.h"
+#include "support/content_check.h"
+#include "z_fnt.h"
+#include "z_lua.h"
+#include "z_readers.h"
+
+namespace shell {
+namespace {
+
+using testing_support::Backdrop;
+using testing_support::CheckingPlatform;
+using testing_support::FrameRecorder;
+using testing_support::Panel;
+
+namespace T = level::G_INT_TIMER;
+namespace GI = level::G_INTERFACE;
+
+// Sixteen of the widest capital: the longest name the name window takes.
+const std::string kLongestName(16, 'W');
+const std::string kPlayers =
+    "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
+    "name = { \"" +
+    kLongestName + "\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5 };\n";
+
+constexpr float kDelta = 0.05f;
+// Frames a screen may take to come up before the check gives up on it.
+constexpr int kPatience = 400;
+
+// Four tasks with the longest texts and the widest numbers, one of each prize.
+const char* const kLongestTasks =
+    "{ { type = 6, num = 888, prize = { 0, 88888 } },"
+    "  { type = 11, num = 888, optional = true, prize = { 1, 8888 } },"
+    "  { type = 8, num = 888, param = 4, optional = true, prize = { 3, 88000 } },"
+    "  { type = 12, num = 888, optional = true, prize = { 5, 88 } } }";
+
+struct Stop {
+    std::string name;
+    std::function<void(zest::platform::Platform&)> act;  // once, as the stop begins
+    std::function<bool()> ready;                         // the screen to check is up
+    int settle = 0;                                      // frames it stays up before the check
+    std::function<std::vector<Panel>(const FrameRecorder&)> panels;
+    std::function<void(zest::platform::Platform&)> leave;  // once, after the check
+};
+
+bool settledWindow(WindowId id) { return isWindowOpen(id) && !isTransitionRunning(); }
+
+bool liveFront(WindowId id, const frontend::WindowModule& w) {
+    return settledWindow(id) && frontend::takesInput(w);
+}
+
+// The level screen's panels as they stand: the field (its elements), the
+// timer, each task slot, each hero slot, the medallion and the three small
+// panels.
+std::vector<Panel> levelPanels(const FrameRecorder& f) {
+    std::vector<Panel> out;
+    // The field is checked cell by cell: its corners are open.
+    Panel field{"the field", {}, {}};
+    for (const field::FieldElement& e : field::gameField().elements) {
+        if (!e.node) continue;
+        const testing_support::Box cell = f.boxOfRoots({e.node.get()});
+        if (!cell.set) continue;
+        field.box.add(cell);
+        field.areas.push_back(cell);
+    }
+    out.push_back(field);
+    out.push_back({"the timer", f.boxOfRoots({T::panel.nodes.main.get()}), {}});
+    for (int i = 0; i < level::kTaskSlots; ++i) {
+        if (!level::G_INT_TASK::panel.used[i]) continue;
+        const zest::NodePtr& n = level::G_INT_TASK::panel.slots[i].panelNode;
+        out.push_back({"task slot " + std::to_string(i + 1), f.boxOfRoots({n.get()}), {}});
+    }
+    for (std::size_t i = 0; i < level::G_INT_HERO::panel.slots.size(); ++i) {
+        const zest::NodePtr& n = level::G_INT_HERO::panel.slots[i].root;
+        if (n) out.push_back({"hero slot " + std::to_string(i + 1), f.boxOfRoots({n.get()}), {}});
+    }
+    if (level::G_MED::panel.main)
+        out.push_back({"the medallion", f.boxOfRoots({level::G_MED::panel.main.get()}), {}});
+    out.push_back({"the menu panel", f.boxOfRoots({level::G_INT_MENU::panel.main.get()}), {}});
+    out.push_back({"the view panel", f.boxOfRoots({level::G_INT_VIEW::panel.main.get()}), {}});
+    out.push_back({"the level's line", f.boxOfRoots({level::G_INT_UP::panel.main.get()}), {}});
+    std::vector<Panel> shown;
+    for (const Panel& p : out)
+        if (p.box.set) shown.push_back(p);
+    return shown;
+}
+
+class DemoContentCheckRun : public game_run_testing::GameRunTest {
+protected:
+    // Runs the game from the shipped content on the checking platform.
+    void runTour(const std::string& folder) {
+        ASSERT_TRUE(zest::platform::changeDir(folder));
+        zest::setPlatformFactory([this] {
+            auto p = std::make_unique<CheckingPlatform>(zest::platform::createPlatform());
+            screen = p.get();
+            p->setFixedDelta(kDelta);
+            p->setHook([this](zest::platform::Platform& inner) {
+                inner.setFixedDelta(kDelta);
+                ++frames;
+                if (frames == 1) zest::seedRandom(randomSeed);
+                step(inner);
+            });
+            return std::unique_ptr<zest::platform::Platform>(std::move(p));
+        });
+        writeUserFile("config.lua",
+                      "CONFIG = { screen_width = 1024, screen_heigth = 768, "
+                      "screen_bpp = 32, fullscreen = 0, sound_volume = 50, "
+                      "music_volume = 50 }");
+        runEntry();
+    }
+
+    void step(zest::platform::Platform& p) {
+        screen->drawQuads = false;
+        if (frames > maxFrames || current >= stops.size()) {
+            zest::requestQuit();
+            return;
+        }
+        Stop& s = stops[current];
+        switch (phase) {
+            case 0:
+                if (s.act) s.act(p);
+                phase = 1;
+                readyFrames = 0;
+                startedAt = frames;
+                break;
+            case 1:
+                readyFrames = s.ready() ? readyFrames + 1 : 0;
+                if (readyFrames > s.settle) {
+                    screen->recordNextFrame();
+                    screen->drawQuads = true;
+                    phase = 2;
+                } else if (frames - startedAt > kPatience) {
+                    faults.push_back(s.name + ": never came up");
+                    next();
+                }
+                break;
+            case 2:
+                if (!screen->recorded) {
+                    screen->recordNextFrame();
+                    screen->drawQuads = true;
+                    break;
+                }
+                screen->recorded = false;
+                check(s);
+                if (s.leave) s.leave(p);
+                next();
+                break;
+            default:
+                break;
+        }
+    }
+
+    void next() {
+        ++current;
+        phase = 0;
+    }
+
+    // The outlined fonts as the engine loaded them, with their rim's colour
+    // (the descriptor's `outline`: alpha, red, green, blue).
+    void readOutlines() {
+        zest::Lua::StackValue fonts = zest::Lua::State::instance().global("FONTS");
+        if (!fonts.isTable()) return;
+        for (const std::string& name : fonts.keys()) {
+            zest::Lua::StackValue rim = fonts[name]["outline"];
+            if (!rim.isTable()) continue;
+            const zest::FontPtr font = zest::getFont(name, false);
+            if (!font) continue;
+            const auto c = [&rim](int i) { return static_cast<float>(rim[i].toInt()) / 255.0f; };
+            rules.outlines[font.get()] = zest::Color(c(2), c(3), c(4), c(1));
+        }
+    }
+
+    void check(const Stop& s) {
+        ++checked;
+        readOutlines();  // fonts load as their first text needs them
+        Backdrop back{&screen->pixels, screen->width, screen->height};
+        for (const std::string& f : findTextFaults(screen->frame, back, rules))
+            faults.push_back(s.name + ": " + f);
+        if (s.panels)
+            for (const std::string& f : findOverlaps(s.panels(screen->frame)))
+                faults.push_back(s.name + ": " + f);
+        int texts = 0;
+        for (const testing_support::DrawnPart& part : screen->frame.parts())
+            texts += part.isText && part.box.set ? 1 : 0;
+        if (texts == 0) faults.push_back(s.name + ": no text was drawn");
+    }
+
+    // The campaign position that leads to `level`.
+    static void placeCampaign(const std::string& level) {
+        PlayerProfile& p = playerProfile;
+        p.chapter = 0;
+        p.chapter_med.fill(0);
+        p.level_type = 0;
+        p.level_basic = p.level_reserve = p.level_extra = 0;
+        if (level == "level_0_med_01") {
+            p.chapter_med[0] = 1;
+        } else if (level == "level_0_reserve_01") {
+            p.level_type = 1;
+        } else if (level.rfind("level_extra_bonus", 0) == 0) {
+            p.level_type = 2;
+        } else {
+            p.level_basic = level.back() - '1';
+        }
+    }
+
+    static void runConfig(const std::string& code) {
+        ASSERT_EQ(luaL_dostring(gameConfigLua().raw(), code.c_str()), 0) << code;
+    }
+
+    // The stops of one level: its card, the start phase's "Go!", the level
+    // with its panels and widest counters, each task slot opened, and its end
+    // (won or lost) with the window that follows.
+    void addLevel(const std::string& level, bool win) {
+        const std::string name = level + (win ? "" : " lost");
+        stops.push_back(
+            {name + ": start card",
+             [level](zest::platform::Platform&) {
+                 placeCampaign(level);
+                 runConfig("levels_task." + level + " = levels_task." + level + " and " +
+                           kLongestTasks);
+                 requestTransition(isWindowOpen(WindowId::A3_MAP)
+                                       ? TransitionKind::MapToLevel
+                                       : TransitionKind::MainMenuToLevel);
+             },
+             [] {
+                 return settledWindow(WindowId::A35_LEVEL_START) &&
+                        level_windows::isLive(level_windows::A35_LEVEL_START::window());
+             },
+             10, nullptr,
+             [](zest::platform::Platform&) { level_windows::A35_LEVEL_START::beginClose(); }});
+        stops.push_back(
+            {name + ": the start phase's word", nullptr,
+             [] { return !isWindowOpen(WindowId::A35_LEVEL_START) && GI::state.startPhase; },
+             static_cast<int>(0.5f / kDelta), nullptr, nullptr});
+        stops.push_back({name + ": the level",
+                         [](zest::platform::Platform&) {
+                             T::panel.nodes.scoreText->setText("888888");
+                             T::panel.nodes.goldText->setText("88888");
+                         },
+                         [] {
+                             return level::levelContext.levelRunning &&
+                                    !level_windows::isTipWindowOpen() &&
+                                    game_run_testing::fieldAtRest();
+                         },
+                         10, levelPanels, nullptr});
+        for (int i = 0; i < level::kTaskSlots; ++i) {
+            stops.push_back({name + ": task slot " + std::to_string(i + 1) + " opened",
+                             [i](zest::platform::Platform&) {
+                                 if (level::G_INT_TASK::panel.used[i])
+                                     level::G_INT_TASK::panel.slots[i].open();
+                             },
+                             [] { return true; }, 20, nullptr,
+                             [i](zest::platform::Platform&) {
+                                 if (level::G_INT_TASK::panel.used[i])
+                                     level::G_INT_TASK::panel.slots[i].close();
+                             }});
+        }
+        if (win) {
+            stops.push_back({name + ": won",
+                             [](zest::platform::Platform&) { GI::state.winRequested = true; },
+                             [] { return GI::state.winRunning; }, 8, nullptr, nullptr});
+            stops.push_back({name + ": the end count", nullptr,
+                             [] { return T::panel.endCountRunning && T::panel.phaseStep == 0; }, 12,
+                             nullptr, nullptr});
+            stops.push_back(
+                {name + ": summary", nullptr,
+                 [] {
+                     return settledWindow(WindowId::A7_LEVEL_SUMMARY) &&
+                            level_windows::A7_LEVEL_SUMMARY::rows().revealDone();
+                 },
+                 40, nullptr,
+                 [](zest::platform::Platform&) { requestTransition(TransitionKind::LevelToMap); }});
+            stops.push_back({name + ": the map", nullptr,
+                             [] { return settledWindow(WindowId::A3_MAP); }, 20, nullptr, nullptr});
+        } else {
+            stops.push_back(
+                {name + ": in-game menu",
+                 [](zest::platform::Platform&) { level::G_INT_MENU::openInGameMenu(); },
+                 [] {
+                     return settledWindow(WindowId::A4_INGAME) &&
+                            level_windows::isLive(level_windows::A4_INGAME::window());
+                 },
+                 5, nullptr,
+                 [](zest::platform::Platform&) { level_windows::A4_INGAME::closeNow(); }});
+            stops.push_back({name + ": lost",
+                             [](zest::platform::Platform&) {
+                                 // With a skip left: the card's skip button is live (a
+                                 // spent one is greyed out on purpose).
+                                 playerProfile.skips = std::max(playerProfile.skips, 1);
+                                 GI::state.failureRequested = true;
+                             },
+                             [] { return GI::state.failureRunning; }, 8, nullptr, nullptr});
+            stops.push_back({name + ": failed card", nullptr,
+                             [] {
+                                 return settledWindow(WindowId::A36_LEVEL_FAILED) &&
+                                        level_windows::isLive(
+                                            level_windows::A36_LEVEL_FAILED::window());
+                             },
+                             10, nullptr,
+                             [](zest::platform::Platform&) {
+                                 requestTransition(TransitionKind::FailedLevelToMainMenu);
+                             }});
+            stops.push_back({name + ": back at the menu", nullptr,
+                             [] { return game_run_testing::FrontRoad::menuReady(); }, 5, nullptr,
+                             nullptr});
+        }
+    }
+
+    void addFrontEnd() {
+        using game_run_testing::FrontRoad;
+        // The logos, cut short, then the loading bar on its way.
+        stops.push_back({"loading", nullptr,
+                         [] {
+                             return frontend::A13_LOADING::loadingPhase && loadingProgress >= 40 &&
+                                    loadingProgress <= 80;
+                         },
+                         0, nullptr, nullptr});
+        stops.push_back({"press prompt", nullptr,
+                         [] { return frontend::A13_LOADING::state().pressPhase; },
+                         static_cast<int>(0.9f / kDelta), nullptr,
+                         [](zest::platform::Platform&) {
+                             requestTransition(TransitionKind::LoadingToMainMenu);
+                         }});
+        stops.push_back(
+            {"main menu", nullptr, [] { return FrontRoad::menuReady(); }, 10, nullptr, nullptr});
+        stops.push_back(
+            {"player list",
+             [](zest::platform::Platform&) {
+                 frontend::A2_MAIN_MENU::hidePanels();
+                 frontend::A9_PLAYER_LIST::open(0);
+             },
+             [] { return liveFront(WindowId::A9_PLAYER_LIST, frontend::A9_PLAYER_LIST::window()); },
+             5, nullptr, nullptr});
+        stops.push_back(
+            {"player name",
+             [](zest::platform::Platform&) {
+                 frontend::A16_PLAYER_NAME::open(frontend::A16_PLAYER_NAME::kRename);
+             },
+             [] {
+                 return liveFront(WindowId::A16_PLAYER_NAME, frontend::A16_PLAYER_NAME::window());
+             },
+             5, nullptr, [](zest::platform::Platform&) { frontend::A16_PLAYER_NAME::onCancel(); }});
+        stops.push_back({"delete player",
+                         [](zest::platform::Platform&) { frontend::A17_PLAYER_DELETE::open(); },
+                         [] {
+                             return !isWindowOpen(WindowId::A16_PLAYER_NAME) &&
+                                    liveFront(WindowId::A17_PLAYER_DELETE,
+                                              frontend::A17_PLAYER_DELETE::window());
+                         },
+                         5, nullptr,
+                         [](zest::platform::Platform&) { frontend::A17_PLAYER_DELETE::onNo(); }});
+        stops.push_back({"back from the players", [](zest::platform::Platform&) {},
+                         [] { return !isWindowOpen(WindowId::A17_PLAYER_DELETE); }, 2, nullptr,
+                         [](zest::platform::Platform&) { frontend::A9_PLAYER_LIST::onCancel(); }});
+        stops.push_back(
+            {"exit question", [](zest::platform::Platform&) { frontend::A10_EXIT::open(); },
+             [] { return liveFront(WindowId::A10_EXIT, frontend::A10_EXIT::window()); }, 5, nullptr,
+             [](zest::platform::Platform&) { frontend::A10_EXIT::onNo(); }});
+        stops.push_back(
+            {"quit question", nullptr,
+             [] {
+                 // Over the exit question a close request ends the game at
+                 // once: the question is asked once that has gone.
+                 if (isWindowOpen(WindowId::A10_EXIT)) return false;
+                 if (!isWindowOpen(WindowId::A22_QUIT_CONFIRM)) frontend::A22_QUIT_CONFIRM::open();
+                 return liveFront(WindowId::A22_QUIT_CONFIRM, frontend::A22_QUIT_CONFIRM::window());
+             },
+             5, nullptr, [](zest::platform::Platform&) { frontend::A22_QUIT_CONFIRM::onNo(); }});
+        stops.push_back({"continue question",
+                         [](zest::platform::Platform&) { frontend::A15_CONTINUE::open(0); },
+                         [] {
+                             return !isWindowOpen(WindowId::A22_QUIT_CONFIRM) &&
+                                    liveFront(WindowId::A15_CONTINUE,
+                                              frontend::A15_CONTINUE::window());
+                         },
+                         5, nullptr, nullptr});
+        stops.push_back(
+            {"new game confirmation",
+             [](zest::platform::Platform&) {
+                 frontend::A11_CONFIRM::open(frontend::ConfirmKind::NewGame, 0);
+             },
+             [] { return liveFront(WindowId::A11_CONFIRM, frontend::A11_CONFIRM::window()); }, 5,
+             nullptr, [](zest::platform::Platform&) { frontend::A11_CONFIRM::onNo(); }});
+        stops.push_back({"continue question closed", nullptr,
+                         [] { return !isWindowOpen(WindowId::A11_CONFIRM); }, 5, nullptr,
+                         [](zest::platform::Platform&) { frontend::A15_CONTINUE::beginClose(); }});
+        stops.push_back(
+            {"menu again", nullptr,
+             [] { return !isWindowOpen(WindowId::A15_CONTINUE) && FrontRoad::menuReady(); }, 5,
+             nullptr, nullptr});
+    }
+
+    CheckingPlatform* screen = nullptr;
+    std::vector<Stop> stops;
+    std::vector<std::string> faults;
+    testing_support::TextRules rules;
+    std::size_t current = 0;
+    int phase = 0;
+    int readyFrames = 0;
+    int startedAt = 0;
+    int checked = 0;
+    int maxFrames = 20000;
+};
+
+TEST_F(DemoContentCheckRun, EveryScreenShowsItsLongestTextsWholeReadableAndApart) {
+    ASSERT_FALSE(enterContentFolder().empty());
+    const std::string data = zest::platform::currentDir();
+    writeUserFile("profile_list.lua", kPlayers);
+    // A player of the demo chapter, past the intro and its tips.
+    writeUserFile("profile_0.lua", "is_play = 1;\nintro_reel_skip = 3;\nis_show_tips = false;\n");
+    addFrontEnd();
+    for (const char* level :
+         {"level_0_basic_01", "level_0_basic_02", "level_0_basic_03", "level_0_basic_04",
+          "level_0_reserve_01", "level_0_med_01", "level_extra_bonus_chapter0_01"})
+        addLevel(level, true);
+    for (const char* level : {"level_0_basic_01", "level_0_basic_03", "level_0_med_01"})
+        addLevel(level, false);
+    runTour(data);
+
+    std::string all;
+    for (const std::string& f : faults) all += f + "\n";
+    EXPECT_EQ(current, stops.size())
+        << "stopped at " << (current < stops.size() ? stops[current].name : "");
+    EXPECT_EQ(checked, static_cast<int>(stops.size()));
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
+}
+
+}  // namespace
+}  // namespace shell

@@ -1,0 +1,304 @@
+#include "support/content_check.h"
+
+#include <algorithm>
+#include <boost/format.hpp>
+#include <cmath>
+
+#include "z_image_node.h"
+#include "z_text_node.h"
+#include "z_unicode.h"
+
+namespace testing_support {
+
+namespace {
+
+// A quad this faint is not seen.
+constexpr std::uint32_t kVisibleAlpha = 16;
+
+bool visible(const zest::platform::Quad& q) {
+    for (const zest::platform::Vertex& v : q.v)
+        if ((v.col >> 24) >= kVisibleAlpha) return true;
+    return false;
+}
+
+const zest::Node* rootOf(const zest::Node& node) {
+    const zest::Node* n = &node;
+    while (n->getParent()) n = n->getParent();
+    return n;
+}
+
+std::string label(const DrawnPart& p) {
+    std::string t = p.text;
+    std::replace(t.begin(), t.end(), '\n', ' ');
+    if (t.size() > 48) t = t.substr(0, 45) + "...";
+    return "text \"" + t + "\"";
+}
+
+float linear(float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+
+float channel(std::uint32_t argb, int shift) {
+    return static_cast<float>((argb >> shift) & 0xFF) / 255.0f;
+}
+
+// The smallest picture of the text's own tree, drawn before it, under the
+// middle of the text.
+const DrawnPart* plateOf(const FrameRecorder& frame, const DrawnPart& text) {
+    const float cx = (text.box.x0 + text.box.x1) / 2, cy = (text.box.y0 + text.box.y1) / 2;
+    const DrawnPart* best = nullptr;
+    for (const DrawnPart& q : frame.parts()) {
+        if (q.order >= text.order) break;
+        if (!q.isImage || q.inText || !q.box.set || q.root != text.root) continue;
+        if (!q.box.contains(cx, cy)) continue;
+        if (!best || q.box.width() * q.box.height() < best->box.width() * best->box.height())
+            best = &q;
+    }
+    return best;
+}
+
+// A picture of another tree drawn after the text and over all of it: the
+// text lies behind it (a window's veil over the one below), out of sight.
+bool hidden(const FrameRecorder& frame, const DrawnPart& text) {
+    for (const DrawnPart& q : frame.parts()) {
+        if (q.order <= text.order || !q.isImage || q.inText || q.root == text.root) continue;
+        if (q.colour.a >= 0.5f && q.box.holds(text.box, 0)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Box::add(float x, float y) {
+    if (!set) {
+        x0 = x1 = x;
+        y0 = y1 = y;
+        set = true;
+        return;
+    }
+    x0 = std::min(x0, x);
+    y0 = std::min(y0, y);
+    x1 = std::max(x1, x);
+    y1 = std::max(y1, y);
+}
+
+void Box::add(const Box& other) {
+    if (!other.set) return;
+    add(other.x0, other.y0);
+    add(other.x1, other.y1);
+}
+
+bool Box::contains(float x, float y) const {
+    return set && x >= x0 && x <= x1 && y >= y0 && y <= y1;
+}
+
+bool Box::holds(const Box& o, float slack) const {
+    return set && o.set && o.x0 >= x0 - slack && o.y0 >= y0 - slack && o.x1 <= x1 + slack &&
+           o.y1 <= y1 + slack;
+}
+
+bool Box::overlaps(const Box& o, float slack) const {
+    return set && o.set && o.x0 < x1 - slack && x0 < o.x1 - slack && o.y0 < y1 - slack &&
+           y0 < o.y1 - slack;
+}
+
+std::string Box::str() const {
+    if (!set) return "(nothing)";
+    return (boost::format("(%1%, %2%)-(%3%, %4%)") % std::lround(x0) % std::lround(y0) %
+            std::lround(x1) % std::lround(y1))
+        .str();
+}
+
+void FrameRecorder::start(bool hideTexts) {
+    parts_.clear();
+    open_.clear();
+    hideTexts_ = hideTexts;
+    recording_ = true;
+}
+
+void FrameRecorder::stop() {
+    recording_ = false;
+    open_.clear();
+}
+
+bool FrameRecorder::passQuad(const zest::platform::Quad& quad) {
+    if (!recording_) return true;
+    bool text = false;
+    if (visible(quad)) {
+        for (std::size_t i : open_)
+            for (const zest::platform::Vertex& v : quad.v) parts_[i].box.add(v.x, v.y);
+    }
+    for (std::size_t i : open_) text = text || parts_[i].isText;
+    return !(hideTexts_ && text);
+}
+
+void FrameRecorder::beforeNode(const zest::Node& node) {
+    if (!recording_) return;
+    DrawnPart p;
+    p.node = &node;
+    p.root = rootOf(node);
+    p.order = static_cast<int>(parts_.size());
+    p.colour = node.getWorld().color;
+    for (std::size_t i : open_) p.inText = p.inText || parts_[i].isText || parts_[i].inText;
+    if (const auto* t = dynamic_cast<const zest::TextNode*>(&node)) {
+        p.isText = !p.inText;
+        p.text = zest::toNarrow(t->getWideText());
+        p.font = t->getFont();
+    }
+    p.isImage = dynamic_cast<const zest::ImageNode*>(&node) != nullptr;
+    parts_.push_back(p);
+    open_.push_back(parts_.size() - 1);
+}
+
+void FrameRecorder::afterNode(const zest::Node&) {
+    if (!recording_ || open_.empty()) return;
+    open_.pop_back();
+}
+
+Box FrameRecorder::boxOfRoots(const std::vector<const zest::Node*>& roots) const {
+    Box box;
+    for (const DrawnPart& p : parts_)
+        if (std::find(roots.begin(), roots.end(), p.root) != roots.end()) box.add(p.box);
+    return box;
+}
+
+void CheckingPlatform::setCallbacks(const zest::platform::Callbacks& c) {
+    zest::platform::Callbacks wrapped = c;
+    wrapped.render = [this, render = c.render] {
+        const bool record = recordNext_;
+        if (record) {
+            recordNext_ = false;
+            frame.start(true);
+            zest::setRenderWatcher(&frame);
+        }
+        const bool result = render ? render() : false;
+        if (record) {
+            zest::setRenderWatcher(nullptr);
+            frame.stop();
+            recorded = HookedPlatform::readFrame(pixels, width, height);
+        }
+        return result;
+    };
+    HookedPlatform::setCallbacks(wrapped);
+}
+
+void CheckingPlatform::recordDrawing(const std::function<void()>& draw) {
+    beginScene();
+    frame.start(true);
+    zest::setRenderWatcher(&frame);
+    draw();
+    zest::setRenderWatcher(nullptr);
+    frame.stop();
+    endScene();
+    recorded = HookedPlatform::readFrame(pixels, width, height);
+}
+
+void CheckingPlatform::renderQuad(const zest::platform::Quad& q) {
+    if (frame.passQuad(q)) HookedPlatform::renderQuad(q);
+}
+
+bool Backdrop::mean(const Box& box, float& r, float& g, float& b) const {
+    if (!pixels || !box.set) return false;
+    const int x0 = std::max(0, static_cast<int>(std::floor(box.x0)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(box.y0)));
+    const int x1 = std::min(width, static_cast<int>(std::ceil(box.x1)));
+    const int y1 = std::min(height, static_cast<int>(std::ceil(box.y1)));
+    double sr = 0, sg = 0, sb = 0;
+    long n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const std::uint32_t c = (*pixels)[static_cast<std::size_t>(y) * width + x];
+            sr += channel(c, 16);
+            sg += channel(c, 8);
+            sb += channel(c, 0);
+            ++n;
+        }
+    }
+    if (n == 0) return false;
+    r = static_cast<float>(sr / n);
+    g = static_cast<float>(sg / n);
+    b = static_cast<float>(sb / n);
+    return true;
+}
+
+float luminance(float r, float g, float b) {
+    return 0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
+}
+
+float contrastRatio(float l1, float l2) {
+    return (std::max(l1, l2) + 0.05f) / (std::min(l1, l2) + 0.05f);
+}
+
+std::vector<std::string> findTextFaults(const FrameRecorder& frame, const Backdrop& backdrop,
+                                        const TextRules& rules) {
+    std::vector<std::string> faults;
+    Box screen;
+    screen.add(0, 0);
+    screen.add(rules.screenWidth, rules.screenHeight);
+    for (const DrawnPart& p : frame.parts()) {
+        if (!p.isText || !p.box.set || p.colour.a < rules.minAlpha) continue;
+        // A panel parked wholly off the screen is not shown, and a text
+        // under another window's veil is not what the player reads.
+        if (!screen.overlaps(p.box, 0) || hidden(frame, p)) continue;
+        if (!screen.holds(p.box, 0))
+            faults.push_back(label(p) + " leaves the screen at " + p.box.str());
+        if (const DrawnPart* plate = plateOf(frame, p)) {
+            if (!plate->box.holds(p.box, rules.slack))
+                faults.push_back(label(p) + " at " + p.box.str() + " leaves its plate " +
+                                 plate->box.str());
+        }
+        float r = 0, g = 0, b = 0;
+        if (!backdrop.mean(p.box, r, g, b)) continue;
+        // What a half-faded text shows is its colour mixed with the backdrop.
+        const float a = std::min(p.colour.a, 1.0f);
+        const float back = luminance(r, g, b);
+        auto seen = [&](const zest::Color& c) {
+            return luminance(a * c.r + (1 - a) * r, a * c.g + (1 - a) * g, a * c.b + (1 - a) * b);
+        };
+        float ratio = contrastRatio(seen(p.colour), back);
+        const auto outline = rules.outlines.find(p.font.get());
+        if (outline != rules.outlines.end()) {
+            zest::Color rim = outline->second;
+            rim.r *= p.colour.r;
+            rim.g *= p.colour.g;
+            rim.b *= p.colour.b;
+            ratio = std::max(ratio, contrastRatio(seen(rim), back));
+        }
+        if (ratio < rules.minContrast)
+            faults.push_back(
+                (boost::format("%1% at %2% stands out %3$.2f:1 from what lies behind it") %
+                 label(p) % p.box.str() % ratio)
+                    .str());
+    }
+    // A text drawn twice in one place (a caption and its shadow) is one fault.
+    std::vector<std::string> once;
+    for (const std::string& f : faults)
+        if (std::find(once.begin(), once.end(), f) == once.end()) once.push_back(f);
+    return once;
+}
+
+namespace {
+
+// Areas that meet at their soft rims (an outline's anti-aliased edge, a
+// cell's glow) do not cover each other.
+constexpr float kRimSlack = 4;
+
+bool areasOverlap(const Panel& a, const Panel& b) {
+    const std::vector<Box> wholeA{a.box}, wholeB{b.box};
+    for (const Box& p : a.areas.empty() ? wholeA : a.areas)
+        for (const Box& q : b.areas.empty() ? wholeB : b.areas)
+            if (p.overlaps(q, kRimSlack)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> findOverlaps(const std::vector<Panel>& panels) {
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < panels.size(); ++i)
+        for (std::size_t j = i + 1; j < panels.size(); ++j)
+            if (areasOverlap(panels[i], panels[j]))
+                faults.push_back(panels[i].name + " " + panels[i].box.str() + " and " +
+                                 panels[j].name + " " + panels[j].box.str() + " overlap");
+    return faults;
+}
+
+}  // namespace testing_support
