@@ -8,6 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 jobs="$(nproc)"
+# Each test program also runs whole in one process, shuffled (gtest prints the
+# seed): a test that leaves state behind for another fails there.
+one_process() { for t in zest_tests game_tests; do "$1/tests/$t" --gtest_shuffle; done; }
 
 ci=false
 extras=false
@@ -26,6 +29,7 @@ if [ "$ci" = true ]; then debug_info=none; fi
 
 "${setup[@]}" build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOLIA_DEBUG_INFO="$debug_info"
 (cd build && ctest --output-on-failure -j"$jobs" --timeout 300)
+one_process build
 
 if [ "$ci" = true ]; then
   tools/check_format.sh
@@ -37,6 +41,7 @@ if [ "$extras" = true ]; then
   CC=clang CXX=clang++ "${setup[@]}" build-asan -DCMAKE_BUILD_TYPE=Debug -DTAVOLIA_SANITIZE=ON \
     -DTAVOLIA_DEBUG_INFO=lines
   (cd build-asan && ctest --output-on-failure -j"$jobs" --timeout 600)
+  one_process build-asan
   # The particle-file reader takes outside input: fuzz it for a bounded time.
   tools/fuzz.sh 60
 fi

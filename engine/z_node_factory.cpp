@@ -30,13 +30,20 @@ NodeFactory& NodeFactory::instance() {
     return factory;
 }
 
+NodeFactory::NodeFactory() { registerEngineTypes(); }
+
+void NodeFactory::restoreEngineTypes() {
+    creators_.clear();
+    registerEngineTypes();
+}
+
 // The engine's node types, in type order. Each node unit provides the creator
 // of its class (a free function returning a new, unloaded node) and registers
 // it on its own line below, for example
 //     registerType(kNodeTypeImage, &createImageNode);
 // keeping the comment line between the types, so that units added side by
 // side never touch the same lines.
-NodeFactory::NodeFactory() {
+void NodeFactory::registerEngineTypes() {
     registerType(kNodeTypePlain, &createPlainNode);
     // kNodeTypeImage (1)
     registerType(kNodeTypeImage, &createImageNode);

@@ -39,9 +39,13 @@ public:
     // A new node from the type's creator; empty (and logged) when the type
     // has none.
     NodePtr create(NodeType type) const;
+    // Back to the engine's own types, as the registry was made: what the
+    // game or a test registered since is forgotten.
+    void restoreEngineTypes();
 
 private:
     NodeFactory();
+    void registerEngineTypes();
     NodeFactory(const NodeFactory&) = delete;
     NodeFactory& operator=(const NodeFactory&) = delete;
 

@@ -3,6 +3,7 @@
 
 #include "backgrounds/scene_support.h"
 #include "backgrounds/scenes.h"
+#include "shell/module_state.h"
 
 namespace backgrounds {
 
@@ -110,8 +111,8 @@ std::vector<std::string> ZeusScene::drawList() const {
 namespace G_BACK_ZEUS {
 
 ZeusScene& scene() {
-    static ZeusScene theScene;
-    return theScene;
+    static shell::ModuleState<ZeusScene> theScene;
+    return *theScene;
 }
 bool load(int scenario) { return scene().load(scenario); }
 void render() { scene().render(); }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "backgrounds/scenes.h"
+#include "shell/module_state.h"
 #include "z_core.h"
 #include "z_log.h"
 #include "z_random.h"
@@ -20,24 +21,24 @@ std::unique_ptr<zest::Lua::State>& luaState() {
     return state;
 }
 
-LevelBackground::Record theRecord;
-LevelBackground::Services theServices;
+shell::ModuleState<LevelBackground::Record> theRecord;
+shell::ModuleState<LevelBackground::Services> theServices;
 
 void loadGroup(int id) {
-    if (theServices.loadGroup)
-        theServices.loadGroup(id);
+    if (theServices->loadGroup)
+        theServices->loadGroup(id);
     else
         zest::loadTextureGroup(id);
 }
 void freeGroup(int id) {
-    if (theServices.freeGroup)
-        theServices.freeGroup(id);
+    if (theServices->freeGroup)
+        theServices->freeGroup(id);
     else
         zest::freeTextureGroup(id);
 }
 void playAmbient(const std::string& name) {
-    if (theServices.playSound)
-        theServices.playSound(name);
+    if (theServices->playSound)
+        theServices->playSound(name);
     else
         zest::playSound(name, -1000);
 }
@@ -97,9 +98,9 @@ void resetBackgroundLuaState() { luaState().reset(new zest::Lua::State()); }
 
 namespace LevelBackground {
 
-const Record& record() { return theRecord; }
+const Record& record() { return *theRecord; }
 
-void setServices(const Services& services) { theServices = services; }
+void setServices(const Services& services) { *theServices = services; }
 
 std::string backgroundFile(const std::string& key) {
     return "config_gamedata\\g_back\\" + key + ".lua";
@@ -107,12 +108,12 @@ std::string backgroundFile(const std::string& key) {
 
 const std::string& currentFile() {
     static std::string file;
-    file = backgroundFile(theRecord.key);
+    file = backgroundFile(theRecord->key);
     return file;
 }
 
 bool load(const std::string& key, int scenario) {
-    Record& r = theRecord;
+    Record& r = *theRecord;
     if (r.texturesLoaded) unload();
     // The key becomes part of a path: it must name a file inside the folder.
     if (key.find('/') != std::string::npos || key.find('\\') != std::string::npos ||
@@ -160,7 +161,7 @@ bool load(const std::string& key, int scenario) {
 }
 
 void unload() {
-    Record& r = theRecord;
+    Record& r = *theRecord;
     if (!r.loaded) return;
     for (int i = 0; i < r.textureCount; ++i) freeGroup(r.textureGroups[i]);
     r.texturesLoaded = false;
@@ -170,7 +171,7 @@ void unload() {
 void update() {}
 
 void frame() {
-    Record& r = theRecord;
+    Record& r = *theRecord;
     if (!r.loaded) return;
     const int d = zest::getFrameDeltaMs();
     for (int i = 0; i < r.soundCount; ++i) {
@@ -184,7 +185,7 @@ void frame() {
 }
 
 void render() {
-    const Record& r = theRecord;
+    const Record& r = *theRecord;
     if (!r.loaded) return;
     if (const SceneEntry* scene = sceneOf(r.key)) scene->render();
 }

@@ -10,6 +10,7 @@
 #include "shell/hover_texts.h"
 #include "shell/intersect_areas.h"
 #include "shell/key_bindings.h"
+#include "shell/module_state.h"
 #include "shell/node_fx.h"
 #include "shell/player_profile.h"
 #include "shell/saturating.h"
@@ -107,8 +108,8 @@ void addByDepthMode(const zest::NodePtr& node, DepthMode mode) {
 }
 
 BuildingScene& buildingScene() {
-    static BuildingScene scene;
-    return scene;
+    static shell::ModuleState<BuildingScene> scene;
+    return *scene;
 }
 
 std::string lowerBuildingLevel(const std::string& name) {
@@ -121,14 +122,14 @@ std::string lowerBuildingLevel(const std::string& name) {
 }
 
 std::array<BuildingSlot, kBuildingCount>& buildingSlots() {
-    static std::array<BuildingSlot, kBuildingCount> slots;
-    return slots;
+    static shell::ModuleState<std::array<BuildingSlot, kBuildingCount>> slots;
+    return *slots;
 }
 
 BuildingSlot& buildingSlot(BuildingId id) { return buildingSlots()[id]; }
 
 void BuildingSlot::load(const std::string& buildingName) {
-    const shell::PlayerProfile& p = shell::playerProfile;
+    const shell::PlayerProfile& p = shell::playerProfile();
     name = buildingName;
     buildingId = buildingIndexFromName(name);
     const StackValue common = shell::gameConfigLua().global("m_common");
@@ -168,7 +169,7 @@ void BuildingSlot::load(const std::string& buildingName) {
 }
 
 void BuildingSlot::syncFromProfile() {
-    const shell::PlayerProfile& p = shell::playerProfile;
+    const shell::PlayerProfile& p = shell::playerProfile();
     isBuilt = p.is_map_build[buildingId];
     if (isBuilt) addCoverText();
     isWorking = p.is_map_build_work[buildingId];
@@ -177,7 +178,7 @@ void BuildingSlot::syncFromProfile() {
 }
 
 int BuildingSlot::buildingPrice() const {
-    const int set = shell::playerProfile.build_need_res_gold[buildingId];
+    const int set = shell::playerProfile().build_need_res_gold[buildingId];
     if (set > 0) return set;
     return buildingTable(name)["needres"]["gold"].toInt();
 }
@@ -187,7 +188,7 @@ void BuildingSlot::setWorking(bool working, bool recompute) {
     isWorking = working;
     showList(nodesWork, working);
     showList(nodesFree, !working);
-    shell::playerProfile.is_map_build_work[buildingId] = working;
+    shell::playerProfile().is_map_build_work[buildingId] = working;
     if (recompute) M_MAP::recomputeEconomy();
 }
 
@@ -205,7 +206,7 @@ void BuildingSlot::hideLowerLevel() {
 }
 
 bool BuildingSlot::build() {
-    shell::PlayerProfile& p = shell::playerProfile;
+    shell::PlayerProfile& p = shell::playerProfile();
     if (isBuilt || p.is_map_build[buildingId]) {
         ZLOGF(zest::kLogError, boost::format("building [%1%] is already built") % name);
         return false;

@@ -6,6 +6,7 @@
 
 #include "city/building_slots.h"
 #include "shell/game_config.h"
+#include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "z_log.h"
 
@@ -22,13 +23,13 @@ void missingTable(const std::string& name) {
 }  // namespace
 
 CityEconomy& cityEconomy() {
-    static CityEconomy economy;
-    return economy;
+    static shell::ModuleState<CityEconomy> economy;
+    return *economy;
 }
 
 EconomyPeople& economyPeople() {
-    static EconomyPeople people;
-    return people;
+    static shell::ModuleState<EconomyPeople> people;
+    return *people;
 }
 
 int levelTwoBound(int t4, int chapter) {
@@ -137,7 +138,7 @@ int castleMenNeeded(int castleUpgrade) {
 namespace M_MAP {
 
 void recomputeEconomy() {
-    const shell::PlayerProfile& p = shell::playerProfile;
+    const shell::PlayerProfile& p = shell::playerProfile();
     EconomyInputs in;
     in.men = p.men;
     in.foodDec = p.food_dec;
@@ -154,7 +155,7 @@ void recomputeEconomy() {
     }
     readThresholds(p.chapter, in.food, in.defence, in.culture);
     in.castleUpgrade = p.castle_upgrade;
-    in.castleMaxUpgrades = shell::gameConfig.castleMaxUpgrades;
+    in.castleMaxUpgrades = shell::gameConfig().castleMaxUpgrades;
     if (in.castleUpgrade < in.castleMaxUpgrades)
         in.castleMenNeeded = castleMenNeeded(in.castleUpgrade);
 

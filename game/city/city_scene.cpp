@@ -13,6 +13,7 @@
 #include "level_windows/tip_manager.h"
 #include "shell/game_config.h"
 #include "shell/intersect_areas.h"
+#include "shell/module_state.h"
 #include "shell/node_fx.h"
 #include "shell/standins_city.h"
 #include "shell/standins_front.h"
@@ -43,10 +44,8 @@ const char* const kWindLoop = "city_ambient_wind_loop";
 const char* const kHoverGroup = "map";
 const char* const kStepAreas[] = {"s_step_1", "s_step_2", "s_step_3", "s_step_4", "s_step_5"};
 
-SceneState g_state;
-std::array<ObjectHooks, static_cast<int>(CityObject::Count)> g_hooks;
-PeopleHooks g_people;
-SceneSounds g_sounds;
+shell::ModuleState<SceneState> g_state;
+shell::ModuleState<SceneSounds> g_sounds;
 
 std::unique_ptr<zest::Lua::State>& peopleState() {
     static std::unique_ptr<zest::Lua::State> state(new zest::Lua::State());
@@ -54,27 +53,33 @@ std::unique_ptr<zest::Lua::State>& peopleState() {
 }
 
 // The objects the game has. Each city object sets its hooks here when it
-// arrives; until then its places in the passes are skipped.
-void wireObjects() {
-    for (ObjectHooks& h : g_hooks) h = ObjectHooks();
-    g_people = PeopleHooks();
+// arrives; until then its places in the passes are skipped. A fresh wiring
+// (the game's reset) gives back what a test replaced.
+struct ObjectWiring {
+    ObjectWiring();
+    std::array<ObjectHooks, static_cast<int>(CityObject::Count)> hooks;
+    PeopleHooks people;
+};
+shell::ModuleState<ObjectWiring> g_wiring;
+
+ObjectWiring::ObjectWiring() {
     // trees: hooks(CityObject::Trees)
     // houses: hooks(CityObject::Houses)
     // museum: hooks(CityObject::Museum)
     // castle: hooks(CityObject::Castle)
-    ObjectHooks& slots = g_hooks[static_cast<int>(CityObject::Slots)];
+    ObjectHooks& slots = hooks[static_cast<int>(CityObject::Slots)];
     slots.load = [] {
         BuildingScene& scene = buildingScene();
-        scene.hoverTexts = &g_state.hoverTexts;
-        scene.sceneEffects = &g_state.sceneEffects;
+        scene.hoverTexts = &g_state->hoverTexts;
+        scene.sceneEffects = &g_state->sceneEffects;
         scene.refreshPeople = M_MAP::refreshPeople;
         loadBuildingSlots();
     };
     slots.resetForProfile = syncBuildingSlotsFromProfile;
     slots.input = [] {
-        bool taken = g_state.mouseTaken;
+        bool taken = g_state->mouseTaken;
         handleBuildingInput(taken);
-        g_state.mouseTaken = taken;
+        g_state->mouseTaken = taken;
     };
     slots.frame = frameBuildingSlots;
     slots.render = renderBuildingSlots;
@@ -83,11 +88,7 @@ void wireObjects() {
     // celebrations: hooks(CityObject::CastleFireworks), hooks(CityObject::Festival)
 }
 
-struct Wiring {
-    Wiring() { wireObjects(); }
-} g_wiring;
-
-ObjectHooks& of(CityObject o) { return g_hooks[static_cast<int>(o)]; }
+ObjectHooks& of(CityObject o) { return g_wiring->hooks[static_cast<int>(o)]; }
 
 void call(const std::function<void()>& f) {
     if (f) f();
@@ -97,20 +98,20 @@ void call(const std::function<void(int)>& f, int i) {
 }
 
 void play(const std::string& name, int fade) {
-    if (g_sounds.play)
-        g_sounds.play(name, fade);
+    if (g_sounds->play)
+        g_sounds->play(name, fade);
     else
         zest::playSound(name, fade);
 }
 void playPanned(const std::string& name, int pan) {
-    if (g_sounds.playPanned)
-        g_sounds.playPanned(name, pan);
+    if (g_sounds->playPanned)
+        g_sounds->playPanned(name, pan);
     else
         zest::playSoundEx(name, kUnchanged, pan, kUnchanged);
 }
 void stop(const std::string& name, int fade) {
-    if (g_sounds.stop)
-        g_sounds.stop(name, fade);
+    if (g_sounds->stop)
+        g_sounds->stop(name, fade);
     else
         zest::stopSound(name, fade);
 }
@@ -180,7 +181,7 @@ void readPeople(SceneState& s) {
     }
     s.peopleCount = count;
     for (int i = 0; i < count; ++i)
-        if (g_people.load) g_people.load(i, lua.global(list[i + 1].toString()));
+        if (g_wiring->people.load) g_wiring->people.load(i, lua.global(list[i + 1].toString()));
 }
 
 // The economy from the slots and the profile; the mood-icon limit it sets
@@ -218,24 +219,24 @@ bool bubblesOnly() {
 }
 
 bool inputHeld() {
-    return !g_state.inputEnabled || level::LevelTrophies::hasQueuedFor(kTrophyContextCityMap) ||
+    return !g_state->inputEnabled || level::LevelTrophies::hasQueuedFor(kTrophyContextCityMap) ||
            level_windows::TipManager::hasPendingTips() || level_windows::isTipWindowOpen();
 }
 
 void objectsInput() {
-    g_state.mouseTaken = false;
+    g_state->mouseTaken = false;
     call(of(CityObject::Bubbles).input);
     call(of(CityObject::Castle).input);
-    for (int i = 0; i < g_state.peopleCount; ++i) call(g_people.input, i);
+    for (int i = 0; i < g_state->peopleCount; ++i) call(g_wiring->people.input, i);
     call(of(CityObject::Slots).input);
     call(of(CityObject::Museum).input);
     call(of(CityObject::Houses).input);
 }
 
 bool anyPersonHovered() {
-    if (!g_people.hovered) return false;
-    for (int i = 0; i < g_state.peopleCount; ++i)
-        if (g_people.hovered(i)) return true;
+    if (!g_wiring->people.hovered) return false;
+    for (int i = 0; i < g_state->peopleCount; ++i)
+        if (g_wiring->people.hovered(i)) return true;
     return false;
 }
 
@@ -243,7 +244,7 @@ bool anyPersonHovered() {
 // person still holds the hover: the end of the label's appear effect must not
 // take it from the person under the mouse.
 void stepPersonLabel() {
-    SceneState& s = g_state;
+    SceneState& s = *g_state;
     if (!s.personLabelShown) return;
     s.hoverTexts.reset();
     if (shell::isNodeFxFinished(s.personLabelFrame[s.personLabelSide]) && !anyPersonHovered())
@@ -251,7 +252,7 @@ void stepPersonLabel() {
 }
 
 void stepHiddenSequence() {
-    SceneState& s = g_state;
+    SceneState& s = *g_state;
     if (!shell::isWindowOpen(shell::WindowId::A31_VIEW) || !s.stepClick.isReleased()) return;
     const int k = s.stepCount;
     const bool inArea = shell::isMouseInArea(kHoverGroup, kStepAreas[k], shell::kNoAreaPosition,
@@ -268,7 +269,7 @@ void stepHiddenSequence() {
 }
 
 void stepAmbientSounds(int ms) {
-    SceneState& s = g_state;
+    SceneState& s = *g_state;
     for (int i = 0; i < s.ambientCount; ++i) {
         s.ambientElapsed[i] += ms;
         if (s.ambientElapsed[i] <= s.ambientNextTime[i]) continue;
@@ -310,7 +311,7 @@ void startRiver(const char* name) { playPanned(name, kRiverPan); }
 void startWind(const char* name) { play(name, kLoopFade); }
 
 void stepLoops(int ms) {
-    SceneState& s = g_state;
+    SceneState& s = *g_state;
     stepLoop({kRiverLoop, s.riverPlaying, s.riverTime, s.riverElapsed,
               "ambient_sound_river_play_time", "ambient_sound_river_stop_time", startRiver},
              ms);
@@ -323,20 +324,20 @@ void stepLoops(int ms) {
 
 namespace M_MAP {
 
-SceneState& state() { return g_state; }
+SceneState& state() { return *g_state; }
 zest::Lua::State& peopleScript() { return *peopleState(); }
 ObjectHooks& hooks(CityObject object) { return of(object); }
-PeopleHooks& peopleHooks() { return g_people; }
-void restoreHooks() { wireObjects(); }
-void setSounds(const SceneSounds& sounds) { g_sounds = sounds; }
+PeopleHooks& peopleHooks() { return g_wiring->people; }
+void restoreHooks() { shell::assignFresh(*g_wiring); }
+void setSounds(const SceneSounds& sounds) { *g_sounds = sounds; }
 
 std::string peopleFilePath() {
     return zest::Lua::State::instance().global("dir_gamedata").toString() + "\\m_map\\m_man.lua";
 }
 
-int peopleCount() { return g_state.peopleCount; }
-void takeMouse() { g_state.mouseTaken = true; }
-bool mouseTaken() { return g_state.mouseTaken; }
+int peopleCount() { return g_state->peopleCount; }
+void takeMouse() { g_state->mouseTaken = true; }
+bool mouseTaken() { return g_state->mouseTaken; }
 
 namespace {
 
@@ -401,7 +402,7 @@ void (*const kInitStages[])(SceneState&) = {initTextures,  initLandscape, initOb
 int initStageCount() { return static_cast<int>(std::size(kInitStages)); }
 
 void initStage(int stage) {
-    if (stage >= 0 && stage < initStageCount()) kInitStages[stage](g_state);
+    if (stage >= 0 && stage < initStageCount()) kInitStages[stage](*g_state);
 }
 
 bool init() {
@@ -410,14 +411,14 @@ bool init() {
 }
 
 void resetForProfile() {
-    SceneState& s = g_state;
+    SceneState& s = *g_state;
     s.sceneEffects.clear();
     s.sceneEffectPool.clear();
     s.hoverTexts.init(kHoverGroup);
     call(of(CityObject::Houses).resetForProfile);
     call(of(CityObject::Slots).resetForProfile);
     recompute(s);
-    for (int i = 0; i < s.peopleCount; ++i) call(g_people.resetForProfile, i);
+    for (int i = 0; i < s.peopleCount; ++i) call(g_wiring->people.resetForProfile, i);
     call(of(CityObject::Museum).resetForProfile);
     call(of(CityObject::Castle).resetForProfile);
     call(of(CityObject::Bubbles).resetForProfile);
@@ -432,7 +433,7 @@ void open() {
 }
 
 void close() {
-    SceneState& s = g_state;
+    SceneState& s = *g_state;
     shell::closeWindow(shell::WindowId::M_MAP);
     s.sceneEffects.clear();
     s.sceneEffectPool.clear();
@@ -451,7 +452,7 @@ void close() {
 }
 
 bool update() {
-    SceneState& s = g_state;
+    SceneState& s = *g_state;
     if (bubblesOnly()) {
         s.mouseTaken = false;
         call(of(CityObject::Bubbles).input);
@@ -466,7 +467,7 @@ bool update() {
 }
 
 bool frame() {
-    SceneState& s = g_state;
+    SceneState& s = *g_state;
     call(of(CityObject::Trees).frame);
     call(of(CityObject::Houses).frame);
     call(of(CityObject::Bubbles).frame);
@@ -475,9 +476,10 @@ bool frame() {
     call(of(CityObject::Slots).frame);
 
     s.moodIconsShown = 0;
-    if (g_people.moodIconUp)
-        for (int i = 0; i < s.peopleCount; ++i) s.moodIconsShown += g_people.moodIconUp(i) ? 1 : 0;
-    for (int i = 0; i < s.peopleCount; ++i) call(g_people.frame, i);
+    if (g_wiring->people.moodIconUp)
+        for (int i = 0; i < s.peopleCount; ++i)
+            s.moodIconsShown += g_wiring->people.moodIconUp(i) ? 1 : 0;
+    for (int i = 0; i < s.peopleCount; ++i) call(g_wiring->people.frame, i);
 
     const int ms = zest::getFrameDeltaMs();
     stepAmbientSounds(ms);
@@ -489,14 +491,14 @@ bool frame() {
 }
 
 bool render() {
-    SceneState& s = g_state;
+    SceneState& s = *g_state;
     M_LANDSCAPE::render();
     call(of(CityObject::Trees).render);
     call(of(CityObject::Houses).render);
     call(of(CityObject::Museum).render);
     call(of(CityObject::Castle).render);
     call(of(CityObject::Slots).render);
-    for (int i = 0; i < s.peopleCount; ++i) call(g_people.render, i);
+    for (int i = 0; i < s.peopleCount; ++i) call(g_wiring->people.render, i);
     call(of(CityObject::Bubbles).render);
     depthDrawList().flush();
 
@@ -518,18 +520,18 @@ bool render() {
     return true;
 }
 
-void enableInput() { g_state.inputEnabled = true; }
+void enableInput() { g_state->inputEnabled = true; }
 
 void disableInput() {
-    SceneState& s = g_state;
+    SceneState& s = *g_state;
     s.inputEnabled = false;
     s.hoverTexts.reset();
     s.personLabelShown = false;
-    for (int i = 0; i < s.peopleCount; ++i) call(g_people.clearHover, i);
+    for (int i = 0; i < s.peopleCount; ++i) call(g_wiring->people.clearHover, i);
 }
 
 void refreshPeople() {
-    for (int i = 0; i < g_state.peopleCount; ++i) call(g_people.refresh, i);
+    for (int i = 0; i < g_state->peopleCount; ++i) call(g_wiring->people.refresh, i);
 }
 
 }  // namespace M_MAP

@@ -5,6 +5,7 @@
 
 #include "city/depth_draw_list.h"
 #include "shell/game_config.h"
+#include "shell/module_state.h"
 #include "z_log.h"
 #include "z_node_factory.h"
 
@@ -14,8 +15,8 @@ namespace M_LANDSCAPE {
 
 namespace {
 
-Nodes g_nodes;
-std::array<backgrounds::SurfSpawner, kSurfSpawners> g_surf;
+shell::ModuleState<Nodes> g_nodes;
+shell::ModuleState<std::array<backgrounds::SurfSpawner, kSurfSpawners>> g_surf;
 
 // The table each spawner reads: the dark surfs come from three spawners each,
 // with the same settings and their own random numbers.
@@ -36,7 +37,7 @@ void draw(const zest::NodePtr& node) {
 }  // namespace
 
 void load() {
-    Nodes& n = g_nodes;
+    Nodes& n = *g_nodes;
     n.back = zest::createNode("m_back_1");
     n.mountain = zest::createNode("m_mountain");
     n.bridge = zest::createNode("m_bridge");
@@ -55,18 +56,18 @@ void load() {
         ZLOG(zest::kLogError, "no table [m_common]: the river has no surf");
         return;
     }
-    for (int i = 0; i < kSurfSpawners; ++i) g_surf[i].load(common[kSurfTables[i]]);
+    for (int i = 0; i < kSurfSpawners; ++i) (*g_surf)[i].load(common[kSurfTables[i]]);
 }
 
 void render() {
-    const Nodes& n = g_nodes;
+    const Nodes& n = *g_nodes;
     draw(n.waterBack);
     for (const zest::NodePtr& fix : n.waterFix) draw(fix);
     draw(n.flowDark1);
     draw(n.flowLight1);
     draw(n.flowDark2);
     draw(n.flowLight2);
-    for (backgrounds::SurfSpawner& surf : g_surf) surf.render();
+    for (backgrounds::SurfSpawner& surf : *g_surf) surf.render();
     draw(n.back);
     draw(n.farWaterWave);
     for (const zest::NodePtr& coast : n.riverCoast) draw(coast);
@@ -75,8 +76,8 @@ void render() {
     if (n.bridge) depthDrawList().addAtNodeY(n.bridge);
 }
 
-const Nodes& nodes() { return g_nodes; }
-const backgrounds::SurfSpawner& spawner(int index) { return g_surf[index]; }
+const Nodes& nodes() { return *g_nodes; }
+const backgrounds::SurfSpawner& spawner(int index) { return (*g_surf)[index]; }
 
 }  // namespace M_LANDSCAPE
 

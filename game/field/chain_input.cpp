@@ -495,7 +495,7 @@ void bonusCollapseInput() {
 
 bool inBonusCollapse() {
     const GameField& f = gameField();
-    return level::levelContext.levelModeName == "bonus" && f.bonusCollapse && !f.heroPowerActive;
+    return level::levelContext().levelModeName == "bonus" && f.bonusCollapse && !f.heroPowerActive;
 }
 
 // ---- hero aiming -------------------------------------------------------------------
@@ -627,7 +627,7 @@ void heroAimingInput() {
 bool fieldBusy() {
     const GameField& f = gameField();
     const FieldBusyFlags& b = f.busy;
-    return level::G_INT_VIEW::interfaceHidden || b.coinsLanding || !b.fieldShown ||
+    return level::G_INT_VIEW::panel().interfaceHidden || b.coinsLanding || !b.fieldShown ||
            b.keyWaitingForDoor || b.doorWaitingForRefill || b.triggerActionPending;
 }
 

@@ -33,7 +33,7 @@ std::string elementNodeName(FieldElement& e) {
     }
     if (k == KindGem) {
         // The gems of one early level wear pictures of their own.
-        const shell::PlayerProfile& player = shell::playerProfile;
+        const shell::PlayerProfile& player = shell::playerProfile();
         const bool early = player.chapter == 0 && player.level_common == 2;
         return numbered(early ? "gem_a_%1%" : "gem_%1%", e.gemNumber);
     }
@@ -136,7 +136,7 @@ void createSelectionMarkers() {
 
 void createMedallionPieceNode(int column, int row) {
     FieldElement& e = gameField().element(column, row);
-    e.node = shell::createSceneNode(level::G_MED::pieceNodeName);
+    e.node = shell::createSceneNode(level::G_MED::panel().pieceNodeName);
     e.node->setFx("nofx");
     e.node->setPosition(static_cast<float>(e.x), static_cast<float>(e.y));
 }
@@ -222,7 +222,7 @@ bool spawnBlackChip() {
     f.elements[i].blackShell = true;
     showBlackChip(column, row, false);
     placeElementNodeAtCell(column, row);
-    if (level::levelContext.levelModeName == "bonus") resetFlaggedSprites();
+    if (level::levelContext().levelModeName == "bonus") resetFlaggedSprites();
     return true;
 }
 

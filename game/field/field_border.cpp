@@ -56,7 +56,7 @@ std::string backgroundFilePath(const std::string& key) {
 }
 
 zest::Color readBorderColour() {
-    const std::string path = backgroundFilePath(level::levelContext.backgroundKey);
+    const std::string path = backgroundFilePath(level::levelContext().backgroundKey);
     zest::Lua::State background;
     background.doFile(path);
     zest::Lua::StackValue colour = background.global("border_color");

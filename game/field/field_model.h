@@ -2,10 +2,12 @@
 // the element standing on each, and every fixed-capacity list the level set-up,
 // the chain input and the chain resolution share, with the scene nodes and
 // effects each record holds. The parts that use it read and write the fields
-// directly.
+// directly. Every member's default is its value at a level start: the level
+// start makes the whole record afresh and the loader fills in the level.
 #pragma once
 
 #include "shell/effect_pool.h"
+#include "shell/scene_layers.h"
 #include "z_fx.h"
 #include "z_node.h"
 
@@ -134,7 +136,7 @@ struct FieldCell {
     bool inChain = false;
     bool struck = false;
     bool occupied = false;
-    bool vacated = false;
+    bool vacated = true;
     bool hintMark = false;
     bool hintShown = false;
     int monolithGrade = -1;  // 0..2, -1 none
@@ -144,14 +146,14 @@ struct FieldCell {
     int scheduledLockHits = 0;
     int lockHits = 0;  // 0 no lock
     bool hitSources[kHitSlots] = {};
-    bool chainFree = false;
+    bool chainFree = true;
     bool flashMark = false;
     bool waveVisited = false;
     bool shown = false;           // the cell has played its appearance
     bool failedWaveDone = false;  // the cell has played the closing wave
     int appearDelay = 0;
     int waveStep = -1;
-    bool stepFlag = false;
+    bool stepFlag = true;
     bool comboHit = false;
     bool scatter = false;
     int scatterDirection = 0;  // HexDirection
@@ -159,21 +161,19 @@ struct FieldCell {
     NodePtr chainNode;  // drawn while the cell is in the chain
     NodePtr monolithNode;
     NodePtr lockNode;
-
-    // The level-start state of the cell: no element, lock or monolith, not
-    // yet shown, every resolution, hint and wave mark cleared. Presence, the
-    // position, the tile layers and the nodes are left to the loader.
-    void resetForLevel();
 };
 
 struct FieldElement {
+    // No hit scheduled and no trigger target: the arrays' level-start values.
+    FieldElement();
+
     int x = 0;
     int y = 0;
     int targetX = 0;
     int targetY = 0;
     int kind = KindNone;
-    int skin = -1;  // chips only
-    int hitTimes[kHitSlots] = {};
+    int skin = -1;            // chips only
+    int hitTimes[kHitSlots];  // -1 for a free slot
     int stoneVariant = -1;
     int prizeChance[2] = {};
     int prizeScore[3] = {};
@@ -186,8 +186,8 @@ struct FieldElement {
     int triggerProduct = 0;
     int triggerColour = 0;
     int triggerCellCount = 0;
-    int triggerCellColumn[kCellCount] = {};
-    int triggerCellRow[kCellCount] = {};
+    int triggerCellColumn[kCellCount];  // -1 past the trigger's targets
+    int triggerCellRow[kCellCount];
     bool hitDone[kHitSlots] = {};
     bool specialFired = false;
     bool moving = false;
@@ -233,12 +233,6 @@ struct FieldElement {
     bool heroDisplay = false;
     // The chain resolution: the element bounces once when its fall ends.
     bool bouncePending = false;
-
-    // The level-start state of the element: no element, no picture choices,
-    // no pair, no trigger cells, no scheduled hits, no hero or input marks.
-    // The kind, the position, the prizes and the nodes and effects are left
-    // to the loader, which sets what the level needs.
-    void resetForLevel();
 };
 
 // ---- lists -----------------------------------------------------------------------
@@ -384,18 +378,21 @@ struct FieldBusyFlags {
 
 // ---- the field -------------------------------------------------------------------
 
+// What the field holds for one level. The level start assigns a fresh
+// record, so nothing of a level played before reaches the next; the one
+// value the field keeps across levels is the stone tip's clock (the idle
+// step's own record).
 struct GameField {
     FieldCounters counters;
-    // The effect pools; their scene layers (shell/scene_layers.h) are set at
-    // each level start by resetFieldEffectPools.
-    shell::EffectPool generalEffects;
-    shell::EffectPool flightEffects;
-    shell::EffectPool triggerEffects;
-    shell::EffectPool borderEffects;
-    shell::EffectPool heroFireEffects;
-    shell::EffectPool fieldWaveEffects;
-    shell::EffectPool medallionDropEffects;
-    shell::EffectPool blinkEffects;
+    // The effect pools, each drawn in its own scene layer.
+    shell::EffectPool generalEffects{shell::LayerFieldEffects};
+    shell::EffectPool flightEffects{shell::LayerFlights};
+    shell::EffectPool triggerEffects{shell::LayerTriggerEffects};
+    shell::EffectPool borderEffects{shell::LayerFieldBorder};
+    shell::EffectPool heroFireEffects{shell::LayerHeroFire};
+    shell::EffectPool fieldWaveEffects{shell::LayerFieldWaves};
+    shell::EffectPool medallionDropEffects{shell::LayerMedallionDrops};
+    shell::EffectPool blinkEffects{shell::LayerBlinks};
 
     int chainColour = -1;
     int chainLength = 0;
@@ -455,11 +452,11 @@ struct GameField {
     // The flags, counters and timers the resolution cycle keeps between
     // frames; only those the level start and the hint search touch so far.
     bool specialFiredThisResolution = false;
-    bool fieldIdle = false;
+    bool fieldIdle = true;
     bool appearanceRunning = false;
     bool levelFailedRunning = false;
     bool levelFailedWave[2] = {};  // [0]: the closing wave is asked for, not yet built
-    bool freshField = false;
+    bool freshField = true;        // laid out for the level and not yet played
     bool bonusCollapse = false;
     int noMovesTimer = 0;
     int idleBlinkDelay = 0;  // ms until the next idle blink wave
@@ -500,7 +497,6 @@ struct GameField {
     int triggerReplacement = 0;
     int monolithTipClock = 0;
     int chestTipClock = 0;
-    int stoneTipClock = 0;  // kept from one level to the next
 
     // Hero power state that the target arming reads (set by the power).
     int heroShotDelayLow = 0;
@@ -519,6 +515,7 @@ struct GameField {
     // the wait after the last hit; prometheus's aim pause; aphrodite's wait
     // before the coins fall; zeus's swap flight rates.
     int heroTargetCount = 0;
+    int heroStepMs = 0;  // the frame time of the power's running step
     int heroStage = 0;
     int heroStageClock = 0;
     int heroEndDelay = 0;
@@ -547,5 +544,8 @@ struct GameField {
 
 // The one field of the program, built before main and never on the stack.
 GameField& gameField();
+
+// Assigns a fresh field: the level start's first step.
+void resetGameField();
 
 }  // namespace field

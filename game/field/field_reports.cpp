@@ -3,6 +3,7 @@
 #include "field/field_model.h"
 #include "level/standins_trophies.h"
 #include "shell/game_config.h"
+#include "shell/module_state.h"
 
 namespace field {
 
@@ -27,8 +28,8 @@ float cellY(int column, int row) { return static_cast<float>(gameField().cell(co
 }  // namespace
 
 FieldReportLog& fieldReportLog() {
-    static FieldReportLog log;
-    return log;
+    static shell::ModuleState<FieldReportLog> log;
+    return *log;
 }
 
 int interfaceValue(const char* key) {

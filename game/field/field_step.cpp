@@ -26,7 +26,7 @@ namespace field {
 
 namespace {
 
-bool puzzleMode() { return level::levelContext.levelModeName == "puzzle"; }
+bool puzzleMode() { return level::levelContext().levelModeName == "puzzle"; }
 
 // The field's waves run alone; true while one still runs.
 bool stepWaves(int dt) {
@@ -250,40 +250,6 @@ bool elementWaitsAtBottom() {
         }
     }
     return false;
-}
-
-void resetFieldStepForLevel() {
-    GameField& f = gameField();
-    f.chainScorePending = true;
-    f.chainCoinsDone = 0;
-    f.afterRefillPending = true;
-    f.bottomCheckPending = true;
-    f.knockOnReshuffle = true;
-    f.blinkWaveArmed = true;
-    f.blinkWaveClock = 0;
-    f.snapNodesPending = false;
-    f.monolithUpdatePending = false;
-    f.monolithCheckPending = false;
-    f.blackChipCheckPending = false;
-    f.pendingCoinDrop = false;
-    f.pendingCoinCount = 0;
-    f.prizeCoinDrop = false;
-    f.prizeCoinCount = 0;
-    f.monolithSoundCount = 0;
-    f.chestOpening = false;
-    f.comboKnocked = false;
-    f.comboDelay = 0;
-    f.comboDelayClock = 0;
-    f.fallSoundLock = false;
-    f.fallSoundClock = 0;
-    f.fieldLost = false;
-    f.waveClock = 0;
-    f.monolithTipClock = 0;
-    f.chestTipClock = 0;
-    f.lastScheduledHit = 0;
-    const bool shown = f.busy.fieldShown;
-    f.busy = FieldBusyFlags();
-    f.busy.fieldShown = shown;
 }
 
 void stepField() {

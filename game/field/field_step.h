@@ -12,11 +12,6 @@ namespace field {
 // Called once per frame by the level screen while the level runs.
 void stepField();
 
-// The level-start state of what the step keeps between frames: at rest,
-// with a first after-refill pass and a collection pass due, nothing busy but
-// the field's being shown.
-void resetFieldStepForLevel();
-
 // A gem, stone, medallion piece, chest or key stands on its column's last
 // cell, waiting to be collected; the moves are counted once it has gone.
 bool elementWaitsAtBottom();

@@ -14,12 +14,22 @@
 #include "level/menu_panels.h"
 #include "level/standins_trophies.h"
 #include "shell/game_config.h"
+#include "shell/module_state.h"
 #include "z_random.h"
 #include "z_sound.h"
 
 namespace field {
 
 namespace {
+
+// What the idle step keeps across levels, apart from the field's per-level
+// record.
+struct FieldCarry {
+    // Unlike the monolith and chest tips', the stone tip's clock is not
+    // restarted by a level start: it runs on from the level before.
+    int stoneTipClock = 0;
+};
+shell::ModuleState<FieldCarry> g_carry;
 
 // Cells holding a monolith of their own, plus the cells of mega monoliths.
 int countMonoliths() {
@@ -44,7 +54,7 @@ void recountMonoliths() {
 
 void stepBlink(int dt) {
     GameField& f = gameField();
-    if (level::G_INT_VIEW::interfaceHidden || f.fieldLost || f.blinkStopped) return;
+    if (level::G_INT_VIEW::panel().interfaceHidden || f.fieldLost || f.blinkStopped) return;
     if (!f.blinkWaveArmed) {
         updateBlinkTimers();
         return;
@@ -95,7 +105,7 @@ void stepNoMoves(int dt) {
     } else if (f.noMovesState == 2) {
         f.noMovesTimer += dt;
         if (f.noMovesTimer >= interfaceValue("nomoves_pause_2")) {
-            if (level::levelContext.levelModeName == "puzzle") {
+            if (level::levelContext().levelModeName == "puzzle") {
                 f.noMovesState = 0;
                 f.noMovesTimer = 0;
                 level::LevelStats::forfeitPuzzleTurns();
@@ -179,8 +189,8 @@ void stepTips(int dt) {
                             "tip_monolith_num", "pokaz_monolit",    isMonolith};
     const TipKind chests{TaskChest,       f.chestTipClock, "tip_chest_time",
                          "tip_chest_num", "pokaz_sunduk",  isChest};
-    const TipKind stones{TaskStone,       f.stoneTipClock, "tip_stone_time",
-                         "tip_stone_num", "pokaz_kamen",   isStone};
+    const TipKind stones{TaskStone,       g_carry->stoneTipClock, "tip_stone_time",
+                         "tip_stone_num", "pokaz_kamen",          isStone};
     if (openTaskOfKind(TaskMonolith, 0)) showTip(monoliths, dt);
     showCountedTip(chests, dt);
     showCountedTip(stones, dt);
@@ -207,7 +217,7 @@ void stepFieldIdle(int dt) {
     stepBlink(dt);
     spawnBlackChips();
     stepNoMoves(dt);
-    if (level::G_INT_VIEW::interfaceHidden || f.busy.triggerActionPending) return;
+    if (level::G_INT_VIEW::panel().interfaceHidden || f.busy.triggerActionPending) return;
     stepIdleFlashes(dt);
     if (!f.fieldIdle) return;
     stepTips(dt);

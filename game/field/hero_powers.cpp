@@ -23,8 +23,6 @@ namespace hero_power {
 
 namespace {
 
-int stepMs = 0;
-
 bool isSpecialKind(int kind) { return kind >= KindLineUrDl && kind <= KindMegaBomb; }
 
 // An element above a struck cell that can shake.
@@ -47,10 +45,10 @@ void knockOut(int column, int row) {
 
 }  // namespace
 
-int frameMs() { return stepMs; }
+int frameMs() { return gameField().heroStepMs; }
 
 bool advance(int& clock, int limit) {
-    clock += stepMs;
+    clock += gameField().heroStepMs;
     return clock >= limit;
 }
 
@@ -213,7 +211,7 @@ void updateHeroPowers() {
     using namespace hero_power;
     GameField& f = gameField();
     f.fieldIdle = false;
-    stepMs = zest::getFrameDeltaMs();
+    f.heroStepMs = zest::getFrameDeltaMs();
     switch (f.heroCode) {
         case kZeus:
             stepZeus();

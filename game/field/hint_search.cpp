@@ -14,7 +14,7 @@ namespace field {
 
 namespace {
 
-bool isBonusLevel() { return level::levelContext.levelModeName == "bonus"; }
+bool isBonusLevel() { return level::levelContext().levelModeName == "bonus"; }
 
 FieldCell& entryCell(const HintEntry& entry) { return gameField().cell(entry.column, entry.row); }
 const FieldElement& entryElement(const HintEntry& entry) {
@@ -139,9 +139,9 @@ void findHint(int mode) {
 
     if (!f.comboSearchFlag) {
         if (mode == HintRecount && f.hintCount == 0) {
-            const bool puzzle = level::levelContext.levelModeName == "puzzle";
-            if (!puzzle ||
-                (!level::G_INT_TASK::areAllTasksReached() && level::G_INT_TIMER::turnsLeft > 0)) {
+            const bool puzzle = level::levelContext().levelModeName == "puzzle";
+            if (!puzzle || (!level::G_INT_TASK::areAllTasksReached() &&
+                            level::G_INT_TIMER::panel().turnsLeft > 0)) {
                 f.noMovesState = 1;
                 f.noMovesTimer = 0;
                 f.hintCount = 1;

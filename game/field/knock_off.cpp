@@ -150,17 +150,17 @@ bool chainHitsLeft() {
 // In a bonus level a link right under a chest keeps its element: the chest
 // is to fall.
 bool underChest(int column, int row) {
-    if (level::levelContext.levelModeName != "bonus" || row - 1 < 1) return false;
+    if (level::levelContext().levelModeName != "bonus" || row - 1 < 1) return false;
     const GameField& f = gameField();
     const FieldCell& above = f.cell(column, row - 1);
     return above.present && above.occupied && f.element(column, row - 1).kind == KindChest;
 }
 
 bool coinsSuppressed() {
-    const shell::PlayerProfile& p = shell::playerProfile;
+    const shell::PlayerProfile& p = shell::playerProfile();
     if (p.chapter == 0 && p.level_common == 0) return true;
-    return level::levelContext.levelModeName == "bonus" &&
-           shell::debugFlags.is_bonus_level_collapse && !shell::debugFlags.is_collapse_coins;
+    return level::levelContext().levelModeName == "bonus" &&
+           shell::debugFlags().is_bonus_level_collapse && !shell::debugFlags().is_collapse_coins;
 }
 
 void showCoinAppearing(int column, int row) {

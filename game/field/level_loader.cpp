@@ -7,9 +7,7 @@
 #include "field/chip_skins.h"
 #include "field/element_nodes.h"
 #include "field/field_border.h"
-#include "field/field_effect_pools.h"
 #include "field/field_model.h"
-#include "field/field_step.h"
 #include "field/spawn_schedule.h"
 #include "level/level_context.h"
 #include "level/standins_trophies.h"
@@ -66,7 +64,7 @@ void readTrigger(GameField& f, const StackValue& entry, FieldElement& e, int ind
     if (listed > kCellCount) {
         ZLOGF(zest::kLogWarning,
               boost::format("level [%1%]: trigger entry %2% lists %3% cells, only %4% are kept") %
-                  level::levelContext.levelName % index % listed % kCellCount);
+                  level::levelContext().levelName % index % listed % kCellCount);
         listed = kCellCount;
     }
     int count = 0;
@@ -80,7 +78,7 @@ void readTrigger(GameField& f, const StackValue& entry, FieldElement& e, int ind
                 ZLOGF(zest::kLogWarning,
                       boost::format("level [%1%]: trigger entry %2% cell (%3%, %4%) lies off the "
                                     "field; skipped") %
-                          level::levelContext.levelName % index % column % row);
+                          level::levelContext().levelName % index % column % row);
                 continue;
             }
             e.triggerCellColumn[count] = column;
@@ -148,7 +146,7 @@ void applyEntry(GameField& f, const StackValue& entry, int index) {
         ZLOGF(zest::kLogWarning,
               boost::format("level [%1%]: predefined element %2% at (%3%, %4%) lies off the field; "
                             "skipped") %
-                  level::levelContext.levelName % index % column % row);
+                  level::levelContext().levelName % index % column % row);
         return;
     }
     const int i = cellIndex(column, row);
@@ -191,7 +189,7 @@ void applyEntry(GameField& f, const StackValue& entry, int index) {
         if (code == CodeMedallionPiece) {
             e.kind = KindMedallionPiece;
             createMedallionPieceNode(column, row);
-            level::G_MED::hasMedallion = true;
+            level::G_MED::panel().hasMedallion = true;
         } else if (code == CodeGem) {
             e.kind = KindGem;
             e.gemNumber = entry["nom"].toInt();
@@ -223,96 +221,36 @@ void applyEntry(GameField& f, const StackValue& entry, int index) {
 
 }  // namespace
 
-void clearCellPresence() {
-    GameField& f = gameField();
-    for (int i = 0; i < kCellCount; ++i) {
-        f.cells[i].present = false;
-        f.keepEmpty[i] = false;
-    }
-    f.freshField = true;
-}
-
 bool resetFieldForLevel() {
-    GameField& f = gameField();
-    f.chainStarted = false;
-    f.markedCount = 0;
-    f.specialFiredThisResolution = false;
-    f.heroPowerActive = false;
-    // Every cell and element starts over here, before the level file is read;
-    // presence, positions and nodes are the loader's.
-    for (int i = 0; i < kCellCount; ++i) {
-        f.cells[i].resetForLevel();
-        f.elements[i].resetForLevel();
-    }
-    for (ChainLink& link : f.chain) link = ChainLink();
-    f.chainLength = 0;
-    resetFieldEffectPools();
-    initFieldLevel();
-    return true;
-}
-
-void initFieldLevel() {
+    resetGameField();
     GameField& f = gameField();
     StackValue gInterface = shell::gameConfigLua().global("g_interface");
     StackValue flash = gInterface["effect_chip_flash_time"];
     f.chipFlashPeriod = zest::randomInRange(flash[1].toInt(), flash[2].toInt());
-    clearCellPresence();
     createSelectionMarkers();
-    f.appearanceRunning = false;
-    f.levelFailedRunning = false;
-    f.levelFailedWave[0] = f.levelFailedWave[1] = false;
-    f.monolithTotal = 0;
 
     loadFieldLevel();
     fillFieldWithChips();
     rebuildFieldBorder(0, 0);
 
-    for (ChainLink& link : f.chain) link = ChainLink();
-    f.chainLength = 0;
     for (int i = 0; i < kCellCount; ++i) {
         const FieldCell& c = f.cells[i];
         if (c.present && c.occupied && c.monolithGrade < 0)
             setElementFx(i / kRows, i % kRows, "nofx");
-        f.elements[i].triggerState[0] = 0;
     }
 
-    f.hitClock = 0;
-    f.resolutionPhase = 3;
-    f.chainColour = -1;
-    f.comboCounter = 0;
-    f.lastComboColour = -1;
-    f.heroPowerActive = false;
-    f.noMovesState = 0;
-    f.noMovesTimer = 0;
-    f.tipTileWaveElapsed = 0;
-    f.chipFlashElapsed = 0;
     f.tipTileWavePause = gInterface["tip_tile_wavepause"][1].toInt();
-    for (auto& e : f.refillList) e.used = false;
-    for (auto& e : f.delayedCellEvents) e.pending = false;
-    for (auto& e : f.chestFlights) e.used = false;
-    for (auto& e : f.keyFlights) e.used = false;
-    for (auto& e : f.pendingFlights) e.used = false;
-    for (auto& e : f.coinFlights) e.used = false;
-    for (auto& e : f.followEffects) e.used = false;
-    f.idleTime = 0;
-    f.hintCount = 0;
-    f.hintShown = false;
-    f.comboSearchFlag = false;
-    f.fieldIdle = true;
-    f.blinkStopped = false;
-    f.tileBreakPending = false;
     f.idleBlinkDelay = zest::randomInRange(5000, 10000);
 
-    resetFieldStepForLevel();
-
-    if (level::levelContext.levelModeName == "bonus")
-        f.bonusCollapse = shell::debugFlags.is_bonus_level_collapse;
+    if (level::levelContext().levelModeName == "bonus")
+        f.bonusCollapse = shell::debugFlags().is_bonus_level_collapse;
+    return true;
 }
 
 void loadFieldLevel() {
     GameField& f = gameField();
     zest::Lua::State& config = shell::gameConfigLua();
-    const std::string& name = level::levelContext.levelName;
+    const std::string& name = level::levelContext().levelName;
 
     StackValue startxy = config.global("levels_startxy")[name];
     f.originX = startxy[1].toInt();
@@ -322,10 +260,7 @@ void loadFieldLevel() {
     readSpawnSchedules(config.global("levels_ver")[name], chips["num"].toInt());
     f.hintIdleTime = config.global("levels_hints_time")[name].toInt();
 
-    f.counters = FieldCounters();
-    f.markedCount = 0;
-
-    zest::Lua::State* level = level::levelContext.levelScript.get();
+    zest::Lua::State* level = level::levelContext().levelScript.get();
     if (!level) {
         ZLOGF(zest::kLogError, boost::format("level [%1%] has no script state") % name);
         return;

@@ -26,18 +26,11 @@ enum LevelElementCode : int {
     CodeMedallionPiece = 300,
 };
 
-// Called by the level flow once per level start, after the level file ran.
-// Puts every cell and element into its level-start state, clears the chain
-// and resets the effect pools, then runs initFieldLevel. Always true.
+// Called by the level flow once per level start, after the level file ran:
+// a fresh field (shell/module_state.h), then the level's flash period, cell
+// layout, selection markers, loadFieldLevel, the chip fill, the border and
+// the few play values drawn or read per level. Always true.
 bool resetFieldForLevel();
-
-// The level initialisation: flash period, cell layout, selection markers,
-// loadFieldLevel, the chip fill, the border and the per-level play state.
-void initFieldLevel();
-
-// Every cell absent and without its keep-empty mark; raises the fresh-field
-// flag. The first step of the cell layout, before the level file is read.
-void clearCellPresence();
 
 // Reads the origin, the spawn schedules, the hint time, the tiles and the
 // predefined elements. Positions off the grid and trigger lists beyond 176

@@ -30,8 +30,8 @@ int slotKind(int slot) {
 constexpr int kWeightedSlots = SlotFeather + 1;
 constexpr int kPrizeKinds = 5;
 
-bool bonusMode() { return level::levelContext.levelModeName == "bonus"; }
-bool puzzleMode() { return level::levelContext.levelModeName == "puzzle"; }
+bool bonusMode() { return level::levelContext().levelModeName == "bonus"; }
+bool puzzleMode() { return level::levelContext().levelModeName == "puzzle"; }
 
 // How many of each slot's elements stand on the field; black shells and
 // feathers are counted by their flags, over the chips that carry them.
@@ -216,7 +216,7 @@ int drawKind(const int weights[kWeightedSlots]) {
 // a chest table gives empty chests rather than stopping the game.
 void readChestPrizes(FieldElement& e) {
     Prizes prizes(e);
-    const std::string& name = level::levelContext.levelName;
+    const std::string& name = level::levelContext().levelName;
     zest::Lua::StackValue chest = shell::gameConfigLua().global("levels_chests")[name];
     if (!chest.isTable()) {
         ZLOGF(zest::kLogWarning,

@@ -30,7 +30,7 @@ void reshuffleChips() {
     // Never more colours than a chip has slots for.
     const int colours =
         clampChipCount(shell::gameConfigLua()
-                           .global("levels_chips")[level::levelContext.levelName]["num"]
+                           .global("levels_chips")[level::levelContext().levelName]["num"]
                            .toInt());
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {

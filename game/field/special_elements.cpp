@@ -86,7 +86,7 @@ void bombBlast(int column, int row) {
         const int key = f.flightEffects.playAt("vzriv_megabomba", "vzriv_megabomba", bx, by);
         pauseEffectEntry(f.flightEffects, key, t);
     } else {
-        level::levelContext.levelCalls.add(
+        level::levelContext().levelCalls.add(
             boost::bind(&deferredBombBlast, std::string("vzriv_bomba"), std::string("vzriv_bomba"),
                         bx, by),
             t);
@@ -170,7 +170,7 @@ private:
         f.busy.specialHitsPending = true;
         launchLightning(static_cast<float>(s.x), static_cast<float>(s.y), static_cast<float>(c.x),
                         static_cast<float>(c.y), t0_);
-        level::levelContext.levelCalls.add(
+        level::levelContext().levelCalls.add(
             boost::bind(&deferredLightningHit, std::string(look.hit), std::string("molniya_popala"),
                         static_cast<float>(c.x + look.hitDx), static_cast<float>(c.y + look.hitDy)),
             f.lastScheduledHit);

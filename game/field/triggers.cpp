@@ -64,7 +64,7 @@ void revive(int column, int row) {
         const int key =
             f.flightEffects.playAt("ojivanie_yacheyki", "ojivanie_yacheyki", fx(c.x), fx(c.y));
         holdStill(pooledNode(f.flightEffects, key), d);
-        level::levelContext.levelCalls.add(
+        level::levelContext().levelCalls.add(
             [] { zest::playSound("g_trigger_cell_action", kDefaultFade); }, d);
         c.present = true;
         f.element(tc, tr).triggerRevealed = true;
@@ -209,7 +209,7 @@ void replaceTarget(int column, int row) {
     e.hasElement = true;
     e.skin = isChipKind(product)
                  ? shell::gameConfigLua()
-                       .global("levels_chips")[level::levelContext.levelName]["skin"][product + 1]
+                       .global("levels_chips")[level::levelContext().levelName]["skin"][product + 1]
                        .toInt()
                  : -1;
     if (c.monolithGrade >= 0 || c.megaMonolith) {
@@ -232,7 +232,7 @@ void fireTrigger(int column, int row) {
     const float x = fx(c.x), y = fx(c.y);
     f.busy.triggerActionPending = true;
     f.generalEffects.playAt("rom_triger_load", "rom_triger_load", x, y);
-    level::levelContext.levelCalls.add(
+    level::levelContext().levelCalls.add(
         [x, y] { gameField().generalEffects.playAt("rom_triger_expl", "rom_triger_expl", x, y); },
         kExplosionDelayMs);
     f.triggerEffects.playAt((boost::format("triger_%1%") % e.triggerColour).str(),

@@ -2,6 +2,7 @@
 
 #include "frontend/a2_main_menu.h"
 #include "frontend/exit_figures.h"
+#include "shell/module_state.h"
 #include "shell/scene_nodes.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
@@ -13,70 +14,74 @@ namespace A10_EXIT {
 namespace {
 
 const int kGroup = 10;
-WindowModule g_window(shell::WindowId::A10_EXIT, DialogForm::Normal);
-ExitFigures g_figures;
+// What the window keeps; the game's reset makes it afresh.
+struct WindowState {
+    WindowModule window{shell::WindowId::A10_EXIT, DialogForm::Normal};
+    ExitFigures figures;
+};
+shell::ModuleState<WindowState> g_state;
 
 void createNodes() {
     zest::loadTextureGroup(kGroup);
-    g_window.window = shell::createSceneNode("a10_win");
-    g_window.shadow = shell::createSceneNode("windows_shadow");
-    g_figures.create(g_window.window);
-    g_figures.bindMenu(g_window, onYes, onNo);
+    g_state->window.window = shell::createSceneNode("a10_win");
+    g_state->window.shadow = shell::createSceneNode("windows_shadow");
+    g_state->figures.create(g_state->window.window);
+    g_state->figures.bindMenu(g_state->window, onYes, onNo);
 }
 
 void onClosed() {
     zest::freeTextureGroup(kGroup);
-    restoreModal(g_window);
-    mainMenuCovered = false;
+    restoreModal(g_state->window);
+    mainMenuCovered() = false;
     A2_MAIN_MENU::showPanels();
-    shell::closeWindow(g_window.id);
+    shell::closeWindow(g_state->window.id);
 }
 
 }  // namespace
 
 bool open() {
-    shell::registerWindowHandlers(g_window.id, update, frame, render);
-    shell::openWindow(g_window.id);
+    shell::registerWindowHandlers(g_state->window.id, update, frame, render);
+    shell::openWindow(g_state->window.id);
     createNodes();
-    markOpened(g_window);
-    mainMenuCovered = true;
+    markOpened(g_state->window);
+    mainMenuCovered() = true;
     return true;
 }
 
 bool update() {
-    updateDialog(g_window, beginClose);
+    updateDialog(g_state->window, beginClose);
     return true;
 }
 
 bool frame() {
-    if (closeEnded(g_window)) onClosed();
+    if (closeEnded(g_state->window)) onClosed();
     return true;
 }
 
 bool render() {
-    draw(g_window);
+    draw(g_state->window);
     return true;
 }
 
-void beginClose() { frontend::beginClose(g_window); }
+void beginClose() { frontend::beginClose(g_state->window); }
 
 void closeNow() {
-    restoreModal(g_window);
-    mainMenuCovered = false;
-    shell::closeWindow(g_window.id);
+    restoreModal(g_state->window);
+    mainMenuCovered() = false;
+    shell::closeWindow(g_state->window.id);
 }
 
 // The question stays on screen under the quit's fade.
 void onYes() { shell::requestTransition(shell::TransitionKind::Quit); }
 void onNo() { beginClose(); }
-void onHoverYes() { g_figures.show(ExitFigures::kYes); }
-void onLeaveYes() { g_figures.leave(ExitFigures::kYes); }
-void onHoverNo() { g_figures.show(ExitFigures::kNo); }
-void onLeaveNo() { g_figures.leave(ExitFigures::kNo); }
+void onHoverYes() { g_state->figures.show(ExitFigures::kYes); }
+void onLeaveYes() { g_state->figures.leave(ExitFigures::kYes); }
+void onHoverNo() { g_state->figures.show(ExitFigures::kNo); }
+void onLeaveNo() { g_state->figures.leave(ExitFigures::kNo); }
 
-const WindowModule& window() { return g_window; }
+const WindowModule& window() { return g_state->window; }
 
-zest::NodePtr figure(const std::string& name) { return g_figures.figure(name); }
+zest::NodePtr figure(const std::string& name) { return g_state->figures.figure(name); }
 
 }  // namespace A10_EXIT
 }  // namespace frontend

@@ -5,6 +5,7 @@
 #include "city/city_scene.h"
 #include "frontend/a15_continue.h"
 #include "frontend/a20_difficulty.h"
+#include "shell/module_state.h"
 #include "shell/scene_nodes.h"
 #include "shell/standins_city_windows.h"
 #include "shell/typed_lookups.h"
@@ -16,10 +17,14 @@ namespace A11_CONFIRM {
 
 namespace {
 
-WindowModule g_window(shell::WindowId::A11_CONFIRM, DialogForm::Normal);
-ConfirmKind g_kind = ConfirmKind::RestartNeeded;
-int g_argument = 0;
-bool g_confirmed = false;
+// What the question keeps while it is open; the game's reset makes it afresh.
+struct WindowState {
+    WindowModule window{shell::WindowId::A11_CONFIRM, DialogForm::Normal};
+    ConfirmKind kind = ConfirmKind::RestartNeeded;
+    int argument = 0;
+    bool confirmed = false;
+};
+shell::ModuleState<WindowState> g_state;
 
 // The window node, the menu and its buttons of each kind that has a
 // dialog; a missing button name means the kind has no such answer.
@@ -65,113 +70,113 @@ bool overWall(ConfirmKind kind) {
 
 // The opener's input stops while the dialog stands over it.
 void holdOpener(bool held) {
-    switch (g_kind) {
+    switch (g_state->kind) {
         case ConfirmKind::RestartNeeded:
-            shell::A5_OPTIONS::busy = held;
+            shell::A5_OPTIONS::busy() = held;
             break;
         case ConfirmKind::NewGame:
             A15_CONTINUE::setBusy(held);
             break;
         case ConfirmKind::CastleAtMax:
-            shell::A26_CASTLE::busy = held;
+            shell::A26_CASTLE::busy() = held;
             break;
         default:
-            if (overWall(g_kind)) shell::wallMessageOpen = held;
+            if (overWall(g_state->kind)) shell::wallMessageOpen() = held;
             break;
     }
 }
 
 void bindButtons(const KindLayout& layout) {
-    g_window.menu = createWindowMenu(layout.menu);
+    g_state->window.menu = createWindowMenu(layout.menu);
     // Without its menu the dialog still closes by Escape.
-    if (!g_window.menu) return;
-    if (layout.ok) bindMenuButton(g_window, layout.ok, onButton);
-    if (layout.yes) bindMenuButton(g_window, layout.yes, onYes);
-    if (layout.no) bindMenuButton(g_window, layout.no, onNo);
-    g_window.window->addChild(g_window.menu, false);
+    if (!g_state->window.menu) return;
+    if (layout.ok) bindMenuButton(g_state->window, layout.ok, onButton);
+    if (layout.yes) bindMenuButton(g_state->window, layout.yes, onYes);
+    if (layout.no) bindMenuButton(g_state->window, layout.no, onNo);
+    g_state->window.window->addChild(g_state->window.menu, false);
 }
 
 void createNodes() {
-    const KindLayout layout = layoutOf(g_kind);
-    g_window.window = shell::createSceneNode(layout.window);
-    if (g_kind == ConfirmKind::WallpaperUnavailable)
-        g_window.window->addChild(
+    const KindLayout layout = layoutOf(g_state->kind);
+    g_state->window.window = shell::createSceneNode(layout.window);
+    if (g_state->kind == ConfirmKind::WallpaperUnavailable)
+        g_state->window.window->addChild(
             shell::getTextNode(
-                (boost::format("nt_a11_wallpaper_unavailable_%1%") % g_argument).str()),
+                (boost::format("nt_a11_wallpaper_unavailable_%1%") % g_state->argument).str()),
             false);
     holdOpener(true);
-    g_window.shadow = shell::createSceneNode("windows_shadow");
+    g_state->window.shadow = shell::createSceneNode("windows_shadow");
     bindButtons(layout);
 }
 
 }  // namespace
 
 bool open(ConfirmKind kind, int argument) {
-    g_kind = kind;
-    g_argument = argument;
-    g_confirmed = false;
+    g_state->kind = kind;
+    g_state->argument = argument;
+    g_state->confirmed = false;
     if (kind == ConfirmKind::BuyBuilding) {
         shell::A3_MAP::hidePanels();
         city::M_MAP::disableInput();
         shell::A3_MAP::buyBuilding(argument);
         return true;
     }
-    shell::registerWindowHandlers(g_window.id, update, frame, render);
-    shell::openWindow(g_window.id);
-    g_window.form = smallForm(kind) ? DialogForm::Small : DialogForm::Normal;
+    shell::registerWindowHandlers(g_state->window.id, update, frame, render);
+    shell::openWindow(g_state->window.id);
+    g_state->window.form = smallForm(kind) ? DialogForm::Small : DialogForm::Normal;
     createNodes();
-    markOpened(g_window);
+    markOpened(g_state->window);
     return true;
 }
 
 bool update() {
-    updateDialog(g_window, beginClose);
+    updateDialog(g_state->window, beginClose);
     return true;
 }
 
 bool frame() {
-    if (closeEnded(g_window)) onClosed();
+    if (closeEnded(g_state->window)) onClosed();
     return true;
 }
 
 bool render() {
     // The small kinds darken what is below even over another dialog.
-    if ((smallForm(g_kind) || !g_window.savedModal) && g_window.shadow)
-        zest::drawNode(g_window.shadow);
-    if (g_window.window) zest::drawNode(g_window.window);
+    if ((smallForm(g_state->kind) || !g_state->window.savedModal) && g_state->window.shadow)
+        zest::drawNode(g_state->window.shadow);
+    if (g_state->window.window) zest::drawNode(g_state->window.window);
     return true;
 }
 
-void beginClose() { frontend::beginClose(g_window); }
+void beginClose() { frontend::beginClose(g_state->window); }
 
 void onClosed() {
-    restoreModal(g_window);
-    shell::closeWindow(g_window.id);
+    restoreModal(g_state->window);
+    shell::closeWindow(g_state->window.id);
     holdOpener(false);
-    if (g_kind == ConfirmKind::WallpaperConfirm && g_confirmed) shell::setWallpaper();
-    if (g_kind == ConfirmKind::NewGame && g_confirmed) city::M_MAP::resetForProfile();
+    if (g_state->kind == ConfirmKind::WallpaperConfirm && g_state->confirmed) shell::setWallpaper();
+    if (g_state->kind == ConfirmKind::NewGame && g_state->confirmed) city::M_MAP::resetForProfile();
 }
 
 void onButton() { beginClose(); }
 
 void onYes() {
-    g_confirmed = true;
-    if (g_kind == ConfirmKind::NewGame)
+    g_state->confirmed = true;
+    if (g_state->kind == ConfirmKind::NewGame)
         A20_DIFFICULTY::open();
     else
         beginClose();
 }
 
 void onNo() {
-    g_confirmed = false;
+    g_state->confirmed = false;
     beginClose();
 }
 
-void setBusy(bool busy) { g_window.busy = busy; }
+void setBusy(bool busy) { g_state->window.busy = busy; }
 
-const WindowModule& window() { return g_window; }
-ConfirmKind kind() { return g_kind; }
-bool confirmed() { return g_confirmed; }
+const WindowModule& window() { return g_state->window; }
+ConfirmKind kind() { return g_state->kind; }
+bool confirmed() { return g_state->confirmed; }
 
 }  // namespace A11_CONFIRM
 }  // namespace frontend

@@ -7,6 +7,7 @@
 #include "frontend/window_module.h"
 #include "shell/entry.h"
 #include "shell/key_bindings.h"
+#include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
 #include "shell/transitions.h"
@@ -23,9 +24,6 @@
 namespace frontend {
 namespace A13_LOADING {
 
-bool logoPhase = false;
-bool loadingPhase = false;
-
 namespace {
 
 const shell::WindowId kId = shell::WindowId::A13_LOADING;
@@ -36,7 +34,7 @@ const char* const kTable = "a13_intro";
 const int kIntroSkipsToMiss = 3;
 const float kOwnPosition = zest::Fx::kDescriptorPos;
 
-State g_state;
+shell::ModuleState<State> g_state;
 
 std::string logoName(const char* format, int i) { return (boost::format(format) % i).str(); }
 
@@ -54,11 +52,11 @@ int loadLogos() {
 }
 
 void createNodes() {
-    State& s = g_state;
+    State& s = *g_state;
     zest::loadTextureGroup(kGroup);
-    logoPhase = true;
+    logoPhase() = true;
     s.logoCount = loadLogos();
-    if (s.logoCount == 0) logoPhase = false;
+    if (s.logoCount == 0) logoPhase() = false;
     s.back = shell::createSceneNode("a13_back");
     s.fill = shell::getImageNode("a13_loading");
     s.frame = shell::createSceneNode("a13_loading_bar");
@@ -75,11 +73,11 @@ void createNodes() {
 }
 
 void startLogo() {
-    g_state.logoFx.startNamed("a13_logo", kOwnPosition, kOwnPosition, kOwnPosition, kOwnPosition);
+    g_state->logoFx.startNamed("a13_logo", kOwnPosition, kOwnPosition, kOwnPosition, kOwnPosition);
 }
 
 void frameLogos() {
-    State& s = g_state;
+    State& s = *g_state;
     s.logoFx.update(-1.0f);  // the frame time
     if (!s.logosDone && s.logoFx.isFinished()) {
         s.logoIndex += 1;
@@ -90,18 +88,18 @@ void frameLogos() {
             s.logoIndex = s.logoCount - 1;  // the last logo stays on top
         }
     } else if (s.logosDone && s.logoFx.isFinished()) {
-        const bool skipIntro = shell::playerProfile.intro_reel_skip >= kIntroSkipsToMiss;
+        const bool skipIntro = shell::playerProfile().intro_reel_skip >= kIntroSkipsToMiss;
         shell::requestTransition(skipIntro ? shell::TransitionKind::LogosToLoading
                                            : shell::TransitionKind::LogosToIntroComic);
     }
 }
 
 void frameLoading() {
-    State& s = g_state;
+    State& s = *g_state;
     shell::startupLoadStep();
-    if (shell::loadingProgress != 110) return;
-    shell::loadingProgress = 100;
-    loadingPhase = false;
+    if (shell::loadingProgress() != 110) return;
+    shell::loadingProgress() = 100;
+    loadingPhase() = false;
     s.pressPhase = true;
     zest::playSound("mapresult_block_app", kDefaultFade);
     for (const zest::NodePtr& n : {zest::NodePtr(s.fill), zest::NodePtr(s.loadingText), s.frame})
@@ -110,7 +108,7 @@ void frameLoading() {
 }
 
 void framePress() {
-    State& s = g_state;
+    State& s = *g_state;
     s.pressElapsed += zest::getFrameDeltaMs();
     if (s.pressElapsed > configValue(kTable, "time_go").toInt()) {
         s.pressElapsed = 0;
@@ -119,7 +117,7 @@ void framePress() {
 }
 
 void renderLogos() {
-    State& s = g_state;
+    State& s = *g_state;
     if (s.logoIndex > 0) zest::drawNode(s.logos[s.logoIndex - 1]);
     const zest::NodePtr& top = s.logos[s.logoIndex];
     if (!top) return;
@@ -128,12 +126,12 @@ void renderLogos() {
 }
 
 void renderBar() {
-    State& s = g_state;
+    State& s = *g_state;
     zest::drawNode(s.back);
     zest::drawNode(s.frame);
     s.fillWidth = 0;
-    if (loadingPhase) {
-        const int p = std::clamp(shell::loadingProgress, 0, 100);
+    if (loadingPhase()) {
+        const int p = std::clamp(shell::loadingProgress(), 0, 100);
         const int w = std::min(s.barWidth * p / 100, s.barWidth);
         if (w >= 1) {
             float x = 0, y = 0, oldW = 0, oldH = 0;
@@ -159,28 +157,28 @@ void renderBar() {
 }  // namespace
 
 bool open() {
-    State& s = g_state;
+    State& s = *g_state;
     shell::registerWindowHandlers(kId, update, frame, render);
     shell::openWindow(kId);
     createNodes();
     // Without a logo the loading starts at once.
-    loadingPhase = !logoPhase;
+    loadingPhase() = !logoPhase();
     s.pressPhase = false;
     s.pressElapsed = 0;
-    shell::loadingProgress = 0;
+    shell::loadingProgress() = 0;
     s.logosDone = false;
     s.logoIndex = 0;
     s.fillWidth = 0;
     startLogo();
-    shell::requestTransition(logoPhase ? shell::TransitionKind::FadeInLogos
-                                       : shell::TransitionKind::FadeInLoading);
+    shell::requestTransition(logoPhase() ? shell::TransitionKind::FadeInLogos
+                                         : shell::TransitionKind::FadeInLoading);
     return true;
 }
 
 bool update() {
     if (shell::isTransitionRunning()) return true;
-    State& s = g_state;
-    if (logoPhase && !s.logosDone) {
+    State& s = *g_state;
+    if (logoPhase() && !s.logosDone) {
         // The rest of the logo runs at its own speed, without its hold.
         if (shell::keyContinue.isReleased()) s.logoFx.setPause(1.0f, 0.0f);
     } else if (s.pressPhase && shell::keyContinue.isReleased()) {
@@ -192,17 +190,17 @@ bool update() {
 
 bool frame() {
     if (shell::isTransitionRunning()) return true;
-    if (logoPhase)
+    if (logoPhase())
         frameLogos();
-    else if (loadingPhase)
+    else if (loadingPhase())
         frameLoading();
-    else if (g_state.pressPhase)
+    else if (g_state->pressPhase)
         framePress();
     return true;
 }
 
 bool render() {
-    if (logoPhase)
+    if (logoPhase())
         renderLogos();
     else
         renderBar();
@@ -218,7 +216,9 @@ void closeNow() {
     shell::closeWindow(kId);
 }
 
-const State& state() { return g_state; }
+const State& state() { return *g_state; }
+bool& logoPhase() { return g_state->logoPhase; }
+bool& loadingPhase() { return g_state->loadingPhase; }
 
 }  // namespace A13_LOADING
 }  // namespace frontend

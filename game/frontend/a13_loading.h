@@ -15,14 +15,13 @@
 namespace frontend {
 namespace A13_LOADING {
 
-// The phase bytes; the transition step sets them when the logos or the
-// intro comics end and the loading begins.
-extern bool logoPhase;
-extern bool loadingPhase;
-
 constexpr int kMaxLogos = 5;
 
 struct State {
+    // The phases; the transition step sets them when the logos or the
+    // intro comics end and the loading begins.
+    bool logoPhase = false;
+    bool loadingPhase = false;
     bool logosDone = false;  // the last logo's effect has run once
     int logoIndex = 0;       // the logo on top
     int logoCount = 0;       // 0..5: logo_1, logo_2, ... as far as they load
@@ -48,6 +47,9 @@ bool render();
 void closeNow();
 
 const State& state();
+// The phases of `state()`, for the transition step to set.
+bool& logoPhase();
+bool& loadingPhase();
 
 }  // namespace A13_LOADING
 }  // namespace frontend

@@ -2,6 +2,7 @@
 
 #include "frontend/a2_main_menu.h"
 #include "level_windows/a4_ingame.h"
+#include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/standins_city_windows.h"
 #include "shell/transitions.h"
@@ -11,50 +12,55 @@
 namespace frontend {
 namespace A18_SHOW_AGAIN {
 
-bool overMenu = false;
-
 namespace {
-WindowModule g_window(shell::WindowId::A18_SHOW_AGAIN, DialogForm::Normal);
+// What the window keeps; the game's reset makes it afresh.
+struct WindowState {
+    WindowModule window{shell::WindowId::A18_SHOW_AGAIN, DialogForm::Normal};
+    bool overMenu = false;
+};
+shell::ModuleState<WindowState> g_state;
 }  // namespace
 
+bool& overMenu() { return g_state->overMenu; }
+
 bool update() {
-    updateDialog(g_window, beginClose);
+    updateDialog(g_state->window, beginClose);
     return true;
 }
 
 bool frame() {
-    if (g_window.busy) return true;
-    if (closeEnded(g_window)) onClosed();
+    if (g_state->window.busy) return true;
+    if (closeEnded(g_state->window)) onClosed();
     return true;
 }
 
 bool render() {
-    draw(g_window);
+    draw(g_state->window);
     return true;
 }
 
 void beginClose() {
-    if (g_window.closing) return;
-    g_window.closing = true;
-    if (g_window.window) g_window.window->setFx("windows_disappear_normal");
-    if (g_window.shadow) g_window.shadow->setFx("windows_shadow_disappear_normal");
+    if (g_state->window.closing) return;
+    g_state->window.closing = true;
+    if (g_state->window.window) g_state->window.window->setFx("windows_disappear_normal");
+    if (g_state->window.shadow) g_state->window.shadow->setFx("windows_shadow_disappear_normal");
 }
 
 void onClosed() {
-    restoreModal(g_window);
-    mainMenuCovered = false;
-    const auto box = getMenuItem<zest::Gui::CheckBox>(g_window.menu, "a18_show");
-    shell::playerProfile.is_show_help = !(box && box->isChecked());
-    if (overMenu) {
-        level_windows::ingameMenuCovered = false;
+    restoreModal(g_state->window);
+    mainMenuCovered() = false;
+    const auto box = getMenuItem<zest::Gui::CheckBox>(g_state->window.menu, "a18_show");
+    shell::playerProfile().is_show_help = !(box && box->isChecked());
+    if (overMenu()) {
+        level_windows::ingameMenuCovered() = false;
     } else {
-        shell::mapCovered = false;
+        shell::mapCovered() = false;
         shell::requestTransition(shell::TransitionKind::MapToLevel);
     }
-    shell::closeWindow(g_window.id);
+    shell::closeWindow(g_state->window.id);
 }
 
-WindowModule& window() { return g_window; }
+WindowModule& window() { return g_state->window; }
 
 }  // namespace A18_SHOW_AGAIN
 }  // namespace frontend

@@ -21,7 +21,7 @@ void onClosed();
 // What tests set and read.
 WindowModule& window();
 // Whether it stands over the in-game menu (else over the city map).
-extern bool overMenu;
+bool& overMenu();
 
 }  // namespace A18_SHOW_AGAIN
 }  // namespace frontend

@@ -2,6 +2,7 @@
 
 #include "frontend/exit_figures.h"
 #include "level/level_flow.h"
+#include "shell/module_state.h"
 #include "shell/scene_nodes.h"
 #include "shell/window_table.h"
 #include "z_core.h"
@@ -15,8 +16,12 @@ namespace {
 
 // The exit question's pictures.
 const int kGroup = 10;
-WindowModule g_window(shell::WindowId::A22_QUIT_CONFIRM, DialogForm::Normal);
-ExitFigures g_figures;
+// What the window keeps; the game's reset makes it afresh.
+struct WindowState {
+    WindowModule window{shell::WindowId::A22_QUIT_CONFIRM, DialogForm::Normal};
+    ExitFigures figures;
+};
+shell::ModuleState<WindowState> g_state;
 
 void quit() {
     zest::requestQuit();
@@ -32,16 +37,16 @@ bool answeredAtOnce() {
 
 void createNodes() {
     zest::loadTextureGroup(kGroup);
-    g_window.window = shell::createSceneNode("a10_win");
-    g_window.shadow = shell::createSceneNode("windows_shadow");
-    g_figures.create(g_window.window);
-    g_figures.bindMenu(g_window, onYes, onNo);
+    g_state->window.window = shell::createSceneNode("a10_win");
+    g_state->window.shadow = shell::createSceneNode("windows_shadow");
+    g_state->figures.create(g_state->window.window);
+    g_state->figures.bindMenu(g_state->window, onYes, onNo);
 }
 
 void onClosed() {
     zest::freeTextureGroup(kGroup);
-    restoreModal(g_window);
-    shell::closeWindow(g_window.id);
+    restoreModal(g_state->window);
+    shell::closeWindow(g_state->window.id);
 }
 
 }  // namespace
@@ -51,36 +56,36 @@ bool open() {
         quit();
         return true;
     }
-    shell::registerWindowHandlers(g_window.id, update, frame, render);
-    shell::openWindow(g_window.id);
+    shell::registerWindowHandlers(g_state->window.id, update, frame, render);
+    shell::openWindow(g_state->window.id);
     createNodes();
     // As the other dialogs open, but the cursor stays what it was: the
     // question may come over any screen.
-    g_window.appearing = true;
-    g_window.closing = false;
-    g_window.busy = false;
-    g_window.savedModal = shell::modalFlag;
-    shell::modalFlag = true;
+    g_state->window.appearing = true;
+    g_state->window.closing = false;
+    g_state->window.busy = false;
+    g_state->window.savedModal = shell::modalFlag();
+    shell::modalFlag() = true;
     zest::playSound("win_normal_app", kDefaultFade);
     return true;
 }
 
 bool update() {
-    updateDialog(g_window, beginClose);
+    updateDialog(g_state->window, beginClose);
     return true;
 }
 
 bool frame() {
-    if (closeEnded(g_window)) onClosed();
+    if (closeEnded(g_state->window)) onClosed();
     return true;
 }
 
 bool render() {
-    draw(g_window);
+    draw(g_state->window);
     return true;
 }
 
-void beginClose() { frontend::beginClose(g_window); }
+void beginClose() { frontend::beginClose(g_state->window); }
 
 // Leaving here leaves an unfinished level as every other way out of it
 // does.
@@ -91,8 +96,8 @@ void onYes() {
 
 void onNo() { beginClose(); }
 
-const WindowModule& window() { return g_window; }
-zest::NodePtr figure(const std::string& name) { return g_figures.figure(name); }
+const WindowModule& window() { return g_state->window; }
+zest::NodePtr figure(const std::string& name) { return g_state->figures.figure(name); }
 
 }  // namespace A22_QUIT_CONFIRM
 }  // namespace frontend

@@ -14,6 +14,7 @@
 #include "level_windows/window_texts.h"
 #include "shell/intersect_areas.h"
 #include "shell/key_bindings.h"
+#include "shell/module_state.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
@@ -29,8 +30,6 @@
 #include "z_texture.h"
 
 namespace frontend {
-
-bool mainMenuCovered = false;
 
 namespace A2_MAIN_MENU {
 
@@ -54,8 +53,10 @@ struct Menu {
     zest::NodePtr highlightHolder;
     shell::CountdownTimer blinkTimer;
     bool mapInputHeld = false;
+    // Set by a window that opens over the menu (mainMenuCovered()).
+    bool covered = false;
 };
-Menu g_menu;
+shell::ModuleState<Menu> g_menu;
 
 void addButton(const zest::NodePtr& parent, const char* name) {
     if (const zest::Gui::ButtonPtr b = button(name)) parent->addChild(b, false);
@@ -74,77 +75,77 @@ void bindButtons() {
                                            onHeroes, onExit, onView};
     for (int i = 0; i < kButtons; ++i) {
         // A missing button has been logged by the lookup; the others work.
-        g_menu.buttons[i] = shell::getButton(kButtonNames[i]);
-        if (!g_menu.buttons[i]) continue;
+        g_menu->buttons[i] = shell::getButton(kButtonNames[i]);
+        if (!g_menu->buttons[i]) continue;
         void (*const callback)() = callbacks[i];
-        g_menu.buttons[i]->setClickCallback([callback](zest::Gui::Button*) { callback(); });
+        g_menu->buttons[i]->setClickCallback([callback](zest::Gui::Button*) { callback(); });
     }
     updatePlayerText();
 }
 
 // A new copy of the highlight in the holder, its effect starting anew.
 zest::NodePtr renewHighlight() {
-    g_menu.highlightHolder->removeChildren(false);
-    zest::NodePtr copy = g_menu.highlightTemplate->copy(true);
-    g_menu.highlightHolder->addChild(copy, false);
+    g_menu->highlightHolder->removeChildren(false);
+    zest::NodePtr copy = g_menu->highlightTemplate->copy(true);
+    g_menu->highlightHolder->addChild(copy, false);
     return copy;
 }
 
 void build() {
     zest::loadTextureGroup(kGroup);
-    for (int i = 0; i < kPanels; ++i) g_menu.panels[i] = shell::createSceneNode(kPanelNames[i]);
-    g_menu.playerLine = shell::getTextNode("a2_nt_player");
-    g_menu.highlightTemplate = shell::createSceneNode("a2_play_hilight");
-    g_menu.highlightHolder = shell::createSceneNode("empty");
+    for (int i = 0; i < kPanels; ++i) g_menu->panels[i] = shell::createSceneNode(kPanelNames[i]);
+    g_menu->playerLine = shell::getTextNode("a2_nt_player");
+    g_menu->highlightTemplate = shell::createSceneNode("a2_play_hilight");
+    g_menu->highlightHolder = shell::createSceneNode("empty");
     renewHighlight()->setVisible(false);
     bindButtons();
 
-    const zest::NodePtr& main = g_menu.panels[0];
+    const zest::NodePtr& main = g_menu->panels[0];
     for (const char* name : {"a2_player", "a2_options", "a2_treasures", "a2_heroes"})
         addButton(main, name);
     addNumbered(main, "a2_main_cloud_med_%1%", 13);
     addNumbered(main, "a2_main_cloud_%1%", 3);
     addNode(main, "a2_main_play_back");
     addButton(main, "a2_play");
-    main->addChild(g_menu.highlightHolder, false);
+    main->addChild(g_menu->highlightHolder, false);
     addNode(main, "a2_main_play_gem");
 
-    const zest::NodePtr& player = g_menu.panels[1];
+    const zest::NodePtr& player = g_menu->panels[1];
     addNode(player, "a2_player_cloud_1");
-    player->addChild(g_menu.playerLine, false);
+    player->addChild(g_menu->playerLine, false);
     addNumbered(player, "a2_player_cloud_up_%1%", 3);
 
-    addNode(g_menu.panels[2], "a2_menu_cloud_1");
-    addButton(g_menu.panels[2], "a2_exit");
-    addNumbered(g_menu.panels[2], "a2_exit_cloud_up_%1%", 2);
+    addNode(g_menu->panels[2], "a2_menu_cloud_1");
+    addButton(g_menu->panels[2], "a2_exit");
+    addNumbered(g_menu->panels[2], "a2_exit_cloud_up_%1%", 2);
 
-    addNode(g_menu.panels[3], "a2_view_cloud_1");
-    addButton(g_menu.panels[3], "a2_view");
-    addNumbered(g_menu.panels[3], "a2_view_cloud_up_%1%", 2);
+    addNode(g_menu->panels[3], "a2_view_cloud_1");
+    addButton(g_menu->panels[3], "a2_view");
+    addNumbered(g_menu->panels[3], "a2_view_cloud_up_%1%", 2);
 
-    if (!shell::playerProfile.is_play) g_menu.highlightHolder->getChild(0)->setVisible(true);
-    g_menu.blinkTimer.start(configValue(kTable, "play_blink_pause").toInt());
+    if (!shell::playerProfile().is_play) g_menu->highlightHolder->getChild(0)->setVisible(true);
+    g_menu->blinkTimer.start(configValue(kTable, "play_blink_pause").toInt());
 }
 
 void setPanelFx(const char* prefix, const char* sound) {
     static const char* const kSuffixes[kPanels] = {"main", "player", "exit", "view", "logo"};
     for (int i = 0; i < kPanels; ++i)
-        if (g_menu.panels[i]) g_menu.panels[i]->setFx(std::string(prefix) + kSuffixes[i]);
+        if (g_menu->panels[i]) g_menu->panels[i]->setFx(std::string(prefix) + kSuffixes[i]);
     zest::playSound(sound, kDefaultFade);
 }
 
-bool hasPlayer() { return shell::playerList.active_num >= 0; }
+bool hasPlayer() { return shell::playerList().active_num >= 0; }
 
 // The city behind reacts to the mouse only where the menu is not.
 void holdMapInputUnderMenu() {
     const bool overMenu = shell::isMouseInArea(kTable, "all_interface", shell::kNoAreaPosition,
                                                shell::kNoAreaPosition);
-    if (overMenu && !g_menu.mapInputHeld) {
+    if (overMenu && !g_menu->mapInputHeld) {
         city::M_MAP::disableInput();
-        g_menu.mapInputHeld = true;
-    } else if (!overMenu && g_menu.mapInputHeld) {
+        g_menu->mapInputHeld = true;
+    } else if (!overMenu && g_menu->mapInputHeld) {
         city::M_MAP::enableInput();
-        g_menu.mapInputHeld = false;
+        g_menu->mapInputHeld = false;
     }
 }
 
@@ -156,14 +157,14 @@ bool open(int fromKind) {
     build();
     if (fromKind != 13) zest::switchMusic("music_menu", kDefaultFade, kDefaultFade);
     zest::setCursor("cursor_menu");
-    mainMenuCovered = false;
+    mainMenuCovered() = false;
     showPanels();
     if (!hasPlayer()) {
         hidePanels();
         A9_PLAYER_LIST::open(0);
     }
     city::M_MAP::enableInput();
-    g_menu.mapInputHeld = false;
+    g_menu->mapInputHeld = false;
     return true;
 }
 
@@ -180,7 +181,7 @@ void closeNow() {
 }
 
 bool update() {
-    if (mainMenuCovered) return true;
+    if (mainMenuCovered()) return true;
     if (shell::keyEscape.isReleased()) {
         onExit();
         return true;
@@ -191,25 +192,25 @@ bool update() {
         return true;
     }
     holdMapInputUnderMenu();
-    for (const zest::Gui::ButtonPtr& b : g_menu.buttons) {
+    for (const zest::Gui::ButtonPtr& b : g_menu->buttons) {
         // A button's click may open a window over the menu: the rest wait.
-        if (mainMenuCovered || shell::isTransitionRunning()) break;
+        if (mainMenuCovered() || shell::isTransitionRunning()) break;
         if (b) b->processInput();
     }
     return true;
 }
 
 bool frame() {
-    if (shell::playerProfile.is_play) return true;
-    if (g_menu.blinkTimer.update()) {
-        g_menu.blinkTimer.restart();
+    if (shell::playerProfile().is_play) return true;
+    if (g_menu->blinkTimer.update()) {
+        g_menu->blinkTimer.restart();
         renewHighlight();
     }
     return true;
 }
 
 bool render() {
-    for (const zest::NodePtr& p : g_menu.panels)
+    for (const zest::NodePtr& p : g_menu->panels)
         if (p) zest::drawNode(p);
     return true;
 }
@@ -218,13 +219,13 @@ void showPanels() { setPanelFx("a2_show_", "menu_show"); }
 void hidePanels() { setPanelFx("a2_hide_", "menu_hide"); }
 
 void updatePlayerText() {
-    if (!g_menu.playerLine) return;
-    const shell::PlayerList& l = shell::playerList;
+    if (!g_menu->playerLine) return;
+    const shell::PlayerList& l = shell::playerList();
     if (!hasPlayer() || l.active_num >= shell::kPlayerSlots) {
-        g_menu.playerLine->setText(frontText(kTable, "player_create"));
+        g_menu->playerLine->setText(frontText(kTable, "player_create"));
         return;
     }
-    g_menu.playerLine->setText(
+    g_menu->playerLine->setText(
         level_windows::formatText(frontText(kTable, "player_change"), l.name[l.active_num]));
 }
 
@@ -233,10 +234,10 @@ void startPlay(int step) {
         if (!hasPlayer()) {
             hidePanels();
             A9_PLAYER_LIST::open(1);
-        } else if (!shell::playerProfile.is_play) {
+        } else if (!shell::playerProfile().is_play) {
             A20_DIFFICULTY::open();
         } else {
-            A15_CONTINUE::open(shell::playerProfile.is_game_win ? 1 : 0);
+            A15_CONTINUE::open(shell::playerProfile().is_game_win ? 1 : 0);
         }
     } else if (step == 1) {
         if (shell::isWindowOpen(shell::WindowId::A15_CONTINUE)) {
@@ -255,11 +256,11 @@ void onPlayer() {
 }
 
 void onPlay() {
-    if (shell::playerProfile.is_game_ending) {
+    if (shell::playerProfile().is_game_ending) {
         shell::requestTransition(shell::TransitionKind::MainMenuToFinalComic);
         return;
     }
-    shell::gameOptions.gameMode = 0;
+    shell::gameOptions().gameMode = 0;
     startPlay(0);
 }
 
@@ -278,16 +279,19 @@ void onExit() {
 }
 
 zest::NodePtr panel(int index) {
-    return index >= 0 && index < kPanels ? g_menu.panels[index] : zest::NodePtr();
+    return index >= 0 && index < kPanels ? g_menu->panels[index] : zest::NodePtr();
 }
 zest::Gui::ButtonPtr button(const char* name) {
     for (int i = 0; i < kButtons; ++i)
-        if (std::string(kButtonNames[i]) == name) return g_menu.buttons[i];
+        if (std::string(kButtonNames[i]) == name) return g_menu->buttons[i];
     return zest::Gui::ButtonPtr();
 }
-zest::TextNodePtr playerLine() { return g_menu.playerLine; }
-zest::NodePtr highlightHolder() { return g_menu.highlightHolder; }
-bool mapInputHeld() { return g_menu.mapInputHeld; }
+zest::TextNodePtr playerLine() { return g_menu->playerLine; }
+zest::NodePtr highlightHolder() { return g_menu->highlightHolder; }
+bool mapInputHeld() { return g_menu->mapInputHeld; }
 
 }  // namespace A2_MAIN_MENU
+
+bool& mainMenuCovered() { return A2_MAIN_MENU::g_menu->covered; }
+
 }  // namespace frontend

@@ -2,7 +2,7 @@
 // out (the main panel with Play and the other buttons, the player line, the
 // exit, the view and the logo). Not a dialog: no shadow, no effect of its
 // own, no modal flag; windows opened over it hide its panels and set
-// `mainMenuCovered`, which keeps its input off until they close.
+// `mainMenuCovered()`, which keeps its input off until they close.
 #pragma once
 
 #include "z_gui_button.h"
@@ -13,7 +13,7 @@ namespace frontend {
 
 // Set by a window that opens over the menu, cleared by it when it closes;
 // the menu clears it when it opens.
-extern bool mainMenuCovered;
+bool& mainMenuCovered();
 
 namespace A2_MAIN_MENU {
 

@@ -2,6 +2,7 @@
 
 #include "city/city_scene.h"
 #include "shell/key_bindings.h"
+#include "shell/module_state.h"
 #include "shell/standins_city_windows.h"
 #include "shell/window_table.h"
 
@@ -10,46 +11,50 @@ namespace A41_WINDOW {
 
 namespace {
 
-WindowModule g_window(shell::WindowId::A41_WINDOW, DialogForm::Normal);
+// What the window keeps; the game's reset makes it afresh.
+struct WindowState {
+    WindowModule window{shell::WindowId::A41_WINDOW, DialogForm::Normal};
+};
+shell::ModuleState<WindowState> g_state;
 
 void onClosed() {
-    restoreModal(g_window);
-    shell::mapCovered = false;
+    restoreModal(g_state->window);
+    shell::mapCovered() = false;
     city::M_MAP::enableInput();
-    shell::closeWindow(g_window.id);
+    shell::closeWindow(g_state->window.id);
 }
 
 }  // namespace
 
 bool update() {
-    if (!takesInput(g_window)) return true;
+    if (!takesInput(g_state->window)) return true;
     if (shell::keyEscape.isReleased()) {
         beginClose();
         return true;
     }
-    if (g_window.menu) g_window.menu->processInput();
+    if (g_state->window.menu) g_state->window.menu->processInput();
     // One button of the map stays live under the window.
     if (const zest::Gui::ButtonPtr build = shell::A3_MAP::buildButton()) build->processInput();
     return true;
 }
 
 bool frame() {
-    if (closeEnded(g_window)) onClosed();
+    if (closeEnded(g_state->window)) onClosed();
     return true;
 }
 
 bool render() {
-    draw(g_window);
+    draw(g_state->window);
     return true;
 }
 
-void beginClose() { frontend::beginClose(g_window, "a41_win_dis"); }
+void beginClose() { frontend::beginClose(g_state->window, "a41_win_dis"); }
 
 void onClose(int) {
-    if (shell::isWindowOpen(g_window.id)) beginClose();
+    if (shell::isWindowOpen(g_state->window.id)) beginClose();
 }
 
-WindowModule& window() { return g_window; }
+WindowModule& window() { return g_state->window; }
 
 }  // namespace A41_WINDOW
 }  // namespace frontend

@@ -2,6 +2,7 @@
 
 #include "level/level_context.h"
 #include "shell/key_bindings.h"
+#include "shell/module_state.h"
 #include "shell/window_table.h"
 #include "z_core.h"
 
@@ -10,32 +11,36 @@ namespace A46_WINDOW {
 
 namespace {
 
-WindowModule g_window(shell::WindowId::A46_WINDOW, DialogForm::Normal);
+// What the window keeps; the game's reset makes it afresh.
+struct WindowState {
+    WindowModule window{shell::WindowId::A46_WINDOW, DialogForm::Normal};
+};
+shell::ModuleState<WindowState> g_state;
 
 void onClosed() {
-    restoreModal(g_window);
-    level::levelContext.levelPaused = false;
-    shell::closeWindow(g_window.id);
+    restoreModal(g_state->window);
+    level::levelContext().levelPaused = false;
+    shell::closeWindow(g_state->window.id);
 }
 
 }  // namespace
 
 bool update() {
-    updateDialog(g_window, zest::requestQuit);
+    updateDialog(g_state->window, zest::requestQuit);
     return true;
 }
 
 bool frame() {
-    if (closeEnded(g_window)) onClosed();
+    if (closeEnded(g_state->window)) onClosed();
     return true;
 }
 
 bool render() {
-    draw(g_window);
+    draw(g_state->window);
     return true;
 }
 
-WindowModule& window() { return g_window; }
+WindowModule& window() { return g_state->window; }
 
 }  // namespace A46_WINDOW
 }  // namespace frontend

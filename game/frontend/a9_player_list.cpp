@@ -8,6 +8,7 @@
 #include "frontend/a2_main_menu.h"
 #include "shell/gameplay_log.h"
 #include "shell/key_bindings.h"
+#include "shell/module_state.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
@@ -40,70 +41,76 @@ struct List {
     bool cityInputWas = false;
 };
 
-WindowModule g_window(shell::WindowId::A9_PLAYER_LIST, DialogForm::Normal);
-List g_list;
+// What the window keeps; the game's reset makes it afresh.
+struct WindowState {
+    WindowModule window{shell::WindowId::A9_PLAYER_LIST, DialogForm::Normal};
+    List list;
+};
+shell::ModuleState<WindowState> g_state;
 
-bool hasSelection() { return playerList.active_num >= 0 && playerList.active_num < kPlayerSlots; }
+bool hasSelection() {
+    return playerList().active_num >= 0 && playerList().active_num < kPlayerSlots;
+}
 
 bool anySlotFree() {
-    for (bool live : playerList.is_live)
+    for (bool live : playerList().is_live)
         if (!live) return true;
     return false;
 }
 
 // A player must exist before the list can be left.
 void askForFirstPlayer() {
-    g_list.previousUin = -1;
+    g_state->list.previousUin = -1;
     A16_PLAYER_NAME::open(0);
 }
 
 void bindButtons() {
-    g_window.menu = createWindowMenu("a9_player");
-    if (g_window.menu) {
-        bindMenuButton(g_window, "a9_ok", onOk);
-        bindMenuButton(g_window, "a9_cancel", onCancel);
-        bindMenuButton(g_window, "a9_add", onAdd);
-        bindMenuButton(g_window, "a9_rename", onRename);
-        bindMenuButton(g_window, "a9_delete", onDelete);
-        g_window.window->addChild(g_window.menu, false);
+    g_state->window.menu = createWindowMenu("a9_player");
+    if (g_state->window.menu) {
+        bindMenuButton(g_state->window, "a9_ok", onOk);
+        bindMenuButton(g_state->window, "a9_cancel", onCancel);
+        bindMenuButton(g_state->window, "a9_add", onAdd);
+        bindMenuButton(g_state->window, "a9_rename", onRename);
+        bindMenuButton(g_state->window, "a9_delete", onDelete);
+        g_state->window.window->addChild(g_state->window.menu, false);
     }
     for (int k = 0; k < kPlayerSlots; ++k) {
         // A missing slot button has been logged by the lookup; that slot
         // takes no clicks.
-        g_list.slots[k] = shell::getButton((boost::format("a9_slot_%1%") % (k + 1)).str());
-        if (!g_list.slots[k]) continue;
-        g_list.slots[k]->setClickCallback([k](zest::Gui::Button*) { onSlot(k); });
-        g_window.window->addChild(g_list.slots[k], false);
+        g_state->list.slots[k] = shell::getButton((boost::format("a9_slot_%1%") % (k + 1)).str());
+        if (!g_state->list.slots[k]) continue;
+        g_state->list.slots[k]->setClickCallback([k](zest::Gui::Button*) { onSlot(k); });
+        g_state->window.window->addChild(g_state->list.slots[k], false);
     }
 }
 
 void createNodes() {
-    g_window.window = shell::createSceneNode("a9_win");
-    g_window.shadow = shell::createSceneNode("windows_shadow");
+    g_state->window.window = shell::createSceneNode("a9_win");
+    g_state->window.shadow = shell::createSceneNode("windows_shadow");
     bindButtons();
-    g_list.light = shell::createSceneNode("a9_light");
+    g_state->list.light = shell::createSceneNode("a9_light");
     fillSlots();
     // Last, so that it draws over the slot buttons.
-    g_window.window->addChild(g_list.light, false);
+    g_state->window.window->addChild(g_state->list.light, false);
 }
 
 // The options the loaded profile brought with it.
 void applyPlayerOptions() {
-    zest::useSystemCursor(shell::gameOptions.isCursorSystem, true);
+    zest::useSystemCursor(shell::gameOptions().isCursorSystem, true);
     zest::setCursor("cursor_menu");
-    zest::setSoundGroupVolume(0, shell::gameOptions.soundVolume);
-    zest::setSoundGroupVolume(1, shell::gameOptions.musicVolume);
+    zest::setSoundGroupVolume(0, shell::gameOptions().soundVolume);
+    zest::setSoundGroupVolume(1, shell::gameOptions().musicVolume);
 }
 
 void onClosed() {
-    restoreModal(g_window);
-    mainMenuCovered = false;
-    if (g_list.cityInputWas) city::M_MAP::enableInput();
+    restoreModal(g_state->window);
+    mainMenuCovered() = false;
+    if (g_state->list.cityInputWas) city::M_MAP::enableInput();
     A2_MAIN_MENU::updatePlayerText();
-    if (g_list.fromPlay) A2_MAIN_MENU::startPlay(0);
+    if (g_state->list.fromPlay) A2_MAIN_MENU::startPlay(0);
     shell::writePlayerList();
-    if (g_list.previousUin != shell::playerProfile.uin) {
-        const std::string name = hasSelection() ? playerList.name[playerList.active_num] : "";
+    if (g_state->list.previousUin != shell::playerProfile().uin) {
+        const std::string name = hasSelection() ? playerList().name[playerList().active_num] : "";
         // Two line breaks before the line and two after it; the log adds the last.
         shell::writeGameplayLog(
             (boost::format("\n\n********** CHANGE PLAYER - %1% **********\n") % name).str());
@@ -111,81 +118,81 @@ void onClosed() {
         city::M_MAP::resetForProfile();
     }
     const bool menuOpen = shell::isWindowOpen(shell::WindowId::A2_MAIN_MENU);
-    if (menuOpen && !g_list.fromPlay) A2_MAIN_MENU::showPanels();
+    if (menuOpen && !g_state->list.fromPlay) A2_MAIN_MENU::showPanels();
     if (menuOpen) {
         const zest::NodePtr holder = A2_MAIN_MENU::highlightHolder();
         if (holder && holder->getChildCount() > 0)
-            holder->getChild(0)->setVisible(!shell::playerProfile.is_play);
+            holder->getChild(0)->setVisible(!shell::playerProfile().is_play);
     }
-    shell::closeWindow(g_window.id);
+    shell::closeWindow(g_state->window.id);
 }
 
 }  // namespace
 
 bool open(int fromPlay) {
-    shell::registerWindowHandlers(g_window.id, update, frame, render);
-    shell::openWindow(g_window.id);
+    shell::registerWindowHandlers(g_state->window.id, update, frame, render);
+    shell::openWindow(g_state->window.id);
     createNodes();
     // Nothing the list may change is lost from the player of before.
     shell::writeProfile();
-    markOpened(g_window);
-    g_list.fromPlay = fromPlay == 1;
-    g_list.previousFile = -1;
-    g_list.previousUin = shell::playerProfile.uin;
+    markOpened(g_state->window);
+    g_state->list.fromPlay = fromPlay == 1;
+    g_state->list.previousFile = -1;
+    g_state->list.previousUin = shell::playerProfile().uin;
     if (!hasSelection())
         askForFirstPlayer();
     else
-        g_list.previousFile = playerList.slot[playerList.active_num];
-    mainMenuCovered = true;
-    g_list.cityInputWas = city::M_MAP::state().inputEnabled;
+        g_state->list.previousFile = playerList().slot[playerList().active_num];
+    mainMenuCovered() = true;
+    g_state->list.cityInputWas = city::M_MAP::state().inputEnabled;
     city::M_MAP::disableInput();
     return true;
 }
 
 bool update() {
-    if (!takesInput(g_window)) return true;
+    if (!takesInput(g_state->window)) return true;
     if (shell::keyEscape.isReleased()) {
         onCancel();
         return true;
     }
-    if (g_window.menu) g_window.menu->processInput();
+    if (g_state->window.menu) g_state->window.menu->processInput();
     // Empty slots and the selected one take no clicks; a button that opened
     // a window over the list leaves the slots for later.
     for (int k = 0; k < kPlayerSlots; ++k) {
-        if (!takesInput(g_window)) break;
-        if (g_list.slots[k] && playerList.is_live[k] && k != playerList.active_num)
-            g_list.slots[k]->processInput();
+        if (!takesInput(g_state->window)) break;
+        if (g_state->list.slots[k] && playerList().is_live[k] && k != playerList().active_num)
+            g_state->list.slots[k]->processInput();
     }
     return true;
 }
 
 bool frame() {
-    if (closeEnded(g_window)) onClosed();
+    if (closeEnded(g_state->window)) onClosed();
     return true;
 }
 
 bool render() {
-    draw(g_window);
+    draw(g_state->window);
     return true;
 }
 
 void fillSlots() {
-    if (g_list.light) {
-        if (hasSelection() && g_list.slots[playerList.active_num]) {
-            const zest::NodeData& at = g_list.slots[playerList.active_num]->getLocal();
-            g_list.light->setPosition(at.x, at.y, false);
+    if (g_state->list.light) {
+        if (hasSelection() && g_state->list.slots[playerList().active_num]) {
+            const zest::NodeData& at = g_state->list.slots[playerList().active_num]->getLocal();
+            g_state->list.light->setPosition(at.x, at.y, false);
         } else {
-            g_list.light->setPosition(kOffScreen, kOffScreen, false);
+            g_state->list.light->setPosition(kOffScreen, kOffScreen, false);
         }
     }
     for (int k = 0; k < kPlayerSlots; ++k)
-        if (g_list.slots[k])
-            g_list.slots[k]->setText(playerList.is_live[k] ? playerList.name[k] : "");
+        if (g_state->list.slots[k])
+            g_state->list.slots[k]->setText(playerList().is_live[k] ? playerList().name[k] : "");
 }
 
 void onSlot(int k) {
     if (k < 0 || k >= kPlayerSlots) return;
-    playerList.active_num = k;
+    playerList().active_num = k;
     fillSlots();
 }
 
@@ -207,7 +214,7 @@ void onOk() {
         return;
     }
     shell::readProfile();
-    frontend::beginClose(g_window);
+    frontend::beginClose(g_state->window);
 }
 
 void onCancel() {
@@ -215,23 +222,23 @@ void onCancel() {
         askForFirstPlayer();
         return;
     }
-    if (g_list.previousFile >= 0) {
+    if (g_state->list.previousFile >= 0) {
         for (int k = 0; k < kPlayerSlots; ++k)
-            if (playerList.is_live[k] && playerList.slot[k] == g_list.previousFile)
-                playerList.active_num = k;
+            if (playerList().is_live[k] && playerList().slot[k] == g_state->list.previousFile)
+                playerList().active_num = k;
     }
     shell::readProfile();
-    frontend::beginClose(g_window);
+    frontend::beginClose(g_state->window);
 }
 
-void setBusy(bool busy) { g_window.busy = busy; }
+void setBusy(bool busy) { g_state->window.busy = busy; }
 
-const WindowModule& window() { return g_window; }
+const WindowModule& window() { return g_state->window; }
 zest::Gui::ButtonPtr slotButton(int k) {
-    return k >= 0 && k < kPlayerSlots ? g_list.slots[k] : zest::Gui::ButtonPtr();
+    return k >= 0 && k < kPlayerSlots ? g_state->list.slots[k] : zest::Gui::ButtonPtr();
 }
-zest::NodePtr light() { return g_list.light; }
-bool fromPlay() { return g_list.fromPlay; }
+zest::NodePtr light() { return g_state->list.light; }
+bool fromPlay() { return g_state->list.fromPlay; }
 
 }  // namespace A9_PLAYER_LIST
 }  // namespace frontend

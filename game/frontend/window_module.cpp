@@ -54,8 +54,8 @@ void markOpened(WindowModule& w) {
     w.closing = false;
     w.busy = false;
     zest::setCursor("cursor_menu");
-    w.savedModal = shell::modalFlag;
-    shell::modalFlag = true;
+    w.savedModal = shell::modalFlag();
+    shell::modalFlag() = true;
     zest::playSound(namesOf(w.form).openSound, kDefaultFade);
 }
 
@@ -101,7 +101,7 @@ std::string frontText(const char* table, const char* key) {
     return zest::luaToString(level_windows::field(t, key));
 }
 
-void restoreModal(const WindowModule& w) { shell::modalFlag = w.savedModal; }
+void restoreModal(const WindowModule& w) { shell::modalFlag() = w.savedModal; }
 
 void draw(const WindowModule& w) {
     if (!w.savedModal && w.shadow) zest::drawNode(w.shadow);

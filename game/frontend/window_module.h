@@ -59,7 +59,7 @@ struct WindowModule {
     bool closing = false;
     // Set by a dialog opened over this one, cleared by it when it closes.
     bool busy = false;
-    // `modalFlag` when the dialog opened: set means another dialog was open,
+    // `modalFlag()` when the dialog opened: set means another dialog was open,
     // so this one draws no shadow and gives the flag back set.
     bool savedModal = false;
 };
@@ -91,7 +91,7 @@ bool closeEnded(WindowModule& w);
 // does nothing.
 void beginClose(WindowModule& w, const char* closeFx = nullptr);
 
-// `modalFlag` back to what the dialog found.
+// `modalFlag()` back to what the dialog found.
 void restoreModal(const WindowModule& w);
 
 // The shadow (unless another dialog was open) and the window.

@@ -92,13 +92,11 @@ int limitedCollect(int value, const std::string& heroName, int rank) {
 
 void HeroSlot::load(int index, const std::string& name, const std::string& levelName,
                     shell::CoverNodeManager* popupManager) {
+    *this = HeroSlot();
     active = true;
     slotIndex = index;
     heroName = name;
     popups = popupManager;
-    targeting = firing = resetting = hovered = pressed = false;
-    chipFlying.fill(false);
-    pendingCharge = 0;
     if (name.empty()) {
         active = false;
         return;
@@ -119,7 +117,6 @@ void HeroSlot::load(int index, const std::string& name, const std::string& level
     zest::Lua::StackValue hero = heroes[name];
     texturesId = hero["textures_id"].toInt();
     zest::loadTextureGroup(texturesId);
-    rank = charge = 0;
     zest::Lua::StackValue c = hero["collect"];
     for (int r = 0; r < kHeroTopRank; ++r)
         collect[r] = limitedCollect(c.isTable() ? c[r + 1].toInt() : 0, name, r);
@@ -135,12 +132,8 @@ void HeroSlot::load(int index, const std::string& name, const std::string& level
     showPos = interfacePoint(numbered("pos_show_hero_slot_%1%", index + 1));
 
     areaName = numbered("hero_slot_%1%", index + 1);
-    leftButton = shell::InputAction();
     leftButton.addKey(kLeftButton);
-    rightButton = shell::InputAction();
     rightButton.addKey(kRightButton);
-    fireTimer.clear();
-    resetTimer.clear();
 
     for (int k = 0; k <= kHeroTopRank; ++k) coverKeys[k] = name + numbered("_cover_%1%", k);
     clickKey = name + "_click";
@@ -154,8 +147,6 @@ void HeroSlot::load(int index, const std::string& name, const std::string& level
 
     buildNodes();
     showFill();
-    flySoundRecent = false;
-    flySoundElapsed = 0;
 }
 
 void HeroSlot::buildNodes() {
@@ -220,8 +211,8 @@ void HeroSlot::startChipFly(float x, float y) {
     if (freeEntry == chipFlying.end()) return;  // the chip is lost
     const size_t i = static_cast<size_t>(freeEntry - chipFlying.begin());
     chipFlying[i] = true;
-    chipFlyKey[i] = G_INTERFACE::effectPool.playCloneMoving(flyChip, "g_int_hero_flychip", x, y,
-                                                            showPos.x, showPos.y);
+    chipFlyKey[i] = interfaceEffects().playCloneMoving(flyChip, "g_int_hero_flychip", x, y,
+                                                       showPos.x, showPos.y);
     if (!flySoundRecent) {
         zest::playSound("g_hero_chip_fly", kSoundFade);
         flySoundRecent = true;
@@ -294,14 +285,14 @@ void HeroSlot::update() {
 
 void HeroSlot::checkChipArrivals() {
     for (int i = 0; i < kHeroChipFlights; ++i) {
-        if (!chipFlying[i] || !G_INTERFACE::effectPool.isFinished(chipFlyKey[i])) continue;
+        if (!chipFlying[i] || !interfaceEffects().isFinished(chipFlyKey[i])) continue;
         chipFlying[i] = false;
         addCharge();
     }
 }
 
 void HeroSlot::input() {
-    if (!active || G_INT_VIEW::interfaceHidden || resetting) return;
+    if (!active || G_INT_VIEW::panel().interfaceHidden || resetting) return;
     if (!isBusy()) {
         if (isFieldQuiet() && !G_INT_TASK::isTaskCompleting()) idleInput();
         return;
@@ -396,7 +387,7 @@ void HeroSlot::fire() {
     }
     shell::writeGameplayLog(
         (boost::format("*** hero - %1% fire: %2% ***") % heroName % rank).str());
-    G_INT_TIMER::clockPaused = true;
+    G_INT_TIMER::panel().clockPaused = true;
 }
 
 void HeroSlot::endFire() {
@@ -410,7 +401,7 @@ void HeroSlot::endFire() {
     setFx(buttonActive, "g_int_hero_active_dis");
     for (const zest::NodePtr& n : {buttonCover, buttonDown}) setFx(n, "noalpha");
     for (const zest::NodePtr& n : spotActive) setFx(n, "noalpha");
-    G_INT_TIMER::clockPaused = false;
+    G_INT_TIMER::panel().clockPaused = false;
 }
 
 void HeroSlot::show() {

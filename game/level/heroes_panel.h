@@ -19,17 +19,19 @@ struct Panel {
     bool loaded = false;  // the panel draws nothing before its first load
     std::array<std::string, kHeroSlots> heroNames;
     std::array<HeroSlot, kHeroSlots> slots;
+    // The popups of the cover set "g_heroes"; the interface and the in-game
+    // menu hide them all at once.
+    shell::CoverNodeManager covers;
 };
-extern Panel panel;
-// The popups of the cover set "g_heroes"; the interface and the in-game
-// menu hide them all at once.
-extern shell::CoverNodeManager covers;
+// The panel of the level being played; each load makes it afresh.
+Panel& panel();
 
 // Charges every active slot banks when the debug chord is played.
 constexpr int kCheatCharges = 50;
 
-// Per-level load: every popup disabled, then each slot loaded with the name
-// `levels_hero`[level]["hero_N"] (empty or missing: the slot stays inactive).
+// Per-level load: a fresh panel, every popup disabled, then each slot loaded
+// with the name `levels_hero`[level]["hero_N"] (empty or missing: the slot
+// stays inactive).
 bool load();
 // Nothing while the interface is hidden; else the debug chord, the slots and
 // the popups.

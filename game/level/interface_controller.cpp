@@ -13,6 +13,7 @@
 #include "level_windows/a8_tips.h"
 #include "level_windows/tip_manager.h"
 #include "shell/game_config.h"
+#include "shell/module_state.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/saturating.h"
@@ -23,12 +24,6 @@
 namespace level {
 
 namespace G_INTERFACE {
-
-State state;
-shell::SmallEffectPool effects;
-shell::EffectPool effectPool;
-shell::CoverNodeManager covers;
-shell::InputAction leftButton;
 
 namespace {
 
@@ -47,7 +42,16 @@ constexpr int kPrizeChests = 12;
 // Trophy context of the level's end.
 constexpr int kEndContext = 1;
 
-const std::string& mode() { return levelContext.levelModeName; }
+struct Interface {
+    State state;
+    shell::SmallEffectPool effects;  // the sequences' texts
+    shell::EffectPool effectPool{kEffectLayer};
+    shell::CoverNodeManager covers;  // the interface's hover popups
+    shell::InputAction leftButton;
+};
+shell::ModuleState<Interface> g_interface;
+
+const std::string& mode() { return levelContext().levelModeName; }
 bool normalOrMed() { return mode() == "normal" || mode() == "med"; }
 
 const char* coverSetOfMode(const std::string& m) {
@@ -59,8 +63,8 @@ const char* coverSetOfMode(const std::string& m) {
 // The hover popups work only while nothing of the level's start or end runs
 // and the interface is shown.
 bool popupsActive() {
-    return !state.startPhase && !state.winRequested && !state.failureRequested &&
-           !G_INT_VIEW::interfaceHidden;
+    return !state().startPhase && !state().winRequested && !state().failureRequested &&
+           !G_INT_VIEW::panel().interfaceHidden;
 }
 
 double interfaceNumber(const char* key, int index) {
@@ -75,8 +79,8 @@ double interfaceNumber(const char* key, int index) {
 }
 
 void hidePopupsAtOnce() {
-    covers.hideAll();
-    G_INT_HERO::covers.hideAll();
+    g_interface->covers.hideAll();
+    G_INT_HERO::panel().covers.hideAll();
     G_INT_TASK::resetTaskPopups();
     field::clearChainSelection();
 }
@@ -91,20 +95,20 @@ void levelEndHides(bool withTimer) {
 }
 
 void payLevel() {
-    shell::PlayerProfile& p = shell::playerProfile;
-    shell::addSaturating(p.score, G_INT_TIMER::levelScore);
-    shell::addSaturating(p.gold, G_INT_TIMER::levelGold);
-    shell::addSaturating(p.phoenix, G_INT_TIMER::levelPhoenix);
-    G_INT_TIMER::levelScoreTotal += G_INT_TIMER::levelScore;
-    G_INT_TIMER::collectedGold += G_INT_TIMER::levelGold;
-    G_INT_TIMER::levelScore = 0;
-    G_INT_TIMER::levelGold = 0;
-    G_INT_TIMER::levelPhoenix = 0;
+    shell::PlayerProfile& p = shell::playerProfile();
+    shell::addSaturating(p.score, G_INT_TIMER::panel().levelScore);
+    shell::addSaturating(p.gold, G_INT_TIMER::panel().levelGold);
+    shell::addSaturating(p.phoenix, G_INT_TIMER::panel().levelPhoenix);
+    G_INT_TIMER::panel().levelScoreTotal += G_INT_TIMER::panel().levelScore;
+    G_INT_TIMER::panel().collectedGold += G_INT_TIMER::panel().levelGold;
+    G_INT_TIMER::panel().levelScore = 0;
+    G_INT_TIMER::panel().levelGold = 0;
+    G_INT_TIMER::panel().levelPhoenix = 0;
 
     int scorePrize = 0;
     if (p.dif >= 0 && p.dif <= 2)
         scorePrize = static_cast<int>(interfaceNumber("score_prize_k", p.dif + 1) *
-                                      G_INT_TIMER::levelScoreTotal);
+                                      G_INT_TIMER::panel().levelScoreTotal);
     G_INT_TIMER::addLevelPrize(kPrizeScore, scorePrize, 0, 0, 0);
     if (mode() == "bonus")
         G_INT_TIMER::addLevelPrize(kPrizeChests,
@@ -112,12 +116,12 @@ void payLevel() {
                                                     LevelStats::bonusChestsCollected()),
                                    0, 0, 0);
     if (normalOrMed())
-        G_INT_TIMER::addLevelPrize(kPrizeRank, G_INT_TIMER::rankPrizeGold(G_INT_TIMER::rank), 0, 0,
-                                   0);
+        G_INT_TIMER::addLevelPrize(kPrizeRank,
+                                   G_INT_TIMER::rankPrizeGold(G_INT_TIMER::panel().rank), 0, 0, 0);
 }
 
 void checkEndTrophies() {
-    if (G_MED::active) return;
+    if (G_MED::panel().active) return;
     for (int id : {6, 7, 11, 12, 17, 18}) LevelTrophies::check(id, kEndContext);
     if (mode() != "bonus") return;
     LevelTrophies::check(8, kEndContext);
@@ -127,25 +131,26 @@ void checkEndTrophies() {
 }
 
 void stepFailure() {
-    if (!state.stepTimer.update()) return;
-    switch (state.step) {
+    if (!state().stepTimer.update()) return;
+    switch (state().step) {
         case 0:
-            state.step = 1;
-            state.stepTimer.start(kFailureShowMs);
-            effects.add(mode() == "puzzle" ? "nt_g_int_failed_puzzle" : "nt_g_int_failed_normal");
-            effects.add("g_int_timer_failed");
+            state().step = 1;
+            state().stepTimer.start(kFailureShowMs);
+            g_interface->effects.add(mode() == "puzzle" ? "nt_g_int_failed_puzzle"
+                                                        : "nt_g_int_failed_normal");
+            g_interface->effects.add("g_int_timer_failed");
             G_INT_TIMER::showFailed();
             zest::playSound("g_level_failed", -1000);
             break;
         case 1:
-            state.step = 2;
-            state.stepTimer.start(kFailureWaveMs);
+            state().step = 2;
+            state().stepTimer.start(kFailureWaveMs);
             levelEndHides(true);
             field::startLevelFailedWave();
             break;
         case 2:
-            state.failureRunning = false;
-            state.stepTimer.clear();
+            state().failureRunning = false;
+            state().stepTimer.clear();
             level_windows::A36_LEVEL_FAILED::open();
             break;
         default:
@@ -154,47 +159,47 @@ void stepFailure() {
 }
 
 void stepWin() {
-    switch (state.step) {
+    switch (state().step) {
         case 0: {
-            if (!state.stepTimer.update()) return;
-            state.step = 1;
-            state.stepTimer.start(kWinShowMs);
-            effects.add("nt_g_int_level_win");
+            if (!state().stepTimer.update()) return;
+            state().step = 1;
+            state().stepTimer.start(kWinShowMs);
+            g_interface->effects.add("nt_g_int_level_win");
             field::startLevelFailedWave();
             zest::playSound("g_level_win", -1000);
-            const int duck =
-                winMusicDuckVolume(shell::gameOptions.soundVolume, shell::gameOptions.musicVolume);
+            const int duck = winMusicDuckVolume(shell::gameOptions().soundVolume,
+                                                shell::gameOptions().musicVolume);
             if (duck >= 0)
-                zest::slideSoundVolumeAndBack(levelContext.levelMusic, duck, kDuckSlideMs,
+                zest::slideSoundVolumeAndBack(levelContext().levelMusic, duck, kDuckSlideMs,
                                               kDuckHoldMs);
             break;
         }
         case 1:
-            if (!state.stepTimer.update()) return;
-            state.step = 2;
+            if (!state().stepTimer.update()) return;
+            state().step = 2;
             G_INT_TIMER::startEndCount();
-            levelContext.levelCalls.add([] { zest::playSound("g_level_win_music", -1000); },
-                                        kWinMusicDelayMs);
+            levelContext().levelCalls.add([] { zest::playSound("g_level_win_music", -1000); },
+                                          kWinMusicDelayMs);
             break;
         case 2:
-            if (leftButton.isReleased()) G_INT_TIMER::fastCount = true;
+            if (g_interface->leftButton.isReleased()) G_INT_TIMER::panel().fastCount = true;
             if (G_INT_TIMER::endCountDone()) {
-                state.step = 3;
-                state.stepTimer.start(kWinHideMs);
+                state().step = 3;
+                state().stepTimer.start(kWinHideMs);
                 levelEndHides(false);
             }
             break;
         case 3:
-            if (!state.stepTimer.update()) return;
+            if (!state().stepTimer.update()) return;
             payLevel();
-            state.step = 4;
-            state.stepTimer.start(kWinPayMs);
+            state().step = 4;
+            state().stepTimer.start(kWinPayMs);
             checkEndTrophies();
             break;
         case 4:
-            if (!state.stepTimer.update() || LevelTrophies::hasQueuedFor(kEndContext)) return;
-            state.step = 5;
-            if (G_MED::active)
+            if (!state().stepTimer.update() || LevelTrophies::hasQueuedFor(kEndContext)) return;
+            state().step = 5;
+            if (G_MED::panel().active)
                 G_MED::start();
             else
                 level_windows::A7_LEVEL_SUMMARY::open();
@@ -212,11 +217,12 @@ int winMusicDuckVolume(int soundVolume, int musicVolume) {
     return v < musicVolume ? v : -1;
 }
 
+State& state() { return g_interface->state; }
+shell::CoverNodeManager& covers() { return g_interface->covers; }
+
 bool load() {
-    state = State();
-    leftButton = shell::InputAction();
-    leftButton.addKey(kLeftButton);
-    effectPool.reset(kEffectLayer);
+    shell::assignFresh(*g_interface);
+    g_interface->leftButton.addKey(kLeftButton);
     G_INT_MENU::load();
     G_INT_VIEW::load();
     G_INT_UP::load();
@@ -224,15 +230,15 @@ bool load() {
     LevelStats::init();
     G_MED::load();
     G_INT_HERO::load();
-    covers.load(coverSetOfMode(mode()));
+    g_interface->covers.load(coverSetOfMode(mode()));
     return true;
 }
 
 void startPlay() {
-    levelContext.levelRunning = false;
-    state.startPhase = true;
-    state.step = 0;
-    state.stepTimer.start(kStartPhaseMs);
+    levelContext().levelRunning = false;
+    state().startPhase = true;
+    state().step = 0;
+    state().stepTimer.start(kStartPhaseMs);
     G_INT_MENU::show();
     G_INT_VIEW::show();
     G_INT_UP::show();
@@ -242,9 +248,9 @@ void startPlay() {
     field::startFieldAppearance();
     shell::EffectSpec go;
     go.nodeName = "nt_g_int_level_start_go";
-    effectPool.add(go);
+    g_interface->effectPool.add(go);
     zest::playSound("g_start_start", -1000);
-    levelContext.levelCalls.add([] { zest::playSound("g_start_go", -1000); }, kStartGoDelayMs);
+    levelContext().levelCalls.add([] { zest::playSound("g_start_go", -1000); }, kStartGoDelayMs);
 }
 
 void input() {
@@ -253,7 +259,7 @@ void input() {
     G_INT_TIMER::input();
     G_INT_TASK::input();
     G_INT_HERO::input();
-    if (popupsActive()) covers.update();
+    if (popupsActive()) g_interface->covers.update();
 }
 
 void update() {
@@ -265,27 +271,28 @@ void update() {
 
 void stepLevelEnd() {
     G_MED::update();
-    if (!state.winRunning && state.winRequested && !state.failureBegun && isLevelIdle()) beginWin();
-    if (!state.failureRunning && state.failureRequested && !state.winRequested &&
-        !state.failureBegun) {
+    if (!state().winRunning && state().winRequested && !state().failureBegun && isLevelIdle())
+        beginWin();
+    if (!state().failureRunning && state().failureRequested && !state().winRequested &&
+        !state().failureBegun) {
         beginFailure();
         return;
     }
-    if (state.startPhase) {
-        if (state.step == 0 && state.stepTimer.update()) {
-            state.startPhase = false;
+    if (state().startPhase) {
+        if (state().step == 0 && state().stepTimer.update()) {
+            state().startPhase = false;
             // A sequence that began during the start phase keeps the moves
             // off.
-            levelContext.levelRunning = !state.winRunning && !state.failureRunning;
-            if (levelContext.levelMusicVolume > 0)
-                zest::slideSoundVolume(levelContext.levelMusic, levelContext.levelMusicVolume,
+            levelContext().levelRunning = !state().winRunning && !state().failureRunning;
+            if (levelContext().levelMusicVolume > 0)
+                zest::slideSoundVolume(levelContext().levelMusic, levelContext().levelMusicVolume,
                                        kMusicBackMs);
         }
         return;
     }
-    if (state.failureRunning)
+    if (state().failureRunning)
         stepFailure();
-    else if (state.winRunning)
+    else if (state().winRunning)
         stepWin();
 }
 
@@ -296,10 +303,10 @@ void render() {
     G_INT_TIMER::render();
     G_INT_TASK::render();
     G_INT_HERO::render();
-    effectPool.render();
-    effects.render();
+    g_interface->effectPool.render();
+    g_interface->effects.render();
     G_MED::render();
-    if (popupsActive()) covers.render();
+    if (popupsActive()) g_interface->covers.render();
 }
 
 void showAll() {
@@ -323,42 +330,43 @@ void hideAll() {
 void leave() {
     G_MED::leave();
     G_INT_HERO::freeTextures();
-    effects.clear();
-    effectPool.clear();
+    g_interface->effects.clear();
+    g_interface->effectPool.clear();
 }
 
 void beginWin() {
-    levelContext.levelRunning = false;
+    levelContext().levelRunning = false;
     if (mode() == "puzzle") {
         LevelStats::countPuzzleWin();
     } else if (normalOrMed()) {
-        if (G_INT_TIMER::rank == 0) LevelStats::countHeroRankWin();
+        if (G_INT_TIMER::panel().rank == 0) LevelStats::countHeroRankWin();
         if (LevelStats::zeusCount() == 0) LevelStats::countNoZeusWin();
     }
-    state.winRunning = true;
-    state.step = 0;
-    state.stepTimer.start(0);
+    state().winRunning = true;
+    state().step = 0;
+    state().stepTimer.start(0);
     hidePopupsAtOnce();
 }
 
 void beginFailure() {
-    levelContext.levelRunning = false;
+    levelContext().levelRunning = false;
     rollBackLevelTotals();
-    state.failureBegun = true;
-    state.failureRunning = true;
-    state.step = 0;
-    state.stepTimer.start(kFailureFirstMs);
+    state().failureBegun = true;
+    state().failureRunning = true;
+    state().step = 0;
+    state().stepTimer.start(kFailureFirstMs);
     hidePopupsAtOnce();
 }
 
-bool winRunning() { return state.winRunning; }
+bool winRunning() { return state().winRunning; }
 
 }  // namespace G_INTERFACE
 
-shell::EffectPool& interfaceEffects() { return G_INTERFACE::effectPool; }
+shell::EffectPool& interfaceEffects() { return G_INTERFACE::g_interface->effectPool; }
+shell::SmallEffectPool& interfaceTexts() { return G_INTERFACE::g_interface->effects; }
 
 bool isLevelIdle() {
-    return LevelStats::isFieldSettled() && !G_INT_TIMER::flightsBusy &&
+    return LevelStats::isFieldSettled() && !G_INT_TIMER::panel().flightsBusy &&
            !G_INT_TASK::isTaskCompleting() && !G_INT_HERO::isHeroChipFlying() &&
            !LevelTrophies::hasQueuedFor(0) && !G_INT_HERO::isHeroBusy() &&
            !level_windows::isTipWindowOpen() && !level_windows::TipManager::hasPendingTip(0);

@@ -28,11 +28,10 @@ struct State {
     shell::CountdownTimer stepTimer;
 };
 
-extern State state;
-extern shell::SmallEffectPool effects;  // the sequences' texts
-extern shell::EffectPool effectPool;    // drawn in layer 100
-extern shell::CoverNodeManager covers;  // the interface's hover popups
-extern shell::InputAction leftButton;
+// The level's start and end sequences; each load makes them afresh.
+State& state();
+// The interface's hover popups, loaded for the level's mode.
+shell::CoverNodeManager& covers();
 
 constexpr int kStartPhaseMs = 2000;
 constexpr int kStartGoDelayMs = 1250;
@@ -41,7 +40,8 @@ constexpr int kFailureFirstMs = 1500;
 constexpr int kFailureShowMs = 3500;
 constexpr int kFailureWaveMs = 2000;
 
-// Per-level load; always true.
+// Per-level load: the interface's record made afresh, then every panel
+// loaded; always true.
 bool load();
 void startPlay();
 void input();
@@ -63,9 +63,12 @@ int winMusicDuckVolume(int soundVolume, int musicVolume);
 
 }  // namespace G_INTERFACE
 
-// The interface's effect pool, drawn above the field: the hero powers'
-// fireball, shots and their explosions play in it.
+// The interface's effect pool, drawn above the field in layer 100: the
+// panels' flights and the hero powers' fireball, shots and their
+// explosions play in it.
 shell::EffectPool& interfaceEffects();
+// The interface's small pool: the sequences' and the timer's texts.
+shell::SmallEffectPool& interfaceTexts();
 
 // The field has settled and the interface is at rest: nothing flies, no
 // task completes, no trophy or tip waits.

@@ -10,6 +10,7 @@
 #include "level/standins_trophies.h"
 #include "shell/game_config.h"
 #include "shell/gameplay_log.h"
+#include "shell/module_state.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/saturating.h"
@@ -18,13 +19,9 @@
 
 namespace level {
 
-int chapterCompleted = 0;
-bool wallPending = false;
-int levelFoodDec = 0;
-int levelDefenceDec = 0;
-int levelCultureDec = 0;
-
 namespace {
+
+shell::ModuleState<CompletionResults> g_results;
 
 using zest::Lua::StackValue;
 
@@ -53,7 +50,7 @@ int wallGame(int chapter) {
 
 // The sizes of the chapter; a chapter outside the campaign reads the nearest.
 const shell::ChapterInfo& chapterInfo(int chapter) {
-    return shell::gameConfig.chapters[std::clamp(chapter, 0, kLastChapter)];
+    return shell::gameConfig().chapters[std::clamp(chapter, 0, kLastChapter)];
 }
 
 bool chapterComplete(const shell::PlayerProfile& p) {
@@ -92,8 +89,9 @@ void advanceCampaign(shell::PlayerProfile& p, bool med) {
 }
 
 void completeChapter(shell::PlayerProfile& p) {
-    chapterCompleted = std::clamp(p.chapter, 0, kLastChapter);
-    if (p.heroinfo_state[chapterCompleted] == 0) wallPending = true;
+    CompletionResults& r = *g_results;
+    r.chapterCompleted = std::clamp(p.chapter, 0, kLastChapter);
+    if (p.heroinfo_state[r.chapterCompleted] == 0) r.wallPending = true;
     ++p.chapter;
     p.max_level = p.level_type = p.level_common = 0;
     p.level_basic = p.level_reserve = p.level_extra = 0;
@@ -128,13 +126,13 @@ const char* rankName(int rank) {
 }
 
 void writeResultLines() {
-    const shell::PlayerProfile& p = shell::playerProfile;
-    const std::string& name = levelContext.levelName;
-    const std::string& mode = levelContext.levelModeName;
+    const shell::PlayerProfile& p = shell::playerProfile();
+    const std::string& name = levelContext().levelName;
+    const std::string& mode = levelContext().levelModeName;
     // In a wider type: a total read from a hand-edited file may lie anywhere.
-    const long long men = static_cast<long long>(p.men) - shell::levelStartProfile.men;
-    const long long gold = static_cast<long long>(p.gold) - shell::levelStartProfile.gold;
-    const G_INT_TIMER::Panel& T = G_INT_TIMER::panel;
+    const long long men = static_cast<long long>(p.men) - shell::levelStartProfile().men;
+    const long long gold = static_cast<long long>(p.gold) - shell::levelStartProfile().gold;
+    const G_INT_TIMER::Panel& T = G_INT_TIMER::panel();
     if (mode == "bonus") {
         shell::writeGameplayLog(
             (boost::format("========== LEVEL - %1% WIN, mode: %2%. CHESTS = %3% ==========") %
@@ -187,13 +185,15 @@ std::string minutesAndSeconds(int ms) {
     return part(ms / 60000) + ":" + part((ms / 1000) % 60);
 }
 
+CompletionResults& completionResults() { return *g_results; }
+
 void completeLevel() {
-    LevelContext& c = levelContext;
-    shell::PlayerProfile& p = shell::playerProfile;
+    LevelContext& c = levelContext();
+    shell::PlayerProfile& p = shell::playerProfile();
     const bool med = c.levelModeName == "med";
+    CompletionResults& r = completionResults();
+    shell::assignFresh(r);
     c.progressSaved = false;
-    wallPending = false;
-    chapterCompleted = 0;
 
     if (p.level_type == 0 || med) c.levelMen += levelPeople(c.levelName);
     if (med) {
@@ -213,14 +213,14 @@ void completeLevel() {
     city::M_MAP::recomputeEconomy();
 
     shell::addSaturating(p.men, c.levelMen);
-    levelFoodDec = levelConsumption(commonNumber("res_food_dec_k"), c.levelMen);
-    levelDefenceDec = levelConsumption(commonNumber("res_defence_dec_k"), c.levelMen);
-    levelCultureDec = levelConsumption(commonNumber("res_culture_dec_k"), c.levelMen);
-    shell::addSaturating(p.food_dec, levelFoodDec);
-    shell::addSaturating(p.defence_dec, levelDefenceDec);
-    shell::addSaturating(p.culture_dec, levelCultureDec);
+    r.levelFoodDec = levelConsumption(commonNumber("res_food_dec_k"), c.levelMen);
+    r.levelDefenceDec = levelConsumption(commonNumber("res_defence_dec_k"), c.levelMen);
+    r.levelCultureDec = levelConsumption(commonNumber("res_culture_dec_k"), c.levelMen);
+    shell::addSaturating(p.food_dec, r.levelFoodDec);
+    shell::addSaturating(p.defence_dec, r.levelDefenceDec);
+    shell::addSaturating(p.culture_dec, r.levelCultureDec);
 
-    if (wallPending) p.heroinfo_state[chapterCompleted] = wallGame(chapterCompleted);
+    if (r.wallPending) p.heroinfo_state[r.chapterCompleted] = wallGame(r.chapterCompleted);
     LevelStats::closeLevel();
     shell::writePlayerList();
     shell::writeProfile();

@@ -9,12 +9,16 @@
 namespace level {
 
 // The results of the last `completeLevel`, read by the level summary and the
-// city afterwards (the level's people are `levelContext.levelMen`).
-extern int chapterCompleted;  // the chapter this call completed, else 0
-extern bool wallPending;      // that chapter's hero wall slot was locked
-extern int levelFoodDec;      // consumption the level added
-extern int levelDefenceDec;
-extern int levelCultureDec;
+// city afterwards (the level's people are `levelContext().levelMen`). Each
+// completion makes them afresh.
+struct CompletionResults {
+    int chapterCompleted = 0;  // the chapter this call completed, else 0
+    bool wallPending = false;  // that chapter's hero wall slot was locked
+    int levelFoodDec = 0;      // consumption the level added
+    int levelDefenceDec = 0;
+    int levelCultureDec = 0;
+};
+CompletionResults& completionResults();
 
 void completeLevel();
 

@@ -1,25 +1,15 @@
 #include "level/level_context.h"
 
+#include "shell/module_state.h"
+
 namespace level {
 
-LevelContext levelContext;
+namespace {
 
-void resetLevelContext() {
-    LevelContext& c = levelContext;
-    c.LevelMode = 0;
-    c.levelMusicVolume = 0;
-    c.levelPaused = false;
-    c.progressSaved = false;
-    c.levelLoaded = 0;
-    c.levelRunning = false;
-    c.levelMusic.clear();
-    c.levelCalls.clear();
-    c.levelEffects.clear();
-    c.levelScript.reset();
-    c.levelModeName = "normal";
-    c.backgroundKey.clear();
-    c.levelName.clear();
-    c.levelMen = 0;
-}
+shell::ModuleState<LevelContext> g_context;
+
+}  // namespace
+
+LevelContext& levelContext() { return *g_context; }
 
 }  // namespace level

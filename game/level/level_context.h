@@ -1,5 +1,5 @@
-// The current level's state: one set of globals, not re-allocated per level;
-// every level start sets them up again.
+// The current level's state: one record that every level start makes
+// afresh, so a level entered after any other starts as it would first.
 #pragma once
 
 #include <memory>
@@ -13,7 +13,8 @@ namespace level {
 
 struct LevelContext {
     // 0 for the mode names "normal" and "med", 1 "bonus", 2 "puzzle"; picks
-    // the field calls of the level screen's passes.
+    // the field calls of the level screen's passes. -1 for any other name:
+    // the level has no field.
     int LevelMode = 0;
     int levelMusicVolume = 0;  // the options' music volume at the level start
     // Set while a level window is open: the screen's update and frame
@@ -22,7 +23,7 @@ struct LevelContext {
     // Set from the level start until the level is completed or rolled back;
     // an unfinished level is rolled back while it is set.
     bool progressSaved = false;
-    int levelLoaded = 0;  // 1 from the first level start on
+    int levelLoaded = 0;  // 1 once the level start has run its data file
     // The level accepts moves: false during the start window, the start
     // phase and after the end of play.
     bool levelRunning = false;
@@ -30,7 +31,7 @@ struct LevelContext {
     zest::DelayedCalls levelCalls;        // stepped by the level screen's frame
     shell::SmallEffectPool levelEffects;  // drawn last
     // The state the level's data file ran in; the field's loader reads its
-    // tables. Empty before the first level start.
+    // tables. Empty before the level start runs it.
     std::unique_ptr<zest::Lua::State> levelScript;
     std::string levelModeName = "normal";  // "normal", "med", "bonus" or "puzzle"
     std::string backgroundKey;             // names "config_gamedata\g_back\" + key + ".lua"
@@ -38,10 +39,9 @@ struct LevelContext {
     int levelMen = 0;                      // people earned in the level
 };
 
-extern LevelContext levelContext;
-
-// Puts every field back to its start value (the level script is closed, the
-// calls and effects dropped).
-void resetLevelContext();
+// The level being played, or the one played last until the next starts.
+// The level flow writes it; the rest of the level, the field and the level
+// windows read it.
+LevelContext& levelContext();
 
 }  // namespace level

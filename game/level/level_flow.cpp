@@ -6,6 +6,7 @@
 #include "backgrounds/level_background.h"
 #include "field/chain_input.h"
 #include "field/field_effect_pools.h"
+#include "field/field_model.h"
 #include "field/field_render.h"
 #include "field/field_step.h"
 #include "field/level_loader.h"
@@ -19,6 +20,7 @@
 #include "shell/game_config.h"
 #include "shell/gameplay_log.h"
 #include "shell/key_bindings.h"
+#include "shell/module_state.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/standins_front.h"
@@ -79,7 +81,7 @@ static_assert(kMedallionSlots == shell::kChapterMedSlots);
 LevelChoiceConfig choiceConfig() {
     LevelChoiceConfig c;
     for (int i = 0; i < kChapterCount; ++i) {
-        const shell::ChapterInfo& info = shell::gameConfig.chapters[i];
+        const shell::ChapterInfo& info = shell::gameConfig().chapters[i];
         c.chapters[i] = {info.med_parts, info.basic_levels, info.reserve_levels};
     }
     StackValue g = shell::gameConfigLua().global("g_interface");
@@ -92,7 +94,7 @@ LevelChoiceConfig choiceConfig() {
 }
 
 CampaignPosition campaignPosition() {
-    const shell::PlayerProfile& p = shell::playerProfile;
+    const shell::PlayerProfile& p = shell::playerProfile();
     CampaignPosition pos;
     pos.chapter = p.chapter;
     pos.levelType = p.level_type;
@@ -132,7 +134,7 @@ int modeOfName(const std::string& mode) {
     return -1;
 }
 
-bool fieldMode() { return levelContext.LevelMode >= 0 && levelContext.LevelMode <= 2; }
+bool fieldMode() { return levelContext().LevelMode >= 0 && levelContext().LevelMode <= 2; }
 
 }  // namespace
 
@@ -152,11 +154,11 @@ int startWindowMusicVolume(int musicVolume) {
 
 bool enterLevel() {
     shell::openWindow(shell::WindowId::LEVEL_SCREEN);
-    levelContext.levelPaused = false;
+    levelContext().levelPaused = false;
     zest::clearScene();
     zest::clearCursors();
     zest::setCursor("cursor_menu");
-    const bool wasPlaying = shell::playerProfile.is_play;
+    const bool wasPlaying = shell::playerProfile().is_play;
     bool started = false;
     try {
         started = startLevel();
@@ -164,7 +166,7 @@ bool enterLevel() {
         // Content the level's own files or entries break: the level is not
         // played, but the game goes on.
         ZLOGF(zest::kLogCritical, boost::format("level [%1%] cannot be entered: %2%") %
-                                      levelContext.levelName % e.what());
+                                      levelContext().levelName % e.what());
     }
     if (started) return true;
     // Whatever the start set up goes again; the player is left as after the
@@ -172,18 +174,20 @@ bool enterLevel() {
     shell::closeWindow(shell::WindowId::A35_LEVEL_START);
     rollBackLevelTotals();
     leaveLevel();
-    shell::playerProfile.is_play = wasPlaying;
+    shell::playerProfile().is_play = wasPlaying;
     return false;
 }
 
 bool startLevel() {
-    LevelContext& c = levelContext;
-    shell::PlayerProfile& profile = shell::playerProfile;
+    LevelContext& c = levelContext();
+    shell::PlayerProfile& profile = shell::playerProfile();
     profile.is_play = true;
-    c.levelRunning = false;
-    c.levelMen = 0;
+    // All a level takes from the one before is its name: the level choice
+    // gives it back for a campaign position of no known level type.
+    const std::string previousName = c.levelName;
+    shell::assignFresh(c);
 
-    c.levelName = chooseLevelName(campaignPosition(), choiceConfig(), c.levelName);
+    c.levelName = chooseLevelName(campaignPosition(), choiceConfig(), previousName);
     if (!levelIsPlayable(c.levelName)) return false;
 
     // A file that does not run is logged by the binding; the level goes on
@@ -194,10 +198,10 @@ bool startLevel() {
 
     c.levelModeName = nameIn("levels_mode", c.levelName);
 
-    shell::levelStartProfile.score = profile.score;
-    shell::levelStartProfile.gold = profile.gold;
-    shell::levelStartProfile.phoenix = profile.phoenix;
-    shell::levelStartProfile.men = profile.men;
+    shell::levelStartProfile().score = profile.score;
+    shell::levelStartProfile().gold = profile.gold;
+    shell::levelStartProfile().phoenix = profile.phoenix;
+    shell::levelStartProfile().men = profile.men;
     c.levelLoaded = 1;
     c.progressSaved = true;
 
@@ -207,14 +211,15 @@ bool startLevel() {
     c.backgroundKey = nameIn("levels_back", c.levelName);
     G_INTERFACE::load();
 
-    const int mode = modeOfName(c.levelModeName);
-    if (mode < 0) {
+    c.LevelMode = modeOfName(c.levelModeName);
+    if (c.LevelMode < 0) {
+        // Nothing of the level before may play on: the field is left empty.
         ZLOGF(zest::kLogError,
               boost::format("level [%1%] has mode [%2%], none of normal, med, bonus and puzzle; "
-                            "the level keeps the previous mode") %
+                            "the level has no field") %
                   c.levelName % c.levelModeName);
+        field::resetGameField();
     } else {
-        c.LevelMode = mode;
         field::resetFieldForLevel();
     }
 
@@ -224,13 +229,12 @@ bool startLevel() {
     c.levelMusic = nameIn("levels_music", c.levelName);
     zest::switchMusic(c.levelMusic, -1000, -1000);
     // Lowered while the start window is open; the start phase brings it back.
-    c.levelMusicVolume = shell::gameOptions.musicVolume;
+    c.levelMusicVolume = shell::gameOptions().musicVolume;
     const int lowered = startWindowMusicVolume(c.levelMusicVolume);
     if (lowered > 0) zest::slideSoundVolume(c.levelMusic, lowered, 50);
 
     shell::unlockHelpPages(c.levelName);
     level_windows::TipManager::clearQueue();
-    c.levelCalls.clear();
     shell::writeGameplayLog(levelStartLogLine(c.levelName, profile.chapter, profile.level_type,
                                               profile.level_common, c.levelModeName));
     level_windows::A35_LEVEL_START::open();
@@ -240,7 +244,7 @@ bool startLevel() {
 void beginLevelPlay() { G_INTERFACE::startPlay(); }
 
 bool updateLevelScreen() {
-    LevelContext& c = levelContext;
+    LevelContext& c = levelContext();
     if (shell::isTransitionRunning() || c.levelPaused ||
         level_windows::TipManager::hasPendingTip(0) || level_windows::isTipWindowOpen() ||
         c.levelLoaded != 1)
@@ -259,7 +263,7 @@ bool updateLevelScreen() {
 }
 
 bool frameLevelScreen() {
-    LevelContext& c = levelContext;
+    LevelContext& c = levelContext();
     if (shell::isTransitionRunning() || c.levelPaused) return true;
     c.levelCalls.update();
     level_windows::TipManager::tick(0);
@@ -279,7 +283,7 @@ bool renderLevelScreen() {
     backgrounds::LevelBackground::render();
     if (fieldMode()) field::renderField();
     G_INTERFACE::render();
-    levelContext.levelEffects.render();
+    levelContext().levelEffects.render();
     return true;
 }
 
@@ -289,7 +293,7 @@ void registerLevelScreen() {
 }
 
 void leaveLevel() {
-    LevelContext& c = levelContext;
+    LevelContext& c = levelContext();
     shell::closeWindow(shell::WindowId::LEVEL_SCREEN);
     c.levelEffects.clear();
     backgrounds::LevelBackground::unload();
@@ -304,17 +308,17 @@ void leaveLevel() {
 }
 
 void rollBackLevelTotals() {
-    LevelContext& c = levelContext;
+    LevelContext& c = levelContext();
     if (!c.progressSaved) return;
-    shell::PlayerProfile& p = shell::playerProfile;
-    p.score = shell::levelStartProfile.score;
-    p.gold = shell::levelStartProfile.gold;
-    p.phoenix = shell::levelStartProfile.phoenix;
-    p.men = shell::levelStartProfile.men;
+    shell::PlayerProfile& p = shell::playerProfile();
+    p.score = shell::levelStartProfile().score;
+    p.gold = shell::levelStartProfile().gold;
+    p.phoenix = shell::levelStartProfile().phoenix;
+    p.men = shell::levelStartProfile().men;
     c.progressSaved = false;
-    G_INT_TIMER::levelScore = 0;
-    G_INT_TIMER::levelGold = 0;
-    G_INT_TIMER::levelPhoenix = 0;
+    G_INT_TIMER::panel().levelScore = 0;
+    G_INT_TIMER::panel().levelGold = 0;
+    G_INT_TIMER::panel().levelPhoenix = 0;
 }
 
 }  // namespace level

@@ -5,6 +5,7 @@
 #include "level/task_panel.h"
 #include "level/timer_panel.h"
 #include "shell/game_config.h"
+#include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/saturating.h"
 #include "z_core.h"
@@ -14,14 +15,19 @@ namespace LevelStats {
 
 namespace {
 
-Counters g_counters;
+// The level's record; init makes it afresh.
+struct Stats {
+    Counters counters;
+    bool fieldSettled = true;
+};
+shell::ModuleState<Stats> g_stats;
 
-shell::PlayerProfile& profile() { return shell::playerProfile; }
+shell::PlayerProfile& profile() { return shell::playerProfile(); }
 
-bool modeIs(const char* name) { return levelContext.levelModeName == name; }
+bool modeIs(const char* name) { return levelContext().levelModeName == name; }
 
 // Chain counts and records are off in a bonus level that ends in a collapse.
-bool collapseBonusLevel() { return modeIs("bonus") && shell::debugFlags.is_bonus_level_collapse; }
+bool collapseBonusLevel() { return modeIs("bonus") && shell::debugFlags().is_bonus_level_collapse; }
 
 bool campaignLevel() { return modeIs("normal") || modeIs("med"); }
 
@@ -29,19 +35,18 @@ void checkTrophy(int id) { LevelTrophies::check(id, 0); }
 
 }  // namespace
 
-bool fieldSettled = true;
-
-Counters& counters() { return g_counters; }
+Counters& counters() { return g_stats->counters; }
+bool& fieldSettled() { return g_stats->fieldSettled; }
 
 void init() {
-    g_counters = Counters();
-    g_counters.longestChain = profile().stat_max_chain;
-    g_counters.largestCombo = profile().stat_max_combo;
+    shell::assignFresh(*g_stats);
+    counters().longestChain = profile().stat_max_chain;
+    counters().largestCombo = profile().stat_max_combo;
 }
 
-void update() { fieldSettled = false; }
-void markFieldSettled() { fieldSettled = true; }
-bool isFieldSettled() { return fieldSettled; }
+void update() { fieldSettled() = false; }
+void markFieldSettled() { fieldSettled() = true; }
+bool isFieldSettled() { return fieldSettled(); }
 
 bool addPlayTime() {
     shell::addSaturating(profile().stat_playtime, zest::getFrameDeltaMs());
@@ -50,20 +55,20 @@ bool addPlayTime() {
 
 void countChain() {
     if (!collapseBonusLevel()) {
-        ++g_counters.chains;
+        ++counters().chains;
         shell::addSaturating(profile().stat_chains, 1);
     }
-    if (!g_counters.clockStarted) {
+    if (!counters().clockStarted) {
         G_INT_TIMER::startClock();
-        g_counters.clockStarted = true;
+        counters().clockStarted = true;
     }
-    if (levelContext.LevelMode == 2) G_INT_TIMER::advancePuzzleTurn();
+    if (levelContext().LevelMode == 2) G_INT_TIMER::advancePuzzleTurn();
 }
 
 void recordChainLength(int length) {
     if (collapseBonusLevel()) return;
-    if (length > g_counters.longestChain) {
-        g_counters.longestChain = length;
+    if (length > counters().longestChain) {
+        counters().longestChain = length;
         profile().stat_max_chain = length;
     }
     checkTrophy(3);
@@ -71,14 +76,14 @@ void recordChainLength(int length) {
 
 void recordChainBombs(int bombs) {
     if (collapseBonusLevel()) return;
-    if (bombs > g_counters.mostBombs) g_counters.mostBombs = bombs;
+    if (bombs > counters().mostBombs) counters().mostBombs = bombs;
     checkTrophy(4);
     checkTrophy(5);
 }
 
 void recordCombo(int combo) {
-    if (combo <= g_counters.largestCombo) return;
-    g_counters.largestCombo = combo;
+    if (combo <= counters().largestCombo) return;
+    counters().largestCombo = combo;
     profile().stat_max_combo = combo;
 }
 
@@ -87,13 +92,13 @@ void addMonoliths(int amount) { shell::addSaturating(profile().stat_monoliths, a
 void countHeroUse() { shell::addSaturating(profile().stat_heroes, 1); }
 
 void countZeusUse() {
-    ++g_counters.zeusUses;
+    ++counters().zeusUses;
     shell::addSaturating(profile().stat_zeus_help, 1);
     checkTrophy(23);
 }
 
 void addChips(int amount) {
-    g_counters.chips += amount;
+    counters().chips += amount;
     shell::addSaturating(profile().stat_chips, amount);
     if (modeIs("bonus")) return;
     checkTrophy(15);
@@ -101,7 +106,7 @@ void addChips(int amount) {
 }
 
 void addCoins(int amount) {
-    g_counters.coins += amount;
+    counters().coins += amount;
     shell::addSaturating(profile().stat_coins, amount);
     if (modeIs("bonus")) return;
     checkTrophy(13);
@@ -111,30 +116,30 @@ void addCoins(int amount) {
 void addChests(int amount) {
     shell::addSaturating(profile().stat_chests, amount);
     if (!modeIs("bonus")) return;
-    g_counters.bonusChests += amount;
+    counters().bonusChests += amount;
     shell::addSaturating(profile().stat_bonuslevel_chests, amount);
 }
 
-void countPuzzleWin() { ++g_counters.puzzleWins; }
-void countHeroRankWin() { ++g_counters.heroRankWins; }
-void countNoZeusWin() { ++g_counters.noZeusWins; }
-int zeusCount() { return g_counters.zeusUses; }
-int bonusChestsCollected() { return g_counters.bonusChests; }
+void countPuzzleWin() { ++counters().puzzleWins; }
+void countHeroRankWin() { ++counters().heroRankWins; }
+void countNoZeusWin() { ++counters().noZeusWins; }
+int zeusCount() { return counters().zeusUses; }
+int bonusChestsCollected() { return counters().bonusChests; }
 
 void closeLevel() {
     shell::PlayerProfile& p = profile();
-    shell::addSaturating(p.stat_puzzle_completed, g_counters.puzzleWins);
+    shell::addSaturating(p.stat_puzzle_completed, counters().puzzleWins);
     if (!campaignLevel()) return;
     // Streaks of levels won at hero rank and without Zeus.
     p.stat_rank_hero_contract =
-        g_counters.heroRankWins > 0 ? shell::saturatingSum(p.stat_rank_hero_contract, 1) : 0;
+        counters().heroRankWins > 0 ? shell::saturatingSum(p.stat_rank_hero_contract, 1) : 0;
     p.stat_zeus_nohelplevel_contract =
-        g_counters.noZeusWins > 0 ? shell::saturatingSum(p.stat_zeus_nohelplevel_contract, 1) : 0;
+        counters().noZeusWins > 0 ? shell::saturatingSum(p.stat_zeus_nohelplevel_contract, 1) : 0;
 }
 
 void forfeitPuzzleTurns() {
     if (G_INT_TASK::areAllTasksReached()) return;
-    G_INT_TIMER::turnsLeft = 0;
+    G_INT_TIMER::panel().turnsLeft = 0;
     G_INT_TIMER::advancePuzzleTurn();
 }
 

@@ -25,14 +25,17 @@ struct Counters {
 };
 Counters& counters();
 
-// Every counter 0, the records started from the player's.
+// A fresh record for the level: every counter 0, the records started from
+// the player's, the field settled.
 void init();
 // A new frame: the field has not reported itself settled yet.
 void update();
 // The field reports itself settled in this frame.
-extern bool fieldSettled;
 void markFieldSettled();
 bool isFieldSettled();
+// Whether the field reported itself settled in this frame, for tests that
+// set it as a frame would.
+bool& fieldSettled();
 
 // The frame time in milliseconds added to the player's play time; every
 // frame, in a level or not. The result is not used.

@@ -9,6 +9,7 @@
 #include "level_windows/a7_level_summary.h"
 #include "level_windows/window_texts.h"
 #include "shell/game_config.h"
+#include "shell/module_state.h"
 #include "shell/node_fx.h"
 #include "shell/standins_level.h"
 #include "shell/typed_lookups.h"
@@ -24,12 +25,11 @@ namespace level {
 
 namespace G_MED {
 
-Panel panel;
-shell::EffectPool effects;
-bool active = false;
-bool hasMedallion = false;
-std::string pieceNodeName;
-bool partAdded = false;
+namespace {
+shell::ModuleState<Panel> g_panel;
+}  // namespace
+
+Panel& panel() { return *g_panel; }
 
 namespace {
 
@@ -80,7 +80,7 @@ void draw(const zest::NodePtr& node) {
 
 // The launch has landed: this level's part is set into the medallion.
 void land() {
-    Panel& p = panel;
+    Panel& p = panel();
     p.phase = 1;
     p.main->removeChild(p.ring, false);
     p.main->addChild(p.place, false);
@@ -95,18 +95,18 @@ void land() {
         setFx(p.descClose, "g_med_desc_close_change");
         setFx(p.descComplete, "g_med_desc_complete_app");
         if (p.name == "player") p.descComplete->setText(std::string());
-        effects.playMoving("g_med_complete_main", "g_med_complete_main", at.x, at.y, 0, 0);
+        panel().effects.playMoving("g_med_complete_main", "g_med_complete_main", at.x, at.y, 0, 0);
         zest::playSound("g_med_main_full", -1000);
     } else {
         p.phaseTimer.start(interfaceMs("med_start_time_startpart"));
-        effects.playMoving("g_med_part_place", "g_med_part_place", at.x, at.y, 0, 0);
+        panel().effects.playMoving("g_med_part_place", "g_med_part_place", at.x, at.y, 0, 0);
     }
     p.main->addChild(p.ring, false);
     zest::playSound("g_med_land", -1000);
 }
 
 void fadeAway() {
-    Panel& p = panel;
+    Panel& p = panel();
     p.phase = 3;
     p.phaseTimer.start(interfaceMs("med_start_time_dis"));
     p.main->setFx("g_med_dis");
@@ -124,23 +124,19 @@ void fadeAway() {
 }  // namespace
 
 void load() {
-    Panel& p = panel;
-    p = Panel();
+    Panel& p = panel();
+    shell::assignFresh(p);
     p.click.addKey(kLeftButton);
-    effects.reset(kEffectLayer);
-    active = true;
-    partAdded = false;
-    hasMedallion = false;
-    pieceNodeName.clear();
+    p.active = true;
 
-    const std::string& level = levelContext.levelName;
+    const std::string& level = levelContext().levelName;
     StackValue entry = levelEntry(level);
     p.name = entry.isTable() ? zest::luaToString(entry["name"]) : std::string();
     if (p.name.empty()) {
-        active = false;
+        panel().active = false;
         return;
     }
-    hasMedallion = true;
+    panel().hasMedallion = true;
     const int part = entry["num"].toInt();
     p.part = std::clamp(part, 0, kMaxPlacedParts);
     if (p.part != part)
@@ -154,7 +150,7 @@ void load() {
     }
     zest::loadTextureGroup(p.textureGroup);
 
-    pieceNodeName = formatted("g_med_%1%_%2%_gf", p.name, p.part);
+    panel().pieceNodeName = formatted("g_med_%1%_%2%_gf", p.name, p.part);
     p.addName = formatted("g_med_%1%_%2%_add", p.name, p.part);
     p.startName = formatted("g_med_%1%_%2%_start", p.name, p.part);
     p.placeName = formatted("g_med_%1%_%2%_place", p.name, p.part);
@@ -183,23 +179,24 @@ void load() {
 }
 
 void addMedallionPart(float x, float y) {
-    if (!active) return;
-    partAdded = true;
-    Panel& p = panel;
+    if (!panel().active) return;
+    panel().partAdded = true;
+    Panel& p = panel();
     p.add->setFx(x >= kPickUpMiddleX ? "g_med_add_left" : "g_med_add_right");
     p.add->setPosition(x, y);
     zest::playSound("g_med_add", -1000);
 }
 
 void input() {
-    if (!active) return;
-    Panel& p = panel;
-    if (levelContext.levelModeName == "med" && shell::debugChord(shell::keyA, shell::keyArrowRight))
+    if (!panel().active) return;
+    Panel& p = panel();
+    if (levelContext().levelModeName == "med" &&
+        shell::debugChord(shell::keyA, shell::keyArrowRight))
         addMedallionPart(kDebugPickUpX, kDebugPickUpY);
     if (!p.finale || !shell::isNodeFxFinished(p.main) || !p.click.isReleased()) return;
     if (p.phase == 0) {
         // The launch ends at once; the next update sets the part.
-        effects.remove(p.launchKey);
+        panel().effects.remove(p.launchKey);
         zest::stopSound("g_med_start", -1000);
     } else if (p.phase == 2) {
         p.phaseTimer.finish();
@@ -207,8 +204,8 @@ void input() {
 }
 
 void start() {
-    if (!active) return;
-    Panel& p = panel;
+    if (!panel().active) return;
+    Panel& p = panel();
     p.finale = true;
 
     zest::Fx scratch;
@@ -217,8 +214,8 @@ void start() {
     const zest::hgeVector from = scratch.getPosition();
     const zest::PointF end = interfacePoint("med_back_end_pos");
     const zest::hgeVector placeAt = p.place->getPosition();
-    p.launchKey = effects.playMoving(p.startName, "g_med_start", from.x, from.y, placeAt.x + end.x,
-                                     placeAt.y + end.y);
+    p.launchKey = panel().effects.playMoving(p.startName, "g_med_start", from.x, from.y,
+                                             placeAt.x + end.x, placeAt.y + end.y);
 
     const zest::PointF begin = interfacePoint("med_back_start_pos");
     p.main->setFx("g_med_app");
@@ -231,16 +228,16 @@ void start() {
     setFx(p.cont, "noalpha");
 
     zest::playSound("g_med_main_app", -1000);
-    levelContext.levelCalls.add([] { zest::playSound("g_med_start", -1000); }, 1000);
+    levelContext().levelCalls.add([] { zest::playSound("g_med_start", -1000); }, 1000);
     p.phase = 0;
 }
 
 void update() {
-    if (!active || !panel.finale) return;
-    Panel& p = panel;
+    if (!panel().active || !panel().finale) return;
+    Panel& p = panel();
     switch (p.phase) {
         case 0:
-            if (effects.isFinished(p.launchKey)) land();
+            if (panel().effects.isFinished(p.launchKey)) land();
             break;
         case 1:
             if (!p.phaseTimer.update()) return;
@@ -272,9 +269,9 @@ void update() {
 }
 
 void render() {
-    if (!active || !(partAdded || panel.finale)) return;
-    Panel& p = panel;
-    if (partAdded) draw(p.add);
+    if (!panel().active || !(panel().partAdded || panel().finale)) return;
+    Panel& p = panel();
+    if (panel().partAdded) draw(p.add);
     if (p.finale) {
         draw(p.titleClose);
         draw(p.titleComplete);
@@ -283,13 +280,13 @@ void render() {
         draw(p.cont);
         draw(p.main);
     }
-    effects.render();
+    panel().effects.render();
 }
 
 void leave() {
-    if (!active) return;
-    zest::freeTextureGroup(panel.textureGroup);
-    effects.clear();
+    if (!panel().active) return;
+    zest::freeTextureGroup(panel().textureGroup);
+    panel().effects.clear();
 }
 
 }  // namespace G_MED

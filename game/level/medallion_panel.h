@@ -41,19 +41,21 @@ struct Panel {
     zest::NodePtr titleClose, titleComplete;  // holders of the title texts
     zest::TextNodePtr titleCloseText, titleCompleteText;
     zest::TextNodePtr descClose, descComplete, cont;
+
+    shell::EffectPool effects{kEffectLayer};
+    // The level has a medallion; every operation does nothing while false.
+    bool active = false;
+    // The level's data place a medallion piece (set by the field's loader).
+    bool hasMedallion = false;
+    // NODES name of the medallion piece on the field.
+    std::string pieceNodeName;
+    // This level's part was collected.
+    bool partAdded = false;
 };
 
-extern Panel panel;
-extern shell::EffectPool effects;  // drawn in layer 101
-
-// The level has a medallion; every operation does nothing while false.
-extern bool active;
-// The level's data place a medallion piece (set by the field's loader).
-extern bool hasMedallion;
-// NODES name of the medallion piece on the field.
-extern std::string pieceNodeName;
-// This level's part was collected.
-extern bool partAdded;
+// The panel of the level being played; each load makes it afresh. The
+// field's loader and the tasks read and set what the level holds.
+Panel& panel();
 
 // Per-level load from `levels_med` and `g_interface.med_<name>`. A part
 // number outside 0..20 is limited to that range with a Warning.

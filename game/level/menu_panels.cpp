@@ -10,6 +10,7 @@
 #include "level_windows/a4_ingame.h"
 #include "level_windows/window_texts.h"
 #include "shell/game_config.h"
+#include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/standins_level.h"
 #include "shell/typed_lookups.h"
@@ -56,11 +57,15 @@ void draw(bool loaded, const zest::NodePtr& node) {
 
 namespace G_INT_MENU {
 
-Panel panel;
+namespace {
+shell::ModuleState<Panel> g_panel;
+}  // namespace
+
+Panel& panel() { return *g_panel; }
 
 void load() {
-    Panel& p = panel;
-    p = Panel();
+    Panel& p = panel();
+    shell::assignFresh(p);
     p.loaded = true;
     p.menuButton = buttonWithClick("g_menu", "menu", [](zest::Gui::Button*) { openInGameMenu(); });
     p.helpButton = buttonWithClick("g_help", "menu", [](zest::Gui::Button*) { openGameHelp(); });
@@ -72,15 +77,15 @@ void load() {
 }
 
 void input() {
-    if (G_INT_VIEW::interfaceHidden) return;
+    if (G_INT_VIEW::panel().interfaceHidden) return;
     if (shell::keyEscape.isReleased()) openInGameMenu();
-    if (panel.menuButton) panel.menuButton->processInput();
-    if (panel.helpButton) panel.helpButton->processInput();
+    if (panel().menuButton) panel().menuButton->processInput();
+    if (panel().helpButton) panel().helpButton->processInput();
 }
 
-void render() { draw(panel.loaded, panel.main); }
-void show() { setFx(panel.main, "g_int_menu_show"); }
-void hide() { setFx(panel.main, "g_int_menu_hide"); }
+void render() { draw(panel().loaded, panel().main); }
+void show() { setFx(panel().main, "g_int_menu_show"); }
+void hide() { setFx(panel().main, "g_int_menu_hide"); }
 
 void openInGameMenu() { level_windows::A4_INGAME::open(); }
 void openGameHelp() { shell::A44_GAME_HELP::open(); }
@@ -89,14 +94,16 @@ void openGameHelp() { shell::A44_GAME_HELP::open(); }
 
 namespace G_INT_VIEW {
 
-Panel panel;
-bool interfaceHidden = false;
+namespace {
+shell::ModuleState<Panel> g_panel;
+}  // namespace
+
+Panel& panel() { return *g_panel; }
 
 void load() {
-    Panel& p = panel;
-    p = Panel();
+    Panel& p = panel();
+    shell::assignFresh(p);
     p.loaded = true;
-    interfaceHidden = false;
     p.main = zest::createNode("g_int_view_main");
     p.back = zest::createNode("g_int_view_back");
     p.viewButton = buttonWithClick("g_view", "view", [](zest::Gui::Button*) { hideHud(); });
@@ -107,39 +114,43 @@ void load() {
 }
 
 void input() {
-    Panel& p = panel;
-    if (interfaceHidden) {
+    Panel& p = panel();
+    if (panel().interfaceHidden) {
         if (!shell::keyEscape.isReleased() && !p.left.isReleased() && !p.right.isReleased()) return;
         G_INTERFACE::showAll();
         field::showField();
-        interfaceHidden = false;
+        panel().interfaceHidden = false;
         G_INT_TIMER::startClock();
         zest::playSound("g_view_show", -1000);
         return;
     }
-    const G_INTERFACE::State& s = G_INTERFACE::state;
+    const G_INTERFACE::State& s = G_INTERFACE::state();
     if (p.viewButton && !s.winRequested && !s.failureRequested && isLevelIdle())
         p.viewButton->processInput();
 }
 
 void hideHud() {
-    interfaceHidden = true;
+    panel().interfaceHidden = true;
     G_INTERFACE::hideAll();
     field::hideField();
     G_INT_TIMER::stopClock();
-    G_INTERFACE::covers.hideAll();
+    G_INTERFACE::covers().hideAll();
     zest::playSound("g_view_hide", -1000);
 }
 
-void render() { draw(panel.loaded, panel.main); }
-void show() { setFx(panel.main, "g_int_view_show"); }
-void hide() { setFx(panel.main, "g_int_view_hide"); }
+void render() { draw(panel().loaded, panel().main); }
+void show() { setFx(panel().main, "g_int_view_show"); }
+void hide() { setFx(panel().main, "g_int_view_hide"); }
 
 }  // namespace G_INT_VIEW
 
 namespace G_INT_UP {
 
-Panel panel;
+namespace {
+shell::ModuleState<Panel> g_panel;
+}  // namespace
+
+Panel& panel() { return *g_panel; }
 
 std::string upText(int chapter, int levelCommon, const std::string& modeName) {
     const char* key = "normal_mode";
@@ -152,14 +163,14 @@ std::string upText(int chapter, int levelCommon, const std::string& modeName) {
 }
 
 void load() {
-    Panel& p = panel;
-    p = Panel();
+    Panel& p = panel();
+    shell::assignFresh(p);
     p.loaded = true;
     p.main = zest::createNode("g_int_up_main");
     p.back = zest::createNode("g_int_up_back");
-    const shell::PlayerProfile& player = shell::playerProfile;
+    const shell::PlayerProfile& player = shell::playerProfile();
     p.text = shell::getTextNode("nt_g_int_up_text");
-    p.text->setText(upText(player.chapter, player.level_common, levelContext.levelModeName));
+    p.text->setText(upText(player.chapter, player.level_common, levelContext().levelModeName));
     zest::Lua::StackValue debug = shell::gameConfigLua().global("debug");
     if (debug.isTable() && debug["gamefield_up_panel"].toBool()) {
         addChild(p.main, p.back);
@@ -167,9 +178,9 @@ void load() {
     }
 }
 
-void render() { draw(panel.loaded, panel.main); }
-void show() { setFx(panel.main, "g_int_up_show"); }
-void hide() { setFx(panel.main, "g_int_up_hide"); }
+void render() { draw(panel().loaded, panel().main); }
+void show() { setFx(panel().main, "g_int_up_show"); }
+void hide() { setFx(panel().main, "g_int_up_hide"); }
 
 }  // namespace G_INT_UP
 

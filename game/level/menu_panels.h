@@ -24,7 +24,8 @@ struct Panel {
     zest::Gui::ButtonPtr menuButton, helpButton;
     zest::NodePtr main, back;
 };
-extern Panel panel;
+// The panel of the level being played; each load makes it afresh.
+Panel& panel();
 void load();
 void input();
 void render();
@@ -41,11 +42,13 @@ struct Panel {
     shell::InputAction left, right;
     zest::Gui::ButtonPtr viewButton;
     zest::NodePtr back, main;
+    // The interface and the field are hidden by the view button; the hover
+    // popups and the menu panel take no input while it is set.
+    bool interfaceHidden = false;
 };
-extern Panel panel;
-// The interface and the field are hidden by the view button; the hover
-// popups and the menu panel take no input while it is set.
-extern bool interfaceHidden;
+// The panel of the level being played; each load makes it afresh. The
+// field and the other panels read whether the interface is hidden.
+Panel& panel();
 void load();
 void input();
 void render();
@@ -62,7 +65,8 @@ struct Panel {
     zest::NodePtr back, main;
     zest::TextNodePtr text;
 };
-extern Panel panel;
+// The panel of the level being played; each load makes it afresh.
+Panel& panel();
 void load();
 void render();
 void show();

@@ -25,7 +25,7 @@ namespace level {
 namespace LevelTrophies {
 void check(int id, int context);
 // What tests make the book hold as queued; `check` never adds to it.
-extern std::set<int> queued;
+std::set<int>& queued();
 bool hasQueuedFor(int context);  // something is queued
 bool isQueued(int id);
 }  // namespace LevelTrophies

@@ -8,6 +8,7 @@
 #include "level/standins_trophies.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
+#include "shell/module_state.h"
 #include "z_log.h"
 #include "z_lua.h"
 
@@ -15,9 +16,9 @@ namespace level {
 
 namespace G_INT_TASK {
 
-Panel panel;
-
 namespace {
+
+shell::ModuleState<Panel> g_panel;
 
 using zest::Lua::StackValue;
 
@@ -61,9 +62,9 @@ int countOnField(int kind) {
 void setUpSlot(int kind, int num, bool isAll, int param, bool optional, int prizeKind,
                int prizeAmount) {
     for (int i = 0; i < kTaskSlots; ++i) {
-        if (panel.used[i]) continue;
-        panel.slots[i].setup(i, optional, kind, num, isAll, param, prizeKind, prizeAmount);
-        panel.used[i] = true;
+        if (panel().used[i]) continue;
+        panel().slots[i].setup(i, optional, kind, num, isAll, param, prizeKind, prizeAmount);
+        panel().used[i] = true;
         return;
     }
 }
@@ -77,8 +78,8 @@ bool validParam(int kind, int param) {
 // The first open slot of the kind (and, for chips and heroes, the object).
 const TaskSlot* firstOpen(int kind, int object) {
     for (int i = 0; i < kTaskSlots; ++i) {
-        const TaskSlot& s = panel.slots[i];
-        if (!panel.used[i] || s.kind != kind || s.finished || s.reached) continue;
+        const TaskSlot& s = panel().slots[i];
+        if (!panel().used[i] || s.kind != kind || s.finished || s.reached) continue;
         if ((kind == TaskChip || kind == TaskHero) && s.param != object) continue;
         return &s;
     }
@@ -86,15 +87,15 @@ const TaskSlot* firstOpen(int kind, int object) {
 }
 
 void reachAtOnce(int slot) {
-    if (!panel.used[slot]) return;
-    TaskSlot& s = panel.slots[slot];
+    if (!panel().used[slot]) return;
+    TaskSlot& s = panel().slots[slot];
     s.progress = s.target;
     s.markReached();
 }
 
 void debugChords() {
-    if (!shell::debugFlags.is_cheats) return;
-    const std::string& mode = levelContext.levelModeName;
+    if (!shell::debugFlags().is_cheats) return;
+    const std::string& mode = levelContext().levelModeName;
     if (mode != "normal" && mode != "puzzle") return;
     const shell::InputAction* digits[kTaskSlots] = {&shell::key1, &shell::key2, &shell::key3,
                                                     &shell::key4};
@@ -171,15 +172,16 @@ std::vector<TaskEntry> readTaskEntries(const std::string& levelName) {
     return out;
 }
 
+Panel& panel() { return *g_panel; }
+
 void load() {
-    panel.loaded = true;
-    panel.used.fill(false);
-    panel.counters = TaskCounters();
-    if (levelContext.levelModeName == "med") {
+    shell::assignFresh(panel());
+    panel().loaded = true;
+    if (levelContext().levelModeName == "med") {
         setUpSlot(TaskMedallion, 1, true, 0, false, PrizeScore, 0);
         return;
     }
-    for (const TaskEntry& e : readTaskEntries(levelContext.levelName)) {
+    for (const TaskEntry& e : readTaskEntries(levelContext().levelName)) {
         int num = e.num;
         const bool isAll = num == 0;
         if (isAll) num = countOnField(e.type);
@@ -188,37 +190,37 @@ void load() {
 }
 
 void input() {
-    if (G_INT_VIEW::interfaceHidden) return;
+    if (G_INT_VIEW::panel().interfaceHidden) return;
     debugChords();
     for (int i = 0; i < kTaskSlots; ++i)
-        if (panel.used[i]) panel.slots[i].input();
+        if (panel().used[i]) panel().slots[i].input();
 }
 
 void update() {
     for (int i = 0; i < kTaskSlots; ++i)
-        if (panel.used[i]) panel.slots[i].update(panel.counters);
+        if (panel().used[i]) panel().slots[i].update(panel().counters);
 }
 
 void render() {
-    if (!panel.loaded) return;
+    if (!panel().loaded) return;
     for (int i = 0; i < kTaskSlots; ++i)
-        if (panel.used[i]) panel.slots[i].render();
+        if (panel().used[i]) panel().slots[i].render();
     for (int i = 0; i < kTaskSlots; ++i)
-        if (panel.used[i]) panel.slots[i].popup.render();
+        if (panel().used[i]) panel().slots[i].popup.render();
 }
 
 void show() {
     for (int i = 0; i < kTaskSlots; ++i)
-        if (panel.used[i]) panel.slots[i].show();
+        if (panel().used[i]) panel().slots[i].show();
 }
 
 void hide() {
     for (int i = 0; i < kTaskSlots; ++i)
-        if (panel.used[i]) panel.slots[i].hide();
+        if (panel().used[i]) panel().slots[i].hide();
 }
 
 void addTaskProgress(int kind, int amount, int index) {
-    int* counter = counterOf(panel.counters, kind, index);
+    int* counter = counterOf(panel().counters, kind, index);
     if (!counter) return;
     *counter += amount;
     switch (kind) {
@@ -245,48 +247,48 @@ void addTaskProgress(int kind, int amount, int index) {
 }
 
 bool hasOpenTaskOfKind(int kind, int object) {
-    if (kind == TaskMedallion) return G_MED::hasMedallion;
+    if (kind == TaskMedallion) return G_MED::panel().hasMedallion;
     return firstOpen(kind, object) != nullptr;
 }
 
 int openTaskRemaining(int kind, int object) {
-    if (kind == TaskMedallion) return G_MED::hasMedallion ? 1 : 0;
+    if (kind == TaskMedallion) return G_MED::panel().hasMedallion ? 1 : 0;
     const TaskSlot* s = firstOpen(kind, object);
     return s ? s->target - s->progress : 0;
 }
 
-void completeMonolithProgress() { panel.counters.monolith = 1000; }
+void completeMonolithProgress() { panel().counters.monolith = 1000; }
 
 void creditPeoplePrizesOnSkip() {
-    int& men = levelContext.levelMen;
-    men -= G_INT_TIMER::panel.peopleCredited;
+    int& men = levelContext().levelMen;
+    men -= G_INT_TIMER::panel().peopleCredited;
     for (int i = 0; i < kTaskSlots; ++i)
-        if (panel.used[i] && panel.slots[i].prizeKind == PrizePeople)
-            men += panel.slots[i].prizeAmount;
+        if (panel().used[i] && panel().slots[i].prizeKind == PrizePeople)
+            men += panel().slots[i].prizeAmount;
 }
 
 void resetTaskPopups() {
     for (int i = 0; i < kTaskSlots; ++i)
-        if (panel.used[i]) panel.slots[i].popup.reset();
+        if (panel().used[i]) panel().slots[i].popup.reset();
 }
 
 bool areAllTasksReached() {
     for (int i = 0; i < kTaskSlots; ++i)
-        if (panel.used[i] && !panel.slots[i].reached) return false;
+        if (panel().used[i] && !panel().slots[i].reached) return false;
     return true;
 }
 
 bool isTaskCompleting() {
     for (int i = 0; i < kTaskSlots; ++i)
-        if (panel.used[i] && panel.slots[i].reached && !panel.slots[i].finished) return true;
+        if (panel().used[i] && panel().slots[i].reached && !panel().slots[i].finished) return true;
     return false;
 }
 
 void checkObligatoryTasks() {
     for (int i = 0; i < kTaskSlots; ++i)
-        if (panel.used[i] && !panel.slots[i].optional && !panel.slots[i].reached) return;
-    G_INTERFACE::state.winRequested = true;
-    if (levelContext.levelModeName == "puzzle") levelContext.levelRunning = false;
+        if (panel().used[i] && !panel().slots[i].optional && !panel().slots[i].reached) return;
+    G_INTERFACE::state().winRequested = true;
+    if (levelContext().levelModeName == "puzzle") levelContext().levelRunning = false;
 }
 
 }  // namespace G_INT_TASK

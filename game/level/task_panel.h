@@ -20,7 +20,9 @@ struct Panel {
     std::array<TaskSlot, kTaskSlots> slots;
     TaskCounters counters;
 };
-extern Panel panel;
+// The panel of the level being played; each load makes it afresh. The tips
+// read its slots.
+Panel& panel();
 
 // One entry of `levels_task`[level], read and checked.
 struct TaskEntry {

@@ -181,6 +181,7 @@ std::string formatTaskText(const std::string& text, int n) {
 
 void TaskSlot::setup(int index, bool isOptional, int taskKind, int count, bool all, int taskParam,
                      int prize, int amount) {
+    *this = TaskSlot();
     kind = taskKind;
     isAll = all;
     param = taskParam;
@@ -191,12 +192,6 @@ void TaskSlot::setup(int index, bool isOptional, int taskKind, int count, bool a
     target = count;
     prizeAmount = amount;
     isSetUp = true;
-    isOpen = reached = finished = covered = false;
-    progress = 0;
-    step = StepFlash;
-    phaseTimer.clear();
-    effectTimer.clear();
-    completeEffectNode.reset();
 
     const int n = slotIndex + 1;
     readPair(numbered("pos_task_slot_hide_%1%", n).c_str(), hidePos);
@@ -205,7 +200,6 @@ void TaskSlot::setup(int index, bool isOptional, int taskKind, int count, bool a
     readPair("dpos_task_slot_coins", prizeOffset);
     readPair("dpos_task_complete_effect", effectOffset);
 
-    clickAction = shell::InputAction();
     clickAction.addKey(kLeftButton);
     closedArea = numbered("task_slot_%1%", n);
     openArea = numbered("task_full_%1%", n);
@@ -217,7 +211,6 @@ void TaskSlot::setup(int index, bool isOptional, int taskKind, int count, bool a
     coverNode->setFx("noalpha");
     std::string descNodeName = "nt_g_int_task_desc";
 
-    popup.reset();
     popup.setEnabled(false);
     std::string descKey;
     if (shownKind(kind)) {
@@ -250,7 +243,7 @@ void TaskSlot::setup(int index, bool isOptional, int taskKind, int count, bool a
     for (const zest::NodePtr& c : {effectHolderNode, medCoverNode, iconNode, descNode, coverNode})
         panelNode->addChild(c, true);
 
-    if (shell::playerProfile.level_type != 0 && prizeKind == PrizePeople) {
+    if (shell::playerProfile().level_type != 0 && prizeKind == PrizePeople) {
         prizeKind = PrizeScore;
         prizeAmount = 1000;
     }
@@ -308,7 +301,7 @@ void TaskSlot::prizePosition(float& x, float& y) const {
 void TaskSlot::update(TaskCounters& counters) {
     if (!reached) {
         if (kind == TaskMedallion) {
-            if (G_MED::partAdded) progress = 1;
+            if (G_MED::panel().partAdded) progress = 1;
         } else if (const int* counter = counterOf(counters, kind, param)) {
             if (kind != TaskReserved) progress = *counter;
         }
@@ -326,8 +319,8 @@ void TaskSlot::update(TaskCounters& counters) {
     }
     if (step == StepFlash && phaseTimer.update()) {
         const auto p = panelNode ? panelNode->getPosition() : decltype(panelNode->getPosition())();
-        G_INTERFACE::effectPool.playAt("g_task_complete_effect", "", p.x + effectOffset[0],
-                                       p.y + effectOffset[1]);
+        interfaceEffects().playAt("g_task_complete_effect", "", p.x + effectOffset[0],
+                                  p.y + effectOffset[1]);
         phaseTimer.start(kTaskPayMs);
         step = StepPay;
         zest::playSound("g_task_complete", kSoundFade);
@@ -391,8 +384,8 @@ void TaskSlot::render() {
 }
 
 void TaskSlot::input() {
-    if (G_INT_VIEW::interfaceHidden || G_INTERFACE::state.winRequested ||
-        G_INTERFACE::state.failureRequested || !isLevelIdle() ||
+    if (G_INT_VIEW::panel().interfaceHidden || G_INTERFACE::state().winRequested ||
+        G_INTERFACE::state().failureRequested || !isLevelIdle() ||
         !shell::isNodeFxFinished(panelNode) || reached)
         return;
     if (!isOpen) {

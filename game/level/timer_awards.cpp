@@ -27,7 +27,7 @@ namespace G_INT_TIMER {
 namespace {
 
 std::string formatted(TextFormat f, int amount) {
-    const std::string& fmt = panel.formats[f];
+    const std::string& fmt = panel().formats[f];
     try {
         return (boost::format(fmt) % amount).str();
     } catch (const boost::io::format_error&) {
@@ -54,7 +54,7 @@ int flyText(const zest::TextNodePtr& node, const std::string& text, const char* 
             float y) {
     if (!node) return -1;
     node->setText(text);
-    return G_INTERFACE::effectPool.playCloneMoving(node, effect, keptOnScreen(*node, x), y, 0, 0);
+    return interfaceEffects().playCloneMoving(node, effect, keptOnScreen(*node, x), y, 0, 0);
 }
 
 int flyFormat(const zest::TextNodePtr& node, TextFormat f, int amount, const char* effect, float x,
@@ -72,7 +72,7 @@ Point boxPosition(float x, float y) {
 // other sources show none.
 void prizeText(int source, TextFormat task, TextFormat box, TextFormat monolith, int amount,
                float x, float y) {
-    const zest::TextNodePtr& t = panel.nodes.prizeText;
+    const zest::TextNodePtr& t = panel().nodes.prizeText;
     if (source == kFromTask) {
         flyFormat(t, task, amount, "g_int_score_add_task", x, y);
     } else if (source == kFromBox) {
@@ -84,13 +84,13 @@ void prizeText(int source, TextFormat task, TextFormat box, TextFormat monolith,
 }
 
 GoldFlight* freeGoldFlight() {
-    for (GoldFlight& f : panel.goldFlights)
+    for (GoldFlight& f : panel().goldFlights)
         if (!f.busy) return &f;
     return nullptr;
 }
 
 TimeFlight* freeTimeFlight() {
-    for (TimeFlight& f : panel.timeFlights)
+    for (TimeFlight& f : panel().timeFlights)
         if (!f.busy) return &f;
     return nullptr;
 }
@@ -148,16 +148,16 @@ float flightSpeedFactor(float x, float y, Point target) {
 
 void speedUpFlight(int key, float k) {
     if (key < 0) return;
-    const int slot = G_INTERFACE::effectPool.slotOfKey(key);
+    const int slot = interfaceEffects().slotOfKey(key);
     if (slot < 0) return;
-    zest::NodePtr node = G_INTERFACE::effectPool.nodeAt(slot);
+    zest::NodePtr node = interfaceEffects().nodeAt(slot);
     if (!node) return;
     if (zest::FxPtr fx = node->getFx()) fx->setPause(100000, k);
 }
 
 void addScore(int source, int amount, float x, float y) {
-    panel.levelScore += amount;
-    const Nodes& n = panel.nodes;
+    panel().levelScore += amount;
+    const Nodes& n = panel().nodes;
     if (source == kFromField)
         flyFormat(n.fieldScoreText, kScoreField, amount, "g_int_score_add_gamefield", x - 6,
                   y - 12);
@@ -170,22 +170,22 @@ void showPrizeText(int source, int amount, float x, float y, int) {
 }
 
 void addCombo(int combo, float x, float y) {
-    flyFormat(panel.nodes.comboText, kCombo, combo, "g_int_add_combo", x, y + 12);
+    flyFormat(panel().nodes.comboText, kCombo, combo, "g_int_add_combo", x, y + 12);
     zest::playSound((boost::format("g_combo_%1%") % std::min(combo - 1, 3)).str(), -1000);
 }
 
 void addPeople(int source, int amount, float x, float y) {
-    levelContext.levelMen += amount;
+    levelContext().levelMen += amount;
     // People come only from task prizes, which name themselves source 0
     // here (not the task source of score and gold).
     if (source != 0) return;
-    panel.peopleCredited += amount;
-    flyFormat(panel.nodes.prizeText, kManTask, amount, "g_int_score_add_task", x, y);
+    panel().peopleCredited += amount;
+    flyFormat(panel().nodes.prizeText, kManTask, amount, "g_int_score_add_task", x, y);
 }
 
 void addLevelPrize(int kind, int amount, float x, float y, int) {
-    Panel& p = panel;
-    shell::addSaturating(shell::playerProfile.gold, amount);
+    Panel& p = panel();
+    shell::addSaturating(shell::playerProfile().gold, amount);
     LevelStats::addGold(amount);
     switch (kind) {
         case kPrizeRank:
@@ -196,7 +196,7 @@ void addLevelPrize(int kind, int amount, float x, float y, int) {
             p.bonusTimeGold += amount;
             // The count pays step after step at the top of the falling
             // liquid: the newest payment's text takes the place of the last.
-            if (p.bonusTimeTextKey >= 0) G_INTERFACE::effectPool.remove(p.bonusTimeTextKey);
+            if (p.bonusTimeTextKey >= 0) interfaceEffects().remove(p.bonusTimeTextKey);
             p.bonusTimeTextKey = flyFormat(p.nodes.bonusTimeText, kScoreBonusTime, amount,
                                            "g_int_score_add_bonustime", x + 20, y);
             break;
@@ -212,7 +212,7 @@ void addLevelPrize(int kind, int amount, float x, float y, int) {
 }
 
 void addGold(int source, int amount, float x, float y, int variant) {
-    Panel& p = panel;
+    Panel& p = panel();
     // Task, box and monolith gold takes no flight: it is credited even when
     // every flight entry is busy.
     if (source == kFromBox || source == kFromTask || source == kFromMonolith) {
@@ -239,8 +239,8 @@ void addGold(int source, int amount, float x, float y, int variant) {
         zest::playSound("g_gem_collect", -1000);
     } else {
         f->amount = static_cast<int>(interfaceNumber(kind->amountKey));
-        f->flightKey = G_INTERFACE::effectPool.playMoving(kind->node, kind->effect, x, y,
-                                                          p.goldPos.x, p.goldPos.y);
+        f->flightKey =
+            interfaceEffects().playMoving(kind->node, kind->effect, x, y, p.goldPos.x, p.goldPos.y);
         speedUpFlight(f->flightKey, flightSpeedFactor(x, y, p.goldPos));
         if (*kind->sound) zest::playSound(kind->sound, -1000);
     }
@@ -249,7 +249,7 @@ void addGold(int source, int amount, float x, float y, int variant) {
 }
 
 void addTime(int ms) {
-    Panel& p = panel;
+    Panel& p = panel();
     if (isPuzzleLevel()) return;
     p.timeAdding = true;
     p.timeAddAmount = static_cast<float>(ms);
@@ -263,7 +263,7 @@ void addTime(int ms) {
     }
     n.timeAddText->setText(text);
     n.timeAddText->setFx("nt_g_int_time_add");
-    G_INTERFACE::effects.addClone(n.timeAddText);
+    interfaceTexts().addClone(n.timeAddText);
     n.timeAddGlow = zest::createNode("g_int_timer_time_add2");
     n.timeAddHolder->addChild(n.timeAddGlow, true);
     n.timeAddHolder->setFx("g_int_timer_time_add_time");
@@ -272,7 +272,7 @@ void addTime(int ms) {
 }
 
 void addTimeFromField(int source, int amount, float x, float y, int) {
-    Panel& p = panel;
+    Panel& p = panel();
     if (isPuzzleLevel()) return;
     if (source == kTimeTask || source == kTimeBox || source == kTimeMonolith) {
         addTime(amount);
@@ -299,20 +299,20 @@ void addTimeFromField(int source, int amount, float x, float y, int) {
     if (source == kTimeOdysseus) {
         f->amount = odysseusTime(amount);
         const Point start = odysseusStart();
-        f->flightKey = G_INTERFACE::effectPool.playMoving("g_hero_odysseus_fire_fly",
-                                                          "g_hero_odysseus_fire_fly", start.x,
-                                                          start.y, p.timePos.x, p.timePos.y);
+        f->flightKey =
+            interfaceEffects().playMoving("g_hero_odysseus_fire_fly", "g_hero_odysseus_fire_fly",
+                                          start.x, start.y, p.timePos.x, p.timePos.y);
     } else {
         f->amount = static_cast<int>(interfaceNumber("time_gamefield"));
-        f->flightKey = G_INTERFACE::effectPool.playMoving(
-            "g_int_time_add_other", "g_int_add_time_gf", x, y, p.timePos.x, p.timePos.y);
+        f->flightKey = interfaceEffects().playMoving("g_int_time_add_other", "g_int_add_time_gf", x,
+                                                     y, p.timePos.x, p.timePos.y);
         speedUpFlight(f->flightKey, flightSpeedFactor(x, y, p.timePos));
     }
     p.flightsBusy = true;
 }
 
 void advancePuzzleTurn() {
-    Panel& p = panel;
+    Panel& p = panel();
     zest::playSound("g_puzzle_turn", -1000);
     p.turnsLeft = std::max(p.turnsLeft - 1, 0);
     // Without turns at the start there is no share to show: the bar empties.
@@ -321,13 +321,13 @@ void advancePuzzleTurn() {
     refreshRank();
     if (p.turnsLeft == 0) {
         p.turnOutTimer.start(200);
-        levelContext.levelRunning = false;
+        levelContext().levelRunning = false;
     }
-    G_INTERFACE::effectPool.play("g_int_puzzle_turn", "");
+    interfaceEffects().play("g_int_puzzle_turn", "");
 }
 
 void addPhoenixPrize(int, int amount, float, float, int) {
-    Panel& p = panel;
+    Panel& p = panel();
     p.levelPhoenix += amount;
     if (!p.nodes.main) return;
     p.nodes.phoenixIcon->setFx("g_int_icon_phoenix_add");

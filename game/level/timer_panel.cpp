@@ -7,6 +7,7 @@
 #include "level/standins_trophies.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
+#include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/saturating.h"
 #include "shell/typed_lookups.h"
@@ -19,18 +20,11 @@
 namespace level {
 namespace G_INT_TIMER {
 
-Panel panel;
+namespace {
+shell::ModuleState<Panel> g_panel;
+}  // namespace
 
-int& turnsLeft = panel.turnsLeft;
-int& levelScore = panel.levelScore;
-int& levelGold = panel.levelGold;
-int& levelPhoenix = panel.levelPhoenix;
-int& levelScoreTotal = panel.levelScoreTotal;
-int& collectedGold = panel.collectedGold;
-int& rank = panel.rank;
-bool& clockPaused = panel.clockPaused;
-bool& fastCount = panel.fastCount;
-bool& flightsBusy = panel.flightsBusy;
+Panel& panel() { return *g_panel; }
 
 const char* const kFormatKeys[kFormatCount] = {
     "score_famefield", "score_task", "score_box",     "score_monolith",
@@ -47,7 +41,7 @@ StackValue interfaceTable() { return shell::gameConfigLua().global("g_interface"
 StackValue levelTimerEntry() {
     StackValue t = shell::gameConfigLua().global("levels_timer");
     if (!t.isTable()) return t;
-    return t[levelContext.levelName];
+    return t[levelContext().levelName];
 }
 
 double entryNumber(const StackValue& entry, const char* key, int index = 0) {
@@ -89,7 +83,7 @@ int bubbleCountOf(int configured) {
 }
 
 void loadNodes() {
-    Nodes& n = panel.nodes;
+    Nodes& n = panel().nodes;
     n = Nodes();
     n.main = zest::createNode("g_int_timer_main");
     n.back = zest::createNode("g_int_timer_back");
@@ -133,7 +127,7 @@ void loadNodes() {
 }
 
 void loadBubbles(const StackValue& gi) {
-    Panel& p = panel;
+    Panel& p = panel();
     p.bubbleCount = bubbleCountOf(static_cast<int>(entryNumber(gi, "num_timer_bubbles")));
     p.bubbleDelayMin = static_cast<int>(entryNumber(gi, "timer_bubbles_time", 1));
     p.bubbleDelayMax = static_cast<int>(entryNumber(gi, "timer_bubbles_time", 2));
@@ -153,12 +147,12 @@ void loadBubbles(const StackValue& gi) {
 
 // The drawn tree, in its drawing order.
 void attachTree() {
-    Nodes& n = panel.nodes;
+    Nodes& n = panel().nodes;
     const zest::NodePtr& m = n.main;
     for (const zest::NodePtr& c : {n.fillBack, n.warningLight, n.fillHolder, zest::NodePtr(n.steam),
                                    zest::NodePtr(n.warningFill)})
         m->addChild(c, true);
-    for (int i = 0; i < panel.bubbleCount; ++i) m->addChild(n.bubbles[i], true);
+    for (int i = 0; i < panel().bubbleCount; ++i) m->addChild(n.bubbles[i], true);
     for (const zest::NodePtr& c : {zest::NodePtr(n.bubbleStream),
                                    n.fillTop,
                                    n.fillTop2,
@@ -185,7 +179,7 @@ void attachTree() {
 }
 
 void initialLook() {
-    Nodes& n = panel.nodes;
+    Nodes& n = panel().nodes;
     n.warningFill->setColor(zest::Color(0, 0, 0, 0));
     n.fillHolder->setFx("noalpha");
     n.warningLight->setVisible(false);
@@ -201,18 +195,18 @@ int levelTime(const StackValue& entry, const StackValue& gi) {
     if (!isPuzzleLevel()) t *= 1000;
     int ttime = static_cast<int>(t);
     if (isRankedLevel()) {
-        const int dif = shell::playerProfile.dif;
+        const int dif = shell::playerProfile().dif;
         const float product = static_cast<float>(entryNumber(gi, "dif", dif + 1) * ttime);
         ttime = static_cast<int>(product);
     }
     if (ttime > 0) return ttime;
     ZLOGF(zest::kLogError, boost::format("level [%1%] has a level time of %2%: 1 used") %
-                               levelContext.levelName % ttime);
+                               levelContext().levelName % ttime);
     return 1;
 }
 
 void placeSeparator(const zest::NodePtr& node, Point& pos, int per) {
-    const int h = panel.timerHeight;
+    const int h = panel().timerHeight;
     pos.y += static_cast<float>(h - h * per / 100);
     node->setVisible(true);
     node->setPosition(pos.x, pos.y);
@@ -221,9 +215,9 @@ void placeSeparator(const zest::NodePtr& node, Point& pos, int per) {
 
 }  // namespace
 
-bool isPuzzleLevel() { return levelContext.levelModeName == "puzzle"; }
+bool isPuzzleLevel() { return levelContext().levelModeName == "puzzle"; }
 bool isRankedLevel() {
-    return levelContext.levelModeName == "normal" || levelContext.levelModeName == "med";
+    return levelContext().levelModeName == "normal" || levelContext().levelModeName == "med";
 }
 
 double interfaceNumber(const char* key, int index) {
@@ -241,15 +235,15 @@ void showNumber(const zest::TextNodePtr& node, int n) {
     if (node) node->setText((boost::format("%1%") % n).str());
 }
 
-int rankPrizeGold(int r) { return r >= 0 && r <= 2 ? panel.rankPrizeGold[r] : 0; }
+int rankPrizeGold(int r) { return r >= 0 && r <= 2 ? panel().rankPrizeGold[r] : 0; }
 
 void load() {
-    Panel& p = panel;
+    shell::assignFresh(panel());
+    Panel& p = panel();
     StackValue gi = interfaceTable();
     StackValue entry = levelTimerEntry();
 
     loadNodes();
-    p.timeAddPulse = false;
     loadBubbles(gi);
     attachTree();
     initialLook();
@@ -259,10 +253,6 @@ void load() {
     p.ttime = levelTime(entry, gi);
     p.remaining = static_cast<float>(p.ttime);
     p.totalTurns = p.turnsLeft = p.ttime;
-    p.warningOn = false;
-    p.rising = false;
-    p.risenTime = 0;
-    p.rank = -1;
 
     p.masterSeparatorPos = interfacePoint("timer_mastertime_init_pos");
     p.expertSeparatorPos = interfacePoint("timer_experttime_init_pos");
@@ -275,9 +265,7 @@ void load() {
     const double riseTime = entryNumber(gi, "timer_rise_time");
     p.riseRate = riseTime > 0 ? static_cast<float>(p.ttime / riseTime) : 0.0f;
     p.warningSoundPeriod = static_cast<int>(entryNumber(gi, "timer_warning_sound_time"));
-    p.masterSeparatorRisen = p.expertSeparatorRisen = false;
 
-    p.masterSeparatorUsed = p.expertSeparatorUsed = false;
     if (isRankedLevel()) {
         p.masterPer = static_cast<int>(entryNumber(entry, "rank_master_per"));
         p.expertPer = static_cast<int>(entryNumber(entry, "rank_expert_per"));
@@ -290,7 +278,6 @@ void load() {
         p.nodes.puzzleCover->setVisible(false);
     } else if (isPuzzleLevel()) {
         p.turnBarHeight = p.turnBarTarget = static_cast<float>(p.timerHeight);
-        p.turnBarClock = 0;
         p.turnBarStepTime = static_cast<int>(entryNumber(gi, "timer_puzzle_time"));
     } else {
         p.nodes.puzzleCover->setVisible(false);
@@ -300,9 +287,7 @@ void load() {
     if (p.expertSeparatorUsed)
         placeSeparator(p.nodes.expertSeparator, p.expertSeparatorPos, p.expertPer);
 
-    p.clockRunning = false;
-    p.startShowRunning = p.endCountRunning = p.levelEndHideRunning = false;
-    p.warningNoticeShown = levelContext.levelModeName == "bonus";
+    p.warningNoticeShown = levelContext().levelModeName == "bonus";
 
     p.greenPer = static_cast<int>(entryNumber(gi, "timer_green_per"));
     p.redPer = static_cast<int>(entryNumber(gi, "timer_red_per"));
@@ -312,18 +297,14 @@ void load() {
     p.goldPos = interfacePoint("timer_pos_gold");
     p.phoenixPos = interfacePoint("timer_pos_phoenix");
     p.timePos = interfacePoint("timer_pos_time");
-    p.timeAdding = false;
     p.timeAddRate = static_cast<float>(entryNumber(gi, "timer_add_time_k"));
 
     refreshRank();
 
-    p.collectedGold = p.levelScoreTotal = 0;
     showNumber(p.nodes.scoreText, 0);
     showNumber(p.nodes.goldText, 0);
-    showNumber(p.nodes.phoenixText, shell::playerProfile.phoenix);
+    showNumber(p.nodes.phoenixText, shell::playerProfile().phoenix);
 
-    p.levelScore = p.levelGold = p.levelPhoenix = 0;
-    p.scoreClock = p.goldClock = p.phoenixClock = 0;
     p.scoreStepTime = static_cast<int>(entryNumber(gi, "need_num_score_time"));
     p.scoreStep = countingStep("need_num_score_d");
     p.goldStepTime = static_cast<int>(entryNumber(gi, "need_num_gold_time"));
@@ -331,25 +312,17 @@ void load() {
     p.phoenixStepTime = static_cast<int>(entryNumber(gi, "need_num_phoenix_time"));
     p.phoenixStep = countingStep("need_num_phoenix_d");
 
-    p.endCountShown = false;
-    const int dif = shell::playerProfile.dif;
+    const int dif = shell::playerProfile().dif;
     p.bonusTimeStep =
         static_cast<float>(entryNumber(gi, "bonus_time_score", dif >= 0 && dif <= 2 ? dif + 1 : 2));
     p.bonusStepGold = static_cast<int>(entryNumber(gi, "bonus_time_score_d"));
     p.bonusNominalTime = static_cast<float>(entryNumber(gi, "bonus_nominal_time"));
 
-    p.goldFlights.fill(GoldFlight());
-    p.phoenixFlights.fill(PhoenixFlight());
-    p.timeFlights.fill(TimeFlight());
-    p.timeUsed = p.finalRank = p.rankGold = p.timeLeft = p.bonusTimeGold = 0;
-    p.scorePrizeGold = p.chestPrizeGold = p.peopleCredited = 0;
-    p.goldSoundHeld = false;
-    p.clockPaused = false;
     refreshBusy();
 }
 
 void render() {
-    Panel& p = panel;
+    Panel& p = panel();
     Nodes& n = p.nodes;
     for (const GoldFlight& f : p.goldFlights)
         if (f.busy && f.source == kFromField && f.landingState == 0 && f.gemNode)
@@ -393,36 +366,36 @@ void render() {
 }
 
 void refreshRank() {
-    Nodes& n = panel.nodes;
+    Nodes& n = panel().nodes;
     if (!n.main) return;
     if (isPuzzleLevel()) {
         n.turnsText->setFx("nofx");
-        showNumber(n.turnsText, std::max(panel.turnsLeft, 0));
+        showNumber(n.turnsText, std::max(panel().turnsLeft, 0));
         n.rankEmpty->setFx("noalpha");
         for (const zest::NodePtr& b : n.rankBadges) b->setFx("noalpha");
         return;
     }
     n.turnsText->setFx("noalpha");
-    n.rankEmpty->setFx(panel.rank == -1 ? "g_int_rank_change_text_app" : "noalpha");
+    n.rankEmpty->setFx(panel().rank == -1 ? "g_int_rank_change_text_app" : "noalpha");
     for (int i = 0; i < 3; ++i)
-        n.rankBadges[i]->setFx(i == panel.rank ? "g_int_rank_change_text_app" : "noalpha");
+        n.rankBadges[i]->setFx(i == panel().rank ? "g_int_rank_change_text_app" : "noalpha");
 }
 
 void show() {
-    if (panel.nodes.main) panel.nodes.main->setFx("g_int_timer_show");
+    if (panel().nodes.main) panel().nodes.main->setFx("g_int_timer_show");
 }
 void hide() {
-    if (panel.nodes.main) panel.nodes.main->setFx("g_int_timer_hide");
+    if (panel().nodes.main) panel().nodes.main->setFx("g_int_timer_hide");
 }
 
 void startShow() {
     show();
-    panel.phaseStep = 0;
-    panel.startShowRunning = true;
+    panel().phaseStep = 0;
+    panel().startShowRunning = true;
 }
 
 void showFailed() {
-    Nodes& n = panel.nodes;
+    Nodes& n = panel().nodes;
     if (!n.main) return;
     n.failed->addChild(n.failed1, true);
     n.failed->addChild(n.failed2, true);
@@ -431,13 +404,13 @@ void showFailed() {
 }
 
 void levelEndHide() {
-    panel.levelEndHideRunning = true;
-    panel.phaseStep = 0;
-    panel.phaseTimer.start(0);
+    panel().levelEndHideRunning = true;
+    panel().phaseStep = 0;
+    panel().phaseTimer.start(0);
 }
 
 void startEndCount() {
-    Panel& p = panel;
+    Panel& p = panel();
     p.endCountRunning = true;
     p.endCountShown = true;
     p.phaseStep = 0;
@@ -453,16 +426,16 @@ void startEndCount() {
     p.phaseTimer.start(1000);
 }
 
-bool endCountDone() { return panel.endCountRunning && panel.phaseStep == 1; }
+bool endCountDone() { return panel().endCountRunning && panel().phaseStep == 1; }
 
-void startClock() { panel.clockRunning = true; }
-void stopClock() { panel.clockRunning = false; }
+void startClock() { panel().clockRunning = true; }
+void stopClock() { panel().clockRunning = false; }
 
 void input() {
     using shell::debugChord;
-    Panel& p = panel;
-    if (G_INT_VIEW::interfaceHidden || !shell::debugFlags.is_cheats) return;
-    const std::string& m = levelContext.levelModeName;
+    Panel& p = panel();
+    if (G_INT_VIEW::panel().interfaceHidden || !shell::debugFlags().is_cheats) return;
+    const std::string& m = levelContext().levelModeName;
     const bool timed = !isPuzzleLevel();
     if (m == "bonus" && debugChord(shell::keyA, shell::keyArrowRight)) {
         p.clockRunning = true;
@@ -486,20 +459,20 @@ void input() {
     }
     if (debugChord(shell::keyG, shell::keyArrowRight)) p.levelGold += 1000;
     if (debugChord(shell::keyG, shell::keyArrowLeft)) {
-        shell::addSaturating(shell::playerProfile.gold, -1000);
+        shell::addSaturating(shell::playerProfile().gold, -1000);
         p.collectedGold -= 1000;
         showNumber(p.nodes.goldText, p.collectedGold);
     }
     if (debugChord(shell::keyS, shell::keyArrowRight)) p.levelScore += 1000;
     if (debugChord(shell::keyS, shell::keyArrowLeft)) {
-        shell::addSaturating(shell::playerProfile.score, -1000);
+        shell::addSaturating(shell::playerProfile().score, -1000);
         p.levelScoreTotal -= 1000;
         showNumber(p.nodes.scoreText, p.levelScoreTotal);
     }
 }
 
 void refreshBusy() {
-    Panel& p = panel;
+    Panel& p = panel();
     bool busy = p.timeAdding;
     for (const GoldFlight& f : p.goldFlights) busy = busy || f.busy;
     for (const PhoenixFlight& f : p.phoenixFlights) busy = busy || f.busy;

@@ -202,19 +202,9 @@ struct Panel {
     bool flightsBusy = false;
 };
 
-extern Panel panel;
-
-// The fields the rest of the level reads and writes by name.
-extern int& turnsLeft;
-extern int& levelScore;
-extern int& levelGold;
-extern int& levelPhoenix;
-extern int& levelScoreTotal;
-extern int& collectedGold;
-extern int& rank;
-extern bool& clockPaused;
-extern bool& fastCount;
-extern bool& flightsBusy;
+// The panel of the level being played; each load makes it afresh. The rest
+// of the level, the field and the summary read and write its counters.
+Panel& panel();
 
 // The gold of a rank's prize (0 for a rank outside 0..2).
 int rankPrizeGold(int rank);

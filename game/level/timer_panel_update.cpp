@@ -29,7 +29,7 @@ constexpr int kTaskGold = 14;
 int frameMs() { return zest::getFrameDeltaMs(); }
 
 void stepGoldSoundHold() {
-    Panel& p = panel;
+    Panel& p = panel();
     if (!p.goldSoundHeld) return;
     p.goldSoundClock += frameMs();
     if (p.goldSoundClock > kGoldSoundHoldMs) p.goldSoundHeld = false;
@@ -37,10 +37,10 @@ void stepGoldSoundHold() {
 
 // True when the update ends here for this frame.
 bool stepPuzzleTurnOut() {
-    Panel& p = panel;
+    Panel& p = panel();
     if (!isPuzzleLevel() || p.turnsLeft != 0 || !p.turnOutTimer.update()) return false;
-    levelContext.levelRunning = false;
-    G_INTERFACE::State& s = G_INTERFACE::state;
+    levelContext().levelRunning = false;
+    G_INTERFACE::State& s = G_INTERFACE::state();
     if (isLevelIdle() && !s.winRequested && !s.failureRequested) {
         s.failureRequested = true;
         return true;
@@ -49,18 +49,18 @@ bool stepPuzzleTurnOut() {
 }
 
 void launchGem(GoldFlight& f) {
-    Panel& p = panel;
+    Panel& p = panel();
     f.landingState = 1;
     const zest::hgeVector pos = f.gemNode->getPosition();
     const float k = flightSpeedFactor(pos.x, pos.y, p.goldPos);
-    f.flightKey = G_INTERFACE::effectPool.playCloneMoving(f.gemNode, "g_int_gold_add_gem_gf_1",
-                                                          pos.x, pos.y, p.goldPos.x, p.goldPos.y);
+    f.flightKey = interfaceEffects().playCloneMoving(f.gemNode, "g_int_gold_add_gem_gf_1", pos.x,
+                                                     pos.y, p.goldPos.x, p.goldPos.y);
     speedUpFlight(f.flightKey, k);
     f.gemNode.reset();
 }
 
 void stepGoldFlights() {
-    Panel& p = panel;
+    Panel& p = panel();
     for (GoldFlight& f : p.goldFlights) {
         if (!f.busy) continue;
         if (f.source == kFromField && f.landingState == 0) {
@@ -72,7 +72,7 @@ void stepGoldFlights() {
             }
             continue;
         }
-        if (!G_INTERFACE::effectPool.isFinished(f.flightKey)) continue;
+        if (!interfaceEffects().isFinished(f.flightKey)) continue;
         f.busy = false;
         p.nodes.goldIcon->setFx("g_int_icon_gold_add");
         p.nodes.goldText->setFx("g_int_text_gold_add");
@@ -86,9 +86,9 @@ void stepGoldFlights() {
 }
 
 void stepPhoenixFlights() {
-    Panel& p = panel;
+    Panel& p = panel();
     for (PhoenixFlight& f : p.phoenixFlights) {
-        if (!f.busy || !G_INTERFACE::effectPool.isFinished(f.flightKey)) continue;
+        if (!f.busy || !interfaceEffects().isFinished(f.flightKey)) continue;
         f.busy = false;
         p.nodes.phoenixIcon->setFx("g_int_icon_phoenix_add");
         p.nodes.phoenixText->setFx("g_int_text_phoenix_add");
@@ -97,8 +97,8 @@ void stepPhoenixFlights() {
 }
 
 void stepTimeFlights() {
-    for (TimeFlight& f : panel.timeFlights) {
-        if (!f.busy || !G_INTERFACE::effectPool.isFinished(f.flightKey)) continue;
+    for (TimeFlight& f : panel().timeFlights) {
+        if (!f.busy || !interfaceEffects().isFinished(f.flightKey)) continue;
         f.busy = false;
         addTime(f.amount);
     }
@@ -144,8 +144,8 @@ void count(const Counting& c) {
 }
 
 void stepCounting() {
-    Panel& p = panel;
-    shell::PlayerProfile& pl = shell::playerProfile;
+    Panel& p = panel();
+    shell::PlayerProfile& pl = shell::playerProfile();
     count({p.levelScore, p.scoreClock, p.scoreStepTime, p.scoreStep, pl.score, &p.levelScoreTotal,
            kTaskScore, p.nodes.scoreText});
     count({p.levelGold, p.goldClock, p.goldStepTime, p.goldStep, pl.gold, &p.collectedGold,
@@ -155,7 +155,7 @@ void stepCounting() {
 }
 
 void stepStartShow() {
-    Panel& p = panel;
+    Panel& p = panel();
     Nodes& n = p.nodes;
     if (isPuzzleLevel()) {
         n.fillHolder->setFx("nofx");
@@ -197,7 +197,7 @@ void stepStartShow() {
 }
 
 void stepLevelEndHide() {
-    Panel& p = panel;
+    Panel& p = panel();
     if (p.phaseStep == 0 && p.phaseTimer.update()) {
         p.nodes.main->setFx("g_int_timer_hide");
         p.phaseStep = 1;
@@ -205,7 +205,7 @@ void stepLevelEndHide() {
 }
 
 void finishEndCount() {
-    Panel& p = panel;
+    Panel& p = panel();
     Nodes& n = p.nodes;
     p.phaseStep = 1;
     p.endCountShown = false;
@@ -237,7 +237,7 @@ bool payNextStep(Panel& p, bool ending) {
 }
 
 void stepEndCount() {
-    Panel& p = panel;
+    Panel& p = panel();
     if (p.phaseStep != 0) return;
     if (!isRankedLevel()) {
         if (p.phaseTimer.update()) {
@@ -292,7 +292,7 @@ void stepEndCount() {
 
 // True when a phase ran (the update ends for the frame).
 bool stepPhases() {
-    Panel& p = panel;
+    Panel& p = panel();
     if (p.startShowRunning) {
         stepStartShow();
         return true;
@@ -309,7 +309,7 @@ bool stepPhases() {
 }
 
 void stepTimeAddPulse() {
-    Panel& p = panel;
+    Panel& p = panel();
     if (p.timeAddPulse && shell::isNodeFxFinished(p.nodes.timeAddHolder)) {
         p.timeAddPulse = false;
         p.nodes.timeAddHolder->removeChildren(false);
@@ -317,7 +317,7 @@ void stepTimeAddPulse() {
 }
 
 void stepTurnBar() {
-    Panel& p = panel;
+    Panel& p = panel();
     if (p.turnBarHeight <= p.turnBarTarget) return;
     p.turnBarClock += frameMs();
     while (p.turnBarClock > p.turnBarStepTime) {
@@ -334,14 +334,14 @@ void stepTurnBar() {
 // The rank moves to `to`: the badge follows and the separator passed takes
 // its effect.
 void moveRank(int to, const zest::NodePtr& separator, const char* fx) {
-    panel.rank = to;
+    panel().rank = to;
     refreshRank();
     separator->setFx(fx);
 }
 
 // True when the rank changed.
 bool stepTimeAdding() {
-    Panel& p = panel;
+    Panel& p = panel();
     Nodes& n = p.nodes;
     // A rate of 0 or less would never finish the award: it is added at once.
     float a = p.timeAddRate > 0 ? static_cast<float>(frameMs()) * p.timeAddRate : p.timeAddAmount;
@@ -365,7 +365,7 @@ bool stepTimeAdding() {
 }
 
 bool stepClockRun() {
-    Panel& p = panel;
+    Panel& p = panel();
     Nodes& n = p.nodes;
     const int pct = static_cast<int>(p.remaining * 100 / static_cast<float>(p.ttime));
     float m = 1.0f;
@@ -386,7 +386,7 @@ bool stepClockRun() {
 }
 
 void warningOff() {
-    Panel& p = panel;
+    Panel& p = panel();
     Nodes& n = p.nodes;
     n.warningFill->setColor(zest::Color(0, 0, 0, 0));
     p.warningOn = false;
@@ -395,7 +395,7 @@ void warningOff() {
 }
 
 void warningOn() {
-    Panel& p = panel;
+    Panel& p = panel();
     Nodes& n = p.nodes;
     if (p.warningOn) return;
     p.warningOn = true;
@@ -406,13 +406,13 @@ void warningOn() {
     for (const auto& ps : {n.steam, n.bubbleStream, n.bubbleStream2}) ps->fire();
     if (!p.warningNoticeShown) {
         p.warningNoticeShown = true;
-        G_INTERFACE::effects.add("nt_g_int_timer_warning_notify");
+        interfaceTexts().add("nt_g_int_timer_warning_notify");
     }
 }
 
 void stepWarningAndTimeOut() {
-    Panel& p = panel;
-    G_INTERFACE::State& s = G_INTERFACE::state;
+    Panel& p = panel();
+    G_INTERFACE::State& s = G_INTERFACE::state();
     if (s.failureRequested || s.winRequested) {
         if (p.warningOn) warningOff();
         return;
@@ -426,14 +426,14 @@ void stepWarningAndTimeOut() {
     if (isRankedLevel()) {
         s.failureRequested = true;
         warningOff();
-    } else if (levelContext.levelModeName == "bonus") {
+    } else if (levelContext().levelModeName == "bonus") {
         s.winRequested = true;
         warningOff();
     }
 }
 
 void stepClock() {
-    Panel& p = panel;
+    Panel& p = panel();
     if (!p.clockRunning || !p.loaded || level_windows::TipManager::hasPendingTip(0)) return;
     if (isPuzzleLevel()) {
         stepTurnBar();
@@ -445,14 +445,14 @@ void stepClock() {
     else if (!p.clockPaused)
         changed = stepClockRun();
     if (changed) {
-        G_INTERFACE::effectPool.play("g_int_rank_change", "");
+        interfaceEffects().play("g_int_rank_change", "");
         zest::playSound("g_rank_change", -1000);
     }
     stepWarningAndTimeOut();
 }
 
 void stepWarningRepeat() {
-    Panel& p = panel;
+    Panel& p = panel();
     if (!p.warningOn) return;
     p.warningSoundClock += frameMs();
     if (p.warningSoundClock > p.warningSoundPeriod) {
@@ -463,7 +463,7 @@ void stepWarningRepeat() {
 }
 
 void stepBubbles() {
-    Panel& p = panel;
+    Panel& p = panel();
     Nodes& n = p.nodes;
     p.bubbleClock += frameMs();
     if (p.bubbleClock > p.nextBubbleDelay) {
@@ -499,7 +499,7 @@ void stepBubbles() {
 }  // namespace
 
 void update() {
-    Panel& p = panel;
+    Panel& p = panel();
     if (!p.loaded || !p.nodes.main) return;
     stepGoldSoundHold();
     refreshBusy();

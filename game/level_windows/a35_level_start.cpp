@@ -10,6 +10,7 @@
 #include "level_windows/window_texts.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
+#include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
 #include "shell/typed_lookups.h"
@@ -39,18 +40,22 @@ constexpr int kPrizeMan = 5;
 constexpr int kTaskChip = 8;
 constexpr int kTaskHero = 10;
 
-LevelWindow g_window(shell::WindowId::A35_LEVEL_START);
-zest::NodePtr g_logo;
-zest::Gui::ButtonPtr g_ok;
-int g_taskRows = 0;
+// What the start card keeps while it is open; the game's reset makes it afresh.
+struct WindowState {
+    LevelWindow window{shell::WindowId::A35_LEVEL_START};
+    zest::NodePtr logo;
+    zest::Gui::ButtonPtr ok;
+    int taskRows = 0;
+};
+shell::ModuleState<WindowState> g_state;
 
-const std::string& mode() { return level::levelContext.levelModeName; }
+const std::string& mode() { return level::levelContext().levelModeName; }
 
 // A text node by name with its text, added to the window.
 void addText(const std::string& node, const std::string& text) {
     zest::TextNodePtr t = shell::getTextNode(node);
     t->setText(text);
-    g_window.window->addChild(t, false);
+    g_state->window.window->addChild(t, false);
 }
 
 std::string number(int n) { return (boost::format("%1%") % n).str(); }
@@ -60,12 +65,13 @@ std::string twoDigits(int n) { return n < 10 ? (boost::format("0%1%") % n).str()
 // The rank times and prizes of normal and med levels. A level without its
 // `levels_timer` entry shows 00:00 and 0 (and says so in the log).
 void addRanks(const std::string& prefix) {
-    const std::string& level = level::levelContext.levelName;
+    const std::string& level = level::levelContext().levelName;
     const StackValue timer = field(configTable("levels_timer"), level.c_str());
     RankTimes times;
     if (timer.isTable()) {
-        times = rankTimes(level::G_INT_TIMER::panel.ttime, field(timer, "rank_master_per").toInt(),
-                          field(timer, "rank_expert_per").toInt());
+        times =
+            rankTimes(level::G_INT_TIMER::panel().ttime, field(timer, "rank_master_per").toInt(),
+                      field(timer, "rank_expert_per").toInt());
     } else {
         ZLOGF(zest::kLogError,
               boost::format("level [%1%] has no entry in [levels_timer]: the start card shows "
@@ -96,18 +102,18 @@ void buildTaskRow(int row, const std::string& layout, const StackValue& task) {
     if (!r.taskIcon.empty()) {
         zest::NodePtr icon = shell::createSceneNode(r.taskIcon);
         place(icon, (pos + "task_icon_pos").c_str(), row);
-        g_window.window->addChild(icon, false);
+        g_state->window.window->addChild(icon, false);
     }
     zest::TextNodePtr desc = shell::getTextNode("nt_a35_task_desc");
     desc->setText(r.taskText);
     place(desc, (pos + "task_desc_pos").c_str(), row);
-    g_window.window->addChild(desc, false);
+    g_state->window.window->addChild(desc, false);
 
     const bool hasIcon = !r.prizeIcon.empty();
     if (hasIcon) {
         zest::NodePtr icon = shell::createSceneNode(r.prizeIcon);
         place(icon, (pos + "prize_icon_pos").c_str(), row);
-        g_window.window->addChild(icon, false);
+        g_state->window.window->addChild(icon, false);
     }
     zest::TextNodePtr num = shell::getTextNode("nt_a35_prize_num");
     num->setText(r.prizeNumber);
@@ -119,37 +125,37 @@ void buildTaskRow(int row, const std::string& layout, const StackValue& task) {
     zest::TextNodePtr text = shell::getTextNode("nt_a35_prize_desc");
     text->setText(r.prizeText);
     place(text, (pos + "prize_desc_pos").c_str(), row);
-    g_window.window->addChild(num, false);
-    g_window.window->addChild(text, false);
-    ++g_taskRows;
+    g_state->window.window->addChild(num, false);
+    g_state->window.window->addChild(text, false);
+    ++g_state->taskRows;
 }
 
 // The first four of the level's tasks; a level without `levels_task` shows
 // none.
 void loadLevelTasks(const std::string& layout) {
     const StackValue tasks =
-        field(configTable("levels_task"), level::levelContext.levelName.c_str());
+        field(configTable("levels_task"), level::levelContext().levelName.c_str());
     const int n = tasks.isTable() ? tasks.length() : 0;
     for (int i = 1; i <= n && i <= kMaxTaskRows; ++i) buildTaskRow(i - 1, layout, field(tasks, i));
 }
 
 void bindButtons(const std::string& variant) {
-    g_ok = shell::getButton("a35_ok_" + variant);
+    g_state->ok = shell::getButton("a35_ok_" + variant);
     // A missing button has been logged; the card still closes on Escape.
-    if (!g_ok) return;
-    g_ok->setClickCallback([](zest::Gui::Button*) { A35_LEVEL_START::beginClose(); });
-    g_window.window->addChild(g_ok, false);
+    if (!g_state->ok) return;
+    g_state->ok->setClickCallback([](zest::Gui::Button*) { A35_LEVEL_START::beginClose(); });
+    g_state->window.window->addChild(g_state->ok, false);
 }
 
 void createNodes() {
     std::string variant = mode();
     if (variant != "bonus" && variant != "puzzle" && variant != "med") variant = "normal";
     const std::string prefix = "a35_win_" + variant;
-    g_window.window = shell::createSceneNode(prefix);
-    g_logo = shell::createSceneNode(prefix + "_logo");
-    g_taskRows = 0;
+    g_state->window.window = shell::createSceneNode(prefix);
+    g_state->logo = shell::createSceneNode(prefix + "_logo");
+    g_state->taskRows = 0;
 
-    const shell::PlayerProfile& p = shell::playerProfile;
+    const shell::PlayerProfile& p = shell::playerProfile();
     zest::TextNodePtr title = shell::getTextNode("nt_a35_" + variant + "_level");
     title->setText(
         formatText(displayText("a35_levelstart", "level"), p.chapter + 1, p.level_common + 1));
@@ -157,14 +163,15 @@ void createNodes() {
     const std::string texts = "nt_a35_" + variant + "_";
     if (variant == "normal" || variant == "puzzle") loadLevelTasks(variant);
     if (variant == "normal" || variant == "med") addRanks(texts);
-    if (variant == "bonus") addText("nt_a35_bonus_time", cardTime(level::G_INT_TIMER::panel.ttime));
+    if (variant == "bonus")
+        addText("nt_a35_bonus_time", cardTime(level::G_INT_TIMER::panel().ttime));
 
-    g_window.window->addChild(title, false);
-    g_window.window->addChild(g_logo, false);
-    g_logo->setFx("a35_logo_app");
-    g_window.shadow = shell::createSceneNode("windows_shadow");
+    g_state->window.window->addChild(title, false);
+    g_state->window.window->addChild(g_state->logo, false);
+    g_state->logo->setFx("a35_logo_app");
+    g_state->window.shadow = shell::createSceneNode("windows_shadow");
     bindButtons(variant);
-    g_window.window->setFx("win_app_scrool");
+    g_state->window.window->setFx("win_app_scrool");
 }
 
 }  // namespace
@@ -263,54 +270,55 @@ TaskRow taskRow(int kind, int num, int param, int prizeKind, int prizeAmount) {
 }
 
 bool A35_LEVEL_START::open() {
-    shell::openWindow(g_window.id);
-    shell::registerWindowHandlers(g_window.id, update, frame, render);
+    shell::assignFresh(*g_state);  // nothing of an earlier opening stays
+    shell::openWindow(g_state->window.id);
+    shell::registerWindowHandlers(g_state->window.id, update, frame, render);
     createNodes();
-    markOpened(g_window);
+    markOpened(g_state->window);
     pauseLevel();
     playOpenSound();
     return true;
 }
 
 bool A35_LEVEL_START::update() {
-    if (!isLive(g_window)) return true;
+    if (!isLive(g_state->window)) return true;
     if (shell::keyEscape.isReleased()) {
         beginClose();
         return true;
     }
-    if (g_ok) g_ok->processInput();
+    if (g_state->ok) g_state->ok->processInput();
     return true;
 }
 
 bool A35_LEVEL_START::frame() {
-    if (closeEffectEnded(g_window)) {
+    if (closeEffectEnded(g_state->window)) {
         zest::freeTextureGroup(kTextureGroup);
-        restoreLevel(g_window);
+        restoreLevel(g_state->window);
         level::beginLevelPlay();
-        shell::closeWindow(g_window.id);
+        shell::closeWindow(g_state->window.id);
         return true;
     }
-    stepAppear(g_window, true);
+    stepAppear(g_state->window, true);
     return true;
 }
 
 bool A35_LEVEL_START::render() {
-    draw(g_window);
+    draw(g_state->window);
     return true;
 }
 
 void A35_LEVEL_START::beginClose() {
     // The ok button and Escape may meet in one frame: the card closes once.
-    if (g_window.closing) return;
-    startClose(g_window, "win_dis_startlevel");
-    if (g_logo) g_logo->setFx("a35_logo_dis");
-    const level::LevelContext& c = level::levelContext;
+    if (g_state->window.closing) return;
+    startClose(g_state->window, "win_dis_startlevel");
+    if (g_state->logo) g_state->logo->setFx("a35_logo_dis");
+    const level::LevelContext& c = level::levelContext();
     const int v = closingMusicVolume(c.levelMusicVolume);
     if (v > 0) zest::slideSoundVolume(c.levelMusic, v, kMusicSlideMs);
 }
 
-const LevelWindow& A35_LEVEL_START::window() { return g_window; }
-int A35_LEVEL_START::taskRowCount() { return g_taskRows; }
-zest::Gui::ButtonPtr A35_LEVEL_START::okButton() { return g_ok; }
+const LevelWindow& A35_LEVEL_START::window() { return g_state->window; }
+int A35_LEVEL_START::taskRowCount() { return g_state->taskRows; }
+zest::Gui::ButtonPtr A35_LEVEL_START::okButton() { return g_state->ok; }
 
 }  // namespace level_windows

@@ -6,6 +6,7 @@
 #include "level/standins_trophies.h"
 #include "level_windows/window_texts.h"
 #include "shell/gameplay_log.h"
+#include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
 #include "shell/transitions.h"
@@ -20,15 +21,19 @@ namespace {
 
 using V = LevelFailedVariant;
 
-LevelWindow g_window(shell::WindowId::A36_LEVEL_FAILED);
-V g_variant = V::Normal;
-zest::Gui::ButtonPtr g_menu, g_restart, g_skip;
+// What the failed card keeps while it is open; the game's reset makes it afresh.
+struct WindowState {
+    LevelWindow window{shell::WindowId::A36_LEVEL_FAILED};
+    V variant = V::Normal;
+    zest::Gui::ButtonPtr menu, restart, skip;
+};
+shell::ModuleState<WindowState> g_state;
 
-const std::string& mode() { return level::levelContext.levelModeName; }
+const std::string& mode() { return level::levelContext().levelModeName; }
 
 bool skipLive() {
-    if (g_variant == V::Puzzle) return true;
-    return g_variant == V::Normal && shell::playerProfile.skips > 0;
+    if (g_state->variant == V::Puzzle) return true;
+    return g_state->variant == V::Normal && shell::playerProfile().skips > 0;
 }
 
 zest::Gui::ButtonPtr makeButton(const std::string& name, void (*callback)()) {
@@ -36,43 +41,44 @@ zest::Gui::ButtonPtr makeButton(const std::string& name, void (*callback)()) {
     // A missing button has been logged; the window goes on without it.
     if (!b) return b;
     b->setClickCallback([callback](zest::Gui::Button*) { callback(); });
-    g_window.window->addChild(b, false);
+    g_state->window.window->addChild(b, false);
     return b;
 }
 
 void bindButtons() {
-    const char* prefix = g_variant == V::Normal   ? "a36_normal_"
-                         : g_variant == V::NoSkip ? "a36_med_"
-                                                  : "a36_puzzle_";
+    const char* prefix = g_state->variant == V::Normal   ? "a36_normal_"
+                         : g_state->variant == V::NoSkip ? "a36_med_"
+                                                         : "a36_puzzle_";
     const std::string p = prefix;
-    g_menu = makeButton(p + "menu", A36_LEVEL_FAILED::onMenu);
-    g_restart = makeButton(p + "restart", A36_LEVEL_FAILED::onRestart);
-    g_skip = g_variant == V::NoSkip ? zest::Gui::ButtonPtr()
-                                    : makeButton(p + "skip", A36_LEVEL_FAILED::onSkip);
-    if (g_variant == V::Normal && g_skip && shell::playerProfile.skips <= 0) {
-        g_skip->setColor(
+    g_state->menu = makeButton(p + "menu", A36_LEVEL_FAILED::onMenu);
+    g_state->restart = makeButton(p + "restart", A36_LEVEL_FAILED::onRestart);
+    g_state->skip = g_state->variant == V::NoSkip
+                        ? zest::Gui::ButtonPtr()
+                        : makeButton(p + "skip", A36_LEVEL_FAILED::onSkip);
+    if (g_state->variant == V::Normal && g_state->skip && shell::playerProfile().skips <= 0) {
+        g_state->skip->setColor(
             zest::readConfigColor(field(configTable("a21_wall"), "color_set_no_active")));
     }
 }
 
 void createNodes() {
-    switch (g_variant) {
+    switch (g_state->variant) {
         case V::Normal: {
-            g_window.window = shell::createSceneNode("a36_win_normal");
+            g_state->window.window = shell::createSceneNode("a36_win_normal");
             zest::TextNodePtr skips = shell::getTextNode("nt_a36_normal_skip");
             skips->setText(formatText(displayText("a36_levelfailed", "normal_skip_text"),
-                                      shell::playerProfile.skips));
-            g_window.window->addChild(skips, false);
+                                      shell::playerProfile().skips));
+            g_state->window.window->addChild(skips, false);
             break;
         }
         case V::NoSkip:
-            g_window.window = shell::createSceneNode("a36_win_med");
+            g_state->window.window = shell::createSceneNode("a36_win_med");
             break;
         case V::Puzzle:
-            g_window.window = shell::createSceneNode("a36_win_puzzle");
+            g_state->window.window = shell::createSceneNode("a36_win_puzzle");
             break;
     }
-    g_window.shadow = shell::createSceneNode("windows_shadow");
+    g_state->window.shadow = shell::createSceneNode("windows_shadow");
     bindButtons();
 }
 
@@ -87,39 +93,40 @@ LevelFailedVariant levelFailedVariant(const std::string& mode, int chapter, int 
 }
 
 bool A36_LEVEL_FAILED::open() {
-    shell::openWindow(g_window.id);
-    shell::registerWindowHandlers(g_window.id, update, frame, render);
-    const shell::PlayerProfile& p = shell::playerProfile;
-    g_variant = levelFailedVariant(mode(), p.chapter, p.level_common);
+    shell::assignFresh(*g_state);  // nothing of an earlier opening stays
+    shell::openWindow(g_state->window.id);
+    shell::registerWindowHandlers(g_state->window.id, update, frame, render);
+    const shell::PlayerProfile& p = shell::playerProfile();
+    g_state->variant = levelFailedVariant(mode(), p.chapter, p.level_common);
     createNodes();
-    markOpened(g_window);
+    markOpened(g_state->window);
     playOpenSound();
     shell::writeGameplayLog((boost::format("========== LEVEL - %1% FAILED, mode: %2% ==========") %
-                             level::levelContext.levelName % mode())
+                             level::levelContext().levelName % mode())
                                 .str());
     pauseLevel();
     return true;
 }
 
 bool A36_LEVEL_FAILED::update() {
-    if (g_window.appearing) return true;
-    if (g_menu) g_menu->processInput();
-    if (g_restart) g_restart->processInput();
-    if (g_skip && skipLive()) g_skip->processInput();
+    if (g_state->window.appearing) return true;
+    if (g_state->menu) g_state->menu->processInput();
+    if (g_state->restart) g_state->restart->processInput();
+    if (g_state->skip && skipLive()) g_state->skip->processInput();
     return true;
 }
 
 bool A36_LEVEL_FAILED::frame() {
-    stepAppear(g_window, false);
+    stepAppear(g_state->window, false);
     return true;
 }
 
 bool A36_LEVEL_FAILED::render() {
-    draw(g_window);
+    draw(g_state->window);
     return true;
 }
 
-void A36_LEVEL_FAILED::closeNow() { level_windows::closeNow(g_window); }
+void A36_LEVEL_FAILED::closeNow() { level_windows::closeNow(g_state->window); }
 
 void A36_LEVEL_FAILED::onMenu() {
     shell::requestTransition(shell::TransitionKind::FailedLevelToMainMenu);
@@ -136,21 +143,21 @@ void A36_LEVEL_FAILED::onSkip() {
     // completed) again without the window ever leaving.
     if (shell::isTransitionRunning() || !skipLive()) return;
     if (mode() == "normal") level::G_INT_TASK::creditPeoplePrizesOnSkip();
-    if (g_variant == V::Normal) {
-        shell::PlayerProfile& p = shell::playerProfile;
+    if (g_state->variant == V::Normal) {
+        shell::PlayerProfile& p = shell::playerProfile();
         p.skips = p.skips - 1 < 0 ? 0 : p.skips - 1;
         level::completeLevel();
         shell::requestTransition(shell::TransitionKind::LevelToMap);
         shell::writeGameplayLog("*** skip normal ***");
-    } else if (g_variant == V::Puzzle) {
+    } else if (g_state->variant == V::Puzzle) {
         level::completeLevel();
         shell::requestTransition(shell::TransitionKind::LevelToMap);
         shell::writeGameplayLog("*** skip puzzle ***");
     }
 }
 
-const LevelWindow& A36_LEVEL_FAILED::window() { return g_window; }
-LevelFailedVariant A36_LEVEL_FAILED::variant() { return g_variant; }
-zest::Gui::ButtonPtr A36_LEVEL_FAILED::skipButton() { return g_skip; }
+const LevelWindow& A36_LEVEL_FAILED::window() { return g_state->window; }
+LevelFailedVariant A36_LEVEL_FAILED::variant() { return g_state->variant; }
+zest::Gui::ButtonPtr A36_LEVEL_FAILED::skipButton() { return g_state->skip; }
 
 }  // namespace level_windows

@@ -10,6 +10,7 @@
 #include "level/level_flow.h"
 #include "level/standins_trophies.h"
 #include "shell/key_bindings.h"
+#include "shell/module_state.h"
 #include "shell/scene_nodes.h"
 #include "shell/standins_front.h"
 #include "shell/standins_level.h"
@@ -18,25 +19,28 @@
 
 namespace level_windows {
 
-bool ingameMenuCovered = false;
-
 namespace {
 
-LevelWindow g_window(shell::WindowId::A4_INGAME);
-frontend::MenuPtr g_menu;
+// What the in-game menu keeps; the game's reset makes it afresh.
+struct WindowState {
+    LevelWindow window{shell::WindowId::A4_INGAME};
+    frontend::MenuPtr menu;
+    bool ingameMenuCovered = false;
+};
+shell::ModuleState<WindowState> g_state;
 
-bool puzzle() { return level::levelContext.levelModeName == "puzzle"; }
+bool puzzle() { return level::levelContext().levelModeName == "puzzle"; }
 
 void bindItem(const std::string& name, void (*callback)()) {
-    zest::Gui::ButtonPtr b = frontend::getMenuItem<zest::Gui::Button>(g_menu, name);
+    zest::Gui::ButtonPtr b = frontend::getMenuItem<zest::Gui::Button>(g_state->menu, name);
     // A missing item has been logged when the menu was made; the others work.
     if (b) b->setClickCallback([callback](zest::Gui::Button*) { callback(); });
 }
 
 void bindButtons() {
     const bool p = puzzle();
-    g_menu = frontend::createWindowMenu(p ? "a4_ingame_puzzle" : "a4_ingame");
-    if (!g_menu) return;
+    g_state->menu = frontend::createWindowMenu(p ? "a4_ingame_puzzle" : "a4_ingame");
+    if (!g_state->menu) return;
     const std::string suffix = p ? "_p" : "";
     bindItem("a4_resume" + suffix, A4_INGAME::onResume);
     bindItem("a4_abort" + suffix, A4_INGAME::onAbort);
@@ -44,26 +48,28 @@ void bindButtons() {
     bindItem("a4_treasures" + suffix, A4_INGAME::onTreasures);
     bindItem("a4_help" + suffix, A4_INGAME::onHelp);
     if (p) bindItem("a4_restart_p", A4_INGAME::onRestart);
-    g_window.window->addChild(g_menu, false);
+    g_state->window.window->addChild(g_state->menu, false);
 }
 
 void createNodes() {
-    g_window.window = shell::createSceneNode("a4_win");
-    g_window.shadow = shell::createSceneNode("windows_shadow");
+    g_state->window.window = shell::createSceneNode("a4_win");
+    g_state->window.shadow = shell::createSceneNode("windows_shadow");
     bindButtons();
 }
 
 }  // namespace
 
+bool& ingameMenuCovered() { return g_state->ingameMenuCovered; }
+
 bool A4_INGAME::open() {
-    shell::openWindow(g_window.id);
-    shell::registerWindowHandlers(g_window.id, update, frame, render);
+    shell::assignFresh(*g_state);  // nothing of an earlier opening stays
+    shell::openWindow(g_state->window.id);
+    shell::registerWindowHandlers(g_state->window.id, update, frame, render);
     createNodes();
-    markOpened(g_window);
-    ingameMenuCovered = false;
+    markOpened(g_state->window);
     playOpenSound();
-    level::G_INTERFACE::covers.hideAll();
-    level::G_INT_HERO::covers.hideAll();
+    level::G_INTERFACE::covers().hideAll();
+    level::G_INT_HERO::panel().covers.hideAll();
     level::G_INT_TASK::resetTaskPopups();
     field::clearChainSelection();
     pauseLevel();
@@ -71,35 +77,35 @@ bool A4_INGAME::open() {
 }
 
 bool A4_INGAME::update() {
-    if (ingameMenuCovered || !isLive(g_window)) return true;
+    if (ingameMenuCovered() || !isLive(g_state->window)) return true;
     if (shell::keyEscape.isReleased()) {
         beginClose();
         return true;
     }
-    if (g_menu) g_menu->processInput();
+    if (g_state->menu) g_state->menu->processInput();
     return true;
 }
 
 bool A4_INGAME::frame() {
-    if (closeEffectEnded(g_window)) {
+    if (closeEffectEnded(g_state->window)) {
         closeNow();
         return true;
     }
-    stepAppear(g_window, false);
+    stepAppear(g_state->window, false);
     return true;
 }
 
 bool A4_INGAME::render() {
-    draw(g_window);
+    draw(g_state->window);
     return true;
 }
 
 void A4_INGAME::beginClose() {
-    if (g_window.closing) return;
-    startClose(g_window, "win_dis_scale");
+    if (g_state->window.closing) return;
+    startClose(g_state->window, "win_dis_scale");
 }
 
-void A4_INGAME::closeNow() { level_windows::closeNow(g_window); }
+void A4_INGAME::closeNow() { level_windows::closeNow(g_state->window); }
 
 void A4_INGAME::onResume() { beginClose(); }
 void A4_INGAME::onAbort() { frontend::A14_ABORT::open(); }
@@ -116,6 +122,6 @@ void A4_INGAME::onRestart() {
     shell::requestTransition(shell::TransitionKind::RestartLevel);
 }
 
-const LevelWindow& A4_INGAME::window() { return g_window; }
+const LevelWindow& A4_INGAME::window() { return g_state->window; }
 
 }  // namespace level_windows

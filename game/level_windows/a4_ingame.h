@@ -11,7 +11,7 @@ namespace level_windows {
 // Set by a dialog that opens over the in-game menu (game help, options,
 // abort question) and cleared by it when it closes; the menu clears it only
 // when it opens.
-extern bool ingameMenuCovered;
+bool& ingameMenuCovered();
 
 namespace A4_INGAME {
 // Opens the menu: the level's hover popups hide, a chain being drawn is

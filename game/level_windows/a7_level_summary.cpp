@@ -7,6 +7,7 @@
 #include "level/standins_trophies.h"
 #include "level_windows/window_texts.h"
 #include "shell/key_bindings.h"
+#include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
 #include "shell/typed_lookups.h"
@@ -24,22 +25,26 @@ using zest::Lua::StackValue;
 constexpr int kDefaultFade = -1000;
 constexpr int kPoolLayer = 80;
 
-LevelWindow g_window(shell::WindowId::A7_LEVEL_SUMMARY);
-SummaryLayout g_layout = SummaryLayout::Normal;
-frontend::MenuPtr g_menu;
-zest::Gui::ButtonPtr g_ok, g_twist;
-shell::EffectPool g_pool;
-SummaryRows g_rows;
-SlotMachine g_machine;
-int g_goldTotal = 0;
-int g_chestCount = 0;
-int g_hintIndex = 0;
-// The level is completed once per opening, whoever asks.
-bool g_completed = false;
+// What the summary keeps while it is open; the game's reset makes it afresh.
+struct WindowState {
+    LevelWindow window{shell::WindowId::A7_LEVEL_SUMMARY};
+    SummaryLayout layout = SummaryLayout::Normal;
+    frontend::MenuPtr menu;
+    zest::Gui::ButtonPtr ok, twist;
+    shell::EffectPool pool;
+    SummaryRows rows;
+    SlotMachine machine;
+    int goldTotal = 0;
+    int chestCount = 0;
+    int hintIndex = 0;
+    // The level is completed once per opening, whoever asks.
+    bool completed = false;
+};
+shell::ModuleState<WindowState> g_state;
 
 void completeOnce() {
-    if (g_completed) return;
-    g_completed = true;
+    if (g_state->completed) return;
+    g_state->completed = true;
     level::completeLevel();
 }
 
@@ -58,7 +63,7 @@ int drawHintIndex(const std::string& level) {
 }
 
 SummaryValues valuesOfLevel() {
-    const level::G_INT_TIMER::Panel& t = level::G_INT_TIMER::panel;
+    const level::G_INT_TIMER::Panel& t = level::G_INT_TIMER::panel();
     SummaryValues v;
     v.levelGold = t.collectedGold;
     v.levelScore = t.levelScoreTotal;
@@ -68,13 +73,13 @@ SummaryValues valuesOfLevel() {
     v.remainingAtWin = t.timeLeft;
     v.scorePrizeGold = t.scorePrizeGold;
     v.chestPrizeGold = t.chestPrizeGold;
-    v.goldTotal = g_goldTotal;
-    v.chestCount = g_chestCount;
+    v.goldTotal = g_state->goldTotal;
+    v.chestCount = g_state->chestCount;
     return v;
 }
 
 zest::Gui::ButtonPtr menuButton(const std::string& name, void (*callback)()) {
-    zest::Gui::ButtonPtr b = frontend::getMenuItem<zest::Gui::Button>(g_menu, name);
+    zest::Gui::ButtonPtr b = frontend::getMenuItem<zest::Gui::Button>(g_state->menu, name);
     // A missing item has been logged when the menu was made; Escape still
     // leads on.
     if (b) b->setClickCallback([callback](zest::Gui::Button*) { callback(); });
@@ -85,47 +90,49 @@ void addChild(const std::string& node, bool visible = true) {
     zest::NodePtr n = node.compare(0, 3, "nt_") == 0 ? zest::NodePtr(shell::getTextNode(node))
                                                      : shell::createSceneNode(node);
     n->setVisible(visible);
-    g_window.window->addChild(n, false);
+    g_state->window.window->addChild(n, false);
 }
 
 void buildPuzzle() {
-    g_window.window = shell::createSceneNode("a7_win_puzzle");
-    g_menu = frontend::createWindowMenu("a7_levelsummary_puzzle");
-    g_ok = menuButton("a7_puzzle_ok", A7_LEVEL_SUMMARY::leave);
-    if (g_ok) g_ok->setVisible(false);
-    g_twist = menuButton("a7_twist", A7_LEVEL_SUMMARY::onTwist);
+    g_state->window.window = shell::createSceneNode("a7_win_puzzle");
+    g_state->menu = frontend::createWindowMenu("a7_levelsummary_puzzle");
+    g_state->ok = menuButton("a7_puzzle_ok", A7_LEVEL_SUMMARY::leave);
+    if (g_state->ok) g_state->ok->setVisible(false);
+    g_state->twist = menuButton("a7_twist", A7_LEVEL_SUMMARY::onTwist);
     for (int i = 1; i <= SlotMachine::kReels; ++i)
         addChild((boost::format("a7_puzzle_slot_mat_%1%") % i).str());
-    g_machine.addReelNodes(g_window.window);
+    g_state->machine.addReelNodes(g_state->window.window);
     addChild("a7_puzzle_slots_cover");
     zest::TextNodePtr text1 = shell::getTextNode("nt_a7_puzzle_text_1");
     zest::TextNodePtr text2 = shell::getTextNode("nt_a7_puzzle_text_2");
     text2->setVisible(false);
-    g_window.window->addChild(text1, false);
-    g_window.window->addChild(text2, false);
-    g_machine.bind(g_twist, g_ok, text1, text2, &g_pool, completeOnce);
+    g_state->window.window->addChild(text1, false);
+    g_state->window.window->addChild(text2, false);
+    g_state->machine.bind(g_state->twist, g_state->ok, text1, text2, &g_state->pool, completeOnce);
 }
 
 void createNodes() {
-    g_menu.reset();
-    g_ok.reset();
-    g_twist.reset();
-    if (g_layout == SummaryLayout::Puzzle) {
+    g_state->menu.reset();
+    g_state->ok.reset();
+    g_state->twist.reset();
+    if (g_state->layout == SummaryLayout::Puzzle) {
         buildPuzzle();
     } else {
-        g_window.window = shell::createSceneNode("a7_win_normal");
-        g_menu = frontend::createWindowMenu("a7_levelsummary_normal");
-        g_ok = menuButton("a7_ok", A7_LEVEL_SUMMARY::leave);
+        g_state->window.window = shell::createSceneNode("a7_win_normal");
+        g_state->menu = frontend::createWindowMenu("a7_levelsummary_normal");
+        g_state->ok = menuButton("a7_ok", A7_LEVEL_SUMMARY::leave);
         const std::string hint =
-            displayText("a7_hints", (boost::format("hint_%1%") % g_hintIndex).str());
-        g_rows.build(g_layout, g_window.window, valuesOfLevel(), hint);
+            displayText("a7_hints", (boost::format("hint_%1%") % g_state->hintIndex).str());
+        g_state->rows.build(g_state->layout, g_state->window.window, valuesOfLevel(), hint);
     }
-    g_window.shadow = shell::createSceneNode("windows_shadow");
-    if (g_menu) g_window.window->addChild(g_menu, false);
-    addChild(g_layout == SummaryLayout::Puzzle ? "a7_button_gem_m2" : "a7_button_gem_m1");
+    g_state->window.shadow = shell::createSceneNode("windows_shadow");
+    if (g_state->menu) g_state->window.window->addChild(g_state->menu, false);
+    addChild(g_state->layout == SummaryLayout::Puzzle ? "a7_button_gem_m2" : "a7_button_gem_m1");
 }
 
-bool machineBlocksInput() { return g_layout == SummaryLayout::Puzzle && g_machine.running(); }
+bool machineBlocksInput() {
+    return g_state->layout == SummaryLayout::Puzzle && g_state->machine.running();
+}
 
 }  // namespace
 
@@ -149,83 +156,85 @@ shell::TransitionKind summaryExit(bool wallPending, bool gameEnding, int chapter
 }
 
 bool A7_LEVEL_SUMMARY::open() {
-    shell::openWindow(g_window.id);
-    shell::registerWindowHandlers(g_window.id, update, frame, render);
-    const level::LevelContext& c = level::levelContext;
-    g_layout = summaryLayoutOf(c.levelModeName);
-    g_goldTotal = summaryGoldTotal(c.levelModeName, level::G_INT_TIMER::panel);
-    g_chestCount = level::LevelStats::bonusChestsCollected();
-    g_rows.reset();
-    g_pool.reset(kPoolLayer);
-    g_completed = false;
-    if (g_layout != SummaryLayout::Puzzle) completeOnce();
-    g_hintIndex = drawHintIndex(c.levelName);
-    g_machine.reset();
+    shell::assignFresh(*g_state);  // nothing of an earlier opening stays
+    shell::openWindow(g_state->window.id);
+    shell::registerWindowHandlers(g_state->window.id, update, frame, render);
+    const level::LevelContext& c = level::levelContext();
+    g_state->layout = summaryLayoutOf(c.levelModeName);
+    g_state->goldTotal = summaryGoldTotal(c.levelModeName, level::G_INT_TIMER::panel());
+    g_state->chestCount = level::LevelStats::bonusChestsCollected();
+    g_state->rows.reset();
+    g_state->pool.reset(kPoolLayer);
+    g_state->completed = false;
+    if (g_state->layout != SummaryLayout::Puzzle) completeOnce();
+    g_state->hintIndex = drawHintIndex(c.levelName);
+    g_state->machine.reset();
     createNodes();
-    markOpened(g_window);
+    markOpened(g_state->window);
     pauseLevel();
     zest::playSound("ls_app", kDefaultFade);
     return true;
 }
 
 bool A7_LEVEL_SUMMARY::update() {
-    if (shell::isTransitionRunning() || g_window.appearing) return true;
+    if (shell::isTransitionRunning() || g_state->window.appearing) return true;
     if (!machineBlocksInput()) {
         if (shell::keyEscape.isReleased()) {
             leave();
             return true;
         }
-        if (g_menu) g_menu->processInput();
+        if (g_state->menu) g_state->menu->processInput();
     }
-    if (!g_rows.revealDone() && (shell::keyEscape.isReleased() || shell::keyClick.isReleased())) {
-        g_rows.startFastReveal();
+    if (!g_state->rows.revealDone() &&
+        (shell::keyEscape.isReleased() || shell::keyClick.isReleased())) {
+        g_state->rows.startFastReveal();
         return true;
     }
-    g_rows.revealStep(g_pool);
+    g_state->rows.revealStep(g_state->pool);
     return true;
 }
 
 bool A7_LEVEL_SUMMARY::frame() {
     if (shell::isTransitionRunning()) return true;
-    stepAppear(g_window, false);
-    g_rows.stampStep(g_pool);
-    g_machine.step();
+    stepAppear(g_state->window, false);
+    g_state->rows.stampStep(g_state->pool);
+    g_state->machine.step();
     return true;
 }
 
 bool A7_LEVEL_SUMMARY::render() {
-    draw(g_window);
-    g_pool.render();
+    draw(g_state->window);
+    g_state->pool.render();
     return true;
 }
 
 void A7_LEVEL_SUMMARY::leave() {
-    if (g_layout == SummaryLayout::Puzzle && !g_machine.finished()) return;
-    if (!g_rows.revealDone()) {
-        g_rows.startFastReveal();
+    if (g_state->layout == SummaryLayout::Puzzle && !g_state->machine.finished()) return;
+    if (!g_state->rows.revealDone()) {
+        g_state->rows.startFastReveal();
         return;
     }
-    const shell::PlayerProfile& p = shell::playerProfile;
-    shell::requestTransition(
-        summaryExit(level::wallPending, p.is_game_ending, p.chapter, p.level_common));
+    const shell::PlayerProfile& p = shell::playerProfile();
+    shell::requestTransition(summaryExit(level::completionResults().wallPending, p.is_game_ending,
+                                         p.chapter, p.level_common));
 }
 
-void A7_LEVEL_SUMMARY::onTwist() { g_machine.onTwist(); }
+void A7_LEVEL_SUMMARY::onTwist() { g_state->machine.onTwist(); }
 
 void A7_LEVEL_SUMMARY::closeNow() {
-    restoreLevel(g_window);
-    g_pool.clear();
-    shell::closeWindow(g_window.id);
+    restoreLevel(g_state->window);
+    g_state->pool.clear();
+    shell::closeWindow(g_state->window.id);
 }
 
-const LevelWindow& A7_LEVEL_SUMMARY::window() { return g_window; }
-const SummaryRows& A7_LEVEL_SUMMARY::rows() { return g_rows; }
-const SlotMachine& A7_LEVEL_SUMMARY::machine() { return g_machine; }
-int A7_LEVEL_SUMMARY::goldTotal() { return g_goldTotal; }
-int A7_LEVEL_SUMMARY::chestCount() { return g_chestCount; }
-int A7_LEVEL_SUMMARY::hintIndex() { return g_hintIndex; }
-const shell::EffectPool& A7_LEVEL_SUMMARY::pool() { return g_pool; }
-zest::Gui::ButtonPtr A7_LEVEL_SUMMARY::okButton() { return g_ok; }
-zest::Gui::ButtonPtr A7_LEVEL_SUMMARY::twistButton() { return g_twist; }
+const LevelWindow& A7_LEVEL_SUMMARY::window() { return g_state->window; }
+const SummaryRows& A7_LEVEL_SUMMARY::rows() { return g_state->rows; }
+const SlotMachine& A7_LEVEL_SUMMARY::machine() { return g_state->machine; }
+int A7_LEVEL_SUMMARY::goldTotal() { return g_state->goldTotal; }
+int A7_LEVEL_SUMMARY::chestCount() { return g_state->chestCount; }
+int A7_LEVEL_SUMMARY::hintIndex() { return g_state->hintIndex; }
+const shell::EffectPool& A7_LEVEL_SUMMARY::pool() { return g_state->pool; }
+zest::Gui::ButtonPtr A7_LEVEL_SUMMARY::okButton() { return g_state->ok; }
+zest::Gui::ButtonPtr A7_LEVEL_SUMMARY::twistButton() { return g_state->twist; }
 
 }  // namespace level_windows

@@ -137,7 +137,7 @@ void SlotMachine::bind(const zest::Gui::ButtonPtr& twist, const zest::Gui::Butto
 
 void SlotMachine::onTwist() {
     if (running_ || finished_) return;
-    start(level::levelContext.levelName);
+    start(level::levelContext().levelName);
 }
 
 void SlotMachine::dealIcon(Symbol& s, int kind) {
@@ -294,10 +294,10 @@ void SlotMachine::pay(Reel& reel) {
     } else {
         const bool men = isMenPrize(kind);
         if (men) {
-            level::levelContext.levelMen += value;
+            level::levelContext().levelMen += value;
         } else {
-            shell::addSaturating(shell::playerProfile.gold, value);
-            shell::addSaturating(shell::playerProfile.stat_gold, value);
+            shell::addSaturating(shell::playerProfile().gold, value);
+            shell::addSaturating(shell::playerProfile().stat_gold, value);
         }
         if (pool_) {
             if (prizeTexts_[kind])

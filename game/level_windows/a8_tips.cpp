@@ -10,6 +10,7 @@
 #include "level_windows/tip_manager.h"
 #include "level_windows/window_texts.h"
 #include "shell/key_bindings.h"
+#include "shell/module_state.h"
 #include "shell/node_fx.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
@@ -72,14 +73,14 @@ struct TipWindow {
     bool clickPressed = false;
     shell::InputAction press, release;
 };
-TipWindow g;
+shell::ModuleState<TipWindow> g;
 
 zest::PointF pointAt(const StackValue& list, int index) { return pointOf(field(list, index)); }
 
 std::string stringOf(const StackValue& value) { return zest::luaToString(value); }
 
 void addArrow(const std::string& name, float x, float y) {
-    Arrow& a = g.arrows[g.arrowCount++];
+    Arrow& a = g->arrows[g->arrowCount++];
     a.name = name;
     a.x = x;
     a.y = y;
@@ -88,31 +89,31 @@ void addArrow(const std::string& name, float x, float y) {
 }
 
 void placeWindow(float x, float y) {
-    g.x = x;
-    g.y = y;
-    g.w.window->setPosition(x, y, true);
+    g->x = x;
+    g->y = y;
+    g->w.window->setPosition(x, y, true);
 }
 
 // The window's place and its arrows, by the tip's arrow mode. A mode the
 // content does not know shows the tip like mode 0.
 void buildArrows(const StackValue& tip, const StackValue& design, bool withTarget, float x,
                  float y) {
-    g.arrowCount = 0;
-    g.direction = 0;
+    g->arrowCount = 0;
+    g->direction = 0;
     const StackValue positions = field(tip, "pos_arrows");
     const zest::PointF win = pointOf(field(tip, "pos_win"));
     const int mode = field(tip, "arrow_mode").toInt();
     if (mode == TipArrowToTarget) {
         zest::PointF target = withTarget ? zest::PointF{x, y} : pointAt(positions, 1);
-        g.direction = tipArrowDirection(static_cast<int>(target.x), static_cast<int>(target.y));
-        const zest::PointF d = pointAt(field(design, "arrow_dpos"), g.direction);
+        g->direction = tipArrowDirection(static_cast<int>(target.x), static_cast<int>(target.y));
+        const zest::PointF d = pointAt(field(design, "arrow_dpos"), g->direction);
         placeWindow(target.x + d.x, target.y + d.y);
-        addArrow(tipArrowNode(g.direction), target.x, target.y);
+        addArrow(tipArrowNode(g->direction), target.x, target.y);
     } else if (mode == TipArrowsFixed) {
         int count = positions.isTable() ? positions.length() : 0;
         if (count > kMaxTipArrows) {
             ZLOGF(zest::kLogWarning,
-                  boost::format("tip [%1%] lists %2% arrows; the first %3% are shown") % g.key %
+                  boost::format("tip [%1%] lists %2% arrows; the first %3% are shown") % g->key %
                       count % kMaxTipArrows);
             count = kMaxTipArrows;
         }
@@ -125,80 +126,80 @@ void buildArrows(const StackValue& tip, const StackValue& design, bool withTarge
     } else {
         placeWindow(win.x, win.y);
     }
-    for (int i = 0; i < g.arrowCount; ++i) g.arrows[i].node->setFx("a8_arrow_app");
+    for (int i = 0; i < g->arrowCount; ++i) g->arrows[i].node->setFx("a8_arrow_app");
 }
 
 // A fresh copy of the extra picture in its container, which plays the
 // extra effect once more.
 void restartExtra() {
-    if (g.extraCopy) g.extraContainer->removeChild(g.extraCopy, false);
-    g.extraCopy = g.extraTemplate->copy(true);
-    g.extraContainer->addChild(g.extraCopy, false);
-    if (g.hasExtraFx) g.extraContainer->setFx(g.extraFx);
+    if (g->extraCopy) g->extraContainer->removeChild(g->extraCopy, false);
+    g->extraCopy = g->extraTemplate->copy(true);
+    g->extraContainer->addChild(g->extraCopy, false);
+    if (g->hasExtraFx) g->extraContainer->setFx(g->extraFx);
 }
 
 void buildNodes(const StackValue& tip, const StackValue& design) {
-    g.mentor = shell::createSceneNode(stringOf(field(tip, "mentor_node")));
+    g->mentor = shell::createSceneNode(stringOf(field(tip, "mentor_node")));
     const zest::PointF m = pointOf(field(design, "mentor_pos"));
-    g.mentor->setPosition(m.x, m.y, true);
-    g.w.window = shell::createSceneNode(stringOf(field(design, "win_node")));
-    g.w.window->addChild(g.mentor, false);
+    g->mentor->setPosition(m.x, m.y, true);
+    g->w.window = shell::createSceneNode(stringOf(field(design, "win_node")));
+    g->w.window->addChild(g->mentor, false);
 
     const StackValue extra = field(tip, "add_node");
     const std::string extraNode = stringOf(field(extra, 1));
-    g.extraFx = stringOf(field(extra, 2));
-    g.hasExtraFx = !extraNode.empty() && !g.extraFx.empty();
-    g.extraTemplate.reset();
-    g.extraContainer.reset();
-    g.extraCopy.reset();
+    g->extraFx = stringOf(field(extra, 2));
+    g->hasExtraFx = !extraNode.empty() && !g->extraFx.empty();
+    g->extraTemplate.reset();
+    g->extraContainer.reset();
+    g->extraCopy.reset();
     if (!extraNode.empty()) {
-        g.extraTemplate = shell::createSceneNode(extraNode);
-        g.extraContainer = shell::createSceneNode("empty");
+        g->extraTemplate = shell::createSceneNode(extraNode);
+        g->extraContainer = shell::createSceneNode("empty");
         restartExtra();
-        g.w.window->addChild(g.extraContainer, false);
+        g->w.window->addChild(g->extraContainer, false);
     }
 
-    g.content = shell::createSceneNode(stringOf(field(tip, "data_node")));
-    g.w.window->addChild(g.content, false);
+    g->content = shell::createSceneNode(stringOf(field(tip, "data_node")));
+    g->w.window->addChild(g->content, false);
 }
 
 void bindOk(const StackValue& design) {
-    g.ok.reset();
-    if (g.closeMode != 0) return;
-    g.ok = shell::getButton(stringOf(field(design, "button_ok")));
+    g->ok.reset();
+    if (g->closeMode != 0) return;
+    g->ok = shell::getButton(stringOf(field(design, "button_ok")));
     // A missing button has been logged; Escape and the click still close.
-    if (!g.ok) return;
-    g.ok->setClickCallback([](zest::Gui::Button*) { A8_TIPS::beginClose(); });
-    g.w.window->addChild(g.ok, false);
+    if (!g->ok) return;
+    g->ok->setClickCallback([](zest::Gui::Button*) { A8_TIPS::beginClose(); });
+    g->w.window->addChild(g->ok, false);
 }
 
 // The level behind the tip: the chain being drawn (or, in bonus levels, the
 // lifted elements) goes back, and the clock stands.
 void holdLevel() {
     if (shell::isWindowOpen(shell::WindowId::LEVEL_SCREEN)) {
-        if (level::levelContext.levelModeName == "bonus")
+        if (level::levelContext().levelModeName == "bonus")
             field::resetFlaggedSprites();
         else
             field::clearChainSelection();
     }
-    level::G_INT_TIMER::clockPaused = true;
+    level::G_INT_TIMER::panel().clockPaused = true;
 }
 
 void onClosed() {
     zest::freeTextureGroup(kTextureGroup);
-    if (!g.showAlways && isTipId(g.id)) shell::playerProfile.is_tip[g.id] = false;
+    if (!g->showAlways && isTipId(g->id)) shell::playerProfile().is_tip[g->id] = false;
     if (!shell::isWindowOpen(shell::WindowId::A40_MESSAGE)) city::M_MAP::enableInput();
-    shell::closeWindow(g.w.id);
-    level::G_INT_TIMER::clockPaused = false;
-    if (g.id == TipPlayer) level::LevelTrophies::check(kPlayerTipTrophy, kHeroWallTrophyContext);
+    shell::closeWindow(g->w.id);
+    level::G_INT_TIMER::panel().clockPaused = false;
+    if (g->id == TipPlayer) level::LevelTrophies::check(kPlayerTipTrophy, kHeroWallTrophyContext);
 }
 
 // A click anywhere, pressed after the click time and released: closes the
 // tips that allow it.
 bool clickedAnywhere() {
-    if (!g.closeByClick || g.key == kBuildReminder || g.shownMs <= g.clickMs) return false;
-    if (g.press.isPressed()) g.clickPressed = true;
-    return g.clickPressed && g.release.isReleased();
+    if (!g->closeByClick || g->key == kBuildReminder || g->shownMs <= g->clickMs) return false;
+    if (g->press.isPressed()) g->clickPressed = true;
+    return g->clickPressed && g->release.isReleased();
 }
 
 }  // namespace
@@ -229,32 +230,32 @@ std::string tipArrowNode(int direction) {
 
 void A8_TIPS::open(int id, bool withTarget, float x, float y) {
     if (!isTipId(id)) return;
-    shell::openWindow(g.w.id);
-    shell::registerWindowHandlers(g.w.id, update, frame, render);
-    g.press = shell::InputAction();
-    g.release = shell::InputAction();
-    g.press.addKey(kLeftButton);
-    g.release.addKey(kLeftButton);
-    g.id = id;
-    g.clickPressed = false;
-    g.key = TipManager::tipName(id);
+    shell::openWindow(g->w.id);
+    shell::registerWindowHandlers(g->w.id, update, frame, render);
+    g->press = shell::InputAction();
+    g->release = shell::InputAction();
+    g->press.addKey(kLeftButton);
+    g->release.addKey(kLeftButton);
+    g->id = id;
+    g->clickPressed = false;
+    g->key = TipManager::tipName(id);
 
     const StackValue tips = configTable("a8_tips");
-    const StackValue tip = field(tips, g.key.c_str());
-    g.showAlways = field(tip, "is_show_always").toBool();
-    g.closeMode = field(tip, "close_mode").toInt();
+    const StackValue tip = field(tips, g->key.c_str());
+    g->showAlways = field(tip, "is_show_always").toBool();
+    g->closeMode = field(tip, "close_mode").toInt();
     const StackValue common = field(tips, "common");
     const StackValue design = field(field(common, "win"), stringOf(field(tip, "win_name")).c_str());
 
     buildNodes(tip, design);
     buildArrows(tip, design, withTarget, x, y);
-    g.closeByClick = field(common, "is_close_by_click").toBool();
-    g.clickMs = field(common, "close_by_click_time").toInt();
-    g.shownMs = 0;
+    g->closeByClick = field(common, "is_close_by_click").toBool();
+    g->clickMs = field(common, "close_by_click_time").toInt();
+    g->shownMs = 0;
     bindOk(design);
 
-    g.w.appearing = true;
-    g.w.closing = false;
+    g->w.appearing = true;
+    g->w.closing = false;
     zest::setCursor("cursor_menu");
     zest::playSound("tip", kDefaultFade);
     city::M_MAP::disableInput();
@@ -262,61 +263,61 @@ void A8_TIPS::open(int id, bool withTarget, float x, float y) {
 }
 
 bool A8_TIPS::update() {
-    if (!isLive(g.w) || g.closeMode != 0) return true;
+    if (!isLive(g->w) || g->closeMode != 0) return true;
     if (shell::keyEscape.isReleased()) {
         beginClose();
         return true;
     }
-    if (g.ok) g.ok->processInput();
-    if (!g.w.closing && clickedAnywhere()) beginClose();
+    if (g->ok) g->ok->processInput();
+    if (!g->w.closing && clickedAnywhere()) beginClose();
     return true;
 }
 
 bool A8_TIPS::frame() {
-    if ((g.w.appearing || g.w.closing) && shell::isNodeFxFinished(g.w.window)) {
-        g.w.appearing = false;
-        if (g.w.closing) {
-            g.w.closing = false;
+    if ((g->w.appearing || g->w.closing) && shell::isNodeFxFinished(g->w.window)) {
+        g->w.appearing = false;
+        if (g->w.closing) {
+            g->w.closing = false;
             onClosed();
             return true;
         }
     }
-    g.shownMs += zest::getFrameDeltaMs();
-    if (g.hasExtraFx && shell::isNodeFxFinished(g.extraContainer)) {
-        g.w.window->removeChild(g.extraContainer, false);
+    g->shownMs += zest::getFrameDeltaMs();
+    if (g->hasExtraFx && shell::isNodeFxFinished(g->extraContainer)) {
+        g->w.window->removeChild(g->extraContainer, false);
         restartExtra();
-        g.w.window->addChild(g.extraContainer, false);
+        g->w.window->addChild(g->extraContainer, false);
     }
     return true;
 }
 
 bool A8_TIPS::render() {
-    if (g.w.window) zest::drawNode(g.w.window);
-    for (int i = 0; i < g.arrowCount; ++i) zest::drawNode(g.arrows[i].node);
+    if (g->w.window) zest::drawNode(g->w.window);
+    for (int i = 0; i < g->arrowCount; ++i) zest::drawNode(g->arrows[i].node);
     return true;
 }
 
 void A8_TIPS::beginClose() {
-    g.w.closing = true;
-    if (g.w.window) g.w.window->setFx("win_tip_dis");
-    for (int i = 0; i < g.arrowCount; ++i) g.arrows[i].node->setFx("a8_arrow_dis");
+    g->w.closing = true;
+    if (g->w.window) g->w.window->setFx("win_tip_dis");
+    for (int i = 0; i < g->arrowCount; ++i) g->arrows[i].node->setFx("a8_arrow_dis");
 }
 
-const LevelWindow& A8_TIPS::window() { return g.w; }
-int A8_TIPS::shownTip() { return g.id; }
-int A8_TIPS::arrowCount() { return g.arrowCount; }
-int A8_TIPS::arrowDirection() { return g.direction; }
+const LevelWindow& A8_TIPS::window() { return g->w; }
+int A8_TIPS::shownTip() { return g->id; }
+int A8_TIPS::arrowCount() { return g->arrowCount; }
+int A8_TIPS::arrowDirection() { return g->direction; }
 zest::NodePtr A8_TIPS::arrow(int index) {
-    return index >= 0 && index < g.arrowCount ? g.arrows[index].node : zest::NodePtr();
+    return index >= 0 && index < g->arrowCount ? g->arrows[index].node : zest::NodePtr();
 }
-zest::NodePtr A8_TIPS::extraContainer() { return g.extraContainer; }
-zest::Gui::ButtonPtr A8_TIPS::okButton() { return g.ok; }
+zest::NodePtr A8_TIPS::extraContainer() { return g->extraContainer; }
+zest::Gui::ButtonPtr A8_TIPS::okButton() { return g->ok; }
 
 void showTip(int id) { A8_TIPS::open(id, false, 0, 0); }
 void showTipAt(int id, float x, float y) { A8_TIPS::open(id, true, x, y); }
 
 bool isTipWindowOpen() { return shell::isWindowOpen(shell::WindowId::A8_TIPS); }
 
-bool isTipShowing(int id) { return isTipId(id) && isTipWindowOpen() && g.id == id; }
+bool isTipShowing(int id) { return isTipId(id) && isTipWindowOpen() && g->id == id; }
 
 }  // namespace level_windows

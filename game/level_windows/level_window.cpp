@@ -17,11 +17,11 @@ void markOpened(LevelWindow& w) {
     w.closing = false;
     w.appearStep = 0;
     zest::setCursor("cursor_menu");
-    w.savedModal = shell::modalFlag;
-    shell::modalFlag = true;
+    w.savedModal = shell::modalFlag();
+    shell::modalFlag() = true;
 }
 
-void pauseLevel() { level::levelContext.levelPaused = true; }
+void pauseLevel() { level::levelContext().levelPaused = true; }
 
 void playOpenSound() { zest::playSound("win_normal_app", kDefaultFade); }
 
@@ -49,8 +49,8 @@ void startClose(LevelWindow& w, const std::string& closeFx) {
 }
 
 void restoreLevel(const LevelWindow& w) {
-    shell::modalFlag = w.savedModal;
-    level::levelContext.levelPaused = false;
+    shell::modalFlag() = w.savedModal;
+    level::levelContext().levelPaused = false;
 }
 
 void closeNow(LevelWindow& w) {

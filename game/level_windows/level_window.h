@@ -25,7 +25,7 @@ struct LevelWindow {
     bool closing = false;
     // Two-step appears: 0 while the first effect runs, 1 the second.
     int appearStep = 0;
-    // `modalFlag` when the window opened: set means another dialog was
+    // `modalFlag()` when the window opened: set means another dialog was
     // already open, so this one draws no shadow and gives the flag back set.
     bool savedModal = false;
 };

@@ -7,7 +7,7 @@
 namespace level_windows {
 
 bool catalogueConditionHolds(int id, int&, int&) {
-    const shell::PlayerProfile& p = shell::playerProfile;
+    const shell::PlayerProfile& p = shell::playerProfile();
     return id == TipChain && p.chapter == 0 && p.level_common == 0;
 }
 

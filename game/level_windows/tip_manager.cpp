@@ -14,6 +14,7 @@
 #include "level_windows/a8_tips.h"
 #include "level_windows/standins_tips.h"
 #include "level_windows/window_texts.h"
+#include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/timers.h"
 #include "z_log.h"
@@ -82,23 +83,23 @@ struct Manager {
     std::array<QueueEntry, kTipQueueSize> queue{};
     std::array<TipManager::TipSettings, kTipCount> settings{};
 };
-Manager g_manager;
+shell::ModuleState<Manager> g_manager;
 
-TipManager::TipCondition g_condition;
+shell::ModuleState<TipManager::TipCondition> g_condition;
 
 bool conditionHolds(int id, int& x, int& y) {
-    return g_condition ? g_condition(id, x, y) : catalogueConditionHolds(id, x, y);
+    return *g_condition ? (*g_condition)(id, x, y) : catalogueConditionHolds(id, x, y);
 }
 
 // The level runs and neither a win nor a failure has been asked for.
 bool levelRunState() {
-    const level::G_INTERFACE::State& s = level::G_INTERFACE::state;
-    return level::levelContext.levelRunning && !s.winRequested && !s.failureRequested;
+    const level::G_INTERFACE::State& s = level::G_INTERFACE::state();
+    return level::levelContext().levelRunning && !s.winRequested && !s.failureRequested;
 }
 
 bool isQueued(int id) {
-    for (int i = 0; i < g_manager.count; ++i)
-        if (g_manager.queue[i].id == id) return true;
+    for (int i = 0; i < g_manager->count; ++i)
+        if (g_manager->queue[i].id == id) return true;
     return false;
 }
 
@@ -121,12 +122,12 @@ bool findSingleLayerTile(int& x, int& y) {
 // the one that fits the tiles left in task slot 0.
 void targetTiles(QueueEntry& head) {
     if (head.id == TipTilesLittle1 || head.id == TipTilesLittle2) {
-        const level::TaskSlot& slot = level::G_INT_TASK::panel.slots[0];
+        const level::TaskSlot& slot = level::G_INT_TASK::panel().slots[0];
         if (slot.target - slot.progress > 1) {
             head.id = TipTilesLittle1;
         } else {
             head.id = TipTilesLittle2;
-            shell::playerProfile.is_tip[TipTilesLittle1] = false;
+            shell::playerProfile().is_tip[TipTilesLittle1] = false;
         }
     }
     int x = 0, y = 0;
@@ -153,7 +154,7 @@ void targetSlot(QueueEntry& head, const level::TaskSlot& slot) {
 
 // Tip 22: the last used slot still open.
 void targetOpenTask(QueueEntry& head) {
-    const level::G_INT_TASK::Panel& p = level::G_INT_TASK::panel;
+    const level::G_INT_TASK::Panel& p = level::G_INT_TASK::panel();
     for (int i = level::kTaskSlots - 1; i >= 0; --i) {
         const level::TaskSlot& s = p.slots[i];
         if (p.used[i] && !s.finished && !s.reached) {
@@ -166,7 +167,7 @@ void targetOpenTask(QueueEntry& head) {
 // Tips 39..47: the first used slot of the tip's task kind.
 void targetTaskOfKind(QueueEntry& head) {
     const int kind = kTaskTipKinds[head.id - TipTaskPhoenix];
-    const level::G_INT_TASK::Panel& p = level::G_INT_TASK::panel;
+    const level::G_INT_TASK::Panel& p = level::G_INT_TASK::panel();
     for (int i = 0; i < level::kTaskSlots; ++i) {
         if (p.used[i] && p.slots[i].kind == kind) {
             targetSlot(head, p.slots[i]);
@@ -204,7 +205,7 @@ void targetLevelTip(QueueEntry& head) {
 }
 
 void removeHead() {
-    Manager& m = g_manager;
+    Manager& m = *g_manager;
     for (int i = 1; i < m.count; ++i) m.queue[i - 1] = m.queue[i];
     --m.count;
     if (m.count > 0) m.pause.start(m.queue[0].pause);
@@ -218,7 +219,7 @@ int timeLeftPercent(float remaining, int totalTime) {
 }
 
 int levelTimeLeftPercent() {
-    const level::G_INT_TIMER::Panel& p = level::G_INT_TIMER::panel;
+    const level::G_INT_TIMER::Panel& p = level::G_INT_TIMER::panel();
     return timeLeftPercent(p.remaining, p.ttime);
 }
 
@@ -230,7 +231,7 @@ void TipManager::loadConfig() {
     const StackValue designs = field(field(tips, "common"), "win");
     std::vector<std::string> missing;
     for (int id = 0; id < kTipCount; ++id) {
-        TipSettings& s = g_manager.settings[id];
+        TipSettings& s = g_manager->settings[id];
         s = TipSettings();
         const StackValue tip = field(tips, kTipNames[id]);
         if (!tip.isTable()) {
@@ -256,9 +257,9 @@ void TipManager::loadConfig() {
 
 void TipManager::offerTip(int id, int context, int x, int y) {
     if (!isTipId(id) || isTipShowing(id)) return;
-    Manager& m = g_manager;
+    Manager& m = *g_manager;
     const TipSettings& s = m.settings[id];
-    const shell::PlayerProfile& p = shell::playerProfile;
+    const shell::PlayerProfile& p = shell::playerProfile();
     if (!p.is_show_tips && !s.notOff) return;
     if (!p.is_tip[id] || isQueued(id) || m.count >= kTipQueueSize || !s.showable) return;
     if (id >= kFirstRunStateTip && id <= kLastLevelTip && !levelRunState()) return;
@@ -275,15 +276,15 @@ void TipManager::offerTip(int id, int context, int x, int y) {
 }
 
 void TipManager::tick(int context) {
-    Manager& m = g_manager;
+    Manager& m = *g_manager;
     if (isTipWindowOpen() || m.count == 0 || m.queue[0].context != context) return;
     if (!m.pause.update()) return;
     if (showHead()) removeHead();
 }
 
 bool TipManager::showHead() {
-    if (isTipWindowOpen() || g_manager.count == 0) return false;
-    QueueEntry& head = g_manager.queue[0];
+    if (isTipWindowOpen() || g_manager->count == 0) return false;
+    QueueEntry& head = g_manager->queue[0];
     if (head.id <= kLastLevelTip) {
         if (!level::isFieldQuiet()) return false;
         targetLevelTip(head);
@@ -295,15 +296,15 @@ bool TipManager::showHead() {
     return true;
 }
 
-void TipManager::clearQueue() { g_manager.count = 0; }
+void TipManager::clearQueue() { g_manager->count = 0; }
 
 bool TipManager::hasPendingTip(int context) {
-    for (int i = 0; i < g_manager.count; ++i)
-        if (g_manager.queue[i].context == context) return true;
+    for (int i = 0; i < g_manager->count; ++i)
+        if (g_manager->queue[i].context == context) return true;
     return false;
 }
 
-bool TipManager::hasPendingTips() { return g_manager.count > 0; }
+bool TipManager::hasPendingTips() { return g_manager->count > 0; }
 
 bool TipManager::findFieldElement(int kind, float& x, float& y) {
     const field::GameField& f = field::gameField();
@@ -333,17 +334,17 @@ int TipManager::countFieldElements(int kind, float& x, float& y) {
     return n;
 }
 
-void TipManager::setTipCondition(TipCondition condition) { g_condition = std::move(condition); }
+void TipManager::setTipCondition(TipCondition condition) { *g_condition = std::move(condition); }
 
 const TipManager::TipSettings& TipManager::settings(int id) {
     static const TipSettings kNone;
-    return isTipId(id) ? g_manager.settings[id] : kNone;
+    return isTipId(id) ? g_manager->settings[id] : kNone;
 }
 
-int TipManager::queueCount() { return g_manager.count; }
+int TipManager::queueCount() { return g_manager->count; }
 
 QueueEntry TipManager::queueEntry(int index) {
-    return index >= 0 && index < g_manager.count ? g_manager.queue[index] : QueueEntry();
+    return index >= 0 && index < g_manager->count ? g_manager->queue[index] : QueueEntry();
 }
 
 }  // namespace level_windows

@@ -4,6 +4,7 @@
 
 #include "level/level_context.h"
 #include "level/level_flow.h"
+#include "shell/module_state.h"
 #include "z_core.h"
 #include "z_log.h"
 #include "z_lua.h"
@@ -14,14 +15,17 @@
 namespace shell {
 
 namespace {
-bool g_failed = false;
-std::string g_reason;
+struct FailureState {
+    bool failed = false;
+    std::string reason;
+};
+shell::ModuleState<FailureState> g_failure;
 
 // The reason, with the level file when a level was under way: a broken
 // value in a level's file is met long after the file was read.
 void keepReason(const std::string& message) {
     std::string reason = message;
-    const level::LevelContext& c = level::levelContext;
+    const level::LevelContext& c = level::levelContext();
     if (c.progressSaved && !c.levelName.empty()) {
         const std::string dir =
             zest::luaToString(zest::Lua::State::instance().global("dir_leveldata"));
@@ -33,14 +37,14 @@ void keepReason(const std::string& message) {
 }
 
 void markFailed() {
-    g_failed = true;
+    g_failure->failed = true;
     level::rollBackLevelTotals();
     zest::requestQuit();
 }
 }  // namespace
 
 bool runGuarded(const char* step, const std::function<bool()>& body) {
-    if (g_failed) return false;
+    if (g_failure->failed) return false;
     try {
         return body();
     } catch (const std::exception& e) {
@@ -60,18 +64,16 @@ void stopOnBrokenContent(const std::string& message) {
 }
 
 void noteStopReason(const std::string& message) {
-    if (g_reason.empty()) g_reason = message;
+    if (g_failure->reason.empty()) g_failure->reason = message;
 }
 
-bool gameFailed() { return g_failed; }
+bool gameFailed() { return g_failure->failed; }
 
-void clearGameFailure() {
-    g_failed = false;
-    g_reason.clear();
-}
+void clearGameFailure() { shell::assignFresh(*g_failure); }
 
 std::string stopNotice() {
-    const std::string reason = g_reason.empty() ? std::string("No reason was kept") : g_reason;
+    const std::string reason =
+        g_failure->reason.empty() ? std::string("No reason was kept") : g_failure->reason;
     const std::string folder = zest::userFolder();
     const std::string log =
         folder.empty() ? std::string("the error stream") : "the file game.log in " + folder;

@@ -32,9 +32,14 @@ public:
     static constexpr int kSlots = 1000;
 
     EffectPool();
+    // A pool drawn in `layer` from the start.
+    explicit EffectPool(int layer) : layer_(layer) {}
     ~EffectPool();
     EffectPool(const EffectPool&) = delete;
     EffectPool& operator=(const EffectPool&) = delete;
+    // Moved with the record that owns it: a fresh record replaces the old.
+    EffectPool(EffectPool&&) = default;
+    EffectPool& operator=(EffectPool&&) = default;
 
     // Frees every slot and starts the keys afresh in `layer`; the nodes stay
     // in the scene.
@@ -88,6 +93,8 @@ public:
     ~SmallEffectPool();
     SmallEffectPool(const SmallEffectPool&) = delete;
     SmallEffectPool& operator=(const SmallEffectPool&) = delete;
+    SmallEffectPool(SmallEffectPool&&) = default;
+    SmallEffectPool& operator=(SmallEffectPool&&) = default;
 
     // The id of the new node, or -1 when every slot is in use.
     int add(const std::string& node);

@@ -21,6 +21,7 @@
 #include "shell/hover_texts.h"
 #include "shell/intersect_areas.h"
 #include "shell/key_bindings.h"
+#include "shell/module_state.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/standins.h"
@@ -41,8 +42,6 @@ namespace shell {
 
 const char* const kGameName = "Tavolia 2";
 const char* const kMakerName = "Quorvelware";
-int loadingProgress = 0;
-
 namespace {
 
 const char* const kGameScript = "z_game.lua";
@@ -62,7 +61,12 @@ struct StartupLoad {
     int soundsLoaded = 0;
     int cityStage = 0;
 };
-StartupLoad g_startupLoad;
+
+struct StartUp {
+    int loadingProgress = 0;
+    StartupLoad load;
+};
+ModuleState<StartUp> g_startUp;
 
 const char* const kMonths[12] = {"January",   "February", "March",    "April",
                                  "May",       "June",     "July",     "August",
@@ -90,6 +94,8 @@ void saveGame() {
 }
 
 }  // namespace
+
+int& loadingProgress() { return g_startUp->loadingProgress; }
 
 std::string startGameLine(const std::tm& t) {
     const char* month = (t.tm_mon >= 0 && t.tm_mon < 12) ? kMonths[t.tm_mon] : "";
@@ -142,9 +148,8 @@ bool gameInit() {
     sound.setRestartMusicOnSwitch(true);
 
     setAppPaused(false);
-    loadingProgress = 0;
-    modalFlag = false;
-    level::levelContext.progressSaved = false;
+    loadingProgress() = 0;
+    modalFlag() = false;
 
     if (!readGameConfig()) return false;
 
@@ -152,11 +157,10 @@ bool gameInit() {
     readOptions();
     loadProfiles();
 
-    zest::useSystemCursor(gameOptions.isCursorSystem, true);
+    zest::useSystemCursor(gameOptions().isCursorSystem, true);
     zest::setCursor("cursor_menu");
-    bindKeys();
-    zest::setSoundGroupVolume(0, gameOptions.soundVolume);
-    zest::setSoundGroupVolume(1, gameOptions.musicVolume);
+    zest::setSoundGroupVolume(0, gameOptions().soundVolume);
+    zest::setSoundGroupVolume(1, gameOptions().musicVolume);
     if (!resetTransition()) zest::requestQuit();
 
     writeStartLine();
@@ -170,36 +174,37 @@ bool gameInit() {
 }
 
 bool startupLoadStep() {
-    StartupLoad& load = g_startupLoad;
-    const int p = loadingProgress;
+    StartupLoad& load = g_startUp->load;
+    const int p = loadingProgress();
     if (p == 0) {
         load = StartupLoad();
-        loadingProgress = 5;
+        loadingProgress() = 5;
     } else if (p == 30) {
         zest::loadTextureGroup(0);
-        loadingProgress = 35;
+        loadingProgress() = 35;
     } else if (p >= kSoundsFrom && p < kSoundsTo) {
         // A few sound files a frame: the bar moves while they load.
         if (p == kSoundsFrom && load.soundsLoaded == 0) load.sounds = zest::soundsOfKind(0);
         const int total = static_cast<int>(load.sounds.size());
         for (int n = 0; n < kSoundsPerFrame && load.soundsLoaded < total; ++n)
             zest::loadSound(load.sounds[static_cast<std::size_t>(load.soundsLoaded++)]);
-        loadingProgress = load.soundsLoaded >= total
-                              ? kSoundsTo
-                              : kSoundsFrom + (kSoundsTo - kSoundsFrom) * load.soundsLoaded / total;
-        if (loadingProgress == kSoundsTo) load.sounds.clear();
+        loadingProgress() =
+            load.soundsLoaded >= total
+                ? kSoundsTo
+                : kSoundsFrom + (kSoundsTo - kSoundsFrom) * load.soundsLoaded / total;
+        if (loadingProgress() == kSoundsTo) load.sounds.clear();
     } else if (p >= kCityFrom && p < kCityTo) {
         // The city one stage a frame.
         const int stages = city::M_MAP::initStageCount();
         city::M_MAP::initStage(load.cityStage++);
-        loadingProgress = load.cityStage >= stages
-                              ? kCityTo
-                              : kCityFrom + (kCityTo - kCityFrom) * load.cityStage / stages;
+        loadingProgress() = load.cityStage >= stages
+                                ? kCityTo
+                                : kCityFrom + (kCityTo - kCityFrom) * load.cityStage / stages;
     } else if (p == 100) {
-        loadingProgress = 110;
+        loadingProgress() = 110;
         zest::sleepMs(kLoadingPauseMs);
     } else if (p > 0 && p < 100 && p % 5 == 0) {
-        loadingProgress = p + 5;
+        loadingProgress() = p + 5;
         zest::sleepMs(kLoadingPauseMs);
     }
     return true;

@@ -18,7 +18,7 @@ extern const char* const kMakerName;
 // Progress of the staged start-up loading: 0, then 5 to 100 in steps of 5,
 // with the sounds (50 to 70) and the city (70 to 90) spread over frames in
 // smaller steps, then 110 (done). The loading window reads it for its bar.
-extern int loadingProgress;
+int& loadingProgress();
 
 // Hands the engine the game's callbacks, the user data folder choice, the
 // game name, icon and the start values (before a "config.lua" overrides them).

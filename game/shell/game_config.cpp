@@ -3,16 +3,18 @@
 #include <string>
 
 #include "shell/content_errors.h"
+#include "shell/module_state.h"
 #include "z_log.h"
 
 namespace shell {
 
-GameConfig gameConfig;
-DebugFlags& debugFlags = gameConfig.debug;
-
 namespace {
 
-zest::Lua::State* configLua = nullptr;
+struct ConfigState {
+    GameConfig config;
+    zest::Lua::State* lua = nullptr;  // a test's own state, else none
+};
+ModuleState<ConfigState> g_config;
 
 using zest::Lua::StackValue;
 
@@ -42,13 +44,18 @@ bool readChapter(const StackValue& ui, int n, ChapterInfo& info) {
 
 }  // namespace
 
-zest::Lua::State& gameConfigLua() { return configLua ? *configLua : zest::Lua::State::instance(); }
+GameConfig& gameConfig() { return g_config->config; }
+DebugFlags& debugFlags() { return g_config->config.debug; }
 
-void setGameConfigLua(zest::Lua::State* state) { configLua = state; }
+zest::Lua::State& gameConfigLua() {
+    return g_config->lua ? *g_config->lua : zest::Lua::State::instance();
+}
+
+void setGameConfigLua(zest::Lua::State* state) { g_config->lua = state; }
 
 bool readGameConfig() {
     zest::Lua::State& lua = gameConfigLua();
-    GameConfig& c = gameConfig;
+    GameConfig& c = gameConfig();
 
     StackValue castle = lua.global("m_castle");
     if (!isConfigTable(castle, "m_castle")) return false;
@@ -83,8 +90,8 @@ bool readGameConfig() {
 int wordFormOfCount(int count) {
     int form = 0;
     if (count == 1) form = 1;
-    if (count >= gameConfig.numsRule1Low && count <= gameConfig.numsRule1High) form = 2;
-    if (count >= gameConfig.numsRule2Low) form = 3;
+    if (count >= gameConfig().numsRule1Low && count <= gameConfig().numsRule1High) form = 2;
+    if (count >= gameConfig().numsRule2Low) form = 3;
     return form;
 }
 

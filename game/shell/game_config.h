@@ -47,11 +47,12 @@ struct GameConfig {
 zest::Lua::State& gameConfigLua();
 void setGameConfigLua(zest::Lua::State* state);
 
-extern GameConfig gameConfig;
-// The debug switches of `gameConfig`, by the name the game uses everywhere.
-extern DebugFlags& debugFlags;
+// The configuration read at start-up; nothing changes it afterwards.
+GameConfig& gameConfig();
+// The debug switches of `gameConfig()`, by the name the game uses everywhere.
+DebugFlags& debugFlags();
 
-// Reads `gameConfig` from the tables "z_game.lua" left in `gameConfigLua()`.
+// Reads `gameConfig()` from the tables "z_game.lua" left in `gameConfigLua()`.
 // Missing numbers and flags read as 0 and false. A missing table is logged at
 // Critical with its name and false comes back: the game cannot start without
 // it. What was read before the missing table is kept.

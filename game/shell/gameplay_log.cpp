@@ -9,7 +9,7 @@
 namespace shell {
 
 void writeGameplayLog(const std::string& line) {
-    if (!debugFlags.is_gamelog) return;
+    if (!debugFlags().is_gamelog) return;
     std::string path = zest::nativePath(userFilePath("gameplay.log"));
     std::FILE* f = std::fopen(path.c_str(), "a");
     if (!f) return;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "shell/intersect_areas.h"
+#include "shell/module_state.h"
 #include "shell/node_fx.h"
 #include "z_config.h"
 #include "z_core.h"
@@ -26,11 +27,14 @@ const int kDefaultFade = -1000;
 const char* const kCornerKeys[kCoverCorners] = {"left_up", "right_up", "right_down", "left_down"};
 
 // Holds only what the popup file defines; read after loading, never written.
-std::unique_ptr<zest::Lua::State> g_popups;
+struct PopupsState {
+    std::unique_ptr<zest::Lua::State> popups;
+};
+shell::ModuleState<PopupsState> g_popupsState;
 
 // The global `name` of the popup state (which must exist); nil when the
 // file did not define it.
-zest::Lua::StackValue popupGlobal(const char* name) { return g_popups->global(name); }
+zest::Lua::StackValue popupGlobal(const char* name) { return g_popupsState->popups->global(name); }
 
 // The item's own key when it is given, else the group's default key.
 zest::Lua::StackValue itemOrDefault(const zest::Lua::StackValue& item,
@@ -60,10 +64,10 @@ int cornerAt(float mx, float my) {
 
 void loadCoverNodes() {
     const std::string folder = zest::Lua::State::instance().global("shared_config_dir").toString();
-    g_popups.reset();
-    g_popups.reset(new zest::Lua::State());
+    g_popupsState->popups.reset();
+    g_popupsState->popups.reset(new zest::Lua::State());
     // The configured folder ends with its own separator.
-    g_popups->doFile(folder + kPopupsFile);
+    g_popupsState->popups->doFile(folder + kPopupsFile);
 }
 
 // --- CoverNode ---------------------------------------------------------------
@@ -90,7 +94,7 @@ bool CoverNode::load(const std::string& name, const std::string& key) {
 
     // Modders edit the file: a missing group, item or style costs only this
     // item, never the program.
-    if (!g_popups) {
+    if (!g_popupsState->popups) {
         ZLOGF(zest::kLogError, boost::format("cover node group [%1%] not found") % name);
         return false;
     }
@@ -267,7 +271,7 @@ void CoverNodeManager::load(const std::string& managerName) {
     std::array<std::string, kItems> names;
     std::array<std::string, kItems> keys;
     int count = 0;
-    if (!g_popups) {
+    if (!g_popupsState->popups) {
         ZLOGF(zest::kLogError, boost::format("cover node manager [%1%] not found") % managerName);
         return;
     }

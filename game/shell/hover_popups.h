@@ -38,6 +38,9 @@ public:
     ~CoverNode();
     CoverNode(const CoverNode&) = delete;
     CoverNode& operator=(const CoverNode&) = delete;
+    // Moved with the record that owns it: a fresh record replaces the old.
+    CoverNode(CoverNode&&) = default;
+    CoverNode& operator=(CoverNode&&) = default;
 
     // Reads the item's settings and builds its nodes; the item is idle and
     // enabled afterwards. A group, item or bubble style missing from the file
@@ -124,6 +127,8 @@ public:
     ~CoverNodeManager();
     CoverNodeManager(const CoverNodeManager&) = delete;
     CoverNodeManager& operator=(const CoverNodeManager&) = delete;
+    CoverNodeManager(CoverNodeManager&&) = default;
+    CoverNodeManager& operator=(CoverNodeManager&&) = default;
 
     // Drops every item and adds the pairs of managers[managerName] in list
     // order, up to the first element that is not a table and at most 50. A

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "shell/intersect_areas.h"
+#include "shell/module_state.h"
 #include "shell/node_fx.h"
 #include "z_config.h"
 #include "z_core.h"
@@ -24,14 +25,17 @@ const int kDefaultFade = -1000;
 
 // Holds only what the hover-text file defines; read after loading, never
 // written.
-std::unique_ptr<zest::Lua::State> g_texts;
+struct TextsState {
+    std::unique_ptr<zest::Lua::State> texts;
+};
+shell::ModuleState<TextsState> g_textsState;
 
 // Reads one string key of covertext[section]; empty when the file, the
 // section or the key is missing. Modders edit the file, so nothing here may
 // index a value that is not a table.
 std::string sectionString(const std::string& section, const char* key) {
-    if (!g_texts) return std::string();
-    zest::Lua::StackValue all = g_texts->global("covertext");
+    if (!g_textsState->texts) return std::string();
+    zest::Lua::StackValue all = g_textsState->texts->global("covertext");
     if (!all.isTable()) return std::string();
     zest::Lua::StackValue table = all[section];
     if (!table.isTable()) return std::string();
@@ -42,10 +46,10 @@ std::string sectionString(const std::string& section, const char* key) {
 
 void loadCoverTexts() {
     const std::string folder = zest::Lua::State::instance().global("shared_config_dir").toString();
-    g_texts.reset();
-    g_texts.reset(new zest::Lua::State());
+    g_textsState->texts.reset();
+    g_textsState->texts.reset(new zest::Lua::State());
     // The configured folder ends with its own separator.
-    g_texts->doFile(folder + kTextsFile);
+    g_textsState->texts->doFile(folder + kTextsFile);
 }
 
 CoverTextManager::~CoverTextManager() {
@@ -69,8 +73,8 @@ void CoverTextManager::init(const std::string& section) {
 
     std::string popupName;
     bool found = false;
-    if (g_texts) {
-        zest::Lua::StackValue all = g_texts->global("covertext");
+    if (g_textsState->texts) {
+        zest::Lua::StackValue all = g_textsState->texts->global("covertext");
         zest::Lua::StackValue table = all.isTable() ? all[section] : all;
         if (table.isTable()) {
             found = true;
@@ -91,13 +95,13 @@ void CoverTextManager::init(const std::string& section) {
 void CoverTextManager::add(const std::string& name) {
     if (count_ == kEntries || name.empty()) return;
     const int n = count_;
-    if (!g_texts) {
+    if (!g_textsState->texts) {
         ZLOGF(zest::kLogError,
               boost::format("cover text [%1%] not found in section [%2%]") % name % section_);
         return;
     }
     {
-        zest::Lua::StackValue all = g_texts->global("covertext");
+        zest::Lua::StackValue all = g_textsState->texts->global("covertext");
         zest::Lua::StackValue table = all.isTable() ? all[section_] : all;
         zest::Lua::StackValue entry = table.isTable() ? table[name] : table;
         if (!entry.isTable()) {

@@ -27,6 +27,9 @@ public:
     ~CoverTextManager();
     CoverTextManager(const CoverTextManager&) = delete;
     CoverTextManager& operator=(const CoverTextManager&) = delete;
+    // Moved with the record that owns it: a fresh record replaces the old.
+    CoverTextManager(CoverTextManager&&) = default;
+    CoverTextManager& operator=(CoverTextManager&&) = default;
 
     // Binds the manager to covertext[section], drops every entry and goes
     // idle. A section missing from the file is logged; the manager then has

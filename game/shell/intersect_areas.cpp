@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 
+#include "shell/module_state.h"
 #include "z_geometry.h"
 #include "z_input.h"
 #include "z_log.h"
@@ -14,21 +15,20 @@ namespace {
 
 const char* const kAreasFile = "intersects.lua";
 
-// Holds only what the areas file defines; lives for the whole run.
-std::unique_ptr<zest::Lua::State> g_areas;
-
-// Faults already reported, so a hover test made every frame does not fill the
-// log; keyed "group/area/list/index". Touched only on a fault.
-std::set<std::string> g_reportedFaults;
-
-// Polygons are gathered here for the test, without allocating.
-zest::PointF g_vertices[kMaxAreaPolygonPoints];
+struct AreasState {
+    // Holds only what the areas file defines; lives for the whole run.
+    std::unique_ptr<zest::Lua::State> areas;
+    // Faults already reported, so a hover test made every frame does not
+    // fill the log; keyed "group/area/list/index". Touched only on a fault.
+    std::set<std::string> reportedFaults;
+};
+shell::ModuleState<AreasState> g_areasState;
 
 // Logs a fault of one shape the first time it is met.
 void reportOnce(zest::LogLevel level, const std::string& group, const std::string& area,
                 const char* list, int index, const boost::format& message) {
     const std::string key = group + "/" + area + "/" + list + "/" + std::to_string(index);
-    if (!g_reportedFaults.insert(key).second) return;
+    if (!g_areasState->reportedFaults.insert(key).second) return;
     ZLOGF(level, message);
 }
 
@@ -98,11 +98,13 @@ bool pointInAreaTable(const std::string& group, const std::string& area,
                                i % area % group % n % kMaxAreaPolygonPoints);
                 continue;
             }
+            // Gathered on the stack, without allocating.
+            zest::PointF vertices[kMaxAreaPolygonPoints];
             for (int j = 0; j < n; ++j) {
-                g_vertices[j].x = static_cast<float>(p[2 * j + 2].toInt() + dx);
-                g_vertices[j].y = static_cast<float>(p[2 * j + 3].toInt() + dy);
+                vertices[j].x = static_cast<float>(p[2 * j + 2].toInt() + dx);
+                vertices[j].y = static_cast<float>(p[2 * j + 3].toInt() + dy);
             }
-            if (zest::pointInPolygon(static_cast<float>(x), static_cast<float>(y), g_vertices, n))
+            if (zest::pointInPolygon(static_cast<float>(x), static_cast<float>(y), vertices, n))
                 return true;
         }
     }
@@ -113,17 +115,17 @@ bool pointInAreaTable(const std::string& group, const std::string& area,
 
 void loadIntersectAreas() {
     const std::string folder = zest::Lua::State::instance().global("shared_config_dir").toString();
-    g_areas.reset();
-    g_reportedFaults.clear();
-    g_areas.reset(new zest::Lua::State());
+    g_areasState->areas.reset();
+    g_areasState->reportedFaults.clear();
+    g_areasState->areas.reset(new zest::Lua::State());
     // The configured folder ends with its own separator.
-    g_areas->doFile(folder + kAreasFile);
+    g_areasState->areas->doFile(folder + kAreasFile);
 }
 
 bool pointInArea(const std::string& group, const std::string& area, int x, int y, int posX,
                  int posY) {
-    if (!g_areas) return false;
-    zest::Lua::StackValue groupTable = g_areas->global(group);
+    if (!g_areasState->areas) return false;
+    zest::Lua::StackValue groupTable = g_areasState->areas->global(group);
     if (!groupTable.isTable()) return false;
     zest::Lua::StackValue shapes = groupTable[area];
     if (!shapes.isTable()) return false;

@@ -5,10 +5,18 @@
 
 namespace shell {
 
-InputAction keyClick, mouseRight, keyContinue, keyScreenshot, keyFullscreen, keyEscape;
-InputAction keyShift, keyArrowLeft, keyArrowRight;
-InputAction keyT, keyA, keyG, keyS, keyH, keyR;
-InputAction key1, key2, key3, key4;
+const InputAction keyClick{1};
+const InputAction mouseRight{2};
+const InputAction keyContinue{1, 2, 27, 13, 32};
+const InputAction keyScreenshot{113};
+const InputAction keyFullscreen{120};
+const InputAction keyEscape{27};
+
+const InputAction keyShift{16};
+const InputAction keyArrowLeft{37};
+const InputAction keyArrowRight{39};
+const InputAction keyT{'T'}, keyA{'A'}, keyG{'G'}, keyS{'S'}, keyH{'H'}, keyR{'R'};
+const InputAction key1{'1'}, key2{'2'}, key3{'3'}, key4{'4'};
 
 namespace {
 
@@ -19,43 +27,14 @@ bool anyKey(const std::vector<std::int32_t>& keys, Query query) {
     return false;
 }
 
-void bind(InputAction& action, std::initializer_list<std::int32_t> codes) {
-    // Start from an empty list so that binding twice does not double the keys.
-    action = InputAction();
-    for (std::int32_t c : codes) action.addKey(c);
-}
-
 }  // namespace
 
 bool InputAction::isDown() const { return anyKey(keys, zest::isKeyDown); }
 bool InputAction::isPressed() const { return anyKey(keys, zest::wasKeyPressed); }
 bool InputAction::isReleased() const { return anyKey(keys, zest::wasKeyReleased); }
 
-void bindKeys() {
-    bind(keyClick, {1});
-    bind(mouseRight, {2});
-    bind(keyContinue, {1, 2, 27, 13, 32});
-    bind(keyScreenshot, {113});
-    bind(keyFullscreen, {120});
-    bind(keyEscape, {27});
-
-    bind(keyShift, {16});
-    bind(keyArrowLeft, {37});
-    bind(keyArrowRight, {39});
-    bind(keyT, {'T'});
-    bind(keyA, {'A'});
-    bind(keyG, {'G'});
-    bind(keyS, {'S'});
-    bind(keyH, {'H'});
-    bind(keyR, {'R'});
-    bind(key1, {'1'});
-    bind(key2, {'2'});
-    bind(key3, {'3'});
-    bind(key4, {'4'});
-}
-
 bool debugChord(const InputAction& letter, const InputAction& arrow) {
-    return debugFlags.is_cheats && keyShift.isDown() && letter.isDown() && arrow.isReleased();
+    return debugFlags().is_cheats && keyShift.isDown() && letter.isDown() && arrow.isReleased();
 }
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace shell {
@@ -13,6 +14,7 @@ public:
     std::vector<std::int32_t> keys;
 
     InputAction() = default;
+    InputAction(std::initializer_list<std::int32_t> codes) : keys(codes) {}
     void addKey(std::int32_t code) { keys.push_back(code); }
     // Any key of the list held, gone down, or gone up in this frame.
     bool isDown() const;
@@ -20,22 +22,20 @@ public:
     bool isReleased() const;
 };
 
-// The global actions, filled once by `bindKeys`.
-extern InputAction keyClick;       // left button
-extern InputAction mouseRight;     // right button
-extern InputAction keyContinue;    // left, right, Escape, Enter, Space
-extern InputAction keyScreenshot;  // F2
-extern InputAction keyFullscreen;  // F9
-extern InputAction keyEscape;      // Escape
+// The global actions: fixed lists of keys, bound before main.
+extern const InputAction keyClick;       // left button
+extern const InputAction mouseRight;     // right button
+extern const InputAction keyContinue;    // left, right, Escape, Enter, Space
+extern const InputAction keyScreenshot;  // F2
+extern const InputAction keyFullscreen;  // F9
+extern const InputAction keyEscape;      // Escape
 
 // Single keys the debug chords are made of.
-extern InputAction keyShift;
-extern InputAction keyArrowLeft;
-extern InputAction keyArrowRight;
-extern InputAction keyT, keyA, keyG, keyS, keyH, keyR;
-extern InputAction key1, key2, key3, key4;
-
-void bindKeys();
+extern const InputAction keyShift;
+extern const InputAction keyArrowLeft;
+extern const InputAction keyArrowRight;
+extern const InputAction keyT, keyA, keyG, keyS, keyH, keyR;
+extern const InputAction key1, key2, key3, key4;
 
 // A debug chord (Shift + `letter` + `arrow`) fires in the frame its arrow key
 // is released while Shift and the letter are held; never unless

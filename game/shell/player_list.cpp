@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/save_data.h"
 #include "z_log.h"
@@ -13,10 +14,13 @@ namespace shell {
 const float kMouseSensitivitySteps[10] = {0.6f, 0.8f, 1.1f, 1.4f, 1.7f,
                                           2.0f, 2.3f, 2.6f, 2.9f, 3.2f};
 
-GameOptions gameOptions;
-PlayerList playerList;
-
 namespace {
+
+struct Players {
+    GameOptions options;
+    PlayerList list;
+};
+ModuleState<Players> g_players;
 
 const char* const kOptionsFile = "options.lua";
 const char* const kPlayerListFile = "profile_list.lua";
@@ -68,9 +72,12 @@ void holdSlotsApart(PlayerList& l, RangeReport& report) {
 
 }  // namespace
 
-void setDefaultOptions() { gameOptions = GameOptions(); }
+GameOptions& gameOptions() { return g_players->options; }
+PlayerList& playerList() { return g_players->list; }
 
-void setDefaultPlayerList() { playerList = PlayerList(); }
+void setDefaultOptions() { gameOptions() = GameOptions(); }
+
+void setDefaultPlayerList() { playerList() = PlayerList(); }
 
 std::string fitPlayerName(const std::string& name) {
     if (name.size() <= static_cast<std::size_t>(kMaxPlayerName)) return name;
@@ -86,25 +93,25 @@ void readOptions() {
     if (!readPlayerFile(state, path, kOptionsKeys)) return;
 
     int sen = state.global("mouse_sen").toInt();
-    if (sen >= 1 && sen <= 10) gameOptions.mouseSensitivity = kMouseSensitivitySteps[sen - 1];
+    if (sen >= 1 && sen <= 10) gameOptions().mouseSensitivity = kMouseSensitivitySteps[sen - 1];
     int sound = state.global("sound_volume").toInt();
-    if (sound >= 0 && sound <= kMaxVolume) gameOptions.soundVolume = sound;
+    if (sound >= 0 && sound <= kMaxVolume) gameOptions().soundVolume = sound;
     int music = state.global("music_volume").toInt();
-    if (music >= 0 && music <= kMaxVolume) gameOptions.musicVolume = music;
-    if (state.global("game_mode").toInt() == 0) gameOptions.gameMode = 0;
-    gameOptions.isCursorSystem = state.global("is_cursor_system").toBool();
+    if (music >= 0 && music <= kMaxVolume) gameOptions().musicVolume = music;
+    if (state.global("game_mode").toInt() == 0) gameOptions().gameMode = 0;
+    gameOptions().isCursorSystem = state.global("is_cursor_system").toBool();
 }
 
 void writeOptions() {
     int sen = 1;
     for (int i = 0; i < 10; ++i)
-        if (gameOptions.mouseSensitivity == kMouseSensitivitySteps[i]) sen = i + 1;
+        if (gameOptions().mouseSensitivity == kMouseSensitivitySteps[i]) sen = i + 1;
     std::string text = "mouse_sen = " + std::to_string(sen) + ";\n";
-    text += "sound_volume = " + std::to_string(gameOptions.soundVolume) + ";\n";
-    text += "music_volume = " + std::to_string(gameOptions.musicVolume) + ";\n";
-    text += "game_mode = " + std::to_string(gameOptions.gameMode) + ";\n";
+    text += "sound_volume = " + std::to_string(gameOptions().soundVolume) + ";\n";
+    text += "music_volume = " + std::to_string(gameOptions().musicVolume) + ";\n";
+    text += "game_mode = " + std::to_string(gameOptions().gameMode) + ";\n";
     text +=
-        gameOptions.isCursorSystem ? "is_cursor_system = true;\n" : "is_cursor_system = false;\n";
+        gameOptions().isCursorSystem ? "is_cursor_system = true;\n" : "is_cursor_system = false;\n";
     writePlayerFile(userFilePath(kOptionsFile), text);
 }
 
@@ -114,27 +121,27 @@ void readPlayerList() {
     if (!readPlayerFile(state, path, kPlayerListKeys)) return;
 
     int uin = state.global("next_uin").toInt();
-    if (uin >= 0 && uin < kUinLimit) playerList.next_uin = uin;
+    if (uin >= 0 && uin < kUinLimit) playerList().next_uin = uin;
     int active = state.global("active_num").toInt();
-    if (active >= 0 && active < kPlayerSlots) playerList.active_num = active;
+    if (active >= 0 && active < kPlayerSlots) playerList().active_num = active;
 
     zest::Lua::StackValue names = state.global("name");
     if (isSavedArray(names, "name", path))
         for (int i = 0; i < kPlayerSlots; ++i)
-            playerList.name[i] = fitPlayerName(names[i + 1].toString());
+            playerList().name[i] = fitPlayerName(names[i + 1].toString());
     zest::Lua::StackValue live = state.global("is_live");
     if (isSavedArray(live, "is_live", path))
-        for (int i = 0; i < kPlayerSlots; ++i) playerList.is_live[i] = live[i + 1].toBool();
+        for (int i = 0; i < kPlayerSlots; ++i) playerList().is_live[i] = live[i + 1].toBool();
     zest::Lua::StackValue slots = state.global("slot");
     if (isSavedArray(slots, "slot", path))
-        for (int i = 0; i < kPlayerSlots; ++i) playerList.slot[i] = slots[i + 1].toInt();
+        for (int i = 0; i < kPlayerSlots; ++i) playerList().slot[i] = slots[i + 1].toInt();
     RangeReport report(path);
-    holdSlotsApart(playerList, report);
+    holdSlotsApart(playerList(), report);
     report.log();
 }
 
 void writePlayerList() {
-    const PlayerList& l = playerList;
+    const PlayerList& l = playerList();
     std::string text = "next_uin = " + std::to_string(l.next_uin) + ";\n";
     text += "active_num = " + std::to_string(l.active_num) + ";\n";
     text +=
@@ -147,7 +154,7 @@ void writePlayerList() {
 
 bool addPlayer(int target, const std::string& name) {
     if (target < 0 || target >= kPlayerSlots) return false;
-    PlayerList& l = playerList;
+    PlayerList& l = playerList();
     int file = -1;
     for (int n = 0; n < kPlayerSlots && file < 0; ++n) {
         bool used = false;
@@ -169,7 +176,7 @@ bool addPlayer(int target, const std::string& name) {
 
 void deletePlayerSlot(int k) {
     if (k < 0 || k >= kPlayerSlots) return;
-    PlayerList& l = playerList;
+    PlayerList& l = playerList();
     for (int j = k + 1; j < kPlayerSlots; ++j) {
         l.is_live[j - 1] = l.is_live[j];
         l.name[j - 1] = l.name[j];

@@ -34,8 +34,9 @@ struct PlayerList {
     std::array<int, kPlayerSlots> slot{{0, 1, 2, 3, 4, 5}};  // profile file number
 };
 
-extern GameOptions gameOptions;
-extern PlayerList playerList;
+// The options and the player list of the running game.
+GameOptions& gameOptions();
+PlayerList& playerList();
 
 // Back to the start values of each record.
 void setDefaultOptions();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/game_config.h"
+#include "shell/module_state.h"
 #include "shell/player_list.h"
 #include "shell/save_data.h"
 #include "shell/standins.h"
@@ -16,10 +17,13 @@
 
 namespace shell {
 
-PlayerProfile playerProfile;
-PlayerProfile levelStartProfile;
-
 namespace {
+
+struct Profiles {
+    PlayerProfile active;
+    PlayerProfile levelStart;
+};
+ModuleState<Profiles> g_profiles;
 
 using zest::Lua::StackValue;
 
@@ -216,7 +220,7 @@ private:
 };
 
 void setNewProfileValues(PlayerProfile& p, bool full) {
-    eachProfileField(p, gameOptions, profileHouseCount(), StartValues(p, full));
+    eachProfileField(p, gameOptions(), profileHouseCount(), StartValues(p, full));
 }
 
 // ---- writing ------------------------------------------------------------------
@@ -256,7 +260,7 @@ private:
 
 std::string profileText(const PlayerProfile& p) {
     FileText text;
-    eachProfileField(p, gameOptions, profileHouseCount(), text);
+    eachProfileField(p, gameOptions(), profileHouseCount(), text);
     return text.text();
 }
 
@@ -317,15 +321,18 @@ const std::vector<std::string>& profileKeys() {
 }
 
 std::string activeProfilePath() {
-    return userFilePath("profile_" + std::to_string(playerList.slot[playerList.active_num]) +
+    return userFilePath("profile_" + std::to_string(playerList().slot[playerList().active_num]) +
                         ".lua");
 }
 
 bool hasActivePlayer() {
-    return playerList.active_num >= 0 && playerList.active_num < kPlayerSlots;
+    return playerList().active_num >= 0 && playerList().active_num < kPlayerSlots;
 }
 
 }  // namespace
+
+PlayerProfile& playerProfile() { return g_profiles->active; }
+PlayerProfile& levelStartProfile() { return g_profiles->levelStart; }
 
 int profileHouseCount() {
     StackValue common = zest::Lua::State::instance().global("m_common");
@@ -341,7 +348,7 @@ void holdCampaignInRange(PlayerProfile& p, RangeReport& report) {
     report.hold("dif", p.dif, 0, kDifficultyCount - 1);
     report.hold("chapter", p.chapter, 0, kChapterCount - 1);
     report.hold("level_type", p.level_type, 0, kLevelTypeCount - 1);
-    const ChapterInfo& info = gameConfig.chapters[p.chapter];
+    const ChapterInfo& info = gameConfig().chapters[p.chapter];
     report.hold("level_basic", p.level_basic, 0, info.basic_levels - 1);
     report.hold("level_reserve", p.level_reserve, 0, info.reserve_levels - 1);
     report.hold("level_extra", p.level_extra, 0, kUnbounded);
@@ -352,19 +359,19 @@ void holdCampaignInRange(PlayerProfile& p, RangeReport& report) {
                     kMedallionStates - 1);
 }
 
-void initNewProfile(int, bool full) { setNewProfileValues(playerProfile, full); }
+void initNewProfile(int, bool full) { setNewProfileValues(playerProfile(), full); }
 
 void resetProfileForNewGame(int mode) { initNewProfile(mode, false); }
 
 void initProfileForNewPlayer() {
-    playerProfile.uin = playerList.next_uin;
+    playerProfile().uin = playerList().next_uin;
     initNewProfile(0, true);
 }
 
 bool loadProfiles() {
     setDefaultPlayerList();
     readPlayerList();
-    playerProfile.uin = playerList.next_uin;
+    playerProfile().uin = playerList().next_uin;
     initNewProfile(0, true);
     return readProfile();
 }
@@ -375,26 +382,26 @@ bool readProfile() {
     // Whatever the file lacks keeps the values of a new player, never those
     // of the player that was loaded before.
     PlayerProfile loaded;
-    loaded.uin = playerList.next_uin;
+    loaded.uin = playerList().next_uin;
     setNewProfileValues(loaded, true);
 
     zest::Lua::State state;
     bool ok = readPlayerFile(state, path, profileKeys());
     if (ok) {
-        eachProfileField(loaded, gameOptions, profileHouseCount(), FileValues(state, path));
+        eachProfileField(loaded, gameOptions(), profileHouseCount(), FileValues(state, path));
         RangeReport report(path);
         holdCampaignInRange(loaded, report);
-        report.hold("options_sound_volume", gameOptions.soundVolume, 0, kMaxVolume);
-        report.hold("options_music_volume", gameOptions.musicVolume, 0, kMaxVolume);
+        report.hold("options_sound_volume", gameOptions().soundVolume, 0, kMaxVolume);
+        report.hold("options_music_volume", gameOptions().musicVolume, 0, kMaxVolume);
         report.log();
     }
-    playerProfile = loaded;
+    playerProfile() = loaded;
     return ok;
 }
 
 void writeProfile() {
     if (!hasActivePlayer()) return;
-    writePlayerFile(activeProfilePath(), profileText(playerProfile));
+    writePlayerFile(activeProfilePath(), profileText(playerProfile()));
 }
 
 }  // namespace shell

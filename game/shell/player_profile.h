@@ -98,8 +98,8 @@ struct PlayerProfile {
 
 // The active player's profile, and the copy the level flow takes at level
 // start to roll an unfinished level back.
-extern PlayerProfile playerProfile;
-extern PlayerProfile levelStartProfile;
+PlayerProfile& playerProfile();
+PlayerProfile& levelStartProfile();
 
 // New-game values from "z_game.lua"; with `full` also those a new game keeps
 // (trophies, help pages, statistics, hero wall, tips setting, intro count).
@@ -122,7 +122,7 @@ bool readProfile();
 void writeProfile();
 
 // Holds the campaign position of `p` inside the campaign of the game
-// configuration (`gameConfig`): difficulty, chapter and level type within
+// configuration (`gameConfig()`): difficulty, chapter and level type within
 // their counts, the level counters within the chapter's lists (and never
 // negative), the medallion slots within their states. Each value outside is
 // taken as the nearest valid one and noted in `report`.

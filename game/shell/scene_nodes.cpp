@@ -2,14 +2,15 @@
 
 #include <utility>
 
+#include "shell/module_state.h"
 #include "z_node_factory.h"
 
 namespace shell {
 
 namespace {
 std::function<zest::NodePtr(const std::string&)>& maker() {
-    static std::function<zest::NodePtr(const std::string&)> m;
-    return m;
+    static shell::ModuleState<std::function<zest::NodePtr(const std::string&)>> m;
+    return *m;
 }
 }  // namespace
 

@@ -1,11 +1,13 @@
 // STAND-INS: see standins.h.
 #include "shell/standins.h"
 
+#include "shell/module_state.h"
+
 namespace shell {
 
 std::vector<std::string>& standInCalls() {
-    static std::vector<std::string> calls;
-    return calls;
+    static ModuleState<std::vector<std::string>> calls;
+    return *calls;
 }
 
 int helpPageIdFromKey(const std::string& key) {

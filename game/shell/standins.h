@@ -15,7 +15,7 @@ namespace shell {
 
 // Every stand-in service appends its name (as "M_MAP::open" or
 // "A35_LEVEL_START::open") here when called, so tests can see which services a caller
-// used and in what order. Cleared by the tests.
+// used and in what order.
 std::vector<std::string>& standInCalls();
 
 // Help window: the page id of a help page key ("mode_normal" 0, "mode_med"

@@ -7,6 +7,7 @@
 #include "city/city_economy.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
+#include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
 #include "shell/standins.h"
@@ -16,14 +17,20 @@
 
 namespace shell {
 
-bool MapMessagesPending = false;
-int CastleOrigin = 0;
-bool castleReturnToView = false;
-
 namespace {
-zest::NodePtr mapCard;
+struct CityStandIns {
+    bool MapMessagesPending = false;
+    int CastleOrigin = 0;
+    bool castleReturnToView = false;
+    zest::NodePtr mapCard;
+};
+ModuleState<CityStandIns> g_city;
 void note(const std::string& name) { standInCalls().push_back(name); }
 }  // namespace
+
+bool& MapMessagesPending() { return g_city->MapMessagesPending; }
+int& CastleOrigin() { return g_city->CastleOrigin; }
+bool& castleReturnToView() { return g_city->castleReturnToView; }
 
 void A32_BUILD_INFO::open(int buildingId) {
     note((boost::format("A32_BUILD_INFO::open %1%") % buildingId).str());
@@ -43,7 +50,7 @@ void A3_MAP::open() {
 void A3_MAP::closeNow() {
     note("A3_MAP::closeNow");
     closeWindow(WindowId::A3_MAP);
-    mapCard.reset();
+    g_city->mapCard.reset();
 }
 bool A3_MAP::update() {
     if (!isTransitionRunning() && keyClick.isReleased())
@@ -53,12 +60,12 @@ bool A3_MAP::update() {
 // The castle's way back opens the window without `open`: the card is made
 // when first drawn.
 bool A3_MAP::render() {
-    if (!mapCard) mapCard = createSceneNode("a3_map_card");
-    if (mapCard) zest::drawNode(mapCard);
+    if (!g_city->mapCard) g_city->mapCard = createSceneNode("a3_map_card");
+    if (g_city->mapCard) zest::drawNode(g_city->mapCard);
     return true;
 }
 void A3_MAP::buyBuilding() {
-    const PlayerProfile& p = playerProfile;
+    const PlayerProfile& p = playerProfile();
     zest::Lua::StackValue iface = gameConfigLua().global("g_interface");
     if (!iface.isTable()) return;
     zest::Lua::StackValue chapter = iface[(boost::format("chapter_%1%") % p.chapter).str()];

@@ -47,7 +47,7 @@ void refreshCoverTexts();
 }  // namespace A3_MAP
 
 // Level messages held back while the new town status is shown.
-extern bool MapMessagesPending;
+bool& MapMessagesPending();
 
 // The castle, window 26; where it was entered from (0 main menu, 1 city map)
 // and whether its way back reopens the view window.
@@ -55,8 +55,8 @@ namespace A26_CASTLE {
 void open(int origin);  // opens window 26
 void closeNow();        // closes window 26
 }  // namespace A26_CASTLE
-extern int CastleOrigin;
-extern bool castleReturnToView;
+int& CastleOrigin();
+bool& castleReturnToView();
 
 namespace A31_VIEW {
 void open(int origin);  // opens window 31

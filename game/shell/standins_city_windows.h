@@ -11,9 +11,9 @@
 namespace shell {
 
 // The city map window's cover byte: set by a dialog over the map.
-extern bool mapCovered;
+bool& mapCovered();
 // The hero wall's byte, set while one of its messages is open.
-extern bool wallMessageOpen;
+bool& wallMessageOpen();
 
 namespace A3_MAP {
 // Notes "A3_MAP::hidePanels".
@@ -29,12 +29,12 @@ void onBuild();
 
 namespace A5_OPTIONS {
 // Set by a dialog opened over the options window.
-extern bool busy;
+bool& busy();
 }  // namespace A5_OPTIONS
 
 namespace A26_CASTLE {
 // Set by a dialog opened over the castle window.
-extern bool busy;
+bool& busy();
 }  // namespace A26_CASTLE
 
 // Sets the hero picture as the desktop wallpaper: notes "setWallpaper".

@@ -5,6 +5,7 @@
 #include "level/level_flow.h"
 #include "level_windows/a4_ingame.h"
 #include "shell/key_bindings.h"
+#include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/standins.h"
 #include "shell/transitions.h"
@@ -13,13 +14,15 @@
 
 namespace shell {
 
-int HallEntry = 0;
-bool HallWallLink = false;
-
 namespace {
-void note(const char* name) { standInCalls().push_back(name); }
+struct FrontStandIns {
+    int HallEntry = 0;
+    bool HallWallLink = false;
+    std::string script;  // the comic A23_COMICS runs
+};
+ModuleState<FrontStandIns> g_front;
 
-std::string g_script;
+void note(const char* name) { standInCalls().push_back(name); }
 
 // Opens `id` with only an update step, which runs from the next frame: a
 // request made in `open` could fall inside a scene switch and be dropped.
@@ -29,9 +32,12 @@ void openWithUpdate(WindowId id, WindowHandler update) {
 }
 }  // namespace
 
+int& HallEntry() { return g_front->HallEntry; }
+bool& HallWallLink() { return g_front->HallWallLink; }
+
 void A23_COMICS::open(const std::string& script) {
     note("A23_COMICS::open");
-    g_script = script;
+    g_front->script = script;
     openWithUpdate(WindowId::A23_COMICS, update);
 }
 void A23_COMICS::closeNow() {
@@ -40,8 +46,8 @@ void A23_COMICS::closeNow() {
 }
 bool A23_COMICS::update() {
     if (!isTransitionRunning())
-        requestTransition(g_script == "intro" ? TransitionKind::IntroComicToLoading
-                                              : TransitionKind::FinalComicToMainMenu);
+        requestTransition(g_front->script == "intro" ? TransitionKind::IntroComicToLoading
+                                                     : TransitionKind::FinalComicToMainMenu);
     return true;
 }
 
@@ -55,10 +61,10 @@ bool A25_TREASURES::update() {
         TransitionKind::TreasuresToLevel,    TransitionKind::TreasuresToCastle,
         TransitionKind::TreasuresBackToWall, TransitionKind::TreasuresToInGameMenu};
     if (isTransitionRunning() || !(keyClick.isReleased() || keyEscape.isReleased())) return true;
-    if (HallWallLink)
+    if (HallWallLink())
         requestTransition(TransitionKind::TreasuresLinkBackToWall);
-    else if (HallEntry >= 0 && HallEntry < 6)
-        requestTransition(kWayBack[HallEntry]);
+    else if (HallEntry() >= 0 && HallEntry() < 6)
+        requestTransition(kWayBack[HallEntry()]);
     return true;
 }
 void A25_TREASURES::close() {
@@ -71,9 +77,9 @@ void TrophyBook::update(int) {}
 void A5_OPTIONS::open() {
     note("A5_OPTIONS::open");
     if (isWindowOpen(WindowId::A4_INGAME)) {
-        level_windows::ingameMenuCovered = false;
+        level_windows::ingameMenuCovered() = false;
     } else if (isWindowOpen(WindowId::A2_MAIN_MENU)) {
-        frontend::mainMenuCovered = false;
+        frontend::mainMenuCovered() = false;
         frontend::A2_MAIN_MENU::showPanels();
     }
 }

@@ -31,8 +31,8 @@ bool update();
 // Where the treasures hall was entered from (0 main menu, 1 city map,
 // 2 level, 3 castle, 4 hero wall, 5 in-game menu) and whether its way back
 // leads to the hero wall.
-extern int HallEntry;
-extern bool HallWallLink;
+int& HallEntry();
+bool& HallWallLink();
 
 // The options: opening only gives the opener its input back (the main
 // menu's panels, or the in-game menu's cover).

@@ -1,6 +1,7 @@
 // STAND-INS: see standins_wall.h.
 #include "shell/standins_wall.h"
 
+#include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/standins.h"
 #include "shell/transitions.h"
@@ -8,7 +9,14 @@
 
 namespace shell {
 
-int WallOrigin = 0;
+namespace {
+struct WallStandIns {
+    int WallOrigin = 0;
+};
+ModuleState<WallStandIns> g_wall;
+}  // namespace
+
+int& WallOrigin() { return g_wall->WallOrigin; }
 
 void A21_WALL::open(int) {
     standInCalls().push_back("A21_WALL::open");
@@ -23,13 +31,13 @@ void A21_WALL::closeNow() {
 
 bool A21_WALL::update() {
     if (isTransitionRunning()) return true;
-    if (WallOrigin == 0)
+    if (WallOrigin() == 0)
         requestTransition(TransitionKind::WallToMainMenu);
-    else if (WallOrigin == 1)
+    else if (WallOrigin() == 1)
         requestTransition(TransitionKind::WallBackToTreasures);
     else
-        requestTransition(playerProfile.is_game_ending ? TransitionKind::WallToFinalComic
-                                                       : TransitionKind::WallToMap);
+        requestTransition(playerProfile().is_game_ending ? TransitionKind::WallToFinalComic
+                                                         : TransitionKind::WallToMap);
     return true;
 }
 

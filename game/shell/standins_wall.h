@@ -16,6 +16,6 @@ bool update();
 
 // Where the hero wall was entered from: 0 main menu, 1 treasures hall,
 // 2 after a level.
-extern int WallOrigin;
+int& WallOrigin();
 
 }  // namespace shell

@@ -1,36 +1,40 @@
 #include "shell/timers.h"
 
+#include "shell/module_state.h"
 #include "z_core.h"
 #include "z_random.h"
 
 namespace shell {
 
 namespace {
-FrameTick g_frameTick;
+struct TickState {
+    FrameTick tick;
+};
+shell::ModuleState<TickState> g_tick;
 constexpr int kTickMs = 33;
 }  // namespace
 
-FrameTick& frameTick() { return g_frameTick; }
+FrameTick& frameTick() { return g_tick->tick; }
 
 void resetFrameTick() {
-    g_frameTick.accumulated = 0;
-    g_frameTick.tick = false;
+    g_tick->tick.accumulated = 0;
+    g_tick->tick.tick = false;
 }
 
 void updateFrameTick() {
-    g_frameTick.accumulated += zest::getFrameDeltaMs();
+    g_tick->tick.accumulated += zest::getFrameDeltaMs();
     // One tick per frame at most: a long frame leaves its rest to the
     // following frames, which then tick until it is used up.
-    if (g_frameTick.accumulated >= kTickMs) {
-        g_frameTick.accumulated -= kTickMs;
-        g_frameTick.tick = true;
+    if (g_tick->tick.accumulated >= kTickMs) {
+        g_tick->tick.accumulated -= kTickMs;
+        g_tick->tick.tick = true;
     } else {
-        g_frameTick.tick = false;
+        g_tick->tick.tick = false;
     }
 }
 
 bool chanceOnTick(int n, int k) {
-    if (!g_frameTick.tick) return false;
+    if (!g_tick->tick.tick) return false;
     if (n <= 1) return true;
     return zest::randomInt(0, n - 1) == k;
 }

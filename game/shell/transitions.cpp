@@ -12,6 +12,7 @@
 #include "level_windows/a4_ingame.h"
 #include "level_windows/a7_level_summary.h"
 #include "shell/game_config.h"
+#include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
 #include "shell/standins_city.h"
@@ -26,7 +27,10 @@ namespace shell {
 
 namespace {
 
-SceneTransition g_transition;
+struct TransitionState {
+    SceneTransition transition;
+};
+shell::ModuleState<TransitionState> g_state;
 
 const char* const kFadeOut = "trans_fadeout";
 const char* const kFadeIn = "trans_fadein";
@@ -39,7 +43,7 @@ const char* const kWaterLoop = "treasures_ambient_water_loop";
 // The sound's own default fade.
 const int kDefaultFade = -1000;
 
-void showCurtain(const char* name) { g_transition.overlay = createSceneNode(name); }
+void showCurtain(const char* name) { g_state->transition.overlay = createSceneNode(name); }
 
 void closeViewIfOpen() {
     if (isWindowOpen(WindowId::A31_VIEW)) A31_VIEW::onClosed();
@@ -47,7 +51,7 @@ void closeViewIfOpen() {
 
 void returnFromLevelToMap() {
     city::M_MAP::open();
-    if (debugFlags.is_mapresult) {
+    if (debugFlags().is_mapresult) {
         A33_MAP_RESULT::open();
     } else {
         A3_MAP::open();
@@ -56,21 +60,21 @@ void returnFromLevelToMap() {
 }
 
 void postPendingMessages() {
-    if (!MapMessagesPending) return;
+    if (!MapMessagesPending()) return;
     A3_MAP::postLevelMessages();
-    MapMessagesPending = false;
+    MapMessagesPending() = false;
 }
 
 // The people the current town status needs before the next one.
 int nextStatusPeople() {
-    const int status = playerProfile.town_status;
+    const int status = playerProfile().town_status;
     if (status < 0 || status >= kChapterCount) return 0;
-    return gameConfig.chapters[status].townStatusMen2;
+    return gameConfig().chapters[status].townStatusMen2;
 }
 
 void showLoadingBar() {
-    frontend::A13_LOADING::logoPhase = false;
-    frontend::A13_LOADING::loadingPhase = true;
+    frontend::A13_LOADING::logoPhase() = false;
+    frontend::A13_LOADING::loadingPhase() = true;
 }
 
 // A level that cannot be entered (its content missing or broken; the end of
@@ -138,7 +142,7 @@ const TransitionRow kTransitions[] = {
          closeWindow(W::A2_MAIN_MENU);
          city::M_MAP::close();
          A25_TREASURES::open();
-         HallEntry = 0;
+         HallEntry() = 0;
      }},
     {K::MainMenuToCastle, Curtain::LoadingCloud, kPlain,
      [] {
@@ -146,7 +150,7 @@ const TransitionRow kTransitions[] = {
          closeWindow(W::A2_MAIN_MENU);
          city::M_MAP::close();
          A26_CASTLE::open(1);
-         CastleOrigin = 0;
+         CastleOrigin() = 0;
      }},
     {K::MainMenuToLevel, Curtain::LoadingCloud, kPlain,
      [] {
@@ -166,7 +170,7 @@ const TransitionRow kTransitions[] = {
          closeWindow(W::A3_MAP);
          city::M_MAP::close();
          A26_CASTLE::open(1);
-         CastleOrigin = 1;
+         CastleOrigin() = 1;
      }},
     {K::MapToTreasures, Curtain::LoadingCloud, kPlain,
      [] {
@@ -174,7 +178,7 @@ const TransitionRow kTransitions[] = {
          closeWindow(W::A3_MAP);
          city::M_MAP::close();
          A25_TREASURES::open();
-         HallEntry = 1;
+         HallEntry() = 1;
      }},
     {K::AbortedLevelToMainMenu, Curtain::Cloud, kPlain,
      [] {
@@ -191,7 +195,7 @@ const TransitionRow kTransitions[] = {
          A3_MAP::open();
          if (city::cityEconomy().population >= nextStatusPeople()) {
              A45_NEW_STATUS::open();
-             MapMessagesPending = true;
+             MapMessagesPending() = true;
          } else {
              A3_MAP::postLevelMessages();
          }
@@ -260,7 +264,7 @@ const TransitionRow kTransitions[] = {
          zest::stopSound(kWaterLoop, kDefaultFade);
          closeWindow(W::A25_TREASURES);
          A21_WALL::open(-1);
-         WallOrigin = 1;
+         WallOrigin() = 1;
      }},
     {K::TreasuresBackToWall, Curtain::LoadingCloud, kPlain,
      [] {
@@ -272,7 +276,7 @@ const TransitionRow kTransitions[] = {
          zest::stopSound(kWaterLoop, kDefaultFade);
          closeWindow(W::A25_TREASURES);
          openWindow(W::A21_WALL);
-         HallWallLink = false;
+         HallWallLink() = false;
      }},
     {K::TreasuresToCastle, Curtain::LoadingCloud, kPlain,
      [] {
@@ -284,7 +288,7 @@ const TransitionRow kTransitions[] = {
          closeWindow(W::A2_MAIN_MENU);
          city::M_MAP::close();
          A21_WALL::open(-1);
-         WallOrigin = 0;
+         WallOrigin() = 0;
      }},
     {K::WallToMainMenu, Curtain::Cloud, kPlain,
      [] {
@@ -302,14 +306,14 @@ const TransitionRow kTransitions[] = {
      [] {
          closeWindow(W::A21_WALL);
          A25_TREASURES::open();
-         HallEntry = 4;
+         HallEntry() = 4;
      }},
     {K::WallTrophyBackToTreasures, Curtain::LoadingCloud, kPlain,
      [] {
          closeWindow(W::A21_WALL);
          openWindow(W::A25_TREASURES);
          zest::playSound(kWaterLoop, kDefaultFade);
-         HallWallLink = true;
+         HallWallLink() = true;
      }},
     {K::WallToMap, Curtain::Cloud, kPlain,
      [] {
@@ -347,7 +351,7 @@ const TransitionRow kTransitions[] = {
      [] {
          A26_CASTLE::closeNow();
          A25_TREASURES::open();
-         HallEntry = 3;
+         HallEntry() = 3;
      }},
     {K::MapToMainMenu, Curtain::Cloud, kPlain,
      [] {
@@ -360,7 +364,7 @@ const TransitionRow kTransitions[] = {
          level::leaveLevel();
          city::M_MAP::open();
          A3_MAP::open();
-         if (playerProfile.chapter == 0 && playerProfile.level_common == 2)
+         if (playerProfile().chapter == 0 && playerProfile().level_common == 2)
              A39_NEW_MAN::open();
          else
              A3_MAP::postLevelMessages();
@@ -369,7 +373,7 @@ const TransitionRow kTransitions[] = {
      [] {
          closeWindow(W::LEVEL_SCREEN);
          A25_TREASURES::open();
-         HallEntry = 2;
+         HallEntry() = 2;
      }},
     {K::FailedLevelToMainMenu, Curtain::Cloud, kPlain,
      [] {
@@ -395,15 +399,15 @@ const TransitionRow kTransitions[] = {
      [] {
          level_windows::A7_LEVEL_SUMMARY::closeNow();
          level::leaveLevel();
-         A21_WALL::open(level::chapterCompleted);
-         WallOrigin = 2;
+         A21_WALL::open(level::completionResults().chapterCompleted);
+         WallOrigin() = 2;
      }},
     {K::InGameMenuToTreasures, Curtain::LoadingCloud, kPlain,
      [] {
          closeWindow(W::LEVEL_SCREEN);
          closeWindow(W::A4_INGAME);
          A25_TREASURES::open();
-         HallEntry = 5;
+         HallEntry() = 5;
      }},
 };
 
@@ -418,10 +422,10 @@ bool has(const TransitionRow* row, Extras extra) { return row && (row->extras & 
 
 }  // namespace
 
-const SceneTransition& sceneTransition() { return g_transition; }
+const SceneTransition& sceneTransition() { return g_state->transition; }
 
 void requestTransition(TransitionKind kind) {
-    SceneTransition& t = g_transition;
+    SceneTransition& t = g_state->transition;
     if (t.fading || t.busy) return;
     t.busy = true;
     t.fading = false;
@@ -452,7 +456,7 @@ void requestTransition(TransitionKind kind) {
 }
 
 void stepTransition() {
-    SceneTransition& t = g_transition;
+    SceneTransition& t = g_state->transition;
     if (!t.busy && !t.fading) return;
     const TransitionRow* row = rowOf(t.kind);
     // A curtain without an effect (no descriptor) counts as finished, so a
@@ -474,16 +478,16 @@ void stepTransition() {
 }
 
 void renderTransition() {
-    if (g_transition.busy || g_transition.fading) zest::drawNode(g_transition.overlay);
+    if (g_state->transition.busy || g_state->transition.fading)
+        zest::drawNode(g_state->transition.overlay);
 }
 
 bool resetTransition() {
-    g_transition.busy = false;
-    g_transition.fading = false;
+    shell::assignFresh(*g_state);
     return true;
 }
 
-bool isTransitionRunning() { return g_transition.busy || g_transition.fading; }
-bool isTransitionBusy() { return g_transition.busy; }
+bool isTransitionRunning() { return g_state->transition.busy || g_state->transition.fading; }
+bool isTransitionBusy() { return g_state->transition.busy; }
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 #include "shell/app_focus.h"
 #include "shell/content_errors.h"
 #include "shell/key_bindings.h"
+#include "shell/module_state.h"
 #include "shell/timers.h"
 #include "shell/transitions.h"
 #include "z_config.h"
@@ -15,8 +16,6 @@
 
 namespace shell {
 
-bool modalFlag = false;
-
 namespace {
 
 struct WindowHandlers {
@@ -25,8 +24,12 @@ struct WindowHandlers {
     WindowHandler render = nullptr;
 };
 
-WindowTableEntry g_table[kWindowTableSize];
-WindowHandlers g_handlers[kWindowTableSize];
+struct WindowTable {
+    WindowTableEntry table[kWindowTableSize];
+    WindowHandlers handlers[kWindowTableSize];
+    bool modalFlag = false;
+};
+shell::ModuleState<WindowTable> g_windows;
 
 using W = WindowId;
 
@@ -125,8 +128,8 @@ bool checkedId(WindowId id) {
     return false;
 }
 
-WindowTableEntry& entry(WindowId id) { return g_table[windowNumber(id)]; }
-WindowHandlers& handlers(WindowId id) { return g_handlers[windowNumber(id)]; }
+WindowTableEntry& entry(WindowId id) { return g_windows->table[windowNumber(id)]; }
+WindowHandlers& handlers(WindowId id) { return g_windows->handlers[windowNumber(id)]; }
 
 bool run(WindowHandler handler) { return handler ? handler() : true; }
 
@@ -144,11 +147,13 @@ void registerWindowHandlers(WindowId id, WindowHandler update, WindowHandler fra
 }
 
 void clearWindowHandlers() {
-    for (WindowHandlers& h : g_handlers) h = WindowHandlers();
+    for (WindowHandlers& h : g_windows->handlers) h = WindowHandlers();
 }
 
+bool& modalFlag() { return g_windows->modalFlag; }
+
 void clearWindowTable() {
-    for (WindowTableEntry& e : g_table) e = WindowTableEntry();
+    for (WindowTableEntry& e : g_windows->table) e = WindowTableEntry();
 }
 
 void openWindow(WindowId id) {

@@ -136,23 +136,22 @@ bool runLevel(CountingPlatform& rec, FrameCost& cost, int quietFrames, int resol
     shell::clearWindowTable();
     shell::resetTransition();
     seedRandom(12345);
-    level::resetLevelContext();
-    shell::playerProfile = shell::PlayerProfile();
-    shell::playerProfile.level_type = 1;  // the reserve level
-    if (!level::enterLevel() || level::levelContext.levelName != "level_0_reserve_01") {
+    shell::playerProfile() = shell::PlayerProfile();
+    shell::playerProfile().level_type = 1;  // the reserve level
+    if (!level::enterLevel() || level::levelContext().levelName != "level_0_reserve_01") {
         std::fprintf(stderr, "the reserve level did not start\n");
         return false;
     }
-    level::levelContext.levelPaused = false;
+    level::levelContext().levelPaused = false;
     shell::closeWindow(shell::WindowId::A35_LEVEL_START);
     level::beginLevelPlay();
 
     // The start phase, then the field at rest: untimed, so not drawn.
     rec.drawQuads = false;
-    for (int i = 0; i < 600 && !(level::levelContext.levelRunning && fieldSettled()); ++i)
+    for (int i = 0; i < 600 && !(level::levelContext().levelRunning && fieldSettled()); ++i)
         rec.step();
     rec.drawQuads = true;
-    if (!level::levelContext.levelRunning) {
+    if (!level::levelContext().levelRunning) {
         std::fprintf(stderr, "the level never started running\n");
         return false;
     }
@@ -191,7 +190,7 @@ bool runLevel(CountingPlatform& rec, FrameCost& cost, int quietFrames, int resol
     field::hitNeighboursOfChain(0);
     field::fireSpecialElements();
     run.linked = f.chainLength;
-    level::G_INT_TIMER::panel.remaining = 14000.0f;
+    level::G_INT_TIMER::panel().remaining = 14000.0f;
 
     for (int i = 0; i < resolutionFrames && !run.settled; ++i) {
         rec.step();

@@ -1,5 +1,6 @@
 // The reset every test starts from (tests/support/global_state.h).
 #include <gtest/gtest.h>
+#include <lauxlib.h>
 
 #include <memory>
 
@@ -8,6 +9,8 @@
 #include "z_config.h"
 #include "z_core.h"
 #include "z_input.h"
+#include "z_lua.h"
+#include "z_node_factory.h"
 #include "z_scene.h"
 
 namespace {
@@ -60,6 +63,26 @@ TEST(GlobalStateReset, LowersTheQuitFlagRestoresTheSettingsLetsGoOfTheInputAndEm
     EXPECT_EQ(zest::typedChar(), 0);
     EXPECT_EQ(zest::platformInterface(), nullptr);  // the one it found
     EXPECT_TRUE(zest::Scene::instance().nodes().empty());
+}
+
+// What one test loads into the process-wide Lua state or registers with the
+// node factory is gone for the next: tables of content, a replaced standard
+// function, a node type the game adds at start-up.
+TEST(GlobalStateReset, GivesTheLuaStateItsStartGlobalsAndTheFactoryItsEngineTypes) {
+    zest::Lua::State& lua = zest::Lua::State::instance();
+    ASSERT_TRUE(lua.global("NODES").isNil());
+    ASSERT_FALSE(lua.global("tostring").isNil());
+    ASSERT_EQ(luaL_dostring(lua.raw(), "NODES = { a = {} } tostring = nil string = 1"), 0);
+    const zest::NodeType kGameType = 100;
+    ASSERT_TRUE(zest::registerNodeType(kGameType, [] { return std::make_shared<zest::Node>(); }));
+
+    testing_support::resetGlobalState();
+
+    EXPECT_TRUE(lua.global("NODES").isNil());
+    EXPECT_FALSE(lua.global("tostring").isNil());
+    EXPECT_TRUE(lua.global("string").isTable());
+    EXPECT_FALSE(zest::NodeFactory::instance().isRegistered(kGameType));
+    EXPECT_TRUE(zest::NodeFactory::instance().isRegistered(zest::kNodeTypeAnim));
 }
 
 }  // namespace

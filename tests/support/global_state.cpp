@@ -1,6 +1,7 @@
 #include "support/global_state.h"
 
 #include <cstdlib>
+#include <lua.hpp>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "z_config.h"
 #include "z_core.h"
 #include "z_input.h"
+#include "z_lua.h"
+#include "z_node_factory.h"
 #include "z_scene.h"
 
 namespace testing_support {
@@ -44,6 +47,56 @@ void releaseInput() {
     zest::setPlatformInterface(previous);
 }
 
+// The process-wide Lua state's globals as the first test found them (the
+// standard library), kept in a registry table of their own.
+const char* const kStartGlobals = "testing_support.startGlobals";
+
+// Gives the process-wide Lua state back the globals it started with: what a
+// test loaded (descriptor tables, configuration, level tables) is dropped and
+// a standard global a test replaced is restored. The state itself stays, so
+// nothing that holds a reference into it dangles.
+void restoreLuaGlobals() {
+    lua_State* L = zest::Lua::State::instance().raw();
+    if (!L) return;
+    lua_getfield(L, LUA_REGISTRYINDEX, kStartGlobals);
+    if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        lua_newtable(L);
+        lua_pushnil(L);
+        while (lua_next(L, LUA_GLOBALSINDEX)) {
+            lua_pushvalue(L, -2);
+            lua_insert(L, -2);
+            lua_rawset(L, -4);
+        }
+        lua_setfield(L, LUA_REGISTRYINDEX, kStartGlobals);
+        return;
+    }
+    // Every key first, then the changes: a table must not change while it is
+    // being walked.
+    lua_newtable(L);
+    int count = 0;
+    lua_pushnil(L);
+    while (lua_next(L, LUA_GLOBALSINDEX)) {
+        lua_pop(L, 1);
+        lua_pushvalue(L, -1);
+        lua_rawseti(L, -3, ++count);
+    }
+    for (int i = 1; i <= count; ++i) {
+        lua_rawgeti(L, -1, i);
+        lua_pushvalue(L, -1);
+        lua_rawget(L, -4);  // the start value, nil for a global added since
+        lua_rawset(L, LUA_GLOBALSINDEX);
+    }
+    lua_pop(L, 1);
+    lua_pushnil(L);
+    while (lua_next(L, -2)) {
+        lua_pushvalue(L, -2);
+        lua_insert(L, -2);
+        lua_rawset(L, LUA_GLOBALSINDEX);
+    }
+    lua_pop(L, 1);
+}
+
 }  // namespace
 
 void resetGlobalState() {
@@ -56,6 +109,10 @@ void resetGlobalState() {
     // still listed, and the next test's drawing would reach nodes that point
     // into the last test's fixture.
     zest::clearScene();
+    restoreLuaGlobals();
+    // A node type the game registers at start-up would change what a later
+    // test's nodes are made of.
+    zest::NodeFactory::instance().restoreEngineTypes();
 }
 
 }  // namespace testing_support

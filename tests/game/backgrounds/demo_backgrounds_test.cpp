@@ -56,7 +56,7 @@ TEST_F(DemoBackgroundsTest, EveryDemoLevelPlaysOverItsOwnSceneCoveringTheScreen)
     for (const char* name : levels) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(field_testing::startLevelByName(name));
-        const std::string key = level::levelContext.backgroundKey;
+        const std::string key = level::levelContext().backgroundKey;
         const int scenario = lua.global("levels_back")[name]["scenario"].toInt();
         LevelBackground::load(key, scenario);
         ASSERT_TRUE(LevelBackground::record().loaded);

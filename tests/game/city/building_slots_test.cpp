@@ -8,6 +8,7 @@
 
 #include "buildings_fixture.h"
 #include "shell/game_config.h"
+#include "shell/module_state.h"
 #include "support/fake_audio.h"
 #include "z_sound.h"
 #include "z_userdir.h"
@@ -51,7 +52,7 @@ TEST_F(BuildingSlotsTest, AProfilePriceAboveZeroReplacesTheBasePrice) {
     BuildingSlot& barn = slot("barn_1");  // base price 102
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set);
-        shell::playerProfile.build_need_res_gold[2] = c.set;
+        shell::playerProfile().build_need_res_gold[2] = c.set;
         EXPECT_EQ(barn.buildingPrice(), c.price);
         syncBuildingSlotsFromProfile();
         EXPECT_EQ(barn.price, c.price);
@@ -59,7 +60,7 @@ TEST_F(BuildingSlotsTest, AProfilePriceAboveZeroReplacesTheBasePrice) {
 }
 
 TEST_F(BuildingSlotsTest, LoadingReadsTheBuildingsValuesAndTheProfilesFlags) {
-    shell::playerProfile.is_map_build[24] = true;
+    shell::playerProfile().is_map_build[24] = true;
     loadCity();
     const BuildingSlot& zeus = slot("zeus_1");
     EXPECT_EQ(zeus.buildingId, 24);
@@ -99,13 +100,13 @@ TEST_F(BuildingSlotsTest, NodeListsLongerThanTheirRoomKeepTheFirstEntries) {
 }
 
 TEST_F(BuildingSlotsTest, BuyingASecondLevelHidesItsFirstLevelForGood) {
-    shell::playerProfile.is_map_build[0] = shell::playerProfile.is_map_build_work[0] = true;
+    shell::playerProfile().is_map_build[0] = shell::playerProfile().is_map_build_work[0] = true;
     loadCity();
     ASSERT_TRUE(slot("mill_1").isBuilt);
     ASSERT_TRUE(hasHoverText("mill_1"));
     ASSERT_TRUE(slot("mill_2").build());
     EXPECT_FALSE(slot("mill_1").isBuilt);
-    EXPECT_TRUE(shell::playerProfile.is_map_build[0]);
+    EXPECT_TRUE(shell::playerProfile().is_map_build[0]);
     EXPECT_FALSE(hasHoverText("mill_1"));
     EXPECT_TRUE(hasHoverText("mill_2"));
     std::vector<std::string> shown = drawPass();
@@ -126,6 +127,7 @@ TEST_F(BuildingSlotsTest, BuyingASecondLevelHidesItsFirstLevelForGood) {
 TEST_F(BuildingSlotsTest, APortHidesHouseTenAtPurchaseAndAtEveryReload) {
     for (const char* port : {"port_1", "port_2"}) {
         SCOPED_TRACE(port);
+        shell::resetGame();
         SetUp();
         loadCity();
         EXPECT_EQ(calls("M_HOUSES::hideHouse 9"), 0);
@@ -143,22 +145,22 @@ TEST_F(BuildingSlotsTest, WorkingCannotBeSetOnASlotThatIsNotBuilt) {
     BuildingSlot& barn = slot("barn_1");
     barn.setWorking(true, true);
     EXPECT_FALSE(barn.isWorking);
-    EXPECT_FALSE(shell::playerProfile.is_map_build_work[2]);
+    EXPECT_FALSE(shell::playerProfile().is_map_build_work[2]);
     EXPECT_EQ(cityEconomy().population, 0);  // no recompute either
 }
 
 TEST_F(BuildingSlotsTest, WorkingShowsTheWorkNodesAndTheProfileFollows) {
-    shell::playerProfile.is_map_build[2] = true;
-    shell::playerProfile.men = 40;
+    shell::playerProfile().is_map_build[2] = true;
+    shell::playerProfile().men = 40;
     loadCity();
     BuildingSlot& barn = slot("barn_1");
     barn.setWorking(true, true);
-    EXPECT_TRUE(shell::playerProfile.is_map_build_work[2]);
+    EXPECT_TRUE(shell::playerProfile().is_map_build_work[2]);
     EXPECT_TRUE(made["w_barn_1"]->isVisible());
     EXPECT_FALSE(made["f_barn_1"]->isVisible());
     EXPECT_EQ(cityEconomy().population, 40);
     barn.setWorking(false, false);
-    EXPECT_FALSE(shell::playerProfile.is_map_build_work[2]);
+    EXPECT_FALSE(shell::playerProfile().is_map_build_work[2]);
     EXPECT_FALSE(made["w_barn_1"]->isVisible());
     EXPECT_TRUE(made["f_barn_1"]->isVisible());
 }
@@ -167,13 +169,13 @@ TEST_F(BuildingSlotsTest, NodesEnterTheDrawListByTheirDepthMode) {
     change(R"(m_common.mill_1.nodes = { { "d0", 0 }, { "d1", 1 }, { "d2", 2 }, { "d1005", 1005 },
         { "d3", 3 }, { "d999", 999 }, { "dneg", -1 } }
         m_common.mill_1.nodes_work = {} m_common.mill_1.nodes_free = {})");
-    shell::playerProfile.is_map_build[0] = shell::playerProfile.is_map_build_work[0] = true;
+    shell::playerProfile().is_map_build[0] = shell::playerProfile().is_map_build_work[0] = true;
     loadCity();
     EXPECT_EQ(drawPass(), (std::vector<std::string>{"d0", "d1", "d1005", "d2"}));
 }
 
 TEST_F(BuildingSlotsTest, ABuiltIdleBuildingShowsItsFreeNodesAndTheEmptySignInFront) {
-    shell::playerProfile.is_map_build[0] = true;
+    shell::playerProfile().is_map_build[0] = true;
     loadCity();
     const std::vector<std::string> shown = drawPass();
     EXPECT_TRUE(contains(shown, "n_mill_1"));
@@ -191,7 +193,7 @@ TEST_F(BuildingSlotsTest, NothingOfASlotThatIsNotBuiltIsDrawn) {
 }
 
 TEST_F(BuildingSlotsTest, APurchaseChargesAndSetsUpTheBuilding) {
-    shell::PlayerProfile& p = shell::playerProfile;
+    shell::PlayerProfile& p = shell::playerProfile();
     p.men = 50;
     p.is_build_open[24] = p.is_build_msg[24] = true;
     loadCity();
@@ -230,8 +232,9 @@ TEST_F(BuildingSlotsTest, PurchasesThatCannotBeMadeChangeNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        shell::resetGame();
         SetUp();
-        shell::PlayerProfile& p = shell::playerProfile;
+        shell::PlayerProfile& p = shell::playerProfile();
         p.is_map_build[0] = p.is_map_build_work[0] = true;
         p.is_map_build[4] = p.is_map_build[5] = true;
         p.gold = c.gold;
@@ -270,8 +273,8 @@ TEST_F(BuildingSlotsTest, TheBuildingSoundFollowsTheAppearSoundAfterTwoAndAHalfS
 
 TEST_F(BuildingSlotsTest, TheLowerNumberTakesTheHoverAndTheClickWhereAreasOverlap) {
     zest::setUserFolder(dir.path());
-    shell::debugFlags.is_gamelog = true;
-    for (int id : {0, 2}) shell::playerProfile.is_map_build[id] = true;
+    shell::debugFlags().is_gamelog = true;
+    for (int id : {0, 2}) shell::playerProfile().is_map_build[id] = true;
     loadCity();
     clickAt(75, 50);
     EXPECT_TRUE(slot("mill_1").coverShown);
@@ -285,11 +288,11 @@ TEST_F(BuildingSlotsTest, TheLowerNumberTakesTheHoverAndTheClickWhereAreasOverla
     EXPECT_TRUE(slot("barn_1").coverShown);
     EXPECT_EQ(calls("A32_BUILD_INFO::open 2"), 1);
     zest::setUserFolder("");
-    shell::debugFlags.is_gamelog = false;
+    shell::debugFlags().is_gamelog = false;
 }
 
 TEST_F(BuildingSlotsTest, AnObjectAskedEarlierKeepsTheMouse) {
-    shell::playerProfile.is_map_build[0] = true;
+    shell::playerProfile().is_map_build[0] = true;
     loadCity();
     platform->mouseX = 20;
     platform->mouseY = 20;
@@ -304,7 +307,7 @@ TEST_F(BuildingSlotsTest, AnObjectAskedEarlierKeepsTheMouse) {
 }
 
 TEST_F(BuildingSlotsTest, AHidingCoverComesBackWhenTheMouseReturns) {
-    shell::playerProfile.is_map_build[0] = shell::playerProfile.is_map_build_work[0] = true;
+    shell::playerProfile().is_map_build[0] = shell::playerProfile().is_map_build_work[0] = true;
     loadCity();
     BuildingSlot& mill = slot("mill_1");
     inputAt(20, 20);

@@ -32,7 +32,7 @@ TEST_F(ShippedBuildings, EverySlotLoadsWithItsNodesAndTheEconomyRecomputes) {
     EXPECT_TRUE(hasNode("m_empty_build"));
     for (int chapter = 0; chapter < 8; ++chapter) {
         SCOPED_TRACE(chapter);
-        shell::playerProfile.chapter = chapter;
+        shell::playerProfile().chapter = chapter;
         ASSERT_NO_THROW(M_MAP::recomputeEconomy());
     }
     EXPECT_EQ(errors(), "");

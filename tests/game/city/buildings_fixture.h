@@ -88,10 +88,10 @@ protected:
     void SetUp() override {
         ASSERT_EQ(luaL_dostring(config.raw(), kCityConfig), 0);
         shell::setGameConfigLua(&config);
-        shell::gameConfig.castleMaxUpgrades = 3;
-        shell::playerProfile = shell::PlayerProfile();
-        shell::playerProfile.gold = 10000;
-        shell::playerProfile.phoenix = 5;
+        shell::gameConfig().castleMaxUpgrades = 3;
+        shell::playerProfile() = shell::PlayerProfile();
+        shell::playerProfile().gold = 10000;
+        shell::playerProfile().phoenix = 5;
         shell::standInCalls().clear();
         shell::setSceneNodeMaker([this](const std::string& name) {
             auto node = std::make_shared<NamedNode>(name, &drawn);
@@ -113,14 +113,13 @@ protected:
         city::economyPeople() = city::EconomyPeople();
         city::cityEconomy() = city::CityEconomy();
         for (city::BuildingSlot& s : city::buildingSlots()) s = city::BuildingSlot();
-        shell::bindKeys();
         platform->frameDelta = 0.1f;
     }
     void TearDown() override {
         shell::setSceneNodeMaker(nullptr);
         shell::setGameConfigLua(nullptr);
-        shell::gameConfig = shell::GameConfig();
-        shell::playerProfile = shell::PlayerProfile();
+        shell::gameConfig() = shell::GameConfig();
+        shell::playerProfile() = shell::PlayerProfile();
         city::buildingScene() = city::BuildingScene();
         city::economyPeople() = city::EconomyPeople();
         lua_State* L = zest::Lua::State::instance().raw();

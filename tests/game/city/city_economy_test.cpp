@@ -130,7 +130,7 @@ TEST(ComputeEconomy, InvariantsHoldOverRandomInputs) {
 class RecomputeTest : public city_testing::CityTest {};
 
 TEST_F(RecomputeTest, OnlyBuiltWorkingSlotsCountAndASecondLevelCarriesItsFirst) {
-    shell::PlayerProfile& p = shell::playerProfile;
+    shell::PlayerProfile& p = shell::playerProfile();
     p.men = 100;
     p.is_map_build[1] = p.is_map_build_work[1] = true;  // mill_2 alone
     p.is_map_build[2] = true;                           // barn_1, not working
@@ -147,7 +147,7 @@ TEST_F(RecomputeTest, OnlyBuiltWorkingSlotsCountAndASecondLevelCarriesItsFirst) 
 }
 
 TEST_F(RecomputeTest, ABuiltPairCountsOnce) {
-    shell::PlayerProfile& p = shell::playerProfile;
+    shell::PlayerProfile& p = shell::playerProfile();
     p.men = 100;
     for (int id : {0, 1}) p.is_map_build[id] = p.is_map_build_work[id] = true;
     loadCity();
@@ -157,7 +157,7 @@ TEST_F(RecomputeTest, ABuiltPairCountsOnce) {
 }
 
 TEST_F(RecomputeTest, BalancesAndLevelsComeFromTheProfileAndTheChapterTable) {
-    shell::PlayerProfile& p = shell::playerProfile;
+    shell::PlayerProfile& p = shell::playerProfile();
     loadCity();
     p.chapter = 2;
     p.food_dec = 1;      // balance 0: level 2
@@ -190,8 +190,8 @@ TEST_F(RecomputeTest, AChapterBeyondTheLastReadsTheLastTable) {
     Thresholds food{}, defence{}, culture{};
     readThresholds(-3, food, defence, culture);
     EXPECT_EQ(food, kT);
-    shell::playerProfile.chapter = 9;
-    shell::playerProfile.food_dec = 850;  // balance -849: level 1 of the last table
+    shell::playerProfile().chapter = 9;
+    shell::playerProfile().food_dec = 850;  // balance -849: level 1 of the last table
     M_MAP::recomputeEconomy();
     EXPECT_EQ(cityEconomy().foodLevel, 1);
 }
@@ -215,7 +215,7 @@ TEST_F(RecomputeTest, TheMoodIconLimitCountsThePeopleOnViewAfterTheirRefresh) {
 }
 
 TEST_F(RecomputeTest, TheCastleStateReadsThePeopleTheNextUpgradeNeeds) {
-    shell::PlayerProfile& p = shell::playerProfile;
+    shell::PlayerProfile& p = shell::playerProfile();
     loadCity();
     const struct {
         int upgrade, men, state;
@@ -247,8 +247,8 @@ namespace {
 TEST_F(RecomputeTest, MissingThresholdAndCastleTablesAreLoggedAndReadAsZeros) {
     ASSERT_EQ(luaL_dostring(config.raw(), "m_common.chapter_4_power = nil m_castle = nil"), 0);
     loadCity();
-    shell::playerProfile.chapter = 3;
-    shell::playerProfile.men = 12;
+    shell::playerProfile().chapter = 3;
+    shell::playerProfile().men = 12;
     EXPECT_NO_THROW(M_MAP::recomputeEconomy());
     EXPECT_EQ(cityEconomy().population, 12);
     EXPECT_EQ(cityEconomy().castleState, CastleUpgradable);  // 12 people, none needed

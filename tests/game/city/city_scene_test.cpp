@@ -68,12 +68,12 @@ protected:
         };
         M_MAP::setSounds(s);
         M_MAP::restoreHooks();
-        level::LevelTrophies::queued.clear();
+        level::LevelTrophies::queued().clear();
     }
     void TearDown() override {
         M_MAP::restoreHooks();
         M_MAP::setSounds({});
-        level::LevelTrophies::queued.clear();
+        level::LevelTrophies::queued().clear();
         useTexts("dir_gamedata = nil shared_config_dir = nil");
         TipsTest::TearDown();
     }
@@ -192,7 +192,7 @@ TEST_F(CitySceneTest, EachPassDrivesTheObjectsInItsOwnOrder) {
     writePeople("different_man = { 'anna' } anna = {}");
     std::vector<std::string> order;
     noteAllHooks(order);
-    shell::playerProfile.men = 7;
+    shell::playerProfile().men = 7;
     M_MAP::init();
     EXPECT_EQ(order,
               (std::vector<std::string>{"fireworks load", "festival load", "trees load",
@@ -213,13 +213,13 @@ TEST_F(CitySceneTest, EachPassDrivesTheObjectsInItsOwnOrder) {
                                                "bubbles render", "festival over", "fireworks over",
                                                "houses over"}));
     order.clear();
-    shell::playerProfile.men = 9;
+    shell::playerProfile().men = 9;
     M_MAP::resetForProfile();
     EXPECT_EQ(order, (std::vector<std::string>{"houses reset", "slots reset", "person 0 reset",
                                                "museum reset", "castle reset", "bubbles reset",
                                                "festival reset"}));  // the fireworks go on
     EXPECT_EQ(cityEconomy().population, 9);
-    shell::playerProfile.men = 0;
+    shell::playerProfile().men = 0;
 }
 
 TEST_F(CitySceneTest, ObjectsAreAskedInTheirOrderAndTheFirstUnderTheMouseTakesIt) {
@@ -272,8 +272,8 @@ TEST_F(CitySceneTest, NoObjectTakesInputWhileTheMapIsHeld) {
     };
     const Case cases[] = {
         {"input off", [] { M_MAP::disableInput(); }, [] { M_MAP::enableInput(); }},
-        {"a trophy queued for the city map", [] { level::LevelTrophies::queued.insert(7); },
-         [] { level::LevelTrophies::queued.clear(); }},
+        {"a trophy queued for the city map", [] { level::LevelTrophies::queued().insert(7); },
+         [] { level::LevelTrophies::queued().clear(); }},
         {"a tip pending",
          [] { level_windows::TipManager::offerTip(2, level_windows::TipContextCityMap); },
          [] { level_windows::TipManager::clearQueue(); }},

@@ -109,21 +109,21 @@ std::vector<Panel> levelPanels(const FrameRecorder& f) {
         field.areas.push_back(cell);
     }
     out.push_back(field);
-    out.push_back({"the timer", f.boxOfRoots({T::panel.nodes.main.get()}), {}});
+    out.push_back({"the timer", f.boxOfRoots({T::panel().nodes.main.get()}), {}});
     for (int i = 0; i < level::kTaskSlots; ++i) {
-        if (!level::G_INT_TASK::panel.used[i]) continue;
-        const zest::NodePtr& n = level::G_INT_TASK::panel.slots[i].panelNode;
+        if (!level::G_INT_TASK::panel().used[i]) continue;
+        const zest::NodePtr& n = level::G_INT_TASK::panel().slots[i].panelNode;
         out.push_back({"task slot " + std::to_string(i + 1), f.boxOfRoots({n.get()}), {}});
     }
-    for (std::size_t i = 0; i < level::G_INT_HERO::panel.slots.size(); ++i) {
-        const zest::NodePtr& n = level::G_INT_HERO::panel.slots[i].root;
+    for (std::size_t i = 0; i < level::G_INT_HERO::panel().slots.size(); ++i) {
+        const zest::NodePtr& n = level::G_INT_HERO::panel().slots[i].root;
         if (n) out.push_back({"hero slot " + std::to_string(i + 1), f.boxOfRoots({n.get()}), {}});
     }
-    if (level::G_MED::panel.main)
-        out.push_back({"the medallion", f.boxOfRoots({level::G_MED::panel.main.get()}), {}});
-    out.push_back({"the menu panel", f.boxOfRoots({level::G_INT_MENU::panel.main.get()}), {}});
-    out.push_back({"the view panel", f.boxOfRoots({level::G_INT_VIEW::panel.main.get()}), {}});
-    out.push_back({"the level's line", f.boxOfRoots({level::G_INT_UP::panel.main.get()}), {}});
+    if (level::G_MED::panel().main)
+        out.push_back({"the medallion", f.boxOfRoots({level::G_MED::panel().main.get()}), {}});
+    out.push_back({"the menu panel", f.boxOfRoots({level::G_INT_MENU::panel().main.get()}), {}});
+    out.push_back({"the view panel", f.boxOfRoots({level::G_INT_VIEW::panel().main.get()}), {}});
+    out.push_back({"the level's line", f.boxOfRoots({level::G_INT_UP::panel().main.get()}), {}});
     std::vector<Panel> shown;
     for (const Panel& p : out)
         if (p.box.set) shown.push_back(p);
@@ -232,7 +232,7 @@ protected:
 
     // The campaign position that leads to `level`.
     static void placeCampaign(const std::string& level) {
-        PlayerProfile& p = playerProfile;
+        PlayerProfile& p = playerProfile();
         p.chapter = 0;
         p.chapter_med.fill(0);
         p.level_type = 0;
@@ -275,15 +275,15 @@ protected:
              [](zest::platform::Platform&) { level_windows::A35_LEVEL_START::beginClose(); }});
         stops.push_back(
             {name + ": the start phase's word", nullptr,
-             [] { return !isWindowOpen(WindowId::A35_LEVEL_START) && GI::state.startPhase; },
+             [] { return !isWindowOpen(WindowId::A35_LEVEL_START) && GI::state().startPhase; },
              static_cast<int>(0.5f / kDelta), nullptr, nullptr});
         stops.push_back({name + ": the level",
                          [](zest::platform::Platform&) {
-                             T::panel.nodes.scoreText->setText("888888");
-                             T::panel.nodes.goldText->setText("88888");
+                             T::panel().nodes.scoreText->setText("888888");
+                             T::panel().nodes.goldText->setText("88888");
                          },
                          [] {
-                             return level::levelContext.levelRunning &&
+                             return level::levelContext().levelRunning &&
                                     !level_windows::isTipWindowOpen() &&
                                     game_run_testing::fieldAtRest();
                          },
@@ -291,22 +291,22 @@ protected:
         for (int i = 0; i < level::kTaskSlots; ++i) {
             stops.push_back({name + ": task slot " + std::to_string(i + 1) + " opened",
                              [i](zest::platform::Platform&) {
-                                 if (level::G_INT_TASK::panel.used[i])
-                                     level::G_INT_TASK::panel.slots[i].open();
+                                 if (level::G_INT_TASK::panel().used[i])
+                                     level::G_INT_TASK::panel().slots[i].open();
                              },
                              [] { return true; }, 20, nullptr,
                              [i](zest::platform::Platform&) {
-                                 if (level::G_INT_TASK::panel.used[i])
-                                     level::G_INT_TASK::panel.slots[i].close();
+                                 if (level::G_INT_TASK::panel().used[i])
+                                     level::G_INT_TASK::panel().slots[i].close();
                              }});
         }
         if (win) {
             stops.push_back({name + ": won",
-                             [](zest::platform::Platform&) { GI::state.winRequested = true; },
-                             [] { return GI::state.winRunning; }, 8, nullptr, nullptr});
+                             [](zest::platform::Platform&) { GI::state().winRequested = true; },
+                             [] { return GI::state().winRunning; }, 8, nullptr, nullptr});
             stops.push_back({name + ": the end count", nullptr,
-                             [] { return T::panel.endCountRunning && T::panel.phaseStep == 0; }, 12,
-                             nullptr, nullptr});
+                             [] { return T::panel().endCountRunning && T::panel().phaseStep == 0; },
+                             12, nullptr, nullptr});
             stops.push_back(
                 {name + ": summary", nullptr,
                  [] {
@@ -331,10 +331,10 @@ protected:
                              [](zest::platform::Platform&) {
                                  // With a skip left: the card's skip button is live (a
                                  // spent one is greyed out on purpose).
-                                 playerProfile.skips = std::max(playerProfile.skips, 1);
-                                 GI::state.failureRequested = true;
+                                 playerProfile().skips = std::max(playerProfile().skips, 1);
+                                 GI::state().failureRequested = true;
                              },
-                             [] { return GI::state.failureRunning; }, 8, nullptr, nullptr});
+                             [] { return GI::state().failureRunning; }, 8, nullptr, nullptr});
             stops.push_back({name + ": failed card", nullptr,
                              [] {
                                  return settledWindow(WindowId::A36_LEVEL_FAILED) &&
@@ -356,8 +356,8 @@ protected:
         // The logos, cut short, then the loading bar on its way.
         stops.push_back({"loading", nullptr,
                          [] {
-                             return frontend::A13_LOADING::loadingPhase && loadingProgress >= 40 &&
-                                    loadingProgress <= 80;
+                             return frontend::A13_LOADING::loadingPhase() &&
+                                    loadingProgress() >= 40 && loadingProgress() <= 80;
                          },
                          0, nullptr, nullptr});
         stops.push_back({"press prompt", nullptr,

@@ -7,6 +7,7 @@
 
 #include "field/doors_and_chests.h"
 #include "field/field_model.h"
+#include "shell/module_state.h"
 #include "specials_fixture.h"
 
 namespace field {
@@ -40,6 +41,7 @@ TEST_F(BottomCollectionTest, OnlyCollectablesOnTheBottomOfTheirColumnLeave) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        shell::resetGame();
         SetUp();
         column(3);
         if (c.holeBelow) cellAt(3, c.row + 1).present = false;
@@ -68,12 +70,12 @@ TEST_F(BottomCollectionTest, EachCollectablePaysWhatItHolds) {
     runLua(
         "levels_med = { L = { name = 'sun', num = 0 } } "
         "g_interface.med_sun = { textures_id = 0, num_parts = 1 }");
-    level::levelContext.levelName = "L";
+    level::levelContext().levelName = "L";
     level::G_MED::load();
-    ASSERT_TRUE(level::G_MED::active);
+    ASSERT_TRUE(level::G_MED::panel().active);
     putElement(3, 10, KindMedallionPiece);
     collectAtBottom(3, 10);
-    EXPECT_TRUE(level::G_MED::partAdded);
+    EXPECT_TRUE(level::G_MED::panel().partAdded);
 }
 
 TEST_F(BottomCollectionTest, AStoneAtTheBottomCountsLikeADestroyedStone) {
@@ -101,6 +103,7 @@ TEST_F(BottomCollectionTest, AChestOrKeyFliesOutTowardsTheMiddle) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        shell::resetGame();
         SetUp();
         const int soundsBefore = soundsPlayed("g_chest_show");
         column(c.column);
@@ -134,6 +137,7 @@ TEST_F(BottomCollectionTest, AChestDrawsItsPrizeByWeightAndWithoutWeightsPaysNot
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        shell::resetGame();
         SetUp();
         column(3);
         putElement(3, 10, KindChest);
@@ -159,6 +163,7 @@ TEST_F(BottomCollectionTest, AChestDrawsItsPrizeByWeightAndWithoutWeightsPaysNot
 TEST_F(BottomCollectionTest, WithEveryFlightRecordBusyAChestOrKeyLeavesWithoutAward) {
     for (int kind : {KindChest, KindKey}) {
         SCOPED_TRACE(kind);
+        shell::resetGame();
         SetUp();
         for (ChestFlight& r : gameField().chestFlights) r.used = true;
         for (KeyFlight& r : gameField().keyFlights) r.used = true;

@@ -20,6 +20,7 @@
 #include "level/menu_panels.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
+#include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
 #include "z_fx.h"
@@ -40,7 +41,6 @@ class ChainInputTest : public field_testing::FieldTest {
 protected:
     void SetUp() override {
         FieldTest::SetUp();
-        shell::bindKeys();
         platform->frameDelta = 0.016f;
         field_testing::readyForInput();
         field::GameField& f = gameField();
@@ -131,6 +131,7 @@ TEST_F(ChainInputTest, ReleaseCommitsThreeWithAColourAndCancelsTheRest) {
     };
     for (const ReleaseCase& c : cases) {
         SCOPED_TRACE(c.name);
+        shell::resetGame();
         SetUp();
         for (int r = 0; r < static_cast<int>(c.kinds.size()); ++r) chipAt(0, r, c.kinds[r]);
         dragColumn(static_cast<int>(c.kinds.size()));
@@ -227,7 +228,7 @@ TEST_F(ChainInputTest, ASameColouredCellTwoStepsAwayBridgesTheGap) {
 // The record keeps the combo the player was shown: the third chain of one
 // colour in a row shows 3.
 TEST_F(ChainInputTest, ComboCounterCountsChainsStartingWithTheSameColour) {
-    shell::playerProfile.stat_max_combo = 0;
+    shell::playerProfile().stat_max_combo = 0;
     level::LevelStats::init();
     const int colours[] = {kRed, kRed, kRed, kBlue};
     const int expected[] = {1, 2, 3, 1};
@@ -240,7 +241,7 @@ TEST_F(ChainInputTest, ComboCounterCountsChainsStartingWithTheSameColour) {
     }
     EXPECT_EQ(gameField().lastComboColour, kBlue);
     EXPECT_EQ(level::LevelStats::counters().largestCombo, 3);
-    EXPECT_EQ(shell::playerProfile.stat_max_combo, 3);
+    EXPECT_EQ(shell::playerProfile().stat_max_combo, 3);
 }
 
 TEST_F(ChainInputTest, ReleaseWhileTheChainResolvesIsIgnored) {
@@ -260,10 +261,10 @@ TEST_F(ChainInputTest, ReleaseWhileTheChainResolvesIsIgnored) {
 
 TEST_F(ChainInputTest, NoInputWhileTheFieldIsBusy) {
     chipColumn(3, kRed);
-    level::G_INT_VIEW::interfaceHidden = true;
+    level::G_INT_VIEW::panel().interfaceHidden = true;
     holdOn(0, 0);
     EXPECT_FALSE(gameField().chainStarted);
-    level::G_INT_VIEW::interfaceHidden = false;
+    level::G_INT_VIEW::panel().interfaceHidden = false;
     gameField().busy.fieldShown = false;
     holdOn(0, 0);
     EXPECT_FALSE(gameField().chainStarted);
@@ -364,7 +365,7 @@ class BonusCollapseTest : public ChainInputTest {
 protected:
     void SetUp() override {
         ChainInputTest::SetUp();
-        level::levelContext.levelModeName = "bonus";
+        level::levelContext().levelModeName = "bonus";
         gameField().bonusCollapse = true;
         for (auto& group : gameField().hintChains)
             for (auto& entry : group.cells) entry = field::HintEntry();
@@ -378,7 +379,7 @@ protected:
             entry.row = r;
         }
     }
-    void TearDown() override { level::levelContext.levelModeName = "normal"; }
+    void TearDown() override { level::levelContext().levelModeName = "normal"; }
     void hover(int column, int row) {
         pointAt(column, row);
         frame();
@@ -568,6 +569,7 @@ TEST_F(PrometheusAimTest, CrossingIntoTheOtherHalfOfTheChipRedrawsThePreview) {
     };
     for (const HalfCase& c : cases) {
         SCOPED_TRACE(c.name);
+        shell::resetGame();
         SetUp();
         field::GameField& f = gameField();
         hover(c.column, c.row, -10);
@@ -644,6 +646,7 @@ TEST_F(PrometheusAimTest, NoFireTargetUnderTheMouseClearsThePreviewAndArmsNothin
     };
     for (const NoTargetCase& c : cases) {
         SCOPED_TRACE(c.name);
+        shell::resetGame();
         SetUp();
         c.place();
         hover(4, 4, -10);
@@ -731,7 +734,7 @@ TEST_F(PrometheusAimTest, ReleaseOutsideTheGridKeepsTheTargetPointFromBefore) {
     // cell whose element has gone) is still armed by a release far off the
     // field, so the fireball has no grid position under the mouse.
     f.heroFired = 0;
-    level::G_INT_HERO::panel.slots[0].targeting = true;
+    level::G_INT_HERO::panel().slots[0].targeting = true;
     for (auto& e : f.elements) e.heraclesMark = false;
     elementAt(6, 6).hasElement = false;
     elementAt(6, 6).heraclesMark = true;
@@ -765,6 +768,7 @@ TEST_F(PrometheusAimTest, PowerLevelSetsTheCellsTheFireballAndItsFlightSound) {
     };
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(c.level);
+        shell::resetGame();
         SetUp();
         gameField().heroPowerLevel = c.level;
         clickAt(4, 4, -10);

@@ -115,7 +115,7 @@ TEST_F(ChipSkinsTest, ChipCountDecidesTheColours) {
         {"{ num = 12, skin = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 } }", {0, 1, 2, 3, 4, 5, 6}},
     };
     for (const auto& c : cases) {
-        field_testing::clearField();
+        field_testing::blankField();
         readChips(c.row);
         presentAll();
         fillFieldWithChips();

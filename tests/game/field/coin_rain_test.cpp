@@ -7,6 +7,7 @@
 
 #include "field/bottom_collection.h"
 #include "field/field_model.h"
+#include "shell/module_state.h"
 #include "specials_fixture.h"
 
 namespace field {
@@ -43,13 +44,14 @@ TEST_F(CoinRainTest, FiveFreeChipsAlwaysStayUncovered) {
     } cases[] = {{20, 6, 6}, {11, 6, 6}, {9, 6, 4}, {5, 6, 0}, {3, 2, 0}, {20, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.free << " free, " << c.count << " asked");
+        shell::resetGame();
         SetUp();
         freeChips(c.free);
         dropCoinsOnField(0, 0, c.count);
         EXPECT_EQ(coinsInTheAir(), c.coins);
         EXPECT_EQ(chosenChips(), c.coins);
         EXPECT_EQ(gameField().busy.coinsLanding, c.coins > 0);
-        EXPECT_EQ(level::levelContext.levelCalls.size(), static_cast<size_t>(c.coins))
+        EXPECT_EQ(level::levelContext().levelCalls.size(), static_cast<size_t>(c.coins))
             << "one flight sound each";
         TearDown();
     }
@@ -109,7 +111,7 @@ TEST_F(CoinRainTest, EachCoinWaitsItsPauseAndItsSoundComesWithIt) {
     EXPECT_EQ(entries(gameField().flightEffects),
               std::vector<std::string>({"moneta_fly/moneta_fly"}));
     EXPECT_EQ(soundsPlayed("g_coin_fly"), 0);
-    level::levelContext.levelCalls.update(0.31f);
+    level::levelContext().levelCalls.update(0.31f);
     EXPECT_EQ(soundsPlayed("g_coin_fly"), 1) << "after 100 to 300 ms";
 }
 

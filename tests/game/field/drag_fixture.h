@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,21 +25,23 @@ class DragTest : public LevelTest {
 protected:
     void SetUp() override {
         LevelTest::SetUp();
-        shell::bindKeys();
         readyForInput();
         field::GameField& f = field::gameField();
-        f.noMovesState = 0;
-        for (field::RefillEntry& e : f.refillList) e = field::RefillEntry();
-        for (field::FollowEffect& e : f.followEffects) e = field::FollowEffect();
-        for (field::PendingFlight& e : f.pendingFlights) e = field::PendingFlight();
         level::task_testing::oneTask(true);
-        level::G_INT_TIMER::turnsLeft = 0;
+        level::G_INT_TIMER::panel().turnsLeft = 0;
         // One colour in play, worn as skin 4.
         f.chipSkins.count = 1;
         f.chipSkins.skin[0] = 4;
         platform->frameDelta = 0.016f;
         frame();
         frame();
+    }
+
+    // A level started as LevelTest starts it, its field then shown as the
+    // start phase leaves it, ready for a chain.
+    void startLevel(const std::string& extra) {
+        LevelTest::startLevel(extra);
+        field::gameField().busy.fieldShown = true;
     }
 
     void frame() {

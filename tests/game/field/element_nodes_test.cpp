@@ -55,7 +55,7 @@ TEST_F(ElementNodesTest, GemPictureFollowsThePlayersCampaignPosition) {
     const Case cases[] = {
         {0, 2, "gem_a_3"}, {0, 1, "gem_3"}, {0, 3, "gem_3"}, {1, 2, "gem_3"}, {0, 0, "gem_3"},
     };
-    const shell::PlayerProfile saved = shell::playerProfile;
+    const shell::PlayerProfile saved = shell::playerProfile();
     std::string made;
     shell::setSceneNodeMaker([&made](const std::string& name) {
         made = name;
@@ -65,13 +65,13 @@ TEST_F(ElementNodesTest, GemPictureFollowsThePlayersCampaignPosition) {
     elementAt(4, 4).gemNumber = 3;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.chapter) + ", " + std::to_string(c.levelCommon));
-        shell::playerProfile.chapter = c.chapter;
-        shell::playerProfile.level_common = c.levelCommon;
+        shell::playerProfile().chapter = c.chapter;
+        shell::playerProfile().level_common = c.levelCommon;
         createElementNode(4, 4);
         EXPECT_EQ(made, c.node);
     }
     shell::setSceneNodeMaker(nullptr);
-    shell::playerProfile = saved;
+    shell::playerProfile() = saved;
 }
 
 }  // namespace

@@ -22,12 +22,12 @@ protected:
         previousDir = zest::platform::currentDir();
         ASSERT_TRUE(zest::platform::changeDir(dir.path()));
         dir.write("config_gamedata/g_back/g_back_test.lua", "");
-        level::levelContext.backgroundKey = "g_back_test";
+        level::levelContext().backgroundKey = "g_back_test";
         gameField().borderEffects.reset(7);
     }
     void TearDown() override {
         zest::platform::changeDir(previousDir);
-        level::levelContext.backgroundKey.clear();
+        level::levelContext().backgroundKey.clear();
     }
 
     static int pieces(int column, int row) {
@@ -145,7 +145,7 @@ TEST_F(FieldBorderTest, ColourComesFromTheBackgroundFile) {
 
 TEST_F(FieldBorderTest, MissingColourGivesOpaqueWhite) {
     for (const char* key : {"g_back_test", "g_back_missing"}) {
-        level::levelContext.backgroundKey = key;
+        level::levelContext().backgroundKey = key;
         const zest::Color c = readBorderColour();
         EXPECT_FLOAT_EQ(c.a, 1.0f) << key;
         EXPECT_FLOAT_EQ(c.r, 1.0f) << key;

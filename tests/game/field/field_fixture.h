@@ -1,14 +1,12 @@
-// Puts the one global field back into a known state before each field test, and
-// runs Lua text as the game configuration does.
+// Lays out a blank field before each field test, and runs Lua text as the
+// game configuration does.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "field/field_model.h"
-#include "field/field_step.h"
 #include "level/level_stats.h"
 #include "level/menu_panels.h"
 #include "support/fake_platform.h"
@@ -18,41 +16,21 @@
 
 namespace field_testing {
 
-// Every cell absent and empty, no chain, no colours; origin (100, 50) with the
-// cell centres placed as the level loader places them.
-inline void clearField() {
+// A fresh field as a level start makes it, before the loader: no cell
+// present, no chain, no colours. Its origin is (100, 50), with the cell
+// centres placed as the loader places them.
+inline void blankField() {
+    field::resetGameField();
     field::GameField& f = field::gameField();
-    for (int i = 0; i < field::kCellCount; ++i) {
-        f.cells[i] = field::FieldCell();
-        f.elements[i] = field::FieldElement();
-        // No hit scheduled, as a level start leaves them.
-        std::fill(f.elements[i].hitTimes, f.elements[i].hitTimes + field::kHitSlots, -1);
-        f.keepEmpty[i] = false;
-        f.chain[i] = field::ChainLink();
-    }
-    f.chainLength = 0;
-    f.chipSkins = field::ChipSkins();
-    f.neighbours = field::NeighbourTable();
     f.originX = 100;
     f.originY = 50;
     for (int c = 0; c < field::kColumns; ++c) {
         for (int r = 0; r < field::kRows; ++r) {
-            field::FieldCell& cell = f.cells[field::cellIndex(c, r)];
             const field::PixelPos p = field::cellCentre(f.originX, f.originY, c, r);
-            cell.x = p.x;
-            cell.y = p.y;
+            f.cell(c, r).x = p.x;
+            f.cell(c, r).y = p.y;
         }
     }
-    for (auto& s : f.spawnSchedules) s = field::SpawnSchedule();
-    field::resetFieldStepForLevel();
-    f.hitClock = 0;
-    f.comboCounter = 0;
-    f.noMovesState = 0;
-    f.noMovesTimer = 0;
-    f.heroPowerActive = false;
-    f.tileBreakPending = false;
-    for (auto& t : f.tileBreakSlots) t.active = false;
-    for (auto& e : f.followEffects) e = field::FollowEffect();
 }
 
 inline field::FieldCell& cellAt(int column, int row) {
@@ -62,10 +40,12 @@ inline field::FieldElement& elementAt(int column, int row) {
     return field::gameField().element(column, row);
 }
 
-// A present cell holding an element of `kind`.
+// A present cell holding an element of `kind`, not vacated (as the refill
+// leaves a cell it fills; a level start marks every cell vacated).
 inline void putElement(int column, int row, int kind) {
     cellAt(column, row).present = true;
     cellAt(column, row).occupied = true;
+    cellAt(column, row).vacated = false;
     elementAt(column, row).kind = kind;
     elementAt(column, row).hasElement = true;
 }
@@ -87,7 +67,7 @@ inline void readyForInput() {
     f.hintIdleTime = 1000000000;
     f.idleTime = 0;
     level::LevelStats::counters() = level::LevelStats::Counters();
-    level::G_INT_VIEW::interfaceHidden = false;
+    level::G_INT_VIEW::panel().interfaceHidden = false;
 }
 
 // The FX descriptors of the process-wide state replaced by `table` (a Lua
@@ -111,7 +91,7 @@ private:
 class FieldTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        clearField();
+        blankField();
         zest::seedRandom(12345);
     }
 

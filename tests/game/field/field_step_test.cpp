@@ -13,6 +13,7 @@
 #include "level/menu_panels.h"
 #include "level/standins_trophies.h"
 #include "resolution_fixture.h"
+#include "shell/module_state.h"
 
 namespace field {
 namespace {
@@ -36,13 +37,13 @@ protected:
         f.busy.fieldShown = true;
         f.chipFlashPeriod = 1000000;
         f.tipTileWavePause = 1000000;
-        level::G_INT_VIEW::interfaceHidden = false;
-        level::LevelStats::fieldSettled = false;
-        level::G_INT_TIMER::turnsLeft = 0;
+        level::G_INT_VIEW::panel().interfaceHidden = false;
+        level::LevelStats::fieldSettled() = false;
+        level::G_INT_TIMER::panel().turnsLeft = 0;
         level::task_testing::oneTask(true);  // some task is open
     }
     void TearDown() override {
-        level::G_INT_VIEW::interfaceHidden = false;
+        level::G_INT_VIEW::panel().interfaceHidden = false;
         ResolutionFixture::TearDown();
     }
     // An element falling onto (column, row) whose fall has ended.
@@ -94,8 +95,9 @@ TEST_F(FieldStepTest, DuringAHeroPowerTheKnockOffRunsAndLandingWaits) {
 TEST_F(FieldStepTest, LandingHoldsTheAfterRefillPassOnlyInAPuzzle) {
     for (const char* mode : {"normal", "puzzle"}) {
         SCOPED_TRACE(mode);
+        shell::resetGame();
         SetUp();
-        level::levelContext.levelModeName = mode;
+        level::levelContext().levelModeName = mode;
         landing(5, 5, false);
         gameField().afterRefillPending = true;
         stepField();
@@ -133,6 +135,7 @@ TEST_F(FieldStepTest, ChestAndStoneTipsShowWhileOneToSixAreLeft) {
     for (int kind : {KindChest, KindStone}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(kind) + " with " + std::to_string(c.left) + " left");
+            shell::resetGame();
             SetUp();
             putElement(4, 4, kind);
             const int task = kind == KindChest ? 5 : 9;
@@ -149,8 +152,9 @@ TEST_F(FieldStepTest, ChestAndStoneTipsShowWhileOneToSixAreLeft) {
 TEST_F(FieldStepTest, WithTheInterfaceHiddenNoBlinkTipsOrSettledReport) {
     for (bool hidden : {false, true}) {
         SCOPED_TRACE(hidden);
+        shell::resetGame();
         SetUp();
-        level::G_INT_VIEW::interfaceHidden = hidden;
+        level::G_INT_VIEW::panel().interfaceHidden = hidden;
         chip(4, 4);
         putElement(6, 6, KindChest);
         fieldReportLog().hasOpenTask = [](int k, int) { return k == 5; };
@@ -161,7 +165,7 @@ TEST_F(FieldStepTest, WithTheInterfaceHiddenNoBlinkTipsOrSettledReport) {
         stepField();
         EXPECT_EQ(elementAt(4, 4).blinkFlag, !hidden);
         EXPECT_EQ(gameField().generalEffects.usedCount(), before + (hidden ? 0 : 1));
-        EXPECT_EQ(level::LevelStats::fieldSettled, !hidden);
+        EXPECT_EQ(level::LevelStats::fieldSettled(), !hidden);
         TearDown();
     }
 }
@@ -179,6 +183,7 @@ TEST_F(FieldStepTest, TheBlackChipSpawnerKeepsToItsCapAndAFailedDrawUsesItsTry) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        shell::resetGame();
         SetUp();
         for (int col = 0; col < 4; ++col)
             for (int r = 0; r < 3; ++r) chip(col, r, (col + r) % 3);
@@ -214,8 +219,8 @@ TEST_F(FieldStepTest, TheSpawnerWaitsWhileAnElementFalls) {
 // In a puzzle with no turns left a recount raises no no-moves state; the
 // after-refill pass recounts once and is done.
 TEST_F(FieldStepTest, TheAfterRefillRecountOfAStuckPuzzleReturns) {
-    level::levelContext.levelModeName = "puzzle";
-    level::G_INT_TIMER::turnsLeft = 0;
+    level::levelContext().levelModeName = "puzzle";
+    level::G_INT_TIMER::panel().turnsLeft = 0;
     for (int c = 0; c < 6; ++c) chip(c, 0, c % 3);
     gameField().afterRefillPending = true;
     stepField();
@@ -247,6 +252,7 @@ TEST_F(FieldStepTest, AMonolithGoneIsOneTaskStepAndTheCountIsKept) {
 TEST_F(FieldStepTest, ASettledFieldPutsTheElementNodesBackOnTheirCells) {
     for (bool falling : {false, true}) {
         SCOPED_TRACE(falling);
+        shell::resetGame();
         SetUp();
         for (int c = 0; c < 2; ++c) {
             chip(c, 0);
@@ -278,8 +284,9 @@ TEST_F(FieldStepTest, SpawnBlackChipWithoutACandidateChangesNothing) {
 TEST_F(FieldStepTest, ABonusLevelsSpawnedShellResetsTheFlaggedSprites) {
     for (const char* mode : {"normal", "bonus"}) {
         SCOPED_TRACE(mode);
+        shell::resetGame();
         SetUp();
-        level::levelContext.levelModeName = mode;
+        level::levelContext().levelModeName = mode;
         chip(0, 0);
         chip(3, 3);
         elementAt(3, 3).groupMark = true;

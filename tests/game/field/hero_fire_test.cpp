@@ -13,6 +13,7 @@
 #include "level/task_panel.h"
 #include "level/task_slot.h"
 #include "shell/game_config.h"
+#include "shell/module_state.h"
 
 namespace field {
 namespace {
@@ -27,7 +28,7 @@ protected:
     void SetUp() override {
         FieldTest::SetUp();
         closeTasks();
-        level::G_MED::hasMedallion = false;
+        level::G_MED::panel().hasMedallion = false;
         GameField& f = gameField();
         f.hintShown = false;
         f.heroTargetCount = 0;
@@ -55,9 +56,9 @@ protected:
     void freeChips(int n) {
         for (int i = 0; i < n; ++i) chip(i % kColumns, 1 + i / kColumns);
     }
-    static void closeTasks() { level::G_INT_TASK::panel.used.fill(false); }
+    static void closeTasks() { level::G_INT_TASK::panel().used.fill(false); }
     void openTask(int kind, int param = 0) {
-        auto& panel = level::G_INT_TASK::panel;
+        auto& panel = level::G_INT_TASK::panel();
         for (int i = 0; i < level::kTaskSlots; ++i) {
             if (panel.used[i]) continue;
             panel.used[i] = true;
@@ -85,6 +86,7 @@ protected:
 TEST_F(HeroFireTest, EveryCallWithdrawsTheShownHintAndStopsTheIdleShow) {
     for (const char* name : {"zeus", "heracles", "odysseus", "nobody"}) {
         SCOPED_TRACE(name);
+        shell::resetGame();
         SetUp();
         GameField& f = gameField();
         for (int r = 0; r < 3; ++r) {
@@ -129,6 +131,7 @@ TEST_F(HeroFireTest, EveryCallWithdrawsTheShownHintAndStopsTheIdleShow) {
 TEST_F(HeroFireTest, ANameWithNoPowerOnTheFieldStartsNothing) {
     for (const char* name : {"odysseus", "Zeus", "", "hermes"}) {
         SCOPED_TRACE(name);
+        shell::resetGame();
         SetUp();
         gameField().heroCode = 0;
         freeChips(20);
@@ -154,6 +157,7 @@ TEST_F(HeroFireTest, EveryPowerStartsAtStageZeroWithItsEndWait) {
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.name);
+        shell::resetGame();
         SetUp();
         tune(c.name, "{ fire_lasttimeout = 321 }");
         for (FieldCell& cell : gameField().cells) cell.waveStep = 2;
@@ -177,6 +181,7 @@ TEST_F(HeroFireTest, MissingOrNonNumericTuningReadsAsZero) {
                             "{ fire_num = { 'x', 'y', 'z' } }", "7"};
     for (const char* table : tables) {
         SCOPED_TRACE(table);
+        shell::resetGame();
         SetUp();
         freeChips(30);
         putElement(9, 9, KindStone);
@@ -211,6 +216,7 @@ TEST_F(HeroFireTest, ZeusPairsFreeChipsThatShareTheirWaits) {
     };
     for (const ZeusCase& c : cases) {
         SCOPED_TRACE(c.name);
+        shell::resetGame();
         SetUp();
         tune("zeus", "{ fire_num = { " + std::to_string(c.share) +
                          ", 0, 0 }, fire_pause = { 100, 400 }, fire_move_pause = { 62, 1, 3 } }");
@@ -254,6 +260,7 @@ TEST_F(HeroFireTest, PrometheusAimsAtOneFourOrSevenCellsWhateverItsTuningSays) {
     const std::pair<int, int> cases[] = {{1, 1}, {2, 4}, {3, 7}, {4, 5}, {0, 5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
+        shell::resetGame();
         SetUp();
         tune("prometheus", "{ fire_num = { 9, 9, 9, 9 }, fire_pause = 250 }");
         gameField().heroTargetCount = 5;
@@ -336,6 +343,7 @@ TEST_F(HeroFireTest, AthenaTriesTheObjectsNeighboursFromBelowToAbove) {
     };
     for (const NeighbourCase& c : cases) {
         SCOPED_TRACE(c.name);
+        shell::resetGame();
         SetUp();
         tune("athena", "{ fire_num = { 1, 0, 0 }, fire_timeout = { 100, 300 } }");
         for (int col = 5; col <= 7; ++col)
@@ -381,6 +389,7 @@ TEST_F(HeroFireTest, AthenaFollowsTheOpenTasksInOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        shell::resetGame();
         SetUp();
         tune("athena", "{ fire_num = { 1, 0, 0 }, fire_timeout = { 100, 300 } }");
         putElement(2, 3, KindMedallionPiece);
@@ -399,7 +408,7 @@ TEST_F(HeroFireTest, AthenaFollowsTheOpenTasksInOrder) {
         chip(10, 3, 1);
         chip(9, 2, 1);
         if (c.task == level::TaskMedallion)
-            level::G_MED::hasMedallion = true;
+            level::G_MED::panel().hasMedallion = true;
         else
             openTask(c.task, c.param);
         heroFire("athena", 1);
@@ -414,6 +423,7 @@ TEST_F(HeroFireTest, AthenaWithMoreShotsThanChipsEnds) {
     const std::pair<int, int> cases[] = {{3, 3}, {0, 0}, {1, 1}};  // free chips, armed
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
+        shell::resetGame();
         SetUp();
         tune("athena", "{ fire_num = { 8, 8, 8 }, fire_timeout = { 100, 300 } }");
         freeChips(c.first);
@@ -452,6 +462,7 @@ TEST_F(HeroFireTest, CyclopBreaksMonolithsBeforeLocks) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
+        shell::resetGame();
         SetUp();
         tune("cyclop", "{ fire_num = { 1, 2, 3 }, fire_timeout = { 100, 400 } }");
         freeChips(20);
@@ -478,6 +489,7 @@ TEST_F(HeroFireTest, AphroditeLeavesFiveFreeChipsUncovered) {
     const Case cases[] = {{20, 5, 5}, {9, 6, 4}, {5, 3, 0}, {3, 3, -2}, {0, 8, -5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.freeChips);
+        shell::resetGame();
         SetUp();
         tune("aphrodite",
              "{ fire_num = { " + std::to_string(c.coins) + " }, fire_timeout = { 200, 600 } }");

@@ -9,6 +9,7 @@
 
 #include "field/hero_targets.h"
 #include "field_fixture.h"
+#include "shell/module_state.h"
 #include "shell/scene_nodes.h"
 
 namespace field {
@@ -70,6 +71,7 @@ TEST_F(HeroMarksTest, HeraclesMarksTheNearestChipsOfTheCentresKind) {
     };
     for (const RingCase& c : cases) {
         SCOPED_TRACE(c.name);
+        shell::resetGame();
         SetUp();
         chip(4, 4, 2);
         for (const auto& p : c.chips) chip(p.first, p.second, 2);
@@ -151,6 +153,7 @@ TEST_F(HeroMarksTest, FireAtLevelTwoBelowTheCentreTakesUpAndBothLowerNeighbours)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        shell::resetGame();
         SetUp();
         for (int col = c.column - 1; col <= c.column + 1; ++col)
             for (int r = 3; r <= 5; ++r) chip(col, r, 0);

@@ -33,19 +33,18 @@ class HeroPowersRun : public field_testing::FieldTest {
 protected:
     void SetUp() override {
         FieldTest::SetUp();
-        shell::bindKeys();
         platform->frameDelta = 0.016f;
     }
     void TearDown() override {
         gameField().heroPowerActive = false;
-        level::G_INTERFACE::effectPool.clear();
-        level::levelContext.levelCalls.clear();
+        level::interfaceEffects().clear();
+        level::levelContext().levelCalls.clear();
         FieldTest::TearDown();
     }
 
     // The level shown and idle, as its start card leaves it.
     bool start(const std::string& level) {
-        level::levelContext.levelName = level;
+        level::levelContext().levelName = level;
         if (!field_testing::startLevelByName(level)) return false;
         level::G_INT_TASK::load();
         GameField& f = gameField();
@@ -57,11 +56,11 @@ protected:
         zest::updateInput();
         handleFieldInput();
         stepField();
-        level::levelContext.levelCalls.update();
+        level::levelContext().levelCalls.update();
         renderField();
         // The interface's pool, where the shots play, and the engine's
         // scene, where the field's pools play their flights.
-        level::G_INTERFACE::effectPool.render();
+        level::interfaceEffects().render();
         zest::updateScene();
     }
     static bool anyMoving() {

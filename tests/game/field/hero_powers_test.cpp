@@ -11,6 +11,7 @@
 #include "level/heroes_panel.h"
 #include "level/interface_controller.h"
 #include "shell/heroes.h"
+#include "shell/module_state.h"
 #include "specials_fixture.h"
 #include "z_geometry.h"
 
@@ -43,8 +44,8 @@ protected:
     }
     void TearDown() override {
         level::interfaceEffects().clear();
-        level::G_INT_HERO::panel.slots[0].active = false;
-        level::G_INT_HERO::panel.slots[0].chipFlying.fill(false);
+        level::G_INT_HERO::panel().slots[0].active = false;
+        level::G_INT_HERO::panel().slots[0].chipFlying.fill(false);
         gameField().heroPowerActive = false;
         SpecialsFixture::TearDown();
     }
@@ -123,6 +124,7 @@ TEST_F(HeroPowerTest, APowerWithNoTargetLeftWaitsItsEndDelayRefillsAndEnds) {
                  {shell::HeroAphrodite, 0, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(shell::heroNameFromIndex(c.hero));
+        shell::resetGame();
         SetUp();
         // A chip over a gap: the refill lets it fall.
         chip(4, 0);
@@ -146,6 +148,7 @@ TEST_F(HeroPowerTest, APowerWithNoTargetLeftWaitsItsEndDelayRefillsAndEnds) {
 TEST_F(HeroPowerTest, AimingPowersWaitForTheShotWhileTheirStageIsZero) {
     for (int hero : {shell::HeroPrometheus, shell::HeroHeracles}) {
         SCOPED_TRACE(shell::heroNameFromIndex(hero));
+        shell::resetGame();
         SetUp();
         chip(3, 3);
         aimed(3, 3, 0, 0);
@@ -354,6 +357,7 @@ TEST_F(HeroPowerTest, AStruckElementLeavesByItsKind) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        shell::resetGame();
         SetUp();
         if (isChipKind(c.kind))
             chip(8, 4, c.kind);
@@ -460,6 +464,7 @@ TEST_F(HeroPowerTest, ElementsAboveAStruckCellShakeUpToTheFirstBlockerOrPastIt) 
                  {"cyclop on a lock passes over it", shell::HeroCyclop, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        shell::resetGame();
         SetUp();
         chip(3, 5);
         cellAt(3, 5).lockHits = 1;
@@ -537,7 +542,7 @@ TEST_F(HeroPowerTest, CyclopTakesAMonolithGradePerShotAndTheLastPaysTheCellPrize
 // ---- heracles --------------------------------------------------------------------
 
 TEST_F(HeroPowerTest, HeraclesKnocksTheAimedChipsWithoutOfferingThemToTheHeroes) {
-    level::HeroSlot& slot = level::G_INT_HERO::panel.slots[0];
+    level::HeroSlot& slot = level::G_INT_HERO::panel().slots[0];
     const struct {
         const char* what;
         int hero;
@@ -546,6 +551,7 @@ TEST_F(HeroPowerTest, HeraclesKnocksTheAimedChipsWithoutOfferingThemToTheHeroes)
                  {"prometheus", shell::HeroPrometheus, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        shell::resetGame();
         SetUp();
         slot.active = true;
         slot.rank = 0;
@@ -596,6 +602,7 @@ TEST_F(HeroPowerTest, AphroditeAsksForHerCoinCountAfterHerWait) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.freeChips << " free chips, level " << c.level
                                         << ", counted " << c.startCount);
+        shell::resetGame();
         SetUp();
         for (int i = 0; i < c.freeChips; ++i) chip(i / kRows, i % kRows);
         running(shell::HeroAphrodite, 0, 1000);

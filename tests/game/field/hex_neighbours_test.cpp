@@ -207,7 +207,7 @@ TEST_F(FieldTest, RulesFilterTheNeighbour) {
          2, RuleChainNext, false},
     };
     for (const auto& c : cases) {
-        field_testing::clearField();
+        field_testing::blankField();
         c.setUp();
         neighbourCells(4, 5, c.colour, c.rule);
         const CellPos n = neighbourRow(c.rule)[HexDR];

@@ -35,11 +35,11 @@ protected:
         f.hintShown = false;
         f.comboSearchFlag = false;
         f.idleTime = 0;
-        level::levelContext.levelModeName = "normal";
+        level::levelContext().levelModeName = "normal";
         level::task_testing::oneTask(true);
-        level::G_INT_TIMER::turnsLeft = 0;
+        level::G_INT_TIMER::panel().turnsLeft = 0;
     }
-    void TearDown() override { level::levelContext.levelModeName = "normal"; }
+    void TearDown() override { level::levelContext().levelModeName = "normal"; }
 
     // Entries of group g in order.
     static std::vector<std::pair<int, int>> groupCells(int g) {
@@ -94,12 +94,12 @@ TEST_F(HintSearchTest, PuzzleRaisesNoMovesOnlyWithTasksOpenAndTurnsLeft) {
     const Case cases[] = {{true, 5, 0}, {false, 0, 0}, {false, 5, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.turns);
-        field_testing::clearField();
+        field_testing::blankField();
         gameField().chipSkins.count = 3;
         gameField().noMovesState = 0;
-        level::levelContext.levelModeName = "puzzle";
+        level::levelContext().levelModeName = "puzzle";
         level::task_testing::oneTask(!c.tasksDone);
-        level::G_INT_TIMER::turnsLeft = c.turns;
+        level::G_INT_TIMER::panel().turnsLeft = c.turns;
         noMoves();
         findHint(HintRecount);
         EXPECT_EQ(gameField().noMovesState, c.state);
@@ -108,7 +108,7 @@ TEST_F(HintSearchTest, PuzzleRaisesNoMovesOnlyWithTasksOpenAndTurnsLeft) {
 }
 
 TEST_F(HintSearchTest, BombJoinsTwoRedPairsAndABluePair) {
-    level::levelContext.levelModeName = "bonus";  // the groups stay for inspection
+    level::levelContext().levelModeName = "bonus";  // the groups stay for inspection
     bombBetweenReds();
     findHint(HintRecount);
     EXPECT_EQ(gameField().hintCount, 2);
@@ -123,7 +123,7 @@ TEST_F(HintSearchTest, BombJoinsTwoRedPairsAndABluePair) {
 }
 
 TEST_F(HintSearchTest, TriggerSeedsAGroupOfItsColourSlot) {
-    level::levelContext.levelModeName = "bonus";
+    level::levelContext().levelModeName = "bonus";
     putElement(3, 3, KindTrigger);
     elementAt(3, 3).triggerColour = 6;  // slot 1
     putElement(3, 4, 1);
@@ -136,7 +136,7 @@ TEST_F(HintSearchTest, TriggerSeedsAGroupOfItsColourSlot) {
 }
 
 TEST_F(HintSearchTest, GroupsHoldEightyFiveEntriesAtMost) {
-    level::levelContext.levelModeName = "bonus";
+    level::levelContext().levelModeName = "bonus";
     for (int c = 0; c < 10; ++c)
         for (int r = 0; r < 10; ++r) putElement(c, r, 2);
     findHint(HintRecount);
@@ -147,7 +147,7 @@ TEST_F(HintSearchTest, GroupsHoldEightyFiveEntriesAtMost) {
 }
 
 TEST_F(HintSearchTest, BlackChipsAndSmallGroupsSeedNothing) {
-    level::levelContext.levelModeName = "bonus";
+    level::levelContext().levelModeName = "bonus";
     putElement(5, 5, 0);
     putElement(5, 6, 0);
     putElement(5, 7, 0);

@@ -7,10 +7,10 @@
 
 #include "field/blink_wave.h"
 #include "field/falling_elements.h"
-#include "field/field_effect_pools.h"
 #include "field/field_reports.h"
 #include "field_fixture.h"
 #include "shell/game_config.h"
+#include "shell/module_state.h"
 
 namespace field {
 namespace {
@@ -34,7 +34,6 @@ protected:
         FieldTest::SetUp();
         shell::setGameConfigLua(&lua);
         runLua(kIdleConfig);
-        resetFieldEffectPools();
         tileTaskOpen = true;
         fieldReportLog().hasOpenTask = [this](int kind, int) {
             return kind == TaskTile && tileTaskOpen;
@@ -91,6 +90,7 @@ TEST_F(IdleEffectsTest, WithoutAFreeChipNothingBlinksAndNoFeatherSettles) {
     };
     for (const NoChipCase& c : cases) {
         SCOPED_TRACE(c.name);
+        shell::resetGame();
         SetUp();
         c.put();
         pickBlinkingChips();
@@ -153,6 +153,7 @@ TEST_F(IdleEffectsTest, TheBlinkWaveLetsEachFreeChipBlinkAfterItsDelay) {
     };
     for (const WaveCase& c : cases) {
         SCOPED_TRACE(c.name);
+        shell::resetGame();
         SetUp();
         GameField& f = gameField();
         chip(0, 0, 5);
@@ -198,6 +199,7 @@ TEST_F(IdleEffectsTest, TipTilesFlashAfterAPauseSetByTheTilesLeft) {
     };
     for (const PauseCase& c : cases) {
         SCOPED_TRACE(c.tileCount * 10 + c.taskOpen);
+        shell::resetGame();
         SetUp();
         tileTaskOpen = c.taskOpen;
         tiles(c.tileCount);

@@ -10,6 +10,7 @@
 #include "field/element_nodes.h"
 #include "field/monolith_hits.h"
 #include "resolution_fixture.h"
+#include "shell/module_state.h"
 #include "shell/scene_nodes.h"
 
 namespace field {
@@ -63,6 +64,7 @@ TEST_F(KnockOffTest, TheChainIsScoredOnceByItsLengthTimesTheCombo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.length) + " links, combo " + std::to_string(c.combo));
+        shell::resetGame();
         SetUp();
         gameField().comboCounter = c.combo;
         chainOf(c.length);
@@ -131,6 +133,7 @@ TEST_F(KnockOffTest, GemsMedallionPiecesChestsAndKeysStayWhenStruck) {
     const int kinds[] = {KindGem, KindMedallionPiece, KindChest, KindKey, KindStone, 0, KindCoin};
     for (int kind : kinds) {
         SCOPED_TRACE(kind);
+        shell::resetGame();
         SetUp();
         putElement(4, 4, kind);
         laterHit(4, 4, 1, 30, true);
@@ -163,6 +166,7 @@ TEST_F(KnockOffTest, LaterHitsScoreWhatTheyStrike) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        shell::resetGame();
         SetUp();
         putElement(2, 2, c.kind);
         cellAt(2, 2).struck = c.struck;
@@ -213,6 +217,7 @@ TEST_F(KnockOffTest, ALongChainTurnsItsLastSuitableLinksIntoCoins) {
     const Case cases[] = {{4, 0}, {5, 1}, {6, 1}, {7, 2}, {8, 2}, {9, 3}, {12, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
+        shell::resetGame();
         SetUp();
         chainOf(c.length);
         knockOffChain();
@@ -223,6 +228,8 @@ TEST_F(KnockOffTest, ALongChainTurnsItsLastSuitableLinksIntoCoins) {
         EXPECT_EQ(gameField().chainCoinsDone, c.length);
         TearDown();
     }
+
+    shell::resetGame();
 
     SetUp();
     const int soundsBefore = soundsPlayed("g_coin_app");
@@ -247,7 +254,7 @@ TEST_F(KnockOffTest, ALongChainTurnsItsLastSuitableLinksIntoCoins) {
 }
 
 TEST_F(KnockOffTest, NoChainCoinsInTheFirstLevel) {
-    shell::playerProfile.level_common = 0;
+    shell::playerProfile().level_common = 0;
     chainOf(9);
     knockOffChain();
     for (int r = 0; r < 9; ++r) EXPECT_NE(elementAt(0, r).kind, KindCoin) << r;
@@ -260,6 +267,8 @@ TEST_F(KnockOffTest, AFullSetOfFollowEffectsOrAFullPoolStillGivesTheCoins) {
     chainOf(5);
     knockOffChain();
     EXPECT_EQ(elementAt(0, 4).kind, KindCoin);
+
+    shell::resetGame();
 
     SetUp();
     GameField& f = gameField();

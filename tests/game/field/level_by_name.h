@@ -18,7 +18,7 @@
 namespace field_testing {
 
 inline bool startLevelByName(const std::string& name) {
-    level::LevelContext& c = level::levelContext;
+    level::LevelContext& c = level::levelContext();
     zest::Lua::State& config = shell::gameConfigLua();
     const std::string dir = zest::luaToString(zest::Lua::State::instance().global("dir_leveldata"));
     c.levelScript.reset(new zest::Lua::State());
@@ -31,8 +31,8 @@ inline bool startLevelByName(const std::string& name) {
 
 inline void leaveLevelByName() {
     field::clearFieldEffects();
-    level::levelContext.levelScript.reset();
-    level::levelContext.levelName.clear();
+    level::levelContext().levelScript.reset();
+    level::levelContext().levelName.clear();
 }
 
 // The engine's textures in use while the object lives.

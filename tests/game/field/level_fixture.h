@@ -41,19 +41,19 @@ protected:
         FieldTest::SetUp();
         shell::setGameConfigLua(&lua);
         runLua(kLevelConfig);
-        level::LevelContext& c = level::levelContext;
+        level::LevelContext& c = level::levelContext();
         c.levelName = "L";
         c.levelModeName = "normal";
         c.backgroundKey.clear();
-        level::G_MED::hasMedallion = false;
-        level::G_MED::pieceNodeName.clear();
+        level::G_MED::panel().hasMedallion = false;
+        level::G_MED::panel().pieceNodeName.clear();
         level::task_testing::oneTask(true);
-        level::G_INT_TIMER::turnsLeft = 0;
+        level::G_INT_TIMER::panel().turnsLeft = 0;
     }
     void TearDown() override {
         shell::setGameConfigLua(nullptr);
-        level::levelContext.levelScript.reset();
-        level::levelContext.levelModeName = "normal";
+        level::levelContext().levelScript.reset();
+        level::levelContext().levelModeName = "normal";
     }
 
     // Lua run before each level's own text.
@@ -61,8 +61,8 @@ protected:
 
     // Runs the level file `text` in a fresh level state (without resetting).
     void runLevelFile(const std::string& text) {
-        level::levelContext.levelScript.reset(new zest::Lua::State());
-        ASSERT_EQ(level::levelContext.levelScript->doFile(dir.write("level.lua", text)), 0);
+        level::levelContext().levelScript.reset(new zest::Lua::State());
+        ASSERT_EQ(level::levelContext().levelScript->doFile(dir.write("level.lua", text)), 0);
     }
     // A level of plain cells plus `extra` Lua (predefined_element, tile
     // changes), reset as at a level start.

@@ -214,11 +214,11 @@ TEST_F(LevelLoaderTest, BlackChipNeedsASkinInPlay) {
 }
 
 TEST_F(LevelLoaderTest, MedallionPieceRaisesThePanel) {
-    level::G_MED::pieceNodeName = "med_piece";
+    level::G_MED::panel().pieceNodeName = "med_piece";
     startLevel("predefined_element = { { element = 300, pos = { 4, 4 } } }");
     EXPECT_EQ(elementAt(4, 4).kind, KindMedallionPiece);
     EXPECT_TRUE(cellAt(4, 4).occupied);
-    EXPECT_TRUE(level::G_MED::hasMedallion);
+    EXPECT_TRUE(level::G_MED::panel().hasMedallion);
 }
 
 TEST_F(LevelLoaderTest, EntriesOffTheGridAreSkippedWithAWarning) {

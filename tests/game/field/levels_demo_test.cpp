@@ -74,7 +74,7 @@ TEST_F(FieldTest, DemoLevelsStart) {
         EXPECT_GT(present, 100);
         EXPECT_GT(border, 0);
         EXPECT_GT(f.hintIdleTime, 0);
-        EXPECT_EQ(level::levelContext.backgroundKey, backgroundKey);
+        EXPECT_EQ(level::levelContext().backgroundKey, backgroundKey);
     }
     EXPECT_EQ(gameField().counters.value[CountMonoliths], 1);  // level_0_basic_04's monolith
     EXPECT_FALSE(platform->logged("border_color"));

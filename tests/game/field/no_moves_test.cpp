@@ -8,6 +8,7 @@
 #include "field/hint_search.h"
 #include "level/level_context.h"
 #include "level/standins_trophies.h"
+#include "shell/module_state.h"
 
 namespace field {
 namespace {
@@ -25,10 +26,11 @@ class NoMovesTest : public field_testing::DragTest {};
 TEST_F(NoMovesTest, AFieldWithoutAMoveShowsTheMessageThenIsReshuffled) {
     for (const char* mode : {"normal", "puzzle"}) {
         SCOPED_TRACE(mode);
+        shell::resetGame();
         SetUp();
         runLua("g_interface.nomoves_pause_1 = 100; g_interface.nomoves_pause_2 = 200");
-        level::levelContext.levelModeName = mode;
-        level::G_INT_TIMER::turnsLeft = 5;  // a puzzle with turns left counts as stuck
+        level::levelContext().levelModeName = mode;
+        level::G_INT_TIMER::panel().turnsLeft = 5;  // a puzzle with turns left counts as stuck
         GameField& f = gameField();
         f.chipSkins.count = 3;
         for (int k = 0; k < 3; ++k) f.chipSkins.skin[k] = k;
@@ -54,7 +56,7 @@ TEST_F(NoMovesTest, AFieldWithoutAMoveShowsTheMessageThenIsReshuffled) {
         stepField();  // 208 ms
         if (std::string(mode) == "puzzle") {
             EXPECT_EQ(f.noMovesState, 0);
-            EXPECT_EQ(level::G_INT_TIMER::turnsLeft, 0);
+            EXPECT_EQ(level::G_INT_TIMER::panel().turnsLeft, 0);
             EXPECT_EQ(elementAt(0, 0).kind, 0);
             continue;
         }

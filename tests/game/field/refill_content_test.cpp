@@ -110,11 +110,10 @@ TEST_F(RefillContentTest, AKnockedChainOfTheSecondLevelClosesWithFallingElements
     GameField& f = gameField();
     for (int n = 0; n < 400 && !f.busy.fieldShown; ++n) {
         stepField();
-        level::levelContext.levelCalls.update();
+        level::levelContext().levelCalls.update();
         renderField();
     }
     ASSERT_TRUE(f.busy.fieldShown);
-    shell::bindKeys();
     field_testing::readyForInput();
     int present = 0;
     for (int i = 0; i < kCellCount; ++i)

@@ -16,6 +16,7 @@
 #include "field/triggers.h"
 #include "level/level_context.h"
 #include "level/standins_trophies.h"
+#include "shell/module_state.h"
 #include "shell/node_fx.h"
 #include "shell/scene_nodes.h"
 #include "z_fx.h"
@@ -130,7 +131,11 @@ TEST_F(RefillTest, AGemRestingOnTheBottomWaitsForAPrizeATriggerOrALevelStart) {
     } cases[] = {
         {"a cell prize on the gem", [] { awardCellPrize(0, 10); }},
         {"a trigger's actions ending", [] { runTriggerActions(); }},
-        {"a level start", [] { resetFieldStepForLevel(); }},
+        // What a level start's fresh field holds.
+        {"a level start",
+         [] {
+             gameField().bottomCheckPending = std::make_unique<GameField>()->bottomCheckPending;
+         }},
     };
     const auto chainIn = [](int column) {
         for (int r = 4; r <= 6; ++r) {
@@ -188,6 +193,7 @@ TEST_F(RefillTest, LocksMonolithsTriggersAndClosedDoorsHoldTheColumnUp) {
     };
     for (const BlockerCase& c : cases) {
         SCOPED_TRACE(c.name);
+        shell::resetGame();
         SetUp();
         setSchedule(SlotChip0, 100, 100);
         emptyColumn(0, 4);
@@ -299,12 +305,13 @@ TEST_F(RefillTest, ACellNoSlotMaySpawnIntoStaysEmptyAndTheMovesAreRecounted) {
     };
     for (const SpawnCase& c : cases) {
         SCOPED_TRACE(c.name);
+        shell::resetGame();
         SetUp();
-        level::levelContext.levelModeName = c.mode;
+        level::levelContext().levelModeName = c.mode;
         setSchedule(SlotChip0, c.cap, c.weight);
         emptyColumn(0, 2);
         chipAt(0, 1, 0);
-        level::G_INT_TIMER::turnsLeft = 3;
+        level::G_INT_TIMER::panel().turnsLeft = 3;
         gameField().idleTime = 777;
 
         refillField();
@@ -336,6 +343,7 @@ TEST_F(RefillTest, ALockedChainCellLosesOneLockHitAndKeepsItsElement) {
     };
     for (const LockCase& c : cases) {
         SCOPED_TRACE(c.hits);
+        shell::resetGame();
         SetUp();
         gameField().chipSkins.count = 2;
         gameField().chipSkins.skin[1] = 5;
@@ -432,12 +440,13 @@ TEST_F(RefillTest, ABonusLevelEndsARefillWithChestsUpToTheirCap) {
     };
     for (const ChestCase& c : cases) {
         SCOPED_TRACE(c.cap * 10 + c.chestsStanding);
+        shell::resetGame();
         SetUp();
         runLua(
             "levels_chests = { L = { score = {1, 2, 3}, gold = {4, 5, 6}, spec = {7, 8, 9}, "
             "time = {10, 11, 12}, coins = {13, 14, 15} } }");
-        level::levelContext.levelModeName = "bonus";
-        level::levelContext.levelName = "L";
+        level::levelContext().levelModeName = "bonus";
+        level::levelContext().levelName = "L";
         setSchedule(SlotChip0, 100, 100);
         setSchedule(SlotChest, c.cap, 0);
         for (int k = 0; k < c.chestsStanding; ++k) putElement(5, k, KindChest);
@@ -471,7 +480,7 @@ TEST_F(RefillTest, ABonusLevelEndsARefillWithChestsUpToTheirCap) {
 // its own prizes.
 TEST_F(RefillTest, AChestWithoutAChestTableIsEmptyAndAFallingChestKeepsItsPrizes) {
     runLua("levels_chests = {}");
-    level::levelContext.levelName = "no_chests";
+    level::levelContext().levelName = "no_chests";
     setSchedule(SlotChest, 5, 100);
     emptyColumn(0, 3);
     putElement(0, 0, KindChest);
@@ -517,6 +526,7 @@ TEST_F(RefillTest, AFallingElementTakesWhatItCarries) {
     };
     for (const CarryCase& c : cases) {
         SCOPED_TRACE(c.name);
+        shell::resetGame();
         SetUp();
         setSchedule(SlotChip0, 100, 0);
         emptyColumn(0, 2);
@@ -568,6 +578,7 @@ TEST_F(RefillTest, FeathersSettleOnChipsUpToTheirCap) {
     const FeatherCase cases[] = {{2, 100, 2}, {0, 100, 0}, {5, 0, 0}};
     for (const FeatherCase& c : cases) {
         SCOPED_TRACE(c.cap);
+        shell::resetGame();
         SetUp();
         setSchedule(SlotChip0, 100, 100);
         setSchedule(SlotFeather, c.cap, c.chance);
@@ -606,6 +617,7 @@ TEST_F(RefillTest, AFeatherDrawEqualToTheChanceSettlesNoFeather) {
     ASSERT_NE(seed, 0u);
     for (int chance : {50, 51}) {
         SCOPED_TRACE(chance);
+        shell::resetGame();
         SetUp();
         setSchedule(SlotChip0, 100, 100);
         setSchedule(SlotFeather, 5, chance);

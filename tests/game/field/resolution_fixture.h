@@ -32,10 +32,10 @@ protected:
         FieldTest::SetUp();
         shell::setGameConfigLua(&lua);
         runLua(kScoreConfig);
-        savedProfile_ = shell::playerProfile;
-        shell::playerProfile.chapter = 0;
-        shell::playerProfile.level_common = 1;
-        level::levelContext.levelModeName = "normal";
+        savedProfile_ = shell::playerProfile();
+        shell::playerProfile().chapter = 0;
+        shell::playerProfile().level_common = 1;
+        level::levelContext().levelModeName = "normal";
         field::FieldReportLog& log = field::fieldReportLog();
         log = field::FieldReportLog();
         log.keep = true;
@@ -47,8 +47,8 @@ protected:
     void TearDown() override {
         field::fieldReportLog() = field::FieldReportLog();
         shell::setGameConfigLua(nullptr);
-        shell::playerProfile = savedProfile_;
-        level::levelContext.levelModeName = "normal";
+        shell::playerProfile() = savedProfile_;
+        level::levelContext().levelModeName = "normal";
     }
 
     // A plain chip of colour slot `kind` on a present cell.

@@ -7,6 +7,7 @@
 
 #include "field/field_model.h"
 #include "field/monolith_hits.h"
+#include "shell/module_state.h"
 #include "specials_fixture.h"
 
 namespace field {
@@ -112,6 +113,7 @@ TEST_F(SpecialElementsTest, ALineStrikesPassesAndStopsByWhatItMeets) {
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
+        shell::resetGame();
         SetUp();
         committed(5, 2, KindLightningD);
         for (int r = 3; r < kRows; ++r) chip(5, r);
@@ -120,7 +122,7 @@ TEST_F(SpecialElementsTest, ALineStrikesPassesAndStopsByWhatItMeets) {
         EXPECT_EQ(hitTimes(5, 3), c.row3);
         EXPECT_EQ(hitTimes(5, 4), c.row4);
         EXPECT_EQ(hitTimes(5, 5), c.row5);
-        EXPECT_EQ(level::levelContext.levelCalls.size(), c.stopFlash ? 1u : 0u);
+        EXPECT_EQ(level::levelContext().levelCalls.size(), c.stopFlash ? 1u : 0u);
         // Either a bolt to the stop or one to the edge.
         EXPECT_EQ(entriesStartingWith(gameField().flightEffects, "molniya_d/molniya_move"), 1);
         TearDown();
@@ -140,6 +142,7 @@ TEST_F(SpecialElementsTest, ALineOffTheFieldDrawsOnlyItsEdgeBolt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        shell::resetGame();
         SetUp();
         for (int col = 0; col < kColumns; ++col)
             for (int r = 0; r < kRows; ++r) chip(col, r);
@@ -150,7 +153,7 @@ TEST_F(SpecialElementsTest, ALineOffTheFieldDrawsOnlyItsEdgeBolt) {
         for (const FieldCell& cell : gameField().cells) struck += cell.struck ? 1 : 0;
         EXPECT_EQ(struck, 0);
         EXPECT_EQ(entries(gameField().flightEffects), std::vector<std::string>({c.bolt}));
-        EXPECT_EQ(level::levelContext.levelCalls.size(), 0u);
+        EXPECT_EQ(level::levelContext().levelCalls.size(), 0u);
         EXPECT_EQ(elementAt(c.column, c.row).hitTimes[0], -1) << "an unscheduled source stays so";
         TearDown();
     }
@@ -172,6 +175,7 @@ TEST_F(SpecialElementsTest, MonolithsTakeHitsFromTheirOwnKindOfBombAndFromLines)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        shell::resetGame();
         SetUp();
         // (4, 4) even: its lower neighbour is (4, 5).
         committed(4, 4, c.source);
@@ -230,9 +234,9 @@ TEST_F(SpecialElementsTest, TheBlastShowsWhenTheBombIsKnocked) {
     committed(4, 5, KindBomb, 300);
     fireSpecialElements();
     EXPECT_TRUE(entries(gameField().flightEffects).empty());
-    level::levelContext.levelCalls.update(0.29f);
+    level::levelContext().levelCalls.update(0.29f);
     EXPECT_TRUE(entries(gameField().flightEffects).empty());
-    level::levelContext.levelCalls.update(0.02f);
+    level::levelContext().levelCalls.update(0.02f);
     EXPECT_EQ(entries(gameField().flightEffects),
               std::vector<std::string>({"vzriv_bomba/vzriv_bomba"}));
     EXPECT_EQ(soundsPlayed("g_bomb_expl"), 1);
@@ -243,7 +247,7 @@ TEST_F(SpecialElementsTest, AMegaBombShowsItsBlastAtOnceHeldStill) {
     fireSpecialElements();
     EXPECT_EQ(entries(gameField().flightEffects),
               std::vector<std::string>({"vzriv_megabomba/vzriv_megabomba"}));
-    EXPECT_EQ(level::levelContext.levelCalls.size(), 0u);
+    EXPECT_EQ(level::levelContext().levelCalls.size(), 0u);
     EXPECT_EQ(soundsPlayed("g_bomb_expl"), 0);
 }
 

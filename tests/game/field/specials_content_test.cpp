@@ -30,7 +30,7 @@ class SpecialsContentTest : public field_testing::FieldTest {
 protected:
     void TearDown() override {
         level::G_MED::leave();
-        level::G_MED::active = false;
+        level::G_MED::panel().active = false;
         field_testing::FieldTest::TearDown();
     }
     static std::set<int> kindsOnField() {
@@ -108,9 +108,9 @@ TEST_F(SpecialsContentTest, TheMedallionLevelIsWonByCollectingItsPieceAtTheBotto
     ASSERT_TRUE(content.ok());
     // As a level starts: the interface loads the medallion panel, which
     // names the piece, before the field places it.
-    level::levelContext.levelName = "level_0_med_01";
+    level::levelContext().levelName = "level_0_med_01";
     level::G_MED::load();
-    ASSERT_TRUE(level::G_MED::active);
+    ASSERT_TRUE(level::G_MED::panel().active);
     ASSERT_TRUE(field_testing::startLevelByName("level_0_med_01"));
     level::G_INT_TASK::load();
     GameField& f = gameField();
@@ -120,7 +120,7 @@ TEST_F(SpecialsContentTest, TheMedallionLevelIsWonByCollectingItsPieceAtTheBotto
     ASSERT_FALSE(cellAt(8, 5).present);
     platform->frameDelta = 0.016f;
     stepField();
-    EXPECT_FALSE(level::G_MED::partAdded) << "three chips hold the piece up";
+    EXPECT_FALSE(level::G_MED::panel().partAdded) << "three chips hold the piece up";
 
     // The three chips under the piece, as the commit hands a chain over.
     f.chainLength = 3;
@@ -140,12 +140,12 @@ TEST_F(SpecialsContentTest, TheMedallionLevelIsWonByCollectingItsPieceAtTheBotto
     f.resolutionPhase = 0;
     // The piece falls into the cell over the hole, its node's effect played
     // out frame by frame as the level draws it, and is collected there.
-    for (int frame = 0; frame < 300 && !level::G_MED::partAdded; ++frame) {
+    for (int frame = 0; frame < 300 && !level::G_MED::panel().partAdded; ++frame) {
         stepField();
-        level::levelContext.levelCalls.update();
+        level::levelContext().levelCalls.update();
         renderField();
     }
-    EXPECT_TRUE(level::G_MED::partAdded);
+    EXPECT_TRUE(level::G_MED::panel().partAdded);
     EXPECT_FALSE(cellAt(8, 4).occupied && elementAt(8, 4).kind == KindMedallionPiece);
     for (int frame = 0; frame < 10; ++frame) level::G_INT_TASK::update();
     EXPECT_TRUE(level::G_INT_TASK::areAllTasksReached());

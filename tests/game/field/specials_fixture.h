@@ -18,10 +18,11 @@
 
 namespace field_testing {
 
-// Remembers the descriptor name of every node the game makes.
+// Remembers the descriptor name of every node the game makes, from
+// install() on (the game's reset takes the maker away again).
 class RecordedNodeNames {
 public:
-    RecordedNodeNames() {
+    void install() {
         shell::setSceneNodeMaker([this](const std::string& name) {
             zest::NodePtr node = std::make_shared<zest::Node>();
             names_[node.get()] = name;
@@ -42,6 +43,7 @@ class SpecialsFixture : public ResolutionFixture {
 protected:
     void SetUp() override {
         ResolutionFixture::SetUp();
+        names.install();
         field::GameField& f = field::gameField();
         f.generalEffects.clear();
         f.flightEffects.clear();
@@ -49,16 +51,16 @@ protected:
         for (auto& r : f.keyFlights) r = field::KeyFlight();
         for (auto& r : f.coinFlights) r = field::CoinFlight();
         f.heroCode = 0;
-        level::levelContext.levelCalls.clear();
-        level::G_MED::partAdded = false;
-        level::G_MED::active = false;
+        level::levelContext().levelCalls.clear();
+        level::G_MED::panel().partAdded = false;
+        level::G_MED::panel().active = false;
     }
     void TearDown() override {
         level::G_MED::leave();
-        level::G_MED::active = false;
+        level::G_MED::panel().active = false;
         field::gameField().generalEffects.clear();
         field::gameField().flightEffects.clear();
-        level::levelContext.levelCalls.clear();
+        level::levelContext().levelCalls.clear();
         ResolutionFixture::TearDown();
     }
 

@@ -23,7 +23,7 @@ using field_testing::elementAt;
 class TriggersContentTest : public field_testing::ResolutionFixture {
 protected:
     void TearDown() override {
-        level::levelContext.levelCalls.clear();
+        level::levelContext().levelCalls.clear();
         ResolutionFixture::TearDown();
     }
     // The first missing node the run asked for, "" for none.
@@ -40,7 +40,7 @@ protected:
         int frames = 0;
         while (!done() && frames < limit) {
             stepField();
-            level::levelContext.levelCalls.update();
+            level::levelContext().levelCalls.update();
             renderField();
             ++frames;
         }
@@ -60,7 +60,7 @@ TEST_F(TriggersContentTest, EveryDemoLevelComesUpInItsWave) {
         ASSERT_TRUE(lua.global("levels_fieldappear")[name].isTable());
         // As a level starts: the medallion panel names the piece before the
         // field places it.
-        level::levelContext.levelName = name;
+        level::levelContext().levelName = name;
         level::G_MED::load();
         ASSERT_TRUE(field_testing::startLevelByName(name));
         startFieldAppearance();
@@ -88,7 +88,7 @@ TEST_F(TriggersContentTest, EveryDemoLevelComesUpInItsWave) {
         EXPECT_FALSE(f.levelFailedRunning);
         EXPECT_TRUE(f.fieldLost);
         level::G_MED::leave();
-        level::G_MED::active = false;
+        level::G_MED::panel().active = false;
         field_testing::leaveLevelByName();
     }
     EXPECT_FALSE(platform->logged("no wave seed reaches"));
@@ -178,12 +178,12 @@ TEST_F(TriggersContentTest, TheReviveTriggerBringsItsRowToLifeAndTheFieldSettles
     ASSERT_EQ(elementAt(7, 3).kind, KindTrigger);
     gameField().comboCounter = 1;
     handOver({{7, 3}});
-    level::LevelStats::fieldSettled = false;
+    level::LevelStats::fieldSettled() = false;
     const int frames = stepUntil(
         [] {
             const GameField& f = gameField();
             return f.resolutionPhase == 3 && !f.busy.triggerActionPending &&
-                   level::LevelStats::fieldSettled;
+                   level::LevelStats::fieldSettled();
         },
         600);
     EXPECT_LT(frames, 600);

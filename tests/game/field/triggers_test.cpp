@@ -92,9 +92,9 @@ TEST_F(TriggersTest, AFiredTriggerMarksItsTargetsAndLeavesTheField) {
     EXPECT_EQ(t.triggerCellColumn[0], -1);
     EXPECT_EQ(t.triggerCellColumn[1], -1);
 
-    level::levelContext.levelCalls.update(2.29f);
+    level::levelContext().levelCalls.update(2.29f);
     EXPECT_FALSE(poolHas(f.generalEffects, "rom_triger_expl"));
-    level::levelContext.levelCalls.update(0.02f);
+    level::levelContext().levelCalls.update(0.02f);
     EXPECT_TRUE(poolHas(f.generalEffects, "rom_triger_expl"));
 }
 
@@ -253,7 +253,7 @@ TEST_F(TriggersTest, ARevivedCellIsPresentAtOnceAndPendingUntilItsTileEffectEnds
     EXPECT_TRUE(c.present);
     EXPECT_TRUE(elementAt(5, 8).triggerRevealed);
     const int d = triggerDelayMs(distance(5, 2, 5, 8));
-    EXPECT_EQ(level::levelContext.levelCalls.size(), 2u);  // explosion, sound
+    EXPECT_EQ(level::levelContext().levelCalls.size(), 2u);  // explosion, sound
     const zest::FxPtr tileFx = c.tileNode->getFx();
     ASSERT_TRUE(tileFx);
     EXPECT_EQ(tileFx->name(), "poyavlenie_el_trigera");
@@ -319,10 +319,10 @@ TEST_F(TriggersTest, TheFieldStepWaitsForTheTrigger) {
     GameField& f = gameField();
     f.resolutionPhase = 1;
     f.busy.fieldShown = true;
-    level::LevelStats::fieldSettled = false;
+    level::LevelStats::fieldSettled() = false;
     stepField();
     EXPECT_EQ(f.resolutionPhase, 1);
-    EXPECT_FALSE(level::LevelStats::fieldSettled);
+    EXPECT_FALSE(level::LevelStats::fieldSettled());
     int frames = 0;
     while (f.busy.triggerActionPending && frames++ < 100) stepField();
     EXPECT_FALSE(elementAt(2, 4).hasElement);

@@ -18,8 +18,8 @@ class WaveFixture : public ResolutionFixture {
 protected:
     void SetUp() override {
         ResolutionFixture::SetUp();
-        savedLevel_ = level::levelContext.levelName;
-        level::levelContext.levelName = "L";
+        savedLevel_ = level::levelContext().levelName;
+        level::levelContext().levelName = "L";
         runLua("levels_chips = { L = { num = 3, skin = { 2, 3, 4 } } }");
         seeds("1, 7, 5", 100);
         shell::setSceneNodeMaker([](const std::string&) { return std::make_shared<zest::Node>(); });
@@ -30,18 +30,18 @@ protected:
         f.waveClock = 0;
         f.levelFailedWave[0] = false;
         f.appearanceRunning = f.levelFailedRunning = false;
-        level::levelContext.levelCalls.clear();
+        level::levelContext().levelCalls.clear();
     }
     void TearDown() override {
         shell::setSceneNodeMaker(nullptr);
-        level::levelContext.levelName = savedLevel_;
-        level::levelContext.levelCalls.clear();
+        level::levelContext().levelName = savedLevel_;
+        level::levelContext().levelCalls.clear();
         ResolutionFixture::TearDown();
     }
 
     // The field cleared again, with the fixture's three colours.
     static void resetField() {
-        field_testing::clearField();
+        field_testing::blankField();
         field::GameField& f = field::gameField();
         f.chipSkins.count = 3;
         for (int k = 0; k < 3; ++k) f.chipSkins.skin[k] = k + 2;

@@ -46,8 +46,8 @@ TEST_F(ExitTest, ASecondAnswerWhileClosingChangesNothingAndTheCloseEndRunsOnce) 
     EXPECT_EQ(A10_EXIT::window().window->getFx(), closeFx);
     exitFramesUntilClosed();
     EXPECT_TRUE(shell::isWindowClosed(W::A10_EXIT));
-    EXPECT_FALSE(shell::modalFlag);
-    EXPECT_FALSE(mainMenuCovered);
+    EXPECT_FALSE(shell::modalFlag());
+    EXPECT_FALSE(mainMenuCovered());
 }
 
 TEST_F(ExitTest, CloseNowRunsNoAfterCloseAction) {
@@ -57,8 +57,8 @@ TEST_F(ExitTest, CloseNowRunsNoAfterCloseAction) {
         if (closingFirst) A10_EXIT::beginClose();
         A10_EXIT::closeNow();
         EXPECT_TRUE(shell::isWindowClosed(W::A10_EXIT));
-        EXPECT_FALSE(shell::modalFlag);
-        EXPECT_FALSE(mainMenuCovered);
+        EXPECT_FALSE(shell::modalFlag());
+        EXPECT_FALSE(mainMenuCovered());
         // The panels were not called back: they still slide out.
         EXPECT_EQ(panelFx(), "a2_hide_main");
     }
@@ -114,7 +114,7 @@ TEST_F(ExitTest, NoAndEscapeBringThePanelsBackAndTheMenuTakesInputAgain) {
     for (bool byEscape : {false, true}) {
         SCOPED_TRACE(byEscape ? "Escape" : "No");
         openExitLive();
-        EXPECT_TRUE(mainMenuCovered);
+        EXPECT_TRUE(mainMenuCovered());
         EXPECT_EQ(panelFx(), "a2_hide_main");
         if (byEscape)
             escapeExit();
@@ -122,8 +122,8 @@ TEST_F(ExitTest, NoAndEscapeBringThePanelsBackAndTheMenuTakesInputAgain) {
             clickExit(kNoX, kButtonsY);
         exitFramesUntilClosed();
         EXPECT_TRUE(shell::isWindowClosed(W::A10_EXIT));
-        EXPECT_FALSE(mainMenuCovered);
-        EXPECT_FALSE(shell::modalFlag);
+        EXPECT_FALSE(mainMenuCovered());
+        EXPECT_FALSE(shell::modalFlag());
         EXPECT_EQ(panelFx(), "a2_show_main");
         // Escape in the menu asks again.
         keys({27});
@@ -153,9 +153,9 @@ TEST_F(FrontendTest, StackedDialogsClosedUpperFirstRestoreTheModalFlag) {
     EXPECT_EQ(draws["lower_shadow"], 1);
     EXPECT_EQ(draws["upper_shadow"], 0);
     restoreModal(upper);
-    EXPECT_TRUE(shell::modalFlag);
+    EXPECT_TRUE(shell::modalFlag());
     restoreModal(lower);
-    EXPECT_FALSE(shell::modalFlag);
+    EXPECT_FALSE(shell::modalFlag());
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(QuestionsTest, TheBuyingKindCallsItsThreeServicesInOrderWithNoWindowAndNo
     EXPECT_EQ(shell::standInCalls(), want);
     EXPECT_FALSE(scene.inputEnabled);
     EXPECT_TRUE(shell::isWindowClosed(W::A11_CONFIRM));
-    EXPECT_FALSE(shell::modalFlag);
+    EXPECT_FALSE(shell::modalFlag());
     EXPECT_EQ(anySoundPlayed(), soundsBefore);
     // A dialog kind plays its sound: the count above would have seen it.
     A11_CONFIRM::open(ConfirmKind::CastleAtMax, 0);
@@ -52,7 +52,7 @@ TEST_F(QuestionsTest, NoOrEscapeOnTheNewGameQuestionGivesTheContinueQuestionItsI
         EXPECT_TRUE(shell::isWindowClosed(W::A11_CONFIRM));
         EXPECT_FALSE(A15_CONTINUE::window().busy);
         EXPECT_TRUE(takesInput(A15_CONTINUE::window()));
-        EXPECT_TRUE(shell::modalFlag);  // the continue question is still up
+        EXPECT_TRUE(shell::modalFlag());  // the continue question is still up
         EXPECT_EQ(cityResets, 0);
         EXPECT_FALSE(shell::isTransitionRunning());
         A15_CONTINUE::closeNow();
@@ -60,8 +60,8 @@ TEST_F(QuestionsTest, NoOrEscapeOnTheNewGameQuestionGivesTheContinueQuestionItsI
 }
 
 TEST_F(QuestionsTest, YesOpensTheDifficultyOverItAndAChoiceStartsANewGame) {
-    shell::playerProfile.is_play = true;
-    shell::playerProfile.level_common = 4;
+    shell::playerProfile().is_play = true;
+    shell::playerProfile().level_common = 4;
     openContinueLive();
     click(0);
     untilLive(A11_CONFIRM::window());
@@ -81,10 +81,10 @@ TEST_F(QuestionsTest, YesOpensTheDifficultyOverItAndAChoiceStartsANewGame) {
     EXPECT_EQ(cityResets, 1);  // the confirmation's close end, once
     for (W id : {W::A11_CONFIRM, W::A15_CONTINUE, W::A20_DIFFICULTY})
         EXPECT_TRUE(shell::isWindowClosed(id)) << shell::windowNumber(id);
-    EXPECT_FALSE(shell::modalFlag);
+    EXPECT_FALSE(shell::modalFlag());
     EXPECT_EQ(shell::sceneTransition().kind, K::MainMenuToLevel);
-    EXPECT_EQ(shell::playerProfile.dif, 2);
-    EXPECT_EQ(shell::playerProfile.level_common, 0);  // a new game
+    EXPECT_EQ(shell::playerProfile().dif, 2);
+    EXPECT_EQ(shell::playerProfile().level_common, 0);  // a new game
     passUntil([] { return false; }, 4);
     EXPECT_EQ(cityResets, 1);
 }
@@ -100,13 +100,13 @@ TEST_F(QuestionsTest, OnlyTheSmallKindsDarkenAnotherDialogBelowThem) {
                           {ConfirmKind::CastleAtMax, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
-        shell::modalFlag = true;  // another dialog is open
+        shell::modalFlag() = true;  // another dialog is open
         A11_CONFIRM::open(c.kind, 0);
         draws["windows_shadow"] = 0;
         A11_CONFIRM::render();
         EXPECT_EQ(draws["windows_shadow"], c.shadow ? 1 : 0);
         A11_CONFIRM::onClosed();
-        EXPECT_TRUE(shell::modalFlag);  // given back as found
+        EXPECT_TRUE(shell::modalFlag());  // given back as found
     }
 }
 
@@ -115,9 +115,9 @@ TEST_F(QuestionsTest, EachOpenerTakesInputAgainWhenTheDialogHasClosed) {
         ConfirmKind kind;
         bool* held;
     };
-    const Case cases[] = {{ConfirmKind::RestartNeeded, &shell::A5_OPTIONS::busy},
-                          {ConfirmKind::WallpaperSet, &shell::wallMessageOpen},
-                          {ConfirmKind::CastleAtMax, &shell::A26_CASTLE::busy}};
+    const Case cases[] = {{ConfirmKind::RestartNeeded, &shell::A5_OPTIONS::busy()},
+                          {ConfirmKind::WallpaperSet, &shell::wallMessageOpen()},
+                          {ConfirmKind::CastleAtMax, &shell::A26_CASTLE::busy()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         A11_CONFIRM::open(c.kind, 0);
@@ -127,7 +127,7 @@ TEST_F(QuestionsTest, EachOpenerTakesInputAgainWhenTheDialogHasClosed) {
         untilClosed(W::A11_CONFIRM);
         EXPECT_TRUE(shell::isWindowClosed(W::A11_CONFIRM));
         EXPECT_FALSE(*c.held);
-        EXPECT_FALSE(shell::modalFlag);
+        EXPECT_FALSE(shell::modalFlag());
     }
 }
 
@@ -144,7 +144,7 @@ TEST_F(QuestionsTest, TheWallpaperIsSetOnlyByYesAndOnlyOnceTheDialogHasClosed) {
         EXPECT_TRUE(shell::standInCalls().empty());  // still closing
         untilClosed(W::A11_CONFIRM);
         EXPECT_EQ(calls("setWallpaper"), byYes ? 1 : 0);
-        EXPECT_FALSE(shell::wallMessageOpen);
+        EXPECT_FALSE(shell::wallMessageOpen());
     }
 }
 

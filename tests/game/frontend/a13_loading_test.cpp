@@ -4,6 +4,7 @@
 
 #include "frontend_fixture.h"
 #include "shell/entry.h"
+#include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/transitions.h"
 #include "support/temp_dir.h"
@@ -23,7 +24,7 @@ protected:
     void SetUp() override {
         FrontendTest::SetUp();
         id = W::A13_LOADING;
-        shell::playerProfile = shell::PlayerProfile();
+        shell::playerProfile() = shell::PlayerProfile();
         // The bar's fill: a 200 x 10 piece of a picture.
         const std::string bar = dir.write("bar.png", "png");
         useTexts("TEXTURES = { bar = { file = '" + bar +
@@ -35,7 +36,7 @@ protected:
     }
     void TearDown() override {
         useTexts("TEXTURES = nil IMAGES = nil NODES = nil");
-        shell::playerProfile = shell::PlayerProfile();
+        shell::playerProfile() = shell::PlayerProfile();
         FrontendTest::TearDown();
     }
 
@@ -66,9 +67,9 @@ protected:
         return n;
     }
     void toPressPhase() {
-        loading::logoPhase = false;
-        loading::loadingPhase = true;
-        shell::loadingProgress = 100;
+        loading::logoPhase() = false;
+        loading::loadingPhase() = true;
+        shell::loadingProgress() = 100;
         step();
         ASSERT_TRUE(loading::state().pressPhase);
     }
@@ -84,12 +85,13 @@ TEST_F(LoadingTest, OnlyAnUnbrokenRunOfAtMostFiveLogosCounts) {
     const Case cases[] = {{{1, 2, 4}, 2}, {{1, 2, 3, 4, 5, 6}, 5}, {{2, 3}, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
+        shell::resetGame();
         SetUp();
         logos(c.files);
         loading::open();
         EXPECT_EQ(loading::state().logoCount, c.count);
-        EXPECT_EQ(loading::logoPhase, c.count > 0);
-        EXPECT_EQ(loading::loadingPhase, c.count == 0);
+        EXPECT_EQ(loading::logoPhase(), c.count > 0);
+        EXPECT_EQ(loading::loadingPhase(), c.count == 0);
         EXPECT_EQ(shell::sceneTransition().kind, c.count > 0 ? K::FadeInLogos : K::FadeInLoading);
         TearDown();
     }
@@ -99,17 +101,18 @@ TEST_F(LoadingTest, WithoutLogosTheLoadingRunsAtOnceToThePressPrompt) {
     loading::open();
     int frames = 0;
     while (!loading::state().pressPhase && frames++ < 40) step();
-    EXPECT_EQ(shell::loadingProgress, 100);
-    EXPECT_FALSE(loading::loadingPhase);
+    EXPECT_EQ(shell::loadingProgress(), 100);
+    EXPECT_FALSE(loading::loadingPhase());
     EXPECT_FALSE(shell::isTransitionRunning());  // it waits for a key
 }
 
 TEST_F(LoadingTest, TheIntroComicsFollowTheLogosUntilSkippedThreeTimes) {
     for (int skips : {2, 3}) {
         SCOPED_TRACE(skips);
+        shell::resetGame();
         SetUp();
         logos({1, 2});
-        shell::playerProfile.intro_reel_skip = skips;
+        shell::playerProfile().intro_reel_skip = skips;
         loading::open();
         step();  // the fade-in ends
         untilTransition();
@@ -145,7 +148,7 @@ TEST_F(LoadingTest, TheBarFillsItsShareOfTheWidthWithTheEndPieceAtItsEdge) {
     };
     for (const Case c : {Case{0, 0}, Case{50, 100}, Case{100, 200}, Case{-5, 0}}) {
         SCOPED_TRACE(c.progress);
-        shell::loadingProgress = c.progress;
+        shell::loadingProgress() = c.progress;
         loading::render();
         EXPECT_EQ(loading::state().fillWidth, c.width);
         if (c.width > 0) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "players_fixture.h"
+#include "shell/module_state.h"
 
 namespace frontend {
 namespace {
@@ -63,7 +64,7 @@ TEST_F(PlayerNameTest, TheFirstKeyClearsTheDefaultNameAndNoLaterOneDoes) {
             // Enter takes the default name as it stands.
             type(13);
             settle();
-            EXPECT_EQ(shell::playerList.name[2], "Player");
+            EXPECT_EQ(shell::playerList().name[2], "Player");
         } else {
             type(c.first);
             EXPECT_EQ(A16_PLAYER_NAME::nameBox()->getText(), "");
@@ -72,6 +73,7 @@ TEST_F(PlayerNameTest, TheFirstKeyClearsTheDefaultNameAndNoLaterOneDoes) {
             EXPECT_EQ(A16_PLAYER_NAME::nameBox()->getText(), "Player");
         }
         TearDown();
+        shell::resetGame();
         SetUp();
     }
 }
@@ -97,7 +99,7 @@ TEST_F(PlayerNameTest, ANameTypedWithinOneFrameIsStoredWholeWithItsSpace) {
     EXPECT_EQ(A16_PLAYER_NAME::nameBox()->getText(), "Mary Ann");
     type(13);
     settle();
-    EXPECT_EQ(shell::playerList.name[2], "Mary Ann");
+    EXPECT_EQ(shell::playerList().name[2], "Mary Ann");
 }
 
 TEST_F(PlayerNameTest, AcceptanceOfANewName) {
@@ -129,22 +131,23 @@ TEST_F(PlayerNameTest, AcceptanceOfANewName) {
         SCOPED_TRACE(c.what);
         openName(c.mode);
         const int target = A16_PLAYER_NAME::target();
-        const shell::PlayerList before = shell::playerList;
+        const shell::PlayerList before = shell::playerList();
         A16_PLAYER_NAME::nameBox()->setText(c.typed);
         click(c.cancel ? kNameCancelX : kNameOkX, kNameButtonsY);
         EXPECT_FALSE(open(W::A16_PLAYER_NAME));
         if (c.stored.empty()) {
-            EXPECT_EQ(shell::playerList.name, before.name);
-            EXPECT_EQ(shell::playerList.is_live, before.is_live);
-            EXPECT_EQ(shell::playerList.active_num, before.active_num);
-            EXPECT_EQ(shell::playerList.next_uin, before.next_uin);
+            EXPECT_EQ(shell::playerList().name, before.name);
+            EXPECT_EQ(shell::playerList().is_live, before.is_live);
+            EXPECT_EQ(shell::playerList().active_num, before.active_num);
+            EXPECT_EQ(shell::playerList().next_uin, before.next_uin);
             EXPECT_FALSE(exists("profile_2.lua"));
             EXPECT_TRUE(open(W::A9_PLAYER_LIST));  // the list stays
         } else {
-            EXPECT_EQ(shell::playerList.name[target], c.stored);
+            EXPECT_EQ(shell::playerList().name[target], c.stored);
             EXPECT_EQ(slotText(target), c.stored);
         }
         TearDown();
+        shell::resetGame();
         SetUp();
     }
 }
@@ -154,23 +157,23 @@ TEST_F(PlayerNameTest, ANameEqualToAnotherPlayersAfterTheCutIsRefused) {
     openName(A16_PLAYER_NAME::kAdd, {kAnn, {cut, 1, 2}});
     A16_PLAYER_NAME::nameBox()->setText(cut + "tail");
     click(kNameOkX, kNameButtonsY);
-    EXPECT_FALSE(shell::playerList.is_live[2]);
+    EXPECT_FALSE(shell::playerList().is_live[2]);
     EXPECT_FALSE(exists("profile_2.lua"));
 }
 
 TEST_F(PlayerNameTest, ANewPlayerTakesTheLowestFreeFileAndANewUinAndTheListCloses) {
     openName(A16_PLAYER_NAME::kAdd, {kAnn, {"Bob", 1, 2}, {"Dan", 3, 9998}});
-    shell::playerList.next_uin = 9999;
+    shell::playerList().next_uin = 9999;
     A16_PLAYER_NAME::nameBox()->setText("Cid");
     click(kNameOkX, kNameButtonsY);
     settle();
-    EXPECT_EQ(shell::playerList.name[3], "Cid");
-    EXPECT_EQ(shell::playerList.slot[3], 2);
-    EXPECT_EQ(shell::playerList.active_num, 3);
-    EXPECT_EQ(shell::playerList.next_uin, 0);
+    EXPECT_EQ(shell::playerList().name[3], "Cid");
+    EXPECT_EQ(shell::playerList().slot[3], 2);
+    EXPECT_EQ(shell::playerList().active_num, 3);
+    EXPECT_EQ(shell::playerList().next_uin, 0);
     EXPECT_TRUE(exists("profile_2.lua"));
     // Read back from its file as the list closed.
-    EXPECT_EQ(shell::playerProfile.uin, 9999);
+    EXPECT_EQ(shell::playerProfile().uin, 9999);
     EXPECT_FALSE(open(W::A9_PLAYER_LIST));
     EXPECT_EQ(textOf(A2_MAIN_MENU::playerLine()), "Hello Cid");
     EXPECT_EQ(cityResets, 1);
@@ -184,8 +187,8 @@ TEST_F(PlayerNameTest, ARenameKeepsTheListOpenAndTheProfileFile) {
     EXPECT_FALSE(open(W::A16_PLAYER_NAME));
     EXPECT_TRUE(open(W::A9_PLAYER_LIST));
     EXPECT_FALSE(A9_PLAYER_LIST::window().busy);
-    EXPECT_EQ(shell::playerList.name[0], "Anna");
-    EXPECT_EQ(shell::playerList.slot[0], 0);
+    EXPECT_EQ(shell::playerList().name[0], "Anna");
+    EXPECT_EQ(shell::playerList().slot[0], 0);
     EXPECT_EQ(slotText(0), "Anna");
     EXPECT_FALSE(exists("profile_list.lua"));  // written when the list closes
 }
@@ -198,8 +201,8 @@ TEST_F(PlayerNameTest, ASecondAnswerWhileClosingChangesNothing) {
     A16_PLAYER_NAME::close(false);
     A16_PLAYER_NAME::close(true);
     settle();
-    EXPECT_EQ(shell::playerList.name[2], "Cid");
-    EXPECT_FALSE(shell::playerList.is_live[3]);
+    EXPECT_EQ(shell::playerList().name[2], "Cid");
+    EXPECT_FALSE(shell::playerList().is_live[3]);
 }
 
 TEST_F(PlayerNameTest, AMissingDefaultNameTableGivesAnEmptyName) {

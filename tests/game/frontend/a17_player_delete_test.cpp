@@ -22,8 +22,8 @@ TEST_F(PlayerDeleteTest, DeletingTheSelectedPlayerSelectsTheFirstLiveOne) {
     click(kYesX, kDeleteButtonsY);
     EXPECT_FALSE(open(W::A17_PLAYER_DELETE));
     EXPECT_FALSE(A9_PLAYER_LIST::window().busy);
-    EXPECT_TRUE(shell::modalFlag);  // the list is still open
-    EXPECT_EQ(shell::playerList.active_num, 0);
+    EXPECT_TRUE(shell::modalFlag());  // the list is still open
+    EXPECT_EQ(shell::playerList().active_num, 0);
     const char* const want[] = {"Ann", "Cid", "", "", "", ""};
     for (int k = 0; k < shell::kPlayerSlots; ++k) EXPECT_EQ(slotText(k), want[k]) << k;
     EXPECT_EQ(A9_PLAYER_LIST::light()->getLocal().y, slotY(0));
@@ -33,8 +33,8 @@ TEST_F(PlayerDeleteTest, DeletingTheSelectedPlayerSelectsTheFirstLiveOne) {
     EXPECT_EQ(userFile("profile_list.lua"), "");
     // Cid was the player of before, now in slot 1: cancel takes him back.
     click(kListButtonsX, kCancelY);
-    EXPECT_EQ(shell::playerList.active_num, 1);
-    EXPECT_EQ(shell::playerProfile.uin, kCid.uin);
+    EXPECT_EQ(shell::playerList().active_num, 1);
+    EXPECT_EQ(shell::playerProfile().uin, kCid.uin);
     EXPECT_EQ(cityResets, 0);
     EXPECT_EQ(userFile("profile_list.lua").find("Bob"), std::string::npos);
 }
@@ -46,8 +46,8 @@ TEST_F(PlayerDeleteTest, DeletingThePlayerOfBeforeAndCancellingLoadsTheFirstLive
     click(kYesX, kDeleteButtonsY);
     click(kListButtonsX, kCancelY);
     EXPECT_FALSE(open(W::A9_PLAYER_LIST));
-    EXPECT_EQ(shell::playerList.active_num, 0);
-    EXPECT_EQ(shell::playerProfile.uin, kAnn.uin);
+    EXPECT_EQ(shell::playerList().active_num, 0);
+    EXPECT_EQ(shell::playerProfile().uin, kAnn.uin);
     EXPECT_EQ(cityResets, 1);
     EXPECT_EQ(groupVolume(0), kAnn.soundVolume);
 }
@@ -66,11 +66,11 @@ TEST_F(PlayerDeleteTest, NoAndEscapeOnTheDeleteQuestionKeepThePlayer) {
         EXPECT_FALSE(open(W::A17_PLAYER_DELETE));
         EXPECT_TRUE(open(W::A9_PLAYER_LIST));
         EXPECT_FALSE(A9_PLAYER_LIST::window().closing);  // Escape reached only the question
-        EXPECT_EQ(shell::playerList.active_num, 1);
+        EXPECT_EQ(shell::playerList().active_num, 1);
         EXPECT_EQ(slotText(1), "Bob");
         shell::closeWindow(W::A9_PLAYER_LIST);
         shell::closeWindow(W::A2_MAIN_MENU);
-        shell::modalFlag = false;
+        shell::modalFlag() = false;
     }
 }
 
@@ -79,7 +79,7 @@ TEST_F(PlayerDeleteTest, DeletingTheLastPlayerLeavesTheListAskingForAName) {
     openListFromMenu();
     click(kListButtonsX, kDeleteY);
     click(kYesX, kDeleteButtonsY);
-    EXPECT_EQ(shell::playerList.active_num, -1);
+    EXPECT_EQ(shell::playerList().active_num, -1);
     click(kListButtonsX, kOkY);
     EXPECT_TRUE(open(W::A9_PLAYER_LIST));
     EXPECT_TRUE(open(W::A16_PLAYER_NAME));

@@ -32,7 +32,7 @@ TEST_F(QuestionsTest, OverTheLoadingTheComicsOrTheExitQuestionTheGameQuitsWithou
                 shell::openWindow(c.below);
                 const bool ok = A22_QUIT_CONFIRM::open() && zest::quitRequested() == c.quits &&
                                 shell::isWindowOpen(W::A22_QUIT_CONFIRM) == !c.quits &&
-                                shell::modalFlag == !c.quits;
+                                shell::modalFlag() == !c.quits;
                 std::exit(ok ? 0 : 1);
             },
             ::testing::ExitedWithCode(0), "")
@@ -49,12 +49,12 @@ TEST_F(QuestionsTest, TheQuitQuestionDarkensOnlyTheBareMenu) {
         SCOPED_TRACE(c.below);
         A2_MAIN_MENU::open(13);
         if (c.overDialog) A15_CONTINUE::open(0);
-        const bool covered = mainMenuCovered;
+        const bool covered = mainMenuCovered();
         A22_QUIT_CONFIRM::open();
         draws["windows_shadow"] = 0;
         A22_QUIT_CONFIRM::render();
         EXPECT_EQ(draws["windows_shadow"], c.overDialog ? 0 : 1);
-        EXPECT_EQ(mainMenuCovered, covered);  // no cover byte of its own
+        EXPECT_EQ(mainMenuCovered(), covered);  // no cover byte of its own
         // No gives the game back as it was.
         id = W::A22_QUIT_CONFIRM;
         framesUntil(A22_QUIT_CONFIRM::update, A22_QUIT_CONFIRM::frame, A22_QUIT_CONFIRM::render,
@@ -64,7 +64,7 @@ TEST_F(QuestionsTest, TheQuitQuestionDarkensOnlyTheBareMenu) {
         framesUntil(A22_QUIT_CONFIRM::update, A22_QUIT_CONFIRM::frame, A22_QUIT_CONFIRM::render,
                     [] { return shell::isWindowClosed(W::A22_QUIT_CONFIRM); });
         EXPECT_TRUE(shell::isWindowClosed(W::A22_QUIT_CONFIRM));
-        EXPECT_EQ(shell::modalFlag, c.overDialog);
+        EXPECT_EQ(shell::modalFlag(), c.overDialog);
         EXPECT_FALSE(zest::quitRequested());
         A15_CONTINUE::closeNow();
     }
@@ -96,11 +96,11 @@ TEST_F(GameRunTest, YesOnTheQuitQuestionDuringALevelSavesTheLevelStartTotals) {
              if (!loadingDone()) return false;
              A13_LOADING::closeNow();
              shell::openWindow(W::LEVEL_SCREEN);
-             shell::playerProfile.score = 990;
-             shell::playerProfile.gold = 77;
-             shell::levelStartProfile.score = 100;
-             shell::levelStartProfile.gold = 5;
-             level::levelContext.progressSaved = true;
+             shell::playerProfile().score = 990;
+             shell::playerProfile().gold = 77;
+             shell::levelStartProfile().score = 100;
+             shell::levelStartProfile().gold = 5;
+             level::levelContext().progressSaved = true;
              askedAt = frames;
              p.injectCloseRequest();
              return true;

@@ -9,6 +9,7 @@
 #include "frontend/a9_player_list.h"
 #include "frontend_fixture.h"
 #include "shell/intersect_areas.h"
+#include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/standins_front.h"
 #include "shell/transitions.h"
@@ -24,7 +25,7 @@ using K = shell::TransitionKind;
 class MainMenuTest : public FrontendTest {
 protected:
     void TearDown() override {
-        shell::playerProfile = shell::PlayerProfile();
+        shell::playerProfile() = shell::PlayerProfile();
         FrontendTest::TearDown();
     }
     // Frames with no key until `ms` of frame time have passed.
@@ -51,23 +52,24 @@ TEST_F(MainMenuTest, PlayRoutesByThePlayerAndTheCampaign) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
+        shell::resetGame();
         SetUp();
-        shell::playerList.active_num = c.player ? 0 : -1;
+        shell::playerList().active_num = c.player ? 0 : -1;
         A2_MAIN_MENU::open(-1);
         shell::closeWindow(W::A9_PLAYER_LIST);
         shell::standInCalls().clear();
-        shell::playerProfile.is_game_ending = c.ending;
-        shell::playerProfile.is_play = c.playing;
-        shell::playerProfile.is_game_win = c.won;
-        shell::gameOptions.gameMode = 3;
+        shell::playerProfile().is_game_ending = c.ending;
+        shell::playerProfile().is_play = c.playing;
+        shell::playerProfile().is_game_win = c.won;
+        shell::gameOptions().gameMode = 3;
         A2_MAIN_MENU::onPlay();
         if (c.opened != W::NONE) {
             EXPECT_TRUE(shell::isWindowOpen(c.opened));
-            EXPECT_TRUE(mainMenuCovered);
+            EXPECT_TRUE(mainMenuCovered());
             if (c.opened == W::A9_PLAYER_LIST) {
                 EXPECT_TRUE(A9_PLAYER_LIST::fromPlay());
             }
-            EXPECT_EQ(shell::gameOptions.gameMode, 0);
+            EXPECT_EQ(shell::gameOptions().gameMode, 0);
             EXPECT_FALSE(shell::isTransitionRunning());
             // The continue question asks for a new lap once the campaign is won.
             if (c.opened == W::A15_CONTINUE) {
@@ -76,7 +78,7 @@ TEST_F(MainMenuTest, PlayRoutesByThePlayerAndTheCampaign) {
         } else {
             EXPECT_TRUE(shell::standInCalls().empty());
             EXPECT_EQ(shell::sceneTransition().kind, K::MainMenuToFinalComic);
-            EXPECT_EQ(shell::gameOptions.gameMode, 3);  // kept
+            EXPECT_EQ(shell::gameOptions().gameMode, 3);  // kept
         }
         TearDown();
     }
@@ -89,8 +91,8 @@ TEST_F(MainMenuTest, AChosenDifficultyStartsTheLevelAndClosesTheContinueQuestion
     A2_MAIN_MENU::startPlay(1);
     EXPECT_TRUE(shell::isWindowClosed(W::A11_CONFIRM));
     EXPECT_TRUE(shell::isWindowClosed(W::A15_CONTINUE));
-    EXPECT_FALSE(shell::modalFlag);
-    EXPECT_FALSE(mainMenuCovered);
+    EXPECT_FALSE(shell::modalFlag());
+    EXPECT_FALSE(mainMenuCovered());
     EXPECT_EQ(shell::sceneTransition().kind, K::MainMenuToLevel);
     shell::resetTransition();
     A2_MAIN_MENU::startPlay(2);
@@ -102,10 +104,10 @@ TEST_F(MainMenuTest, WithoutAPlayerTheListOpensAndGivesTheMenuBackWithThePlayerL
     // The new player's city is not built here.
     for (int o = 0; o < static_cast<int>(city::CityObject::Count); ++o)
         city::M_MAP::hooks(static_cast<city::CityObject>(o)).resetForProfile = [] {};
-    shell::playerList = shell::PlayerList();
+    shell::playerList() = shell::PlayerList();
     A2_MAIN_MENU::open(-1);
     EXPECT_EQ(textOf(A2_MAIN_MENU::playerLine()), "Make a player");
-    EXPECT_TRUE(mainMenuCovered);
+    EXPECT_TRUE(mainMenuCovered());
     EXPECT_EQ(panelFx(), "a2_hide_main");
     // The list asks for a name at once; the default one is taken.
     ASSERT_TRUE(shell::isWindowOpen(W::A16_PLAYER_NAME));
@@ -117,7 +119,7 @@ TEST_F(MainMenuTest, WithoutAPlayerTheListOpensAndGivesTheMenuBackWithThePlayerL
             step();
     }
     EXPECT_TRUE(shell::isWindowClosed(W::A9_PLAYER_LIST));
-    EXPECT_FALSE(mainMenuCovered);
+    EXPECT_FALSE(mainMenuCovered());
     EXPECT_EQ(panelFx(), "a2_show_main");
     EXPECT_EQ(textOf(A2_MAIN_MENU::playerLine()), "Hello Player");
     EXPECT_FALSE(shell::isWindowOpen(W::A20_DIFFICULTY));  // no game started
@@ -127,7 +129,7 @@ TEST_F(MainMenuTest, WithoutAPlayerTheListOpensAndGivesTheMenuBackWithThePlayerL
 TEST_F(MainMenuTest, TheHighlightIsRenewedOnlyWhileNoCampaignRuns) {
     for (bool playing : {false, true}) {
         SCOPED_TRACE(playing ? "a campaign" : "none");
-        shell::playerProfile.is_play = playing;
+        shell::playerProfile().is_play = playing;
         A2_MAIN_MENU::open(-1);
         const zest::NodePtr first = A2_MAIN_MENU::highlightHolder()->getChild(0);
         EXPECT_EQ(first->isVisible(), !playing);
@@ -141,17 +143,17 @@ TEST_F(MainMenuTest, TheHighlightIsRenewedOnlyWhileNoCampaignRuns) {
 
 TEST_F(MainMenuTest, EscapeOpensTheExitQuestionUnlessSomethingCoversTheMenu) {
     A2_MAIN_MENU::open(-1);
-    mainMenuCovered = true;
+    mainMenuCovered() = true;
     keys({27});
     keys({});
     menuFrame();
     EXPECT_TRUE(shell::isWindowClosed(W::A10_EXIT));
-    mainMenuCovered = false;
+    mainMenuCovered() = false;
     keys({27});
     keys({});
     menuFrame();
     EXPECT_TRUE(shell::isWindowOpen(W::A10_EXIT));
-    EXPECT_TRUE(mainMenuCovered);
+    EXPECT_TRUE(mainMenuCovered());
     EXPECT_EQ(panelFx(), "a2_hide_main");
     A10_EXIT::closeNow();
 }
@@ -187,7 +189,7 @@ TEST_F(MainMenuTest, TheCityBehindLosesTheMouseUnderTheMenuAndGetsItBack) {
 TEST_F(MainMenuTest, OptionsOverTheMenuGiveItsPanelsBack) {
     A2_MAIN_MENU::open(-1);
     A2_MAIN_MENU::onOptions();
-    EXPECT_FALSE(mainMenuCovered);
+    EXPECT_FALSE(mainMenuCovered());
     EXPECT_EQ(panelFx(), "a2_show_main");
 }
 

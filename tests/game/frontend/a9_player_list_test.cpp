@@ -20,8 +20,8 @@ TEST_F(PlayerListTest, WithoutAPlayerTheNameWindowOpensOverTheListWithTheDefault
     EXPECT_EQ(A16_PLAYER_NAME::target(), 0);
     EXPECT_EQ(A16_PLAYER_NAME::nameBox()->getText(), "Player");
     EXPECT_TRUE(A9_PLAYER_LIST::window().busy);
-    EXPECT_TRUE(mainMenuCovered);
-    EXPECT_TRUE(shell::modalFlag);
+    EXPECT_TRUE(mainMenuCovered());
+    EXPECT_TRUE(shell::modalFlag());
     // The name window opened over the list: it darkens all the same.
     settle();
     const int shadows = draws["windows_shadow"];
@@ -39,7 +39,7 @@ TEST_F(PlayerListTest, WithoutAPlayerEveryWayOutOfTheListAsksForANameAgain) {
         click(kNameCancelX, kNameButtonsY);
         ASSERT_FALSE(open(W::A16_PLAYER_NAME));
         EXPECT_FALSE(A9_PLAYER_LIST::window().busy);
-        EXPECT_EQ(shell::playerList.active_num, -1);
+        EXPECT_EQ(shell::playerList().active_num, -1);
         if (way.second > 0)
             click(kListButtonsX, way.second);
         else
@@ -59,8 +59,8 @@ TEST_F(PlayerListTest, AnAddedFirstPlayerClosesBothWindowsAndTheMenuGreetsIt) {
     settle();
     EXPECT_FALSE(open(W::A16_PLAYER_NAME));
     EXPECT_FALSE(open(W::A9_PLAYER_LIST));
-    EXPECT_FALSE(mainMenuCovered);
-    EXPECT_FALSE(shell::modalFlag);
+    EXPECT_FALSE(mainMenuCovered());
+    EXPECT_FALSE(shell::modalFlag());
     EXPECT_EQ(textOf(A2_MAIN_MENU::playerLine()), "Hello Ann");
     EXPECT_EQ(panelFx(), "a2_show_main");
     EXPECT_EQ(cityResets, 1);
@@ -70,11 +70,11 @@ TEST_F(PlayerListTest, AnAddedFirstPlayerClosesBothWindowsAndTheMenuGreetsIt) {
 
 TEST_F(PlayerListTest, OpeningWritesTheActiveProfileFirst) {
     makePlayers({kAnn}, 0);
-    shell::playerProfile.gold = 777;
+    shell::playerProfile().gold = 777;
     openListFromMenu();
-    shell::playerProfile.gold = 0;
+    shell::playerProfile().gold = 0;
     shell::readProfile();
-    EXPECT_EQ(shell::playerProfile.gold, 777);
+    EXPECT_EQ(shell::playerProfile().gold, 777);
 }
 
 TEST_F(PlayerListTest, SlotsShowTheNamesAndTheLightSitsOnTheSelectedOne) {
@@ -86,7 +86,7 @@ TEST_F(PlayerListTest, SlotsShowTheNamesAndTheLightSitsOnTheSelectedOne) {
     // The light draws over the slots: it is the window's last child.
     const zest::NodePtr& win = A9_PLAYER_LIST::window().window;
     EXPECT_EQ(win->getChild(win->getChildCount() - 1), A9_PLAYER_LIST::light());
-    shell::playerList.active_num = -1;
+    shell::playerList().active_num = -1;
     A9_PLAYER_LIST::fillSlots();
     EXPECT_EQ(A9_PLAYER_LIST::light()->getLocal().x, -5000);
     EXPECT_EQ(A9_PLAYER_LIST::light()->getLocal().y, -5000);
@@ -103,11 +103,11 @@ TEST_F(PlayerListTest, OnlyLiveSlotsOtherThanTheSelectedOneTakeClicks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slot);
         click(kSlotX, slotY(c.slot));
-        EXPECT_EQ(shell::playerList.active_num, c.selected);
+        EXPECT_EQ(shell::playerList().active_num, c.selected);
         EXPECT_EQ(A9_PLAYER_LIST::light()->getLocal().y, slotY(c.selected));
     }
     // Choosing loads nothing yet.
-    EXPECT_EQ(shell::playerProfile.uin, kAnn.uin);
+    EXPECT_EQ(shell::playerProfile().uin, kAnn.uin);
 }
 
 TEST_F(PlayerListTest,
@@ -119,14 +119,14 @@ TEST_F(PlayerListTest,
         zest::setSoundGroupVolume(0, 61);
         openListFromMenu();
         click(kSlotX, slotY(1));
-        ASSERT_EQ(shell::playerList.active_num, 1);
+        ASSERT_EQ(shell::playerList().active_num, 1);
         if (byEscape)
             pressEscape();
         else
             click(kListButtonsX, kCancelY);
         EXPECT_FALSE(open(W::A9_PLAYER_LIST));
-        EXPECT_EQ(shell::playerList.active_num, 0);
-        EXPECT_EQ(shell::playerProfile.uin, kAnn.uin);
+        EXPECT_EQ(shell::playerList().active_num, 0);
+        EXPECT_EQ(shell::playerProfile().uin, kAnn.uin);
         EXPECT_EQ(cityResets, 0);
         EXPECT_EQ(groupVolume(0), 61);
         EXPECT_EQ(textOf(A2_MAIN_MENU::playerLine()), "Hello Ann");
@@ -143,15 +143,15 @@ TEST_F(PlayerListTest, OkOnAnotherPlayerAppliesItsCursorAndVolumesAndResetsTheCi
     click(kSlotX, slotY(1));
     click(kListButtonsX, kOkY);
     EXPECT_FALSE(open(W::A9_PLAYER_LIST));
-    EXPECT_EQ(shell::playerProfile.uin, kBob.uin);
+    EXPECT_EQ(shell::playerProfile().uin, kBob.uin);
     EXPECT_EQ(groupVolume(0), kBob.soundVolume);
     EXPECT_EQ(groupVolume(1), kBob.musicVolume);
     EXPECT_TRUE(zest::engineConfig().customCursor);  // Bob keeps the game's cursor
     EXPECT_EQ(cityResets, 1);
     EXPECT_EQ(textOf(A2_MAIN_MENU::playerLine()), "Hello Bob");
     EXPECT_NE(userFile("profile_list.lua").find("active_num = 1;"), std::string::npos);
-    EXPECT_FALSE(mainMenuCovered);
-    EXPECT_FALSE(shell::modalFlag);
+    EXPECT_FALSE(mainMenuCovered());
+    EXPECT_FALSE(shell::modalFlag());
     zest::engineConfig().customCursor = false;
 }
 
@@ -193,7 +193,7 @@ TEST_F(PlayerListTest, OpenedFromPlayTheWayGoesOnToTheDifficultyWithoutThePanels
     click(kNameOkX, kNameButtonsY);
     settle();
     EXPECT_FALSE(open(W::A9_PLAYER_LIST));
-    EXPECT_EQ(shell::playerList.name[0], "Player");
+    EXPECT_EQ(shell::playerList().name[0], "Player");
     EXPECT_TRUE(open(W::A20_DIFFICULTY));
     EXPECT_EQ(panelFx(), "a2_hide_main");  // the panels stay out
 }
@@ -216,7 +216,7 @@ TEST_F(PlayerListTest, TheListTakesNoInputWhileAChildWindowIsOpen) {
     ASSERT_TRUE(open(W::A16_PLAYER_NAME));
     click(kSlotX, slotY(1));
     pressEscape();  // closes only the name window
-    EXPECT_EQ(shell::playerList.active_num, 0);
+    EXPECT_EQ(shell::playerList().active_num, 0);
     EXPECT_TRUE(open(W::A9_PLAYER_LIST));
     EXPECT_FALSE(A9_PLAYER_LIST::window().closing);
 }

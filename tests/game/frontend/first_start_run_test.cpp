@@ -72,8 +72,8 @@ TEST_F(GameRunTest, AFirstStartAsksForAPlayerAndKeepsTheTypedName) {
     zest::setUserFolder(home.file(kUserDir));
     setDefaultPlayerList();
     readPlayerList();
-    EXPECT_EQ(playerList.name[0], kName);
-    EXPECT_EQ(playerList.active_num, 0);
+    EXPECT_EQ(playerList().name[0], kName);
+    EXPECT_EQ(playerList().active_num, 0);
     zest::setUserFolder("");
 }
 

@@ -26,7 +26,7 @@ void openByHand(WindowModule& w, const char* node) {
     w.menu.reset();
     w.appearing = w.closing = w.busy = false;
     w.savedModal = true;
-    shell::modalFlag = true;
+    shell::modalFlag() = true;
 }
 
 TEST_F(QuestionsTest, TheShowAgainWindowClosesSilentlyAndGivesItsScreenBack) {
@@ -40,9 +40,9 @@ TEST_F(QuestionsTest, TheShowAgainWindowClosesSilentlyAndGivesItsScreenBack) {
         appearFx.insert("a18_win");
         WindowModule& w = A18_SHOW_AGAIN::window();
         openByHand(w, "a18_win");
-        A18_SHOW_AGAIN::overMenu = c.overMenu;
-        level_windows::ingameMenuCovered = shell::mapCovered = true;
-        shell::playerProfile.is_show_help = false;
+        A18_SHOW_AGAIN::overMenu() = c.overMenu;
+        level_windows::ingameMenuCovered() = shell::mapCovered() = true;
+        shell::playerProfile().is_show_help = false;
         const int sounds = anySoundPlayed();
         keys({27});
         keys({});
@@ -59,10 +59,10 @@ TEST_F(QuestionsTest, TheShowAgainWindowClosesSilentlyAndGivesItsScreenBack) {
             A18_SHOW_AGAIN::frame();
         }
         EXPECT_TRUE(shell::isWindowClosed(W::A18_SHOW_AGAIN));
-        EXPECT_TRUE(shell::playerProfile.is_show_help);  // no box ticked to stop it
-        EXPECT_TRUE(shell::modalFlag);
-        EXPECT_EQ(level_windows::ingameMenuCovered, !c.overMenu);
-        EXPECT_EQ(shell::mapCovered, c.overMenu);
+        EXPECT_TRUE(shell::playerProfile().is_show_help);  // no box ticked to stop it
+        EXPECT_TRUE(shell::modalFlag());
+        EXPECT_EQ(level_windows::ingameMenuCovered(), !c.overMenu);
+        EXPECT_EQ(shell::mapCovered(), c.overMenu);
         EXPECT_EQ(shell::isTransitionRunning(), !c.overMenu);
         if (!c.overMenu) {
             EXPECT_EQ(shell::sceneTransition().kind, K::MapToLevel);
@@ -76,7 +76,7 @@ TEST_F(QuestionsTest, TheMapsBuildButtonClosesWindow41OnlyWhenItIsOpen) {
     shell::A3_MAP::onBuild();
     EXPECT_FALSE(w.closing);
     openByHand(w, "a41_win");
-    shell::mapCovered = true;
+    shell::mapCovered() = true;
     city::M_MAP::disableInput();
     shell::A3_MAP::onBuild();
     EXPECT_TRUE(w.closing);
@@ -86,7 +86,7 @@ TEST_F(QuestionsTest, TheMapsBuildButtonClosesWindow41OnlyWhenItIsOpen) {
         A41_WINDOW::frame();
     }
     EXPECT_TRUE(shell::isWindowClosed(W::A41_WINDOW));
-    EXPECT_FALSE(shell::mapCovered);
+    EXPECT_FALSE(shell::mapCovered());
     EXPECT_TRUE(city::M_MAP::state().inputEnabled);
 }
 

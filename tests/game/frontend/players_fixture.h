@@ -107,21 +107,21 @@ protected:
         int nextUin = 1;
         for (std::size_t k = 0; k < players.size(); ++k) {
             const TestPlayer& p = players[k];
-            shell::playerList.is_live[k] = true;
-            shell::playerList.name[k] = p.name;
-            shell::playerList.slot[k] = p.file;
-            shell::playerList.active_num = static_cast<int>(k);
-            shell::playerProfile = shell::PlayerProfile();
-            shell::playerProfile.uin = p.uin;
-            shell::playerProfile.is_play = p.playing;
-            shell::gameOptions.soundVolume = p.soundVolume;
-            shell::gameOptions.musicVolume = p.musicVolume;
-            shell::gameOptions.isCursorSystem = p.systemCursor;
+            shell::playerList().is_live[k] = true;
+            shell::playerList().name[k] = p.name;
+            shell::playerList().slot[k] = p.file;
+            shell::playerList().active_num = static_cast<int>(k);
+            shell::playerProfile() = shell::PlayerProfile();
+            shell::playerProfile().uin = p.uin;
+            shell::playerProfile().is_play = p.playing;
+            shell::gameOptions().soundVolume = p.soundVolume;
+            shell::gameOptions().musicVolume = p.musicVolume;
+            shell::gameOptions().isCursorSystem = p.systemCursor;
             shell::writeProfile();
             nextUin = std::max(nextUin, p.uin + 1);
         }
-        shell::playerList.next_uin = nextUin;
-        shell::playerList.active_num = active;
+        shell::playerList().next_uin = nextUin;
+        shell::playerList().active_num = active;
         if (active >= 0) shell::readProfile();
     }
 

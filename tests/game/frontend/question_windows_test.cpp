@@ -24,8 +24,8 @@ TEST_F(QuestionsTest, ContinueGoesStraightIntoTheFirstLevelOnlyBeforeAnyProgress
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.chapter << ", " << c.levelCommon);
         shell::resetTransition();
-        shell::playerProfile.chapter = c.chapter;
-        shell::playerProfile.level_common = c.levelCommon;
+        shell::playerProfile().chapter = c.chapter;
+        shell::playerProfile().level_common = c.levelCommon;
         openContinueLive();
         click(1);  // continue
         EXPECT_EQ(shell::sceneTransition().kind, c.kind);
@@ -33,8 +33,8 @@ TEST_F(QuestionsTest, ContinueGoesStraightIntoTheFirstLevelOnlyBeforeAnyProgress
         EXPECT_TRUE(shell::isWindowOpen(W::A15_CONTINUE));
         EXPECT_FALSE(A15_CONTINUE::window().closing);
         A15_CONTINUE::closeNow();
-        EXPECT_FALSE(mainMenuCovered);
-        EXPECT_FALSE(shell::modalFlag);
+        EXPECT_FALSE(mainMenuCovered());
+        EXPECT_FALSE(shell::modalFlag());
     }
 }
 
@@ -59,8 +59,8 @@ TEST_F(QuestionsTest, TheNewLapQuestionLeadsToTheNewGameQuestionOrJustCloses) {
         EXPECT_FALSE(shell::isTransitionRunning());
         if (c.closes) {
             EXPECT_EQ(panelFx(), "a2_show_main");
-            EXPECT_FALSE(mainMenuCovered);
-            EXPECT_FALSE(shell::modalFlag);
+            EXPECT_FALSE(mainMenuCovered());
+            EXPECT_FALSE(shell::modalFlag());
         }
         if (!c.closes) {
             A11_CONFIRM::onClosed();
@@ -73,7 +73,7 @@ TEST_F(QuestionsTest, TheDifficultyIgnoresEscapeAndEachChoiceStartsPlay) {
     for (int choice = 0; choice < 3; ++choice) {
         SCOPED_TRACE(choice);
         shell::resetTransition();
-        shell::playerProfile.dif = 7;
+        shell::playerProfile().dif = 7;
         A2_MAIN_MENU::open(13);
         A2_MAIN_MENU::onPlay();  // no campaign yet
         ASSERT_TRUE(shell::isWindowOpen(W::A20_DIFFICULTY));
@@ -82,12 +82,12 @@ TEST_F(QuestionsTest, TheDifficultyIgnoresEscapeAndEachChoiceStartsPlay) {
         EXPECT_FALSE(A20_DIFFICULTY::window().closing);
         EXPECT_TRUE(A20_DIFFICULTY::choiceMissing());
         click(choice);
-        EXPECT_EQ(shell::playerProfile.dif, choice);
+        EXPECT_EQ(shell::playerProfile().dif, choice);
         EXPECT_FALSE(shell::isTransitionRunning());  // at the close end
         untilClosed(W::A20_DIFFICULTY);
         EXPECT_EQ(shell::sceneTransition().kind, K::MainMenuToLevel);
-        EXPECT_FALSE(mainMenuCovered);
-        EXPECT_FALSE(shell::modalFlag);
+        EXPECT_FALSE(mainMenuCovered());
+        EXPECT_FALSE(shell::modalFlag());
     }
 }
 
@@ -96,9 +96,9 @@ protected:
     void SetUp() override {
         QuestionsTest::SetUp();
         shell::openWindow(W::LEVEL_SCREEN);
-        level::levelContext.levelRunning = true;
+        level::levelContext().levelRunning = true;
         level_windows::A4_INGAME::open();
-        level_windows::ingameMenuCovered = false;
+        level_windows::ingameMenuCovered() = false;
     }
     void TearDown() override {
         level_windows::A4_INGAME::closeNow();
@@ -109,23 +109,23 @@ protected:
 TEST_F(AbortTest, YesAsksToLeaveLogsAndRollsTheLevelBackBeforeTheSceneChanges) {
     testing_support::TempDir dir;
     zest::setUserFolder(dir.path());
-    shell::debugFlags.is_gamelog = true;
-    shell::levelStartProfile.gold = 100;
-    shell::playerProfile.gold = 180;
-    level::levelContext.progressSaved = true;
+    shell::debugFlags().is_gamelog = true;
+    shell::levelStartProfile().gold = 100;
+    shell::playerProfile().gold = 180;
+    level::levelContext().progressSaved = true;
     A14_ABORT::open();
-    EXPECT_TRUE(level_windows::ingameMenuCovered);
+    EXPECT_TRUE(level_windows::ingameMenuCovered());
     untilLive(A14_ABORT::window());
     click(0);
     EXPECT_EQ(shell::sceneTransition().kind, K::AbortedLevelToMainMenu);
     EXPECT_NE(dir.read("gameplay.log").find("\n##### ABORT GAME #####\n"), std::string::npos);
-    EXPECT_EQ(shell::playerProfile.gold, 100);
+    EXPECT_EQ(shell::playerProfile().gold, 100);
     // Nothing has switched yet: the level and both windows are still up.
     EXPECT_TRUE(shell::isWindowOpen(W::A14_ABORT));
     EXPECT_TRUE(shell::isWindowOpen(W::A4_INGAME));
     EXPECT_TRUE(shell::isWindowOpen(W::LEVEL_SCREEN));
     zest::setUserFolder("");
-    shell::debugFlags.is_gamelog = false;
+    shell::debugFlags().is_gamelog = false;
 }
 
 TEST_F(AbortTest, NoOrEscapeGiveTheMenuBackAndTheShadowIsDrawnOverIt) {
@@ -143,8 +143,8 @@ TEST_F(AbortTest, NoOrEscapeGiveTheMenuBackAndTheShadowIsDrawnOverIt) {
         EXPECT_EQ(soundsPlayed("win_small_dis"), closeSounds + 1);
         untilClosed(W::A14_ABORT);
         EXPECT_TRUE(shell::isWindowClosed(W::A14_ABORT));
-        EXPECT_FALSE(level_windows::ingameMenuCovered);
-        EXPECT_TRUE(shell::modalFlag);  // the menu is still open
+        EXPECT_FALSE(level_windows::ingameMenuCovered());
+        EXPECT_TRUE(shell::modalFlag());  // the menu is still open
         EXPECT_FALSE(shell::isTransitionRunning());
     }
 }

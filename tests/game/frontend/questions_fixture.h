@@ -54,10 +54,10 @@ protected:
               "a11_win_continue_newgame", "a11_win_castle_max", "a14_win", "a15_win",
               "a15_win_newlap", "a20_win"})
             appearFx.insert(name);
-        shell::mapCovered = false;
-        shell::wallMessageOpen = false;
-        shell::A5_OPTIONS::busy = false;
-        shell::A26_CASTLE::busy = false;
+        shell::mapCovered() = false;
+        shell::wallMessageOpen() = false;
+        shell::A5_OPTIONS::busy() = false;
+        shell::A26_CASTLE::busy() = false;
         // The city rebuilt for the profile: its houses count it; the building
         // slots, not loaded here, stay out of it.
         city::M_MAP::hooks(city::CityObject::Houses).resetForProfile = [this] { ++cityResets; };
@@ -65,7 +65,7 @@ protected:
     }
     void TearDown() override {
         city::M_MAP::restoreHooks();
-        shell::playerProfile = shell::PlayerProfile();
+        shell::playerProfile() = shell::PlayerProfile();
         FrontendTest::TearDown();
     }
 

@@ -18,7 +18,7 @@ TEST_F(FrontendTest, TheHallLeadsBackToWhereItWasEnteredFromOnAClick) {
     for (int entry = 0; entry < 6; ++entry) {
         SCOPED_TRACE(entry);
         shell::resetTransition();
-        shell::HallEntry = entry;
+        shell::HallEntry() = entry;
         shell::A25_TREASURES::open();
         keys({1});
         keys({});
@@ -26,13 +26,13 @@ TEST_F(FrontendTest, TheHallLeadsBackToWhereItWasEnteredFromOnAClick) {
         EXPECT_EQ(shell::sceneTransition().kind, wayBack[entry]);
     }
     shell::resetTransition();
-    shell::HallWallLink = true;
+    shell::HallWallLink() = true;
     keys({27});
     keys({});
     shell::A25_TREASURES::update();
     EXPECT_EQ(shell::sceneTransition().kind, K::TreasuresLinkBackToWall);
-    shell::HallWallLink = false;
-    shell::HallEntry = 0;
+    shell::HallWallLink() = false;
+    shell::HallEntry() = 0;
 }
 
 TEST_F(FrontendTest, TheWallAndTheComicsAskForTheirWayOnInTheirFirstFrame) {
@@ -42,20 +42,20 @@ TEST_F(FrontendTest, TheWallAndTheComicsAskForTheirWayOnInTheirFirstFrame) {
         K kind;
     };
     const Case cases[] = {
-        {"wall from the menu", [] { shell::WallOrigin = 0; }, K::WallToMainMenu},
-        {"wall from the hall", [] { shell::WallOrigin = 1; }, K::WallBackToTreasures},
-        {"wall after a level", [] { shell::WallOrigin = 2; }, K::WallToMap},
+        {"wall from the menu", [] { shell::WallOrigin() = 0; }, K::WallToMainMenu},
+        {"wall from the hall", [] { shell::WallOrigin() = 1; }, K::WallBackToTreasures},
+        {"wall after a level", [] { shell::WallOrigin() = 2; }, K::WallToMap},
         {"wall at the end",
          [] {
-             shell::WallOrigin = 2;
-             shell::playerProfile.is_game_ending = true;
+             shell::WallOrigin() = 2;
+             shell::playerProfile().is_game_ending = true;
          },
          K::WallToFinalComic},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         shell::resetTransition();
-        shell::playerProfile = shell::PlayerProfile();
+        shell::playerProfile() = shell::PlayerProfile();
         shell::A21_WALL::open(-1);
         c.open();
         EXPECT_FALSE(shell::isTransitionRunning());  // nothing from open
@@ -72,8 +72,8 @@ TEST_F(FrontendTest, TheWallAndTheComicsAskForTheirWayOnInTheirFirstFrame) {
                                                      ? K::IntroComicToLoading
                                                      : K::FinalComicToMainMenu);
     }
-    shell::playerProfile = shell::PlayerProfile();
-    shell::WallOrigin = 0;
+    shell::playerProfile() = shell::PlayerProfile();
+    shell::WallOrigin() = 0;
 }
 
 }  // namespace

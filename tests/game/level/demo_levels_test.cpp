@@ -68,9 +68,8 @@ TEST(DemoLevels, EveryLevelEntersRunsAndLeavesCleanly) {
     };
     for (const DemoLevel& d : levels) {
         SCOPED_TRACE(d.name);
-        resetLevelContext();
-        shell::playerProfile = shell::PlayerProfile();
-        shell::PlayerProfile& p = shell::playerProfile;
+        shell::playerProfile() = shell::PlayerProfile();
+        shell::PlayerProfile& p = shell::playerProfile();
         p.level_type = d.levelType;
         p.level_basic = d.levelType == 0 ? d.played : 0;
         p.level_reserve = d.levelType == 1 ? d.played : 0;
@@ -79,23 +78,23 @@ TEST(DemoLevels, EveryLevelEntersRunsAndLeavesCleanly) {
         const size_t linesBefore = platform->logLines.size();
 
         ASSERT_TRUE(enterLevel());
-        EXPECT_EQ(levelContext.levelName, d.name);
+        EXPECT_EQ(levelContext().levelName, d.name);
         // The start window's click.
-        levelContext.levelPaused = false;
+        levelContext().levelPaused = false;
         shell::closeWindow(shell::WindowId::A35_LEVEL_START);
         beginLevelPlay();
         // The start phase holds the moves for two seconds.
-        EXPECT_FALSE(levelContext.levelRunning);
+        EXPECT_FALSE(levelContext().levelRunning);
         platform->frameDelta = 1.0f / 30.0f;
         for (int frame = 0; frame < 300; ++frame) {
             updateLevelScreen();
             frameLevelScreen();
             renderLevelScreen();
         }
-        EXPECT_TRUE(levelContext.levelRunning);
+        EXPECT_TRUE(levelContext().levelRunning);
         platform->frameDelta = 0.0f;
         // The tests play no sound: the music is only looked up.
-        EXPECT_TRUE(zest::Lua::descriptorEntry("SOUNDS", levelContext.levelMusic).isTable());
+        EXPECT_TRUE(zest::Lua::descriptorEntry("SOUNDS", levelContext().levelMusic).isTable());
         leaveLevel();
 
         EXPECT_FALSE(shell::gameFailed());
@@ -107,9 +106,8 @@ TEST(DemoLevels, EveryLevelEntersRunsAndLeavesCleanly) {
             EXPECT_EQ(line.find("Warning"), std::string::npos) << line;
         }
     }
-    resetLevelContext();
-    shell::playerProfile = shell::PlayerProfile();
-    shell::gameConfig = shell::GameConfig();
+    shell::playerProfile() = shell::PlayerProfile();
+    shell::gameConfig() = shell::GameConfig();
     shell::clearWindowTable();
     zest::freeAllTextures();
     zest::platform::changeDir(previous);

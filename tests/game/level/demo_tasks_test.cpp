@@ -88,7 +88,7 @@ TEST_F(DemoTasks, BasicAndMedallionLevelsBringPeople) {
 TEST_F(DemoTasks, EveryChapterNeedsAtLeastOneMedallionPart) {
     for (int chapter = 0; chapter < shell::kChapterCount; ++chapter) {
         SCOPED_TRACE(chapter);
-        EXPECT_GE(shell::gameConfig.chapters[chapter].med_parts, 1);
+        EXPECT_GE(shell::gameConfig().chapters[chapter].med_parts, 1);
     }
 }
 

@@ -61,8 +61,7 @@ protected:
                   0);
         shell::loadIntersectAreas();
         shell::loadCoverNodes();
-        shell::bindKeys();
-        G_INT_VIEW::interfaceHidden = false;
+        G_INT_VIEW::panel().interfaceHidden = false;
         field::gameField().heroPowerActive = false;
         for (field::FieldCell& c : field::gameField().cells) c.present = false;
         running("normal");
@@ -80,7 +79,7 @@ protected:
         H::load();
         H::show();
     }
-    HeroSlot& slot(int i = 0) { return H::panel.slots[i]; }
+    HeroSlot& slot(int i = 0) { return H::panel().slots[i]; }
 
     // One frame of the panel's update.
     void frame() { H::update(); }
@@ -115,8 +114,8 @@ protected:
     void awayFromSlots() { mouse(600, 600, false); }
 
     bool popupEnabled(const std::string& key) {
-        const int i = H::covers.indexOf("g_heroes", key);
-        return i >= 0 && H::covers.item(i).isEnabled();
+        const int i = H::panel().covers.indexOf("g_heroes", key);
+        return i >= 0 && H::panel().covers.item(i).isEnabled();
     }
     // The one popup of the hero that may open, "" when none.
     std::string enabledPopup(const std::string& hero) {

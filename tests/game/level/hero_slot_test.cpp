@@ -225,7 +225,7 @@ TEST_F(HeroSlotClickTest, ARankZeroClickOnlyShowsTheClickPopupUntilHoveredAgain)
     clickSlot();
     EXPECT_EQ(enabledPopup("odysseus"), "odysseus_click");
     EXPECT_FALSE(s.isBusy());
-    EXPECT_EQ(T::panel.timeFlights[0].busy, false);
+    EXPECT_EQ(T::panel().timeFlights[0].busy, false);
     awayFromSlots();
     EXPECT_EQ(enabledPopup("odysseus"), "odysseus_click");
     mouse(40, 250, false);
@@ -238,24 +238,24 @@ TEST_F(HeroSlotClickTest, OdysseusAtRankTwoAddsTheTimeOfLevelTwoAndCountsOneUse)
     HeroSlot& s = slot();
     knock(0, 7);
     ASSERT_EQ(s.rank, 2);
-    const int heroUses = shell::playerProfile.stat_heroes;
-    const int zeusUses = shell::playerProfile.stat_zeus_help;
+    const int heroUses = shell::playerProfile().stat_heroes;
+    const int zeusUses = shell::playerProfile().stat_zeus_help;
     clickSlot();
     EXPECT_TRUE(s.firing);
     EXPECT_FALSE(field::gameField().heroPowerActive);
-    EXPECT_EQ(T::panel.timeFlights[0].amount, 6000);
-    EXPECT_EQ(G_INT_TASK::panel.counters.hero[shell::HeroOdysseus], 1);
-    EXPECT_EQ(shell::playerProfile.stat_heroes, heroUses + 1);
-    EXPECT_EQ(shell::playerProfile.stat_zeus_help, zeusUses);
+    EXPECT_EQ(T::panel().timeFlights[0].amount, 6000);
+    EXPECT_EQ(G_INT_TASK::panel().counters.hero[shell::HeroOdysseus], 1);
+    EXPECT_EQ(shell::playerProfile().stat_heroes, heroUses + 1);
+    EXPECT_EQ(shell::playerProfile().stat_zeus_help, zeusUses);
     EXPECT_EQ(soundsPlayed("g_hero_odysseus_fire"), 1);
-    EXPECT_TRUE(T::clockPaused);
+    EXPECT_TRUE(T::panel().clockPaused);
     EXPECT_EQ(enabledPopup("odysseus"), "");
     EXPECT_TRUE(H::isHeroBusy());
     // The power runs its fire time, then the slot resets.
     for (int i = 0; i < 101; ++i) mouse(600, 600, false);
     EXPECT_FALSE(s.firing);
     EXPECT_TRUE(s.resetting);
-    EXPECT_FALSE(T::clockPaused);
+    EXPECT_FALSE(T::panel().clockPaused);
     EXPECT_EQ(fxName(s.buttonActive), "g_int_hero_active_dis");
     EXPECT_EQ(s.rank, 2);
     frames(51);
@@ -274,7 +274,7 @@ TEST_F(HeroSlotClickTest, PoseidonWithoutAStoneShowsTheNoTargetPopupAndKeepsEver
     EXPECT_FALSE(s.isBusy());
     EXPECT_EQ(s.rank, 1);
     EXPECT_EQ(s.charge, 0);
-    EXPECT_EQ(G_INT_TASK::panel.counters.hero[shell::HeroPoseidon], 0);
+    EXPECT_EQ(G_INT_TASK::panel().counters.hero[shell::HeroPoseidon], 0);
     awayFromSlots();
     EXPECT_TRUE(s.remindCycleTimer.running);
     // With a stone on the field the same click fires.
@@ -283,7 +283,7 @@ TEST_F(HeroSlotClickTest, PoseidonWithoutAStoneShowsTheNoTargetPopupAndKeepsEver
     f.elements[0].kind = field::KindStone;
     clickSlot();
     EXPECT_TRUE(s.firing);
-    EXPECT_EQ(G_INT_TASK::panel.counters.hero[shell::HeroPoseidon], 1);
+    EXPECT_EQ(G_INT_TASK::panel().counters.hero[shell::HeroPoseidon], 1);
 }
 
 TEST_F(HeroSlotClickTest, AnAimedHeroWaitsForItsTargetAndTheRightButtonCancels) {
@@ -310,8 +310,8 @@ TEST_F(HeroSlotClickTest, AnAimedHeroWaitsForItsTargetAndTheRightButtonCancels) 
     EXPECT_EQ(fxName(s.buttonActive), "g_int_hero_active_app");
     EXPECT_EQ(enabledPopup("heracles"), "heracles_cover_1");
     EXPECT_FALSE(f.heroPowerActive);
-    EXPECT_EQ(G_INT_TASK::panel.counters.hero[shell::HeroHeracles], 0);
-    EXPECT_FALSE(T::clockPaused);
+    EXPECT_EQ(G_INT_TASK::panel().counters.hero[shell::HeroHeracles], 0);
+    EXPECT_FALSE(T::panel().clockPaused);
 }
 
 TEST_F(HeroSlotClickTest, ALeftClickOnTheSlotCancelsTheAimAndAPickedTargetFires) {
@@ -331,8 +331,8 @@ TEST_F(HeroSlotClickTest, ALeftClickOnTheSlotCancelsTheAimAndAPickedTargetFires)
     H::fireTargetedHero();
     EXPECT_FALSE(s.targeting);
     EXPECT_TRUE(s.firing);
-    EXPECT_EQ(G_INT_TASK::panel.counters.hero[shell::HeroHeracles], 1);
-    EXPECT_TRUE(T::clockPaused);
+    EXPECT_EQ(G_INT_TASK::panel().counters.hero[shell::HeroHeracles], 1);
+    EXPECT_TRUE(T::panel().clockPaused);
     EXPECT_EQ(cursorsSet("cursor_menu"), 2);
 }
 

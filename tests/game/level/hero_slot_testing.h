@@ -13,15 +13,15 @@ namespace hero_testing {
 
 // Every slot empty, and no hero counted as fired.
 inline void noHeroes() {
-    for (HeroSlot& s : G_INT_HERO::panel.slots) s = HeroSlot();
-    G_INT_TASK::panel.counters.hero.fill(0);
+    for (HeroSlot& s : G_INT_HERO::panel().slots) s = HeroSlot();
+    G_INT_TASK::panel().counters.hero.fill(0);
 }
 
 // Slot 1 holds `hero` at rank 1, waiting for the player to pick its target;
 // it has no nodes and no popups.
 inline HeroSlot& heroWaitsForTarget(const std::string& hero) {
     noHeroes();
-    HeroSlot& s = G_INT_HERO::panel.slots[0];
+    HeroSlot& s = G_INT_HERO::panel().slots[0];
     s.active = true;
     s.heroName = hero;
     s.heroIndex = shell::heroIndexFromName(hero);
@@ -33,7 +33,7 @@ inline HeroSlot& heroWaitsForTarget(const std::string& hero) {
 
 // The times `hero` has fired in this level, as the tasks count them.
 inline int timesFired(const std::string& hero) {
-    return G_INT_TASK::panel.counters.hero[shell::heroIndexFromName(hero)];
+    return G_INT_TASK::panel().counters.hero[shell::heroIndexFromName(hero)];
 }
 
 }  // namespace hero_testing

@@ -17,8 +17,8 @@ using HeroesPanelTest = HeroSlotTest;
 
 TEST_F(HeroesPanelTest, SlotsTheLevelLeavesEmptyTakeNoPartInTheLevel) {
     heroes("odysseus");  // only slot 1 named
-    EXPECT_EQ(H::panel.heroNames[0], "odysseus");
-    EXPECT_EQ(H::panel.heroNames[1], "");
+    EXPECT_EQ(H::panel().heroNames[0], "odysseus");
+    EXPECT_EQ(H::panel().heroNames[1], "");
     EXPECT_FALSE(slot(1).active);
     EXPECT_FALSE(slot(2).active);
     for (int colour : {1, 2, 3}) EXPECT_FALSE(H::offerChipToHeroes(colour, 0, 0));
@@ -29,7 +29,7 @@ TEST_F(HeroesPanelTest, SlotsTheLevelLeavesEmptyTakeNoPartInTheLevel) {
         SCOPED_TRACE(tables);
         run(tables);
         H::load();
-        for (const HeroSlot& s : H::panel.slots) EXPECT_FALSE(s.active);
+        for (const HeroSlot& s : H::panel().slots) EXPECT_FALSE(s.active);
         EXPECT_FALSE(H::offerChipToHeroes(0, 0, 0));
     }
 }
@@ -61,16 +61,16 @@ TEST_F(HeroesPanelTest, AnAimingHeroHoldsBackTheWinUntilItsPowerHasRun) {
     EXPECT_TRUE(H::isHeroBusy());
     EXPECT_FALSE(isFieldQuiet());
     EXPECT_FALSE(isLevelIdle());
-    GI::state.winRequested = true;
+    GI::state().winRequested = true;
     GI::stepLevelEnd();
-    EXPECT_FALSE(GI::state.winRunning);
+    EXPECT_FALSE(GI::state().winRunning);
     H::fireTargetedHero();
     GI::stepLevelEnd();
-    EXPECT_FALSE(GI::state.winRunning);  // firing
+    EXPECT_FALSE(GI::state().winRunning);  // firing
     for (int i = 0; i < 101; ++i) mouse(600, 600, false);
     ASSERT_FALSE(slot().isBusy());
     GI::stepLevelEnd();
-    EXPECT_TRUE(GI::state.winRunning);
+    EXPECT_TRUE(GI::state().winRunning);
 }
 
 TEST_F(HeroesPanelTest, ChipsInFlightHoldBackTheIdleLevel) {
@@ -98,7 +98,7 @@ TEST_F(HeroesPanelTest, TheDebugChordBanksFiftyChargesOnlyWithCheats) {
     };
     for (bool cheats : {false, true}) {
         SCOPED_TRACE(cheats);
-        shell::debugFlags.is_cheats = cheats;
+        shell::debugFlags().is_cheats = cheats;
         chord();
         EXPECT_EQ(slot(0).pendingCharge, cheats ? 50 : 0);
         EXPECT_EQ(slot(1).pendingCharge, cheats ? 50 : 0);
@@ -117,19 +117,19 @@ TEST_F(HeroesPanelTest, TheDebugChordBanksFiftyChargesOnlyWithCheats) {
 TEST_F(HeroesPanelTest, WhileTheInterfaceIsHiddenNothingReactsAndTheFireTimerStands) {
     heroes("odysseus");
     knock(0, 3);
-    G_INT_VIEW::interfaceHidden = true;
+    G_INT_VIEW::panel().interfaceHidden = true;
     clickSlot();
     EXPECT_FALSE(slot().hovered);
     EXPECT_FALSE(slot().isBusy());
-    G_INT_VIEW::interfaceHidden = false;
+    G_INT_VIEW::panel().interfaceHidden = false;
     clickSlot();
     ASSERT_TRUE(slot().firing);
-    G_INT_VIEW::interfaceHidden = true;
+    G_INT_VIEW::panel().interfaceHidden = true;
     const int elapsed = slot().fireTimer.elapsed;
     for (int i = 0; i < 200; ++i) mouse(600, 600, false);
     EXPECT_EQ(slot().fireTimer.elapsed, elapsed);
     EXPECT_TRUE(slot().firing);
-    G_INT_VIEW::interfaceHidden = false;
+    G_INT_VIEW::panel().interfaceHidden = false;
 }
 
 }  // namespace

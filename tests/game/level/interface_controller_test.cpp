@@ -13,6 +13,7 @@
 #include "level/standins_trophies.h"
 #include "level_windows/a36_level_failed.h"
 #include "shell/game_config.h"
+#include "shell/module_state.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/standins.h"
@@ -34,27 +35,24 @@ protected:
                                 "chest_prize_k = 10 }"),
                   0);
         shell::setGameConfigLua(&config);
-        shell::playerProfile = shell::PlayerProfile();
-        shell::levelStartProfile = shell::PlayerProfile();
-        shell::clearWindowTable();
+        shell::playerProfile() = shell::PlayerProfile();
+        shell::levelStartProfile() = shell::PlayerProfile();
         shell::standInCalls().clear();
-        resetLevelContext();
-        GI::state = GI::State();
-        G_MED::active = false;
-        G_MED::panel = G_MED::Panel();
-        G_INT_TIMER::levelScore = 0;
-        G_INT_TIMER::levelScoreTotal = 0;
+        GI::state() = GI::State();
+        G_MED::panel().active = false;
+        G_MED::panel() = G_MED::Panel();
+        G_INT_TIMER::panel().levelScore = 0;
+        G_INT_TIMER::panel().levelScoreTotal = 0;
         G_INT_TIMER::load();
-        G_INT_TIMER::flightsBusy = false;
+        G_INT_TIMER::panel().flightsBusy = false;
         task_testing::oneTask(false);
-        LevelStats::fieldSettled = true;
-        LevelTrophies::queued.clear();
+        LevelStats::fieldSettled() = true;
+        LevelTrophies::queued().clear();
         platform->frameDelta = 0.1f;  // 100 ms frames
     }
     void TearDown() override {
-        levelContext.levelCalls.clear();
+        levelContext().levelCalls.clear();
         GI::leave();
-        shell::clearWindowTable();
         shell::setGameConfigLua(nullptr);
     }
 
@@ -70,8 +68,8 @@ protected:
     }
     // A level in play, past its start phase.
     void playing(const std::string& mode) {
-        levelContext.levelModeName = mode;
-        levelContext.levelRunning = true;
+        levelContext().levelModeName = mode;
+        levelContext().levelRunning = true;
     }
     static int calls(const std::string& name) {
         const std::vector<std::string>& c = shell::standInCalls();
@@ -89,31 +87,32 @@ protected:
 };
 
 TEST_F(InterfaceControllerTest, TheStartPhaseHoldsMovesForTwoSeconds) {
-    levelContext.levelMusicVolume = 50;
+    levelContext().levelMusicVolume = 50;
     GI::startPlay();
-    EXPECT_FALSE(levelContext.levelRunning);
-    EXPECT_TRUE(GI::state.startPhase);
+    EXPECT_FALSE(levelContext().levelRunning);
+    EXPECT_TRUE(GI::state().startPhase);
     frames(20);  // 2000 ms: the timer ends only past its time
-    EXPECT_FALSE(levelContext.levelRunning);
+    EXPECT_FALSE(levelContext().levelRunning);
     frames(1);
-    EXPECT_TRUE(levelContext.levelRunning);
-    EXPECT_FALSE(GI::state.startPhase);
+    EXPECT_TRUE(levelContext().levelRunning);
+    EXPECT_FALSE(GI::state().startPhase);
     // The "go" waits in the level's delayed calls.
-    EXPECT_FALSE(levelContext.levelCalls.empty());
+    EXPECT_FALSE(levelContext().levelCalls.empty());
 }
 
 TEST_F(InterfaceControllerTest, AnEndRequestedDuringTheStartPhaseKeepsTheMovesOff) {
     for (bool win : {true, false}) {
         SCOPED_TRACE(win ? "win" : "failure");
+        shell::resetGame();
         SetUp();
         GI::startPlay();
-        (win ? GI::state.winRequested : GI::state.failureRequested) = true;
+        (win ? GI::state().winRequested : GI::state().failureRequested) = true;
         for (int frame = 0; frame < 40; ++frame) {
             GI::stepLevelEnd();
-            EXPECT_FALSE(levelContext.levelRunning) << frame;
+            EXPECT_FALSE(levelContext().levelRunning) << frame;
         }
-        EXPECT_FALSE(GI::state.startPhase);
-        EXPECT_TRUE(win ? GI::state.winRunning : GI::state.failureRunning);
+        EXPECT_FALSE(GI::state().startPhase);
+        EXPECT_TRUE(win ? GI::state().winRunning : GI::state().failureRunning);
     }
 }
 
@@ -134,32 +133,33 @@ TEST_F(InterfaceControllerTest, AWonLevelPaysChecksTrophiesAndEndsInItsFinale) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
+        shell::resetGame();
         SetUp();
         playing(c.mode);
         if (c.medallion) {
-            levelContext.levelName = "L";
+            levelContext().levelName = "L";
             ASSERT_EQ(luaL_dostring(config.raw(), "levels_med = { L = { name = 'm', num = 0 } }"),
                       0);
             G_MED::load();
-            ASSERT_TRUE(G_MED::active);
+            ASSERT_TRUE(G_MED::panel().active);
         }
-        shell::playerProfile.dif = 2;
-        shell::playerProfile.score = 100;
-        G_INT_TIMER::levelScore = 40;
-        GI::state.winRequested = true;
+        shell::playerProfile().dif = 2;
+        shell::playerProfile().score = 100;
+        G_INT_TIMER::panel().levelScore = 40;
+        GI::state().winRequested = true;
         frames(1);
-        EXPECT_TRUE(GI::state.winRunning);
-        EXPECT_FALSE(levelContext.levelRunning);
+        EXPECT_TRUE(GI::state().winRunning);
+        EXPECT_FALSE(levelContext().levelRunning);
         framesWithTimer(60);
-        EXPECT_EQ(GI::state.step, 5);
+        EXPECT_EQ(GI::state().step, 5);
         // A medallion level's finale opens the summary itself, later.
         EXPECT_EQ(shell::isWindowOpen(shell::WindowId::A7_LEVEL_SUMMARY), !c.medallion);
-        EXPECT_EQ(G_MED::panel.finale, c.medallion);
+        EXPECT_EQ(G_MED::panel().finale, c.medallion);
         EXPECT_EQ(trophyChecks(), c.trophies);
-        EXPECT_EQ(shell::playerProfile.score, 140);
+        EXPECT_EQ(shell::playerProfile().score, 140);
         // The third score factor times the level's score total.
-        EXPECT_EQ(shell::playerProfile.gold, 80);
-        EXPECT_EQ(G_INT_TIMER::levelScore, 0);
+        EXPECT_EQ(shell::playerProfile().gold, 80);
+        EXPECT_EQ(G_INT_TIMER::panel().levelScore, 0);
         shell::clearWindowTable();
     }
 }
@@ -176,11 +176,12 @@ TEST_F(InterfaceControllerTest, TheBonusTrophiesAwardOnlyTheBestOfTheirThree) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bonusChecks.size());
+        shell::resetGame();
         SetUp();
         playing("bonus");
-        GI::state.winRequested = true;
+        GI::state().winRequested = true;
         frames(1);  // the win begins on an idle level
-        LevelTrophies::queued = c.queued;
+        LevelTrophies::queued() = c.queued;
         framesWithTimer(60);
         std::vector<std::string> bonus;
         for (const std::string& id : trophyChecks())
@@ -188,33 +189,33 @@ TEST_F(InterfaceControllerTest, TheBonusTrophiesAwardOnlyTheBestOfTheirThree) {
         EXPECT_EQ(bonus, c.bonusChecks);
         // A queued trophy holds the finale until the book has shown it.
         EXPECT_EQ(shell::isWindowOpen(shell::WindowId::A7_LEVEL_SUMMARY), c.queued.empty());
-        LevelTrophies::queued.clear();
+        LevelTrophies::queued().clear();
         shell::clearWindowTable();
     }
 }
 
 TEST_F(InterfaceControllerTest, AFailedLevelRollsBackAndOpensItsWindowAfterItsSteps) {
     playing("normal");
-    levelContext.progressSaved = true;
-    shell::levelStartProfile.score = 100;
-    shell::playerProfile.score = 160;
-    GI::state.failureRequested = true;
+    levelContext().progressSaved = true;
+    shell::levelStartProfile().score = 100;
+    shell::playerProfile().score = 160;
+    GI::state().failureRequested = true;
     frames(1);
-    EXPECT_TRUE(GI::state.failureRunning);
-    EXPECT_FALSE(levelContext.levelRunning);
-    EXPECT_EQ(shell::playerProfile.score, 100);
+    EXPECT_TRUE(GI::state().failureRunning);
+    EXPECT_FALSE(levelContext().levelRunning);
+    EXPECT_EQ(shell::playerProfile().score, 100);
     frames(69);  // 6900 ms of the 1500 + 3500 + 2000
     EXPECT_FALSE(shell::isWindowOpen(shell::WindowId::A36_LEVEL_FAILED));
-    EXPECT_TRUE(GI::state.failureRunning);
+    EXPECT_TRUE(GI::state().failureRunning);
     frames(5);
     EXPECT_TRUE(shell::isWindowOpen(shell::WindowId::A36_LEVEL_FAILED));
-    EXPECT_FALSE(GI::state.failureRunning);
+    EXPECT_FALSE(GI::state().failureRunning);
     // The request stays, but the sequence never runs again: the window is
     // not built a second time.
     const zest::NodePtr shown = level_windows::A36_LEVEL_FAILED::window().window;
     frames(100);
     EXPECT_EQ(level_windows::A36_LEVEL_FAILED::window().window, shown);
-    EXPECT_FALSE(GI::state.failureRunning);
+    EXPECT_FALSE(GI::state().failureRunning);
 }
 
 TEST_F(InterfaceControllerTest, WinAndFailureDecideByWhatCameFirst) {
@@ -232,11 +233,12 @@ TEST_F(InterfaceControllerTest, WinAndFailureDecideByWhatCameFirst) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        shell::resetGame();
         SetUp();
         playing("normal");
-        GI::state.failureRequested = true;
+        GI::state().failureRequested = true;
         if (c.failureFramesFirst >= 0) frames(c.failureFramesFirst);
-        GI::state.winRequested = true;
+        GI::state().winRequested = true;
         framesWithTimer(150);
         EXPECT_TRUE(shell::isWindowOpen(c.opened));
         EXPECT_FALSE(shell::isWindowOpen(c.notOpened));
@@ -265,7 +267,7 @@ protected:
                                 "SOUNDS = { level_theme = { 'theme.ogg', 1, true, 100 } }"),
                   0);
         zest::setSoundGroupVolume(zest::kSoundGroupMusic, 50);
-        levelContext.levelMusic = "level_theme";
+        levelContext().levelMusic = "level_theme";
         zest::playSound("level_theme", 0);
         channel = std::to_string(*sound.audio.playing.begin());
         sound.audio.calls.clear();
@@ -292,8 +294,8 @@ protected:
 TEST_F(LevelMusicTest, TheMusicSlidesBackOverOneAndAHalfSecondsWhenPlayBegins) {
     for (int volume : {50, 0}) {
         SCOPED_TRACE(volume);
-        levelContext.levelMusicVolume = volume;
-        GI::state = GI::State();
+        levelContext().levelMusicVolume = volume;
+        GI::state() = GI::State();
         GI::startPlay();
         soundFrames(20);
         EXPECT_TRUE(slides().empty());
@@ -316,11 +318,11 @@ TEST_F(LevelMusicTest, AWinDucksTheMusicAndBringsItBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.soundVolume);
-        shell::gameOptions.soundVolume = c.soundVolume;
-        shell::gameOptions.musicVolume = 50;
+        shell::gameOptions().soundVolume = c.soundVolume;
+        shell::gameOptions().musicVolume = 50;
         playing("normal");
-        GI::state = GI::State();
-        GI::state.winRequested = true;
+        GI::state() = GI::State();
+        GI::state().winRequested = true;
         soundFrames(80);  // 8 s: the duck, its 4.5 s hold and the way back
         EXPECT_EQ(slides(), c.duckThenBack);
         shell::clearWindowTable();
@@ -337,9 +339,9 @@ TEST_F(InterfaceControllerTest, TheLevelIsNotIdleWhileAnyOfItsConditionsHolds) {
         bool fieldQuiet;
     };
     const Case cases[] = {
-        {"the field has not settled", &LevelStats::fieldSettled, false, false},
-        {"a timer flight", &G_INT_TIMER::flightsBusy, true, true},
-        {"a task completes", &G_INT_TASK::panel.slots[0].finished, false, true},
+        {"the field has not settled", &LevelStats::fieldSettled(), false, false},
+        {"a timer flight", &G_INT_TIMER::panel().flightsBusy, true, true},
+        {"a task completes", &G_INT_TASK::panel().slots[0].finished, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -349,13 +351,13 @@ TEST_F(InterfaceControllerTest, TheLevelIsNotIdleWhileAnyOfItsConditionsHolds) {
         EXPECT_EQ(isFieldQuiet(), c.fieldQuiet);
         // A requested win waits for it.
         playing("normal");
-        GI::state = GI::State();
-        GI::state.winRequested = true;
+        GI::state() = GI::State();
+        GI::state().winRequested = true;
         frames(3);
-        EXPECT_FALSE(GI::state.winRunning);
+        EXPECT_FALSE(GI::state().winRunning);
         *c.flag = before;
         frames(1);
-        EXPECT_TRUE(GI::state.winRunning);
+        EXPECT_TRUE(GI::state().winRunning);
     }
 }
 

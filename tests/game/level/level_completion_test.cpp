@@ -11,6 +11,7 @@
 #include "level/level_context.h"
 #include "level/standins_trophies.h"
 #include "shell/game_config.h"
+#include "shell/module_state.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/standins.h"
@@ -38,23 +39,22 @@ protected:
         shell::setGameConfigLua(&config);
         zest::setUserFolder(dir.path());
         for (int i = 0; i < shell::kChapterCount; ++i)
-            shell::gameConfig.chapters[i] = {3, 4, 2, 0, 0};
-        shell::debugFlags = shell::DebugFlags();
+            shell::gameConfig().chapters[i] = {3, 4, 2, 0, 0};
+        shell::debugFlags() = shell::DebugFlags();
         shell::setDefaultPlayerList();
-        shell::playerList.active_num = 0;
-        shell::playerList.is_live[0] = true;
-        shell::playerList.name[0] = "Ann";
-        shell::playerProfile = shell::PlayerProfile();
-        shell::levelStartProfile = shell::PlayerProfile();
+        shell::playerList().active_num = 0;
+        shell::playerList().is_live[0] = true;
+        shell::playerList().name[0] = "Ann";
+        shell::playerProfile() = shell::PlayerProfile();
+        shell::levelStartProfile() = shell::PlayerProfile();
         shell::standInCalls().clear();
-        resetLevelContext();
-        levelContext.levelName = "basic";
-        levelContext.levelModeName = "normal";
-        levelContext.progressSaved = true;
+        levelContext().levelName = "basic";
+        levelContext().levelModeName = "normal";
+        levelContext().progressSaved = true;
     }
     void TearDown() override {
         shell::setGameConfigLua(nullptr);
-        shell::gameConfig = shell::GameConfig();
+        shell::gameConfig() = shell::GameConfig();
         zest::setUserFolder("");
         shell::setDefaultPlayerList();
     }
@@ -80,8 +80,9 @@ TEST_F(LevelCompletionTest, TheCampaignAdvancesThroughBasicReserveAndExtraLevels
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        shell::resetGame();
         SetUp();
-        shell::PlayerProfile& p = shell::playerProfile;
+        shell::PlayerProfile& p = shell::playerProfile();
         p.level_type = c.type;
         p.level_basic = c.basic;
         p.level_reserve = c.reserve;
@@ -96,9 +97,9 @@ TEST_F(LevelCompletionTest, TheCampaignAdvancesThroughBasicReserveAndExtraLevels
         EXPECT_EQ(p.level_extra, c.wantExtra);
         EXPECT_EQ(p.level_common, c.wantCommon);
         EXPECT_EQ(p.max_level, c.wantMax);
-        EXPECT_FALSE(levelContext.progressSaved);
-        EXPECT_EQ(chapterCompleted, 0);
-        EXPECT_FALSE(wallPending);
+        EXPECT_FALSE(levelContext().progressSaved);
+        EXPECT_EQ(completionResults().chapterCompleted, 0);
+        EXPECT_FALSE(completionResults().wallPending);
     }
 }
 
@@ -115,16 +116,17 @@ TEST_F(LevelCompletionTest, OnlyBasicAndMedallionLevelsBringTheirPeople) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
+        shell::resetGame();
         SetUp();
-        levelContext.levelName = c.level;
-        levelContext.levelModeName = c.mode;
-        levelContext.levelMen = 1;  // a task's people prize
-        shell::playerProfile.level_type = c.type;
-        shell::playerProfile.men = 10;
-        shell::playerProfile.chapter_med = {1, 1, 1, 0, 0};
+        levelContext().levelName = c.level;
+        levelContext().levelModeName = c.mode;
+        levelContext().levelMen = 1;  // a task's people prize
+        shell::playerProfile().level_type = c.type;
+        shell::playerProfile().men = 10;
+        shell::playerProfile().chapter_med = {1, 1, 1, 0, 0};
         completeLevel();
-        EXPECT_EQ(levelContext.levelMen, c.men);
-        EXPECT_EQ(shell::playerProfile.men, 10 + c.men);
+        EXPECT_EQ(levelContext().levelMen, c.men);
+        EXPECT_EQ(shell::playerProfile().men, 10 + c.men);
     }
 }
 
@@ -139,28 +141,29 @@ TEST_F(LevelCompletionTest, TheConsumptionRoundsHalvesUpAndIsAtLeastOne) {
         SCOPED_TRACE(c.k * 100 + c.people);
         EXPECT_EQ(levelConsumption(c.k, c.people), c.want);
     }
-    levelContext.levelMen = 0;
-    levelContext.levelName = "reserve";
-    shell::playerProfile.level_type = 1;
-    shell::playerProfile.chapter_med[0] = 1;
-    shell::playerProfile.food_dec = 5;
+    levelContext().levelMen = 0;
+    levelContext().levelName = "reserve";
+    shell::playerProfile().level_type = 1;
+    shell::playerProfile().chapter_med[0] = 1;
+    shell::playerProfile().food_dec = 5;
     completeLevel();
-    EXPECT_EQ(levelFoodDec, 0);
-    EXPECT_EQ(shell::playerProfile.food_dec, 5);
+    EXPECT_EQ(completionResults().levelFoodDec, 0);
+    EXPECT_EQ(shell::playerProfile().food_dec, 5);
+    shell::resetGame();
     SetUp();
-    shell::playerProfile.chapter_med[0] = 1;
-    levelContext.levelMen = -1;  // basic: 4 more, 3 in all
+    shell::playerProfile().chapter_med[0] = 1;
+    levelContext().levelMen = -1;  // basic: 4 more, 3 in all
     completeLevel();
-    EXPECT_EQ(levelFoodDec, 2);
-    EXPECT_EQ(levelDefenceDec, 1);
-    EXPECT_EQ(levelCultureDec, 3);
-    EXPECT_EQ(shell::playerProfile.defence_dec, 1);
+    EXPECT_EQ(completionResults().levelFoodDec, 2);
+    EXPECT_EQ(completionResults().levelDefenceDec, 1);
+    EXPECT_EQ(completionResults().levelCultureDec, 3);
+    EXPECT_EQ(shell::playerProfile().defence_dec, 1);
 }
 
 TEST_F(LevelCompletionTest, AMedallionLevelCompletesItsChapterOnlyWithItsLastPart) {
-    shell::PlayerProfile& p = shell::playerProfile;
-    levelContext.levelName = "med";
-    levelContext.levelModeName = "med";
+    shell::PlayerProfile& p = shell::playerProfile();
+    levelContext().levelName = "med";
+    levelContext().levelModeName = "med";
     p.chapter = 2;
     p.level_common = 5;
     p.max_level = 5;
@@ -172,35 +175,35 @@ TEST_F(LevelCompletionTest, AMedallionLevelCompletesItsChapterOnlyWithItsLastPar
     EXPECT_EQ(p.level_common, 6);
     EXPECT_EQ(p.max_level, 6);
     EXPECT_EQ(p.level_basic, 2) << "no basic, reserve or extra counter moves";
-    EXPECT_FALSE(wallPending);
+    EXPECT_FALSE(completionResults().wallPending);
 
     completeLevel();
     EXPECT_EQ(p.chapter, 3);
-    EXPECT_EQ(chapterCompleted, 2);
-    EXPECT_TRUE(wallPending);
+    EXPECT_EQ(completionResults().chapterCompleted, 2);
+    EXPECT_TRUE(completionResults().wallPending);
     EXPECT_EQ(p.heroinfo_state[2], 1);
     for (int v : {p.level_common, p.max_level, p.level_basic, p.level_type}) EXPECT_EQ(v, 0);
     EXPECT_EQ(p.chapter_med, (std::array<int, 5>{0, 0, 0, 0, 0}));
 }
 
 TEST_F(LevelCompletionTest, AWallSlotAlreadyOpenStaysAsItIs) {
-    shell::PlayerProfile& p = shell::playerProfile;
-    levelContext.levelModeName = "med";
-    levelContext.levelName = "med";
+    shell::PlayerProfile& p = shell::playerProfile();
+    levelContext().levelModeName = "med";
+    levelContext().levelName = "med";
     p.chapter = 1;
     p.chapter_med = {2, 2, 1, 0, 0};
     p.heroinfo_state[1] = 3;
     completeLevel();
     EXPECT_EQ(p.chapter, 2);
-    EXPECT_EQ(chapterCompleted, 1);
-    EXPECT_FALSE(wallPending);
+    EXPECT_EQ(completionResults().chapterCompleted, 1);
+    EXPECT_FALSE(completionResults().wallPending);
     EXPECT_EQ(p.heroinfo_state[1], 3);
 }
 
 TEST_F(LevelCompletionTest, TheLastChapterEndsTheCampaignAtChapterSeven) {
-    shell::PlayerProfile& p = shell::playerProfile;
-    levelContext.levelModeName = "med";
-    levelContext.levelName = "med";
+    shell::PlayerProfile& p = shell::playerProfile();
+    levelContext().levelModeName = "med";
+    levelContext().levelName = "med";
     p.chapter = 7;
     p.level_common = 20;
     p.level_type = 2;
@@ -212,8 +215,8 @@ TEST_F(LevelCompletionTest, TheLastChapterEndsTheCampaignAtChapterSeven) {
     EXPECT_EQ(p.level_common, 0) << "not raised";
     EXPECT_EQ(p.level_extra, 0);
     EXPECT_EQ(p.level_type, 0);
-    EXPECT_TRUE(wallPending);
-    EXPECT_EQ(chapterCompleted, 7);
+    EXPECT_TRUE(completionResults().wallPending);
+    EXPECT_EQ(completionResults().chapterCompleted, 7);
     EXPECT_EQ(p.heroinfo_state[7], 2);
 }
 
@@ -225,27 +228,28 @@ TEST_F(LevelCompletionTest, NoMapResultAfterTheFirstLevelOfChapterZero) {
     const Case cases[] = {{0, 0, false}, {0, 1, true}, {1, 0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chapter * 10 + c.common);
+        shell::resetGame();
         SetUp();
-        shell::playerProfile.chapter = c.chapter;
-        shell::playerProfile.level_common = c.common;
-        shell::playerProfile.chapter_med[0] = 1;
+        shell::playerProfile().chapter = c.chapter;
+        shell::playerProfile().level_common = c.common;
+        shell::playerProfile().chapter_med[0] = 1;
         // The level's statistics are closed once: its puzzle win is counted.
-        shell::playerProfile.stat_puzzle_completed = 0;
+        shell::playerProfile().stat_puzzle_completed = 0;
         LevelStats::counters().puzzleWins = 1;
-        shell::playerProfile.men = 7;
+        shell::playerProfile().men = 7;
         city::cityEconomy().population = -1;
         completeLevel();
         const std::vector<std::string>& calls = shell::standInCalls();
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "rollMapResult"), c.result ? 1 : 0);
         // The city's economy is recomputed: it sees the profile's people.
         EXPECT_EQ(city::cityEconomy().population, 7);
-        EXPECT_EQ(shell::playerProfile.stat_puzzle_completed, 1);
+        EXPECT_EQ(shell::playerProfile().stat_puzzle_completed, 1);
     }
 }
 
 TEST_F(LevelCompletionTest, TheProfileAndThePlayerListAreOnDiskAfterwards) {
-    shell::playerProfile.chapter_med[0] = 1;
-    levelContext.levelMen = 2;
+    shell::playerProfile().chapter_med[0] = 1;
+    levelContext().levelMen = 2;
     completeLevel();
     const std::string profile = dir.read("profile_0.lua");
     EXPECT_NE(profile.find("level_basic = 1"), std::string::npos) << profile;
@@ -254,17 +258,6 @@ TEST_F(LevelCompletionTest, TheProfileAndThePlayerListAreOnDiskAfterwards) {
 }
 
 TEST_F(LevelCompletionTest, EachModeWritesItsThreeResultLines) {
-    shell::debugFlags.is_gamelog = true;
-    G_INT_TIMER::panel.timeUsed = 83000;
-    G_INT_TIMER::panel.timeLeft = 9500;
-    G_INT_TIMER::panel.bonusTimeGold = 7;
-    G_INT_TIMER::panel.finalRank = 1;
-    G_INT_TIMER::panel.rankGold = 30;
-    G_INT_TIMER::collectedGold = 12;
-    G_INT_TIMER::panel.scorePrizeGold = 5;
-    G_INT_TIMER::panel.chestPrizeGold = 4;
-    G_INT_TIMER::turnsLeft = 3;
-    G_INT_TIMER::panel.totalTurns = 20;
     struct Case {
         const char* mode;
         std::vector<std::string> lines;
@@ -284,12 +277,24 @@ TEST_F(LevelCompletionTest, EachModeWritesItsThreeResultLines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
+        shell::resetGame();
         SetUp();
-        shell::debugFlags.is_gamelog = true;
+        shell::debugFlags().is_gamelog = true;
+        G_INT_TIMER::Panel& t = G_INT_TIMER::panel();
+        t.timeUsed = 83000;
+        t.timeLeft = 9500;
+        t.bonusTimeGold = 7;
+        t.finalRank = 1;
+        t.rankGold = 30;
+        t.collectedGold = 12;
+        t.scorePrizeGold = 5;
+        t.chestPrizeGold = 4;
+        t.turnsLeft = 3;
+        t.totalTurns = 20;
         dir.write("gameplay.log", "");
-        levelContext.levelModeName = c.mode;
-        shell::playerProfile.chapter_med[0] = 1;
-        shell::playerProfile.gold = 50;
+        levelContext().levelModeName = c.mode;
+        shell::playerProfile().chapter_med[0] = 1;
+        shell::playerProfile().gold = 50;
         completeLevel();
         const std::string log = gameplayLog();
         for (const std::string& line : c.lines) EXPECT_NE(log.find(line), std::string::npos) << log;

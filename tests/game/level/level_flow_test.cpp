@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "field/field_model.h"
 #include "level/level_completion.h"
 #include "level/level_context.h"
 #include "level/standins_trophies.h"
@@ -17,6 +18,7 @@
 #include "shell/content_errors.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
+#include "shell/module_state.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
@@ -67,16 +69,13 @@ class LevelFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         shell::setGameConfigLua(&config);
-        shell::gameConfig = shell::GameConfig();
-        shell::gameConfig.chapters[0].basic_levels = 4;
-        shell::playerProfile = shell::PlayerProfile();
-        shell::levelStartProfile = shell::PlayerProfile();
-        shell::gameOptions.musicVolume = 50;
-        shell::clearWindowTable();
+        shell::gameConfig() = shell::GameConfig();
+        shell::gameConfig().chapters[0].basic_levels = 4;
+        shell::playerProfile() = shell::PlayerProfile();
+        shell::levelStartProfile() = shell::PlayerProfile();
+        shell::gameOptions().musicVolume = 50;
         shell::standInCalls().clear();
         shell::clearGameFailure();
-        shell::resetTransition();
-        resetLevelContext();
         shell::setSceneNodeMaker(
             [this](const std::string&) { return std::make_shared<CountingNode>(&draws); });
         dir.write(std::string(kLevel) + ".lua", kLevelFile);
@@ -84,15 +83,12 @@ protected:
     }
     void TearDown() override {
         leaveLevel();
-        resetLevelContext();
         shell::setSceneNodeMaker(nullptr);
         shell::setGameConfigLua(nullptr);
-        shell::gameConfig = shell::GameConfig();
-        shell::resetTransition();
-        shell::clearWindowTable();
+        shell::gameConfig() = shell::GameConfig();
         shell::clearGameFailure();
-        shell::debugFlags = shell::DebugFlags();
-        wallPending = false;
+        shell::debugFlags() = shell::DebugFlags();
+        completionResults().wallPending = false;
     }
 
     // One frame of input with exactly these keys held.
@@ -108,7 +104,6 @@ protected:
     }
     // A level entered from these tables, its start card shown.
     void enterTestLevel() {
-        shell::bindKeys();
         useTables(levelTables("normal"));
         enterLevel();
         shell::resetTransition();
@@ -136,15 +131,16 @@ TEST_F(LevelFlowTest, EnteringStartsTheChosenLevelPausedBehindItsStartWindow) {
     };
     for (const Case& c : {Case{"normal", 0}, Case{"med", 0}, Case{"bonus", 1}, Case{"puzzle", 2}}) {
         SCOPED_TRACE(c.mode);
+        shell::resetGame();
         SetUp();
         useTables(levelTables(c.mode));
-        shell::playerProfile.score = 900;
-        shell::playerProfile.gold = 40;
-        shell::playerProfile.men = 12;
+        shell::playerProfile().score = 900;
+        shell::playerProfile().gold = 40;
+        shell::playerProfile().men = 12;
 
         EXPECT_TRUE(enterLevel());
 
-        const LevelContext& l = levelContext;
+        const LevelContext& l = levelContext();
         EXPECT_EQ(l.levelName, kLevel);
         ASSERT_TRUE(l.levelScript);
         EXPECT_EQ(l.levelScript->global("marker").toInt(), 7);  // its file ran in its own state
@@ -153,10 +149,10 @@ TEST_F(LevelFlowTest, EnteringStartsTheChosenLevelPausedBehindItsStartWindow) {
         EXPECT_EQ(l.backgroundKey, "g_back_test");
         EXPECT_EQ(l.levelMusic, "music_test");
         EXPECT_EQ(l.levelMusicVolume, 50);
-        EXPECT_TRUE(shell::playerProfile.is_play);
-        EXPECT_EQ(shell::levelStartProfile.score, 900);
-        EXPECT_EQ(shell::levelStartProfile.gold, 40);
-        EXPECT_EQ(shell::levelStartProfile.men, 12);
+        EXPECT_TRUE(shell::playerProfile().is_play);
+        EXPECT_EQ(shell::levelStartProfile().score, 900);
+        EXPECT_EQ(shell::levelStartProfile().gold, 40);
+        EXPECT_EQ(shell::levelStartProfile().men, 12);
         EXPECT_TRUE(l.progressSaved);
         EXPECT_EQ(l.levelLoaded, 1);
         EXPECT_FALSE(l.levelRunning);
@@ -176,8 +172,8 @@ TEST_F(LevelFlowTest, StartingALevelForgetsTheTipsStillWaiting) {
               "a8_tips = { common = { win = { w = {} } }, TIP_M_INTRO = { win_name = 'w' } }\n");
     tips::loadConfig();
     tips::setTipCondition([](int, int&, int&) { return true; });
-    shell::playerProfile.is_show_tips = true;
-    shell::playerProfile.is_tip.fill(true);
+    shell::playerProfile().is_show_tips = true;
+    shell::playerProfile().is_tip.fill(true);
     tips::offerTip(65, level_windows::TipContextCityMap);
     EXPECT_TRUE(tips::hasPendingTips());
     EXPECT_TRUE(enterLevel());
@@ -201,15 +197,19 @@ TEST_F(LevelFlowTest, TheStartWindowLowersTheMusicToHalfAndNeverToSilence) {
     }
 }
 
-TEST_F(LevelFlowTest, AnUnknownModeKeepsThePreviousModeAndSaysSo) {
+// Nothing of the level played before comes back: not its mode, nor its field.
+TEST_F(LevelFlowTest, AnUnknownModeLeavesTheLevelWithoutAFieldAndSaysSo) {
     useTables(levelTables("bonus"));
     enterLevel();
+    ASSERT_TRUE(field::gameField().cell(0, 0).present);
     leaveLevel();
     useTables(levelTables("sideways"));
     enterLevel();
-    EXPECT_EQ(levelContext.LevelMode, 1);
-    EXPECT_EQ(levelContext.levelModeName, "sideways");
+    EXPECT_EQ(levelContext().LevelMode, -1);
+    EXPECT_EQ(levelContext().levelModeName, "sideways");
+    for (const field::FieldCell& c : field::gameField().cells) EXPECT_FALSE(c.present);
     EXPECT_TRUE(platform->logged("level [level_0_basic_01] has mode [sideways]"));
+    EXPECT_TRUE(platform->logged("the level has no field"));
     EXPECT_FALSE(shell::gameFailed());
 }
 
@@ -238,8 +238,8 @@ TEST_F(LevelFlowTest, ALevelThatCannotBeStartedIsNotEnteredAndTheGameGoesOn) {
             SCOPED_TRACE(std::string(c.what) + (playing ? ", a game in progress" : ""));
             SetUp();
             useTables(c.tables);
-            shell::playerProfile.is_play = playing;
-            shell::playerProfile.gold = 70;
+            shell::playerProfile().is_play = playing;
+            shell::playerProfile().gold = 70;
 
             EXPECT_FALSE(enterLevel());
 
@@ -248,9 +248,9 @@ TEST_F(LevelFlowTest, ALevelThatCannotBeStartedIsNotEnteredAndTheGameGoesOn) {
             EXPECT_FALSE(zest::quitRequested());
             EXPECT_FALSE(shell::isWindowOpen(WindowId::LEVEL_SCREEN));
             EXPECT_FALSE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
-            EXPECT_FALSE(levelContext.progressSaved);
-            EXPECT_EQ(shell::playerProfile.is_play, playing);
-            EXPECT_EQ(shell::playerProfile.gold, 70);
+            EXPECT_FALSE(levelContext().progressSaved);
+            EXPECT_EQ(shell::playerProfile().is_play, playing);
+            EXPECT_EQ(shell::playerProfile().gold, 70);
             TearDown();
         }
     }
@@ -262,15 +262,15 @@ TEST_F(LevelFlowTest, ALevelThatCannotBeStartedIsNotEnteredAndTheGameGoesOn) {
 TEST_F(LevelFlowTest, ALevelWhoseContentBreaksWhileStartingIsTakenDownAgain) {
     useTables(levelTables("normal"));
     dir.write(std::string(kLevel) + ".lua", "tiles = 7\n");
-    shell::playerProfile.score = 300;
+    shell::playerProfile().score = 300;
     EXPECT_FALSE(enterLevel());
     EXPECT_TRUE(platform->logged("Critical  | level [level_0_basic_01] cannot be entered: "));
     EXPECT_FALSE(shell::gameFailed());
     EXPECT_FALSE(zest::quitRequested());
     EXPECT_FALSE(shell::isWindowOpen(WindowId::LEVEL_SCREEN));
     EXPECT_FALSE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
-    EXPECT_FALSE(levelContext.progressSaved);
-    EXPECT_EQ(shell::playerProfile.score, 300);
+    EXPECT_FALSE(levelContext().progressSaved);
+    EXPECT_EQ(shell::playerProfile().score, 300);
 
     // The same game enters a sound level afterwards.
     dir.write(std::string(kLevel) + ".lua", kLevelFile);
@@ -293,7 +293,7 @@ TEST_F(LevelFlowTest, AFileThatFailsToRunIsLoggedAndTheLevelGoesOn) {
 TEST_F(LevelFlowTest, HandlersRestWhilePausedOrInATransitionButTheScreenIsDrawn) {
     useTables(levelTables("normal"));
     enterLevel();
-    levelContext.levelPaused = false;
+    levelContext().levelPaused = false;
     beginLevelPlay();
     int ran = 0;
     struct Case {
@@ -307,16 +307,16 @@ TEST_F(LevelFlowTest, HandlersRestWhilePausedOrInATransitionButTheScreenIsDrawn)
         shell::resetTransition();
         if (c.transition) shell::requestTransition(shell::TransitionKind::FadeInLoading);
         ASSERT_EQ(shell::isTransitionRunning(), c.transition);
-        levelContext.levelPaused = c.paused;
+        levelContext().levelPaused = c.paused;
         ran = 0;
-        levelContext.levelCalls.add([&ran] { ++ran; }, 0);
+        levelContext().levelCalls.add([&ran] { ++ran; }, 0);
         const int drawsBefore = draws;
         EXPECT_TRUE(updateLevelScreen());
         EXPECT_TRUE(frameLevelScreen());
         EXPECT_TRUE(renderLevelScreen());
         EXPECT_EQ(ran, c.runs ? 1 : 0);
         EXPECT_GT(draws, drawsBefore);  // the backdrop
-        levelContext.levelCalls.clear();
+        levelContext().levelCalls.clear();
     }
 }
 
@@ -332,7 +332,7 @@ TEST_F(LevelFlowTest, LeavingFreesTheLevelsTextureGroups) {
     for (const char* t : {"t1", "t100", "t101", "t102"}) zest::loadTexture(t);
     const size_t before = platform->textures.size();
     ASSERT_GE(before, 4u);
-    levelContext.levelModeName = "med";
+    levelContext().levelModeName = "med";
     leaveLevel();
     EXPECT_EQ(platform->textures.size(), before - 3);
     EXPECT_FALSE(shell::isWindowOpen(WindowId::LEVEL_SCREEN));
@@ -341,30 +341,30 @@ TEST_F(LevelFlowTest, LeavingFreesTheLevelsTextureGroups) {
 }
 
 TEST_F(LevelFlowTest, ASecondRollBackChangesNothing) {
-    shell::levelStartProfile.score = 100;
-    shell::levelStartProfile.gold = 5;
-    shell::levelStartProfile.phoenix = 1;
-    shell::levelStartProfile.men = 20;
-    shell::playerProfile.score = 900;
-    shell::playerProfile.gold = 50;
-    levelContext.progressSaved = true;
-    G_INT_TIMER::levelScore = 30;
+    shell::levelStartProfile().score = 100;
+    shell::levelStartProfile().gold = 5;
+    shell::levelStartProfile().phoenix = 1;
+    shell::levelStartProfile().men = 20;
+    shell::playerProfile().score = 900;
+    shell::playerProfile().gold = 50;
+    levelContext().progressSaved = true;
+    G_INT_TIMER::panel().levelScore = 30;
     rollBackLevelTotals();
-    EXPECT_EQ(shell::playerProfile.score, 100);
-    EXPECT_EQ(shell::playerProfile.gold, 5);
-    EXPECT_EQ(shell::playerProfile.phoenix, 1);
-    EXPECT_EQ(shell::playerProfile.men, 20);
-    EXPECT_FALSE(levelContext.progressSaved);
-    EXPECT_EQ(G_INT_TIMER::levelScore, 0);
+    EXPECT_EQ(shell::playerProfile().score, 100);
+    EXPECT_EQ(shell::playerProfile().gold, 5);
+    EXPECT_EQ(shell::playerProfile().phoenix, 1);
+    EXPECT_EQ(shell::playerProfile().men, 20);
+    EXPECT_FALSE(levelContext().progressSaved);
+    EXPECT_EQ(G_INT_TIMER::panel().levelScore, 0);
 
-    shell::playerProfile.score = 700;  // earned after the roll-back
+    shell::playerProfile().score = 700;  // earned after the roll-back
     rollBackLevelTotals();
-    EXPECT_EQ(shell::playerProfile.score, 700);
+    EXPECT_EQ(shell::playerProfile().score, 700);
 }
 
 TEST_F(LevelFlowTest, ShiftRAndRightRestartTheLevelWithTheCheatsOn) {
     enterTestLevel();
-    levelContext.levelPaused = false;
+    levelContext().levelPaused = false;
     struct Case {
         bool cheats, paused, restarts;
     };
@@ -372,8 +372,8 @@ TEST_F(LevelFlowTest, ShiftRAndRightRestartTheLevelWithTheCheatsOn) {
          {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
         SCOPED_TRACE(c.cheats ? (c.paused ? "paused" : "cheats") : "no cheats");
         shell::resetTransition();
-        shell::debugFlags.is_cheats = c.cheats;
-        levelContext.levelPaused = c.paused;
+        shell::debugFlags().is_cheats = c.cheats;
+        levelContext().levelPaused = c.paused;
         keys({16, 'R', 39});
         updateLevelScreen();
         keys({16, 'R'});
@@ -396,19 +396,19 @@ TEST_F(LevelFlowTest, ClosingTheStartCardBeginsPlayAfterTheStartPhase) {
         level_windows::A35_LEVEL_START::update();
         level_windows::A35_LEVEL_START::frame();
     }
-    EXPECT_TRUE(levelContext.levelPaused);
+    EXPECT_TRUE(levelContext().levelPaused);
     keys({27});
     keys({});
     level_windows::A35_LEVEL_START::update();
     EXPECT_TRUE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
-    EXPECT_FALSE(levelContext.levelRunning);
+    EXPECT_FALSE(levelContext().levelRunning);
     level_windows::A35_LEVEL_START::frame();
     EXPECT_FALSE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
-    EXPECT_FALSE(levelContext.levelPaused);
+    EXPECT_FALSE(levelContext().levelPaused);
     // The interface's start phase holds the moves for two seconds.
-    EXPECT_FALSE(levelContext.levelRunning);
+    EXPECT_FALSE(levelContext().levelRunning);
     for (int frame = 0; frame < 21; ++frame) frameLevelScreen();
-    EXPECT_TRUE(levelContext.levelRunning);
+    EXPECT_TRUE(levelContext().levelRunning);
 }
 
 TEST_F(LevelFlowTest, TheSummaryLeadsOnByItsOkButton) {
@@ -428,23 +428,22 @@ TEST_F(LevelFlowTest, TheSummaryLeadsOnByItsOkButton) {
         {"chapter 0, level 3", false, 0, 3, false, K::LevelToMap},
         {"chapter 1, level 1", false, 1, 1, false, K::LevelToMap},
     };
-    shell::bindKeys();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         shell::resetTransition();
-        levelContext.levelPaused = false;
-        levelContext.progressSaved = true;
+        levelContext().levelPaused = false;
+        levelContext().progressSaved = true;
         namespace summary = level_windows::A7_LEVEL_SUMMARY;
         summary::open();
-        EXPECT_TRUE(levelContext.levelPaused);
+        EXPECT_TRUE(levelContext().levelPaused);
         // The position as the summary's completion of the level left it.
-        wallPending = c.wallWaits;
-        shell::playerProfile.chapter = c.chapter;
-        shell::playerProfile.level_common = c.common;
-        shell::playerProfile.is_game_ending = c.gameEnds;
+        completionResults().wallPending = c.wallWaits;
+        shell::playerProfile().chapter = c.chapter;
+        shell::playerProfile().level_common = c.common;
+        shell::playerProfile().is_game_ending = c.gameEnds;
         // A won level is completed when its summary shows, so leaving it
         // rolls nothing back.
-        EXPECT_FALSE(levelContext.progressSaved);
+        EXPECT_FALSE(levelContext().progressSaved);
         // The first press of ok only shows every row; the next leads on.
         summary::frame();
         summary::leave();
@@ -468,7 +467,6 @@ TEST_F(LevelFlowTest, TheHelpOpensAndClosesOnAClick) {
         {"game help", WindowId::A44_GAME_HELP, shell::A44_GAME_HELP::open,
          shell::A44_GAME_HELP::update},
     };
-    shell::bindKeys();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.open();

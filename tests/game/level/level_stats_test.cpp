@@ -11,6 +11,7 @@
 #include "game/level/timer_fixture.h"
 #include "level/level_context.h"
 #include "shell/game_config.h"
+#include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/standins.h"
 
@@ -24,17 +25,17 @@ class LevelStatsTest : public TimerTest {
 protected:
     void SetUp() override {
         TimerTest::SetUp();
-        shell::debugFlags.is_bonus_level_collapse = false;
+        shell::debugFlags().is_bonus_level_collapse = false;
         shell::standInCalls().clear();
     }
     void TearDown() override {
-        shell::debugFlags.is_bonus_level_collapse = false;
+        shell::debugFlags().is_bonus_level_collapse = false;
         TimerTest::TearDown();
     }
     // A level of `mode` loaded with its statistics started.
     void startLevel(const std::string& mode) {
         loadLevel(mode);
-        levelContext.LevelMode = mode == "puzzle" ? 2 : mode == "bonus" ? 1 : 0;
+        levelContext().LevelMode = mode == "puzzle" ? 2 : mode == "bonus" ? 1 : 0;
         LevelStats::init();
     }
     static int trophyChecks(int id) {
@@ -60,21 +61,22 @@ TEST_F(LevelStatsTest, ChainsAreCountedAndRecordedExceptInACollapseBonusLevel) {
     };
     for (const ChainCase& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + (c.collapse ? " collapse" : ""));
+        shell::resetGame();
         SetUp();
-        shell::debugFlags.is_bonus_level_collapse = c.collapse;
+        shell::debugFlags().is_bonus_level_collapse = c.collapse;
         startLevel(c.mode);
-        shell::playerProfile.stat_chains = 10;
-        EXPECT_FALSE(T::panel.clockRunning);
+        shell::playerProfile().stat_chains = 10;
+        EXPECT_FALSE(T::panel().clockRunning);
 
         LevelStats::countChain();
         LevelStats::recordChainLength(7);
         LevelStats::recordChainBombs(2);
 
-        EXPECT_TRUE(T::panel.clockRunning);
+        EXPECT_TRUE(T::panel().clockRunning);
         EXPECT_TRUE(LevelStats::counters().clockStarted);
         EXPECT_EQ(LevelStats::counters().chains, c.counted ? 1 : 0);
-        EXPECT_EQ(shell::playerProfile.stat_chains, c.counted ? 11 : 10);
-        EXPECT_EQ(shell::playerProfile.stat_max_chain, c.counted ? 7 : 0);
+        EXPECT_EQ(shell::playerProfile().stat_chains, c.counted ? 11 : 10);
+        EXPECT_EQ(shell::playerProfile().stat_max_chain, c.counted ? 7 : 0);
         EXPECT_EQ(LevelStats::counters().mostBombs, c.counted ? 2 : 0);
         EXPECT_EQ(trophyChecks(3), c.counted ? 1 : 0);
         EXPECT_EQ(trophyChecks(4), c.counted ? 1 : 0);
@@ -87,30 +89,30 @@ TEST_F(LevelStatsTest, ChainsAreCountedAndRecordedExceptInACollapseBonusLevel) {
 TEST_F(LevelStatsTest, EveryPuzzleChainTakesATurn) {
     run("levels_timer.L.ttime = 5");
     startLevel("puzzle");
-    ASSERT_EQ(T::turnsLeft, 5);
+    ASSERT_EQ(T::panel().turnsLeft, 5);
     LevelStats::countChain();
-    EXPECT_TRUE(T::panel.clockRunning);
-    EXPECT_EQ(T::turnsLeft, 4);
+    EXPECT_TRUE(T::panel().clockRunning);
+    EXPECT_EQ(T::panel().turnsLeft, 4);
     LevelStats::countChain();
-    EXPECT_EQ(T::turnsLeft, 3);
+    EXPECT_EQ(T::panel().turnsLeft, 3);
 }
 
 // A level starts from the player's records, so the records change only when
 // they are beaten; the long-chain trophy is checked after every chain.
 TEST_F(LevelStatsTest, ANewLevelStartsFromThePlayersRecords) {
-    shell::playerProfile.stat_max_chain = 12;
-    shell::playerProfile.stat_max_combo = 4;
+    shell::playerProfile().stat_max_chain = 12;
+    shell::playerProfile().stat_max_combo = 4;
     startLevel("normal");
     EXPECT_EQ(LevelStats::counters().longestChain, 12);
     EXPECT_EQ(LevelStats::counters().largestCombo, 4);
     LevelStats::recordChainLength(10);
     LevelStats::recordCombo(3);
-    EXPECT_EQ(shell::playerProfile.stat_max_chain, 12);
-    EXPECT_EQ(shell::playerProfile.stat_max_combo, 4);
+    EXPECT_EQ(shell::playerProfile().stat_max_chain, 12);
+    EXPECT_EQ(shell::playerProfile().stat_max_combo, 4);
     LevelStats::recordChainLength(13);
     LevelStats::recordCombo(5);
-    EXPECT_EQ(shell::playerProfile.stat_max_chain, 13);
-    EXPECT_EQ(shell::playerProfile.stat_max_combo, 5);
+    EXPECT_EQ(shell::playerProfile().stat_max_chain, 13);
+    EXPECT_EQ(shell::playerProfile().stat_max_combo, 5);
     EXPECT_EQ(trophyChecks(3), 2);
 }
 
@@ -150,23 +152,25 @@ TEST_F(LevelStatsTest, EventsReachThePlayersTotalsAtOnce) {
     };
     for (const EventCase& c : cases) {
         SCOPED_TRACE(c.name);
+        shell::resetGame();
         SetUp();
         startLevel(c.mode);
         c.event();
-        EXPECT_EQ(shell::playerProfile.*c.total, c.totalAfter);
+        EXPECT_EQ(shell::playerProfile().*c.total, c.totalAfter);
         for (int id : {13, 14, 15, 16, 23})
             EXPECT_EQ(trophyChecks(id), id == c.trophyA || id == c.trophyB ? 1 : 0) << id;
     }
     // A chest of a normal level is not a bonus chest.
+    shell::resetGame();
     SetUp();
     startLevel("normal");
     LevelStats::addChests(2);
     EXPECT_EQ(LevelStats::bonusChestsCollected(), 0);
-    EXPECT_EQ(shell::playerProfile.stat_bonuslevel_chests, 0);
+    EXPECT_EQ(shell::playerProfile().stat_bonuslevel_chests, 0);
     startLevel("bonus");
     LevelStats::addChests(2);
     EXPECT_EQ(LevelStats::bonusChestsCollected(), 2);
-    EXPECT_EQ(shell::playerProfile.stat_chests, 4);
+    EXPECT_EQ(shell::playerProfile().stat_chests, 4);
 }
 
 struct WonLevel {
@@ -196,21 +200,21 @@ TEST_F(LevelStatsTest, ClosedLevelsKeepTheHeroRankAndNoZeusStreaks) {
         if (l.heroRank) LevelStats::countHeroRankWin();
         if (LevelStats::zeusCount() == 0) LevelStats::countNoZeusWin();
         LevelStats::closeLevel();
-        EXPECT_EQ(shell::playerProfile.stat_rank_hero_contract, l.heroStreak);
-        EXPECT_EQ(shell::playerProfile.stat_zeus_nohelplevel_contract, l.zeusStreak);
-        EXPECT_EQ(shell::playerProfile.stat_puzzle_completed, puzzles);
+        EXPECT_EQ(shell::playerProfile().stat_rank_hero_contract, l.heroStreak);
+        EXPECT_EQ(shell::playerProfile().stat_zeus_nohelplevel_contract, l.zeusStreak);
+        EXPECT_EQ(shell::playerProfile().stat_puzzle_completed, puzzles);
     }
 }
 
 // The play time grows by the frame time every frame; the settled report
 // lasts one frame.
 TEST_F(LevelStatsTest, PlayTimeGrowsByTheFrameTimeAndTheSettledReportLastsAFrame) {
-    shell::playerProfile.stat_playtime = 100;
+    shell::playerProfile().stat_playtime = 100;
     setFrameMs(16);
     LevelStats::addPlayTime();
     setFrameMs(40);
     LevelStats::addPlayTime();
-    EXPECT_EQ(shell::playerProfile.stat_playtime, 156);
+    EXPECT_EQ(shell::playerProfile().stat_playtime, 156);
 
     LevelStats::markFieldSettled();
     EXPECT_TRUE(LevelStats::isFieldSettled());
@@ -225,7 +229,7 @@ TEST_F(LevelStatsTest, StatisticsStopAtTheLargestValueTheyHold) {
     startLevel("normal");
     constexpr int kMax = std::numeric_limits<int>::max();
     constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
-    shell::PlayerProfile& p = shell::playerProfile;
+    shell::PlayerProfile& p = shell::playerProfile();
     p.stat_playtime = kMax64 - 10;
     setFrameMs(40);
     LevelStats::addPlayTime();

@@ -101,9 +101,9 @@ protected:
             {
                 {"the level plays and the field has come to rest",
                  [&](Platform&) {
-                     if (!level::levelContext.levelRunning || !game_run_testing::fieldAtRest())
+                     if (!level::levelContext().levelRunning || !game_run_testing::fieldAtRest())
                          return false;
-                     levelName = level::levelContext.levelName;
+                     levelName = level::levelContext().levelName;
                      pieceAtStart = field::gameField().element(kPieceColumn, kPieceRow).kind ==
                                     field::KindMedallionPiece;
                      for (const field::CellPos& at : chipsUnderThePiece())
@@ -119,28 +119,28 @@ protected:
                 {"the chips under the piece dragged", [&](Platform& p) { return drag.step(p); }},
                 {"the piece falls and the field collects it",
                  [&](Platform&) {
-                     if (!M::partAdded) return false;
+                     if (!M::panel().partAdded) return false;
                      collectedAtFrame = frames;
                      return true;
                  }},
                 {"the won level's count, hurried by a click as a player does; then the finale",
                  [&](Platform& p) {
                      watchFinale(p, leave, lastPhase);
-                     if (!hurried && level::G_INTERFACE::state.winRunning &&
-                         level::G_INTERFACE::state.step == 2)
+                     if (!hurried && level::G_INTERFACE::state().winRunning &&
+                         level::G_INTERFACE::state().step == 2)
                          hurried = clickWhen(p, true);
-                     if (!M::panel.finale) return false;
+                     if (!M::panel().finale) return false;
                      finaleAtFrame = frames;
-                     won = level::G_INTERFACE::state.winRequested;
-                     seen.launchRunning = !M::effects.isFinished(M::panel.launchKey);
-                     seen.mainStartY = M::panel.main->getPosition().y;
+                     won = level::G_INTERFACE::state().winRequested;
+                     seen.launchRunning = !M::panel().effects.isFinished(M::panel().launchKey);
+                     seen.mainStartY = M::panel().main->getPosition().y;
                      return true;
                  }},
                 {"the finale runs into the summary",
                  [&](Platform& p) {
                      watchFinale(p, leave, lastPhase);
                      if (!isWindowOpen(WindowId::A7_LEVEL_SUMMARY)) return false;
-                     seen.phaseAtSummary = M::panel.phase;
+                     seen.phaseAtSummary = M::panel().phase;
                      return true;
                  }},
                 {"the summary has come in",
@@ -155,7 +155,7 @@ protected:
     // One frame's look at the medallion panel; in the click variant the
     // player clicks once the texts have come in.
     void watchFinale(Platform& p, Leave leave, int& lastPhase) {
-        const M::Panel& panel = M::panel;
+        const M::Panel& panel = M::panel();
         if (!panel.finale) return;
         ++seen.phaseFrames[std::clamp(panel.phase, 0, 4)];
         const bool entered = panel.phase != lastPhase;

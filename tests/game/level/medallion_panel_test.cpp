@@ -61,17 +61,14 @@ protected:
         ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(), kContent), 0);
         shell::setGameConfigLua(&config);
         shell::standInCalls().clear();
-        shell::clearWindowTable();
-        shell::bindKeys();
-        resetLevelContext();
-        levelContext.levelName = "L";
-        levelContext.levelModeName = "med";
-        LevelTrophies::queued.clear();
+        levelContext().levelName = "L";
+        levelContext().levelModeName = "med";
+        LevelTrophies::queued().clear();
         platform->frameDelta = 0.1f;
     }
     void TearDown() override {
         M::leave();
-        M::effects.clear();
+        M::panel().effects.clear();
         zest::clearScene();
         shell::setGameConfigLua(nullptr);
         luaL_dostring(zest::Lua::State::instance().raw(), "texts = nil FX = nil NODES = nil");
@@ -104,7 +101,7 @@ protected:
     int framesTo(int phase, int limit = 100) {
         for (int i = 1; i <= limit; ++i) {
             frame();
-            if (M::panel.phase == phase) return i;
+            if (M::panel().phase == phase) return i;
         }
         return -1;
     }
@@ -119,7 +116,8 @@ protected:
     }
     // The effect of what the pool played after the launch.
     std::string burstEffect() const {
-        return fxName(M::effects.nodeAt(M::effects.slotOfKey(M::panel.launchKey + 1)));
+        return fxName(
+            M::panel().effects.nodeAt(M::panel().effects.slotOfKey(M::panel().launchKey + 1)));
     }
     // How often the level summary opened: each opening plays its sound.
     int summariesOpened() {
@@ -137,17 +135,17 @@ TEST_F(MedallionTest, ALevelWithoutAMedallionNameHasNoPanel) {
     for (const char* entry : {"{ name = '', num = 2 }", "nil"}) {
         SCOPED_TRACE(entry);
         load(entry);
-        EXPECT_FALSE(M::active);
-        EXPECT_FALSE(M::hasMedallion);
+        EXPECT_FALSE(M::panel().active);
+        EXPECT_FALSE(M::panel().hasMedallion);
         M::addMedallionPart(600, 300);
-        EXPECT_FALSE(M::partAdded);
+        EXPECT_FALSE(M::panel().partAdded);
         M::start();
-        EXPECT_FALSE(M::panel.finale);
+        EXPECT_FALSE(M::panel().finale);
     }
     // The win then goes straight to the summary.
-    G_INTERFACE::state = G_INTERFACE::State();
-    G_INTERFACE::state.winRunning = true;
-    G_INTERFACE::state.step = 4;
+    G_INTERFACE::state() = G_INTERFACE::State();
+    G_INTERFACE::state().winRunning = true;
+    G_INTERFACE::state().step = 4;
     G_INTERFACE::stepLevelEnd();
     EXPECT_TRUE(shell::isWindowOpen(shell::WindowId::A7_LEVEL_SUMMARY));
     EXPECT_EQ(summariesOpened(), 1);
@@ -155,17 +153,17 @@ TEST_F(MedallionTest, ALevelWithoutAMedallionNameHasNoPanel) {
 
 TEST_F(MedallionTest, LoadSetsThePartsAlreadyPlacedUnderTheRing) {
     load("{ name = 'sun', num = 2 }");
-    EXPECT_TRUE(M::active);
-    EXPECT_TRUE(M::hasMedallion);
-    EXPECT_EQ(M::pieceNodeName, "g_med_sun_2_gf");
-    EXPECT_EQ(M::panel.startName, "g_med_sun_2_start");
-    EXPECT_EQ(M::panel.fullName, "g_med_sun_full");
-    ASSERT_EQ(M::panel.main->getChildCount(), 3);
-    EXPECT_EQ(M::panel.main->getChild(2), M::panel.ring);
-    EXPECT_FALSE(M::panel.complete);
-    EXPECT_EQ(text(M::panel.titleCloseText), "A part");
-    EXPECT_EQ(text(M::panel.titleCompleteText), "The Sun");
-    EXPECT_EQ(text(M::panel.descClose), "Collect them all");
+    EXPECT_TRUE(M::panel().active);
+    EXPECT_TRUE(M::panel().hasMedallion);
+    EXPECT_EQ(M::panel().pieceNodeName, "g_med_sun_2_gf");
+    EXPECT_EQ(M::panel().startName, "g_med_sun_2_start");
+    EXPECT_EQ(M::panel().fullName, "g_med_sun_full");
+    ASSERT_EQ(M::panel().main->getChildCount(), 3);
+    EXPECT_EQ(M::panel().main->getChild(2), M::panel().ring);
+    EXPECT_FALSE(M::panel().complete);
+    EXPECT_EQ(text(M::panel().titleCloseText), "A part");
+    EXPECT_EQ(text(M::panel().titleCompleteText), "The Sun");
+    EXPECT_EQ(text(M::panel().descClose), "Collect them all");
 }
 
 // The part number indexes twenty placed nodes: outside 0..20 it is limited
@@ -179,8 +177,8 @@ TEST_F(MedallionTest, APartNumberOutsideTheTwentyNodesIsLimited) {
         SCOPED_TRACE(c.num);
         platform->logLines.clear();
         load("{ name = 'sun', num = " + std::to_string(c.num) + " }");
-        EXPECT_EQ(M::panel.part, c.part);
-        EXPECT_EQ(M::panel.main->getChildCount(), c.part + 1);
+        EXPECT_EQ(M::panel().part, c.part);
+        EXPECT_EQ(M::panel().main->getChildCount(), c.part + 1);
         EXPECT_EQ(platform->logged("medallion part " + std::to_string(c.num) + " is outside 0..20"),
                   c.warned);
     }
@@ -195,11 +193,11 @@ TEST_F(MedallionTest, APickUpFliesAwayFromTheNearerEdge) {
                           Case{100, "g_med_add_right"}, Case{900, "g_med_add_left"}}) {
         SCOPED_TRACE(c.x);
         load("{ name = 'sun', num = 1 }");
-        EXPECT_FALSE(M::partAdded);
+        EXPECT_FALSE(M::panel().partAdded);
         M::addMedallionPart(c.x, 222);
-        EXPECT_TRUE(M::partAdded);
-        EXPECT_EQ(fxName(M::panel.add), c.fx);
-        EXPECT_EQ(M::panel.add->getPosition().y, 222);
+        EXPECT_TRUE(M::panel().partAdded);
+        EXPECT_EQ(fxName(M::panel().add), c.fx);
+        EXPECT_EQ(M::panel().add->getPosition().y, 222);
     }
     EXPECT_TRUE(soundPlayed("g_med_add"));
 }
@@ -213,8 +211,8 @@ TEST_F(MedallionTest, TheDebugChordAddsThePartOnlyWithCheatsInAMedallionLevel) {
     for (const Case& c :
          {Case{true, "med", true}, Case{false, "med", false}, Case{true, "normal", false}}) {
         SCOPED_TRACE(std::string(c.mode) + (c.cheats ? " cheats" : ""));
-        shell::debugFlags.is_cheats = c.cheats;
-        levelContext.levelModeName = c.mode;
+        shell::debugFlags().is_cheats = c.cheats;
+        levelContext().levelModeName = c.mode;
         load("{ name = 'sun', num = 1 }");
         platform->keys[16] = platform->keys[65] = platform->keys[39] = true;
         zest::updateInput();
@@ -222,10 +220,10 @@ TEST_F(MedallionTest, TheDebugChordAddsThePartOnlyWithCheatsInAMedallionLevel) {
         platform->keys[39] = false;
         zest::updateInput();
         M::input();
-        EXPECT_EQ(M::partAdded, c.added);
+        EXPECT_EQ(M::panel().partAdded, c.added);
         platform->keys[16] = platform->keys[65] = false;
     }
-    shell::debugFlags.is_cheats = false;
+    shell::debugFlags().is_cheats = false;
 }
 
 // The part that completes the medallion shows the whole one and its
@@ -251,19 +249,19 @@ TEST_F(MedallionTest, TheLastPartCompletesTheMedallionOthersAreSetIntoIt) {
         platform->logLines.clear();
         load(c.entry);
         M::start();
-        EXPECT_EQ(fxName(M::panel.main), "g_med_app");
-        EXPECT_EQ(fxName(M::panel.titleComplete), "noalpha");
-        EXPECT_EQ(M::panel.phase, 0);
+        EXPECT_EQ(fxName(M::panel().main), "g_med_app");
+        EXPECT_EQ(fxName(M::panel().titleComplete), "noalpha");
+        EXPECT_EQ(M::panel().phase, 0);
         ASSERT_GT(framesTo(1), 20);  // the launch takes its 3 s
-        EXPECT_EQ(M::panel.complete, c.complete);
-        EXPECT_EQ(fxName(M::panel.titleClose), c.titleFx);
+        EXPECT_EQ(M::panel().complete, c.complete);
+        EXPECT_EQ(fxName(M::panel().titleClose), c.titleFx);
         EXPECT_EQ(burstEffect(), c.burst);
-        EXPECT_EQ(text(M::panel.descComplete), c.desc);
-        const zest::NodePtr& main = M::panel.main;
+        EXPECT_EQ(text(M::panel().descComplete), c.desc);
+        const zest::NodePtr& main = M::panel().main;
         const bool full = std::find(main->getChildren().begin(), main->getChildren().end(),
-                                    M::panel.full) != main->getChildren().end();
+                                    M::panel().full) != main->getChildren().end();
         EXPECT_EQ(full, c.complete);
-        EXPECT_EQ(main->getChildren().back(), M::panel.ring);  // the ring stays on top
+        EXPECT_EQ(main->getChildren().back(), M::panel().ring);  // the ring stays on top
         EXPECT_EQ(soundPlayed("g_med_main_full"), c.complete);
         EXPECT_TRUE(soundPlayed("g_med_land"));
         EXPECT_EQ(fxName(main), "g_med_placed");
@@ -278,16 +276,16 @@ TEST_F(MedallionTest, ClicksSkipTheLaunchAndShortenTheIdleWait) {
     frames(4);  // the medallion's own appearance has ended
     click();
     frame();
-    EXPECT_EQ(M::panel.phase, 1);
+    EXPECT_EQ(M::panel().phase, 1);
     click();
     frames(2);
-    EXPECT_EQ(M::panel.phase, 1);  // its second of landing is not cut
+    EXPECT_EQ(M::panel().phase, 1);  // its second of landing is not cut
     EXPECT_GT(framesTo(2), 4);
     click();
     frame();
-    EXPECT_EQ(M::panel.phase, 3);
-    EXPECT_EQ(fxName(M::panel.titleClose), "g_med_title_close_dis");
-    EXPECT_EQ(fxName(M::panel.cont), "g_med_continue_dis");
+    EXPECT_EQ(M::panel().phase, 3);
+    EXPECT_EQ(fxName(M::panel().titleClose), "g_med_title_close_dis");
+    EXPECT_EQ(fxName(M::panel().cont), "g_med_continue_dis");
 }
 
 TEST_F(MedallionTest, AClickBeforeTheMedallionHasAppearedDoesNothing) {
@@ -298,7 +296,7 @@ TEST_F(MedallionTest, AClickBeforeTheMedallionHasAppearedDoesNothing) {
     M::start();
     click();
     frame();
-    EXPECT_EQ(M::panel.phase, 0);
+    EXPECT_EQ(M::panel().phase, 0);
 }
 
 // After the fade the end trophies are checked in their order, and the
@@ -311,15 +309,15 @@ TEST_F(MedallionTest, TheFinaleEndsInTheSummaryAfterTheTrophies) {
                                            "TrophyBook::check 11", "TrophyBook::check 12",
                                            "TrophyBook::check 17", "TrophyBook::check 18"};
     EXPECT_EQ(shell::standInCalls(), want);
-    LevelTrophies::queued = {7};
+    LevelTrophies::queued() = {7};
     frames(5);
     EXPECT_FALSE(shell::isWindowOpen(shell::WindowId::A7_LEVEL_SUMMARY));
     EXPECT_EQ(summariesOpened(), 0);
-    LevelTrophies::queued.clear();
+    LevelTrophies::queued().clear();
     frames(5);
     EXPECT_TRUE(shell::isWindowOpen(shell::WindowId::A7_LEVEL_SUMMARY));
     EXPECT_EQ(summariesOpened(), 1);
-    EXPECT_EQ(M::panel.phase, 4);
+    EXPECT_EQ(M::panel().phase, 4);
 }
 
 }  // namespace

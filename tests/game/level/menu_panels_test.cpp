@@ -15,6 +15,7 @@
 #include "level/timer_panel.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
+#include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/standins.h"
 #include "shell/window_table.h"
@@ -47,16 +48,13 @@ protected:
         ASSERT_EQ(luaL_dostring(config.raw(), "debug = { gamefield_up_panel = true }"), 0);
         shell::setGameConfigLua(&config);
         shell::standInCalls().clear();
-        shell::clearWindowTable();
-        shell::bindKeys();
-        shell::playerProfile = shell::PlayerProfile();
-        resetLevelContext();
-        levelContext.levelName = "L";
-        G_INTERFACE::state = G_INTERFACE::State();
-        G_INT_TIMER::panel.clockRunning = false;
-        G_INT_TIMER::flightsBusy = false;
-        LevelStats::fieldSettled = true;
-        LevelTrophies::queued.clear();
+        shell::playerProfile() = shell::PlayerProfile();
+        levelContext().levelName = "L";
+        G_INTERFACE::state() = G_INTERFACE::State();
+        G_INT_TIMER::panel().clockRunning = false;
+        G_INT_TIMER::panel().flightsBusy = false;
+        LevelStats::fieldSettled() = true;
+        LevelTrophies::queued().clear();
         task_testing::noTasks();
         field::gameField().busy.fieldShown = true;
         loadPanels();
@@ -106,11 +104,11 @@ protected:
         return false;
     }
     void expectHidden(bool hidden) {
-        EXPECT_EQ(G_INT_VIEW::interfaceHidden, hidden);
+        EXPECT_EQ(G_INT_VIEW::panel().interfaceHidden, hidden);
         EXPECT_EQ(field::gameField().busy.fieldShown, !hidden);
-        EXPECT_EQ(G_INT_TIMER::panel.clockRunning, !hidden);
-        EXPECT_EQ(fxName(G_INT_MENU::panel.main), hidden ? "g_int_menu_hide" : "g_int_menu_show");
-        EXPECT_EQ(fxName(G_INT_UP::panel.main), hidden ? "g_int_up_hide" : "g_int_up_show");
+        EXPECT_EQ(G_INT_TIMER::panel().clockRunning, !hidden);
+        EXPECT_EQ(fxName(G_INT_MENU::panel().main), hidden ? "g_int_menu_hide" : "g_int_menu_show");
+        EXPECT_EQ(fxName(G_INT_UP::panel().main), hidden ? "g_int_up_hide" : "g_int_up_show");
     }
 
     testing_support::ScopedFakePlatform platform;
@@ -120,7 +118,7 @@ protected:
 TEST_F(MenuPanelsTest, TheMenuButtonAndEscapeOpenTheMenuTheHelpButtonTheHelp) {
     clickAt(100, 700);
     EXPECT_TRUE(shell::isWindowOpen(WindowId::A4_INGAME));
-    EXPECT_TRUE(levelContext.levelPaused);
+    EXPECT_TRUE(levelContext().levelPaused);
     shell::clearWindowTable();
     press(27);
     EXPECT_TRUE(shell::isWindowOpen(WindowId::A4_INGAME));
@@ -147,13 +145,13 @@ TEST_F(MenuPanelsTest, TheViewButtonHidesEverythingUntilTheNextClickOrEscape) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         shell::clearWindowTable();
-        G_INT_TIMER::panel.clockRunning = false;
+        G_INT_TIMER::panel().clockRunning = false;
         clickAt(300, 700);
         expectHidden(true);
         c.act();
         expectHidden(false);
         EXPECT_FALSE(shell::isWindowOpen(WindowId::A4_INGAME));
-        EXPECT_FALSE(levelContext.levelPaused);
+        EXPECT_FALSE(levelContext().levelPaused);
     }
 }
 
@@ -163,23 +161,24 @@ TEST_F(MenuPanelsTest, TheViewButtonRestsUnlessTheLevelIsIdleAndNoEndIsRequested
         std::function<void()> make;
     };
     const Case cases[] = {
-        {"a chain resolves", [] { LevelStats::fieldSettled = false; }},
-        {"a fly-in runs", [] { G_INT_TIMER::flightsBusy = true; }},
+        {"a chain resolves", [] { LevelStats::fieldSettled() = false; }},
+        {"a fly-in runs", [] { G_INT_TIMER::panel().flightsBusy = true; }},
         {"a task completes",
          [] {
              task_testing::oneTask(false);
-             G_INT_TASK::panel.slots[0].finished = false;
+             G_INT_TASK::panel().slots[0].finished = false;
          }},
-        {"a trophy waits", [] { LevelTrophies::queued = {3}; }},
-        {"the win is requested", [] { G_INTERFACE::state.winRequested = true; }},
-        {"the failure is requested", [] { G_INTERFACE::state.failureRequested = true; }},
+        {"a trophy waits", [] { LevelTrophies::queued() = {3}; }},
+        {"the win is requested", [] { G_INTERFACE::state().winRequested = true; }},
+        {"the failure is requested", [] { G_INTERFACE::state().failureRequested = true; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        shell::resetGame();
         SetUp();
         c.make();
         clickAt(300, 700);
-        EXPECT_FALSE(G_INT_VIEW::interfaceHidden);
+        EXPECT_FALSE(G_INT_VIEW::panel().interfaceHidden);
         EXPECT_TRUE(field::gameField().busy.fieldShown);
     }
 }
@@ -193,10 +192,10 @@ TEST_F(MenuPanelsTest, MissingButtonsAreSaidAndDoNotStopThePanels) {
     loadPanels();
     EXPECT_TRUE(platform->logged("menu panel: no button [g_menu]; the panel works without it"));
     EXPECT_TRUE(platform->logged("view panel: no button [g_view]; the panel works without it"));
-    EXPECT_EQ(G_INT_MENU::panel.main->getChildCount(), 2);  // the back and the help button
-    EXPECT_EQ(G_INT_VIEW::panel.main->getChildCount(), 1);
+    EXPECT_EQ(G_INT_MENU::panel().main->getChildCount(), 2);  // the back and the help button
+    EXPECT_EQ(G_INT_VIEW::panel().main->getChildCount(), 1);
     clickAt(300, 700);
-    EXPECT_FALSE(G_INT_VIEW::interfaceHidden);
+    EXPECT_FALSE(G_INT_VIEW::panel().interfaceHidden);
     press(27);
     EXPECT_TRUE(shell::isWindowOpen(WindowId::A4_INGAME));
 }
@@ -215,11 +214,11 @@ TEST_F(MenuPanelsTest, TheTopLineNamesChapterLevelAndModeCountedFromOne) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(G_INT_UP::upText(c.chapter, c.common, c.mode), c.text);
     }
-    shell::playerProfile.chapter = 0;
-    shell::playerProfile.level_common = 0;
-    levelContext.levelModeName = "normal";
+    shell::playerProfile().chapter = 0;
+    shell::playerProfile().level_common = 0;
+    levelContext().levelModeName = "normal";
     G_INT_UP::load();
-    EXPECT_EQ(zest::toNarrow(G_INT_UP::panel.text->getWideText()), "C1 L1 Normal");
+    EXPECT_EQ(zest::toNarrow(G_INT_UP::panel().text->getWideText()), "C1 L1 Normal");
 }
 
 // Without the debug switch the line is prepared but never part of what the
@@ -231,12 +230,12 @@ TEST_F(MenuPanelsTest, TheTopLineIsDrawnOnlyWithItsDebugSwitch) {
         ASSERT_EQ(luaL_dostring(config.raw(), debug), 0);
         G_INT_UP::load();
         const bool on = std::string(debug).find("true") != std::string::npos;
-        const std::vector<zest::NodePtr>& children = G_INT_UP::panel.main->getChildren();
+        const std::vector<zest::NodePtr>& children = G_INT_UP::panel().main->getChildren();
         ASSERT_EQ(children.size(), on ? 2u : 0u);
         if (on) {
-            EXPECT_EQ(children[1], G_INT_UP::panel.text);
+            EXPECT_EQ(children[1], G_INT_UP::panel().text);
         }
-        EXPECT_FALSE(G_INT_UP::panel.text->getWideText().empty());
+        EXPECT_FALSE(G_INT_UP::panel().text->getWideText().empty());
     }
 }
 

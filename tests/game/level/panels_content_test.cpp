@@ -36,7 +36,6 @@ protected:
         field::registerBombNode();
         ASSERT_EQ(zest::Lua::State::instance().doFile("zest.lua"), 0);
         ASSERT_EQ(zest::Lua::State::instance().doFile("z_game.lua"), 0);
-        resetLevelContext();
     }
     void TearDown() override {
         G_MED::leave();
@@ -80,17 +79,17 @@ TEST_F(PanelsContentTest, EveryLevelHasItsMedallionEntryAndEveryMedallionItsPart
 }
 
 TEST_F(PanelsContentTest, ThePanelsAndTheMedallionLoadWithoutAComplaint) {
-    levelContext.levelName = "level_0_med_01";
-    levelContext.levelModeName = "med";
+    levelContext().levelName = "level_0_med_01";
+    levelContext().levelModeName = "med";
     G_INT_MENU::load();
     G_INT_VIEW::load();
     G_INT_UP::load();
     G_MED::load();
-    EXPECT_TRUE(G_INT_MENU::panel.menuButton && G_INT_MENU::panel.helpButton &&
-                G_INT_VIEW::panel.viewButton);
-    EXPECT_TRUE(G_MED::active);
-    EXPECT_TRUE(G_MED::panel.complete);
-    EXPECT_EQ(G_INT_UP::panel.main->getChildCount(), 2);  // the demo shows the top line
+    EXPECT_TRUE(G_INT_MENU::panel().menuButton && G_INT_MENU::panel().helpButton &&
+                G_INT_VIEW::panel().viewButton);
+    EXPECT_TRUE(G_MED::panel().active);
+    EXPECT_TRUE(G_MED::panel().complete);
+    EXPECT_EQ(G_INT_UP::panel().main->getChildCount(), 2);  // the demo shows the top line
     for (const char* fx :
          {"g_int_menu_show", "g_int_menu_hide", "g_int_view_show", "g_int_view_hide",
           "g_int_up_show", "g_int_up_hide", "g_med_start", "g_med_app", "g_med_placed", "g_med_dis",
@@ -106,18 +105,18 @@ TEST_F(PanelsContentTest, ThePanelsAndTheMedallionLoadWithoutAComplaint) {
 TEST_F(PanelsContentTest, TheFieldPieceAndItsPickUpStayCellSizedUnderTheirEffects) {
     // The size the content tool draws the medallion's pictures at.
     platform->loadedWidth = platform->loadedHeight = 200;
-    levelContext.levelName = "level_0_med_01";
-    levelContext.levelModeName = "med";
+    levelContext().levelName = "level_0_med_01";
+    levelContext().levelModeName = "med";
     G_MED::load();
-    ASSERT_TRUE(G_MED::active);
+    ASSERT_TRUE(G_MED::panel().active);
     struct Case {
         std::string node;
         const char* fx;  // the effect the field or the panel gives it
         float largest;
     };
     const float cell = static_cast<float>(field::kCellStepY);
-    const Case cases[] = {{G_MED::pieceNodeName, "nofx", cell},
-                          {G_MED::panel.addName, "g_med_add_left", 1.25f * cell}};
+    const Case cases[] = {{G_MED::panel().pieceNodeName, "nofx", cell},
+                          {G_MED::panel().addName, "g_med_add_left", 1.25f * cell}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.node);
         zest::NodePtr node = zest::createNode(c.node);

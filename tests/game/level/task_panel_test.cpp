@@ -14,6 +14,7 @@
 #include "shell/game_config.h"
 #include "shell/intersect_areas.h"
 #include "shell/key_bindings.h"
+#include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/standins.h"
 #include "support/fake_platform.h"
@@ -51,34 +52,33 @@ protected:
         ASSERT_EQ(luaL_dostring(config.raw(), kConfig), 0);
         ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(), kConfig), 0);
         shell::setGameConfigLua(&config);
-        shell::gameConfig.numsRule1Low = 2;
-        shell::gameConfig.numsRule1High = 4;
-        shell::gameConfig.numsRule2Low = 5;
-        shell::playerProfile = shell::PlayerProfile();
+        shell::gameConfig().numsRule1Low = 2;
+        shell::gameConfig().numsRule1High = 4;
+        shell::gameConfig().numsRule2Low = 5;
+        shell::playerProfile() = shell::PlayerProfile();
         shell::standInCalls().clear();
-        resetLevelContext();
-        levelContext.levelName = "L";
-        levelContext.levelModeName = "normal";
-        G_INTERFACE::state = G_INTERFACE::State();
-        G_INTERFACE::effectPool.reset(100);
+        levelContext().levelName = "L";
+        levelContext().levelModeName = "normal";
+        G_INTERFACE::state() = G_INTERFACE::State();
+        interfaceEffects().reset(100);
         G_INT_TIMER::load();
-        G_INT_TIMER::levelScore = G_INT_TIMER::levelGold = G_INT_TIMER::levelPhoenix = 0;
-        G_INT_TIMER::levelScoreTotal = G_INT_TIMER::collectedGold = 0;
-        G_INT_TIMER::flightsBusy = false;
-        G_MED::partAdded = false;
-        G_MED::hasMedallion = false;
-        G_INT_VIEW::interfaceHidden = false;
-        LevelStats::fieldSettled = true;
+        G_INT_TIMER::panel().levelScore = G_INT_TIMER::panel().levelGold =
+            G_INT_TIMER::panel().levelPhoenix = 0;
+        G_INT_TIMER::panel().levelScoreTotal = G_INT_TIMER::panel().collectedGold = 0;
+        G_INT_TIMER::panel().flightsBusy = false;
+        G_MED::panel().partAdded = false;
+        G_MED::panel().hasMedallion = false;
+        G_INT_VIEW::panel().interfaceHidden = false;
+        LevelStats::fieldSettled() = true;
         LevelStats::init();
-        shell::PlayerProfile& p = shell::playerProfile;
+        shell::PlayerProfile& p = shell::playerProfile();
         p.stat_monoliths = p.stat_chests = p.stat_coins = p.stat_chips = 0;
         p.stat_heroes = p.stat_zeus_help = 0;
         field::gameField().counters = field::FieldCounters();
-        shell::bindKeys();
         platform->frameDelta = 0.1f;  // 100 ms frames
     }
     void TearDown() override {
-        G_INTERFACE::effectPool.clear();
+        interfaceEffects().clear();
         shell::setGameConfigLua(nullptr);
         for (bool& k : platform->keys) k = false;
         zest::updateInput();
@@ -101,12 +101,12 @@ protected:
     int framesToFinish(int slot, int limit = 200) {
         for (int i = 1; i <= limit; ++i) {
             frames(1);
-            if (T::panel.slots[slot].finished) return i;
+            if (T::panel().slots[slot].finished) return i;
         }
         return -1;
     }
     int usedCount() const {
-        return static_cast<int>(std::count(T::panel.used.begin(), T::panel.used.end(), true));
+        return static_cast<int>(std::count(T::panel().used.begin(), T::panel().used.end(), true));
     }
     // Eleven free chips on an otherwise empty field and no coin in the air,
     // so a rain of six coins can fall in full.
@@ -169,7 +169,7 @@ TEST_F(TaskPanelTest, EntriesFillTheLowestFreeSlotsAndAllTakesTheFieldsCount) {
     ASSERT_EQ(usedCount(), 4);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.slot);
-        const TaskSlot& s = T::panel.slots[k.slot];
+        const TaskSlot& s = T::panel().slots[k.slot];
         EXPECT_EQ(s.kind, k.kind);
         EXPECT_EQ(s.target, k.target);
         EXPECT_EQ(s.isAll, k.isAll);
@@ -194,7 +194,7 @@ TEST_F(TaskPanelTest, CountedTextsTakeTheWordFormOfTheirNumber) {
     ASSERT_EQ(usedCount(), 4);
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(descs[i]);
-        const TaskSlot& s = T::panel.slots[i];
+        const TaskSlot& s = T::panel().slots[i];
         auto desc = std::dynamic_pointer_cast<zest::TextNode>(s.descNode);
         auto prize = std::dynamic_pointer_cast<zest::TextNode>(s.prizeTextNode);
         ASSERT_TRUE(desc && prize);
@@ -236,7 +236,7 @@ TEST_F(TaskPanelTest, EntriesNoSlotCanShowAreLeftOutAndOnlyFourAreKept) {
         const size_t before = platform->logLines.size();
         load(c.entries);
         EXPECT_EQ(usedCount(), c.used);
-        for (size_t i = 0; i < c.kinds.size(); ++i) EXPECT_EQ(T::panel.slots[i].kind, c.kinds[i]);
+        for (size_t i = 0; i < c.kinds.size(); ++i) EXPECT_EQ(T::panel().slots[i].kind, c.kinds[i]);
         bool named = false;
         for (size_t i = before; i < platform->logLines.size(); ++i)
             named = named || platform->logLines[i].find("level [L]") != std::string::npos;
@@ -271,22 +271,22 @@ TEST_F(TaskPanelTest, ABrokenEntryIsReportedForTheLevelStartAndAMissingOneMeansN
 }
 
 TEST_F(TaskPanelTest, AMedallionLevelHasItsOneTaskFinishedHalfASecondAfterItsCompletedLook) {
-    levelContext.levelModeName = "med";
+    levelContext().levelModeName = "med";
     load("{ { type = 13, num = 5, prize = { 0, 1 } } }");
     ASSERT_EQ(usedCount(), 1);
-    const TaskSlot& s = T::panel.slots[0];
+    const TaskSlot& s = T::panel().slots[0];
     EXPECT_EQ(s.kind, TaskMedallion);
     EXPECT_FALSE(s.optional);
     frames(5);
     EXPECT_FALSE(s.reached);
-    G_MED::partAdded = true;
+    G_MED::panel().partAdded = true;
     frames(1);
     EXPECT_TRUE(s.reached);
-    EXPECT_TRUE(G_INTERFACE::state.winRequested);
+    EXPECT_TRUE(G_INTERFACE::state().winRequested);
     // 1000 ms to the flash, 2000 to the completed look, then 500.
     EXPECT_EQ(framesToFinish(0), 36);
     EXPECT_FALSE(s.completeEffectNode) << "no completion effect node";
-    EXPECT_EQ(G_INT_TIMER::levelScore, 0) << "nothing is paid";
+    EXPECT_EQ(G_INT_TIMER::panel().levelScore, 0) << "nothing is paid";
 }
 
 TEST_F(TaskPanelTest, TheCompletionPaysEachPrizeAfterItsTimeline) {
@@ -307,24 +307,25 @@ TEST_F(TaskPanelTest, TheCompletionPaysEachPrizeAfterItsTimeline) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        shell::resetGame();
         SetUp();
-        shell::playerProfile.level_type = c.levelType;
+        shell::playerProfile().level_type = c.levelType;
         // A gem task, so the prize alone moves the score and gold counters.
         load("{ { type = 2, num = 1, prize = { " + std::to_string(c.prize) + ", " +
              std::to_string(c.amount) + " } } }");
         T::addTaskProgress(TaskGem, 1, 0);
         frames(1);
-        ASSERT_TRUE(T::panel.slots[0].reached);
+        ASSERT_TRUE(T::panel().slots[0].reached);
         EXPECT_TRUE(T::isTaskCompleting());
         frames(30);  // 1000 + 2000 ms: nothing paid before the completed look
-        EXPECT_EQ(G_INT_TIMER::levelScore, 0);
-        EXPECT_FALSE(T::panel.slots[0].completedBackNode->isVisible());
+        EXPECT_EQ(G_INT_TIMER::panel().levelScore, 0);
+        EXPECT_FALSE(T::panel().slots[0].completedBackNode->isVisible());
         frames(1);
-        EXPECT_TRUE(T::panel.slots[0].completedBackNode->isVisible());
-        EXPECT_EQ(G_INT_TIMER::levelScore, c.score);
-        EXPECT_EQ(G_INT_TIMER::levelGold, c.gold);
-        EXPECT_EQ(G_INT_TIMER::levelPhoenix, c.phoenix);
-        EXPECT_EQ(levelContext.levelMen, c.men);
+        EXPECT_TRUE(T::panel().slots[0].completedBackNode->isVisible());
+        EXPECT_EQ(G_INT_TIMER::panel().levelScore, c.score);
+        EXPECT_EQ(G_INT_TIMER::panel().levelGold, c.gold);
+        EXPECT_EQ(G_INT_TIMER::panel().levelPhoenix, c.phoenix);
+        EXPECT_EQ(levelContext().levelMen, c.men);
         EXPECT_EQ(framesToFinish(0), 20);
         EXPECT_FALSE(T::isTaskCompleting());
     }
@@ -334,12 +335,12 @@ TEST_F(TaskPanelTest, TheCompletionEffectNodeComesOneAndAHalfSecondsAfterTheFlas
     load("{ { type = 2, num = 1, prize = { 0, 10 } } }");
     T::addTaskProgress(TaskGem, 1, 0);
     frames(1);
-    const TaskSlot& s = T::panel.slots[0];
+    const TaskSlot& s = T::panel().slots[0];
     frames(10);
     EXPECT_EQ(s.step, StepFlash) << "a timer ends once past its time";
     frames(1);
     EXPECT_EQ(s.step, StepPay);
-    EXPECT_EQ(G_INTERFACE::effectPool.usedCount(), 1) << "the flash";
+    EXPECT_EQ(interfaceEffects().usedCount(), 1) << "the flash";
     frames(15);
     EXPECT_FALSE(s.completeEffectNode);
     frames(1);
@@ -351,14 +352,14 @@ TEST_F(TaskPanelTest, ACoinPrizeWaitsForASettledFieldBeforeTheCoinsDrop) {
     chipsForCoins();
     T::addTaskProgress(TaskGem, 1, 0);
     frames(1);
-    LevelStats::fieldSettled = false;
+    LevelStats::fieldSettled() = false;
     frames(31);
-    const TaskSlot& s = T::panel.slots[0];
+    const TaskSlot& s = T::panel().slots[0];
     EXPECT_EQ(s.step, StepCoinWait);
     frames(20);
     EXPECT_EQ(coinsInTheAir(), 0);
     EXPECT_TRUE(T::isTaskCompleting());
-    LevelStats::fieldSettled = true;
+    LevelStats::fieldSettled() = true;
     frames(1);
     EXPECT_EQ(coinsInTheAir(), 6);
     EXPECT_FALSE(s.completeEffectNode);
@@ -371,14 +372,14 @@ TEST_F(TaskPanelTest, ProgressIsClampedAtTheTargetWhileTheCounterGoesOn) {
     load("{ { type = 9, num = 3, prize = { 0, 1 } } }");
     T::addTaskProgress(TaskStone, 2, 0);
     frames(1);
-    EXPECT_EQ(T::panel.slots[0].progress, 2);
+    EXPECT_EQ(T::panel().slots[0].progress, 2);
     EXPECT_EQ(T::openTaskRemaining(TaskStone, 0), 1);
     T::addTaskProgress(TaskStone, 5, 0);
     frames(1);
-    EXPECT_EQ(T::panel.slots[0].progress, 3);
-    EXPECT_EQ(T::panel.counters.stone, 7);
+    EXPECT_EQ(T::panel().slots[0].progress, 3);
+    EXPECT_EQ(T::panel().counters.stone, 7);
     T::addTaskProgress(TaskStone, 1, 0);
-    EXPECT_EQ(T::panel.counters.stone, 8);
+    EXPECT_EQ(T::panel().counters.stone, 8);
 }
 
 TEST_F(TaskPanelTest, ATargetOfZeroIsReachedAtOnceWithAFullBar) {
@@ -387,7 +388,7 @@ TEST_F(TaskPanelTest, ATargetOfZeroIsReachedAtOnceWithAFullBar) {
         load("{ { type = " + std::to_string(kind) +
              ", num = 0, optional = true, "
              "prize = { 0, 1 } } }");
-        TaskSlot& s = T::panel.slots[0];
+        TaskSlot& s = T::panel().slots[0];
         EXPECT_EQ(s.target, 0);
         frames(1);
         EXPECT_TRUE(s.reached);
@@ -407,18 +408,18 @@ TEST_F(TaskPanelTest, TwoSlotsOfOneKindProgressTogetherAndTheQueriesAnswerForThe
         "  { type = 8, num = 9, param = 3, prize = { 0, 1 } } }");
     T::addTaskProgress(TaskChip, 1, 2);
     frames(1);
-    EXPECT_EQ(T::panel.slots[0].progress, 1);
-    EXPECT_EQ(T::panel.slots[1].progress, 1);
+    EXPECT_EQ(T::panel().slots[0].progress, 1);
+    EXPECT_EQ(T::panel().slots[1].progress, 1);
     EXPECT_EQ(T::openTaskRemaining(TaskChip, 2), 4);
     EXPECT_EQ(T::openTaskRemaining(TaskChip, 3), 9);
     EXPECT_FALSE(T::hasOpenTaskOfKind(TaskChip, 4));
     T::addTaskProgress(TaskChip, 1, 2);
     frames(1);
-    EXPECT_TRUE(T::panel.slots[1].reached);
+    EXPECT_TRUE(T::panel().slots[1].reached);
     EXPECT_EQ(T::openTaskRemaining(TaskChip, 2), 3);
     // The medallion is asked of the medallion panel, not of the slots.
     EXPECT_FALSE(T::hasOpenTaskOfKind(TaskMedallion, 0));
-    G_MED::hasMedallion = true;
+    G_MED::panel().hasMedallion = true;
     EXPECT_TRUE(T::hasOpenTaskOfKind(TaskMedallion, 0));
     EXPECT_EQ(T::openTaskRemaining(TaskMedallion, 0), 1);
 }
@@ -432,7 +433,7 @@ TEST_F(TaskPanelTest, ReportsOutsideTheCountersAreIgnoredAndSomeReachTheStatisti
                             {TaskHero, 1, -3}, {15, 1, 0},        {-1, 1, 0}};
     for (const Case& c : ignored) T::addTaskProgress(c.kind, c.amount, c.index);
     EXPECT_EQ(LevelStats::counters().chips, 0);
-    EXPECT_EQ(shell::playerProfile.stat_heroes, 0);
+    EXPECT_EQ(shell::playerProfile().stat_heroes, 0);
 
     T::addTaskProgress(TaskMonolith, 2, 0);
     T::addTaskProgress(TaskReserved, 1, 0);
@@ -441,14 +442,14 @@ TEST_F(TaskPanelTest, ReportsOutsideTheCountersAreIgnoredAndSomeReachTheStatisti
     T::addTaskProgress(TaskChip, 5, 15);
     T::addTaskProgress(TaskHero, 1, 0);
     T::addTaskProgress(TaskHero, 1, 7);
-    EXPECT_EQ(T::panel.counters.monolith, 3);
-    EXPECT_EQ(T::panel.counters.chip[15], 5);
-    EXPECT_EQ(T::panel.counters.hero[7], 1);
-    EXPECT_EQ(shell::playerProfile.stat_monoliths, 3);
-    EXPECT_EQ(shell::playerProfile.stat_chests, 3);
+    EXPECT_EQ(T::panel().counters.monolith, 3);
+    EXPECT_EQ(T::panel().counters.chip[15], 5);
+    EXPECT_EQ(T::panel().counters.hero[7], 1);
+    EXPECT_EQ(shell::playerProfile().stat_monoliths, 3);
+    EXPECT_EQ(shell::playerProfile().stat_chests, 3);
     EXPECT_EQ(LevelStats::counters().coins, 4);
     EXPECT_EQ(LevelStats::counters().chips, 5);
-    EXPECT_EQ(shell::playerProfile.stat_heroes, 2);
+    EXPECT_EQ(shell::playerProfile().stat_heroes, 2);
     EXPECT_EQ(LevelStats::counters().zeusUses, 1);
 }
 
@@ -458,13 +459,13 @@ TEST_F(TaskPanelTest, ScoreAndGoldTasksCountTaskPrizesButNotLevelPrizes) {
     // that feeds the gold task.
     G_INT_TIMER::addLevelPrize(9, 500, 0, 0, 0);
     frames(1);
-    EXPECT_EQ(T::panel.slots[1].progress, 0);
-    EXPECT_EQ(G_INT_TIMER::levelGold, 0);
+    EXPECT_EQ(T::panel().slots[1].progress, 0);
+    EXPECT_EQ(G_INT_TIMER::panel().levelGold, 0);
     // A task prize waits in the panel's counter, which counts into the
     // player and the gold task.
     T::addTaskProgress(TaskGem, 1, 0);
     frames(32);
-    EXPECT_EQ(G_INT_TIMER::levelGold, 30);
+    EXPECT_EQ(G_INT_TIMER::panel().levelGold, 30);
 }
 
 TEST_F(TaskPanelTest, TheLastObligatoryTaskRequestsTheWinAndStopsThePuzzlesMoves) {
@@ -481,9 +482,9 @@ TEST_F(TaskPanelTest, TheLastObligatoryTaskRequestsTheWinAndStopsThePuzzlesMoves
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + (c.optionalOnly ? " optional" : ""));
-        G_INTERFACE::state = G_INTERFACE::State();
-        levelContext.levelModeName = c.mode;
-        levelContext.levelRunning = true;
+        G_INTERFACE::state() = G_INTERFACE::State();
+        levelContext().levelModeName = c.mode;
+        levelContext().levelRunning = true;
         const std::string opt = c.optionalOnly ? "true" : "false";
         load("{ { type = 2, num = 1, optional = " + opt +
              ", prize = { 0, 1 } },"
@@ -492,11 +493,11 @@ TEST_F(TaskPanelTest, TheLastObligatoryTaskRequestsTheWinAndStopsThePuzzlesMoves
              opt + ", prize = { 0, 1 } } }");
         T::addTaskProgress(TaskGem, 1, 0);
         frames(1);
-        EXPECT_FALSE(G_INTERFACE::state.winRequested) << "one obligatory task is left";
+        EXPECT_FALSE(G_INTERFACE::state().winRequested) << "one obligatory task is left";
         T::addTaskProgress(TaskChest, 1, 0);
         frames(1);
-        EXPECT_EQ(G_INTERFACE::state.winRequested, c.win);
-        EXPECT_EQ(levelContext.levelRunning, c.running);
+        EXPECT_EQ(G_INTERFACE::state().winRequested, c.win);
+        EXPECT_EQ(levelContext().levelRunning, c.running);
         EXPECT_FALSE(T::areAllTasksReached()) << "the optional stone task is open";
     }
 }
@@ -505,8 +506,8 @@ TEST_F(TaskPanelTest, MonolithTasksAreReachedOnceNoMonolithIsLeft) {
     load("{ { type = 3, num = 40, prize = { 0, 1 } } }");
     T::completeMonolithProgress();
     frames(1);
-    EXPECT_TRUE(T::panel.slots[0].reached);
-    EXPECT_EQ(T::panel.slots[0].progress, 40);
+    EXPECT_TRUE(T::panel().slots[0].reached);
+    EXPECT_EQ(T::panel().slots[0].progress, 40);
 }
 
 TEST_F(TaskPanelTest, TheSkipCreditsThePeoplePrizesOfEverySlotInsteadOfThoseCredited) {
@@ -515,10 +516,10 @@ TEST_F(TaskPanelTest, TheSkipCreditsThePeoplePrizesOfEverySlotInsteadOfThoseCred
         "  { type = 5, num = 1, prize = { 1, 9 } } }");
     T::addTaskProgress(TaskGem, 1, 0);
     frames(32);  // the first prize is paid: 3 people
-    ASSERT_EQ(levelContext.levelMen, 3);
-    ASSERT_EQ(G_INT_TIMER::panel.peopleCredited, 3);
+    ASSERT_EQ(levelContext().levelMen, 3);
+    ASSERT_EQ(G_INT_TIMER::panel().peopleCredited, 3);
     T::creditPeoplePrizesOnSkip();
-    EXPECT_EQ(levelContext.levelMen, 7);
+    EXPECT_EQ(levelContext().levelMen, 7);
 }
 
 TEST_F(TaskPanelTest, TheDescriptionAndPrizeTextsTakeTheirNumberForms) {
@@ -581,9 +582,9 @@ protected:
     }
     // Long enough for a slide to end.
     void slide() {
-        for (int i = 0; i < 20; ++i) T::panel.slots[0].panelNode->update(true);
+        for (int i = 0; i < 20; ++i) T::panel().slots[0].panelNode->update(true);
     }
-    const TaskSlot& slot() const { return T::panel.slots[0]; }
+    const TaskSlot& slot() const { return T::panel().slots[0]; }
 };
 
 // Slot 1 is in view at x 952..1024 and y 4..80 when closed, and at
@@ -629,12 +630,12 @@ TEST_F(TaskSlotInputTest, TheSlotIgnoresTheMouseUnlessTheLevelIsIdleAndTheTaskOp
         bool value;
     };
     const Case cases[] = {
-        {"the field moves", &LevelStats::fieldSettled, false},
-        {"something flies", &G_INT_TIMER::flightsBusy, true},
-        {"the interface is hidden", &G_INT_VIEW::interfaceHidden, true},
-        {"the win is requested", &G_INTERFACE::state.winRequested, true},
-        {"the failure is requested", &G_INTERFACE::state.failureRequested, true},
-        {"the task is reached", &T::panel.slots[0].reached, true},
+        {"the field moves", &LevelStats::fieldSettled(), false},
+        {"something flies", &G_INT_TIMER::panel().flightsBusy, true},
+        {"the interface is hidden", &G_INT_VIEW::panel().interfaceHidden, true},
+        {"the win is requested", &G_INTERFACE::state().winRequested, true},
+        {"the failure is requested", &G_INTERFACE::state().failureRequested, true},
+        {"the task is reached", &T::panel().slots[0].reached, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -651,7 +652,7 @@ TEST_F(TaskSlotInputTest, TheSlotIgnoresTheMouseUnlessTheLevelIsIdleAndTheTaskOp
 }
 
 TEST_F(TaskSlotInputTest, TheDebugChordsReachTheChosenSlotOrEverySlot) {
-    shell::debugFlags.is_cheats = true;
+    shell::debugFlags().is_cheats = true;
     load(
         "{ { type = 13, num = 100, prize = { 0, 1 } }, { type = 14, num = 100, prize = { 0, 1 } },"
         "  { type = 2, num = 4, prize = { 0, 1 } } }");
@@ -666,13 +667,13 @@ TEST_F(TaskSlotInputTest, TheDebugChordsReachTheChosenSlotOrEverySlot) {
         T::input();
     };
     chord('2');
-    EXPECT_FALSE(T::panel.slots[0].reached);
-    EXPECT_TRUE(T::panel.slots[1].reached);
-    EXPECT_EQ(T::panel.slots[1].progress, 100);
+    EXPECT_FALSE(T::panel().slots[0].reached);
+    EXPECT_TRUE(T::panel().slots[1].reached);
+    EXPECT_EQ(T::panel().slots[1].progress, 100);
     chord('A');
     EXPECT_TRUE(T::areAllTasksReached());
-    EXPECT_TRUE(G_INTERFACE::state.winRequested);
-    shell::debugFlags.is_cheats = false;
+    EXPECT_TRUE(G_INTERFACE::state().winRequested);
+    shell::debugFlags().is_cheats = false;
 }
 
 }  // namespace

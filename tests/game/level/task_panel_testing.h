@@ -9,8 +9,8 @@ namespace task_testing {
 
 // No task: every task counts as reached.
 inline void noTasks() {
-    G_INT_TASK::panel.used.fill(false);
-    G_INT_TASK::panel.counters = TaskCounters();
+    G_INT_TASK::panel().used.fill(false);
+    G_INT_TASK::panel().counters = TaskCounters();
 }
 
 // Slot 0 holds a score task of 1,000,000 that is not reached (`open`), or
@@ -18,8 +18,8 @@ inline void noTasks() {
 // then makes it a completion that runs for good.
 inline void oneTask(bool open) {
     noTasks();
-    TaskSlot& s = G_INT_TASK::panel.slots[0];
-    G_INT_TASK::panel.used[0] = true;
+    TaskSlot& s = G_INT_TASK::panel().slots[0];
+    G_INT_TASK::panel().used[0] = true;
     s.kind = TaskScore;
     s.target = 1000000;
     s.progress = 0;

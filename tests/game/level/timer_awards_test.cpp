@@ -24,7 +24,7 @@ Flown lastFlown() {
     Flown f;
     int best = -1;
     for (int slot = 0; slot < shell::EffectPool::kSlots; ++slot) {
-        zest::NodePtr n = GI::effectPool.nodeAt(slot);
+        zest::NodePtr n = level::interfaceEffects().nodeAt(slot);
         if (!n || !n->getFx()) continue;
         const int z = static_cast<int>(n->getZ());
         if (z <= best) continue;
@@ -64,7 +64,7 @@ TEST_F(AwardsTest, FlightsPayTheConfiguredGoldWhateverTheFieldPasses) {
         platform->logLines.clear();
         T::addGold(c.source, c.amount, 400, 400, 1);
         EXPECT_EQ(p.goldFlights[0].amount, c.paid);
-        EXPECT_TRUE(T::flightsBusy);
+        EXPECT_TRUE(T::panel().flightsBusy);
         EXPECT_EQ(p.levelGold, 0);  // credited when it lands
         if (*c.fx) {
             EXPECT_EQ(lastFlown().fx, c.fx);
@@ -77,7 +77,7 @@ TEST_F(AwardsTest, FlightsPayTheConfiguredGoldWhateverTheFieldPasses) {
             frames(1);
         }
         EXPECT_EQ(p.levelGold + p.collectedGold, c.paid);
-        EXPECT_FALSE(T::flightsBusy);
+        EXPECT_FALSE(T::panel().flightsBusy);
     }
 }
 
@@ -160,17 +160,17 @@ TEST_F(AwardsTest, PuzzleLevelsTakeNoTime) {
 TEST_F(AwardsTest, ThePuzzleTurnNeverGoesBelowZero) {
     run("levels_timer.L.ttime = 1");
     loadLevel("puzzle");
-    levelContext.levelRunning = true;
+    levelContext().levelRunning = true;
     T::advancePuzzleTurn();
     EXPECT_EQ(p.turnsLeft, 0);
     EXPECT_FLOAT_EQ(p.turnBarTarget, 0);
     EXPECT_TRUE(p.turnOutTimer.running);
-    levelContext.levelRunning = true;
+    levelContext().levelRunning = true;
     frames(10);
     T::advancePuzzleTurn();
     EXPECT_EQ(p.turnsLeft, 0);
     EXPECT_EQ(p.turnOutTimer.elapsed, 0);  // started again
-    EXPECT_FALSE(levelContext.levelRunning);
+    EXPECT_FALSE(levelContext().levelRunning);
     EXPECT_EQ(p.nodes.turnsText->getWideText(), u"0");
     EXPECT_EQ(soundsPlayed("g_puzzle_turn"), 2);
 }
@@ -223,7 +223,7 @@ TEST_F(AwardsTest, FlyInsStartWhereTheirSourceSays) {
     EXPECT_EQ(p.levelScore, 200);
     EXPECT_EQ(p.levelGold, 70);
     EXPECT_EQ(p.peopleCredited, 3);
-    EXPECT_EQ(levelContext.levelMen, 3);
+    EXPECT_EQ(levelContext().levelMen, 3);
 }
 
 TEST_F(AwardsTest, LevelPrizesPayAtOnceAndTheRankPrizeKeepsTheRankOfTheCall) {
@@ -240,7 +240,7 @@ TEST_F(AwardsTest, LevelPrizesPayAtOnceAndTheRankPrizeKeepsTheRankOfTheCall) {
     EXPECT_EQ(p.scorePrizeGold, 30);
     EXPECT_EQ(p.chestPrizeGold, 40);
     EXPECT_EQ(p.bonusTimeGold, 10);
-    EXPECT_EQ(shell::playerProfile.gold, 285);
+    EXPECT_EQ(shell::playerProfile().gold, 285);
 }
 
 TEST_F(AwardsTest, WithEveryFlightBusyOnlyTaskBoxAndMonolithGoldIsCredited) {
@@ -263,7 +263,7 @@ TEST_F(AwardsTest, WithEveryFlightBusyOnlyTaskBoxAndMonolithGoldIsCredited) {
 
 TEST_F(AwardsTest, AFullEffectPoolStillCreditsTheAward) {
     loadLevel("bonus");
-    for (int i = 0; i < shell::EffectPool::kSlots; ++i) GI::effectPool.play("x", "");
+    for (int i = 0; i < shell::EffectPool::kSlots; ++i) level::interfaceEffects().play("x", "");
     T::addGold(T::kFromCoin, 1, 900, 900, 0);
     T::addTimeFromField(T::kTimeElement, 1, 900, 900, 0);
     T::addGold(T::kFromField, 1, 900, 900, 3);
@@ -287,38 +287,38 @@ TEST_F(AwardsTest, UnknownSourcesCreditNothing) {
 
 TEST_F(AwardsTest, APhoenixPrizeIsCountedIntoThePlayer) {
     running("bonus");
-    shell::playerProfile.phoenix = 4;
+    shell::playerProfile().phoenix = 4;
     T::addPhoenixPrize(T::kFromTask, 3, 0, 0, 0);
     EXPECT_EQ(p.levelPhoenix, 3);
     EXPECT_EQ(fxName(p.nodes.phoenixIcon), "g_int_icon_phoenix_add");
     frames(10);
-    EXPECT_EQ(shell::playerProfile.phoenix, 7);
+    EXPECT_EQ(shell::playerProfile().phoenix, 7);
     EXPECT_EQ(p.nodes.phoenixText->getWideText(), u"7");
 }
 
 TEST_F(AwardsTest, TheWinsPayStepUsesTheRealPanel) {
     loadLevel("normal");
-    shell::playerProfile.dif = 2;  // score prize x2
-    levelContext.levelRunning = true;
+    shell::playerProfile().dif = 2;  // score prize x2
+    levelContext().levelRunning = true;
     p.levelScore = 100;
     p.levelScoreTotal = 50;
     p.levelGold = 20;
     p.levelPhoenix = 2;
     p.rank = 1;  // expert: 200 gold
     GI::beginWin();
-    T::panel.remaining = 0;
-    for (int i = 0; i < 400 && GI::state.step < 4; ++i) {
+    T::panel().remaining = 0;
+    for (int i = 0; i < 400 && GI::state().step < 4; ++i) {
         GI::stepLevelEnd();
         T::update();
     }
-    ASSERT_GE(GI::state.step, 4);
+    ASSERT_GE(GI::state().step, 4);
     EXPECT_EQ(p.levelScoreTotal, 150);
     EXPECT_EQ(p.scorePrizeGold, 300);
     EXPECT_EQ(p.rankGold, 200);
     EXPECT_EQ(p.finalRank, 1);
-    EXPECT_EQ(shell::playerProfile.score, 100);
-    EXPECT_EQ(shell::playerProfile.gold, 20 + 300 + 200);
-    EXPECT_EQ(shell::playerProfile.phoenix, 2);
+    EXPECT_EQ(shell::playerProfile().score, 100);
+    EXPECT_EQ(shell::playerProfile().gold, 20 + 300 + 200);
+    EXPECT_EQ(shell::playerProfile().phoenix, 2);
     EXPECT_EQ(p.levelScore, 0);
 }
 

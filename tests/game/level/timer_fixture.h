@@ -70,14 +70,13 @@ protected:
         run(kInterface);
         ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(), kTexts), 0);
         shell::setGameConfigLua(&config);
-        shell::playerProfile = shell::PlayerProfile();
-        shell::playerProfile.dif = 1;
-        shell::debugFlags.is_cheats = false;
-        resetLevelContext();
-        levelContext.levelName = "L";
-        GI::state = GI::State();
-        GI::effectPool.reset(100);
-        LevelStats::fieldSettled = true;
+        shell::playerProfile() = shell::PlayerProfile();
+        shell::playerProfile().dif = 1;
+        shell::debugFlags().is_cheats = false;
+        levelContext().levelName = "L";
+        GI::state() = GI::State();
+        level::interfaceEffects().reset(100);
+        LevelStats::fieldSettled() = true;
         task_testing::noTasks();
         setFrameMs(10);
     }
@@ -85,7 +84,7 @@ protected:
         GI::leave();
         luaL_dostring(zest::Lua::State::instance().raw(), "texts = nil");
         shell::setGameConfigLua(nullptr);
-        shell::debugFlags.is_cheats = false;
+        shell::debugFlags().is_cheats = false;
     }
 
     void run(const std::string& lua) {
@@ -95,7 +94,7 @@ protected:
 
     // Loads the panel for level "L" in `mode`.
     void loadLevel(const std::string& mode) {
-        levelContext.levelModeName = mode;
+        levelContext().levelModeName = mode;
         T::load();
     }
     // A loaded level whose start phase is over and whose clock runs.
@@ -115,14 +114,14 @@ protected:
     // Without a sound table each sound played leaves its name in the log.
     int soundsPlayed(const std::string& name) { return logged("sound not found [" + name + "]"); }
     // Lands every flight in the interface's pool.
-    void landFlights() { GI::effectPool.clear(); }
+    void landFlights() { level::interfaceEffects().clear(); }
     static std::string fxName(const zest::NodePtr& node) {
         return node && node->getFx() ? node->getFx()->name() : std::string();
     }
 
     testing_support::ScopedFakePlatform platform;
     zest::Lua::State config;
-    T::Panel& p = T::panel;
+    T::Panel& p = T::panel();
 };
 
 }  // namespace timer_testing

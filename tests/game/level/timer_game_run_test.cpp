@@ -39,7 +39,7 @@ protected:
         playLevel(zest::platform::currentDir(),
                   {{"the level plays until it ends",
                     [&](Platform&) {
-                        if (level::levelContext.levelRunning && chain())
+                        if (level::levelContext().levelRunning && chain())
                             level::LevelStats::countChain();
                         return ended();
                     }}},
@@ -55,14 +55,14 @@ TEST_F(TimeOutRun, TheShortNormalLevelFailsWhenItsTimeRunsOut) {
             p.level_reserve = 0;
         },
         [&] {
-            rankSeen = std::max(rankSeen, level::G_INT_TIMER::rank);
-            return !level::G_INT_TIMER::panel.clockRunning;
+            rankSeen = std::max(rankSeen, level::G_INT_TIMER::panel().rank);
+            return !level::G_INT_TIMER::panel().clockRunning;
         },
         [] { return isWindowOpen(WindowId::A36_LEVEL_FAILED); }, 5000);
     EXPECT_TRUE(reached) << "stopped at " << stoppedAt();
-    EXPECT_EQ(level::levelContext.levelName, "level_0_reserve_01");
+    EXPECT_EQ(level::levelContext().levelName, "level_0_reserve_01");
     EXPECT_EQ(rankSeen, 2);  // the rank dropped to master on the way
-    EXPECT_LT(level::G_INT_TIMER::panel.remaining, 1);
+    EXPECT_LT(level::G_INT_TIMER::panel().remaining, 1);
     EXPECT_FALSE(isWindowOpen(WindowId::A7_LEVEL_SUMMARY));
 }
 
@@ -74,15 +74,15 @@ TEST_F(TimeOutRun, TheBonusLevelWinsWhenItsTimeRunsOut) {
         },
         // The run skips to the level's last 10 s when its clock starts.
         [] {
-            if (level::G_INT_TIMER::panel.clockRunning) return false;
-            level::G_INT_TIMER::panel.remaining = 10000;
+            if (level::G_INT_TIMER::panel().clockRunning) return false;
+            level::G_INT_TIMER::panel().remaining = 10000;
             return true;
         },
         [] { return isWindowOpen(WindowId::A7_LEVEL_SUMMARY); }, 3000);
     EXPECT_TRUE(reached) << "stopped at " << stoppedAt();
-    EXPECT_EQ(level::levelContext.levelModeName, "bonus");
+    EXPECT_EQ(level::levelContext().levelModeName, "bonus");
     EXPECT_FALSE(isWindowOpen(WindowId::A36_LEVEL_FAILED));
-    EXPECT_LE(level::G_INT_TIMER::panel.timeLeft, 0);
+    EXPECT_LE(level::G_INT_TIMER::panel().timeLeft, 0);
 }
 
 TEST_F(TimeOutRun, ThePuzzleLevelFailsWhenItsTurnsAreUsedUp) {
@@ -94,12 +94,12 @@ TEST_F(TimeOutRun, ThePuzzleLevelFailsWhenItsTurnsAreUsedUp) {
             p.level_basic = 2;  // the puzzle level
         },
         // A chain every 20 frames while turns are left.
-        [&] { return ++frame % 20 == 0 && level::G_INT_TIMER::turnsLeft > 0 && ++chains; },
+        [&] { return ++frame % 20 == 0 && level::G_INT_TIMER::panel().turnsLeft > 0 && ++chains; },
         [] { return isWindowOpen(WindowId::A36_LEVEL_FAILED); }, 3000);
     EXPECT_TRUE(reached) << "stopped at " << stoppedAt();
-    EXPECT_EQ(level::levelContext.levelModeName, "puzzle");
-    EXPECT_EQ(chains, level::G_INT_TIMER::panel.totalTurns);
-    EXPECT_EQ(level::G_INT_TIMER::turnsLeft, 0);
+    EXPECT_EQ(level::levelContext().levelModeName, "puzzle");
+    EXPECT_EQ(chains, level::G_INT_TIMER::panel().totalTurns);
+    EXPECT_EQ(level::G_INT_TIMER::panel().turnsLeft, 0);
 }
 
 }  // namespace

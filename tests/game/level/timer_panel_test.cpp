@@ -30,7 +30,7 @@ TEST_F(PanelTest, LevelTimeFollowsModeAndDifficulty) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << " dif " << c.dif);
         run("levels_timer.L.ttime = " + std::to_string(c.ttime));
-        shell::playerProfile.dif = c.dif;
+        shell::playerProfile().dif = c.dif;
         loadLevel(c.mode);
         EXPECT_EQ(p.ttime, c.expected);
         EXPECT_FLOAT_EQ(p.remaining, static_cast<float>(c.expected));
@@ -40,7 +40,7 @@ TEST_F(PanelTest, LevelTimeFollowsModeAndDifficulty) {
 
 TEST_F(PanelTest, RankThresholdsAndSeparatorsComeFromTheLevelsPercentages) {
     run("levels_timer.L.ttime = 120; g_interface.timer_height = 301");
-    shell::playerProfile.dif = 2;
+    shell::playerProfile().dif = 2;
     loadLevel("normal");
     EXPECT_EQ(p.ttime, 90000);
     EXPECT_EQ(p.expertThreshold, 54000);
@@ -130,7 +130,7 @@ TEST_F(PanelTest, TheBubbleStreamNeverGoesAboveItsLine) {
 TEST_F(PanelTest, TheBonusTimeStepFollowsTheDifficulty) {
     for (int dif : {0, 1, 2, 3, -1}) {
         SCOPED_TRACE(dif);
-        shell::playerProfile.dif = dif;
+        shell::playerProfile().dif = dif;
         loadLevel("bonus");
         const float expected = dif == 0 ? 500 : dif == 2 ? 2000 : 1000;
         EXPECT_FLOAT_EQ(p.bonusTimeStep, expected);
@@ -138,7 +138,6 @@ TEST_F(PanelTest, TheBonusTimeStepFollowsTheDifficulty) {
 }
 
 TEST_F(PanelTest, DebugChordsActOnlyWithCheatsOn) {
-    shell::bindKeys();
     running("normal");
     const auto frame = [this](std::initializer_list<int> held) {
         for (bool& k : platform->keys) k = false;
@@ -147,7 +146,7 @@ TEST_F(PanelTest, DebugChordsActOnlyWithCheatsOn) {
     };
     for (bool cheats : {false, true}) {
         SCOPED_TRACE(cheats);
-        shell::debugFlags.is_cheats = cheats;
+        shell::debugFlags().is_cheats = cheats;
         p.levelGold = 0;
         p.levelScore = 0;
         frame({16, 'G', 39});

@@ -34,10 +34,10 @@ TEST_F(UpdateTest, TheClockStandsStillUntilStartedAndWhilePaused) {
     frames(5);
     EXPECT_FLOAT_EQ(p.remaining, 100000);
     T::startClock();
-    T::clockPaused = true;
+    T::panel().clockPaused = true;
     frames(5);
     EXPECT_FLOAT_EQ(p.remaining, 100000);
-    T::clockPaused = false;
+    T::panel().clockPaused = false;
     frames(5);
     EXPECT_FLOAT_EQ(p.remaining, 99950);
     T::stopClock();
@@ -116,7 +116,7 @@ TEST_F(UpdateTest, TheWarningComesOnInTheFirstRunningFrameAndItsNoticeShowsOnceP
     for (const char* mode : {"normal", "bonus"}) {
         SCOPED_TRACE(mode);
         platform->logLines.clear();
-        GI::effects.clear();
+        level::interfaceTexts().clear();
         loadLevel(mode);
         frames(1);
         EXPECT_FALSE(p.warningOn);  // the clock has not started
@@ -125,7 +125,7 @@ TEST_F(UpdateTest, TheWarningComesOnInTheFirstRunningFrameAndItsNoticeShowsOnceP
         EXPECT_TRUE(p.warningOn);
         EXPECT_TRUE(p.nodes.warningLight->isVisible());
         EXPECT_EQ(soundsPlayed("g_int_timer_warning"), 1);
-        const int notices = GI::effects.usedCount();
+        const int notices = level::interfaceTexts().usedCount();
         EXPECT_EQ(notices, std::string(mode) == "bonus" ? 0 : 1);
         // Off above the warning time, on again: the notice stays shown once.
         p.remaining = 20000;
@@ -134,43 +134,43 @@ TEST_F(UpdateTest, TheWarningComesOnInTheFirstRunningFrameAndItsNoticeShowsOnceP
         p.remaining = 5000;
         frames(1);
         EXPECT_TRUE(p.warningOn);
-        EXPECT_EQ(GI::effects.usedCount(), notices);
+        EXPECT_EQ(level::interfaceTexts().usedCount(), notices);
     }
 }
 
 TEST_F(UpdateTest, ANormalTimeOutWaitsForTheIdleLevelAndYieldsToARequestedWin) {
     running("normal");
     p.remaining = 5;
-    LevelStats::fieldSettled = false;
+    LevelStats::fieldSettled() = false;
     frames(3);
     EXPECT_LT(p.remaining, 0);
-    EXPECT_FALSE(GI::state.failureRequested);
+    EXPECT_FALSE(GI::state().failureRequested);
     // A flight in the air keeps the level busy too.
-    LevelStats::fieldSettled = true;
+    LevelStats::fieldSettled() = true;
     T::addGold(T::kFromCoin, 100, 0, 0, 0);
     frames(1);
-    EXPECT_FALSE(GI::state.failureRequested);
+    EXPECT_FALSE(GI::state().failureRequested);
     landFlights();
     frames(1);
-    EXPECT_TRUE(GI::state.failureRequested);
-    EXPECT_FALSE(GI::state.winRequested);
+    EXPECT_TRUE(GI::state().failureRequested);
+    EXPECT_FALSE(GI::state().winRequested);
     EXPECT_FALSE(p.warningOn);
 
     // The last chain reached every task: the win stands.
     running("normal");
-    GI::state = GI::State();
+    GI::state() = GI::State();
     p.remaining = 5;
-    GI::state.winRequested = true;
+    GI::state().winRequested = true;
     frames(3);
-    EXPECT_FALSE(GI::state.failureRequested);
+    EXPECT_FALSE(GI::state().failureRequested);
 }
 
 TEST_F(UpdateTest, ABonusTimeOutRequestsTheWin) {
     running("bonus");
     p.remaining = 5;
     frames(1);
-    EXPECT_TRUE(GI::state.winRequested);
-    EXPECT_FALSE(GI::state.failureRequested);
+    EXPECT_TRUE(GI::state().winRequested);
+    EXPECT_FALSE(GI::state().failureRequested);
 }
 
 TEST_F(UpdateTest, GoldLandingTogetherPlaysItsSoundOncePerSecond) {
@@ -197,11 +197,11 @@ TEST_F(UpdateTest, CountingTakesBackTheLastStepsOvershoot) {
     setFrameMs(21);
     p.levelScore = 30;
     std::vector<int> steps;
-    int before = shell::playerProfile.score;
+    int before = shell::playerProfile().score;
     for (int i = 0; i < 6; ++i) {
         frames(1);
-        steps.push_back(shell::playerProfile.score - before);
-        before = shell::playerProfile.score;
+        steps.push_back(shell::playerProfile().score - before);
+        before = shell::playerProfile().score;
     }
     EXPECT_EQ(steps, (std::vector<int>{7, 7, 7, 7, 2, 0}));
     EXPECT_EQ(p.levelScoreTotal, 30);
@@ -212,7 +212,7 @@ TEST_F(UpdateTest, CountingTakesBackTheLastStepsOvershoot) {
     p.levelGold = 12;
     frames(1);
     EXPECT_EQ(p.collectedGold, 12);
-    EXPECT_EQ(shell::playerProfile.gold, 12);
+    EXPECT_EQ(shell::playerProfile().gold, 12);
 }
 
 TEST_F(UpdateTest, AGemLandsAfterItsStartEffectAndItsFlightToTheCounter) {
@@ -223,10 +223,10 @@ TEST_F(UpdateTest, AGemLandsAfterItsStartEffectAndItsFlightToTheCounter) {
     EXPECT_EQ(f.amount, 22);
     frames(1);  // its start effect (none here) has finished: it is launched
     EXPECT_EQ(f.landingState, 1);
-    const int slot = GI::effectPool.slotOfKey(f.flightKey);
+    const int slot = level::interfaceEffects().slotOfKey(f.flightKey);
     ASSERT_GE(slot, 0);
     // Launched from where the gem stands, towards the gold counter.
-    EXPECT_EQ(fxName(GI::effectPool.nodeAt(slot)), "g_int_gold_add_gem_gf_1");
+    EXPECT_EQ(fxName(level::interfaceEffects().nodeAt(slot)), "g_int_gold_add_gem_gf_1");
     EXPECT_EQ(p.levelGold, 0);
     landFlights();
     frames(1);
@@ -240,7 +240,7 @@ TEST_F(UpdateTest, TheEndCountPaysBonusTimeGoldOverItsNominalTime) {
     T::startEndCount();
     EXPECT_EQ(p.timeLeft, 45000);
     EXPECT_EQ(p.timeUsed, 55000);
-    const int gold = shell::playerProfile.gold;
+    const int gold = shell::playerProfile().gold;
     int ms = 0;
     while (!T::endCountDone() && ms < 10000) {
         frames(1);
@@ -249,7 +249,7 @@ TEST_F(UpdateTest, TheEndCountPaysBonusTimeGoldOverItsNominalTime) {
     EXPECT_TRUE(T::endCountDone());
     EXPECT_NEAR(ms, 3000, 20);
     EXPECT_EQ(p.bonusTimeGold, 450);
-    EXPECT_EQ(shell::playerProfile.gold - gold, 450);
+    EXPECT_EQ(shell::playerProfile().gold - gold, 450);
     EXPECT_EQ(soundsPlayed("g_time_bonus"), 45);
     EXPECT_EQ(fxName(p.nodes.main), "g_int_timer_hide");
     EXPECT_FALSE(p.endCountShown);
@@ -261,7 +261,7 @@ TEST_F(UpdateTest, AClickCountsTheRestInOnePayment) {
     T::startEndCount();
     frames(21);  // 3150 ms of level time: 3 payments
     EXPECT_EQ(p.bonusTimeGold, 30);
-    T::fastCount = true;
+    T::panel().fastCount = true;
     const int before = soundsPlayed("g_time_bonus");
     frames(5);  // the next step is not reached yet
     EXPECT_EQ(p.bonusTimeGold, 30);
@@ -298,23 +298,23 @@ TEST_F(UpdateTest, TheEndCountPaysTheTimeLeftWhateverTheFrameTimes) {
                 SCOPED_TRACE(std::string(fast ? "fast, " : "normal, ") + f.what + ", " +
                              std::to_string(l.remaining) + " ms left, difficulty " +
                              std::to_string(l.dif));
-                shell::playerProfile.dif = l.dif;
+                shell::playerProfile().dif = l.dif;
                 running("normal");
                 p.remaining = l.remaining;
                 T::startEndCount();
-                const int gold = shell::playerProfile.gold;
+                const int gold = shell::playerProfile().gold;
                 size_t i = 0;
                 for (int n = 0; n < 100000 && !T::endCountDone(); ++n, ++i) {
                     setFrameMs(f.ms[i % f.ms.size()]);
                     T::update();
-                    if (fast && n == 0) T::fastCount = true;
+                    if (fast && n == 0) T::panel().fastCount = true;
                 }
                 ASSERT_TRUE(T::endCountDone());
                 const int due = static_cast<int>(static_cast<int>(l.remaining) / p.bonusTimeStep) *
                                 p.bonusStepGold;
                 EXPECT_EQ(p.bonusTimeGold, due);
-                EXPECT_EQ(shell::playerProfile.gold - gold, due);
-                GI::effectPool.clear();
+                EXPECT_EQ(shell::playerProfile().gold - gold, due);
+                level::interfaceEffects().clear();
             }
         }
     }
@@ -369,7 +369,7 @@ TEST_F(UpdateTest, ATimeAddRateOfZeroAddsTheAwardAtOnce) {
     frames(1);
     EXPECT_FALSE(p.timeAdding);
     EXPECT_FLOAT_EQ(p.remaining, 55000);
-    EXPECT_FALSE(T::flightsBusy);
+    EXPECT_FALSE(T::panel().flightsBusy);
 }
 
 TEST_F(UpdateTest, ThePuzzleBarFallsHalfAPixelPerStep) {
@@ -392,19 +392,19 @@ TEST_F(UpdateTest, ThePuzzleBarFallsHalfAPixelPerStep) {
 TEST_F(UpdateTest, APuzzleFailsAfterItsLastTurnOnceIdle) {
     run("levels_timer.L.ttime = 2");
     running("puzzle");
-    levelContext.levelRunning = true;
+    levelContext().levelRunning = true;
     T::advancePuzzleTurn();
     T::advancePuzzleTurn();
     EXPECT_EQ(p.turnsLeft, 0);
-    EXPECT_FALSE(levelContext.levelRunning);
+    EXPECT_FALSE(levelContext().levelRunning);
     frames(20);  // 200 ms
-    EXPECT_FALSE(GI::state.failureRequested);
-    LevelStats::fieldSettled = false;
+    EXPECT_FALSE(GI::state().failureRequested);
+    LevelStats::fieldSettled() = false;
     frames(5);
-    EXPECT_FALSE(GI::state.failureRequested);
-    LevelStats::fieldSettled = true;
+    EXPECT_FALSE(GI::state().failureRequested);
+    LevelStats::fieldSettled() = true;
     frames(1);
-    EXPECT_TRUE(GI::state.failureRequested);
+    EXPECT_TRUE(GI::state().failureRequested);
 }
 
 TEST_F(UpdateTest, BubblesRiseAndBurstAtTheSurface) {

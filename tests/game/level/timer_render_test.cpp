@@ -65,9 +65,9 @@ TEST(TimerRender, TheTubeShowsTheTimeLeftAndTheRank) {
     ASSERT_EQ(config.doFile("z_game.lua"), 0);
     shell::setGameConfigLua(&config);
     zest::loadTextureGroup(100);
-    shell::playerProfile = shell::PlayerProfile();
-    shell::playerProfile.dif = 1;
-    G_INTERFACE::effectPool.reset(100);
+    shell::playerProfile() = shell::PlayerProfile();
+    shell::playerProfile().dif = 1;
+    interfaceEffects().reset(100);
 
     struct Case {
         const char* what;
@@ -85,10 +85,10 @@ TEST(TimerRender, TheTubeShowsTheTimeLeftAndTheRank) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        levelContext.levelName = c.level;
-        levelContext.levelModeName = c.mode;
+        levelContext().levelName = c.level;
+        levelContext().levelModeName = c.mode;
         T::load();
-        T::Panel& p = T::panel;
+        T::Panel& p = T::panel();
         p.nodes.fillHolder->setFx("nofx");  // the start phase is over
         p.rank = c.rank;
         T::refreshRank();

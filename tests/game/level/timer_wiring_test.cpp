@@ -31,16 +31,16 @@ TEST_F(WiringTest, LosingTheFocusPausesTheClockOnlyInARunningLevel) {
         SCOPED_TRACE(c.what);
         shell::clearWindowTable();
         if (c.levelScreen) shell::openWindow(shell::WindowId::LEVEL_SCREEN);
-        levelContext.levelPaused = c.levelPaused;
-        T::clockPaused = false;
+        levelContext().levelPaused = c.levelPaused;
+        T::panel().clockPaused = false;
         shell::onFocusLost();
-        EXPECT_EQ(T::clockPaused, c.paused);
-        T::clockPaused = true;
+        EXPECT_EQ(T::panel().clockPaused, c.paused);
+        T::panel().clockPaused = true;
         shell::onFocusGained();
-        EXPECT_EQ(T::clockPaused, !c.paused);
+        EXPECT_EQ(T::panel().clockPaused, !c.paused);
     }
     shell::clearWindowTable();
-    levelContext.levelPaused = false;
+    levelContext().levelPaused = false;
 }
 
 TEST_F(WiringTest, ChainsStartTheClockAndTakePuzzleTurns) {
@@ -48,7 +48,7 @@ TEST_F(WiringTest, ChainsStartTheClockAndTakePuzzleTurns) {
         SCOPED_TRACE(mode);
         run("levels_timer.L.ttime = 5");
         loadLevel(mode);
-        levelContext.LevelMode = std::string(mode) == "puzzle" ? 2 : 0;
+        levelContext().LevelMode = std::string(mode) == "puzzle" ? 2 : 0;
         LevelStats::init();
         EXPECT_FALSE(p.clockRunning);
         level::LevelStats::countChain();
@@ -60,7 +60,7 @@ TEST_F(WiringTest, ChainsStartTheClockAndTakePuzzleTurns) {
 
 TEST_F(WiringTest, ALevelRolledBackLosesWhatItsCountersHeld) {
     loadLevel("normal");
-    levelContext.progressSaved = true;
+    levelContext().progressSaved = true;
     p.levelScore = 10;
     p.levelGold = 20;
     p.levelPhoenix = 3;

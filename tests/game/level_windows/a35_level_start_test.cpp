@@ -182,7 +182,7 @@ TEST_F(StartCardTest, OnlyNormalAndPuzzleLevelsShowTaskRowsAndAtMostFour) {
     };
     for (const Case& c : {Case{"normal", 4}, Case{"puzzle", 4}, Case{"med", 0}, Case{"bonus", 0}}) {
         SCOPED_TRACE(c.mode);
-        level::levelContext.levelModeName = c.mode;
+        level::levelContext().levelModeName = c.mode;
         card::open();
         EXPECT_EQ(card::taskRowCount(), c.rows);
         shell::clearWindowTable();
@@ -202,9 +202,9 @@ TEST_F(StartCardTest, TheCardShowsTheTitleRankTimesAndPrizes) {
     useTables(
         "levels_timer = { level_test = { ttime = 754, rank_master_per = 10, "
         "rank_expert_per = 25, rank_prize_gold = { 30, 20, 10 } } }");
-    level::G_INT_TIMER::panel.ttime = 754000;  // as the timer panel's load leaves it
-    shell::playerProfile.chapter = 1;
-    shell::playerProfile.level_common = 6;
+    level::G_INT_TIMER::panel().ttime = 754000;  // as the timer panel's load leaves it
+    shell::playerProfile().chapter = 1;
+    shell::playerProfile().level_common = 6;
     card::open();
     const std::vector<std::string> shown = {
         "09:25", "11:18", "12:34", "30", "20", "10", "Chapter 2, level 7"};
@@ -221,27 +221,27 @@ TEST_F(StartCardTest, ANormalLevelWithoutItsTimerEntryShowsZerosAndSaysSo) {
 }
 
 TEST_F(StartCardTest, PlayBeginsOnceTheOkButtonsCloseEffectHasEnded) {
-    level::G_INTERFACE::state = level::G_INTERFACE::State();
-    level::levelContext.levelMusicVolume = 60;
+    level::G_INTERFACE::state() = level::G_INTERFACE::State();
+    level::levelContext().levelMusicVolume = 60;
     card::open();
-    EXPECT_TRUE(level::levelContext.levelPaused);
+    EXPECT_TRUE(level::levelContext().levelPaused);
     untilLive();
     const zest::NodeData& ok = card::okButton()->getWorld();
     clickAt(ok.x, ok.y, card::update, card::frame, card::render);
     ASSERT_TRUE(card::window().closing);
-    EXPECT_FALSE(level::G_INTERFACE::state.startPhase);  // not yet
+    EXPECT_FALSE(level::G_INTERFACE::state().startPhase);  // not yet
     EXPECT_TRUE(shell::isWindowOpen(shell::WindowId::A35_LEVEL_START));
     int frames = 0;
     while (shell::isWindowOpen(shell::WindowId::A35_LEVEL_START) && frames < 20) {
-        EXPECT_FALSE(level::G_INTERFACE::state.startPhase) << frames;
+        EXPECT_FALSE(level::G_INTERFACE::state().startPhase) << frames;
         keys({});
         cardFrame();
         ++frames;
     }
     EXPECT_GE(frames, 2);  // the 100 ms close effect in 50 ms frames
-    EXPECT_TRUE(level::G_INTERFACE::state.startPhase);
-    EXPECT_FALSE(level::levelContext.levelPaused);
-    EXPECT_FALSE(shell::modalFlag);
+    EXPECT_TRUE(level::G_INTERFACE::state().startPhase);
+    EXPECT_FALSE(level::levelContext().levelPaused);
+    EXPECT_FALSE(shell::modalFlag());
 }
 
 }  // namespace

@@ -22,12 +22,12 @@ protected:
         useTables("a21_wall = { color_set_no_active = { 255, 51, 102, 153 } }");
         // A chapter of ten basic levels with a medallion still to find, so a
         // completed level only moves the campaign on by one.
-        shell::gameConfig.chapters[0].med_parts = 1;
-        shell::gameConfig.chapters[0].basic_levels = 10;
+        shell::gameConfig().chapters[0].med_parts = 1;
+        shell::gameConfig().chapters[0].basic_levels = 10;
     }
     void openLive(const char* mode, int skips) {
-        level::levelContext.levelModeName = mode;
-        shell::playerProfile.skips = skips;
+        level::levelContext().levelModeName = mode;
+        shell::playerProfile().skips = skips;
         failed::open();
         framesUntil(failed::update, failed::frame, failed::render,
                     [] { return !failed::window().appearing; });
@@ -54,17 +54,17 @@ TEST_F(LevelFailedTest, TheLayoutFollowsTheModeAndTheCampaignPlace) {
 }
 
 TEST_F(LevelFailedTest, OpeningPausesTheLevelAndShowsTheSkipsLeft) {
-    shell::playerProfile.level_common = 1;
+    shell::playerProfile().level_common = 1;
     openLive("normal", 2);
-    EXPECT_TRUE(level::levelContext.levelPaused);
-    EXPECT_TRUE(shell::modalFlag);
+    EXPECT_TRUE(level::levelContext().levelPaused);
+    EXPECT_TRUE(shell::modalFlag());
     EXPECT_EQ(failed::variant(), V::Normal);
     EXPECT_EQ(textOf(failed::window().window->getChild(0)), "Skips left: 2");
     EXPECT_EQ(failed::window().window->getChildCount(), 4);  // the text and three buttons
 }
 
 TEST_F(LevelFailedTest, WithoutSkipsTheSkipButtonIsTintedAndDead) {
-    shell::playerProfile.level_common = 1;
+    shell::playerProfile().level_common = 1;
     openLive("normal", 0);
     EXPECT_EQ(textOf(failed::window().window->getChild(0)), "Skips left: 0");
     const zest::Color tint = failed::window().window->getChild(3)->getColor();
@@ -74,41 +74,41 @@ TEST_F(LevelFailedTest, WithoutSkipsTheSkipButtonIsTintedAndDead) {
     EXPECT_NEAR(tint.b, 0.6f, 0.01f);
     click(kSkipX);
     EXPECT_FALSE(shell::isTransitionRunning());
-    EXPECT_EQ(shell::playerProfile.skips, 0);
-    EXPECT_EQ(shell::playerProfile.level_common, 1);  // not completed
+    EXPECT_EQ(shell::playerProfile().skips, 0);
+    EXPECT_EQ(shell::playerProfile().level_common, 1);  // not completed
 }
 
 TEST_F(LevelFailedTest, SkippingANormalLevelSpendsASkipAndCompletesIt) {
-    shell::playerProfile.level_common = 1;
+    shell::playerProfile().level_common = 1;
     openLive("normal", 1);
     click(kSkipX);
-    EXPECT_EQ(shell::playerProfile.skips, 0);
-    EXPECT_EQ(shell::playerProfile.level_common, 2);  // completed: the campaign moved on
+    EXPECT_EQ(shell::playerProfile().skips, 0);
+    EXPECT_EQ(shell::playerProfile().level_common, 2);  // completed: the campaign moved on
     ASSERT_TRUE(shell::isTransitionRunning());
     EXPECT_EQ(shell::sceneTransition().kind, K::LevelToMap);
 }
 
 TEST_F(LevelFailedTest, APuzzleLevelSkipsForFreeAnyNumberOfTimes) {
-    shell::playerProfile.level_common = 1;
+    shell::playerProfile().level_common = 1;
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         shell::resetTransition();
         openLive("puzzle", 0);
         click(kSkipX);
-        EXPECT_EQ(shell::playerProfile.skips, 0);
-        EXPECT_EQ(shell::playerProfile.level_common, round + 2);
+        EXPECT_EQ(shell::playerProfile().skips, 0);
+        EXPECT_EQ(shell::playerProfile().level_common, round + 2);
         EXPECT_EQ(shell::sceneTransition().kind, K::LevelToMap);
         failed::closeNow();
     }
 }
 
 TEST_F(LevelFailedTest, ASkipWhileASceneChangeRunsSpendsNothing) {
-    shell::playerProfile.level_common = 1;
+    shell::playerProfile().level_common = 1;
     openLive("normal", 3);
     shell::requestTransition(K::RestartLevel);
     failed::onSkip();
-    EXPECT_EQ(shell::playerProfile.skips, 3);
-    EXPECT_EQ(shell::playerProfile.level_common, 1);  // not completed
+    EXPECT_EQ(shell::playerProfile().skips, 3);
+    EXPECT_EQ(shell::playerProfile().level_common, 1);  // not completed
     EXPECT_EQ(shell::sceneTransition().kind, K::RestartLevel);
 }
 
@@ -128,10 +128,10 @@ TEST_F(LevelFailedTest, TheButtonsLeadToTheMenuOrTheLevelAgainAndEscapeDoesNothi
         click(c.x);
         ASSERT_TRUE(shell::isTransitionRunning());
         EXPECT_EQ(shell::sceneTransition().kind, c.way);
-        EXPECT_EQ(shell::playerProfile.skips, 5);
+        EXPECT_EQ(shell::playerProfile().skips, 5);
         failed::closeNow();
-        EXPECT_FALSE(level::levelContext.levelPaused);
-        EXPECT_FALSE(shell::modalFlag);
+        EXPECT_FALSE(level::levelContext().levelPaused);
+        EXPECT_FALSE(shell::modalFlag());
     }
 }
 

@@ -25,9 +25,9 @@ protected:
         LevelWindowsTest::SetUp();
         id = W::A4_INGAME;
         shell::openWindow(W::LEVEL_SCREEN);
-        level::levelContext.levelRunning = true;
-        shell::HallEntry = 0;
-        ingameMenuCovered = false;
+        level::levelContext().levelRunning = true;
+        shell::HallEntry() = 0;
+        ingameMenuCovered() = false;
     }
     void TearDown() override {
         field::gameField().chainLength = 0;
@@ -54,8 +54,8 @@ TEST_F(InGameMenuTest, EscapeOnTheLevelOpensItAndCancelsTheChainBeingDrawn) {
     level::G_INT_MENU::input();
     EXPECT_TRUE(shell::isWindowOpen(W::A4_INGAME));
     EXPECT_EQ(field::gameField().chainLength, 0);
-    EXPECT_TRUE(level::levelContext.levelPaused);
-    EXPECT_TRUE(shell::modalFlag);
+    EXPECT_TRUE(level::levelContext().levelPaused);
+    EXPECT_TRUE(shell::modalFlag());
 }
 
 TEST_F(InGameMenuTest, EscapeAfterTheAppearClosesItAndTheLevelGoesOn) {
@@ -65,19 +65,19 @@ TEST_F(InGameMenuTest, EscapeAfterTheAppearClosesItAndTheLevelGoesOn) {
     framesUntil(menu::update, menu::frame, menu::render,
                 [] { return !shell::isWindowOpen(W::A4_INGAME); });
     EXPECT_FALSE(shell::isWindowOpen(W::A4_INGAME));
-    EXPECT_FALSE(level::levelContext.levelPaused);
-    EXPECT_FALSE(shell::modalFlag);
+    EXPECT_FALSE(level::levelContext().levelPaused);
+    EXPECT_FALSE(shell::modalFlag());
 }
 
 TEST_F(InGameMenuTest, WhileCoveredNeitherEscapeNorClicksReachIt) {
     openLive();
-    ingameMenuCovered = true;
+    ingameMenuCovered() = true;
     for (auto& d : draws) d.second = 0;
     escape(menu::update, menu::frame, menu::render);
     click(kResume);
     EXPECT_FALSE(menu::window().closing);
     EXPECT_GT(draws["a4_win"], 0);  // still shown
-    ingameMenuCovered = false;
+    ingameMenuCovered() = false;
     click(kResume);
     EXPECT_TRUE(menu::window().closing);
 }
@@ -112,7 +112,7 @@ TEST_F(InGameMenuTest, TheButtonsOpenTheirDialogsOrLeave) {
         // Abort asks first, over the menu.
         EXPECT_EQ(shell::isWindowOpen(W::A14_ABORT), c.item == kAbort);
         if (c.item == kAbort) {
-            EXPECT_TRUE(ingameMenuCovered);
+            EXPECT_TRUE(ingameMenuCovered());
         }
         frontend::A14_ABORT::closeNow();
         menu::closeNow();
@@ -121,14 +121,14 @@ TEST_F(InGameMenuTest, TheButtonsOpenTheirDialogsOrLeave) {
 }
 
 TEST_F(InGameMenuTest, AbortingRollsTheLevelBackFirst) {
-    shell::levelStartProfile.gold = 100;
-    shell::playerProfile.gold = 180;
-    level::levelContext.progressSaved = true;
+    shell::levelStartProfile().gold = 100;
+    shell::playerProfile().gold = 180;
+    level::levelContext().progressSaved = true;
     openLive();
     click(kAbort);
-    EXPECT_EQ(shell::playerProfile.gold, 180);  // only asked so far
+    EXPECT_EQ(shell::playerProfile().gold, 180);  // only asked so far
     frontend::A14_ABORT::onYes();
-    EXPECT_EQ(shell::playerProfile.gold, 100);
+    EXPECT_EQ(shell::playerProfile().gold, 100);
     EXPECT_EQ(shell::sceneTransition().kind, K::AbortedLevelToMainMenu);
 }
 
@@ -140,14 +140,14 @@ TEST_F(InGameMenuTest, RestartIsOnlyInPuzzleLevelsAndRollsBackFirst) {
     for (const Case& c : {Case{"normal", false}, Case{"puzzle", true}}) {
         SCOPED_TRACE(c.mode);
         shell::resetTransition();
-        level::levelContext.levelModeName = c.mode;
-        shell::levelStartProfile.score = 10;
-        shell::playerProfile.score = 90;
-        level::levelContext.progressSaved = true;
+        level::levelContext().levelModeName = c.mode;
+        shell::levelStartProfile().score = 10;
+        shell::playerProfile().score = 90;
+        level::levelContext().progressSaved = true;
         openLive();
         click(kRestart);
         EXPECT_EQ(shell::isTransitionRunning(), c.restarts);
-        EXPECT_EQ(shell::playerProfile.score, c.restarts ? 10 : 90);
+        EXPECT_EQ(shell::playerProfile().score, c.restarts ? 10 : 90);
         if (c.restarts) {
             EXPECT_EQ(shell::sceneTransition().kind, K::RestartLevel);
         }
@@ -156,15 +156,15 @@ TEST_F(InGameMenuTest, RestartIsOnlyInPuzzleLevelsAndRollsBackFirst) {
 }
 
 TEST_F(InGameMenuTest, ARestartWhileASceneChangeRunsRollsNothingBack) {
-    level::levelContext.levelModeName = "puzzle";
-    shell::levelStartProfile.score = 10;
-    shell::playerProfile.score = 90;
-    level::levelContext.progressSaved = true;
+    level::levelContext().levelModeName = "puzzle";
+    shell::levelStartProfile().score = 10;
+    shell::playerProfile().score = 90;
+    level::levelContext().progressSaved = true;
     openLive();
     shell::requestTransition(K::TreasuresToInGameMenu);
     menu::onRestart();
-    EXPECT_EQ(shell::playerProfile.score, 90);
-    EXPECT_TRUE(level::levelContext.progressSaved);
+    EXPECT_EQ(shell::playerProfile().score, 90);
+    EXPECT_TRUE(level::levelContext().progressSaved);
 }
 
 TEST_F(InGameMenuTest, AfterTheTreasuresHallTheLevelIsStillPausedUnderTheLiveMenu) {
@@ -174,7 +174,7 @@ TEST_F(InGameMenuTest, AfterTheTreasuresHallTheLevelIsStillPausedUnderTheLiveMen
     EXPECT_FALSE(shell::isWindowOpen(W::A4_INGAME));
     EXPECT_FALSE(shell::isWindowOpen(W::LEVEL_SCREEN));
     EXPECT_TRUE(shell::isWindowOpen(W::A25_TREASURES));
-    EXPECT_EQ(shell::HallEntry, 5);
+    EXPECT_EQ(shell::HallEntry(), 5);
 
     keys({1});
     keys({});
@@ -184,8 +184,8 @@ TEST_F(InGameMenuTest, AfterTheTreasuresHallTheLevelIsStillPausedUnderTheLiveMen
     EXPECT_FALSE(shell::isWindowOpen(W::A25_TREASURES));
     EXPECT_TRUE(shell::isWindowOpen(W::LEVEL_SCREEN));
     EXPECT_TRUE(shell::isWindowOpen(W::A4_INGAME));
-    EXPECT_TRUE(level::levelContext.levelPaused);
-    EXPECT_TRUE(shell::modalFlag);
+    EXPECT_TRUE(level::levelContext().levelPaused);
+    EXPECT_TRUE(shell::modalFlag());
     EXPECT_TRUE(isLive(menu::window()));
     click(kResume);
     EXPECT_TRUE(menu::window().closing);

@@ -1,6 +1,7 @@
 #include "level_windows/a7_level_summary.h"
 
 #include "a7_summary_fixture.h"
+#include "shell/module_state.h"
 
 namespace level_windows {
 namespace {
@@ -52,13 +53,13 @@ TEST(SummaryExit, TheFirstWayThatAppliesWins) {
 }
 
 TEST_F(SummaryTest, OpeningCompletesANormalLevelOnceAndPausesIt) {
-    shell::playerProfile.level_common = 3;
-    level::G_INT_TIMER::panel.collectedGold = 50;
-    level::G_INT_TIMER::panel.rankGold = 25;
+    shell::playerProfile().level_common = 3;
+    level::G_INT_TIMER::panel().collectedGold = 50;
+    level::G_INT_TIMER::panel().rankGold = 25;
     open("normal");
-    EXPECT_TRUE(level::levelContext.levelPaused);
-    EXPECT_TRUE(shell::modalFlag);
-    EXPECT_EQ(shell::playerProfile.level_common, 4);
+    EXPECT_TRUE(level::levelContext().levelPaused);
+    EXPECT_TRUE(shell::modalFlag());
+    EXPECT_EQ(shell::playerProfile().level_common, 4);
     EXPECT_EQ(summary::goldTotal(), 75);
     EXPECT_EQ(summary::hintIndex(), 3);
     EXPECT_EQ(summary::pool().layer(), 80);
@@ -66,16 +67,16 @@ TEST_F(SummaryTest, OpeningCompletesANormalLevelOnceAndPausesIt) {
     untilLive();
     for (int i = 0; i < 100; ++i) step();
     clickFrame();
-    EXPECT_EQ(shell::playerProfile.level_common, 4);
+    EXPECT_EQ(shell::playerProfile().level_common, 4);
     summary::closeNow();
-    EXPECT_FALSE(level::levelContext.levelPaused);
-    EXPECT_FALSE(shell::modalFlag);
+    EXPECT_FALSE(level::levelContext().levelPaused);
+    EXPECT_FALSE(shell::modalFlag());
     EXPECT_EQ(summary::pool().usedCount(), 0);
 }
 
 TEST_F(SummaryTest, RowsAppearAtTheirDelaysInTheFixedOrder) {
-    level::G_INT_TIMER::panel.collectedGold = 42;
-    level::G_INT_TIMER::panel.levelScoreTotal = 900;
+    level::G_INT_TIMER::panel().collectedGold = 42;
+    level::G_INT_TIMER::panel().levelScoreTotal = 900;
     open("normal");
     untilLive();
     EXPECT_FALSE(shown(R::GoldNum));
@@ -141,6 +142,7 @@ TEST_F(SummaryTest, LeavingBeforeTheRevealIsDoneOnlyShowsTheRest) {
     } cases[] = {{"the ok button", false}, {"Escape", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        shell::resetGame();
         SetUp();
         open("normal");
         untilLive();
@@ -178,8 +180,9 @@ TEST_F(SummaryTest, TheStampFollowsTheRankRowUnlessTheRankIsMaster) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        shell::resetGame();
         SetUp();
-        level::G_INT_TIMER::panel.finalRank = c.rank;
+        level::G_INT_TIMER::panel().finalRank = c.rank;
         open("normal");
         untilLive();
         if (c.fast) clickFrame();
@@ -204,7 +207,7 @@ TEST_F(SummaryTest, TheStampFollowsTheRankRowUnlessTheRankIsMaster) {
 }
 
 TEST_F(SummaryTest, FastRevealAfterTheRankRowShortensThePendingStamp) {
-    level::G_INT_TIMER::panel.finalRank = 1;
+    level::G_INT_TIMER::panel().finalRank = 1;
     open("normal");
     untilLive();
     while (!shown(R::RankName)) step();
@@ -234,6 +237,7 @@ TEST_F(SummaryTest, EachLayoutStartsOnlyTheTimersOfItsRows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
+        shell::resetGame();
         SetUp();
         open(c.mode);
         for (R row : c.running) EXPECT_TRUE(summary::rows().timerRunning(row));
@@ -249,7 +253,7 @@ TEST_F(SummaryTest, EachLayoutStartsOnlyTheTimersOfItsRows) {
 }
 
 TEST_F(SummaryTest, BonusRowsShowTheChestsOfTheLevelStatistics) {
-    level::G_INT_TIMER::panel.chestPrizeGold = 300;
+    level::G_INT_TIMER::panel().chestPrizeGold = 300;
     open("bonus");
     untilLive();
     summary::leave();
@@ -266,9 +270,10 @@ TEST_F(SummaryTest, TheTimeLeftShowsMinutesAndSeconds) {
     } cases[] = {{9999, "00:09"}, {60000, "01:00"}, {83500, "01:23"}, {6000000, "100:00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ms);
+        shell::resetGame();
         SetUp();
-        level::G_INT_TIMER::panel.timeLeft = c.ms;
-        level::G_INT_TIMER::panel.bonusTimeGold = 0;
+        level::G_INT_TIMER::panel().timeLeft = c.ms;
+        level::G_INT_TIMER::panel().bonusTimeGold = 0;
         open("normal");
         EXPECT_EQ(textOf(summary::rows().node(R::TimeName)), c.shown);
         EXPECT_EQ(textOf(summary::rows().node(R::TimeNum)), "+0");

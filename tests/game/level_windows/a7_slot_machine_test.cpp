@@ -3,6 +3,7 @@
 #include <set>
 
 #include "a7_summary_fixture.h"
+#include "shell/module_state.h"
 
 namespace level_windows {
 namespace {
@@ -55,7 +56,7 @@ TEST(ReelTargets, NeverTwoNothingsNorTwoMenAndOnlyNothingOrGoldAfterMen) {
 class SlotMachineTest : public SummaryTest {
 protected:
     void openPuzzle(std::uint32_t seed) {
-        shell::playerProfile.level_common = 2;
+        shell::playerProfile().level_common = 2;
         open("puzzle");
         untilLive();
         zest::seedRandom(seed);
@@ -73,7 +74,7 @@ TEST_F(SlotMachineTest, APuzzleSummaryWaitsForItsMachine) {
     openPuzzle(7);
     EXPECT_EQ(summary::goldTotal(), 0);
     EXPECT_TRUE(summary::rows().revealDone());
-    EXPECT_EQ(shell::playerProfile.level_common, 2);  // not completed yet
+    EXPECT_EQ(shell::playerProfile().level_common, 2);  // not completed yet
     ASSERT_TRUE(summary::okButton());
     EXPECT_FALSE(summary::okButton()->isVisible());
     // The six templates, three covers and 18 symbol holders.
@@ -103,12 +104,12 @@ TEST_F(SlotMachineTest, APuzzleSummaryWaitsForItsMachine) {
     untilFinished();
     ASSERT_TRUE(machine().finished());
     EXPECT_FALSE(machine().running());
-    EXPECT_EQ(shell::playerProfile.level_common, 3);  // completed once
+    EXPECT_EQ(shell::playerProfile().level_common, 3);  // completed once
     EXPECT_TRUE(summary::okButton()->isVisible());
     EXPECT_EQ(fxName(summary::okButton()), "a7_puzzle_but_app");
     EXPECT_EQ(fxName(summary::twistButton()), "a7_puzzle_but_dis");
     for (int i = 0; i < 20; ++i) step();
-    EXPECT_EQ(shell::playerProfile.level_common, 3);
+    EXPECT_EQ(shell::playerProfile().level_common, 3);
     escapeFrame();
     ASSERT_TRUE(shell::isTransitionRunning());
     EXPECT_EQ(shell::sceneTransition().kind, shell::TransitionKind::LevelToMap);
@@ -136,6 +137,7 @@ TEST_F(SlotMachineTest, ReelZeroKeepsFullSpeedThenSlowsToItsCatchingSpeed) {
 TEST_F(SlotMachineTest, ACaughtSymbolSnapsToThePayLineAndPaysAfterItsStopEffect) {
     for (std::uint32_t seed : {3u, 4u, 5u}) {
         SCOPED_TRACE(seed);
+        shell::resetGame();
         SetUp();
         openPuzzle(seed);
         summary::onTwist();
@@ -151,8 +153,8 @@ TEST_F(SlotMachineTest, ACaughtSymbolSnapsToThePayLineAndPaysAfterItsStopEffect)
         for (int j = 0; j < Machine::kPlaces; ++j)
             EXPECT_EQ(r.symbols[j].node->isVisible(), j == r.stoppedPlace) << j;
         EXPECT_EQ(fxName(s.node), "a7_slot_stop");
-        const int gold = shell::playerProfile.gold;
-        const int men = level::levelContext.levelMen;
+        const int gold = shell::playerProfile().gold;
+        const int men = level::levelContext().levelMen;
         // The 100 ms stop effect: paid in the frame after it has ended.
         int waited = 0;
         while (!r.done && waited++ < 50) step();
@@ -160,8 +162,8 @@ TEST_F(SlotMachineTest, ACaughtSymbolSnapsToThePayLineAndPaysAfterItsStopEffect)
         EXPECT_LE(waited, 9);
         const int value = machine().values()[r.target];
         const bool menPrize = r.target == kPrizeMen || r.target == kPrizeHalfMen;
-        EXPECT_EQ(level::levelContext.levelMen - men, menPrize ? value : 0);
-        EXPECT_EQ(shell::playerProfile.gold - gold, menPrize ? 0 : value);
+        EXPECT_EQ(level::levelContext().levelMen - men, menPrize ? value : 0);
+        EXPECT_EQ(shell::playerProfile().gold - gold, menPrize ? 0 : value);
         EXPECT_EQ(fxName(s.node), "nofx");
         TearDown();
     }
@@ -172,11 +174,12 @@ TEST_F(SlotMachineTest, EveryReelPaysItsTargetAndMenReachTheCityThroughTheComple
     bool menSeen = false;
     for (std::uint32_t seed = 1; seed <= 40 && !menSeen; ++seed) {
         SCOPED_TRACE(seed);
+        shell::resetGame();
         SetUp();
         openPuzzle(seed);
-        const int goldBefore = shell::playerProfile.gold;
-        const int statBefore = shell::playerProfile.stat_gold;
-        const int menBefore = shell::playerProfile.men;
+        const int goldBefore = shell::playerProfile().gold;
+        const int statBefore = shell::playerProfile().stat_gold;
+        const int menBefore = shell::playerProfile().men;
         summary::onTwist();
         untilFinished();
         ASSERT_TRUE(machine().finished());
@@ -185,10 +188,10 @@ TEST_F(SlotMachineTest, EveryReelPaysItsTargetAndMenReachTheCityThroughTheComple
             const int t = machine().reel(r).target;
             (t == kPrizeMen || t == kPrizeHalfMen ? men : gold) += machine().values()[t];
         }
-        EXPECT_EQ(shell::playerProfile.gold - goldBefore, gold);
-        EXPECT_EQ(shell::playerProfile.stat_gold - statBefore, gold);
-        EXPECT_EQ(level::levelContext.levelMen, men);
-        EXPECT_EQ(shell::playerProfile.men - menBefore, men);
+        EXPECT_EQ(shell::playerProfile().gold - goldBefore, gold);
+        EXPECT_EQ(shell::playerProfile().stat_gold - statBefore, gold);
+        EXPECT_EQ(level::levelContext().levelMen, men);
+        EXPECT_EQ(shell::playerProfile().men - menBefore, men);
         EXPECT_EQ(sounds("ls_puzzle_win") + sounds("ls_puzzle_lose"), 3);
         EXPECT_GT(sounds("ls_puzzle_spin"), 0);
         menSeen = men > 0;
@@ -207,11 +210,11 @@ TEST_F(SlotMachineTest, ASecondTwistChangesNothing) {
     EXPECT_EQ(machine().reel(1).target, before.target);
     EXPECT_FLOAT_EQ(machine().reel(1).symbols[0].y, before.symbols[0].y);
     untilFinished();
-    const int gold = shell::playerProfile.gold;
+    const int gold = shell::playerProfile().gold;
     summary::onTwist();
     for (int i = 0; i < 10; ++i) step();
     EXPECT_FALSE(machine().running());
-    EXPECT_EQ(shell::playerProfile.gold, gold);
+    EXPECT_EQ(shell::playerProfile().gold, gold);
     EXPECT_EQ(sounds("ls_puzzle_start"), 1);
 }
 
@@ -222,8 +225,8 @@ TEST_F(SlotMachineTest, ALevelWithoutPrizesStillRunsAndCompletes) {
     EXPECT_GE(logCount("[levels_puzzleprizes]"), 1);
     untilFinished();
     EXPECT_TRUE(machine().finished());
-    EXPECT_EQ(shell::playerProfile.level_common, 3);
-    EXPECT_EQ(level::levelContext.levelMen, 0);
+    EXPECT_EQ(shell::playerProfile().level_common, 3);
+    EXPECT_EQ(level::levelContext().levelMen, 0);
 }
 
 TEST_F(SlotMachineTest, ACaughtSymbolWithoutAStopEffectPaysAtOnce) {

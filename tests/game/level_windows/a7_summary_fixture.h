@@ -84,8 +84,8 @@ protected:
             "rank_master = 'Master' }, a7_hints = { hint_3 = 'Hint three' }, "
             "a7_levelsummary = { puzzle_prize_man = '+%1% men', puzzle_prize_gold = '+%1% gold' } "
             "}");
-        shell::gameConfig.chapters[0].med_parts = 1;
-        shell::gameConfig.chapters[0].basic_levels = 10;
+        shell::gameConfig().chapters[0].med_parts = 1;
+        shell::gameConfig().chapters[0].basic_levels = 10;
         appearFx.insert("a7_win_normal");
         appearFx.insert("a7_win_puzzle");
         shell::setSceneNodeMaker([this](const std::string& name) {
@@ -94,8 +94,8 @@ protected:
             if (appearFx.count(name)) n->setFx("test_fx");
             return n;
         });
-        level::G_INT_TIMER::panel = level::G_INT_TIMER::Panel();
-        level::wallPending = false;
+        level::G_INT_TIMER::panel() = level::G_INT_TIMER::Panel();
+        level::completionResults().wallPending = false;
         platform->frameDelta = 0.016f;
         // Cases of a table run SetUp again: each counts its own.
         made.clear();
@@ -103,13 +103,13 @@ protected:
     }
     void TearDown() override {
         if (shell::isWindowOpen(id)) summary::closeNow();
-        level::G_INT_TIMER::panel = level::G_INT_TIMER::Panel();
+        level::G_INT_TIMER::panel() = level::G_INT_TIMER::Panel();
         luaL_dostring(config.raw(), "a7_levelsummary = nil levels_hints = nil");
         LevelWindowsTest::TearDown();
     }
 
     void open(const char* mode) {
-        level::levelContext.levelModeName = mode;
+        level::levelContext().levelModeName = mode;
         summary::open();
     }
     // One frame of the summary's passes with exactly these keys held.

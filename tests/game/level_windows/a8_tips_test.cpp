@@ -195,7 +195,7 @@ TEST_F(TipWindowTest, ATipThatWaitsForThePlayerClosesOnlyWhenTheProgramSays) {
     tips::beginClose();
     framesUntil(tips::update, tips::frame, tips::render, [] { return !isTipWindowOpen(); });
     EXPECT_FALSE(isTipWindowOpen());
-    EXPECT_FALSE(shell::playerProfile.is_tip[kTip]);
+    EXPECT_FALSE(shell::playerProfile().is_tip[kTip]);
 }
 
 TEST_F(TipWindowTest, NothingClosesTheWindowWhileItAppears) {
@@ -212,10 +212,10 @@ TEST_F(TipWindowTest, AClosedTipCountsAsShownUnlessItIsShownAlways) {
     for (const Case& c : {Case{false, false}, Case{true, true}}) {
         SCOPED_TRACE(c.showAlways);
         setTip(kTip, c.showAlways ? "is_show_always = true" : "is_show_always = false");
-        shell::playerProfile.is_tip[kTip] = true;
+        shell::playerProfile().is_tip[kTip] = true;
         showTip(kTip);
         closeByEscape();
-        EXPECT_EQ(shell::playerProfile.is_tip[kTip], c.stillToShow);
+        EXPECT_EQ(shell::playerProfile().is_tip[kTip], c.stillToShow);
     }
 }
 
@@ -238,11 +238,11 @@ TEST_F(TipWindowTest, TheMapInputGoesOffAtTheOpenAndComesBackUnlessAMessageIsOpe
 
 TEST_F(TipWindowTest, TheLevelClockStandsWhileTheWindowIsOpen) {
     showTip(kTip);
-    EXPECT_TRUE(level::G_INT_TIMER::panel.clockPaused);
+    EXPECT_TRUE(level::G_INT_TIMER::panel().clockPaused);
     untilLive();
-    EXPECT_TRUE(level::G_INT_TIMER::panel.clockPaused);
+    EXPECT_TRUE(level::G_INT_TIMER::panel().clockPaused);
     closeByEscape();
-    EXPECT_FALSE(level::G_INT_TIMER::panel.clockPaused);
+    EXPECT_FALSE(level::G_INT_TIMER::panel().clockPaused);
 }
 
 TEST_F(TipWindowTest, OverTheLevelTheChainBeingDrawnIsLetGoExceptInBonusLevels) {
@@ -253,7 +253,7 @@ TEST_F(TipWindowTest, OverTheLevelTheChainBeingDrawnIsLetGoExceptInBonusLevels) 
     shell::openWindow(shell::WindowId::LEVEL_SCREEN);
     for (const Case& c : {Case{"normal", 0}, Case{"bonus", 3}}) {
         SCOPED_TRACE(c.mode);
-        level::levelContext.levelModeName = c.mode;
+        level::levelContext().levelModeName = c.mode;
         field::gameField().markedCount = 3;
         showTip(kTip);
         EXPECT_EQ(field::gameField().markedCount, c.markedAfter);

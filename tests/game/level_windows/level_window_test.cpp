@@ -35,18 +35,18 @@ TEST_F(LevelWindowTest, AWindowOverAnotherDialogDrawsNoShadowAndLeavesTheFlagSet
     for (bool modalBefore : {false, true}) {
         SCOPED_TRACE(modalBefore ? "over another dialog" : "alone");
         for (auto& d : draws) d.second = 0;
-        shell::modalFlag = modalBefore;
+        shell::modalFlag() = modalBefore;
         menu::open();
-        EXPECT_TRUE(shell::modalFlag);
-        EXPECT_TRUE(level::levelContext.levelPaused);
+        EXPECT_TRUE(shell::modalFlag());
+        EXPECT_TRUE(level::levelContext().levelPaused);
         untilLive();
         EXPECT_GT(draws["a4_win"], 0);
         EXPECT_EQ(draws["windows_shadow"] > 0, !modalBefore);
         escape(menu::update, menu::frame, menu::render);
         untilClosed();
         EXPECT_FALSE(shell::isWindowOpen(shell::WindowId::A4_INGAME));
-        EXPECT_EQ(shell::modalFlag, modalBefore);
-        EXPECT_FALSE(level::levelContext.levelPaused);
+        EXPECT_EQ(shell::modalFlag(), modalBefore);
+        EXPECT_FALSE(level::levelContext().levelPaused);
     }
 }
 
@@ -104,14 +104,14 @@ TEST_F(LevelWindowTest, AWindowNodeWithoutAnEffectIsLiveAtOnce) {
 }
 
 TEST_F(LevelWindowTest, CloseNowWhileAppearingThenOpenGivesAFreshTreeAndFlags) {
-    shell::modalFlag = false;
+    shell::modalFlag() = false;
     menu::open();
     const zest::NodePtr first = menu::window().window;
     menu::closeNow();
     EXPECT_FALSE(shell::isWindowOpen(shell::WindowId::A4_INGAME));
     EXPECT_TRUE(menu::window().appearing);  // left as it was
-    EXPECT_FALSE(shell::modalFlag);
-    EXPECT_FALSE(level::levelContext.levelPaused);
+    EXPECT_FALSE(shell::modalFlag());
+    EXPECT_FALSE(level::levelContext().levelPaused);
 
     menu::open();
     EXPECT_NE(menu::window().window, first);

@@ -28,14 +28,10 @@ protected:
         ASSERT_EQ(zest::Lua::State::instance().doFile("zest.lua"), 0);
         ASSERT_EQ(zest::Lua::State::instance().doFile("z_game.lua"), 0);
         ASSERT_TRUE(shell::readGameConfig());
-        shell::clearWindowTable();
-        level::resetLevelContext();
-        level::levelContext.levelName = "level_0_basic_01";
-        shell::playerProfile = shell::PlayerProfile();
+        level::levelContext().levelName = "level_0_basic_01";
+        shell::playerProfile() = shell::PlayerProfile();
     }
     void TearDown() override {
-        shell::clearWindowTable();
-        level::resetLevelContext();
         zest::freeAllTextures();
         zest::platform::changeDir(previous_);
     }

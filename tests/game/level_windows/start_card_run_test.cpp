@@ -22,7 +22,7 @@ TEST_F(GameRunTest, TheLevelStandsUntilTheStartCardsOkButtonIsClicked) {
     writeUserFile("profile_list.lua", kOnePlayer);
     game_run_testing::LevelEntry entry;
     game_run_testing::StartCardClick okClick;
-    const level::LevelContext& c = level::levelContext;
+    const level::LevelContext& c = level::levelContext();
     int liveFrames = 0;
     bool stood = true;
     game_run_testing::StepScript script{
@@ -32,8 +32,8 @@ TEST_F(GameRunTest, TheLevelStandsUntilTheStartCardsOkButtonIsClicked) {
              if (!isWindowOpen(WindowId::A35_LEVEL_START) ||
                  !level_windows::isLive(level_windows::A35_LEVEL_START::window()))
                  return false;
-             stood =
-                 stood && c.levelPaused && !c.levelRunning && !level::G_INTERFACE::state.startPhase;
+             stood = stood && c.levelPaused && !c.levelRunning &&
+                     !level::G_INTERFACE::state().startPhase;
              return ++liveFrames == kWaitFrames;
          }},
         {"the ok button", [&](Platform& p) { return okClick.step(p); }},

@@ -54,14 +54,14 @@ TEST_F(TipManagerTest, RepeatedOffersQueueOnceAndAShownTipIsNotQueuedAgain) {
     manager::offerTip(TipChain, TipContextLevel);  // showing: dropped
     EXPECT_EQ(manager::queueCount(), 0);
     closeByEscape();
-    EXPECT_FALSE(shell::playerProfile.is_tip[TipChain]);
+    EXPECT_FALSE(shell::playerProfile().is_tip[TipChain]);
     manager::offerTip(TipChain, TipContextLevel);
     EXPECT_EQ(manager::queueCount(), 0);
 }
 
 TEST_F(TipManagerTest, WithTipsSwitchedOffOnlyTipsThatCannotBeSwitchedOffAreQueued) {
     setTip(2, "is_not_off = true");
-    shell::playerProfile.is_show_tips = false;
+    shell::playerProfile().is_show_tips = false;
     for (int tip : {0, 1, 2, 3}) manager::offerTip(tip, TipContextLevel);
     ASSERT_EQ(manager::queueCount(), 1);
     EXPECT_EQ(manager::queueEntry(0).id, 2);
@@ -109,9 +109,9 @@ TEST_F(TipManagerTest, LevelTipsFromTheCoinTipOnNeedTheLevelRunningWithoutAnEndA
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         manager::clearQueue();
-        level::levelContext.levelRunning = c.running;
-        level::G_INTERFACE::state.winRequested = c.win;
-        level::G_INTERFACE::state.failureRequested = c.failure;
+        level::levelContext().levelRunning = c.running;
+        level::G_INTERFACE::state().winRequested = c.win;
+        level::G_INTERFACE::state().failureRequested = c.failure;
         manager::offerTip(c.tip, TipContextLevel);
         EXPECT_EQ(manager::queueCount(), c.queued ? 1 : 0);
     }
@@ -147,7 +147,7 @@ TEST_F(TipManagerTest, TheHeadWaitsItsPauseAndAPauseOfZeroShowsAtTheFirstTick) {
     for (const Case& c : {Case{0, 1}, Case{100, 3}, Case{120, 3}, Case{300, 7}}) {
         SCOPED_TRACE(c.pause);
         if (isTipWindowOpen()) closeByEscape();
-        shell::playerProfile.is_tip[kWallTip] = true;
+        shell::playerProfile().is_tip[kWallTip] = true;
         setTip(kWallTip, (boost::format("show_pause = %1%") % c.pause).str());
         manager::offerTip(kWallTip, TipContextHeroWall);
         EXPECT_EQ(ticksUntilShown(TipContextHeroWall), c.ticks);
@@ -167,15 +167,15 @@ TEST_F(TipManagerTest, TheNextHeadStartsItsOwnPauseWhenTheFirstIsShown) {
 
 TEST_F(TipManagerTest, ALevelTipWaitsForAQuietFieldAndShowsInTheFirstQuietFrame) {
     manager::offerTip(TipChain, TipContextLevel);
-    level::LevelStats::fieldSettled = false;
+    level::LevelStats::fieldSettled() = false;
     ticksUntilShown(TipContextLevel, 30);
     EXPECT_FALSE(isTipWindowOpen());
     EXPECT_TRUE(manager::hasPendingTip(TipContextLevel));
-    level::LevelStats::fieldSettled = true;
+    level::LevelStats::fieldSettled() = true;
     EXPECT_EQ(ticksUntilShown(), 1);
     // Map tips do not wait for the field.
     closeByEscape();
-    level::LevelStats::fieldSettled = false;
+    level::LevelStats::fieldSettled() = false;
     setTip(kCityTip, "show_pause = 0");
     manager::offerTip(kCityTip, TipContextCityMap);
     EXPECT_EQ(ticksUntilShown(TipContextCityMap), 1);
@@ -191,17 +191,17 @@ TEST_F(TipManagerTest, TheFewTilesTipBecomesTheOneThatFitsTheTilesLeft) {
          {Case{TipTilesLittle1, 1, TipTilesLittle2}, Case{TipTilesLittle1, 0, TipTilesLittle2},
           Case{TipTilesLittle1, 2, TipTilesLittle1}, Case{TipTilesLittle2, 3, TipTilesLittle1}}) {
         SCOPED_TRACE(c.left);
-        shell::playerProfile.is_tip.fill(true);
-        level::TaskSlot& slot = level::G_INT_TASK::panel.slots[0];
+        shell::playerProfile().is_tip.fill(true);
+        level::TaskSlot& slot = level::G_INT_TASK::panel().slots[0];
         slot.target = 10;
         slot.progress = 10 - c.left;
         manager::offerTip(c.offered, TipContextLevel);
         ticksUntilShown();
         EXPECT_TRUE(isTipShowing(c.shown));
         closeByEscape();
-        EXPECT_FALSE(shell::playerProfile.is_tip[c.shown]);
+        EXPECT_FALSE(shell::playerProfile().is_tip[c.shown]);
         // Either way the first of the two counts as shown.
-        EXPECT_FALSE(shell::playerProfile.is_tip[TipTilesLittle1]);
+        EXPECT_FALSE(shell::playerProfile().is_tip[TipTilesLittle1]);
     }
 }
 
@@ -219,7 +219,7 @@ TEST_F(TipManagerTest, LevelTipsFindTheirTargetsOnTheFieldAndThePanels) {
     element(7, 9, field::KindLineUrDl);
     element(4, 8, field::KindMedallionPiece);
     // Task slots: 0 a used monolith task, 1 open, 2 finished, 3 unused.
-    level::G_INT_TASK::Panel& p = level::G_INT_TASK::panel;
+    level::G_INT_TASK::Panel& p = level::G_INT_TASK::panel();
     p.used = {true, true, true, false};
     p.slots[0].kind = level::TaskMonolith;
     p.slots[0].reached = true;
@@ -345,8 +345,8 @@ TEST_F(TipManagerTest, TimeLeftIsAWholePercentAndALevelWithoutTimeHasAllOfIt) {
         SCOPED_TRACE(c.total);
         EXPECT_EQ(timeLeftPercent(c.remaining, c.total), c.percent);
     }
-    level::G_INT_TIMER::panel.remaining = 30000;
-    level::G_INT_TIMER::panel.ttime = 120000;
+    level::G_INT_TIMER::panel().remaining = 30000;
+    level::G_INT_TIMER::panel().ttime = 120000;
     EXPECT_EQ(levelTimeLeftPercent(), 25);
 }
 
@@ -361,8 +361,8 @@ TEST_F(TipManagerTest, TheFirstLevelsChainTipIsTheOnlyOneOfferedForNow) {
           Case{TipGoldTiles, 0, 0, false}, Case{kCityTip, 0, 0, false}}) {
         SCOPED_TRACE(c.tip);
         manager::clearQueue();
-        shell::playerProfile.chapter = c.chapter;
-        shell::playerProfile.level_common = c.level;
+        shell::playerProfile().chapter = c.chapter;
+        shell::playerProfile().level_common = c.level;
         manager::offerTip(c.tip, TipContextLevel);
         EXPECT_EQ(manager::queueCount(), c.queued ? 1 : 0);
     }

@@ -55,22 +55,20 @@ GUI.a8_ok = { type = 1, name = "a8_ok", width = 100, height = 40,
                                      "pos_win = { 512, 384 }, pos_arrows = { { 700, 100 } } }") %
                        TipManager::tipName(tip))
                           .str());
-        shell::playerProfile.is_show_tips = true;
-        shell::playerProfile.is_tip.fill(true);
-        level::levelContext.levelRunning = true;
-        level::G_INTERFACE::state = level::G_INTERFACE::State();
-        level::LevelStats::fieldSettled = true;
-        level::G_INT_TIMER::panel.clockPaused = false;
+        shell::playerProfile().is_show_tips = true;
+        shell::playerProfile().is_tip.fill(true);
+        level::levelContext().levelRunning = true;
+        level::G_INTERFACE::state() = level::G_INTERFACE::State();
+        level::LevelStats::fieldSettled() = true;
+        level::G_INT_TIMER::panel().clockPaused = false;
         resetTasks();
-        clearField();
         TipManager::setTipCondition([](int, int&, int&) { return true; });
         TipManager::loadConfig();
     }
     void TearDown() override {
         TipManager::setTipCondition(nullptr);
         TipManager::clearQueue();
-        level::G_INT_TIMER::panel.clockPaused = false;
-        clearField();
+        level::G_INT_TIMER::panel().clockPaused = false;
         LevelWindowsTest::TearDown();
     }
 
@@ -85,21 +83,13 @@ GUI.a8_ok = { type = 1, name = "a8_ok", width = 100, height = 40,
 
     // Every task slot unused, empty and open.
     static void resetTasks() {
-        level::G_INT_TASK::Panel& p = level::G_INT_TASK::panel;
+        level::G_INT_TASK::Panel& p = level::G_INT_TASK::panel();
         p.used.fill(false);
         for (level::TaskSlot& s : p.slots) {
             s.kind = 0;
             s.target = s.progress = 0;
             s.finished = s.reached = false;
             s.showPos[0] = s.showPos[1] = 0;
-        }
-    }
-    static void clearField() {
-        field::GameField& f = field::gameField();
-        for (int i = 0; i < field::kCellCount; ++i) {
-            f.cells[i].present = false;
-            f.cells[i].tileLayers = -1;
-            f.elements[i].kind = field::KindNone;
         }
     }
     // A present cell at a screen position of its own: x = 100 + 10 * column,

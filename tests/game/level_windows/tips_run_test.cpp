@@ -29,7 +29,7 @@ TEST_F(GameRunTest, ANewPlayersFirstLevelShowsTheChainTipOnceWithTheClockStandin
     game_run_testing::LevelEntry entry;
     game_run_testing::StartCardClick cardClick;
     namespace tips = level_windows;
-    const level::G_INT_TIMER::Panel& timer = level::G_INT_TIMER::panel;
+    const level::G_INT_TIMER::Panel& timer = level::G_INT_TIMER::panel();
     int waited = 0, arrows = 0;
     float remainingAtShow = 0, remainingAtClose = 0;
     bool clockStood = true, shownAgain = false, clockRanAfter = false;
@@ -82,7 +82,7 @@ TEST_F(GameRunTest, ANewPlayersFirstLevelShowsTheChainTipOnceWithTheClockStandin
     EXPECT_TRUE(clockStood);
     EXPECT_FALSE(shownAgain);
     EXPECT_TRUE(clockRanAfter);
-    EXPECT_FALSE(playerProfile.is_tip[level_windows::TipChain]);
+    EXPECT_FALSE(playerProfile().is_tip[level_windows::TipChain]);
     const std::string log = readUserFile("game.log");
     EXPECT_EQ(log.find("Error"), std::string::npos) << log;
     EXPECT_EQ(log.find("Critical"), std::string::npos) << log;

@@ -71,11 +71,11 @@ TEST_F(WindowsContentTest, EachWindowOpensInEachLayoutWithNothingMissing) {
         {"menu", "normal", A4_INGAME::open, A4_INGAME::render},
         {"menu, puzzle", "puzzle", A4_INGAME::open, A4_INGAME::render},
     };
-    shell::playerProfile.level_common = 1;  // a level that can be skipped
+    shell::playerProfile().level_common = 1;  // a level that can be skipped
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         platform->logLines.clear();
-        level::levelContext.levelModeName = c.mode;
+        level::levelContext().levelModeName = c.mode;
         c.open();
         c.render();
         EXPECT_EQ(errors(), "");

@@ -23,20 +23,17 @@ using game_run_testing::kOnePlayer;
 
 // A level under way whose totals were kept at its start.
 void startLevelTotals() {
-    levelStartProfile.score = 100;
-    levelStartProfile.gold = 5;
-    playerProfile.score = 990;
-    playerProfile.gold = 77;
-    level::levelContext.progressSaved = true;
+    levelStartProfile().score = 100;
+    levelStartProfile().gold = 5;
+    playerProfile().score = 990;
+    playerProfile().gold = 77;
+    level::levelContext().progressSaved = true;
 }
 
 class RunGuarded : public ::testing::Test {
 protected:
     void SetUp() override { clearGameFailure(); }
-    void TearDown() override {
-        clearGameFailure();
-        level::resetLevelContext();
-    }
+    void TearDown() override { clearGameFailure(); }
     testing_support::ScopedFakePlatform platform;
 };
 
@@ -62,9 +59,9 @@ TEST_F(RunGuarded, BrokenContentEndsTheGameInOrder) {
     EXPECT_TRUE(platform->logged("Critical"));
     EXPECT_TRUE(zest::quitRequested());
     EXPECT_TRUE(gameFailed());
-    EXPECT_FALSE(level::levelContext.progressSaved);
-    EXPECT_EQ(playerProfile.score, 100);
-    EXPECT_EQ(playerProfile.gold, 5);
+    EXPECT_FALSE(level::levelContext().progressSaved);
+    EXPECT_EQ(playerProfile().score, 100);
+    EXPECT_EQ(playerProfile().gold, 5);
 
     bool ran = false;
     EXPECT_FALSE(runGuarded("the drawing", [&] { return ran = true; }));
@@ -118,7 +115,7 @@ TEST_F(GameRunTest, AWrongTypedTableInALevelLeadsBackToTheMainMenu) {
     const std::string profile = readUserFile("profile_0.lua");
     EXPECT_NE(profile.find("score = 990;"), std::string::npos) << profile;
     EXPECT_NE(profile.find("gold = 77;"), std::string::npos) << profile;
-    EXPECT_FALSE(level::levelContext.progressSaved);
+    EXPECT_FALSE(level::levelContext().progressSaved);
 }
 
 }  // namespace

@@ -46,10 +46,10 @@ TEST_F(LevelRunTest, ADemoLevelIsPlayedByDraggingAChain) {
         {
             {"the level is on screen and takes input",
              [&](Platform& p) {
-                 if (!isWindowOpen(WindowId::LEVEL_SCREEN) || !level::levelContext.levelRunning ||
+                 if (!isWindowOpen(WindowId::LEVEL_SCREEN) || !level::levelContext().levelRunning ||
                      !field::gameField().busy.fieldShown || framesInStep() <= 2)
                      return false;
-                 EXPECT_EQ(level::levelContext.levelName, "level_0_basic_01");
+                 EXPECT_EQ(level::levelContext().levelName, "level_0_basic_01");
                  path = game_run_testing::findChain(3);
                  if (path.empty()) {
                      ADD_FAILURE() << "no chain of three on the field";

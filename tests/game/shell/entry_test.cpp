@@ -123,23 +123,23 @@ TEST_F(GameRunTest, AnExitRequestAsksFirstAndASecondRollsTheLevelBackBeforeSavin
         if (askedAt < 0 && loadingDone()) {
             frontend::A13_LOADING::closeNow();
             openWindow(WindowId::LEVEL_SCREEN);
-            playerProfile.score = 990;
-            playerProfile.gold = 77;
-            levelStartProfile.score = 100;
-            levelStartProfile.gold = 5;
-            level::levelContext.progressSaved = true;
+            playerProfile().score = 990;
+            playerProfile().gold = 77;
+            levelStartProfile().score = 100;
+            levelStartProfile().gold = 5;
+            level::levelContext().progressSaved = true;
             askedAt = frames;
             p.injectCloseRequest();
         } else if (askedAt > 0 && secondAt < 0 && frames == askedAt + 3) {
             EXPECT_TRUE(isWindowOpen(WindowId::A22_QUIT_CONFIRM));
-            EXPECT_TRUE(modalFlag);
+            EXPECT_TRUE(modalFlag());
             secondAt = frames;
             p.injectCloseRequest();
         }
     });
     ASSERT_GT(secondAt, 0);
     EXPECT_LE(frames, secondAt + 2);
-    EXPECT_FALSE(level::levelContext.progressSaved);
+    EXPECT_FALSE(level::levelContext().progressSaved);
     const std::string profile = readUserFile("profile_0.lua");
     EXPECT_NE(profile.find("score = 100;"), std::string::npos) << profile;
     EXPECT_NE(profile.find("gold = 5;"), std::string::npos) << profile;
@@ -153,9 +153,9 @@ TEST_F(GameRunTest, QuittingFromTheConfirmationItselfRollsTheLevelBack) {
     run(data, [&](zest::platform::Platform&) {
         if (!isWindowOpen(WindowId::A22_QUIT_CONFIRM) && loadingDone()) {
             frontend::A13_LOADING::closeNow();
-            playerProfile.score = 990;
-            levelStartProfile.score = 100;
-            level::levelContext.progressSaved = true;
+            playerProfile().score = 990;
+            levelStartProfile().score = 100;
+            level::levelContext().progressSaved = true;
             frontend::A22_QUIT_CONFIRM::open();
             registerWindowHandlers(
                 WindowId::A22_QUIT_CONFIRM, [] { return false; }, nullptr, nullptr);
@@ -325,7 +325,7 @@ TEST_F(GameRunTest, TheDemoLevelTakesAChainAndRefillsTheField) {
     game_run_testing::StartCardClick cardClick;
     game_run_testing::TipDismiss tips;
     run(data, [&](zest::platform::Platform& p) {
-        if (!level::levelContext.levelRunning) {
+        if (!level::levelContext().levelRunning) {
             // The loading's key, then the level start card's ok button.
             if (isWindowOpen(WindowId::A35_LEVEL_START)) {
                 if (!cardClicked) cardClicked = cardClick.step(p);
@@ -423,9 +423,9 @@ TEST(StartupLoadStep, StepsThroughTheStagesSpreadingTheHeavyOnesAndStopsAt110) {
         ASSERT_EQ(luaL_dostring(L, sounds.c_str()), 0);
         standInCalls().clear();
         std::vector<int> seen;
-        loadingProgress = 0;
+        loadingProgress() = 0;
         for (int i = 0; i < 40; ++i) {
-            seen.push_back(loadingProgress);
+            seen.push_back(loadingProgress());
             EXPECT_TRUE(startupLoadStep());
         }
         std::vector<int> want;
@@ -441,7 +441,7 @@ TEST(StartupLoadStep, StepsThroughTheStagesSpreadingTheHeavyOnesAndStopsAt110) {
         }
         EXPECT_TRUE(standInCalls().empty());
         EXPECT_TRUE(city::M_MAP::state().inputEnabled);
-        loadingProgress = 0;
+        loadingProgress() = 0;
         ASSERT_EQ(luaL_dostring(L, "SOUNDS = saved_sounds\nsaved_sounds = nil"), 0);
     }
 }

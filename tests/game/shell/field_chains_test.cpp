@@ -29,7 +29,7 @@ TEST_F(FieldChainsTest, AChainThroughACoinOrABonusIsFoundOnlyThroughSpecials) {
     for (const int middle :
          {int(field::KindCoin), int(field::KindTimeBonus), int(field::KindBomb)}) {
         SCOPED_TRACE(middle);
-        field_testing::clearField();
+        field_testing::blankField();
         columnOfThree(middle);
         EXPECT_TRUE(findChain(6).empty());
         const std::vector<field::CellPos> chain = findChainThroughSpecials(6);
@@ -56,7 +56,7 @@ TEST_F(FieldChainsTest, NoChainRunsThroughWhatJoinsNoChain) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        field_testing::clearField();
+        field_testing::blankField();
         columnOfThree(c.kind);
         field_testing::elementAt(5, 5).blackShell = c.blackShell;
         field_testing::elementAt(5, 5).pairNumber = c.pair;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "shell/module_state.h"
 #include "support/fake_platform.h"
 #include "z_lua.h"
 
@@ -14,10 +15,10 @@ namespace {
 class GameConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        gameConfig = GameConfig();
+        gameConfig() = GameConfig();
         ASSERT_EQ(zest::Lua::State::instance().doFile(TAVOLIA_SOURCE_DATA_DIR "/z_game.lua"), 0);
     }
-    void TearDown() override { gameConfig = GameConfig(); }
+    void TearDown() override { gameConfig() = GameConfig(); }
 
     static void run(const std::string& chunk) {
         ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(), chunk.c_str()), 0) << chunk;
@@ -29,34 +30,34 @@ protected:
 TEST_F(GameConfigTest, ReadsTheDemoConfiguration) {
     run("debug.is_cheats = 1; debug.is_mapresult = true; debug.is_gamelog = 0");
     ASSERT_TRUE(readGameConfig());
-    EXPECT_EQ(gameConfig.castleMaxUpgrades, 10);
-    EXPECT_TRUE(debugFlags.is_cheats);  // a number other than 0 counts as true
-    EXPECT_TRUE(debugFlags.is_mapresult);
-    EXPECT_FALSE(debugFlags.is_gamelog);
-    EXPECT_FALSE(debugFlags.is_newman_window);
-    EXPECT_EQ(gameConfig.numsRule1Low, 2);
-    EXPECT_EQ(gameConfig.numsRule1High, 4);
-    EXPECT_EQ(gameConfig.numsRule2Low, 5);
-    const ChapterInfo& c0 = gameConfig.chapters[0];
+    EXPECT_EQ(gameConfig().castleMaxUpgrades, 10);
+    EXPECT_TRUE(debugFlags().is_cheats);  // a number other than 0 counts as true
+    EXPECT_TRUE(debugFlags().is_mapresult);
+    EXPECT_FALSE(debugFlags().is_gamelog);
+    EXPECT_FALSE(debugFlags().is_newman_window);
+    EXPECT_EQ(gameConfig().numsRule1Low, 2);
+    EXPECT_EQ(gameConfig().numsRule1High, 4);
+    EXPECT_EQ(gameConfig().numsRule2Low, 5);
+    const ChapterInfo& c0 = gameConfig().chapters[0];
     EXPECT_EQ(c0.med_parts, 1);
     EXPECT_EQ(c0.basic_levels, 4);
     EXPECT_EQ(c0.reserve_levels, 1);
     EXPECT_EQ(c0.townStatusMen1, 20);
     EXPECT_EQ(c0.townStatusMen2, 40);
-    EXPECT_EQ(gameConfig.chapters[7].townStatusMen2, 460);
+    EXPECT_EQ(gameConfig().chapters[7].townStatusMen2, 460);
     EXPECT_FALSE(platform->logged("Critical"));
 }
 
 TEST_F(GameConfigTest, MissingScalarsReadAsZeroAndNumbersAreTruncated) {
     run("m_castle = { max_upgrades = 7.9 }; debug = {}; texts_format.nums_rule_2 = {}; "
         "g_interface.chapter_3 = { town_status_man = {} }");
-    gameConfig.debug.is_cheats = true;
+    gameConfig().debug.is_cheats = true;
     ASSERT_TRUE(readGameConfig());
-    EXPECT_EQ(gameConfig.castleMaxUpgrades, 7);
-    EXPECT_FALSE(debugFlags.is_cheats);
-    EXPECT_EQ(gameConfig.numsRule2Low, 0);
-    EXPECT_EQ(gameConfig.chapters[3].basic_levels, 0);
-    EXPECT_EQ(gameConfig.chapters[3].townStatusMen2, 0);
+    EXPECT_EQ(gameConfig().castleMaxUpgrades, 7);
+    EXPECT_FALSE(debugFlags().is_cheats);
+    EXPECT_EQ(gameConfig().numsRule2Low, 0);
+    EXPECT_EQ(gameConfig().chapters[3].basic_levels, 0);
+    EXPECT_EQ(gameConfig().chapters[3].townStatusMen2, 0);
 }
 
 // Each table the start-up indexes: without it the game cannot start, and the
@@ -77,6 +78,7 @@ TEST_F(GameConfigTest, AMissingTableIsNamedAtCriticalAndFails) {
         {"g_interface.chapter_0.town_status_man = nil", "g_interface.chapter_0.town_status_man"},
     };
     for (const Case& c : cases) {
+        shell::resetGame();
         SetUp();
         platform->logLines.clear();
         run(c.chunk);
@@ -98,7 +100,7 @@ TEST_F(GameConfigTest, IsReadFromTheStateHandedIn) {
     EXPECT_EQ(&gameConfigLua(), &own);
     EXPECT_TRUE(readGameConfig());
     setGameConfigLua(nullptr);
-    EXPECT_EQ(gameConfig.castleMaxUpgrades, 3);
+    EXPECT_EQ(gameConfig().castleMaxUpgrades, 3);
     EXPECT_EQ(&gameConfigLua(), &zest::Lua::State::instance());
 }
 
@@ -112,9 +114,9 @@ TEST_F(GameConfigTest, WordFormRuleTakesTheLastMatch) {
         {2, 4, 5, 0, 0}, {1, 1, 1, 1, 3},
     };
     for (const Case& c : cases) {
-        gameConfig.numsRule1Low = c.low1;
-        gameConfig.numsRule1High = c.high1;
-        gameConfig.numsRule2Low = c.low2;
+        gameConfig().numsRule1Low = c.low1;
+        gameConfig().numsRule1High = c.high1;
+        gameConfig().numsRule2Low = c.low2;
         EXPECT_EQ(wordFormOfCount(c.count), c.form)
             << c.low1 << "-" << c.high1 << ", " << c.low2 << ": " << c.count;
     }

@@ -48,7 +48,7 @@ inline const std::string kUserDir = std::string("Quorvelware/") + kGameName;
 
 // The loading ran to its end and the press prompt shows.
 inline bool loadingDone() {
-    return loadingProgress == 100 && frontend::A13_LOADING::state().pressPhase;
+    return loadingProgress() == 100 && frontend::A13_LOADING::state().pressPhase;
 }
 
 // A whole program run from a content folder, with the user data folder in a
@@ -72,7 +72,6 @@ protected:
         oldRuntime_ = runtime ? runtime : "";
         setenv("XDG_RUNTIME_DIR", home.path().c_str(), 1);
         standInCalls().clear();
-        level::resetLevelContext();
     }
     void TearDown() override {
         zest::setPlatformFactory(nullptr);
@@ -82,7 +81,7 @@ protected:
         else
             setenv("XDG_RUNTIME_DIR", oldRuntime_.c_str(), 1);
         clearWindowHandlers();
-        gameConfig = GameConfig();
+        gameConfig() = GameConfig();
     }
 
     // A copy of the shipped Lua content whose "z_game.lua" ends with `extra`.
@@ -192,7 +191,7 @@ public:
         switch (phase_) {
             case 0: {
                 const bool keyWanted = isWindowOpen(WindowId::A13_LOADING) &&
-                                       ((loading::logoPhase && !loading::state().logosDone) ||
+                                       ((loading::logoPhase() && !loading::state().logosDone) ||
                                         loading::state().pressPhase);
                 if (!isTransitionRunning() && keyWanted) {
                     p.injectKey(kEnter, true);
@@ -247,7 +246,7 @@ public:
     // The menu is in and takes input.
     static bool menuReady() {
         return isWindowOpen(WindowId::A2_MAIN_MENU) && !isTransitionRunning() &&
-               !frontend::mainMenuCovered && frontend::A2_MAIN_MENU::button("a2_play") &&
+               !frontend::mainMenuCovered() && frontend::A2_MAIN_MENU::button("a2_play") &&
                isNodeFxFinished(frontend::A2_MAIN_MENU::panel(0));
     }
 
@@ -295,22 +294,22 @@ public:
             return false;
         }
         if (isTransitionRunning()) return false;
-        if (loading::logoPhase && !loading::state().logosDone) {
+        if (loading::logoPhase() && !loading::state().logosDone) {
             p.injectKey(kEnter, true);
             keyDown_ = true;
             return false;
         }
         if (!loadingDone()) return false;
-        if (playerList.active_num < 0) {
+        if (playerList().active_num < 0) {
             ADD_FAILURE() << "the level entry needs a player; a run without one takes the road";
             zest::requestQuit();
             return false;
         }
-        if (!playerProfile.is_play) {
+        if (!playerProfile().is_play) {
             resetProfileForNewGame(0);
-            playerProfile.dif = 0;
+            playerProfile().dif = 0;
         }
-        if (prepare) prepare(playerProfile);
+        if (prepare) prepare(playerProfile());
         loading::closeNow();
         requestTransition(TransitionKind::MainMenuToLevel);
         requested_ = true;

@@ -15,7 +15,7 @@ TEST_F(GameplayLogTest, NothingIsWrittenWhileTheLogIsOff) {
 }
 
 TEST_F(GameplayLogTest, LinesOfEveryRunAreAppendedInOrder) {
-    debugFlags.is_gamelog = true;
+    debugFlags().is_gamelog = true;
     writeGameplayLog("\n\n\nSTART GAME ( first )\n");
     writeGameplayLog("+++ click");
     writeGameplayLog("\n\n\nSTART GAME ( second )\n");
@@ -24,7 +24,7 @@ TEST_F(GameplayLogTest, LinesOfEveryRunAreAppendedInOrder) {
 }
 
 TEST_F(GameplayLogTest, AFolderThatCannotBeOpenedIsNoFailure) {
-    debugFlags.is_gamelog = true;
+    debugFlags().is_gamelog = true;
     zest::setUserFolder(dir.file("missing"));
     writeGameplayLog("*** choice");
     EXPECT_FALSE(exists("missing"));

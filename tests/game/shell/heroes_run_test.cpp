@@ -26,8 +26,8 @@ namespace T = level::G_INT_TIMER;
 class HeroesRun : public game_run_testing::LevelRunTest {
 protected:
     static bool playing() {
-        return isWindowOpen(WindowId::LEVEL_SCREEN) && level::levelContext.levelRunning &&
-               !level::levelContext.levelPaused;
+        return isWindowOpen(WindowId::LEVEL_SCREEN) && level::levelContext().levelRunning &&
+               !level::levelContext().levelPaused;
     }
     void playChains(Platform& p) {
         if (drag.running()) {
@@ -38,7 +38,7 @@ protected:
         // Chips of odysseus's colour first, so every chain can charge him;
         // any chain when the field holds none.
         std::vector<field::CellPos> chain =
-            game_run_testing::findChain(6, H::panel.slots[0].chipColour);
+            game_run_testing::findChain(6, H::panel().slots[0].chipColour);
         if (chain.empty()) chain = game_run_testing::findChain(6);
         if (!chain.empty()) drag.start(std::move(chain));
     }
@@ -48,17 +48,17 @@ protected:
 TEST_F(HeroesRun, ChipsChargeOdysseusAndHisClickAddsTimeToTheTube) {
     ASSERT_FALSE(enterContentFolder().empty());
     writeUserFile("profile_list.lua", game_run_testing::kOnePlayer);
-    const level::HeroSlot& odysseus = H::panel.slots[0];
+    const level::HeroSlot& odysseus = H::panel().slots[0];
     bool aimed = false, clicked = false;
     playLevel(zest::platform::currentDir(),
               {
                   {"the level plays with odysseus",
                    [&](Platform&) {
                        if (!playing()) return false;
-                       EXPECT_EQ(level::levelContext.levelName, "level_0_basic_01");
+                       EXPECT_EQ(level::levelContext().levelName, "level_0_basic_01");
                        EXPECT_TRUE(odysseus.active);
                        EXPECT_EQ(odysseus.heroName, "odysseus");
-                       EXPECT_FALSE(H::panel.slots[1].active);
+                       EXPECT_FALSE(H::panel().slots[1].active);
                        return true;
                    }},
                   {"chains charge him to rank 1; a click on his slot fires him",
@@ -79,8 +79,8 @@ TEST_F(HeroesRun, ChipsChargeOdysseusAndHisClickAddsTimeToTheTube) {
                        // A task completion may have held the click back.
                        aimed = clicked = false;
                        if (!odysseus.firing) return false;
-                       EXPECT_EQ(level::G_INT_TASK::panel.counters.hero[HeroOdysseus], 1);
-                       EXPECT_TRUE(T::panel.flightsBusy);
+                       EXPECT_EQ(level::G_INT_TASK::panel().counters.hero[HeroOdysseus], 1);
+                       EXPECT_TRUE(T::panel().flightsBusy);
                        return true;
                    }},
               },

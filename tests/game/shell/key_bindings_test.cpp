@@ -13,11 +13,8 @@ using namespace shell;
 
 class KeyBindingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        bindKeys();
-        debugFlags = DebugFlags();
-    }
-    void TearDown() override { debugFlags = DebugFlags(); }
+    void SetUp() override { debugFlags() = DebugFlags(); }
+    void TearDown() override { debugFlags() = DebugFlags(); }
 
     // One frame with exactly these keys held.
     void frame(std::initializer_list<int> held) {
@@ -42,7 +39,6 @@ TEST_F(KeyBindingsTest, TheGlobalActionsHoldTheirKeys) {
     EXPECT_EQ(keyArrowRight.keys, Keys{39});
     EXPECT_EQ(keyT.keys, Keys{84});
     EXPECT_EQ(key4.keys, Keys{52});
-    bindKeys();
     EXPECT_EQ(keyContinue.keys.size(), 5u);
 }
 
@@ -74,7 +70,7 @@ TEST_F(KeyBindingsTest, AHeldKeyFiresPressAndReleaseOnceAndAClickCountsForEveryA
 }
 
 TEST_F(KeyBindingsTest, AChordFiresOnceWhenItsArrowIsReleasedWithShiftAndLetterHeld) {
-    debugFlags.is_cheats = true;
+    debugFlags().is_cheats = true;
     frame({16, 'T', 39});
     EXPECT_FALSE(debugChord(keyT, keyArrowRight));  // held is not yet released
     frame({16, 'T', 39});
@@ -100,7 +96,7 @@ TEST_F(KeyBindingsTest, AChordNeedsShiftTheLetterAndTheCheatsSwitch) {
         {true, {16, 37}, {16}, false},
     };
     for (const Case& c : cases) {
-        debugFlags.is_cheats = c.cheats;
+        debugFlags().is_cheats = c.cheats;
         frame(c.before);
         frame(c.after);
         EXPECT_EQ(debugChord(key1, keyArrowLeft), c.fires);

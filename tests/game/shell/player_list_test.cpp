@@ -11,10 +11,10 @@ class OptionsFileTest : public SaveFilesTest {};
 class PlayerListFileTest : public SaveFilesTest {};
 
 TEST_F(OptionsFileTest, WritesTheExactTextAndReadsItBack) {
-    gameOptions.soundVolume = 30;
-    gameOptions.musicVolume = 70;
-    gameOptions.mouseSensitivity = kMouseSensitivitySteps[8];
-    gameOptions.isCursorSystem = false;
+    gameOptions().soundVolume = 30;
+    gameOptions().musicVolume = 70;
+    gameOptions().mouseSensitivity = kMouseSensitivitySteps[8];
+    gameOptions().isCursorSystem = false;
     writeOptions();
     EXPECT_EQ(dir.read("options.lua"),
               "mouse_sen = 9;\nsound_volume = 30;\nmusic_volume = 70;\ngame_mode = "
@@ -22,10 +22,10 @@ TEST_F(OptionsFileTest, WritesTheExactTextAndReadsItBack) {
 
     setDefaultOptions();
     readOptions();
-    EXPECT_EQ(gameOptions.soundVolume, 30);
-    EXPECT_EQ(gameOptions.musicVolume, 70);
-    EXPECT_EQ(gameOptions.mouseSensitivity, kMouseSensitivitySteps[8]);
-    EXPECT_FALSE(gameOptions.isCursorSystem);
+    EXPECT_EQ(gameOptions().soundVolume, 30);
+    EXPECT_EQ(gameOptions().musicVolume, 70);
+    EXPECT_EQ(gameOptions().mouseSensitivity, kMouseSensitivitySteps[8]);
+    EXPECT_FALSE(gameOptions().isCursorSystem);
 }
 
 TEST_F(OptionsFileTest, ValuesOutOfRangeAreIgnored) {
@@ -56,14 +56,14 @@ TEST_F(OptionsFileTest, ValuesOutOfRangeAreIgnored) {
     };
     for (const Case& c : cases) {
         setDefaultOptions();
-        gameOptions.gameMode = 7;  // shows whether the file's game mode was taken
+        gameOptions().gameMode = 7;  // shows whether the file's game mode was taken
         dir.write("options.lua", c.file);
         readOptions();
-        EXPECT_EQ(gameOptions.soundVolume, c.sound) << c.file;
-        EXPECT_EQ(gameOptions.musicVolume, c.music) << c.file;
-        EXPECT_EQ(gameOptions.gameMode, c.mode) << c.file;
-        EXPECT_EQ(gameOptions.mouseSensitivity, c.sensitivity) << c.file;
-        EXPECT_EQ(gameOptions.isCursorSystem, c.cursor) << c.file;
+        EXPECT_EQ(gameOptions().soundVolume, c.sound) << c.file;
+        EXPECT_EQ(gameOptions().musicVolume, c.music) << c.file;
+        EXPECT_EQ(gameOptions().gameMode, c.mode) << c.file;
+        EXPECT_EQ(gameOptions().mouseSensitivity, c.sensitivity) << c.file;
+        EXPECT_EQ(gameOptions().isCursorSystem, c.cursor) << c.file;
     }
 }
 
@@ -72,19 +72,19 @@ TEST_F(OptionsFileTest, SensitivitySixIsWrittenBackAsSixAndAnUnknownOneAsOne) {
     readOptions();
     writeOptions();
     EXPECT_EQ(dir.read("options.lua").substr(0, 15), "mouse_sen = 6;\n");
-    gameOptions.mouseSensitivity = 1.0f;
+    gameOptions().mouseSensitivity = 1.0f;
     writeOptions();
     EXPECT_EQ(dir.read("options.lua").substr(0, 15), "mouse_sen = 1;\n");
 }
 
 TEST_F(OptionsFileTest, AMissingFileLeavesTheDefaultsAndABrokenOneIsKeptAside) {
     readOptions();
-    EXPECT_EQ(gameOptions.soundVolume, 50);
+    EXPECT_EQ(gameOptions().soundVolume, 50);
     EXPECT_FALSE(exists("options.lua.damaged-1"));
 
     dir.write("options.lua", "sound_volume = 10; music_volume = ");
     readOptions();
-    EXPECT_EQ(gameOptions.soundVolume, 50);
+    EXPECT_EQ(gameOptions().soundVolume, 50);
     EXPECT_EQ(dir.read("options.lua.damaged-1"), "sound_volume = 10; music_volume = ");
     writeOptions();
     EXPECT_TRUE(exists("options.lua"));
@@ -94,16 +94,16 @@ TEST_F(OptionsFileTest, AMissingFileLeavesTheDefaultsAndABrokenOneIsKeptAside) {
 TEST_F(OptionsFileTest, AnEndlessOrGreedyFileIsKeptAsideAndTheDefaultsStay) {
     expectBoundlessFilesKeptAside("options.lua", "sound_volume = 10;", [] {
         readOptions();
-        EXPECT_EQ(gameOptions.soundVolume, 50);
+        EXPECT_EQ(gameOptions().soundVolume, 50);
     });
 }
 
 TEST_F(PlayerListFileTest, WritesTheExactTextWithoutAFinalLineBreakAndReadsItBack) {
-    playerList.next_uin = 7;
-    playerList.active_num = 1;
-    playerList.is_live = {true, true, false, false, false, false};
-    playerList.name = {"Ann", "Bob", "", "", "", ""};
-    playerList.slot = {0, 2, 2, 3, 4, 5};
+    playerList().next_uin = 7;
+    playerList().active_num = 1;
+    playerList().is_live = {true, true, false, false, false, false};
+    playerList().name = {"Ann", "Bob", "", "", "", ""};
+    playerList().slot = {0, 2, 2, 3, 4, 5};
     writePlayerList();
     EXPECT_EQ(dir.read("profile_list.lua"),
               "next_uin = 7;\nactive_num = 1;\nis_live = { 1,1,0,0,0,0 };\n"
@@ -111,11 +111,11 @@ TEST_F(PlayerListFileTest, WritesTheExactTextWithoutAFinalLineBreakAndReadsItBac
 
     setDefaultPlayerList();
     readPlayerList();
-    EXPECT_EQ(playerList.next_uin, 7);
-    EXPECT_EQ(playerList.active_num, 1);
-    EXPECT_EQ(playerList.is_live, (std::array<bool, 6>{true, true, false, false, false, false}));
-    EXPECT_EQ(playerList.name, (std::array<std::string, 6>{"Ann", "Bob", "", "", "", ""}));
-    EXPECT_EQ(playerList.slot, (std::array<int, 6>{0, 2, 2, 3, 4, 5}));
+    EXPECT_EQ(playerList().next_uin, 7);
+    EXPECT_EQ(playerList().active_num, 1);
+    EXPECT_EQ(playerList().is_live, (std::array<bool, 6>{true, true, false, false, false, false}));
+    EXPECT_EQ(playerList().name, (std::array<std::string, 6>{"Ann", "Bob", "", "", "", ""}));
+    EXPECT_EQ(playerList().slot, (std::array<int, 6>{0, 2, 2, 3, 4, 5}));
 }
 
 TEST_F(PlayerListFileTest, NamesWithQuotesBackslashesAndLineBreaksSurviveAndRunNoCode) {
@@ -124,25 +124,25 @@ TEST_F(PlayerListFileTest, NamesWithQuotesBackslashesAndLineBreaksSurviveAndRunN
         "]] os.exit(1) --[[", "\"; os.exit(1); x = \"", "bell\x07",
     };
     for (int i = 0; i < 6; ++i) {
-        playerList.name[i] = names[i];
-        playerList.is_live[i] = true;
+        playerList().name[i] = names[i];
+        playerList().is_live[i] = true;
     }
     writePlayerList();
     setDefaultPlayerList();
     readPlayerList();
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(playerList.name[i], names[i]);
-    EXPECT_EQ(playerList.slot[5], 5);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(playerList().name[i], names[i]);
+    EXPECT_EQ(playerList().slot[5], 5);
     EXPECT_FALSE(exists("profile_list.lua.damaged-1"));
 }
 
 TEST_F(PlayerListFileTest, ANameWithAZeroByteSurvivesTheRoundTrip) {
     const std::string name("ab\0cd", 5);
-    playerList.name[0] = name;
-    playerList.is_live[0] = true;
+    playerList().name[0] = name;
+    playerList().is_live[0] = true;
     writePlayerList();
     setDefaultPlayerList();
     readPlayerList();
-    EXPECT_EQ(playerList.name[0], name);
+    EXPECT_EQ(playerList().name[0], name);
 }
 
 TEST_F(PlayerListFileTest, AnOldListWithPlainNamesStillReads) {
@@ -150,20 +150,20 @@ TEST_F(PlayerListFileTest, AnOldListWithPlainNamesStillReads) {
               "next_uin = 3;\nactive_num = 0;\nis_live = { 1,1,0,0,0,0 };\n"
               "name = { \"Zoe\",\"Max\",\"\",\"\",\"\",\"\" };\nslot = { 1,0,2,3,4,5 };");
     readPlayerList();
-    EXPECT_EQ(playerList.name[0], "Zoe");
-    EXPECT_EQ(playerList.slot[0], 1);
-    EXPECT_EQ(playerList.next_uin, 3);
+    EXPECT_EQ(playerList().name[0], "Zoe");
+    EXPECT_EQ(playerList().slot[0], 1);
+    EXPECT_EQ(playerList().next_uin, 3);
 }
 
 TEST_F(PlayerListFileTest, CountersOutOfRangeAreIgnored) {
     dir.write("profile_list.lua", "next_uin = 10000; active_num = 6;");
     readPlayerList();
-    EXPECT_EQ(playerList.next_uin, 1);
-    EXPECT_EQ(playerList.active_num, -1);
+    EXPECT_EQ(playerList().next_uin, 1);
+    EXPECT_EQ(playerList().active_num, -1);
     dir.write("profile_list.lua", "next_uin = 9999; active_num = 5;");
     readPlayerList();
-    EXPECT_EQ(playerList.next_uin, 9999);
-    EXPECT_EQ(playerList.active_num, 5);
+    EXPECT_EQ(playerList().next_uin, 9999);
+    EXPECT_EQ(playerList().active_num, 5);
 }
 
 // Two live players never share a profile file: a file number outside 0..5
@@ -191,11 +191,11 @@ TEST_F(PlayerListFileTest, LiveSlotsAreHeldApartOnFilesOfTheirOwn) {
         dir.write("profile_list.lua", std::string(kNames) + "is_live = { " + c.isLive +
                                           " };\nslot = { " + c.slot + " };");
         readPlayerList();
-        EXPECT_EQ(playerList.slot, c.read);
+        EXPECT_EQ(playerList().slot, c.read);
         for (int i = 0; i < kPlayerSlots; ++i)
             for (int j = i + 1; j < kPlayerSlots; ++j)
-                EXPECT_FALSE(playerList.is_live[i] && playerList.is_live[j] &&
-                             playerList.slot[i] == playerList.slot[j])
+                EXPECT_FALSE(playerList().is_live[i] && playerList().is_live[j] &&
+                             playerList().slot[i] == playerList().slot[j])
                     << i << " and " << j;
         const bool held = c.read != Slots{5, 4, 3, 2, 1, 0};
         EXPECT_EQ(platform->logLines.size(), held ? 1u : 0u);
@@ -213,17 +213,17 @@ TEST_F(PlayerListFileTest, LiveSlotsAreHeldApartOnFilesOfTheirOwn) {
     platform->logLines.clear();
     setDefaultPlayerList();
     readPlayerList();
-    EXPECT_EQ(playerList.slot, (Slots{1, 2, 0, 3, 0, 0}));
+    EXPECT_EQ(playerList().slot, (Slots{1, 2, 0, 3, 0, 0}));
     EXPECT_TRUE(platform->logLines.empty());
 }
 
 TEST_F(PlayerListFileTest, AnArrayThatIsMissingOrNoTableKeepsItsDefaultsWithAWarning) {
     dir.write("profile_list.lua", "next_uin = 5; name = 5; is_live = { 1 }; ");
     readPlayerList();
-    EXPECT_EQ(playerList.next_uin, 5);
-    EXPECT_EQ(playerList.name[0], "");
-    EXPECT_TRUE(playerList.is_live[0]);
-    EXPECT_EQ(playerList.slot, (std::array<int, 6>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(playerList().next_uin, 5);
+    EXPECT_EQ(playerList().name[0], "");
+    EXPECT_TRUE(playerList().is_live[0]);
+    EXPECT_EQ(playerList().slot, (std::array<int, 6>{0, 1, 2, 3, 4, 5}));
     EXPECT_TRUE(platform->logged("[name]"));
     EXPECT_TRUE(platform->logged("[slot]"));
     EXPECT_TRUE(platform->logged("Warning"));
@@ -237,14 +237,14 @@ TEST_F(PlayerListFileTest, TooLongNamesAreCutWithoutSplittingACharacter) {
 
     dir.write("profile_list.lua", "name = { \"" + std::string(300, 'n') + "\" };");
     readPlayerList();
-    EXPECT_EQ(playerList.name[0].size(), 199u);
+    EXPECT_EQ(playerList().name[0].size(), 199u);
 }
 
 TEST_F(PlayerListFileTest, AFailedWriteLeavesTheOldList) {
-    playerList.next_uin = 12;
+    playerList().next_uin = 12;
     writePlayerList();
     const std::string before = dir.read("profile_list.lua");
-    playerList.next_uin = 13;
+    playerList().next_uin = 13;
     zest::setAtomicWriteFault(true);
     writePlayerList();
     EXPECT_EQ(dir.read("profile_list.lua"), before);
@@ -253,38 +253,38 @@ TEST_F(PlayerListFileTest, AFailedWriteLeavesTheOldList) {
 // ---- adding and deleting players ----------------------------------------------
 
 TEST_F(PlayerListFileTest, ANewPlayerTakesTheLowestFreeFileNumber) {
-    playerList.is_live = {true, true, false, false, false, false};
-    playerList.slot = {0, 2, 2, 3, 4, 5};
-    playerList.next_uin = 41;
+    playerList().is_live = {true, true, false, false, false, false};
+    playerList().slot = {0, 2, 2, 3, 4, 5};
+    playerList().next_uin = 41;
     ASSERT_TRUE(addPlayer(2, "Cleo"));
-    EXPECT_EQ(playerList.slot[2], 1);
-    EXPECT_TRUE(playerList.is_live[2]);
-    EXPECT_EQ(playerList.name[2], "Cleo");
-    EXPECT_EQ(playerList.active_num, 2);
-    EXPECT_EQ(playerProfile.uin, 41);
-    EXPECT_EQ(playerList.next_uin, 42);
+    EXPECT_EQ(playerList().slot[2], 1);
+    EXPECT_TRUE(playerList().is_live[2]);
+    EXPECT_EQ(playerList().name[2], "Cleo");
+    EXPECT_EQ(playerList().active_num, 2);
+    EXPECT_EQ(playerProfile().uin, 41);
+    EXPECT_EQ(playerList().next_uin, 42);
     EXPECT_NE(dir.read("profile_1.lua").find("uin = 41;\n"), std::string::npos);
 }
 
 TEST_F(PlayerListFileTest, NoPlayerIsAddedWhenAllSixFileNumbersAreUsed) {
-    playerList.is_live = {true, true, true, true, true, true};
-    playerList.slot = {5, 4, 3, 2, 1, 0};
-    const PlayerList before = playerList;
+    playerList().is_live = {true, true, true, true, true, true};
+    playerList().slot = {5, 4, 3, 2, 1, 0};
+    const PlayerList before = playerList();
     EXPECT_FALSE(addPlayer(5, "Seventh"));
-    EXPECT_EQ(playerList.name, before.name);
-    EXPECT_EQ(playerList.next_uin, before.next_uin);
+    EXPECT_EQ(playerList().name, before.name);
+    EXPECT_EQ(playerList().next_uin, before.next_uin);
     EXPECT_FALSE(addPlayer(-1, "Nowhere"));
     EXPECT_FALSE(addPlayer(6, "Nowhere"));
 }
 
 TEST_F(PlayerListFileTest, TheIdCounterWrapsToZeroAtTenThousand) {
-    playerList.next_uin = 9999;
+    playerList().next_uin = 9999;
     ASSERT_TRUE(addPlayer(0, "Last"));
-    EXPECT_EQ(playerProfile.uin, 9999);
-    EXPECT_EQ(playerList.next_uin, 0);
+    EXPECT_EQ(playerProfile().uin, 9999);
+    EXPECT_EQ(playerList().next_uin, 0);
     ASSERT_TRUE(addPlayer(1, "First"));
-    EXPECT_EQ(playerProfile.uin, 0);
-    EXPECT_EQ(playerList.next_uin, 1);
+    EXPECT_EQ(playerProfile().uin, 0);
+    EXPECT_EQ(playerList().next_uin, 1);
 }
 
 TEST_F(PlayerListFileTest, DeletingASlotMovesLaterSlotsDownAndTheActivePlayerFollows) {
@@ -335,15 +335,15 @@ TEST_F(PlayerListFileTest, DeletingASlotMovesLaterSlotsDownAndTheActivePlayerFol
     for (const Case& c : cases) {
         setDefaultPlayerList();
         for (int i = 0; i < 6; ++i) {
-            playerList.is_live[i] = c.live[i];
-            playerList.name[i] = c.live[i] ? "p" + std::to_string(i) : "";
-            playerList.slot[i] = 10 + i;
+            playerList().is_live[i] = c.live[i];
+            playerList().name[i] = c.live[i] ? "p" + std::to_string(i) : "";
+            playerList().slot[i] = 10 + i;
         }
-        playerList.active_num = c.active;
+        playerList().active_num = c.active;
         deletePlayerSlot(c.k);
-        EXPECT_EQ(playerList.active_num, c.activeAfter) << "delete " << c.k;
-        EXPECT_EQ(playerList.name, c.namesAfter) << "delete " << c.k;
-        EXPECT_EQ(playerList.is_live, c.liveAfter) << "delete " << c.k;
+        EXPECT_EQ(playerList().active_num, c.activeAfter) << "delete " << c.k;
+        EXPECT_EQ(playerList().name, c.namesAfter) << "delete " << c.k;
+        EXPECT_EQ(playerList().is_live, c.liveAfter) << "delete " << c.k;
     }
 }
 
@@ -353,9 +353,9 @@ TEST_F(PlayerListFileTest, AFileNumberFreedByDeletingIsTakenByTheNextPlayerAndTh
     ASSERT_TRUE(addPlayer(2, "C"));
     deletePlayerSlot(1);  // B, file number 1
     EXPECT_TRUE(exists("profile_1.lua"));
-    EXPECT_EQ(playerList.slot[1], 2);
+    EXPECT_EQ(playerList().slot[1], 2);
     ASSERT_TRUE(addPlayer(2, "D"));
-    EXPECT_EQ(playerList.slot[2], 1);
+    EXPECT_EQ(playerList().slot[2], 1);
 }
 
 }  // namespace

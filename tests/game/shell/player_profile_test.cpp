@@ -14,9 +14,9 @@ class ProfileFileTest : public SaveFilesTest {
 protected:
     // An active player in slot 0 whose profile file is "profile_<file>.lua".
     void activate(int file) {
-        playerList.is_live[0] = true;
-        playerList.slot[0] = file;
-        playerList.active_num = 0;
+        playerList().is_live[0] = true;
+        playerList().slot[0] = file;
+        playerList().active_num = 0;
     }
     static std::vector<std::string> lines(const std::string& text) {
         std::vector<std::string> out;
@@ -27,15 +27,15 @@ protected:
     // The file text of the profile as it is now.
     std::string savedText() {
         writeProfile();
-        return dir.read("profile_" + std::to_string(playerList.slot[playerList.active_num]) +
+        return dir.read("profile_" + std::to_string(playerList().slot[playerList().active_num]) +
                         ".lua");
     }
 };
 
 TEST_F(ProfileFileTest, ANewPlayerGetsTheValuesOfTheGameConfiguration) {
-    playerList.next_uin = 17;
+    playerList().next_uin = 17;
     initProfileForNewPlayer();
-    const PlayerProfile& p = playerProfile;
+    const PlayerProfile& p = playerProfile();
     EXPECT_EQ(p.uin, 17);
     EXPECT_EQ(p.dif, 1);
     EXPECT_EQ(p.gold, 500);
@@ -55,30 +55,30 @@ TEST_F(ProfileFileTest, ANewPlayerGetsTheValuesOfTheGameConfiguration) {
 
 TEST_F(ProfileFileTest, ANewGameKeepsWhatSurvivesIt) {
     initProfileForNewPlayer();
-    playerProfile.is_trophy[3] = true;
-    playerProfile.stat_chains = 40;
-    playerProfile.stat_puzzle_completed = 2;
-    playerProfile.heroinfo_state[1] = 3;
-    playerProfile.intro_reel_skip = 3;
-    playerProfile.gold = 1;
-    playerProfile.chapter = 4;
+    playerProfile().is_trophy[3] = true;
+    playerProfile().stat_chains = 40;
+    playerProfile().stat_puzzle_completed = 2;
+    playerProfile().heroinfo_state[1] = 3;
+    playerProfile().intro_reel_skip = 3;
+    playerProfile().gold = 1;
+    playerProfile().chapter = 4;
     resetProfileForNewGame(0);
-    EXPECT_TRUE(playerProfile.is_trophy[3]);
-    EXPECT_EQ(playerProfile.stat_chains, 40);
-    EXPECT_EQ(playerProfile.stat_puzzle_completed, 0);
-    EXPECT_EQ(playerProfile.heroinfo_state[1], 3);
-    EXPECT_EQ(playerProfile.intro_reel_skip, 3);
-    EXPECT_EQ(playerProfile.gold, 500);
-    EXPECT_EQ(playerProfile.chapter, 0);
+    EXPECT_TRUE(playerProfile().is_trophy[3]);
+    EXPECT_EQ(playerProfile().stat_chains, 40);
+    EXPECT_EQ(playerProfile().stat_puzzle_completed, 0);
+    EXPECT_EQ(playerProfile().heroinfo_state[1], 3);
+    EXPECT_EQ(playerProfile().intro_reel_skip, 3);
+    EXPECT_EQ(playerProfile().gold, 500);
+    EXPECT_EQ(playerProfile().chapter, 0);
 }
 
 TEST_F(ProfileFileTest, TheFileHasEveryStatementInItsPlaceWithTheExactTexts) {
     activate(3);
     initProfileForNewPlayer();
-    playerProfile.uin = 5;
-    playerProfile.heroinfo_state = {0, 1, 2, 3, 0, 0, 0, 9};
-    playerProfile.castle_name[0] = "tower";
-    playerProfile.is_trophy[26] = true;
+    playerProfile().uin = 5;
+    playerProfile().heroinfo_state = {0, 1, 2, 3, 0, 0, 0, 9};
+    playerProfile().castle_name[0] = "tower";
+    playerProfile().is_trophy[26] = true;
     const std::vector<std::string> got = lines(savedText());
     const char* const keys[] = {"uin",
                                 "heroinfo_state",
@@ -173,7 +173,7 @@ TEST_F(ProfileFileTest, TheFileHasEveryStatementInItsPlaceWithTheExactTexts) {
 TEST_F(ProfileFileTest, EveryValueSurvivesARoundTrip) {
     activate(0);
     initProfileForNewPlayer();
-    PlayerProfile& p = playerProfile;
+    PlayerProfile& p = playerProfile();
     p.uin = 77;
     p.is_play = true;
     p.dif = 2;
@@ -199,9 +199,9 @@ TEST_F(ProfileFileTest, EveryValueSurvivesARoundTrip) {
     p.build_need_res_gold[27] = 750;
     p.is_game_win = true;
     p.intro_reel_skip = 2;
-    gameOptions.soundVolume = 11;
-    gameOptions.musicVolume = 22;
-    gameOptions.isCursorSystem = false;
+    gameOptions().soundVolume = 11;
+    gameOptions().musicVolume = 22;
+    gameOptions().isCursorSystem = false;
     const std::string first = savedText();
 
     initProfileForNewPlayer();
@@ -211,9 +211,9 @@ TEST_F(ProfileFileTest, EveryValueSurvivesARoundTrip) {
     EXPECT_EQ(p.castle_name[49], "keep");
     EXPECT_EQ(p.msg_place_name[9], "forum");
     EXPECT_EQ(p.stat_playtime, 123456789);
-    EXPECT_EQ(gameOptions.soundVolume, 11);
-    EXPECT_EQ(gameOptions.musicVolume, 22);
-    EXPECT_FALSE(gameOptions.isCursorSystem);
+    EXPECT_EQ(gameOptions().soundVolume, 11);
+    EXPECT_EQ(gameOptions().musicVolume, 22);
+    EXPECT_FALSE(gameOptions().isCursorSystem);
     EXPECT_EQ(savedText(), first);
 }
 
@@ -251,7 +251,7 @@ TEST_F(ProfileFileTest, SavedValuesOutsideTheirRangesAreReadAsTheNearestValidOne
         dir.write("profile_0.lua", c.text);
         platform->logLines.clear();
         ASSERT_TRUE(readProfile());
-        EXPECT_EQ(playerProfile.*c.member, c.read);
+        EXPECT_EQ(playerProfile().*c.member, c.read);
         int warnings = 0;
         for (const std::string& line : platform->logLines)
             if (line.find("outside their ranges") != std::string::npos) {
@@ -270,9 +270,9 @@ TEST_F(ProfileFileTest, SavedValuesOutsideTheirRangesAreReadAsTheNearestValidOne
               "options_music_volume = -1;");
     platform->logLines.clear();
     ASSERT_TRUE(readProfile());
-    EXPECT_EQ(playerProfile.chapter_med, (std::array<int, kChapterMedSlots>{1, 2, 0, 2, 0}));
-    EXPECT_EQ(gameOptions.soundVolume, 100);
-    EXPECT_EQ(gameOptions.musicVolume, 0);
+    EXPECT_EQ(playerProfile().chapter_med, (std::array<int, kChapterMedSlots>{1, 2, 0, 2, 0}));
+    EXPECT_EQ(gameOptions().soundVolume, 100);
+    EXPECT_EQ(gameOptions().musicVolume, 0);
     std::vector<std::string> held;
     for (const std::string& line : platform->logLines)
         if (line.find("outside their ranges") != std::string::npos) held.push_back(line);
@@ -285,26 +285,26 @@ TEST_F(ProfileFileTest, SavedValuesOutsideTheirRangesAreReadAsTheNearestValidOne
 TEST_F(ProfileFileTest, TextsWithQuotesBackslashesAndLineBreaksSurvive) {
     activate(0);
     initProfileForNewPlayer();
-    playerProfile.castle_name[0] = "the \"old\" gate";
-    playerProfile.msg_place_name[1] = "C:\\temple\\";
-    playerProfile.msg_name[2] = "line\nbreak ]]";
-    playerProfile.msg_name[3] = std::string("ab\0cd", 5);
+    playerProfile().castle_name[0] = "the \"old\" gate";
+    playerProfile().msg_place_name[1] = "C:\\temple\\";
+    playerProfile().msg_name[2] = "line\nbreak ]]";
+    playerProfile().msg_name[3] = std::string("ab\0cd", 5);
     writeProfile();
     initProfileForNewPlayer();
     ASSERT_TRUE(readProfile());
-    EXPECT_EQ(playerProfile.msg_name[3], std::string("ab\0cd", 5));
-    EXPECT_EQ(playerProfile.castle_name[0], "the \"old\" gate");
-    EXPECT_EQ(playerProfile.msg_place_name[1], "C:\\temple\\");
-    EXPECT_EQ(playerProfile.msg_name[2], "line\nbreak ]]");
+    EXPECT_EQ(playerProfile().msg_name[3], std::string("ab\0cd", 5));
+    EXPECT_EQ(playerProfile().castle_name[0], "the \"old\" gate");
+    EXPECT_EQ(playerProfile().msg_place_name[1], "C:\\temple\\");
+    EXPECT_EQ(playerProfile().msg_name[2], "line\nbreak ]]");
 }
 
 TEST_F(ProfileFileTest, WithoutAnActivePlayerNothingIsReadOrWritten) {
     initProfileForNewPlayer();
-    playerProfile.gold = 3;
+    playerProfile().gold = 3;
     dir.write("profile_0.lua", "gold = 999;");
     EXPECT_TRUE(readProfile());
     writeProfile();
-    EXPECT_EQ(playerProfile.gold, 3);
+    EXPECT_EQ(playerProfile().gold, 3);
     EXPECT_EQ(dir.read("profile_0.lua"), "gold = 999;");
 }
 
@@ -315,15 +315,15 @@ TEST_F(ProfileFileTest, LoadingReadsTheListThenTheActivePlayersFile) {
     dir.write("profile_4.lua",
               "uin = 2; gold = 1234; options_sound_volume = 5; options_music_volume = 6;"
               " options_is_cursor_system = 0;");
-    gameOptions.soundVolume = 80;  // as "options.lua" left it
+    gameOptions().soundVolume = 80;  // as "options.lua" left it
     EXPECT_TRUE(loadProfiles());
-    EXPECT_EQ(playerList.next_uin, 8);
-    EXPECT_EQ(playerProfile.uin, 2);
-    EXPECT_EQ(playerProfile.gold, 1234);
-    EXPECT_EQ(playerProfile.intro_reel_skip, 0);
-    EXPECT_EQ(gameOptions.soundVolume, 5);
-    EXPECT_EQ(gameOptions.musicVolume, 6);
-    EXPECT_FALSE(gameOptions.isCursorSystem);
+    EXPECT_EQ(playerList().next_uin, 8);
+    EXPECT_EQ(playerProfile().uin, 2);
+    EXPECT_EQ(playerProfile().gold, 1234);
+    EXPECT_EQ(playerProfile().intro_reel_skip, 0);
+    EXPECT_EQ(gameOptions().soundVolume, 5);
+    EXPECT_EQ(gameOptions().musicVolume, 6);
+    EXPECT_FALSE(gameOptions().isCursorSystem);
 }
 
 TEST_F(ProfileFileTest, NumbersReadAsBooleans) {
@@ -331,14 +331,14 @@ TEST_F(ProfileFileTest, NumbersReadAsBooleans) {
     dir.write("profile_0.lua",
               "is_trophy = { 1, 0, true, false, 2 }; is_show_tips = 1; is_play = 0;");
     ASSERT_TRUE(readProfile());
-    EXPECT_TRUE(playerProfile.is_trophy[0]);
-    EXPECT_FALSE(playerProfile.is_trophy[1]);
-    EXPECT_TRUE(playerProfile.is_trophy[2]);
-    EXPECT_FALSE(playerProfile.is_trophy[3]);
-    EXPECT_TRUE(playerProfile.is_trophy[4]);
-    EXPECT_FALSE(playerProfile.is_trophy[5]);
-    EXPECT_TRUE(playerProfile.is_show_tips);
-    EXPECT_FALSE(playerProfile.is_play);
+    EXPECT_TRUE(playerProfile().is_trophy[0]);
+    EXPECT_FALSE(playerProfile().is_trophy[1]);
+    EXPECT_TRUE(playerProfile().is_trophy[2]);
+    EXPECT_FALSE(playerProfile().is_trophy[3]);
+    EXPECT_TRUE(playerProfile().is_trophy[4]);
+    EXPECT_FALSE(playerProfile().is_trophy[5]);
+    EXPECT_TRUE(playerProfile().is_show_tips);
+    EXPECT_FALSE(playerProfile().is_play);
 }
 
 TEST_F(ProfileFileTest, TheHouseFlagsFollowTheConfiguredHouseCount) {
@@ -358,7 +358,7 @@ TEST_F(ProfileFileTest, TheHouseFlagsFollowTheConfiguredHouseCount) {
     for (const Case& c : cases) {
         configure("m_common.num_houses = " + std::to_string(c.configured));
         initProfileForNewPlayer();
-        playerProfile.is_map_house[19] = true;
+        playerProfile().is_map_house[19] = true;
         std::vector<std::string> got = lines(savedText());
         ASSERT_EQ(got.size(), 66u);
         EXPECT_EQ(got[8], c.line) << c.configured;
@@ -381,7 +381,7 @@ TEST_F(ProfileFileTest, PlantedCallsInAProfileDoNotRun) {
         dir.write("profile_0.lua", "gold = 4242;\n" + code + "\n");
         EXPECT_FALSE(readProfile()) << code;
         EXPECT_FALSE(exists("ran")) << code;
-        EXPECT_EQ(playerProfile.gold, 500) << code;
+        EXPECT_EQ(playerProfile().gold, 500) << code;
     }
 }
 
@@ -390,7 +390,7 @@ TEST_F(ProfileFileTest, PlantedCallsInAProfileDoNotRun) {
 TEST_F(ProfileFileTest, ATruncatedProfileLoadsNewPlayerValuesAndIsKeptAside) {
     activate(2);
     initProfileForNewPlayer();
-    playerProfile.gold = 31337;
+    playerProfile().gold = 31337;
     const std::string full = savedText();
     const std::string truncated = full.substr(0, full.size() / 2);
     dir.write("profile_2.lua", truncated);
@@ -403,7 +403,7 @@ TEST_F(ProfileFileTest, ATruncatedProfileLoadsNewPlayerValuesAndIsKeptAside) {
                         dir.file("profile_2.lua.damaged-1")),
               std::string::npos)
         << told;
-    EXPECT_EQ(playerProfile.gold, 500);
+    EXPECT_EQ(playerProfile().gold, 500);
     EXPECT_EQ(dir.read("profile_2.lua.damaged-1"), truncated);
     EXPECT_FALSE(exists("profile_2.lua"));
 
@@ -416,24 +416,24 @@ TEST_F(ProfileFileTest, AnEndlessOrGreedyProfileLoadsNewPlayerValuesAndIsKeptAsi
     activate(1);
     expectBoundlessFilesKeptAside("profile_1.lua", "gold = 4242;", [] {
         EXPECT_FALSE(readProfile());
-        EXPECT_EQ(playerProfile.gold, 500);
+        EXPECT_EQ(playerProfile().gold, 500);
     });
 }
 
 TEST_F(ProfileFileTest, ABrokenFileOfAnotherPlayerNeverInheritsTheLoadedPlayersState) {
     activate(0);
-    playerList.is_live[1] = true;
-    playerList.slot[1] = 1;
+    playerList().is_live[1] = true;
+    playerList().slot[1] = 1;
     initProfileForNewPlayer();
-    playerProfile.gold = 777;
-    playerProfile.is_trophy[0] = true;
+    playerProfile().gold = 777;
+    playerProfile().is_trophy[0] = true;
     writeProfile();
     dir.write("profile_1.lua", "gold = ");
 
-    playerList.active_num = 1;
+    playerList().active_num = 1;
     EXPECT_FALSE(readProfile());
-    EXPECT_EQ(playerProfile.gold, 500);
-    EXPECT_FALSE(playerProfile.is_trophy[0]);
+    EXPECT_EQ(playerProfile().gold, 500);
+    EXPECT_FALSE(playerProfile().is_trophy[0]);
 }
 
 TEST_F(ProfileFileTest, MissingOrMistypedArraysTakeTheirDefaultsWithAWarning) {
@@ -441,12 +441,12 @@ TEST_F(ProfileFileTest, MissingOrMistypedArraysTakeTheirDefaultsWithAWarning) {
     dir.write("profile_0.lua",
               "gold = 9; is_trophy = 5; heroinfo_state = 'x'; castle_name = { \"hall\" };");
     EXPECT_TRUE(readProfile());
-    EXPECT_EQ(playerProfile.gold, 9);
-    EXPECT_EQ(playerProfile.is_trophy, (std::array<bool, kTrophyCount>{}));
-    EXPECT_TRUE(playerProfile.is_tip[50]);  // missing: a new player's tips
-    EXPECT_TRUE(playerProfile.is_build_open[1]);
-    EXPECT_EQ(playerProfile.castle_name[0], "hall");
-    EXPECT_EQ(playerProfile.castle_name[1], "");
+    EXPECT_EQ(playerProfile().gold, 9);
+    EXPECT_EQ(playerProfile().is_trophy, (std::array<bool, kTrophyCount>{}));
+    EXPECT_TRUE(playerProfile().is_tip[50]);  // missing: a new player's tips
+    EXPECT_TRUE(playerProfile().is_build_open[1]);
+    EXPECT_EQ(playerProfile().castle_name[0], "hall");
+    EXPECT_EQ(playerProfile().castle_name[1], "");
     EXPECT_TRUE(platform->logged("[is_trophy]"));
     EXPECT_TRUE(platform->logged("[is_tip]"));
 }
@@ -454,9 +454,9 @@ TEST_F(ProfileFileTest, MissingOrMistypedArraysTakeTheirDefaultsWithAWarning) {
 TEST_F(ProfileFileTest, AFailedWriteLeavesTheOldProfile) {
     activate(0);
     initProfileForNewPlayer();
-    playerProfile.gold = 600;
+    playerProfile().gold = 600;
     const std::string before = savedText();
-    playerProfile.gold = 0;
+    playerProfile().gold = 0;
     zest::setAtomicWriteFault(true);
     writeProfile();
     EXPECT_EQ(dir.read("profile_0.lua"), before);
@@ -465,8 +465,8 @@ TEST_F(ProfileFileTest, AFailedWriteLeavesTheOldProfile) {
 TEST_F(ProfileFileTest, AMissingGameConfigurationGivesZerosInsteadOfEndingTheProgram) {
     configure("m_common = nil; g_interface = { chapter_0 = 3 }; a44_gamehelp = nil");
     initProfileForNewPlayer();
-    EXPECT_EQ(playerProfile.gold, 0);
-    EXPECT_EQ(playerProfile.is_build_open, (std::array<bool, kBuildingCount>{}));
+    EXPECT_EQ(playerProfile().gold, 0);
+    EXPECT_EQ(playerProfile().is_build_open, (std::array<bool, kBuildingCount>{}));
     EXPECT_TRUE(platform->logged("m_common"));
 }
 

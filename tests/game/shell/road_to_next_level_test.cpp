@@ -39,9 +39,9 @@ TEST_F(LevelEndRun, AWonLevelLeadsByTheMapIntoTheNextLevel) {
               {
                   {"the level plays: its tasks are done",
                    [&](Platform&) {
-                       if (!level::levelContext.levelRunning) return false;
-                       EXPECT_EQ(level::levelContext.levelName, "level_0_basic_01");
-                       level::G_INTERFACE::state.winRequested = true;
+                       if (!level::levelContext().levelRunning) return false;
+                       EXPECT_EQ(level::levelContext().levelName, "level_0_basic_01");
+                       level::G_INTERFACE::state().winRequested = true;
                        return true;
                    }},
                   {"the summary's ok button", [&](Platform& p) { return summaryClick.step(p); }},
@@ -52,16 +52,16 @@ TEST_F(LevelEndRun, AWonLevelLeadsByTheMapIntoTheNextLevel) {
                        EXPECT_FALSE(isWindowOpen(WindowId::LEVEL_SCREEN));
                        EXPECT_FALSE(isWindowOpen(WindowId::A7_LEVEL_SUMMARY));
                        // The map bought the chapter's first offered building.
-                       EXPECT_TRUE(playerProfile.is_map_build[0]);
+                       EXPECT_TRUE(playerProfile().is_map_build[0]);
                        EXPECT_TRUE(city::buildingSlot(0).isBuilt);
-                       playerProfile.level_basic = 1;
+                       playerProfile().level_basic = 1;
                        return true;
                    }},
                   {"the map's click", [&](Platform& p) { return clickWhen(p, true); }},
                   {"the next level waits behind its start card",
                    [&](Platform&) {
                        if (!settled(WindowId::A35_LEVEL_START)) return false;
-                       EXPECT_EQ(level::levelContext.levelName, "level_0_basic_02");
+                       EXPECT_EQ(level::levelContext().levelName, "level_0_basic_02");
                        EXPECT_TRUE(isWindowOpen(WindowId::LEVEL_SCREEN));
                        EXPECT_FALSE(isWindowOpen(WindowId::A3_MAP));
                        EXPECT_FALSE(isWindowOpen(WindowId::M_MAP));
@@ -85,9 +85,9 @@ TEST_F(LevelEndRun, TheDemoChaptersLastLevelLeadsBackToTheMainMenu) {
               {
                   {"the chapter's last level plays: its tasks are done",
                    [&](Platform&) {
-                       if (!level::levelContext.levelRunning) return false;
-                       EXPECT_EQ(level::levelContext.levelName, "level_0_med_01");
-                       level::G_INTERFACE::state.winRequested = true;
+                       if (!level::levelContext().levelRunning) return false;
+                       EXPECT_EQ(level::levelContext().levelName, "level_0_med_01");
+                       level::G_INTERFACE::state().winRequested = true;
                        return true;
                    }},
                   {"the summary's ok button leads on, by the hero wall, to the map",
@@ -127,8 +127,8 @@ TEST_F(LevelEndRun, AFailedLevelShowsItsSequenceWithNothingMissing) {
               {
                   {"the level plays: its time runs out",
                    [&](Platform&) {
-                       if (!level::levelContext.levelRunning) return false;
-                       level::G_INTERFACE::state.failureRequested = true;
+                       if (!level::levelContext().levelRunning) return false;
+                       level::G_INTERFACE::state().failureRequested = true;
                        return true;
                    }},
                   {"the failed card",

@@ -27,10 +27,10 @@ protected:
         ASSERT_EQ(zest::Lua::State::instance().doFile(TAVOLIA_SOURCE_DATA_DIR "/z_game.lua"), 0);
         shell::setDefaultOptions();
         shell::setDefaultPlayerList();
-        shell::debugFlags = shell::DebugFlags();
+        shell::debugFlags() = shell::DebugFlags();
     }
     void TearDown() override {
-        shell::gameConfig = shell::GameConfig();  // a test may have read the campaign
+        shell::gameConfig() = shell::GameConfig();  // a test may have read the campaign
         zest::setAtomicWriteFault(false);
         zest::setUserFolder("");
     }

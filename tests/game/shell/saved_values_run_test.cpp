@@ -46,7 +46,7 @@ protected:
         std::string entered;
         run(data, [&](zest::platform::Platform& p) {
             if (entered.empty() && road.step(p)) {
-                entered = level::levelContext.levelName;
+                entered = level::levelContext().levelName;
                 zest::requestQuit();
             }
         });
@@ -108,10 +108,10 @@ TEST_F(SavedValuesRun, TotalsAtTheirLimitsStayThereThroughAWonLevel) {
               {
                   {"the level earns score and gold, and is won",
                    [&](Platform&) {
-                       if (!level::levelContext.levelRunning) return false;
-                       level::G_INT_TIMER::levelScore = 1000;
-                       level::G_INT_TIMER::levelGold = 500;
-                       level::G_INTERFACE::state.winRequested = true;
+                       if (!level::levelContext().levelRunning) return false;
+                       level::G_INT_TIMER::panel().levelScore = 1000;
+                       level::G_INT_TIMER::panel().levelGold = 500;
+                       level::G_INTERFACE::state().winRequested = true;
                        return true;
                    }},
                   {"the summary's ok button", [&](Platform& p) { return okClick.step(p); }},
@@ -119,7 +119,7 @@ TEST_F(SavedValuesRun, TotalsAtTheirLimitsStayThereThroughAWonLevel) {
               },
               4000);
     EXPECT_TRUE(reached) << "stopped at " << stoppedAt();
-    const PlayerProfile& p = playerProfile;
+    const PlayerProfile& p = playerProfile();
     EXPECT_EQ(p.gold, std::numeric_limits<int>::max());
     EXPECT_EQ(p.score, std::numeric_limits<int>::max());
     EXPECT_EQ(p.stat_gold, std::numeric_limits<int>::max());

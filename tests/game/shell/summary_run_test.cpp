@@ -33,9 +33,9 @@ protected:
     // Once the level plays, it is won.
     static StepScript::Named winWhenPlaying(const char* levelName) {
         return {"the level plays: it is won", [levelName](Platform&) {
-                    if (!level::levelContext.levelRunning) return false;
-                    EXPECT_EQ(level::levelContext.levelName, levelName);
-                    level::G_INTERFACE::state.winRequested = true;
+                    if (!level::levelContext().levelRunning) return false;
+                    EXPECT_EQ(level::levelContext().levelName, levelName);
+                    level::G_INTERFACE::state().winRequested = true;
                     return true;
                 }};
     }
@@ -64,7 +64,7 @@ TEST_F(SummaryRun, AWonLevelRevealsItsRowsAndItsOkButtonLeadsOn) {
                    [&](Platform&) {
                        if (!settled(WindowId::A3_MAP)) return false;
                        EXPECT_FALSE(isWindowOpen(WindowId::A7_LEVEL_SUMMARY));
-                       EXPECT_EQ(playerProfile.level_common, 1);
+                       EXPECT_EQ(playerProfile().level_common, 1);
                        return true;
                    }},
               },
@@ -85,8 +85,8 @@ TEST_F(SummaryRun, AWonPuzzleLevelSpinsItsReelsPaysAndThenLeadsOn) {
                    [&](Platform& p) {
                        if (!summaryLive() || !summary::twistButton()) return false;
                        EXPECT_FALSE(summary::okButton()->isVisible());
-                       EXPECT_EQ(playerProfile.level_common, 2);
-                       goldBefore = playerProfile.gold;
+                       EXPECT_EQ(playerProfile().level_common, 2);
+                       goldBefore = playerProfile().gold;
                        p.injectMouse(summary::twistButton()->getWorld().x,
                                      summary::twistButton()->getWorld().y);
                        return true;
@@ -95,8 +95,8 @@ TEST_F(SummaryRun, AWonPuzzleLevelSpinsItsReelsPaysAndThenLeadsOn) {
                   {"the reels spin and pay; the level is completed",
                    [&](Platform&) {
                        if (!summary::machine().finished()) return false;
-                       EXPECT_EQ(playerProfile.level_common, 3);
-                       EXPECT_GE(playerProfile.gold, goldBefore);
+                       EXPECT_EQ(playerProfile().level_common, 3);
+                       EXPECT_GE(playerProfile().gold, goldBefore);
                        return true;
                    }},
                   {"the ok button", [&](Platform& p) { return okClick.step(p); }},

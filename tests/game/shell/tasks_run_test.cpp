@@ -32,8 +32,8 @@ namespace T = level::G_INT_TASK;
 class TasksRun : public game_run_testing::LevelRunTest {
 protected:
     static bool playing() {
-        return isWindowOpen(WindowId::LEVEL_SCREEN) && level::levelContext.levelRunning &&
-               !level::levelContext.levelPaused;
+        return isWindowOpen(WindowId::LEVEL_SCREEN) && level::levelContext().levelRunning &&
+               !level::levelContext().levelPaused;
     }
     // A frame of play: once the field rests, a chain found on it is dragged
     // with the mouse. Fails the test when the field has rested for a while
@@ -74,43 +74,44 @@ TEST_F(TasksRun, AFreshPlayerWinsTheFirstLevelByItsTaskAndGoesOnToTheNext) {
                   {"the level shows its one score task",
                    [&](Platform&) {
                        if (!playing()) return false;
-                       EXPECT_EQ(level::levelContext.levelName, "level_0_basic_01");
-                       EXPECT_TRUE(T::panel.used[0]);
-                       EXPECT_FALSE(T::panel.used[1]);
-                       EXPECT_EQ(T::panel.slots[0].kind, level::TaskScore);
-                       EXPECT_EQ(T::panel.slots[0].target, 300);
+                       EXPECT_EQ(level::levelContext().levelName, "level_0_basic_01");
+                       EXPECT_TRUE(T::panel().used[0]);
+                       EXPECT_FALSE(T::panel().used[1]);
+                       EXPECT_EQ(T::panel().slots[0].kind, level::TaskScore);
+                       EXPECT_EQ(T::panel().slots[0].target, 300);
                        return true;
                    }},
                   {"dragged chains score until the task is reached",
                    [&](Platform& p) {
-                       if (!T::panel.slots[0].reached) {
+                       if (!T::panel().slots[0].reached) {
                            playChains(p);
                            return false;
                        }
-                       EXPECT_TRUE(level::G_INTERFACE::state.winRequested);
-                       EXPECT_GE(T::panel.counters.score, 300);
+                       EXPECT_TRUE(level::G_INTERFACE::state().winRequested);
+                       EXPECT_GE(T::panel().counters.score, 300);
                        EXPECT_GT(chainsDragged, 0);
                        EXPECT_EQ(level::LevelStats::counters().chains, chainsDragged);
-                       goldBeforePrize = level::G_INT_TIMER::levelGold;
+                       goldBeforePrize = level::G_INT_TIMER::panel().levelGold;
                        return true;
                    }},
                   {"the prize is paid before the win sequence begins",
                    [&](Platform&) {
-                       if (level::G_INT_TIMER::levelGold == goldBeforePrize + 50) prizeSeen = true;
-                       if (!level::G_INTERFACE::state.winRunning) return false;
+                       if (level::G_INT_TIMER::panel().levelGold == goldBeforePrize + 50)
+                           prizeSeen = true;
+                       if (!level::G_INTERFACE::state().winRunning) return false;
                        EXPECT_TRUE(prizeSeen);
-                       EXPECT_TRUE(T::panel.slots[0].finished);
+                       EXPECT_TRUE(T::panel().slots[0].finished);
                        return true;
                    }},
                   {"the summary: the level is completed and saved",
                    [&](Platform&) {
                        if (!settled(WindowId::A7_LEVEL_SUMMARY)) return false;
-                       EXPECT_EQ(playerProfile.level_basic, 1);
-                       EXPECT_EQ(playerProfile.level_common, 1);
-                       EXPECT_GE(playerProfile.score, 300);
+                       EXPECT_EQ(playerProfile().level_basic, 1);
+                       EXPECT_EQ(playerProfile().level_common, 1);
+                       EXPECT_GE(playerProfile().score, 300);
                        EXPECT_NE(readUserFile("profile_0.lua").find("level_basic = 1"),
                                  std::string::npos);
-                       profileScore = playerProfile.score;
+                       profileScore = playerProfile().score;
                        return true;
                    }},
                   {"the summary's ok button", [&](Platform& p) { return summaryClick.step(p); }},
@@ -119,7 +120,7 @@ TEST_F(TasksRun, AFreshPlayerWinsTheFirstLevelByItsTaskAndGoesOnToTheNext) {
                   {"the next level's start card",
                    [&](Platform&) {
                        if (!settled(WindowId::A35_LEVEL_START)) return false;
-                       EXPECT_EQ(level::levelContext.levelName, "level_0_basic_02");
+                       EXPECT_EQ(level::levelContext().levelName, "level_0_basic_02");
                        return true;
                    }},
               },
@@ -145,7 +146,7 @@ TEST_F(TasksRun, AFreshPlayerWinsTheFirstLevelByItsTaskAndGoesOnToTheNext) {
         {"the level the campaign stopped at",
          [&](Platform&) {
              if (!settled(WindowId::A35_LEVEL_START)) return false;
-             EXPECT_EQ(level::levelContext.levelName, "level_0_basic_02");
+             EXPECT_EQ(level::levelContext().levelName, "level_0_basic_02");
              return true;
          }},
     };
@@ -175,8 +176,8 @@ TEST_F(TasksRun, AReserveLevelWhoseTimeRunsOutIsSkippedFromItsFailedCard) {
                   {"one chain starts the clock",
                    [&](Platform& p) {
                        if (!playing()) return false;
-                       EXPECT_EQ(level::levelContext.levelName, "level_0_reserve_01");
-                       EXPECT_EQ(T::panel.slots[0].prizeKind, level::PrizeScore);
+                       EXPECT_EQ(level::levelContext().levelName, "level_0_reserve_01");
+                       EXPECT_EQ(T::panel().slots[0].prizeKind, level::PrizeScore);
                        if (chainsDragged == 0) {
                            playChains(p);
                            return false;
@@ -187,15 +188,15 @@ TEST_F(TasksRun, AReserveLevelWhoseTimeRunsOutIsSkippedFromItsFailedCard) {
                    [&](Platform& p) {
                        // Nothing happens meanwhile: twice the step.
                        p.setFixedDelta(0.04f);
-                       if (level::G_INTERFACE::state.winRequested) {
+                       if (level::G_INTERFACE::state().winRequested) {
                            ADD_FAILURE() << "the level was won";
                            zest::requestQuit();
                        }
                        if (!settled(WindowId::A36_LEVEL_FAILED) ||
                            !level_windows::isLive(level_windows::A36_LEVEL_FAILED::window()))
                            return false;
-                       EXPECT_LE(level::G_INT_TIMER::panel.remaining, 0.0f);
-                       EXPECT_FALSE(T::panel.slots[0].reached);
+                       EXPECT_LE(level::G_INT_TIMER::panel().remaining, 0.0f);
+                       EXPECT_FALSE(T::panel().slots[0].reached);
                        skip = level_windows::A36_LEVEL_FAILED::skipButton();
                        if (!skip) {
                            ADD_FAILURE() << "the failed card has no skip button";
@@ -210,16 +211,16 @@ TEST_F(TasksRun, AReserveLevelWhoseTimeRunsOutIsSkippedFromItsFailedCard) {
                   {"the map: the level counts as completed",
                    [&](Platform&) {
                        if (!settled(WindowId::A3_MAP)) return false;
-                       EXPECT_EQ(playerProfile.skips, 1);
-                       EXPECT_EQ(playerProfile.level_common, 5);
+                       EXPECT_EQ(playerProfile().skips, 1);
+                       EXPECT_EQ(playerProfile().level_common, 5);
                        // The chapter's only reserve level is done: its extra
                        // levels come next.
-                       EXPECT_EQ(playerProfile.level_type, 2);
-                       EXPECT_EQ(playerProfile.level_reserve, 0);
+                       EXPECT_EQ(playerProfile().level_type, 2);
+                       EXPECT_EQ(playerProfile().level_reserve, 0);
                        // Outside basic levels the task's people are paid as
                        // score, and a reserve level brings no people: a skip
                        // credits none.
-                       EXPECT_EQ(playerProfile.men, 30);
+                       EXPECT_EQ(playerProfile().men, 30);
                        return true;
                    }},
               },
@@ -242,13 +243,13 @@ TEST_F(TasksRun, ALostLevelFailsIntoItsCardWhoseClickRestartsItRolledBack) {
                   {"some score, far from the task; then the time runs out",
                    [&](Platform&) {
                        if (!playing()) return false;
-                       EXPECT_EQ(level::levelContext.levelName, "level_0_reserve_01");
+                       EXPECT_EQ(level::levelContext().levelName, "level_0_reserve_01");
                        // The people prize is a score prize outside basic levels.
-                       EXPECT_EQ(T::panel.slots[0].prizeKind, level::PrizeScore);
-                       EXPECT_EQ(T::panel.slots[0].prizeAmount, 1000);
-                       score = playerProfile.score;
+                       EXPECT_EQ(T::panel().slots[0].prizeKind, level::PrizeScore);
+                       EXPECT_EQ(T::panel().slots[0].prizeAmount, 1000);
+                       score = playerProfile().score;
                        level::G_INT_TIMER::addScore(0, 200, 400, 300);
-                       level::G_INTERFACE::state.failureRequested = true;
+                       level::G_INTERFACE::state().failureRequested = true;
                        return true;
                    }},
                   {"the failed window's restart, once the window is live",
@@ -262,11 +263,11 @@ TEST_F(TasksRun, ALostLevelFailsIntoItsCardWhoseClickRestartsItRolledBack) {
                   {"the level again, nothing of the lost try kept",
                    [&](Platform&) {
                        if (!settled(WindowId::A35_LEVEL_START)) return false;
-                       EXPECT_EQ(level::levelContext.levelName, "level_0_reserve_01");
-                       EXPECT_EQ(playerProfile.score, score);
-                       EXPECT_EQ(level::G_INT_TIMER::levelScore, 0);
-                       EXPECT_FALSE(T::panel.slots[0].reached);
-                       EXPECT_EQ(T::panel.counters.score, 0);
+                       EXPECT_EQ(level::levelContext().levelName, "level_0_reserve_01");
+                       EXPECT_EQ(playerProfile().score, score);
+                       EXPECT_EQ(level::G_INT_TIMER::panel().levelScore, 0);
+                       EXPECT_FALSE(T::panel().slots[0].reached);
+                       EXPECT_EQ(T::panel().counters.score, 0);
                        return true;
                    }},
               },

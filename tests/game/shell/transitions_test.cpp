@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/game_config.h"
+#include "shell/module_state.h"
 #include "shell/scene_nodes.h"
 #include "shell/standins.h"
 #include "shell/standins_front.h"
@@ -48,15 +49,11 @@ protected:
             if (name.compare(0, 6, "trans_") == 0) made.push_back(name);
             return node;
         });
-        resetTransition();
-        clearWindowTable();
         standInCalls().clear();
     }
     void TearDown() override {
         setSceneNodeMaker(nullptr);
-        resetTransition();
-        clearWindowTable();
-        gameConfig = GameConfig();
+        gameConfig() = GameConfig();
     }
     // Runs the effect of the current curtain to its end.
     void endCurtain() {
@@ -122,6 +119,7 @@ TEST_F(TransitionTest, EachKindSwitchesWhenTheClosingEffectEnds) {
     for (TransitionKind k : kinds) {
         const int kind = static_cast<int>(k);
         SCOPED_TRACE(testing::Message() << "kind " << kind);
+        shell::resetGame();
         SetUp();
         openWindow(WindowId::A2_MAIN_MENU);
         requestTransition(k);
@@ -176,6 +174,7 @@ TEST_F(TransitionTest, SwitchesRunTheirStepsInOrder) {
         {K::RestartLevel, {}, 1, true},
     };
     for (const Case& c : cases) {
+        shell::resetGame();
         SetUp();
         // The city stands under the main menu.
         if (c.kind == K::MainMenuToLevel) openWindow(WindowId::M_MAP);
@@ -198,19 +197,20 @@ TEST_F(TransitionTest, SwitchesKeepTheOriginsOfTheHallWallAndCastle) {
     requestTransition(K::LevelToTreasures);
     endCurtain();
     stepTransition();
-    EXPECT_EQ(HallEntry, 2);
+    EXPECT_EQ(HallEntry(), 2);
     EXPECT_TRUE(isWindowClosed(WindowId::LEVEL_SCREEN));
     endCurtain();
     stepTransition();
     requestTransition(K::WallTrophyBackToTreasures);
     endCurtain();
     stepTransition();
-    EXPECT_TRUE(HallWallLink);
+    EXPECT_TRUE(HallWallLink());
     EXPECT_TRUE(isWindowOpen(WindowId::A25_TREASURES));
 }
 
 TEST_F(TransitionTest, FadeKindsOnlyOpen) {
     for (TransitionKind kind : {K::FadeInLogos, K::FadeInLoading}) {
+        shell::resetGame();
         SetUp();
         requestTransition(kind);
         EXPECT_FALSE(isTransitionBusy());

@@ -113,17 +113,14 @@ protected:
         previous = zest::platformInterface();
         zest::setPlatformInterface(&platform);
         zest::setUserFolder(userDir.path());
-        clearWindowTable();
         clearWindowHandlers();
         registerRecorders(std::make_index_sequence<kWindowTableSize>());
         for (auto& calls : g_calls) calls.clear();
         for (auto& pass : g_fails)
             for (bool& fails : pass) fails = false;
         setAppPaused(false);
-        bindKeys();
     }
     void TearDown() override {
-        clearWindowTable();
         clearWindowHandlers();
         setAppPaused(false);
         zest::setUserFolder("");

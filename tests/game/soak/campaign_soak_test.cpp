@@ -137,8 +137,8 @@ struct PlayedLevel {
 class CampaignSoak : public game_run_testing::LevelRunTest {
 protected:
     static bool playing() {
-        return isWindowOpen(WindowId::LEVEL_SCREEN) && level::levelContext.levelRunning &&
-               !level::levelContext.levelPaused;
+        return isWindowOpen(WindowId::LEVEL_SCREEN) && level::levelContext().levelRunning &&
+               !level::levelContext().levelPaused;
     }
     static int budgetOf(const std::string& name) {
         zest::Lua::StackValue modes = gameConfigLua().global("levels_mode");
@@ -179,7 +179,7 @@ protected:
             return;
         }
         if (!game_run_testing::fieldAtRest()) return;
-        for (const level::HeroSlot& slot : H::panel.slots) {
+        for (const level::HeroSlot& slot : H::panel().slots) {
             if (!slot.active) continue;
             if (slot.isTargeting()) {
                 // A hero who waits for a target keeps the level from ending:
@@ -235,10 +235,10 @@ protected:
         }
         if (!level_windows::isLive(failed::window()) || isTransitionRunning()) return;
         // The player always has a skip to spend, so the campaign moves on.
-        playerProfile.skips = std::max(playerProfile.skips, 1);
+        playerProfile().skips = std::max(playerProfile().skips, 1);
         const bool canSkip = failed::skipButton() &&
                              (failed::variant() == level_windows::LevelFailedVariant::Puzzle ||
-                              playerProfile.skips > 0);
+                              playerProfile().skips > 0);
         const char* prefix =
             failed::variant() == level_windows::LevelFailedVariant::Normal   ? "a36_normal_"
             : failed::variant() == level_windows::LevelFailedVariant::NoSkip ? "a36_med_"
@@ -254,31 +254,32 @@ protected:
     // from being idle, and what the player is doing.
     std::string levelState() const {
         namespace T = level::G_INT_TIMER;
-        const level::G_INTERFACE::State& s = level::G_INTERFACE::state;
+        const level::G_INTERFACE::State& s = level::G_INTERFACE::state();
         return (boost::format("; clock running %1% paused %2% adding %3% left %4% ms, %20% turns; "
                               "failure asked %5% won asked %6% win running %7%; field settled %8% "
                               "flights %9% task %10% hero chip %11% hero busy %12% trophies %13% "
                               "tip open %14% tip pending %15%; running %16% paused %17%; "
                               "drag %18% click %19%") %
-                T::panel.clockRunning % T::panel.clockPaused % T::panel.timeAdding %
-                T::panel.remaining % s.failureRequested % s.winRequested % s.winRunning %
-                level::LevelStats::isFieldSettled() % T::flightsBusy %
+                T::panel().clockRunning % T::panel().clockPaused % T::panel().timeAdding %
+                T::panel().remaining % s.failureRequested % s.winRequested % s.winRunning %
+                level::LevelStats::isFieldSettled() % T::panel().flightsBusy %
                 level::G_INT_TASK::isTaskCompleting() % H::isHeroChipFlying() % H::isHeroBusy() %
                 level::LevelTrophies::hasQueuedFor(0) % level_windows::isTipWindowOpen() %
-                level_windows::TipManager::hasPendingTip(0) % level::levelContext.levelRunning %
-                level::levelContext.levelPaused % drag.running() % click.running() % T::turnsLeft)
+                level_windows::TipManager::hasPendingTip(0) % level::levelContext().levelRunning %
+                level::levelContext().levelPaused % drag.running() % click.running() %
+                T::panel().turnsLeft)
             .str();
     }
 
     // A level starts once its start card was clicked and ends when the
     // summary or the failed card opens.
     void noteLevel() {
-        const bool running = level::levelContext.levelRunning;
+        const bool running = level::levelContext().levelRunning;
         if (running && !inLevel && cardClicked) {
             cardClicked = false;
             inLevel = true;
-            played.push_back(
-                {level::levelContext.levelName, 0, budgetOf(level::levelContext.levelName), false});
+            played.push_back({level::levelContext().levelName, 0,
+                              budgetOf(level::levelContext().levelName), false});
             levelStart = frames;
         }
         if (!inLevel && played.empty()) levelEnd = frames;
@@ -292,7 +293,7 @@ protected:
                               << isWindowOpen(WindowId::A35_LEVEL_START) << " map "
                               << isWindowOpen(WindowId::A3_MAP) << " level "
                               << isWindowOpen(WindowId::LEVEL_SCREEN) << " running "
-                              << level::levelContext.levelRunning << " transition "
+                              << level::levelContext().levelRunning << " transition "
                               << isTransitionRunning();
                 zest::requestQuit();
             }
@@ -384,7 +385,7 @@ TEST_F(CampaignSoak, ASimplePlayerPlaysLevelAfterLevelWithinBudgetAndBoundedMemo
                 // After the campaign's levels, the chapter's medallion level
                 // is open and comes next.
                 if (done == kCampaignLevels && !medOpened) {
-                    playerProfile.chapter_med[0] = 1;
+                    playerProfile().chapter_med[0] = 1;
                     medOpened = true;
                 }
                 clickWhen(p, true);

@@ -1,0 +1,3 @@
+#include "support/run_headless.h"
+
+int main(int argc, char** argv) { return testing_support::runHeadless(argc, argv); }

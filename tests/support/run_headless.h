@@ -1,0 +1,13 @@
+// The one main of every test program: runs each test headless (no display,
+// no sound device) from the same start state.
+#pragma once
+
+namespace testing_support {
+
+// Runs the tests gtest was asked for. Before each, the engine's state is
+// reset (resetGlobalState), then `resetMore` runs when given: the game's
+// tests pass the game's reset, so every one of them also starts from the
+// game's start-up state.
+int runHeadless(int argc, char** argv, void (*resetMore)() = nullptr);
+
+}  // namespace testing_support
