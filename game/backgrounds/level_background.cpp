@@ -16,10 +16,12 @@ namespace backgrounds {
 
 namespace {
 
-std::unique_ptr<zest::Lua::State>& luaState() {
-    static std::unique_ptr<zest::Lua::State> state(new zest::Lua::State());
-    return state;
-}
+// The background scripts run in a Lua state of their own, so their globals
+// never meet the game's; the game's reset gives a fresh one.
+struct BackgroundScript {
+    std::unique_ptr<zest::Lua::State> lua = std::make_unique<zest::Lua::State>();
+};
+shell::ModuleState<BackgroundScript> theScript;
 
 shell::ModuleState<LevelBackground::Record> theRecord;
 shell::ModuleState<LevelBackground::Services> theServices;
@@ -92,9 +94,7 @@ void readSounds(LevelBackground::Record& r, const std::string& file) {
 
 }  // namespace
 
-zest::Lua::State& backgroundLuaState() { return *luaState(); }
-
-void resetBackgroundLuaState() { luaState().reset(new zest::Lua::State()); }
+zest::Lua::State& backgroundLuaState() { return *theScript->lua; }
 
 namespace LevelBackground {
 

@@ -16,8 +16,6 @@ namespace backgrounds {
 // The state every background file runs in. It is never cleared between
 // files: a file inherits the globals of the earlier ones it leaves unset.
 zest::Lua::State& backgroundLuaState();
-// For tests: a fresh background state, as at the start of the run.
-void resetBackgroundLuaState();
 
 namespace LevelBackground {
 

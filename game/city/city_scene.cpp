@@ -47,10 +47,12 @@ const char* const kStepAreas[] = {"s_step_1", "s_step_2", "s_step_3", "s_step_4"
 shell::ModuleState<SceneState> g_state;
 shell::ModuleState<SceneSounds> g_sounds;
 
-std::unique_ptr<zest::Lua::State>& peopleState() {
-    static std::unique_ptr<zest::Lua::State> state(new zest::Lua::State());
-    return state;
-}
+// The people file runs in a Lua state of its own; the game's reset gives a
+// fresh one.
+struct PeopleScript {
+    std::unique_ptr<zest::Lua::State> lua = std::make_unique<zest::Lua::State>();
+};
+shell::ModuleState<PeopleScript> g_people;
 
 // The objects the game has. Each city object sets its hooks here when it
 // arrives; until then its places in the passes are skipped. A fresh wiring
@@ -162,7 +164,7 @@ void readAmbientSounds(SceneState& s) {
 }
 
 void readPeople(SceneState& s) {
-    zest::Lua::State& lua = *peopleState();
+    zest::Lua::State& lua = *g_people->lua;
     lua.doFile(M_MAP::peopleFilePath());
     s.simulIconsMax = lua.global("simul_icons_max").toInt();
     s.simulPerIconsMax = lua.global("simul_per_icons_max").toInt();
@@ -325,7 +327,7 @@ void stepLoops(int ms) {
 namespace M_MAP {
 
 SceneState& state() { return *g_state; }
-zest::Lua::State& peopleScript() { return *peopleState(); }
+zest::Lua::State& peopleScript() { return *g_people->lua; }
 ObjectHooks& hooks(CityObject object) { return of(object); }
 PeopleHooks& peopleHooks() { return g_wiring->people; }
 void restoreHooks() { shell::assignFresh(*g_wiring); }
@@ -371,7 +373,7 @@ void initBuildings(SceneState&) {
 void initPeople(SceneState& s) {
     // A fresh state for the people file: a second init never sees the
     // globals of the first.
-    peopleState().reset(new zest::Lua::State());
+    shell::assignFresh(*g_people);
     readPeople(s);
     recompute(s);
 }

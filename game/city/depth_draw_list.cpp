@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "shell/module_state.h"
+
 namespace city {
 
 void DepthDrawList::add(zest::NodePtr node, int row) {
@@ -41,10 +43,17 @@ void DepthDrawList::flush() {
     dirty_ = false;
 }
 
-DepthDrawList& depthDrawList() {
-    // A block of 769 x 100 handles: made once, kept off the stack.
-    static auto* list = new DepthDrawList();
-    return *list;
-}
+namespace {
+
+// A block of 769 x 100 handles, kept on the heap. The game's reset gives a
+// fresh, empty list, so no node handed in before it is drawn or kept after.
+struct TheList {
+    std::unique_ptr<DepthDrawList> list = std::make_unique<DepthDrawList>();
+};
+shell::ModuleState<TheList> theList;
+
+}  // namespace
+
+DepthDrawList& depthDrawList() { return *theList->list; }
 
 }  // namespace city

@@ -19,7 +19,6 @@ protected:
         DecorTest::SetUp();
         previousDir_ = zest::platform::currentDir();
         ASSERT_TRUE(zest::platform::changeDir(dir.path()));
-        backgrounds::resetBackgroundLuaState();
         backgrounds::LevelBackground::Services s;
         s.loadGroup = [this](int id) { calls.push_back("load " + std::to_string(id)); };
         s.freeGroup = [this](int id) { calls.push_back("free " + std::to_string(id)); };

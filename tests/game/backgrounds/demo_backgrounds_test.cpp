@@ -43,7 +43,6 @@ TEST_F(DemoBackgroundsTest, EveryDemoLevelPlaysOverItsOwnSceneCoveringTheScreen)
     ASSERT_EQ(zest::Lua::State::instance().doFile("zest.lua"), 0);
     ASSERT_EQ(lua.doFile("z_game.lua"), 0);
     shell::setGameConfigLua(&lua);
-    resetBackgroundLuaState();
 
     const char* const levels[] = {"level_0_basic_01",
                                   "level_0_basic_02",

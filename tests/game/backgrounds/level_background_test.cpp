@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "background_fixture.h"
 #include "backgrounds/scenes.h"
+#include "shell/module_state.h"
 
 namespace backgrounds {
 namespace {
@@ -44,32 +46,43 @@ TEST_F(LevelBackgroundTest, LoadRunsTheFileLoadsItsGroupsInOrderAndReadsItsSound
     EXPECT_FALSE(r.texturesLoaded);
 }
 
-TEST_F(LevelBackgroundTest, CountsBeyondTheRecordAreCut) {
-    struct Case {
-        const char* what;
-        std::string file;
-        int groups, sounds;
-    };
-    std::string manyGroups = "max_textures = 25 tex_num = {";
-    for (int i = 1; i <= 25; ++i) manyGroups += std::to_string(i) + ",";
-    manyGroups += "}\n";
-    const Case cases[] = {
-        {"25 sounds", soundsTable(25, 25, 10, 20), 0, 20},
-        {"25 groups", manyGroups + soundsTable(0, 0, 0, 0), 20, 0},
-        {"a negative count", soundsTable(-3, 2, 10, 20), 0, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        resetBackgroundLuaState();
-        writeBackground("g_back_x", c.file);
-        LevelBackground::load("g_back_x", 0);
-        EXPECT_EQ(LevelBackground::record().textureCount, c.groups);
-        EXPECT_EQ(static_cast<int>(takeCalls().size()), c.groups);
-        EXPECT_EQ(LevelBackground::record().soundCount, c.sounds);
-        LevelBackground::unload();
-        takeCalls();
-    }
+// Each case gets a fresh background state (the test's own reset): a file
+// inherits the globals an earlier one set.
+struct CutCase {
+    const char* what;
+    std::string file;
+    int groups, sounds;
+};
+
+std::string manyGroups() {
+    std::string file = "max_textures = 25 tex_num = {";
+    for (int i = 1; i <= 25; ++i) file += std::to_string(i) + ",";
+    return file + "}\n";
 }
+
+class CountsBeyondTheRecord : public backgrounds_testing::BackgroundTest,
+                              public ::testing::WithParamInterface<CutCase> {};
+
+TEST_P(CountsBeyondTheRecord, AreCut) {
+    const CutCase& c = GetParam();
+    writeBackground("g_back_x", c.file);
+    LevelBackground::load("g_back_x", 0);
+    EXPECT_EQ(LevelBackground::record().textureCount, c.groups);
+    EXPECT_EQ(static_cast<int>(takeCalls().size()), c.groups);
+    EXPECT_EQ(LevelBackground::record().soundCount, c.sounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LevelBackgroundTest, CountsBeyondTheRecord,
+    ::testing::Values(CutCase{"25 sounds", soundsTable(25, 25, 10, 20), 0, 20},
+                      CutCase{"25 groups", manyGroups() + soundsTable(0, 0, 0, 0), 20, 0},
+                      CutCase{"a negative count", soundsTable(-3, 2, 10, 20), 0, 0}),
+    [](const ::testing::TestParamInfo<CutCase>& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
 
 TEST_F(LevelBackgroundTest, IntervalsAreDrawnBelowTheirMaximum) {
     struct Case {
@@ -167,31 +180,33 @@ TEST_F(LevelBackgroundTest, AnUnknownKeyRunsItsFileWithoutAScene) {
     EXPECT_EQ(takeCalls(), (Calls{"load 11", "play s1"}));
 }
 
-TEST_F(LevelBackgroundTest, MissingTablesLeaveTheirPartEmptyAndTheLevelGoesOn) {
-    struct Case {
-        const char* file;
-        int groups, sounds;
-    };
-    const Case cases[] = {
-        {"max_textures = 2", 0, 0},
-        {"max_textures = 1 tex_num = { 5 } sounds = 3", 1, 0},
-        {"sounds = { sound_surr_num = 2, sound_surr_name = { 'a', 'b' } }", 0, 0},
-        {"sounds = { sound_surr_num = 2, sound_surr_name = { 'a', 'b' }, "
-         "sound_surr_time = { { 1, 2 } } }",
-         0, 1},
-        {"this is no lua", 0, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        resetBackgroundLuaState();
-        writeBackground("g_back_x", c.file);
-        LevelBackground::load("g_back_x", 0);
-        EXPECT_TRUE(LevelBackground::record().loaded);
-        EXPECT_EQ(LevelBackground::record().textureCount, c.groups);
-        EXPECT_EQ(LevelBackground::record().soundCount, c.sounds);
-        LevelBackground::unload();
-    }
+struct MissingCase {
+    const char* file;
+    int groups, sounds;
+};
+
+class MissingTables : public backgrounds_testing::BackgroundTest,
+                      public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(MissingTables, LeaveTheirPartEmptyAndTheLevelGoesOn) {
+    const MissingCase& c = GetParam();
+    writeBackground("g_back_x", c.file);
+    LevelBackground::load("g_back_x", 0);
+    EXPECT_TRUE(LevelBackground::record().loaded);
+    EXPECT_EQ(LevelBackground::record().textureCount, c.groups);
+    EXPECT_EQ(LevelBackground::record().soundCount, c.sounds);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    LevelBackgroundTest, MissingTables,
+    ::testing::Values(MissingCase{"max_textures = 2", 0, 0},
+                      MissingCase{"max_textures = 1 tex_num = { 5 } sounds = 3", 1, 0},
+                      MissingCase{"sounds = { sound_surr_num = 2, sound_surr_name = { 'a', 'b' } }",
+                                  0, 0},
+                      MissingCase{"sounds = { sound_surr_num = 2, sound_surr_name = { 'a', 'b' }, "
+                                  "sound_surr_time = { { 1, 2 } } }",
+                                  0, 1},
+                      MissingCase{"this is no lua", 0, 0}));
 
 TEST_F(LevelBackgroundTest, AFileInheritsTheGlobalsItLeavesUnset) {
     writeBackground("g_back_a", "max_textures = 1 tex_num = { 11 }");
@@ -199,6 +214,14 @@ TEST_F(LevelBackgroundTest, AFileInheritsTheGlobalsItLeavesUnset) {
     LevelBackground::load("g_back_a", 0);
     LevelBackground::load("g_back_b", 0);
     EXPECT_EQ(takeCalls(), (Calls{"load 11", "free 11", "load 11"}));
+}
+
+TEST_F(LevelBackgroundTest, TheGameResetForgetsTheGlobalsOfEarlierFiles) {
+    writeBackground("g_back_a", "max_textures = 1 tex_num = { 11 }");
+    LevelBackground::load("g_back_a", 0);
+    LevelBackground::unload();
+    shell::resetGame();
+    EXPECT_TRUE(backgroundLuaState().global("tex_num").isNil());
 }
 
 TEST_F(LevelBackgroundTest, TheTwoSeaKeysBuildOneSceneFromTheirOwnFiles) {

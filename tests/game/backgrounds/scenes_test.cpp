@@ -86,7 +86,6 @@ TEST_F(ScenesTest, TheTempleWithNothingCountedDrawsItsFixedPartsAndFlaggedStars)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
-        resetBackgroundLuaState();
         loadBackground("g_back_zeus_night", zeusFile(c.flags,
                                                      "{ moon = 'zeus_moon', num_tree_big = 0, "
                                                      "num_tree_small = 0, num_star_blink = 0, "

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "shell/module_state.h"
+
 namespace {
 
 // A node that writes its number into a shared log when drawn.
@@ -98,6 +100,20 @@ TEST_F(DepthDrawListTest, TheListKeepsANodeAliveUntilItsSlotIsReused) {
     EXPECT_FALSE(watch.expired());
     list->addAtRow(mark(2), 7);
     EXPECT_TRUE(watch.expired());
+}
+
+// The city's one list: what a screen added and never flushed is neither drawn
+// nor kept alive after the game's reset.
+TEST_F(DepthDrawListTest, TheGameResetEmptiesTheCityListAndLetsItsNodesGo) {
+    zest::NodePtr node = mark(4);
+    std::weak_ptr<zest::Node> watch = node;
+    city::depthDrawList().addAtRow(std::move(node), 12);
+    shell::resetGame();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(city::depthDrawList().count(12), 0);
+    EXPECT_FALSE(city::depthDrawList().dirty());
+    city::depthDrawList().flush();
+    EXPECT_TRUE(drawn.empty());
 }
 
 }  // namespace
