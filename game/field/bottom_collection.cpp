@@ -8,7 +8,7 @@
 #include "field/field_model.h"
 #include "field/field_reports.h"
 #include "field/refill.h"
-#include "level/standins_trophies.h"
+#include "level/medallion_panel.h"
 #include "z_random.h"
 #include "z_sound.h"
 

@@ -6,7 +6,7 @@
 #include "field/chain_input.h"
 #include "field/field_model.h"
 #include "level/level_context.h"
-#include "level/standins_trophies.h"
+#include "level/medallion_panel.h"
 #include "shell/node_fx.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"

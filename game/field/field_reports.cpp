@@ -1,7 +1,8 @@
 #include "field/field_reports.h"
 
 #include "field/field_model.h"
-#include "level/standins_trophies.h"
+#include "level/task_panel.h"
+#include "level/timer_panel.h"
 #include "shell/game_config.h"
 #include "shell/module_state.h"
 

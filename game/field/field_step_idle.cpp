@@ -12,7 +12,6 @@
 #include "level/level_context.h"
 #include "level/level_stats.h"
 #include "level/menu_panels.h"
-#include "level/standins_trophies.h"
 #include "shell/game_config.h"
 #include "shell/module_state.h"
 #include "z_random.h"

@@ -6,7 +6,8 @@
 #include "field/hex_neighbours.h"
 #include "field/shown_hint.h"
 #include "level/level_context.h"
-#include "level/standins_trophies.h"
+#include "level/task_panel.h"
+#include "level/timer_panel.h"
 #include "z_random.h"
 #include "z_sound.h"
 

@@ -10,7 +10,7 @@
 #include "field/field_model.h"
 #include "field/spawn_schedule.h"
 #include "level/level_context.h"
-#include "level/standins_trophies.h"
+#include "level/medallion_panel.h"
 #include "shell/game_config.h"
 #include "z_log.h"
 #include "z_random.h"
