@@ -219,12 +219,14 @@ bool onCloseRequest() {
     return false;
 }
 
+void registerGameNodeTypes() { field::registerBombNode(); }
+
 int runEntry() {
     clearGameFailure();
     configureEngine();
     bool failed = false;
     if (zest::engineInit()) {
-        field::registerBombNode();
+        registerGameNodeTypes();
         if (runGuarded("game initialisation", [] {
                 loadSharedConfigs();
                 return gameInit();

@@ -24,6 +24,11 @@ int& loadingProgress();
 // game name, icon and the start values (before a "config.lua" overrides them).
 void configureEngine();
 
+// The node types the game adds to the engine's own: the bomb node. The entry
+// function registers them once the engine has started; registering a type
+// again changes nothing.
+void registerGameNodeTypes();
+
 // Finds the content folder, then `runEntry`: the process exit code.
 int runGame();
 

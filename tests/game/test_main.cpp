@@ -1,8 +1,19 @@
 // Every game test also starts from the game's start-up state: no test sees
-// what another left in a module's record.
+// what another left in a module's record, and the node factory holds the
+// game's own node types beside the engine's, as in the running game.
+#include "shell/entry.h"
 #include "shell/module_state.h"
 #include "support/run_headless.h"
 
+namespace {
+
+void resetToGameStart() {
+    shell::resetGame();
+    shell::registerGameNodeTypes();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    return testing_support::runHeadless(argc, argv, shell::resetGame);
+    return testing_support::runHeadless(argc, argv, resetToGameStart);
 }

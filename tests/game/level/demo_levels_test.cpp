@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "field/bomb_node.h"
 #include "level/level_context.h"
 #include "level/level_flow.h"
 #include "platform/system.h"
@@ -47,7 +46,6 @@ TEST(DemoLevels, EveryLevelEntersRunsAndLeavesCleanly) {
     const std::string previous = zest::platform::currentDir();
     ASSERT_TRUE(zest::platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
     zest::initTextures();
-    field::registerBombNode();  // as the entry function does
     ASSERT_EQ(zest::Lua::State::instance().doFile("zest.lua"), 0);
     ASSERT_EQ(zest::Lua::State::instance().doFile("z_game.lua"), 0);
     ASSERT_TRUE(shell::readGameConfig());

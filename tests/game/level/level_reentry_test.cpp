@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "field/bomb_node.h"
 #include "field/field_model.h"
 #include "game/level_windows/shipped_content_fixture.h"
 #include "game/shell/field_chains.h"
@@ -128,7 +127,6 @@ class LevelReentryTest : public level_windows::testing_windows::ShippedContentTe
 protected:
     void SetUp() override {
         ShippedContentTest::SetUp();
-        field::registerBombNode();  // as the entry function does
         shell::loadCoverNodes();
     }
 

@@ -33,7 +33,6 @@ protected:
         previous_ = zest::platform::currentDir();
         ASSERT_TRUE(zest::platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
         zest::initTextures();
-        field::registerBombNode();
         ASSERT_EQ(zest::Lua::State::instance().doFile("zest.lua"), 0);
         ASSERT_EQ(zest::Lua::State::instance().doFile("z_game.lua"), 0);
     }
