@@ -1,4 +1,4 @@
 // The program's entry point: hands control to the game's entry function.
-#include "shell/entry.h"
+#include "app/entry.h"
 
-int main() { return shell::runGame(); }
+int main() { return app::runGame(); }

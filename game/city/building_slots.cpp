@@ -4,6 +4,8 @@
 
 #include "city/city_economy.h"
 #include "city/depth_draw_list.h"
+#include "city/standins_city.h"
+#include "city_windows/standins_city_windows.h"
 #include "shell/effect_pool.h"
 #include "shell/game_config.h"
 #include "shell/gameplay_log.h"
@@ -15,7 +17,6 @@
 #include "shell/player_profile.h"
 #include "shell/saturating.h"
 #include "shell/scene_nodes.h"
-#include "shell/standins_city.h"
 #include "z_log.h"
 #include "z_sound.h"
 
@@ -202,7 +203,7 @@ void BuildingSlot::hideLowerLevel() {
             if (buildingScene().hoverTexts) buildingScene().hoverTexts->remove(first.name);
         }
     }
-    if (name == "port_1" || name == "port_2") shell::M_HOUSES::hideHouse(kPortHouse);
+    if (name == "port_1" || name == "port_2") M_HOUSES::hideHouse(kPortHouse);
 }
 
 bool BuildingSlot::build() {
@@ -249,7 +250,7 @@ void BuildingSlot::handleInput(bool& mouseTaken) {
     if (!isBuilt) return;
     // The click that has just opened a person's window is not also a click
     // on the building behind that person.
-    if (shell::M_MAN_INFO::isAppearing()) return;
+    if (M_MAN_INFO::isAppearing()) return;
     const bool inside =
         shell::isMouseInArea(kAreaGroup, name, shell::kNoAreaPosition, shell::kNoAreaPosition);
     if (inside && !mouseTaken) {
@@ -260,7 +261,7 @@ void BuildingSlot::handleInput(bool& mouseTaken) {
             if (coverNode) coverNode->setFx(kCoverFx);
         }
         if (shell::keyClick.isReleased()) {
-            shell::A32_BUILD_INFO::open(buildingId);
+            city_windows::A32_BUILD_INFO::open(buildingId);
             shell::writeGameplayLog(
                 (boost::format("+++ CLICK BUILD: name = %1% +++") % name).str());
         }

@@ -8,6 +8,8 @@
 #include "city/city_economy.h"
 #include "city/depth_draw_list.h"
 #include "city/landscape.h"
+#include "city_windows/standins_city_windows.h"
+#include "frontend/standins_front.h"
 #include "level/standins_trophies.h"
 #include "level_windows/a8_tips.h"
 #include "level_windows/tip_manager.h"
@@ -15,8 +17,6 @@
 #include "shell/intersect_areas.h"
 #include "shell/module_state.h"
 #include "shell/node_fx.h"
-#include "shell/standins_city.h"
-#include "shell/standins_front.h"
 #include "shell/window_table.h"
 #include "z_core.h"
 #include "z_input.h"
@@ -266,7 +266,7 @@ void stepHiddenSequence() {
     s.stepCount = 0;
     if (inArea) {
         play("g_hero_rank_1", kDefaultFade);
-        shell::A47_FINAL::open();
+        frontend::A47_FINAL::open();
     }
 }
 

@@ -3,13 +3,15 @@
 #include <boost/format.hpp>
 
 #include "city/city_scene.h"
+#include "city_windows/standins_city_windows.h"
 #include "frontend/a15_continue.h"
 #include "frontend/a20_difficulty.h"
+#include "frontend/standins_front.h"
 #include "shell/module_state.h"
 #include "shell/scene_nodes.h"
-#include "shell/standins_city_windows.h"
 #include "shell/typed_lookups.h"
 #include "shell/window_table.h"
+#include "wall/standins_wall.h"
 #include "z_scene.h"
 
 namespace frontend {
@@ -72,16 +74,16 @@ bool overWall(ConfirmKind kind) {
 void holdOpener(bool held) {
     switch (g_state->kind) {
         case ConfirmKind::RestartNeeded:
-            shell::A5_OPTIONS::busy() = held;
+            frontend::A5_OPTIONS::busy() = held;
             break;
         case ConfirmKind::NewGame:
             A15_CONTINUE::setBusy(held);
             break;
         case ConfirmKind::CastleAtMax:
-            shell::A26_CASTLE::busy() = held;
+            city_windows::A26_CASTLE::busy() = held;
             break;
         default:
-            if (overWall(g_state->kind)) shell::wallMessageOpen() = held;
+            if (overWall(g_state->kind)) wall::wallMessageOpen() = held;
             break;
     }
 }
@@ -116,9 +118,9 @@ bool open(ConfirmKind kind, int argument) {
     g_state->argument = argument;
     g_state->confirmed = false;
     if (kind == ConfirmKind::BuyBuilding) {
-        shell::A3_MAP::hidePanels();
+        city_windows::A3_MAP::hidePanels();
         city::M_MAP::disableInput();
-        shell::A3_MAP::buyBuilding(argument);
+        city_windows::A3_MAP::buyBuilding(argument);
         return true;
     }
     shell::registerWindowHandlers(g_state->window.id, update, frame, render);
@@ -153,7 +155,7 @@ void onClosed() {
     restoreModal(g_state->window);
     shell::closeWindow(g_state->window.id);
     holdOpener(false);
-    if (g_state->kind == ConfirmKind::WallpaperConfirm && g_state->confirmed) shell::setWallpaper();
+    if (g_state->kind == ConfirmKind::WallpaperConfirm && g_state->confirmed) wall::setWallpaper();
     if (g_state->kind == ConfirmKind::NewGame && g_state->confirmed) city::M_MAP::resetForProfile();
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "frontend/window_module.h"
-#include "shell/entry.h"
 #include "shell/key_bindings.h"
 #include "shell/module_state.h"
 #include "shell/player_profile.h"
@@ -35,6 +34,13 @@ const int kIntroSkipsToMiss = 3;
 const float kOwnPosition = zest::Fx::kDescriptorPos;
 
 shell::ModuleState<State> g_state;
+
+struct StartupProgress {
+    int percent = 0;
+};
+shell::ModuleState<StartupProgress> g_progress;
+// Set once at start-up and kept over game resets.
+LoadStep g_loadStep = nullptr;
 
 std::string logoName(const char* format, int i) { return (boost::format(format) % i).str(); }
 
@@ -96,9 +102,9 @@ void frameLogos() {
 
 void frameLoading() {
     State& s = *g_state;
-    shell::startupLoadStep();
-    if (shell::loadingProgress() != 110) return;
-    shell::loadingProgress() = 100;
+    if (g_loadStep) g_loadStep();
+    if (loadingProgress() != 110) return;
+    loadingProgress() = 100;
     loadingPhase() = false;
     s.pressPhase = true;
     zest::playSound("mapresult_block_app", kDefaultFade);
@@ -131,7 +137,7 @@ void renderBar() {
     zest::drawNode(s.frame);
     s.fillWidth = 0;
     if (loadingPhase()) {
-        const int p = std::clamp(shell::loadingProgress(), 0, 100);
+        const int p = std::clamp(loadingProgress(), 0, 100);
         const int w = std::min(s.barWidth * p / 100, s.barWidth);
         if (w >= 1) {
             float x = 0, y = 0, oldW = 0, oldH = 0;
@@ -165,7 +171,7 @@ bool open() {
     loadingPhase() = !logoPhase();
     s.pressPhase = false;
     s.pressElapsed = 0;
-    shell::loadingProgress() = 0;
+    loadingProgress() = 0;
     s.logosDone = false;
     s.logoIndex = 0;
     s.fillWidth = 0;
@@ -219,6 +225,8 @@ void closeNow() {
 const State& state() { return *g_state; }
 bool& logoPhase() { return g_state->logoPhase; }
 bool& loadingPhase() { return g_state->loadingPhase; }
+int& loadingProgress() { return g_progress->percent; }
+void setStartupLoadStep(LoadStep step) { g_loadStep = step; }
 
 }  // namespace A13_LOADING
 }  // namespace frontend

@@ -51,5 +51,13 @@ const State& state();
 bool& logoPhase();
 bool& loadingPhase();
 
+// Progress of the staged start-up loading the bar shows: 0, then 5 to 100,
+// then 110 (done); the load step advances it.
+int& loadingProgress();
+// The staged start-up loading, one step a frame while the bar shows. The
+// game's start-up hands it over (app/entry.h); without one the bar stays.
+using LoadStep = bool (*)();
+void setStartupLoadStep(LoadStep step);
+
 }  // namespace A13_LOADING
 }  // namespace frontend

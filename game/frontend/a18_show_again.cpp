@@ -1,12 +1,14 @@
 #include "frontend/a18_show_again.h"
 
+#include "city_windows/standins_city_windows.h"
 #include "frontend/a2_main_menu.h"
+#include "frontend/standins_front.h"
 #include "level_windows/a4_ingame.h"
 #include "shell/module_state.h"
 #include "shell/player_profile.h"
-#include "shell/standins_city_windows.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
+#include "wall/standins_wall.h"
 #include "z_gui_checkbox.h"
 
 namespace frontend {
@@ -54,7 +56,7 @@ void onClosed() {
     if (overMenu()) {
         level_windows::ingameMenuCovered() = false;
     } else {
-        shell::mapCovered() = false;
+        city_windows::mapCovered() = false;
         shell::requestTransition(shell::TransitionKind::MapToLevel);
     }
     shell::closeWindow(g_state->window.id);

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "city/city_scene.h"
+#include "city_windows/standins_city_windows.h"
 #include "frontend/a10_exit.h"
 #include "frontend/a11_confirm.h"
 #include "frontend/a15_continue.h"
 #include "frontend/a20_difficulty.h"
 #include "frontend/a9_player_list.h"
+#include "frontend/standins_front.h"
 #include "frontend/window_module.h"
 #include "level_windows/window_texts.h"
 #include "shell/intersect_areas.h"
@@ -18,8 +20,6 @@
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
-#include "shell/standins_city.h"
-#include "shell/standins_front.h"
 #include "shell/timers.h"
 #include "shell/transitions.h"
 #include "shell/typed_lookups.h"
@@ -266,12 +266,12 @@ void onPlay() {
 
 void onOptions() {
     hidePanels();
-    shell::A5_OPTIONS::open();
+    frontend::A5_OPTIONS::open();
 }
 
 void onTreasures() { shell::requestTransition(shell::TransitionKind::MainMenuToTreasures); }
 void onHeroes() { shell::requestTransition(shell::TransitionKind::MainMenuToWall); }
-void onView() { shell::A31_VIEW::open(0); }
+void onView() { city_windows::A31_VIEW::open(0); }
 
 void onExit() {
     hidePanels();

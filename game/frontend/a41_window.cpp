@@ -1,10 +1,12 @@
 #include "frontend/a41_window.h"
 
 #include "city/city_scene.h"
+#include "city_windows/standins_city_windows.h"
+#include "frontend/standins_front.h"
 #include "shell/key_bindings.h"
 #include "shell/module_state.h"
-#include "shell/standins_city_windows.h"
 #include "shell/window_table.h"
+#include "wall/standins_wall.h"
 
 namespace frontend {
 namespace A41_WINDOW {
@@ -19,7 +21,7 @@ shell::ModuleState<WindowState> g_state;
 
 void onClosed() {
     restoreModal(g_state->window);
-    shell::mapCovered() = false;
+    city_windows::mapCovered() = false;
     city::M_MAP::enableInput();
     shell::closeWindow(g_state->window.id);
 }
@@ -34,7 +36,8 @@ bool update() {
     }
     if (g_state->window.menu) g_state->window.menu->processInput();
     // One button of the map stays live under the window.
-    if (const zest::Gui::ButtonPtr build = shell::A3_MAP::buildButton()) build->processInput();
+    if (const zest::Gui::ButtonPtr build = city_windows::A3_MAP::buildButton())
+        build->processInput();
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "city/building_slots.h"
 #include "city/city_economy.h"
+#include "city_windows/standins_city_windows.h"
 #include "level/level_context.h"
 #include "level/standins_trophies.h"
 #include "shell/game_config.h"
@@ -14,7 +15,6 @@
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/saturating.h"
-#include "shell/standins_city.h"
 #include "z_lua.h"
 
 namespace level {
@@ -209,7 +209,7 @@ void completeLevel() {
         advanceCampaign(p, med);
 
     city::M_MAP::recomputeEconomy();
-    if (!(p.chapter == 0 && p.level_common == 1)) shell::rollMapResult();
+    if (!(p.chapter == 0 && p.level_common == 1)) city_windows::rollMapResult();
     city::M_MAP::recomputeEconomy();
 
     shell::addSaturating(p.men, c.levelMen);

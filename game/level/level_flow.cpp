@@ -10,12 +10,14 @@
 #include "field/field_render.h"
 #include "field/field_step.h"
 #include "field/level_loader.h"
+#include "frontend/standins_front.h"
 #include "level/interface_controller.h"
 #include "level/level_choice.h"
 #include "level/level_context.h"
 #include "level/standins_trophies.h"
 #include "level_windows/a35_level_start.h"
 #include "level_windows/a8_tips.h"
+#include "level_windows/standins_game_help.h"
 #include "level_windows/tip_manager.h"
 #include "shell/game_config.h"
 #include "shell/gameplay_log.h"
@@ -23,8 +25,6 @@
 #include "shell/module_state.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
-#include "shell/standins_front.h"
-#include "shell/standins_level.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
 #include "z_cursor.h"
@@ -233,7 +233,7 @@ bool startLevel() {
     const int lowered = startWindowMusicVolume(c.levelMusicVolume);
     if (lowered > 0) zest::slideSoundVolume(c.levelMusic, lowered, 50);
 
-    shell::unlockHelpPages(c.levelName);
+    level_windows::unlockHelpPages(c.levelName);
     level_windows::TipManager::clearQueue();
     shell::writeGameplayLog(levelStartLogLine(c.levelName, profile.chapter, profile.level_type,
                                               profile.level_common, c.levelModeName));
@@ -275,7 +275,7 @@ bool frameLevelScreen() {
         if (fieldMode()) field::stepField();
     }
     G_INTERFACE::stepLevelEnd();
-    shell::TrophyBook::update(G_INTERFACE::winRunning() ? 1 : 0);
+    frontend::TrophyBook::update(G_INTERFACE::winRunning() ? 1 : 0);
     return true;
 }
 

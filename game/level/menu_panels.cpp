@@ -8,11 +8,11 @@
 #include "level/level_context.h"
 #include "level/timer_panel.h"
 #include "level_windows/a4_ingame.h"
+#include "level_windows/standins_game_help.h"
 #include "level_windows/window_texts.h"
 #include "shell/game_config.h"
 #include "shell/module_state.h"
 #include "shell/player_profile.h"
-#include "shell/standins_level.h"
 #include "shell/typed_lookups.h"
 #include "z_log.h"
 #include "z_lua.h"
@@ -88,7 +88,7 @@ void show() { setFx(panel().main, "g_int_menu_show"); }
 void hide() { setFx(panel().main, "g_int_menu_hide"); }
 
 void openInGameMenu() { level_windows::A4_INGAME::open(); }
-void openGameHelp() { shell::A44_GAME_HELP::open(); }
+void openGameHelp() { level_windows::A44_GAME_HELP::open(); }
 
 }  // namespace G_INT_MENU
 

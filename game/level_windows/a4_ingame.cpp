@@ -4,16 +4,16 @@
 
 #include "field/chain_input.h"
 #include "frontend/a14_abort.h"
+#include "frontend/standins_front.h"
 #include "frontend/window_module.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level/level_flow.h"
 #include "level/standins_trophies.h"
+#include "level_windows/standins_game_help.h"
 #include "shell/key_bindings.h"
 #include "shell/module_state.h"
 #include "shell/scene_nodes.h"
-#include "shell/standins_front.h"
-#include "shell/standins_level.h"
 #include "shell/transitions.h"
 #include "z_gui_button.h"
 
@@ -109,11 +109,11 @@ void A4_INGAME::closeNow() { level_windows::closeNow(g_state->window); }
 
 void A4_INGAME::onResume() { beginClose(); }
 void A4_INGAME::onAbort() { frontend::A14_ABORT::open(); }
-void A4_INGAME::onOptions() { shell::A5_OPTIONS::open(); }
+void A4_INGAME::onOptions() { frontend::A5_OPTIONS::open(); }
 void A4_INGAME::onTreasures() {
     shell::requestTransition(shell::TransitionKind::InGameMenuToTreasures);
 }
-void A4_INGAME::onHelp() { shell::A44_GAME_HELP::open(); }
+void A4_INGAME::onHelp() { level_windows::A44_GAME_HELP::open(); }
 void A4_INGAME::onRestart() {
     // While a scene change runs the restart would be refused after the
     // totals were already rolled back, and the level played on without them.

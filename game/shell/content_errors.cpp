@@ -2,8 +2,6 @@
 
 #include <exception>
 
-#include "level/level_context.h"
-#include "level/level_flow.h"
 #include "shell/module_state.h"
 #include "z_core.h"
 #include "z_log.h"
@@ -21,27 +19,21 @@ struct FailureState {
 };
 shell::ModuleState<FailureState> g_failure;
 
-// The reason, with the level file when a level was under way: a broken
-// value in a level's file is met long after the file was read.
+// Set once at start-up and kept over game resets.
+BrokenContentHooks g_hooks;
+
 void keepReason(const std::string& message) {
-    std::string reason = message;
-    const level::LevelContext& c = level::levelContext();
-    if (c.progressSaved && !c.levelName.empty()) {
-        const std::string dir =
-            zest::luaToString(zest::Lua::State::instance().global("dir_leveldata"));
-        reason += (boost::format(" (while the level [%1%] of the file [%2%] was played)") %
-                   c.levelName % zest::nativePath(dir + c.levelName + ".lua"))
-                      .str();
-    }
-    noteStopReason(reason);
+    noteStopReason(g_hooks.whereContentBroke ? message + g_hooks.whereContentBroke() : message);
 }
 
 void markFailed() {
     g_failure->failed = true;
-    level::rollBackLevelTotals();
+    if (g_hooks.rollBackUnfinished) g_hooks.rollBackUnfinished();
     zest::requestQuit();
 }
 }  // namespace
+
+void setBrokenContentHooks(const BrokenContentHooks& hooks) { g_hooks = hooks; }
 
 bool runGuarded(const char* step, const std::function<bool()>& body) {
     if (g_failure->failed) return false;

@@ -11,9 +11,23 @@
 
 namespace shell {
 
+// What the guard asks of the game when content breaks; the game's start-up
+// fills it (app/content_errors.h). Unfilled, the reason is kept as it is
+// and nothing is rolled back.
+struct BrokenContentHooks {
+    // Where the game was when content broke, added to the kept reason ("" for
+    // nowhere in particular): a broken value in a level's file is met long
+    // after the file was read.
+    std::string (*whereContentBroke)() = nullptr;
+    // Puts back what an unfinished level changed, before the player's files
+    // are saved.
+    void (*rollBackUnfinished)() = nullptr;
+};
+void setBrokenContentHooks(const BrokenContentHooks& hooks);
+
 // Runs one step of the game (a frame, a drawing, the initialisation) and
 // gives its answer. An exception escaping it is logged at Critical with its
-// message, an unfinished level is rolled back, the engine's quit flag is
+// message, an unfinished level is rolled back (through the hooks), the engine's quit flag is
 // raised and the failure is kept for the exit status; the answer is then
 // false. Once a failure is kept no further step runs (false at once): the
 // game's state can no longer be trusted. The end of the frame loop saves the

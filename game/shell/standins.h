@@ -1,10 +1,11 @@
 // ---------------------------------------------------------------------------
 // STAND-INS: the least the shell needs of parts of the game that are not
-// built yet. Each goes when its owner lands; nothing may rely on more than
-// what is declared here. The stand-ins of the other subsystems' windows and
-// services are in standins_level.h (level windows and tips),
-// standins_city.h (city and city map windows), standins_wall.h (hero wall)
-// and standins_front.h (front-end screens and trophies).
+// built yet, and the record every stand-in notes its calls in. Each goes
+// when its owner lands; nothing may rely on more than what is declared here.
+// A subsystem's stand-ins live in its own folder, in a standins* file:
+// level_windows/standins_game_help.h, level_windows/standins_tips.h,
+// city/standins_city.h, city_windows/standins_city_windows.h,
+// wall/standins_wall.h and frontend/standins_front.h.
 // ---------------------------------------------------------------------------
 #pragma once
 

@@ -11,7 +11,8 @@ namespace shell {
 
 // Every change of scene, named by where it leads. The numbers are the kinds'
 // own (the gaps are kinds that do not exist); a new change is one more
-// enumerator here and one row in the transition table of transitions.cpp.
+// enumerator here and one row in the game's transition table
+// (app/transition_table.cpp).
 enum class TransitionKind : int {
     FadeInLogos = 0,    // fade only, over the maker logos
     FadeInLoading = 1,  // fade only, over the loading bar
@@ -60,6 +61,36 @@ enum class TransitionKind : int {
     LevelToWall = 57,
     InGameMenuToTreasures = 60,
 };
+
+// The curtain that closes over the scene.
+enum class Curtain {
+    FadeOnly,      // no closing phase: a fade over the new scene, no switch
+    FadeToQuit,    // a fade out with the music; no opening curtain
+    Cloud,         // clouds close and open again
+    LoadingCloud,  // clouds with the loading sign close and open again
+};
+
+// What a transition does besides its curtain and switch.
+enum TransitionExtras : int {
+    kPlain = 0,
+    kSilentOpening = 1,   // the opening clouds play no sound
+    kMenuMusicAtEnd = 2,  // the menu music once the curtain has opened
+};
+
+struct TransitionRow {
+    TransitionKind kind;
+    Curtain curtain;
+    int extras;
+    // The scene switch, run when the closing curtain has finished; none for
+    // the fades.
+    void (*switchScene)();
+};
+
+// The rows the controller looks kinds up in: the scene switches open and
+// close the subsystems' windows, so the game's start-up hands them over
+// (app/transition_table.h). Until then every kind closes on the curtain it
+// finds and switches nothing.
+void setTransitionTable(const TransitionRow* rows, int count);
 
 struct SceneTransition {
     bool busy = false;    // the closing curtain runs

@@ -1,7 +1,8 @@
-// The window table and the three per-frame passes. Every screen and dialog is
-// a window with a number; its module registers three handlers (update: input,
-// frame: logic and animation, render: drawing) and the passes call the
-// handlers of the open windows in fixed orders.
+// The window table. Every screen and dialog is a window with a number; its
+// module registers three handlers (update: input, frame: logic and
+// animation, render: drawing) and the game's three per-frame passes
+// (app/window_passes.h) call the handlers of the open windows in fixed
+// orders.
 #pragma once
 
 #include "shell/node_fx.h"
@@ -103,18 +104,10 @@ bool isRenderEnabled(WindowId id);
 // `isNodeFxFinished` (shell/node_fx.h) is how a window waits on its open or
 // close effect or a curtain.
 
-// The update pass: nothing without the focus; `keyScreenshot` (F2) saves a
-// screenshot, `keyFullscreen` (F9) switches full screen; no input while a transition closes its
-// curtain; while the quit confirmation is open it alone gets input.
-bool updateWindows();
-// The engine's frame callback: the update pass, play time, the frame tick,
-// the transition, then the frame steps (the quit confirmation alone while it
-// is open) and the scene.
-bool frameWindows();
-// The engine's render callback: every open window from the city scene up to
-// the quit confirmation, then the transition curtain and the top scene layer.
-bool renderWindows();
-// Both callbacks end the game in order on broken content (see
-// content_errors.h) and do nothing after it.
+// The three passes (app/window_passes.h) call the handlers of the open
+// windows through this.
+enum class WindowPass { Update, Frame, Render };
+// Runs `id`'s handler of `pass`; true for a window without one.
+bool runWindowHandler(WindowId id, WindowPass pass);
 
 }  // namespace shell

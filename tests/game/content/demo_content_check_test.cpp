@@ -25,8 +25,8 @@
 #include "frontend/a22_quit_confirm.h"
 #include "frontend/a2_main_menu.h"
 #include "frontend/a9_player_list.h"
+#include "game/app/game_run_fixture.h"
 #include "game/shell/field_chains.h"
-#include "game/shell/game_run_fixture.h"
 #include "level/heroes_panel.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
@@ -151,7 +151,7 @@ protected:
                       "CONFIG = { screen_width = 1024, screen_heigth = 768, "
                       "screen_bpp = 32, fullscreen = 0, sound_volume = 50, "
                       "music_volume = 50 }");
-        runEntry();
+        app::runEntry();
     }
 
     void step(zest::platform::Platform& p) {
@@ -357,7 +357,8 @@ protected:
         stops.push_back({"loading", nullptr,
                          [] {
                              return frontend::A13_LOADING::loadingPhase() &&
-                                    loadingProgress() >= 40 && loadingProgress() <= 80;
+                                    frontend::A13_LOADING::loadingProgress() >= 40 &&
+                                    frontend::A13_LOADING::loadingProgress() <= 80;
                          },
                          0, nullptr, nullptr});
         stops.push_back({"press prompt", nullptr,

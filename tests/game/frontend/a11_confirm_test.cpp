@@ -115,9 +115,9 @@ TEST_F(QuestionsTest, EachOpenerTakesInputAgainWhenTheDialogHasClosed) {
         ConfirmKind kind;
         bool* held;
     };
-    const Case cases[] = {{ConfirmKind::RestartNeeded, &shell::A5_OPTIONS::busy()},
-                          {ConfirmKind::WallpaperSet, &shell::wallMessageOpen()},
-                          {ConfirmKind::CastleAtMax, &shell::A26_CASTLE::busy()}};
+    const Case cases[] = {{ConfirmKind::RestartNeeded, &frontend::A5_OPTIONS::busy()},
+                          {ConfirmKind::WallpaperSet, &wall::wallMessageOpen()},
+                          {ConfirmKind::CastleAtMax, &city_windows::A26_CASTLE::busy()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         A11_CONFIRM::open(c.kind, 0);
@@ -144,7 +144,7 @@ TEST_F(QuestionsTest, TheWallpaperIsSetOnlyByYesAndOnlyOnceTheDialogHasClosed) {
         EXPECT_TRUE(shell::standInCalls().empty());  // still closing
         untilClosed(W::A11_CONFIRM);
         EXPECT_EQ(calls("setWallpaper"), byYes ? 1 : 0);
-        EXPECT_FALSE(shell::wallMessageOpen());
+        EXPECT_FALSE(wall::wallMessageOpen());
     }
 }
 

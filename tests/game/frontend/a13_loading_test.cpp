@@ -2,8 +2,8 @@
 
 #include <fstream>
 
+#include "app/entry.h"
 #include "frontend_fixture.h"
-#include "shell/entry.h"
 #include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/transitions.h"
@@ -69,7 +69,7 @@ protected:
     void toPressPhase() {
         loading::logoPhase() = false;
         loading::loadingPhase() = true;
-        shell::loadingProgress() = 100;
+        frontend::A13_LOADING::loadingProgress() = 100;
         step();
         ASSERT_TRUE(loading::state().pressPhase);
     }
@@ -101,7 +101,7 @@ TEST_F(LoadingTest, WithoutLogosTheLoadingRunsAtOnceToThePressPrompt) {
     loading::open();
     int frames = 0;
     while (!loading::state().pressPhase && frames++ < 40) step();
-    EXPECT_EQ(shell::loadingProgress(), 100);
+    EXPECT_EQ(frontend::A13_LOADING::loadingProgress(), 100);
     EXPECT_FALSE(loading::loadingPhase());
     EXPECT_FALSE(shell::isTransitionRunning());  // it waits for a key
 }
@@ -148,7 +148,7 @@ TEST_F(LoadingTest, TheBarFillsItsShareOfTheWidthWithTheEndPieceAtItsEdge) {
     };
     for (const Case c : {Case{0, 0}, Case{50, 100}, Case{100, 200}, Case{-5, 0}}) {
         SCOPED_TRACE(c.progress);
-        shell::loadingProgress() = c.progress;
+        frontend::A13_LOADING::loadingProgress() = c.progress;
         loading::render();
         EXPECT_EQ(loading::state().fillWidth, c.width);
         if (c.width > 0) {

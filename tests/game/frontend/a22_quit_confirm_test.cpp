@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "game/shell/game_run_fixture.h"
+#include "app/entry.h"
+#include "game/app/game_run_fixture.h"
 #include "questions_fixture.h"
-#include "shell/entry.h"
 #include "shell/player_list.h"
 #include "z_core.h"
 
@@ -72,9 +72,9 @@ TEST_F(QuestionsTest, TheQuitQuestionDarkensOnlyTheBareMenu) {
 
 TEST_F(QuestionsTest, ASecondCloseRequestWhileItAsksLetsTheGameEnd) {
     A2_MAIN_MENU::open(13);
-    EXPECT_FALSE(shell::onCloseRequest());
+    EXPECT_FALSE(app::onCloseRequest());
     EXPECT_TRUE(shell::isWindowOpen(W::A22_QUIT_CONFIRM));
-    EXPECT_TRUE(shell::onCloseRequest());
+    EXPECT_TRUE(app::onCloseRequest());
     EXPECT_TRUE(shell::isWindowOpen(W::A22_QUIT_CONFIRM));  // the first never closes
 }
 

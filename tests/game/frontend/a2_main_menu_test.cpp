@@ -7,11 +7,11 @@
 #include "frontend/a15_continue.h"
 #include "frontend/a16_player_name.h"
 #include "frontend/a9_player_list.h"
+#include "frontend/standins_front.h"
 #include "frontend_fixture.h"
 #include "shell/intersect_areas.h"
 #include "shell/module_state.h"
 #include "shell/player_profile.h"
-#include "shell/standins_front.h"
 #include "shell/transitions.h"
 #include "support/temp_dir.h"
 

@@ -5,7 +5,7 @@
 #include "frontend/a16_player_name.h"
 #include "frontend/a2_main_menu.h"
 #include "frontend/a9_player_list.h"
-#include "game/shell/game_run_fixture.h"
+#include "game/app/game_run_fixture.h"
 #include "shell/content_folder.h"
 #include "shell/player_list.h"
 #include "z_core.h"

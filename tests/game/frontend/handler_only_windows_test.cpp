@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "app/window_passes.h"
 #include "frontend/a18_show_again.h"
 #include "frontend/a41_window.h"
 #include "frontend/a46_window.h"
@@ -41,7 +42,7 @@ TEST_F(QuestionsTest, TheShowAgainWindowClosesSilentlyAndGivesItsScreenBack) {
         WindowModule& w = A18_SHOW_AGAIN::window();
         openByHand(w, "a18_win");
         A18_SHOW_AGAIN::overMenu() = c.overMenu;
-        level_windows::ingameMenuCovered() = shell::mapCovered() = true;
+        level_windows::ingameMenuCovered() = city_windows::mapCovered() = true;
         shell::playerProfile().is_show_help = false;
         const int sounds = anySoundPlayed();
         keys({27});
@@ -62,7 +63,7 @@ TEST_F(QuestionsTest, TheShowAgainWindowClosesSilentlyAndGivesItsScreenBack) {
         EXPECT_TRUE(shell::playerProfile().is_show_help);  // no box ticked to stop it
         EXPECT_TRUE(shell::modalFlag());
         EXPECT_EQ(level_windows::ingameMenuCovered(), !c.overMenu);
-        EXPECT_EQ(shell::mapCovered(), c.overMenu);
+        EXPECT_EQ(city_windows::mapCovered(), c.overMenu);
         EXPECT_EQ(shell::isTransitionRunning(), !c.overMenu);
         if (!c.overMenu) {
             EXPECT_EQ(shell::sceneTransition().kind, K::MapToLevel);
@@ -73,12 +74,12 @@ TEST_F(QuestionsTest, TheShowAgainWindowClosesSilentlyAndGivesItsScreenBack) {
 TEST_F(QuestionsTest, TheMapsBuildButtonClosesWindow41OnlyWhenItIsOpen) {
     appearFx.insert("a41_win");
     WindowModule& w = A41_WINDOW::window();
-    shell::A3_MAP::onBuild();
+    city_windows::A3_MAP::onBuild();
     EXPECT_FALSE(w.closing);
     openByHand(w, "a41_win");
-    shell::mapCovered() = true;
+    city_windows::mapCovered() = true;
     city::M_MAP::disableInput();
-    shell::A3_MAP::onBuild();
+    city_windows::A3_MAP::onBuild();
     EXPECT_TRUE(w.closing);
     EXPECT_EQ(w.window->getFx()->name(), "a41_win_dis");
     for (int i = 0; i < 4 && shell::isWindowOpen(W::A41_WINDOW); ++i) {
@@ -86,7 +87,7 @@ TEST_F(QuestionsTest, TheMapsBuildButtonClosesWindow41OnlyWhenItIsOpen) {
         A41_WINDOW::frame();
     }
     EXPECT_TRUE(shell::isWindowClosed(W::A41_WINDOW));
-    EXPECT_FALSE(shell::mapCovered());
+    EXPECT_FALSE(city_windows::mapCovered());
     EXPECT_TRUE(city::M_MAP::state().inputEnabled);
 }
 
@@ -106,7 +107,7 @@ TEST_F(QuestionsTest, Window19HasStepsThatDoNothing) {
     registerHandlerOnlyWindows();
     shell::openWindow(W::EMPTY_WINDOW);
     EXPECT_TRUE(noWindowStep());
-    EXPECT_TRUE(shell::updateWindows());
+    EXPECT_TRUE(app::updateWindows());
     EXPECT_TRUE(shell::isWindowOpen(W::EMPTY_WINDOW));
     EXPECT_FALSE(zest::quitRequested());
 }

@@ -5,13 +5,15 @@
 #pragma once
 
 #include "city/city_scene.h"
+#include "city_windows/standins_city_windows.h"
 #include "frontend/a11_confirm.h"
 #include "frontend/a14_abort.h"
 #include "frontend/a15_continue.h"
 #include "frontend/a20_difficulty.h"
 #include "frontend/a22_quit_confirm.h"
+#include "frontend/standins_front.h"
 #include "frontend_fixture.h"
-#include "shell/standins_city_windows.h"
+#include "wall/standins_wall.h"
 
 namespace frontend {
 namespace testing_front {
@@ -54,10 +56,10 @@ protected:
               "a11_win_continue_newgame", "a11_win_castle_max", "a14_win", "a15_win",
               "a15_win_newlap", "a20_win"})
             appearFx.insert(name);
-        shell::mapCovered() = false;
-        shell::wallMessageOpen() = false;
-        shell::A5_OPTIONS::busy() = false;
-        shell::A26_CASTLE::busy() = false;
+        city_windows::mapCovered() = false;
+        wall::wallMessageOpen() = false;
+        frontend::A5_OPTIONS::busy() = false;
+        city_windows::A26_CASTLE::busy() = false;
         // The city rebuilt for the profile: its houses count it; the building
         // slots, not loaded here, stay out of it.
         city::M_MAP::hooks(city::CityObject::Houses).resetForProfile = [this] { ++cityResets; };

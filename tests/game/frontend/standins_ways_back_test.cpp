@@ -1,10 +1,10 @@
 // The windows that still stand in for the next screens keep no player: each
 // asks for its way back or on by itself.
+#include "frontend/standins_front.h"
 #include "frontend_fixture.h"
 #include "shell/player_profile.h"
-#include "shell/standins_front.h"
-#include "shell/standins_wall.h"
 #include "shell/transitions.h"
+#include "wall/standins_wall.h"
 
 namespace frontend {
 namespace {
@@ -18,21 +18,21 @@ TEST_F(FrontendTest, TheHallLeadsBackToWhereItWasEnteredFromOnAClick) {
     for (int entry = 0; entry < 6; ++entry) {
         SCOPED_TRACE(entry);
         shell::resetTransition();
-        shell::HallEntry() = entry;
-        shell::A25_TREASURES::open();
+        frontend::HallEntry() = entry;
+        frontend::A25_TREASURES::open();
         keys({1});
         keys({});
-        shell::A25_TREASURES::update();
+        frontend::A25_TREASURES::update();
         EXPECT_EQ(shell::sceneTransition().kind, wayBack[entry]);
     }
     shell::resetTransition();
-    shell::HallWallLink() = true;
+    frontend::HallWallLink() = true;
     keys({27});
     keys({});
-    shell::A25_TREASURES::update();
+    frontend::A25_TREASURES::update();
     EXPECT_EQ(shell::sceneTransition().kind, K::TreasuresLinkBackToWall);
-    shell::HallWallLink() = false;
-    shell::HallEntry() = 0;
+    frontend::HallWallLink() = false;
+    frontend::HallEntry() = 0;
 }
 
 TEST_F(FrontendTest, TheWallAndTheComicsAskForTheirWayOnInTheirFirstFrame) {
@@ -42,12 +42,12 @@ TEST_F(FrontendTest, TheWallAndTheComicsAskForTheirWayOnInTheirFirstFrame) {
         K kind;
     };
     const Case cases[] = {
-        {"wall from the menu", [] { shell::WallOrigin() = 0; }, K::WallToMainMenu},
-        {"wall from the hall", [] { shell::WallOrigin() = 1; }, K::WallBackToTreasures},
-        {"wall after a level", [] { shell::WallOrigin() = 2; }, K::WallToMap},
+        {"wall from the menu", [] { wall::WallOrigin() = 0; }, K::WallToMainMenu},
+        {"wall from the hall", [] { wall::WallOrigin() = 1; }, K::WallBackToTreasures},
+        {"wall after a level", [] { wall::WallOrigin() = 2; }, K::WallToMap},
         {"wall at the end",
          [] {
-             shell::WallOrigin() = 2;
+             wall::WallOrigin() = 2;
              shell::playerProfile().is_game_ending = true;
          },
          K::WallToFinalComic},
@@ -56,24 +56,24 @@ TEST_F(FrontendTest, TheWallAndTheComicsAskForTheirWayOnInTheirFirstFrame) {
         SCOPED_TRACE(c.what);
         shell::resetTransition();
         shell::playerProfile() = shell::PlayerProfile();
-        shell::A21_WALL::open(-1);
+        wall::A21_WALL::open(-1);
         c.open();
         EXPECT_FALSE(shell::isTransitionRunning());  // nothing from open
-        shell::A21_WALL::update();
+        wall::A21_WALL::update();
         EXPECT_EQ(shell::sceneTransition().kind, c.kind);
     }
     for (const char* script : {"intro", "final"}) {
         SCOPED_TRACE(script);
         shell::resetTransition();
-        shell::A23_COMICS::open(script);
+        frontend::A23_COMICS::open(script);
         EXPECT_FALSE(shell::isTransitionRunning());
-        shell::A23_COMICS::update();
+        frontend::A23_COMICS::update();
         EXPECT_EQ(shell::sceneTransition().kind, std::string(script) == "intro"
                                                      ? K::IntroComicToLoading
                                                      : K::FinalComicToMainMenu);
     }
     shell::playerProfile() = shell::PlayerProfile();
-    shell::WallOrigin() = 0;
+    wall::WallOrigin() = 0;
 }
 
 }  // namespace

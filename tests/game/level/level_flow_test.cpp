@@ -14,6 +14,7 @@
 #include "level/standins_trophies.h"
 #include "level_windows/a35_level_start.h"
 #include "level_windows/a7_level_summary.h"
+#include "level_windows/standins_game_help.h"
 #include "level_windows/tip_manager.h"
 #include "shell/content_errors.h"
 #include "shell/game_config.h"
@@ -23,7 +24,6 @@
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
 #include "shell/standins.h"
-#include "shell/standins_level.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
 #include "support/counting_node.h"
@@ -464,8 +464,8 @@ TEST_F(LevelFlowTest, TheHelpOpensAndClosesOnAClick) {
         bool (*update)();
     };
     const Case cases[] = {
-        {"game help", WindowId::A44_GAME_HELP, shell::A44_GAME_HELP::open,
-         shell::A44_GAME_HELP::update},
+        {"game help", WindowId::A44_GAME_HELP, level_windows::A44_GAME_HELP::open,
+         level_windows::A44_GAME_HELP::update},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

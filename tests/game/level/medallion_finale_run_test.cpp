@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "field/field_model.h"
+#include "game/app/level_run_fixture.h"
 #include "game/shell/field_chains.h"
-#include "game/shell/level_run_fixture.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level/medallion_panel.h"

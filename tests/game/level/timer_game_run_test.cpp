@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "game/shell/level_run_fixture.h"
+#include "game/app/level_run_fixture.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level/level_stats.h"

@@ -3,9 +3,9 @@
 // and take the turns of a puzzle level.
 #include <gtest/gtest.h>
 
+#include "app/app_focus.h"
 #include "level/level_flow.h"
 #include "level/level_stats.h"
-#include "shell/app_focus.h"
 #include "shell/window_table.h"
 #include "timer_fixture.h"
 
@@ -33,10 +33,10 @@ TEST_F(WiringTest, LosingTheFocusPausesTheClockOnlyInARunningLevel) {
         if (c.levelScreen) shell::openWindow(shell::WindowId::LEVEL_SCREEN);
         levelContext().levelPaused = c.levelPaused;
         T::panel().clockPaused = false;
-        shell::onFocusLost();
+        app::onFocusLost();
         EXPECT_EQ(T::panel().clockPaused, c.paused);
         T::panel().clockPaused = true;
-        shell::onFocusGained();
+        app::onFocusGained();
         EXPECT_EQ(T::panel().clockPaused, !c.paused);
     }
     shell::clearWindowTable();

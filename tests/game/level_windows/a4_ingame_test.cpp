@@ -2,9 +2,9 @@
 
 #include "field/field_model.h"
 #include "frontend/a14_abort.h"
+#include "frontend/standins_front.h"
 #include "level/standins_trophies.h"
 #include "level_windows_fixture.h"
-#include "shell/standins_front.h"
 
 namespace level_windows {
 namespace {
@@ -26,7 +26,7 @@ protected:
         id = W::A4_INGAME;
         shell::openWindow(W::LEVEL_SCREEN);
         level::levelContext().levelRunning = true;
-        shell::HallEntry() = 0;
+        frontend::HallEntry() = 0;
         ingameMenuCovered() = false;
     }
     void TearDown() override {
@@ -174,11 +174,11 @@ TEST_F(InGameMenuTest, AfterTheTreasuresHallTheLevelIsStillPausedUnderTheLiveMen
     EXPECT_FALSE(shell::isWindowOpen(W::A4_INGAME));
     EXPECT_FALSE(shell::isWindowOpen(W::LEVEL_SCREEN));
     EXPECT_TRUE(shell::isWindowOpen(W::A25_TREASURES));
-    EXPECT_EQ(shell::HallEntry(), 5);
+    EXPECT_EQ(frontend::HallEntry(), 5);
 
     keys({1});
     keys({});
-    shell::A25_TREASURES::update();
+    frontend::A25_TREASURES::update();
     EXPECT_EQ(shell::sceneTransition().kind, K::TreasuresToInGameMenu);
     finishTransition();
     EXPECT_FALSE(shell::isWindowOpen(W::A25_TREASURES));

@@ -3,7 +3,7 @@
 // until the card's ok button is clicked.
 #include <gtest/gtest.h>
 
-#include "game/shell/game_run_fixture.h"
+#include "game/app/game_run_fixture.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "shell/content_folder.h"

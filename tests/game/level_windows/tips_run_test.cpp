@@ -4,7 +4,7 @@
 // started); a click anywhere sends him away and he does not come back.
 #include <gtest/gtest.h>
 
-#include "game/shell/game_run_fixture.h"
+#include "game/app/game_run_fixture.h"
 #include "level/level_context.h"
 #include "level/level_stats.h"
 #include "level/timer_panel.h"

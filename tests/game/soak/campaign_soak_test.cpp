@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "game/app/level_run_fixture.h"
+#include "game/app/summary_click.h"
 #include "game/shell/field_chains.h"
-#include "game/shell/level_run_fixture.h"
-#include "game/shell/summary_click.h"
 #include "level/heroes_panel.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"

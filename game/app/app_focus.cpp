@@ -1,4 +1,4 @@
-#include "shell/app_focus.h"
+#include "app/app_focus.h"
 
 #include "level/level_context.h"
 #include "level/timer_panel.h"
@@ -6,7 +6,7 @@
 #include "shell/module_state.h"
 #include "shell/window_table.h"
 
-namespace shell {
+namespace app {
 
 namespace {
 struct FocusState {
@@ -17,7 +17,7 @@ shell::ModuleState<FocusState> g_focus;
 // The level clock stops while the program is in the background, unless a
 // level window or the tip window already holds it.
 void pauseLevelClock(bool paused) {
-    if (isWindowOpen(WindowId::LEVEL_SCREEN) && !level::levelContext().levelPaused &&
+    if (shell::isWindowOpen(shell::WindowId::LEVEL_SCREEN) && !level::levelContext().levelPaused &&
         !level_windows::isTipWindowOpen())
         level::G_INT_TIMER::panel().clockPaused = paused;
 }
@@ -39,4 +39,4 @@ bool onFocusGained() {
     return true;
 }
 
-}  // namespace shell
+}  // namespace app

@@ -1,7 +1,7 @@
 // ---------------------------------------------------------------------------
 // STAND-INS for the front-end screens, dialogs and trophies. Each does the
-// least the shell relies on (opening or closing its window, or nothing) and
-// records its call in `standInCalls()` (standins.h); the real modules
+// least the game relies on (opening or closing its window, or nothing) and
+// records its call in `standInCalls()` (shell/standins.h); the real modules
 // replace this header. None of the windows that stand in here keeps the player: each gives its
 // way back or on at once.
 // ---------------------------------------------------------------------------
@@ -11,7 +11,7 @@
 
 #include "shell/window_table.h"
 
-namespace shell {
+namespace frontend {
 
 // The comics, window 23: nothing to show; on its first update the script's
 // way on is asked for ("intro" back to the loading, "final" to the menu).
@@ -38,7 +38,9 @@ bool& HallWallLink();
 // menu's panels, or the in-game menu's cover).
 namespace A5_OPTIONS {
 void open();
-}
+// Set by a dialog opened over the options window.
+bool& busy();
+}  // namespace A5_OPTIONS
 
 // The final window, 47, over the city scene: notes the call.
 namespace A47_FINAL {
@@ -50,4 +52,4 @@ void loadThresholds();     // does nothing
 void update(int context);  // does nothing
 }  // namespace TrophyBook
 
-}  // namespace shell
+}  // namespace frontend

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "field_chains.h"
+#include "game/shell/field_chains.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level/level_stats.h"

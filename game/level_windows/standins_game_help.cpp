@@ -1,5 +1,5 @@
-// STAND-INS: see standins_level.h.
-#include "shell/standins_level.h"
+// STAND-INS: see standins_game_help.h.
+#include "level_windows/standins_game_help.h"
 
 #include <boost/format.hpp>
 
@@ -18,28 +18,28 @@
 #include "z_node.h"
 #include "z_sound.h"
 
-namespace shell {
+namespace level_windows {
 
 namespace {
-void note(const char* name) { standInCalls().push_back(name); }
+void note(const char* name) { shell::standInCalls().push_back(name); }
 
-bool clicked() { return !isTransitionRunning() && keyClick.isReleased(); }
+bool clicked() { return !shell::isTransitionRunning() && shell::keyClick.isReleased(); }
 }  // namespace
 
 void unlockHelpPages(const std::string&) { note("unlockHelpPages"); }
 
 void A44_GAME_HELP::open() {
     note("A44_GAME_HELP::open");
-    registerWindowHandlers(WindowId::A44_GAME_HELP, update, nullptr, nullptr);
-    openWindow(WindowId::A44_GAME_HELP);
+    shell::registerWindowHandlers(shell::WindowId::A44_GAME_HELP, update, nullptr, nullptr);
+    shell::openWindow(shell::WindowId::A44_GAME_HELP);
 }
 void A44_GAME_HELP::closeNow() {
     note("A44_GAME_HELP::closeNow");
-    closeWindow(WindowId::A44_GAME_HELP);
+    shell::closeWindow(shell::WindowId::A44_GAME_HELP);
 }
 bool A44_GAME_HELP::update() {
     if (clicked()) closeNow();
     return true;
 }
 
-}  // namespace shell
+}  // namespace level_windows

@@ -1,4 +1,4 @@
-#include "shell/entry.h"
+#include "app/entry.h"
 
 #include <gtest/gtest.h>
 #include <lauxlib.h>
@@ -16,17 +16,17 @@
 #include "field/bomb_node.h"
 #include "field/field_model.h"
 #include "frontend/a22_quit_confirm.h"
+#include "frontend/standins_front.h"
 #include "game_run_fixture.h"
 #include "level/level_context.h"
 #include "level/level_stats.h"
+#include "level_windows/standins_game_help.h"
 #include "platform/system.h"
 #include "shell/content_folder.h"
 #include "shell/game_config.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/standins.h"
-#include "shell/standins_front.h"
-#include "shell/standins_level.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
 #include "support/fake_audio.h"
@@ -291,7 +291,7 @@ TEST_F(GameRunTest, AStartUpWithoutAWindowEndsWithAFailureStatus) {
     });
     writeUserFile("config.lua", "CONFIG = { screen_width = 100000, screen_heigth = 100000 }");
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(runEntry(), 1);
+    EXPECT_EQ(app::runEntry(), 1);
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("could not open its window"), std::string::npos) << err;
     EXPECT_EQ(readUserFile("config.lua").find("100000"), std::string::npos);
@@ -384,14 +384,14 @@ TEST(StartGameLine, NamesTheDateAndPadsTheTime) {
     t.tm_hour = 9;
     t.tm_min = 4;
     t.tm_sec = 0;
-    EXPECT_EQ(startGameLine(t), "\n\n\nSTART GAME ( 2024 March 5 Tuesday 09:04:00 )\n\n");
+    EXPECT_EQ(app::startGameLine(t), "\n\n\nSTART GAME ( 2024 March 5 Tuesday 09:04:00 )\n\n");
     t.tm_mon = 11;
     t.tm_mday = 31;
     t.tm_wday = 0;
     t.tm_hour = 23;
     t.tm_min = 10;
     t.tm_sec = 59;
-    EXPECT_EQ(startGameLine(t), "\n\n\nSTART GAME ( 2024 December 31 Sunday 23:10:59 )\n\n");
+    EXPECT_EQ(app::startGameLine(t), "\n\n\nSTART GAME ( 2024 December 31 Sunday 23:10:59 )\n\n");
 }
 
 // One step per call: what each value does, and where it goes next. The
@@ -423,10 +423,10 @@ TEST(StartupLoadStep, StepsThroughTheStagesSpreadingTheHeavyOnesAndStopsAt110) {
         ASSERT_EQ(luaL_dostring(L, sounds.c_str()), 0);
         standInCalls().clear();
         std::vector<int> seen;
-        loadingProgress() = 0;
+        frontend::A13_LOADING::loadingProgress() = 0;
         for (int i = 0; i < 40; ++i) {
-            seen.push_back(loadingProgress());
-            EXPECT_TRUE(startupLoadStep());
+            seen.push_back(frontend::A13_LOADING::loadingProgress());
+            EXPECT_TRUE(app::startupLoadStep());
         }
         std::vector<int> want;
         for (int v = 0; v <= 50; v += 5) want.push_back(v);
@@ -441,7 +441,7 @@ TEST(StartupLoadStep, StepsThroughTheStagesSpreadingTheHeavyOnesAndStopsAt110) {
         }
         EXPECT_TRUE(standInCalls().empty());
         EXPECT_TRUE(city::M_MAP::state().inputEnabled);
-        loadingProgress() = 0;
+        frontend::A13_LOADING::loadingProgress() = 0;
         ASSERT_EQ(luaL_dostring(L, "SOUNDS = saved_sounds\nsaved_sounds = nil"), 0);
     }
 }
@@ -468,7 +468,7 @@ TEST(OnCloseRequest, OpensTheConfirmationOrEndsAtOnce) {
             {
                 clearWindowTable();
                 if (c.openWindowId != WindowId::NONE) openWindow(c.openWindowId);
-                const bool ok = onCloseRequest() == c.allowed &&
+                const bool ok = app::onCloseRequest() == c.allowed &&
                                 zest::quitRequested() == c.quitAtOnce &&
                                 isWindowOpen(WindowId::A22_QUIT_CONFIRM) == c.confirmationOpen;
                 std::exit(ok ? 0 : 1);

@@ -1,26 +1,17 @@
 // ---------------------------------------------------------------------------
-// STAND-INS for the city scene and the city map windows. Each does the least
-// the shell relies on (opening or closing its window, or nothing) and records
-// its call in `standInCalls()` (standins.h); the real modules replace this
-// header.
+// STAND-INS for the city map windows. Each does the least the game relies on
+// (opening or closing its window, or nothing) and records its call in
+// `standInCalls()` (shell/standins.h); the real modules replace this header.
 // ---------------------------------------------------------------------------
 #pragma once
 
-namespace shell {
+#include "z_gui_button.h"
+
+namespace city_windows {
 
 // The building info window, window 32: notes "A32_BUILD_INFO::open <id>".
 namespace A32_BUILD_INFO {
 void open(int buildingId);
-}
-
-// The houses of the city: hiding one notes "M_HOUSES::hideHouse <index>".
-namespace M_HOUSES {
-void hideHouse(int index);
-}
-
-// The person info window, window 30: never appearing here.
-namespace M_MAN_INFO {
-bool isAppearing();
 }
 
 // The map result after a level: notes the call, pays nothing (the demo runs
@@ -44,7 +35,19 @@ void postLevelMessages();
 void showPanels();
 void placeProgressMarkers();
 void refreshCoverTexts();
+// Notes "A3_MAP::hidePanels".
+void hidePanels();
+// Buying a building of the shop: notes "A3_MAP::buyBuilding <id>".
+void buyBuilding(int buildingId);
+// The map's build button, whose input runs under window 41; none yet.
+zest::Gui::ButtonPtr buildButton();
+// The build button's click: notes "A3_MAP::onBuild" and closes window 41
+// when it is open.
+void onBuild();
 }  // namespace A3_MAP
+
+// The city map window's cover byte: set by a dialog over the map.
+bool& mapCovered();
 
 // Level messages held back while the new town status is shown.
 bool& MapMessagesPending();
@@ -54,6 +57,8 @@ bool& MapMessagesPending();
 namespace A26_CASTLE {
 void open(int origin);  // opens window 26
 void closeNow();        // closes window 26
+// Set by a dialog opened over the castle window.
+bool& busy();
 }  // namespace A26_CASTLE
 int& CastleOrigin();
 bool& castleReturnToView();
@@ -73,4 +78,4 @@ namespace A45_NEW_STATUS {
 void open();  // opens window 45
 }
 
-}  // namespace shell
+}  // namespace city_windows

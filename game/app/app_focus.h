@@ -3,7 +3,7 @@
 // steps and drawing go on.
 #pragma once
 
-namespace shell {
+namespace app {
 
 bool appPaused();
 void setAppPaused(bool paused);
@@ -13,4 +13,4 @@ void setAppPaused(bool paused);
 bool onFocusLost();
 bool onFocusGained();
 
-}  // namespace shell
+}  // namespace app

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "field_chains.h"
+#include "game/shell/field_chains.h"
 #include "level/heroes_panel.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"

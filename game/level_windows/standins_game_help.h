@@ -1,14 +1,13 @@
 // ---------------------------------------------------------------------------
-// STAND-INS for the level windows. Each does the least
-// the shell and the level flow rely on; calls that are not made every frame
-// are recorded in `standInCalls()` (standins.h). The real modules replace
-// this header.
+// STAND-INS for the game help window and its pages. Each does the least the
+// level flow relies on; calls that are not made every frame are recorded in
+// `standInCalls()` (shell/standins.h). The real module replaces this header.
 // ---------------------------------------------------------------------------
 #pragma once
 
 #include <string>
 
-namespace shell {
+namespace level_windows {
 
 void unlockHelpPages(const std::string& levelName);  // does nothing
 
@@ -19,4 +18,4 @@ void closeNow();
 bool update();
 }  // namespace A44_GAME_HELP
 
-}  // namespace shell
+}  // namespace level_windows

@@ -7,18 +7,13 @@
 #include <ctime>
 #include <string>
 
-namespace shell {
+namespace app {
 
 // The game name, also the name of the single-instance lock and of the last
 // folder of the user data path.
 extern const char* const kGameName;
 // The maker's folder the game's user data folder sits in.
 extern const char* const kMakerName;
-
-// Progress of the staged start-up loading: 0, then 5 to 100 in steps of 5,
-// with the sounds (50 to 70) and the city (70 to 90) spread over frames in
-// smaller steps, then 110 (done). The loading window reads it for its bar.
-int& loadingProgress();
 
 // Hands the engine the game's callbacks, the user data folder choice, the
 // game name, icon and the start values (before a "config.lua" overrides them).
@@ -32,13 +27,14 @@ void registerGameNodeTypes();
 // Finds the content folder, then `runEntry`: the process exit code.
 int runGame();
 
-// The program from the current folder: configure, start the engine, the
+// The program from the current folder: wire the subsystems (app/wiring.h),
+// configure, start the engine, the
 // game's node type and shared files, game initialisation, the frame loop,
 // then the player's files are saved and the engine shuts down. A failed
 // engine start-up skips the game and the saving; so does a game
 // configuration that cannot be read, which leaves the player's files as they
 // are. Returns 1 when the engine or the game initialisation failed or broken
-// content ended the game (content_errors.h; the player is shown why in an
+// content ended the game (shell/content_errors.h; the player is shown why in an
 // error box), else 0; 0 also when another copy of the game runs.
 int runEntry();
 
@@ -53,7 +49,10 @@ void loadSharedConfigs();
 // "z_game.lua" lacks a table the configuration needs (logged at Critical).
 bool gameInit();
 
-// One step of the staged loading (see `loadingProgress`); always true.
+// One step of the staged loading the loading window runs a frame
+// (frontend::A13_LOADING::loadingProgress: 0, then 5 to 100 in steps of 5,
+// with the sounds (50 to 70) and the city (70 to 90) spread over frames in
+// smaller steps, then 110); always true.
 bool startupLoadStep();
 
 // The engine's exit-request callback: with the quit confirmation open the
@@ -65,4 +64,4 @@ bool onCloseRequest();
 // "\n\n\nSTART GAME ( 2024 March 5 Tuesday 09:04:00 )\n\n".
 std::string startGameLine(const std::tm& t);
 
-}  // namespace shell
+}  // namespace app

@@ -1,18 +1,21 @@
-#include "shell/entry.h"
+#include "app/entry.h"
 
 #include <boost/format.hpp>
 #include <string>
 #include <vector>
 
+#include "app/app_focus.h"
+#include "app/window_passes.h"
+#include "app/wiring.h"
 #include "city/city_scene.h"
 #include "field/bomb_node.h"
 #include "frontend/a13_loading.h"
 #include "frontend/a22_quit_confirm.h"
 #include "frontend/handler_only_windows.h"
+#include "frontend/standins_front.h"
 #include "level/level_context.h"
 #include "level/level_flow.h"
 #include "level_windows/tip_manager.h"
-#include "shell/app_focus.h"
 #include "shell/content_errors.h"
 #include "shell/content_folder.h"
 #include "shell/game_config.h"
@@ -25,7 +28,6 @@
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/standins.h"
-#include "shell/standins_front.h"
 #include "shell/timers.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
@@ -38,7 +40,7 @@
 #include "z_system.h"
 #include "z_texture.h"
 
-namespace shell {
+namespace app {
 
 const char* const kGameName = "Tavolia 2";
 const char* const kMakerName = "Quorvelware";
@@ -63,10 +65,11 @@ struct StartupLoad {
 };
 
 struct StartUp {
-    int loadingProgress = 0;
     StartupLoad load;
 };
-ModuleState<StartUp> g_startUp;
+shell::ModuleState<StartUp> g_startUp;
+
+int& loadingProgress() { return frontend::A13_LOADING::loadingProgress(); }
 
 const char* const kMonths[12] = {"January",   "February", "March",    "April",
                                  "May",       "June",     "July",     "August",
@@ -80,22 +83,20 @@ void writeStartLine() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    writeGameplayLog(startGameLine(local));
+    shell::writeGameplayLog(startGameLine(local));
 }
 
 // Writes the player's files. Leaving while the quit confirmation is open
 // leaves an unfinished level: whichever way the loop ended, its totals go
 // back to their level-start values before they are saved.
 void saveGame() {
-    if (isWindowOpen(WindowId::A22_QUIT_CONFIRM)) level::rollBackLevelTotals();
-    writeOptions();
-    writePlayerList();
-    writeProfile();
+    if (shell::isWindowOpen(shell::WindowId::A22_QUIT_CONFIRM)) level::rollBackLevelTotals();
+    shell::writeOptions();
+    shell::writePlayerList();
+    shell::writeProfile();
 }
 
 }  // namespace
-
-int& loadingProgress() { return g_startUp->loadingProgress; }
 
 std::string startGameLine(const std::tm& t) {
     const char* month = (t.tm_mon >= 0 && t.tm_mon < 12) ? kMonths[t.tm_mon] : "";
@@ -126,11 +127,11 @@ void configureEngine() {
 }
 
 void loadSharedConfigs() {
-    clearWindowTable();
-    resetFrameTick();
-    loadIntersectAreas();
-    loadCoverTexts();
-    loadCoverNodes();
+    shell::clearWindowTable();
+    shell::resetFrameTick();
+    shell::loadIntersectAreas();
+    shell::loadCoverTexts();
+    shell::loadCoverNodes();
 }
 
 bool gameInit() {
@@ -140,7 +141,7 @@ bool gameInit() {
     // the file and line that broke rather than the missing table it caused.
     std::string scriptError;
     if (zest::Lua::State::instance().doFile(kGameScript, &scriptError) != 0)
-        noteStopReason("the content script could not be read: " + scriptError);
+        shell::noteStopReason("the content script could not be read: " + scriptError);
 
     zest::SoundManager& sound = zest::SoundManager::instance();
     sound.setDefaultFadeIn(1500);
@@ -149,25 +150,25 @@ bool gameInit() {
 
     setAppPaused(false);
     loadingProgress() = 0;
-    modalFlag() = false;
+    shell::modalFlag() = false;
 
-    if (!readGameConfig()) return false;
+    if (!shell::readGameConfig()) return false;
 
-    setDefaultOptions();
-    readOptions();
-    loadProfiles();
+    shell::setDefaultOptions();
+    shell::readOptions();
+    shell::loadProfiles();
 
-    zest::useSystemCursor(gameOptions().isCursorSystem, true);
+    zest::useSystemCursor(shell::gameOptions().isCursorSystem, true);
     zest::setCursor("cursor_menu");
-    zest::setSoundGroupVolume(0, gameOptions().soundVolume);
-    zest::setSoundGroupVolume(1, gameOptions().musicVolume);
-    if (!resetTransition()) zest::requestQuit();
+    zest::setSoundGroupVolume(0, shell::gameOptions().soundVolume);
+    zest::setSoundGroupVolume(1, shell::gameOptions().musicVolume);
+    if (!shell::resetTransition()) zest::requestQuit();
 
     writeStartLine();
 
     level::registerLevelScreen();
     frontend::registerHandlerOnlyWindows();
-    TrophyBook::loadThresholds();
+    frontend::TrophyBook::loadThresholds();
     level_windows::TipManager::loadConfig();
     frontend::A13_LOADING::open();
     return true;
@@ -211,7 +212,7 @@ bool startupLoadStep() {
 }
 
 bool onCloseRequest() {
-    if (isWindowOpen(WindowId::A22_QUIT_CONFIRM)) {
+    if (shell::isWindowOpen(shell::WindowId::A22_QUIT_CONFIRM)) {
         level::rollBackLevelTotals();
         return true;
     }
@@ -222,12 +223,13 @@ bool onCloseRequest() {
 void registerGameNodeTypes() { field::registerBombNode(); }
 
 int runEntry() {
-    clearGameFailure();
+    wireSubsystems();
+    shell::clearGameFailure();
     configureEngine();
     bool failed = false;
     if (zest::engineInit()) {
         registerGameNodeTypes();
-        if (runGuarded("game initialisation", [] {
+        if (shell::runGuarded("game initialisation", [] {
                 loadSharedConfigs();
                 return gameInit();
             })) {
@@ -237,9 +239,9 @@ int runEntry() {
             zest::requestQuit();
             failed = true;
         }
-        failed = failed || gameFailed();
+        failed = failed || shell::gameFailed();
         // Over the game's window, before it goes: the player reads why.
-        if (failed) zest::errorBox(stopNotice(), kGameName);
+        if (failed) zest::errorBox(shell::stopNotice(), kGameName);
     } else {
         // The engine said why (a box or the log); another running copy is
         // the one start that ends without failing.
@@ -250,7 +252,7 @@ int runEntry() {
 }
 
 int runGame() {
-    if (enterContentFolder().empty()) {
+    if (shell::enterContentFolder().empty()) {
         zest::errorBox(
             "The game's content folder (data, with zest.lua) was not found beside the program.",
             "Error");
@@ -259,4 +261,4 @@ int runGame() {
     return runEntry();
 }
 
-}  // namespace shell
+}  // namespace app

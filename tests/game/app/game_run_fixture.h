@@ -12,25 +12,25 @@
 #include <memory>
 #include <string>
 
+#include "app/entry.h"
 #include "frontend/a11_confirm.h"
 #include "frontend/a13_loading.h"
 #include "frontend/a15_continue.h"
 #include "frontend/a16_player_name.h"
 #include "frontend/a20_difficulty.h"
 #include "frontend/a2_main_menu.h"
+#include "frontend/standins_front.h"
 #include "level/level_context.h"
 #include "level_windows/a35_level_start.h"
 #include "level_windows/a8_tips.h"
+#include "level_windows/standins_game_help.h"
 #include "level_windows/tip_manager.h"
 #include "platform/system.h"
-#include "shell/entry.h"
 #include "shell/game_config.h"
 #include "shell/node_fx.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/standins.h"
-#include "shell/standins_front.h"
-#include "shell/standins_level.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
 #include "step_script.h"
@@ -44,11 +44,12 @@ namespace game_run_testing {
 
 namespace fs = std::filesystem;
 
-inline const std::string kUserDir = std::string("Quorvelware/") + kGameName;
+inline const std::string kUserDir = std::string("Quorvelware/") + app::kGameName;
 
 // The loading ran to its end and the press prompt shows.
 inline bool loadingDone() {
-    return loadingProgress() == 100 && frontend::A13_LOADING::state().pressPhase;
+    return frontend::A13_LOADING::loadingProgress() == 100 &&
+           frontend::A13_LOADING::state().pressPhase;
 }
 
 // A whole program run from a content folder, with the user data folder in a
@@ -128,7 +129,7 @@ protected:
             return std::unique_ptr<zest::platform::Platform>(std::move(platform));
         });
         writeUserFile("config.lua", configLua);
-        return runEntry();
+        return app::runEntry();
     }
 
     // Runs the program from `folder` through `script`, one step a frame, and

@@ -1,4 +1,4 @@
-#include "shell/window_table.h"
+#include "app/window_passes.h"
 
 #include <gtest/gtest.h>
 #include <lauxlib.h>
@@ -8,8 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "shell/app_focus.h"
+#include "app/app_focus.h"
 #include "shell/key_bindings.h"
+#include "shell/window_table.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
 #include "z_config.h"
@@ -118,11 +119,11 @@ protected:
         for (auto& calls : g_calls) calls.clear();
         for (auto& pass : g_fails)
             for (bool& fails : pass) fails = false;
-        setAppPaused(false);
+        app::setAppPaused(false);
     }
     void TearDown() override {
         clearWindowHandlers();
-        setAppPaused(false);
+        app::setAppPaused(false);
         zest::setUserFolder("");
         zest::setPlatformInterface(previous);
     }
@@ -183,19 +184,19 @@ TEST_F(WindowPasses, IdsOutsideTheTableAreNeverOpenAndAreLogged) {
 // Ids 0, 22 (shown separately), 28, 48 and 49 are opened too and never run.
 TEST_F(WindowPasses, EachPassVisitsTheOpenWindowsInItsOwnOrder) {
     openAllWindowsBut(WindowId::A22_QUIT_CONFIRM);
-    EXPECT_TRUE(updateWindows());
+    EXPECT_TRUE(app::updateWindows());
     EXPECT_EQ(g_calls[kUpdate], kUpdateOrder);
     EXPECT_TRUE(g_calls[kFrame].empty());
 
     clearCalls();
-    EXPECT_TRUE(frameWindows());
+    EXPECT_TRUE(app::frameWindows());
     EXPECT_EQ(g_calls[kUpdate], kUpdateOrder);  // the frame pass runs the update pass first
     EXPECT_EQ(g_calls[kFrame], kFrameOrder);
     EXPECT_TRUE(g_calls[kRender].empty());
 
     clearCalls();
     openWindow(WindowId::A22_QUIT_CONFIRM);
-    EXPECT_TRUE(renderWindows());
+    EXPECT_TRUE(app::renderWindows());
     EXPECT_EQ(g_calls[kRender], kRenderOrder);
     EXPECT_TRUE(g_calls[kUpdate].empty() && g_calls[kFrame].empty());
     EXPECT_FALSE(zest::quitRequested());
@@ -206,8 +207,8 @@ TEST_F(WindowPasses, ClosedWindowsAndWindowsWithoutHandlersAreSkipped) {
     openWindow(WindowId::EMPTY_WINDOW);
     openWindow(WindowId::A5_OPTIONS);
     registerWindowHandlers(WindowId::EMPTY_WINDOW, nullptr, nullptr, nullptr);
-    EXPECT_TRUE(frameWindows());
-    EXPECT_TRUE(renderWindows());
+    EXPECT_TRUE(app::frameWindows());
+    EXPECT_TRUE(app::renderWindows());
     EXPECT_EQ(g_calls[kUpdate], (std::vector<int>{2, 5}));
     EXPECT_EQ(g_calls[kFrame], (std::vector<int>{2, 5}));
     EXPECT_EQ(g_calls[kRender], (std::vector<int>{2, 5}));
@@ -242,9 +243,9 @@ TEST_F(WindowPasses, AFalseResultRequestsQuitAndEndsThePass) {
             for (int id : {1, 2, 5, 8, 29, 30}) openWindow(window(id));
             g_fails[c.pass][c.failing] = true;
             bool result = true;
-            if (c.pass == kUpdate) result = updateWindows();
-            if (c.pass == kFrame) result = frameWindows();
-            if (c.pass == kRender) result = renderWindows();
+            if (c.pass == kUpdate) result = app::updateWindows();
+            if (c.pass == kFrame) result = app::frameWindows();
+            if (c.pass == kRender) result = app::renderWindows();
             EXPECT_EQ(result, !c.ends);
             EXPECT_EQ(zest::quitRequested(), c.ends);
             EXPECT_EQ(g_calls[c.pass], c.calls);
@@ -259,7 +260,7 @@ TEST_F(WindowPasses, FrameStepsGoOnAfterAFailedUpdateInTheSameFrame) {
         openWindow(window(1));
         openWindow(window(2));
         g_fails[kUpdate][1] = true;
-        EXPECT_TRUE(frameWindows());
+        EXPECT_TRUE(app::frameWindows());
         EXPECT_TRUE(zest::quitRequested());
         EXPECT_EQ(g_calls[kUpdate], (std::vector<int>{1}));
         EXPECT_EQ(g_calls[kFrame], (std::vector<int>{1, 2}));
@@ -268,15 +269,15 @@ TEST_F(WindowPasses, FrameStepsGoOnAfterAFailedUpdateInTheSameFrame) {
 
 TEST_F(WindowPasses, WhileTheQuitConfirmationIsOpenItAloneUpdatesButAllAreDrawn) {
     for (int id : {1, 2, kQuitConfirm, 11, 29, 30}) openWindow(window(id));
-    EXPECT_TRUE(frameWindows());
-    EXPECT_TRUE(renderWindows());
+    EXPECT_TRUE(app::frameWindows());
+    EXPECT_TRUE(app::renderWindows());
     EXPECT_EQ(g_calls[kUpdate], (std::vector<int>{kQuitConfirm}));
     EXPECT_EQ(g_calls[kFrame], (std::vector<int>{kQuitConfirm}));
     EXPECT_EQ(g_calls[kRender], (std::vector<int>{29, 30, 1, 2, 11, kQuitConfirm}));
 
     closeWindow(WindowId::A22_QUIT_CONFIRM);
     clearCalls();
-    EXPECT_TRUE(updateWindows());
+    EXPECT_TRUE(app::updateWindows());
     EXPECT_EQ(g_calls[kUpdate], (std::vector<int>{1, 2, 11, 29, 30}));
 }
 
@@ -284,13 +285,13 @@ TEST_F(WindowPasses, AFalseResultOfTheQuitConfirmationEndsTheProgram) {
     for (int id : {1, 2, kQuitConfirm}) openWindow(window(id));
     inChildProcess([] {
         g_fails[kUpdate][kQuitConfirm] = true;
-        EXPECT_FALSE(updateWindows());
+        EXPECT_FALSE(app::updateWindows());
         EXPECT_TRUE(zest::quitRequested());
         EXPECT_EQ(g_calls[kUpdate], (std::vector<int>{kQuitConfirm}));
     });
     inChildProcess([] {
         g_fails[kFrame][kQuitConfirm] = true;
-        EXPECT_FALSE(frameWindows());
+        EXPECT_FALSE(app::frameWindows());
         EXPECT_TRUE(zest::quitRequested());
         EXPECT_EQ(g_calls[kFrame], (std::vector<int>{kQuitConfirm}));
     });
@@ -298,43 +299,43 @@ TEST_F(WindowPasses, AFalseResultOfTheQuitConfirmationEndsTheProgram) {
 
 TEST_F(WindowPasses, WithoutFocusNoWindowGetsInputButFrameStepsGoOn) {
     openWindow(window(1));
-    onFocusLost();
-    EXPECT_TRUE(appPaused());
-    EXPECT_TRUE(frameWindows());
-    EXPECT_TRUE(renderWindows());
+    app::onFocusLost();
+    EXPECT_TRUE(app::appPaused());
+    EXPECT_TRUE(app::frameWindows());
+    EXPECT_TRUE(app::renderWindows());
     EXPECT_TRUE(g_calls[kUpdate].empty());
     EXPECT_EQ(g_calls[kFrame], (std::vector<int>{1}));
     EXPECT_EQ(g_calls[kRender], (std::vector<int>{1}));
 
-    onFocusGained();
-    EXPECT_FALSE(appPaused());
+    app::onFocusGained();
+    EXPECT_FALSE(app::appPaused());
     clearCalls();
-    EXPECT_TRUE(updateWindows());
+    EXPECT_TRUE(app::updateWindows());
     EXPECT_EQ(g_calls[kUpdate], (std::vector<int>{1}));
 }
 
 TEST_F(WindowPasses, F2SavesAScreenshotOnRelease) {
     platform.keys[kF2] = true;
     zest::updateInput();
-    updateWindows();
+    app::updateWindows();
     EXPECT_TRUE(platform.snapshots.empty());  // held down: nothing yet
     platform.keys[kF2] = false;
     zest::updateInput();
-    updateWindows();
+    app::updateWindows();
     // Into the user data folder: the content folder may be read-only.
     EXPECT_EQ(platform.snapshots, (std::vector<std::string>{userDir.path() + "/shot001.png"}));
     zest::updateInput();  // the release counts in its own frame only
-    updateWindows();
+    app::updateWindows();
     EXPECT_EQ(platform.snapshots.size(), 1u);
 }
 
 TEST_F(WindowPasses, F9SwitchesBetweenFullScreenAndAWindow) {
     tapKey(kF9);
-    updateWindows();
+    app::updateWindows();
     EXPECT_TRUE(zest::engineConfig().fullscreen);
     EXPECT_FALSE(platform.isWindowed);
     tapKey(kF9);
-    updateWindows();
+    app::updateWindows();
     EXPECT_FALSE(zest::engineConfig().fullscreen);
     EXPECT_TRUE(platform.isWindowed);
 }
@@ -342,17 +343,17 @@ TEST_F(WindowPasses, F9SwitchesBetweenFullScreenAndAWindow) {
 TEST_F(WindowPasses, F2AndF9WorkOverTheQuitConfirmationButNotWithoutFocus) {
     openWindow(WindowId::A22_QUIT_CONFIRM);
     tapKey(kF2);
-    updateWindows();
+    app::updateWindows();
     tapKey(kF9);
-    updateWindows();
+    app::updateWindows();
     EXPECT_EQ(platform.snapshots.size(), 1u);
     EXPECT_TRUE(zest::engineConfig().fullscreen);
 
-    onFocusLost();
+    app::onFocusLost();
     tapKey(kF2);
-    updateWindows();
+    app::updateWindows();
     tapKey(kF9);
-    updateWindows();
+    app::updateWindows();
     EXPECT_EQ(platform.snapshots.size(), 1u);
     EXPECT_TRUE(zest::engineConfig().fullscreen);
 }

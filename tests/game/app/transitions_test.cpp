@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "frontend/standins_front.h"
 #include "shell/game_config.h"
 #include "shell/module_state.h"
 #include "shell/scene_nodes.h"
 #include "shell/standins.h"
-#include "shell/standins_front.h"
 #include "shell/window_table.h"
 #include "support/fake_platform.h"
 #include "z_fx.h"
@@ -197,14 +197,14 @@ TEST_F(TransitionTest, SwitchesKeepTheOriginsOfTheHallWallAndCastle) {
     requestTransition(K::LevelToTreasures);
     endCurtain();
     stepTransition();
-    EXPECT_EQ(HallEntry(), 2);
+    EXPECT_EQ(frontend::HallEntry(), 2);
     EXPECT_TRUE(isWindowClosed(WindowId::LEVEL_SCREEN));
     endCurtain();
     stepTransition();
     requestTransition(K::WallTrophyBackToTreasures);
     endCurtain();
     stepTransition();
-    EXPECT_TRUE(HallWallLink());
+    EXPECT_TRUE(frontend::HallWallLink());
     EXPECT_TRUE(isWindowOpen(WindowId::A25_TREASURES));
 }
 

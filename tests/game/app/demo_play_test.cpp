@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "field/field_model.h"
-#include "field_chains.h"
+#include "game/shell/field_chains.h"
 #include "level/level_context.h"
 #include "level/level_stats.h"
 #include "level_run_fixture.h"

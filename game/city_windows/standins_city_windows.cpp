@@ -1,10 +1,11 @@
-// STAND-INS: see standins_city.h.
-#include "shell/standins_city.h"
+// STAND-INS: see standins_city_windows.h.
+#include "city_windows/standins_city_windows.h"
 
 #include <boost/format.hpp>
 
 #include "city/building_slots.h"
 #include "city/city_economy.h"
+#include "frontend/a41_window.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
 #include "shell/module_state.h"
@@ -15,7 +16,7 @@
 #include "shell/window_table.h"
 #include "z_node.h"
 
-namespace shell {
+namespace city_windows {
 
 namespace {
 struct CityStandIns {
@@ -23,50 +24,51 @@ struct CityStandIns {
     int CastleOrigin = 0;
     bool castleReturnToView = false;
     zest::NodePtr mapCard;
+    bool mapCovered = false;
+    bool castleBusy = false;
 };
-ModuleState<CityStandIns> g_city;
-void note(const std::string& name) { standInCalls().push_back(name); }
+shell::ModuleState<CityStandIns> g_city;
+void note(const std::string& name) { shell::standInCalls().push_back(name); }
 }  // namespace
 
 bool& MapMessagesPending() { return g_city->MapMessagesPending; }
 int& CastleOrigin() { return g_city->CastleOrigin; }
 bool& castleReturnToView() { return g_city->castleReturnToView; }
 
+bool& mapCovered() { return g_city->mapCovered; }
+bool& A26_CASTLE::busy() { return g_city->castleBusy; }
+
 void A32_BUILD_INFO::open(int buildingId) {
     note((boost::format("A32_BUILD_INFO::open %1%") % buildingId).str());
 }
-void M_HOUSES::hideHouse(int index) {
-    note((boost::format("M_HOUSES::hideHouse %1%") % index).str());
-}
-bool M_MAN_INFO::isAppearing() { return false; }
 void rollMapResult() { note("rollMapResult"); }
 
 void A3_MAP::open() {
     note("A3_MAP::open");
     buyBuilding();
-    registerWindowHandlers(WindowId::A3_MAP, update, nullptr, render);
-    openWindow(WindowId::A3_MAP);
+    shell::registerWindowHandlers(shell::WindowId::A3_MAP, update, nullptr, render);
+    shell::openWindow(shell::WindowId::A3_MAP);
 }
 void A3_MAP::closeNow() {
     note("A3_MAP::closeNow");
-    closeWindow(WindowId::A3_MAP);
+    shell::closeWindow(shell::WindowId::A3_MAP);
     g_city->mapCard.reset();
 }
 bool A3_MAP::update() {
-    if (!isTransitionRunning() && keyClick.isReleased())
-        requestTransition(TransitionKind::MapToLevel);
+    if (!shell::isTransitionRunning() && shell::keyClick.isReleased())
+        shell::requestTransition(shell::TransitionKind::MapToLevel);
     return true;
 }
 // The castle's way back opens the window without `open`: the card is made
 // when first drawn.
 bool A3_MAP::render() {
-    if (!g_city->mapCard) g_city->mapCard = createSceneNode("a3_map_card");
+    if (!g_city->mapCard) g_city->mapCard = shell::createSceneNode("a3_map_card");
     if (g_city->mapCard) zest::drawNode(g_city->mapCard);
     return true;
 }
 void A3_MAP::buyBuilding() {
-    const PlayerProfile& p = playerProfile();
-    zest::Lua::StackValue iface = gameConfigLua().global("g_interface");
+    const shell::PlayerProfile& p = shell::playerProfile();
+    zest::Lua::StackValue iface = shell::gameConfigLua().global("g_interface");
     if (!iface.isTable()) return;
     zest::Lua::StackValue chapter = iface[(boost::format("chapter_%1%") % p.chapter).str()];
     if (!chapter.isTable() || !chapter["build_open"].isTable()) return;
@@ -85,33 +87,42 @@ void A3_MAP::postLevelMessages() { note("A3_MAP::postLevelMessages"); }
 void A3_MAP::showPanels() { note("A3_MAP::showPanels"); }
 void A3_MAP::placeProgressMarkers() { note("A3_MAP::placeProgressMarkers"); }
 void A3_MAP::refreshCoverTexts() { note("A3_MAP::refreshCoverTexts"); }
+void A3_MAP::hidePanels() { note("A3_MAP::hidePanels"); }
+void A3_MAP::buyBuilding(int buildingId) {
+    note((boost::format("A3_MAP::buyBuilding %1%") % buildingId).str());
+}
+zest::Gui::ButtonPtr A3_MAP::buildButton() { return zest::Gui::ButtonPtr(); }
+void A3_MAP::onBuild() {
+    note("A3_MAP::onBuild");
+    if (shell::isWindowOpen(shell::WindowId::A41_WINDOW)) frontend::A41_WINDOW::onClose(0);
+}
 
 void A26_CASTLE::open(int) {
     note("A26_CASTLE::open");
-    openWindow(WindowId::A26_CASTLE);
+    shell::openWindow(shell::WindowId::A26_CASTLE);
 }
 void A26_CASTLE::closeNow() {
     note("A26_CASTLE::closeNow");
-    closeWindow(WindowId::A26_CASTLE);
+    shell::closeWindow(shell::WindowId::A26_CASTLE);
 }
 
 void A31_VIEW::open(int) {
     note("A31_VIEW::open");
-    openWindow(WindowId::A31_VIEW);
+    shell::openWindow(shell::WindowId::A31_VIEW);
 }
 void A31_VIEW::onClosed() {
     note("A31_VIEW::onClosed");
-    closeWindow(WindowId::A31_VIEW);
+    shell::closeWindow(shell::WindowId::A31_VIEW);
 }
 
 void A33_MAP_RESULT::open() {
     note("A33_MAP_RESULT::open");
-    openWindow(WindowId::A33_MAP_RESULT);
+    shell::openWindow(shell::WindowId::A33_MAP_RESULT);
 }
 void A39_NEW_MAN::open() { note("A39_NEW_MAN::open"); }
 void A45_NEW_STATUS::open() {
     note("A45_NEW_STATUS::open");
-    openWindow(WindowId::A45_NEW_STATUS);
+    shell::openWindow(shell::WindowId::A45_NEW_STATUS);
 }
 
-}  // namespace shell
+}  // namespace city_windows

@@ -1,0 +1,389 @@
+#include "app/transition_table.h"
+
+#include "city/city_economy.h"
+#include "city/city_scene.h"
+#include "city_windows/standins_city_windows.h"
+#include "frontend/a13_loading.h"
+#include "frontend/a14_abort.h"
+#include "frontend/a15_continue.h"
+#include "frontend/a2_main_menu.h"
+#include "frontend/standins_front.h"
+#include "level/level_completion.h"
+#include "level/level_flow.h"
+#include "level_windows/a36_level_failed.h"
+#include "level_windows/a4_ingame.h"
+#include "level_windows/a7_level_summary.h"
+#include "shell/game_config.h"
+#include "shell/module_state.h"
+#include "shell/player_profile.h"
+#include "shell/scene_nodes.h"
+#include "shell/transitions.h"
+#include "shell/window_table.h"
+#include "wall/standins_wall.h"
+#include "z_core.h"
+#include "z_sound.h"
+
+namespace app {
+
+namespace {
+
+const char* const kWaterLoop = "treasures_ambient_water_loop";
+// The sound's own default fade.
+const int kDefaultFade = -1000;
+
+void closeViewIfOpen() {
+    if (shell::isWindowOpen(shell::WindowId::A31_VIEW)) city_windows::A31_VIEW::onClosed();
+}
+
+void returnFromLevelToMap() {
+    city::M_MAP::open();
+    if (shell::debugFlags().is_mapresult) {
+        city_windows::A33_MAP_RESULT::open();
+    } else {
+        city_windows::A3_MAP::open();
+        city_windows::A39_NEW_MAN::open();
+    }
+}
+
+void postPendingMessages() {
+    if (!city_windows::MapMessagesPending()) return;
+    city_windows::A3_MAP::postLevelMessages();
+    city_windows::MapMessagesPending() = false;
+}
+
+// The people the current town status needs before the next one.
+int nextStatusPeople() {
+    const int status = shell::playerProfile().town_status;
+    if (status < 0 || status >= shell::kChapterCount) return 0;
+    return shell::gameConfig().chapters[status].townStatusMen2;
+}
+
+void showLoadingBar() {
+    frontend::A13_LOADING::logoPhase() = false;
+    frontend::A13_LOADING::loadingPhase() = true;
+}
+
+// A level that cannot be entered (its content missing or broken; the end of
+// the campaign's content) leaves the player at the main menu over the city.
+void enterLevelOrMainMenu() {
+    if (level::enterLevel()) return;
+    city::M_MAP::open();
+    frontend::A2_MAIN_MENU::open(-1);
+}
+
+// A level is left from its summary or its failure window, whichever is open.
+void closeLevelEndWindows() {
+    if (shell::isWindowOpen(shell::WindowId::A7_LEVEL_SUMMARY))
+        level_windows::A7_LEVEL_SUMMARY::closeNow();
+    if (shell::isWindowOpen(shell::WindowId::A36_LEVEL_FAILED))
+        level_windows::A36_LEVEL_FAILED::closeNow();
+}
+
+using shell::Curtain;
+using shell::kMenuMusicAtEnd;
+using shell::kPlain;
+using shell::kSilentOpening;
+using shell::TransitionRow;
+using K = shell::TransitionKind;
+using W = shell::WindowId;
+
+// One row per kind, in the order of the kinds; a new scene change adds its
+// row here.
+const TransitionRow kTransitions[] = {
+    {K::FadeInLogos, Curtain::FadeOnly, kPlain, nullptr},
+    {K::FadeInLoading, Curtain::FadeOnly, kMenuMusicAtEnd, nullptr},
+    {K::LogosToLoading, Curtain::Cloud, kMenuMusicAtEnd, showLoadingBar},
+    {K::LogosToIntroComic, Curtain::Cloud, kSilentOpening,
+     [] {
+         shell::closeWindow(W::A13_LOADING);
+         frontend::A23_COMICS::open("intro");
+     }},
+    {K::LoadingToMainMenu, Curtain::LoadingCloud, kPlain,
+     [] {
+         frontend::A13_LOADING::closeNow();
+         city::M_MAP::open();
+         frontend::A2_MAIN_MENU::open(13);
+     }},
+    {K::Quit, Curtain::FadeToQuit, kPlain, [] { zest::requestQuit(); }},
+    {K::MainMenuToTreasures, Curtain::LoadingCloud, kPlain,
+     [] {
+         closeViewIfOpen();
+         shell::closeWindow(W::A2_MAIN_MENU);
+         city::M_MAP::close();
+         frontend::A25_TREASURES::open();
+         frontend::HallEntry() = 0;
+     }},
+    {K::MainMenuToCastle, Curtain::LoadingCloud, kPlain,
+     [] {
+         closeViewIfOpen();
+         shell::closeWindow(W::A2_MAIN_MENU);
+         city::M_MAP::close();
+         city_windows::A26_CASTLE::open(1);
+         city_windows::CastleOrigin() = 0;
+     }},
+    {K::MainMenuToLevel, Curtain::LoadingCloud, kPlain,
+     [] {
+         city::M_MAP::close();
+         frontend::A2_MAIN_MENU::close();
+         enterLevelOrMainMenu();
+     }},
+    {K::MapToLevel, Curtain::LoadingCloud, kPlain,
+     [] {
+         city::M_MAP::close();
+         city_windows::A3_MAP::closeNow();
+         enterLevelOrMainMenu();
+     }},
+    {K::MapToCastle, Curtain::LoadingCloud, kPlain,
+     [] {
+         closeViewIfOpen();
+         shell::closeWindow(W::A3_MAP);
+         city::M_MAP::close();
+         city_windows::A26_CASTLE::open(1);
+         city_windows::CastleOrigin() = 1;
+     }},
+    {K::MapToTreasures, Curtain::LoadingCloud, kPlain,
+     [] {
+         closeViewIfOpen();
+         shell::closeWindow(W::A3_MAP);
+         city::M_MAP::close();
+         frontend::A25_TREASURES::open();
+         frontend::HallEntry() = 1;
+     }},
+    {K::AbortedLevelToMainMenu, Curtain::Cloud, kPlain,
+     [] {
+         frontend::A14_ABORT::closeNow();
+         if (shell::isWindowOpen(W::A4_INGAME)) level_windows::A4_INGAME::closeNow();
+         level::leaveLevel();
+         city::M_MAP::open();
+         frontend::A2_MAIN_MENU::open(-1);
+     }},
+    {K::ContinueToMap, Curtain::Cloud, kPlain,
+     [] {
+         frontend::A15_CONTINUE::closeNow();
+         frontend::A2_MAIN_MENU::close();
+         city_windows::A3_MAP::open();
+         if (city::cityEconomy().population >= nextStatusPeople()) {
+             city_windows::A45_NEW_STATUS::open();
+             city_windows::MapMessagesPending() = true;
+         } else {
+             city_windows::A3_MAP::postLevelMessages();
+         }
+     }},
+    {K::ContinueToFirstLevel, Curtain::LoadingCloud, kPlain,
+     [] {
+         frontend::A15_CONTINUE::closeNow();
+         frontend::A2_MAIN_MENU::close();
+         city::M_MAP::close();
+         enterLevelOrMainMenu();
+     }},
+    {K::IntroComicToLoading, Curtain::Cloud, kMenuMusicAtEnd,
+     [] {
+         frontend::A23_COMICS::closeNow();
+         showLoadingBar();
+         shell::openWindow(W::A13_LOADING);
+     }},
+    {K::FinalComicToMainMenu, Curtain::Cloud, kPlain,
+     [] {
+         frontend::A23_COMICS::closeNow();
+         city::M_MAP::open();
+         frontend::A2_MAIN_MENU::open(-1);
+     }},
+    {K::SummaryToFinalComic, Curtain::Cloud, kPlain,
+     [] {
+         if (shell::isWindowOpen(W::A7_LEVEL_SUMMARY)) level_windows::A7_LEVEL_SUMMARY::closeNow();
+         level::leaveLevel();
+         frontend::A23_COMICS::open("final");
+     }},
+    {K::WallToFinalComic, Curtain::Cloud, kPlain,
+     [] {
+         wall::A21_WALL::closeNow();
+         frontend::A23_COMICS::open("final");
+     }},
+    {K::MainMenuToFinalComic, Curtain::Cloud, kPlain,
+     [] {
+         city::M_MAP::close();
+         frontend::A2_MAIN_MENU::close();
+         frontend::A23_COMICS::open("final");
+     }},
+    {K::TreasuresToMainMenu, Curtain::Cloud, kPlain,
+     [] {
+         frontend::A25_TREASURES::close();
+         shell::openWindow(W::A2_MAIN_MENU);
+         city::M_MAP::open();
+     }},
+    {K::TreasuresToMap, Curtain::Cloud, kPlain,
+     [] {
+         frontend::A25_TREASURES::close();
+         shell::openWindow(W::A3_MAP);
+         city::M_MAP::open();
+     }},
+    {K::TreasuresToLevel, Curtain::Cloud, kPlain,
+     [] {
+         frontend::A25_TREASURES::close();
+         shell::openWindow(W::LEVEL_SCREEN);
+     }},
+    {K::TreasuresToInGameMenu, Curtain::Cloud, kPlain,
+     [] {
+         frontend::A25_TREASURES::close();
+         shell::openWindow(W::LEVEL_SCREEN);
+         shell::openWindow(W::A4_INGAME);
+     }},
+    {K::TreasuresToWall, Curtain::LoadingCloud, kPlain,
+     [] {
+         zest::stopSound(kWaterLoop, kDefaultFade);
+         shell::closeWindow(W::A25_TREASURES);
+         wall::A21_WALL::open(-1);
+         wall::WallOrigin() = 1;
+     }},
+    {K::TreasuresBackToWall, Curtain::LoadingCloud, kPlain,
+     [] {
+         frontend::A25_TREASURES::close();
+         shell::openWindow(W::A21_WALL);
+     }},
+    {K::TreasuresLinkBackToWall, Curtain::LoadingCloud, kPlain,
+     [] {
+         zest::stopSound(kWaterLoop, kDefaultFade);
+         shell::closeWindow(W::A25_TREASURES);
+         shell::openWindow(W::A21_WALL);
+         frontend::HallWallLink() = false;
+     }},
+    {K::TreasuresToCastle, Curtain::LoadingCloud, kPlain,
+     [] {
+         frontend::A25_TREASURES::close();
+         city_windows::A26_CASTLE::open(1);
+     }},
+    {K::MainMenuToWall, Curtain::LoadingCloud, kPlain,
+     [] {
+         shell::closeWindow(W::A2_MAIN_MENU);
+         city::M_MAP::close();
+         wall::A21_WALL::open(-1);
+         wall::WallOrigin() = 0;
+     }},
+    {K::WallToMainMenu, Curtain::Cloud, kPlain,
+     [] {
+         wall::A21_WALL::closeNow();
+         shell::openWindow(W::A2_MAIN_MENU);
+         city::M_MAP::open();
+     }},
+    {K::WallBackToTreasures, Curtain::LoadingCloud, kPlain,
+     [] {
+         wall::A21_WALL::closeNow();
+         shell::openWindow(W::A25_TREASURES);
+         zest::playSound(kWaterLoop, kDefaultFade);
+     }},
+    {K::WallTrophyToTreasures, Curtain::LoadingCloud, kPlain,
+     [] {
+         shell::closeWindow(W::A21_WALL);
+         frontend::A25_TREASURES::open();
+         frontend::HallEntry() = 4;
+     }},
+    {K::WallTrophyBackToTreasures, Curtain::LoadingCloud, kPlain,
+     [] {
+         shell::closeWindow(W::A21_WALL);
+         shell::openWindow(W::A25_TREASURES);
+         zest::playSound(kWaterLoop, kDefaultFade);
+         frontend::HallWallLink() = true;
+     }},
+    {K::WallToMap, Curtain::Cloud, kPlain,
+     [] {
+         wall::A21_WALL::closeNow();
+         returnFromLevelToMap();
+     }},
+    {K::CastleToMainMenu, Curtain::Cloud, kPlain,
+     [] {
+         city_windows::A26_CASTLE::closeNow();
+         shell::openWindow(W::A2_MAIN_MENU);
+         city::M_MAP::open();
+     }},
+    {K::CastleToMap, Curtain::Cloud, kPlain,
+     [] {
+         city_windows::A26_CASTLE::closeNow();
+         shell::openWindow(W::A3_MAP);
+         city_windows::A3_MAP::showPanels();
+         city::M_MAP::open();
+         city::M_MAP::enableInput();
+         postPendingMessages();
+         city_windows::A3_MAP::refreshCoverTexts();
+     }},
+    {K::CastleToMapView, Curtain::Cloud, kPlain,
+     [] {
+         city_windows::A26_CASTLE::closeNow();
+         shell::openWindow(W::A3_MAP);
+         city::M_MAP::open();
+         city::M_MAP::enableInput();
+         postPendingMessages();
+         city_windows::A3_MAP::placeProgressMarkers();
+         city_windows::A3_MAP::refreshCoverTexts();
+         city_windows::A31_VIEW::open(1);
+     }},
+    {K::CastleToTreasures, Curtain::LoadingCloud, kPlain,
+     [] {
+         city_windows::A26_CASTLE::closeNow();
+         frontend::A25_TREASURES::open();
+         frontend::HallEntry() = 3;
+     }},
+    {K::MapToMainMenu, Curtain::Cloud, kPlain,
+     [] {
+         city_windows::A3_MAP::closeNow();
+         frontend::A2_MAIN_MENU::open(-1);
+     }},
+    {K::EarlyLevelToMap, Curtain::Cloud, kPlain,
+     [] {
+         closeLevelEndWindows();
+         level::leaveLevel();
+         city::M_MAP::open();
+         city_windows::A3_MAP::open();
+         if (shell::playerProfile().chapter == 0 && shell::playerProfile().level_common == 2)
+             city_windows::A39_NEW_MAN::open();
+         else
+             city_windows::A3_MAP::postLevelMessages();
+     }},
+    {K::LevelToTreasures, Curtain::LoadingCloud, kPlain,
+     [] {
+         shell::closeWindow(W::LEVEL_SCREEN);
+         frontend::A25_TREASURES::open();
+         frontend::HallEntry() = 2;
+     }},
+    {K::FailedLevelToMainMenu, Curtain::Cloud, kPlain,
+     [] {
+         level_windows::A36_LEVEL_FAILED::closeNow();
+         level::leaveLevel();
+         city::M_MAP::open();
+         frontend::A2_MAIN_MENU::open(-1);
+     }},
+    {K::LevelToMap, Curtain::Cloud, kPlain,
+     [] {
+         closeLevelEndWindows();
+         level::leaveLevel();
+         returnFromLevelToMap();
+     }},
+    {K::RestartLevel, Curtain::LoadingCloud, kPlain,
+     [] {
+         if (shell::isWindowOpen(W::A36_LEVEL_FAILED)) level_windows::A36_LEVEL_FAILED::closeNow();
+         if (shell::isWindowOpen(W::A4_INGAME)) level_windows::A4_INGAME::closeNow();
+         level::leaveLevel();
+         enterLevelOrMainMenu();
+     }},
+    {K::LevelToWall, Curtain::LoadingCloud, kPlain,
+     [] {
+         level_windows::A7_LEVEL_SUMMARY::closeNow();
+         level::leaveLevel();
+         wall::A21_WALL::open(level::completionResults().chapterCompleted);
+         wall::WallOrigin() = 2;
+     }},
+    {K::InGameMenuToTreasures, Curtain::LoadingCloud, kPlain,
+     [] {
+         shell::closeWindow(W::LEVEL_SCREEN);
+         shell::closeWindow(W::A4_INGAME);
+         frontend::A25_TREASURES::open();
+         frontend::HallEntry() = 5;
+     }},
+};
+
+}  // namespace
+
+void installTransitionTable() {
+    shell::setTransitionTable(kTransitions, static_cast<int>(std::size(kTransitions)));
+}
+
+}  // namespace app

@@ -1,0 +1,196 @@
+#include "app/window_passes.h"
+
+#include "app/app_focus.h"
+#include "level/level_stats.h"
+#include "shell/content_errors.h"
+#include "shell/key_bindings.h"
+#include "shell/module_state.h"
+#include "shell/timers.h"
+#include "shell/transitions.h"
+#include "shell/window_table.h"
+#include "z_config.h"
+#include "z_core.h"
+#include "z_fx.h"
+#include "z_scene.h"
+#include "z_userdir.h"
+
+namespace app {
+
+namespace {
+
+using shell::WindowId;
+using shell::WindowPass;
+using W = WindowId;
+
+// The orders in which the passes visit the windows. Later windows in the
+// render order draw over earlier ones: the city scene first, the quit
+// confirmation last.
+const WindowId kUpdateOrder[] = {W::LEVEL_SCREEN,     W::A2_MAIN_MENU,      W::A3_MAP,
+                                 W::A4_INGAME,        W::A5_OPTIONS,        W::A6_HIGH_SCORES,
+                                 W::A7_LEVEL_SUMMARY, W::A9_PLAYER_LIST,    W::A10_EXIT,
+                                 W::A13_LOADING,      W::A14_ABORT,         W::A15_CONTINUE,
+                                 W::A16_PLAYER_NAME,  W::A17_PLAYER_DELETE, W::A18_SHOW_AGAIN,
+                                 W::A12_CREDITS,      W::EMPTY_WINDOW,      W::A20_DIFFICULTY,
+                                 W::A21_WALL,         W::A23_COMICS,        W::A25_TREASURES,
+                                 W::A24_STATISTICS,   W::A26_CASTLE,        W::A27_CASTLE_UPGRADE,
+                                 W::A32_BUILD_INFO,   W::A33_MAP_RESULT,    W::A34_PEOPLE,
+                                 W::A35_LEVEL_START,  W::A36_LEVEL_FAILED,  W::A37_TROPHY,
+                                 W::A38_FESTIVAL,     W::A39_NEW_MAN,       W::A40_MESSAGE,
+                                 W::A41_WINDOW,       W::A42_WALL_MESSAGE,  W::A43_MAP_HELP,
+                                 W::A44_GAME_HELP,    W::A45_NEW_STATUS,    W::A46_WINDOW,
+                                 W::A47_FINAL,        W::A11_CONFIRM,       W::M_MAP,
+                                 W::M_MAN_INFO,       W::A31_VIEW,          W::A8_TIPS};
+// The city scene and the person info window run after these, by their own
+// rules.
+const WindowId kFrameOrder[] = {W::LEVEL_SCREEN,       W::A2_MAIN_MENU,    W::A3_MAP,
+                                W::A4_INGAME,          W::A5_OPTIONS,      W::A6_HIGH_SCORES,
+                                W::A7_LEVEL_SUMMARY,   W::A8_TIPS,         W::A9_PLAYER_LIST,
+                                W::A13_LOADING,        W::A10_EXIT,        W::A14_ABORT,
+                                W::A15_CONTINUE,       W::A16_PLAYER_NAME, W::A17_PLAYER_DELETE,
+                                W::A18_SHOW_AGAIN,     W::A12_CREDITS,     W::EMPTY_WINDOW,
+                                W::A20_DIFFICULTY,     W::A21_WALL,        W::A23_COMICS,
+                                W::A25_TREASURES,      W::A24_STATISTICS,  W::A26_CASTLE,
+                                W::A27_CASTLE_UPGRADE, W::A31_VIEW,        W::A32_BUILD_INFO,
+                                W::A33_MAP_RESULT,     W::A34_PEOPLE,      W::A35_LEVEL_START,
+                                W::A36_LEVEL_FAILED,   W::A37_TROPHY,      W::A38_FESTIVAL,
+                                W::A39_NEW_MAN,        W::A40_MESSAGE,     W::A41_WINDOW,
+                                W::A42_WALL_MESSAGE,   W::A43_MAP_HELP,    W::A44_GAME_HELP,
+                                W::A45_NEW_STATUS,     W::A46_WINDOW,      W::A47_FINAL,
+                                W::A11_CONFIRM};
+const WindowId kRenderOrder[] = {W::M_MAP,
+                                 W::M_MAN_INFO,
+                                 W::LEVEL_SCREEN,
+                                 W::A2_MAIN_MENU,
+                                 W::A3_MAP,
+                                 W::A4_INGAME,
+                                 W::A5_OPTIONS,
+                                 W::A6_HIGH_SCORES,
+                                 W::A7_LEVEL_SUMMARY,
+                                 W::A9_PLAYER_LIST,
+                                 W::A13_LOADING,
+                                 W::A10_EXIT,
+                                 W::A14_ABORT,
+                                 W::A15_CONTINUE,
+                                 W::A16_PLAYER_NAME,
+                                 W::A17_PLAYER_DELETE,
+                                 W::A18_SHOW_AGAIN,
+                                 W::A12_CREDITS,
+                                 W::EMPTY_WINDOW,
+                                 W::A21_WALL,
+                                 W::A23_COMICS,
+                                 W::A25_TREASURES,
+                                 W::A24_STATISTICS,
+                                 W::A26_CASTLE,
+                                 W::A27_CASTLE_UPGRADE,
+                                 W::A31_VIEW,
+                                 W::A32_BUILD_INFO,
+                                 W::A33_MAP_RESULT,
+                                 W::A34_PEOPLE,
+                                 W::A35_LEVEL_START,
+                                 W::A36_LEVEL_FAILED,
+                                 W::A37_TROPHY,
+                                 W::A38_FESTIVAL,
+                                 W::A39_NEW_MAN,
+                                 W::A40_MESSAGE,
+                                 W::A41_WINDOW,
+                                 W::A42_WALL_MESSAGE,
+                                 W::A43_MAP_HELP,
+                                 W::A44_GAME_HELP,
+                                 W::A45_NEW_STATUS,
+                                 W::A46_WINDOW,
+                                 W::A47_FINAL,
+                                 W::A11_CONFIRM,
+                                 W::A20_DIFFICULTY,
+                                 W::A8_TIPS,
+                                 W::A22_QUIT_CONFIRM};
+
+// The scene layer that holds the cursor, drawn over everything.
+const int kTopSceneLayer = 10000;
+
+bool enabled(WindowId id, WindowPass pass) {
+    return pass == WindowPass::Update  ? shell::isUpdateEnabled(id)
+           : pass == WindowPass::Frame ? shell::isFrameEnabled(id)
+                                       : shell::isRenderEnabled(id);
+}
+
+bool run(WindowId id, WindowPass pass) { return shell::runWindowHandler(id, pass); }
+
+// The city scene and the person info window answer nothing the passes use.
+bool resultIgnored(WindowId id) { return id == W::M_MAP || id == W::M_MAN_INFO; }
+
+}  // namespace
+
+bool updateWindows() {
+    if (appPaused()) return true;
+
+    // Both keys work during transitions and over the quit confirmation.
+    if (shell::keyScreenshot.isReleased()) zest::saveScreenshot("");
+    if (shell::keyFullscreen.isReleased()) zest::setFullscreen(!zest::engineConfig().fullscreen);
+
+    if (shell::isTransitionBusy()) return true;
+
+    if (enabled(W::A22_QUIT_CONFIRM, WindowPass::Update)) {
+        if (run(W::A22_QUIT_CONFIRM, WindowPass::Update)) return true;
+        zest::requestQuit();
+        return false;
+    }
+
+    for (WindowId id : kUpdateOrder) {
+        if (!enabled(id, WindowPass::Update)) continue;
+        if (run(id, WindowPass::Update) || resultIgnored(id)) continue;
+        zest::requestQuit();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+bool runFramePass() {
+    updateWindows();
+    level::LevelStats::addPlayTime();
+    shell::updateFrameTick();
+    shell::stepTransition();
+
+    if (enabled(W::A22_QUIT_CONFIRM, WindowPass::Frame)) {
+        if (!run(W::A22_QUIT_CONFIRM, WindowPass::Frame)) {
+            zest::requestQuit();
+            return false;
+        }
+    } else {
+        for (WindowId id : kFrameOrder) {
+            if (!enabled(id, WindowPass::Frame)) continue;
+            if (run(id, WindowPass::Frame)) continue;
+            zest::requestQuit();
+            return false;
+        }
+        if (enabled(W::M_MAP, WindowPass::Frame)) run(W::M_MAP, WindowPass::Frame);
+        // The person info window goes by its update flag in every pass.
+        if (enabled(W::M_MAN_INFO, WindowPass::Update)) run(W::M_MAN_INFO, WindowPass::Frame);
+    }
+
+    zest::updateScene();
+    return true;
+}
+
+bool runRenderPass() {
+    for (WindowId id : kRenderOrder) {
+        const WindowPass gate = id == W::M_MAN_INFO ? WindowPass::Update : WindowPass::Render;
+        if (!enabled(id, gate)) continue;
+        if (run(id, WindowPass::Render) || resultIgnored(id)) continue;
+        zest::requestQuit();
+        return false;
+    }
+    shell::renderTransition();
+    zest::renderSceneLayer(kTopSceneLayer);
+    return true;
+}
+
+}  // namespace
+
+// Broken content met in a pass ends the game here, at the edge of the engine's
+// callbacks, instead of unwinding through the engine.
+bool frameWindows() { return shell::runGuarded("the frame", runFramePass); }
+bool renderWindows() { return shell::runGuarded("the drawing", runRenderPass); }
+
+}  // namespace app

@@ -1,0 +1,97 @@
+// STAND-INS: see standins_front.h.
+#include "frontend/standins_front.h"
+
+#include "frontend/a2_main_menu.h"
+#include "level/level_flow.h"
+#include "level_windows/a4_ingame.h"
+#include "shell/key_bindings.h"
+#include "shell/module_state.h"
+#include "shell/player_profile.h"
+#include "shell/standins.h"
+#include "shell/transitions.h"
+#include "shell/window_table.h"
+#include "z_core.h"
+
+namespace frontend {
+
+namespace {
+struct FrontStandIns {
+    int HallEntry = 0;
+    bool HallWallLink = false;
+    std::string script;  // the comic A23_COMICS runs
+    bool optionsBusy = false;
+};
+shell::ModuleState<FrontStandIns> g_front;
+
+void note(const char* name) { shell::standInCalls().push_back(name); }
+
+// Opens `id` with only an update step, which runs from the next frame: a
+// request made in `open` could fall inside a scene switch and be dropped.
+void openWithUpdate(shell::WindowId id, shell::WindowHandler update) {
+    shell::registerWindowHandlers(id, update, nullptr, nullptr);
+    shell::openWindow(id);
+}
+}  // namespace
+
+int& HallEntry() { return g_front->HallEntry; }
+bool& HallWallLink() { return g_front->HallWallLink; }
+
+void A23_COMICS::open(const std::string& script) {
+    note("A23_COMICS::open");
+    g_front->script = script;
+    openWithUpdate(shell::WindowId::A23_COMICS, update);
+}
+void A23_COMICS::closeNow() {
+    note("A23_COMICS::closeNow");
+    shell::closeWindow(shell::WindowId::A23_COMICS);
+}
+bool A23_COMICS::update() {
+    if (!shell::isTransitionRunning())
+        shell::requestTransition(g_front->script == "intro"
+                                     ? shell::TransitionKind::IntroComicToLoading
+                                     : shell::TransitionKind::FinalComicToMainMenu);
+    return true;
+}
+
+void A25_TREASURES::open() {
+    note("A25_TREASURES::open");
+    openWithUpdate(shell::WindowId::A25_TREASURES, update);
+}
+bool A25_TREASURES::update() {
+    static const shell::TransitionKind kWayBack[] = {
+        shell::TransitionKind::TreasuresToMainMenu, shell::TransitionKind::TreasuresToMap,
+        shell::TransitionKind::TreasuresToLevel,    shell::TransitionKind::TreasuresToCastle,
+        shell::TransitionKind::TreasuresBackToWall, shell::TransitionKind::TreasuresToInGameMenu};
+    if (shell::isTransitionRunning() ||
+        !(shell::keyClick.isReleased() || shell::keyEscape.isReleased()))
+        return true;
+    if (HallWallLink())
+        shell::requestTransition(shell::TransitionKind::TreasuresLinkBackToWall);
+    else if (HallEntry() >= 0 && HallEntry() < 6)
+        shell::requestTransition(kWayBack[HallEntry()]);
+    return true;
+}
+void A25_TREASURES::close() {
+    note("A25_TREASURES::close");
+    shell::closeWindow(shell::WindowId::A25_TREASURES);
+}
+
+void TrophyBook::update(int) {}
+
+bool& A5_OPTIONS::busy() { return g_front->optionsBusy; }
+
+void A5_OPTIONS::open() {
+    note("A5_OPTIONS::open");
+    if (shell::isWindowOpen(shell::WindowId::A4_INGAME)) {
+        level_windows::ingameMenuCovered() = false;
+    } else if (shell::isWindowOpen(shell::WindowId::A2_MAIN_MENU)) {
+        mainMenuCovered() = false;
+        A2_MAIN_MENU::showPanels();
+    }
+}
+
+void A47_FINAL::open() { note("A47_FINAL::open"); }
+
+void TrophyBook::loadThresholds() { note("TrophyBook::loadThresholds"); }
+
+}  // namespace frontend
