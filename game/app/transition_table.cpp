@@ -4,12 +4,12 @@
 #include "city/city_scene.h"
 #include "city_windows/standins_city_windows.h"
 #include "frontend/a13_loading.h"
-#include "frontend/a14_abort.h"
 #include "frontend/a15_continue.h"
 #include "frontend/a2_main_menu.h"
 #include "frontend/standins_front.h"
 #include "level/level_completion.h"
 #include "level/level_flow.h"
+#include "level_windows/a14_abort.h"
 #include "level_windows/a36_level_failed.h"
 #include "level_windows/a4_ingame.h"
 #include "level_windows/a7_level_summary.h"
@@ -151,7 +151,7 @@ const TransitionRow kTransitions[] = {
      }},
     {K::AbortedLevelToMainMenu, Curtain::Cloud, kPlain,
      [] {
-         frontend::A14_ABORT::closeNow();
+         level_windows::A14_ABORT::closeNow();
          if (shell::isWindowOpen(W::A4_INGAME)) level_windows::A4_INGAME::closeNow();
          level::leaveLevel();
          city::M_MAP::open();

@@ -24,8 +24,6 @@ struct CityStandIns {
     int CastleOrigin = 0;
     bool castleReturnToView = false;
     zest::NodePtr mapCard;
-    bool mapCovered = false;
-    bool castleBusy = false;
 };
 shell::ModuleState<CityStandIns> g_city;
 void note(const std::string& name) { shell::standInCalls().push_back(name); }
@@ -34,9 +32,6 @@ void note(const std::string& name) { shell::standInCalls().push_back(name); }
 bool& MapMessagesPending() { return g_city->MapMessagesPending; }
 int& CastleOrigin() { return g_city->CastleOrigin; }
 bool& castleReturnToView() { return g_city->castleReturnToView; }
-
-bool& mapCovered() { return g_city->mapCovered; }
-bool& A26_CASTLE::busy() { return g_city->castleBusy; }
 
 void A32_BUILD_INFO::open(int buildingId) {
     note((boost::format("A32_BUILD_INFO::open %1%") % buildingId).str());

@@ -46,9 +46,6 @@ zest::Gui::ButtonPtr buildButton();
 void onBuild();
 }  // namespace A3_MAP
 
-// The city map window's cover byte: set by a dialog over the map.
-bool& mapCovered();
-
 // Level messages held back while the new town status is shown.
 bool& MapMessagesPending();
 
@@ -57,8 +54,6 @@ bool& MapMessagesPending();
 namespace A26_CASTLE {
 void open(int origin);  // opens window 26
 void closeNow();        // closes window 26
-// Set by a dialog opened over the castle window.
-bool& busy();
 }  // namespace A26_CASTLE
 int& CastleOrigin();
 bool& castleReturnToView();

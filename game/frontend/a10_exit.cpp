@@ -15,61 +15,38 @@ namespace {
 
 const int kGroup = 10;
 // What the window keeps; the game's reset makes it afresh.
+void onClosed();
+shell::Dialog exitDialog() {
+    shell::Dialog d(shell::WindowId::A10_EXIT);
+    d.covers = shell::WindowId::A2_MAIN_MENU;
+    d.steps.closed = onClosed;
+    return d;
+}
 struct WindowState {
-    WindowModule window{shell::WindowId::A10_EXIT, DialogForm::Normal};
+    shell::Dialog dialog = exitDialog();
     ExitFigures figures;
 };
 shell::ModuleState<WindowState> g_state;
 
 void createNodes() {
     zest::loadTextureGroup(kGroup);
-    g_state->window.window = shell::createSceneNode("a10_win");
-    g_state->window.shadow = shell::createSceneNode("windows_shadow");
-    g_state->figures.create(g_state->window.window);
-    g_state->figures.bindMenu(g_state->window, onYes, onNo);
+    shell::createDialogNodes(g_state->dialog, "a10_win");
+    g_state->figures.create(g_state->dialog.window);
+    g_state->figures.bindMenu(g_state->dialog, onYes, onNo);
 }
 
 void onClosed() {
     zest::freeTextureGroup(kGroup);
-    restoreModal(g_state->window);
-    mainMenuCovered() = false;
     A2_MAIN_MENU::showPanels();
-    shell::closeWindow(g_state->window.id);
 }
 
 }  // namespace
 
-bool open() {
-    shell::registerWindowHandlers(g_state->window.id, update, frame, render);
-    shell::openWindow(g_state->window.id);
-    createNodes();
-    markOpened(g_state->window);
-    mainMenuCovered() = true;
-    return true;
-}
+bool open() { return shell::openDialog(g_state->dialog, createNodes); }
 
-bool update() {
-    updateDialog(g_state->window, beginClose);
-    return true;
-}
+void beginClose() { shell::beginClose(g_state->dialog); }
 
-bool frame() {
-    if (closeEnded(g_state->window)) onClosed();
-    return true;
-}
-
-bool render() {
-    draw(g_state->window);
-    return true;
-}
-
-void beginClose() { frontend::beginClose(g_state->window); }
-
-void closeNow() {
-    restoreModal(g_state->window);
-    mainMenuCovered() = false;
-    shell::closeWindow(g_state->window.id);
-}
+void closeNow() { shell::closeNow(g_state->dialog); }
 
 // The question stays on screen under the quit's fade.
 void onYes() { shell::requestTransition(shell::TransitionKind::Quit); }
@@ -79,7 +56,7 @@ void onLeaveYes() { g_state->figures.leave(ExitFigures::kYes); }
 void onHoverNo() { g_state->figures.show(ExitFigures::kNo); }
 void onLeaveNo() { g_state->figures.leave(ExitFigures::kNo); }
 
-const WindowModule& window() { return g_state->window; }
+const shell::Dialog& dialog() { return g_state->dialog; }
 
 zest::NodePtr figure(const std::string& name) { return g_state->figures.figure(name); }
 

@@ -6,16 +6,13 @@
 
 #include <string>
 
-#include "frontend/window_module.h"
+#include "shell/dialog.h"
 
 namespace frontend {
 namespace A10_EXIT {
 
 // The main menu hides its panels first. Always true.
 bool open();
-bool update();
-bool frame();
-bool render();
 void beginClose();
 // Closes at once, as a scene change does: the modal flag and the menu's
 // cover byte go back; no effect, no sound, the menu's panels stay as they
@@ -30,7 +27,7 @@ void onHoverNo();
 void onLeaveNo();
 
 // What tests read.
-const WindowModule& window();
+const shell::Dialog& dialog();
 // The figure "a10_zeus_normal", "a10_zeus_yes" or "a10_zeus_no".
 zest::NodePtr figure(const std::string& name);
 

@@ -20,8 +20,14 @@ namespace A11_CONFIRM {
 namespace {
 
 // What the question keeps while it is open; the game's reset makes it afresh.
+void afterClose();
+shell::Dialog confirmDialog() {
+    shell::Dialog d(shell::WindowId::A11_CONFIRM);
+    d.steps.closed = afterClose;
+    return d;
+}
 struct WindowState {
-    WindowModule window{shell::WindowId::A11_CONFIRM, DialogForm::Normal};
+    shell::Dialog dialog = confirmDialog();
     ConfirmKind kind = ConfirmKind::RestartNeeded;
     int argument = 0;
     bool confirmed = false;
@@ -70,44 +76,46 @@ bool overWall(ConfirmKind kind) {
            kind == ConfirmKind::WallpaperSet;
 }
 
-// The opener's input stops while the dialog stands over it.
-void holdOpener(bool held) {
-    switch (g_state->kind) {
+// The opener, whose input stops while the dialog stands over it.
+shell::WindowId openerOf(ConfirmKind kind) {
+    using W = shell::WindowId;
+    switch (kind) {
         case ConfirmKind::RestartNeeded:
-            frontend::A5_OPTIONS::busy() = held;
-            break;
+            return W::A5_OPTIONS;
         case ConfirmKind::NewGame:
-            A15_CONTINUE::setBusy(held);
-            break;
+            return W::A15_CONTINUE;
         case ConfirmKind::CastleAtMax:
-            city_windows::A26_CASTLE::busy() = held;
-            break;
+            return W::A26_CASTLE;
         default:
-            if (overWall(g_state->kind)) wall::wallMessageOpen() = held;
-            break;
+            return overWall(kind) ? W::A21_WALL : W::NONE;
     }
 }
 
+// The kind's follow-up once the dialog has gone.
+void afterClose() {
+    if (g_state->kind == ConfirmKind::WallpaperConfirm && g_state->confirmed) wall::setWallpaper();
+    if (g_state->kind == ConfirmKind::NewGame && g_state->confirmed) city::M_MAP::resetForProfile();
+}
+
 void bindButtons(const KindLayout& layout) {
-    g_state->window.menu = createWindowMenu(layout.menu);
+    g_state->dialog.menu = shell::createDialogMenu(layout.menu);
     // Without its menu the dialog still closes by Escape.
-    if (!g_state->window.menu) return;
-    if (layout.ok) bindMenuButton(g_state->window, layout.ok, onButton);
-    if (layout.yes) bindMenuButton(g_state->window, layout.yes, onYes);
-    if (layout.no) bindMenuButton(g_state->window, layout.no, onNo);
-    g_state->window.window->addChild(g_state->window.menu, false);
+    if (!g_state->dialog.menu) return;
+    if (layout.ok) shell::bindMenuButton(g_state->dialog, layout.ok, onButton);
+    if (layout.yes) shell::bindMenuButton(g_state->dialog, layout.yes, onYes);
+    if (layout.no) shell::bindMenuButton(g_state->dialog, layout.no, onNo);
+    g_state->dialog.window->addChild(g_state->dialog.menu, false);
 }
 
 void createNodes() {
     const KindLayout layout = layoutOf(g_state->kind);
-    g_state->window.window = shell::createSceneNode(layout.window);
+    g_state->dialog.window = shell::createSceneNode(layout.window);
     if (g_state->kind == ConfirmKind::WallpaperUnavailable)
-        g_state->window.window->addChild(
+        g_state->dialog.window->addChild(
             shell::getTextNode(
                 (boost::format("nt_a11_wallpaper_unavailable_%1%") % g_state->argument).str()),
             false);
-    holdOpener(true);
-    g_state->window.shadow = shell::createSceneNode("windows_shadow");
+    g_state->dialog.shadow = shell::createSceneNode("windows_shadow");
     bindButtons(layout);
 }
 
@@ -123,40 +131,19 @@ bool open(ConfirmKind kind, int argument) {
         city_windows::A3_MAP::buyBuilding(argument);
         return true;
     }
-    shell::registerWindowHandlers(g_state->window.id, update, frame, render);
-    shell::openWindow(g_state->window.id);
-    g_state->window.form = smallForm(kind) ? DialogForm::Small : DialogForm::Normal;
+    shell::openDialog(g_state->dialog);
+    g_state->dialog.form = smallForm(kind) ? shell::DialogForm::Small : shell::DialogForm::Normal;
+    g_state->dialog.covers = openerOf(kind);
     createNodes();
-    markOpened(g_state->window);
+    shell::markOpened(g_state->dialog);
     return true;
 }
 
-bool update() {
-    updateDialog(g_state->window, beginClose);
-    return true;
-}
-
-bool frame() {
-    if (closeEnded(g_state->window)) onClosed();
-    return true;
-}
-
-bool render() {
-    // The small kinds darken what is below even over another dialog.
-    if ((smallForm(g_state->kind) || !g_state->window.savedModal) && g_state->window.shadow)
-        zest::drawNode(g_state->window.shadow);
-    if (g_state->window.window) zest::drawNode(g_state->window.window);
-    return true;
-}
-
-void beginClose() { frontend::beginClose(g_state->window); }
+void beginClose() { shell::beginClose(g_state->dialog); }
 
 void onClosed() {
-    restoreModal(g_state->window);
-    shell::closeWindow(g_state->window.id);
-    holdOpener(false);
-    if (g_state->kind == ConfirmKind::WallpaperConfirm && g_state->confirmed) wall::setWallpaper();
-    if (g_state->kind == ConfirmKind::NewGame && g_state->confirmed) city::M_MAP::resetForProfile();
+    shell::closeNow(g_state->dialog);
+    afterClose();
 }
 
 void onButton() { beginClose(); }
@@ -174,9 +161,7 @@ void onNo() {
     beginClose();
 }
 
-void setBusy(bool busy) { g_state->window.busy = busy; }
-
-const WindowModule& window() { return g_state->window; }
+const shell::Dialog& dialog() { return g_state->dialog; }
 ConfirmKind kind() { return g_state->kind; }
 bool confirmed() { return g_state->confirmed; }
 

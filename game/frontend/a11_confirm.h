@@ -4,7 +4,7 @@
 // them; kind 5 shows nothing and buys a building of the map's shop at once.
 #pragma once
 
-#include "frontend/window_module.h"
+#include "shell/dialog.h"
 
 namespace frontend {
 
@@ -22,12 +22,8 @@ enum class ConfirmKind : int {
 namespace A11_CONFIRM {
 
 // Opens the dialog of that kind over its opener, whose input it holds
-// (`busy` of the options, continue or castle window, or the wall's message
-// byte). Always true.
+// (the options, continue or castle window, or the hero wall). Always true.
 bool open(ConfirmKind kind, int argument);
-bool update();
-bool frame();
-bool render();
 void beginClose();
 // The close end: the modal flag back, window 11 closed, then the kind's
 // after-close action (the opener takes input again; a confirmed new game
@@ -39,11 +35,8 @@ void onButton();  // ok
 void onYes();
 void onNo();
 
-// Held by the difficulty window while it stands over this dialog.
-void setBusy(bool busy);
-
 // What tests read.
-const WindowModule& window();
+const shell::Dialog& dialog();
 ConfirmKind kind();
 bool confirmed();
 

@@ -4,7 +4,7 @@
 #include <boost/format.hpp>
 #include <string>
 
-#include "frontend/window_module.h"
+#include "frontend/front_config.h"
 #include "shell/key_bindings.h"
 #include "shell/module_state.h"
 #include "shell/player_profile.h"

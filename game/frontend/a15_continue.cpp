@@ -15,27 +15,27 @@ namespace A15_CONTINUE {
 namespace {
 
 // What the window keeps; the game's reset makes it afresh.
+void onEscape();
+shell::Dialog continueDialog() {
+    shell::Dialog d(shell::WindowId::A15_CONTINUE);
+    d.covers = shell::WindowId::A2_MAIN_MENU;
+    d.steps.escape = onEscape;
+    return d;
+}
 struct WindowState {
-    WindowModule window{shell::WindowId::A15_CONTINUE, DialogForm::Normal};
+    shell::Dialog dialog = continueDialog();
     bool newLap = false;
 };
 shell::ModuleState<WindowState> g_state;
 
 bool menuOpen() { return shell::isWindowOpen(shell::WindowId::A2_MAIN_MENU); }
 
-void bindButtons() {
-    g_state->window.menu = createWindowMenu(g_state->newLap ? "a15_newlap" : "a15_continue");
-    // Without its menu the question still closes by Escape.
-    if (!g_state->window.menu) return;
-    bindMenuButton(g_state->window, g_state->newLap ? "a15_yes" : "a15_new", onNew);
-    bindMenuButton(g_state->window, g_state->newLap ? "a15_no" : "a15_con", onContinue);
-    g_state->window.window->addChild(g_state->window.menu, false);
-}
-
 void createNodes() {
-    g_state->window.window = shell::createSceneNode(g_state->newLap ? "a15_win_newlap" : "a15_win");
-    g_state->window.shadow = shell::createSceneNode("windows_shadow");
-    bindButtons();
+    const bool lap = g_state->newLap;
+    shell::createDialogNodes(g_state->dialog, lap ? "a15_win_newlap" : "a15_win");
+    shell::addDialogMenu(
+        g_state->dialog, lap ? "a15_newlap" : "a15_continue",
+        {{lap ? "a15_yes" : "a15_new", onNew}, {lap ? "a15_no" : "a15_con", onContinue}});
 }
 
 void onEscape() {
@@ -43,43 +43,18 @@ void onEscape() {
     beginClose();
 }
 
-void onClosed() {
-    restoreModal(g_state->window);
-    mainMenuCovered() = false;
-    shell::closeWindow(g_state->window.id);
-}
-
 }  // namespace
 
 bool open(int newLap) {
-    shell::registerWindowHandlers(g_state->window.id, update, frame, render);
-    shell::openWindow(g_state->window.id);
     g_state->newLap = newLap != 0;
-    createNodes();
-    markOpened(g_state->window);
-    mainMenuCovered() = true;
+    shell::openDialog(g_state->dialog, createNodes);
     if (menuOpen()) A2_MAIN_MENU::hidePanels();
     return true;
 }
 
-bool update() {
-    updateDialog(g_state->window, onEscape);
-    return true;
-}
+void beginClose() { shell::beginClose(g_state->dialog); }
 
-bool frame() {
-    if (closeEnded(g_state->window)) onClosed();
-    return true;
-}
-
-bool render() {
-    draw(g_state->window);
-    return true;
-}
-
-void beginClose() { frontend::beginClose(g_state->window); }
-
-void closeNow() { onClosed(); }
+void closeNow() { shell::closeNow(g_state->dialog); }
 
 void onNew() { A11_CONFIRM::open(ConfirmKind::NewGame, 0); }
 
@@ -96,9 +71,7 @@ void onContinue() {
     shell::writeGameplayLog("\n##### CONTINUE GAME #####\n");
 }
 
-void setBusy(bool busy) { g_state->window.busy = busy; }
-
-const WindowModule& window() { return g_state->window; }
+const shell::Dialog& dialog() { return g_state->dialog; }
 bool newLap() { return g_state->newLap; }
 
 }  // namespace A15_CONTINUE

@@ -3,16 +3,13 @@
 // start a new lap (declining only closes the question).
 #pragma once
 
-#include "frontend/window_module.h"
+#include "shell/dialog.h"
 
 namespace frontend {
 namespace A15_CONTINUE {
 
 // `newLap` 1 for the new-lap form. The menu's panels slide out. Always true.
 bool open(int newLap);
-bool update();
-bool frame();
-bool render();
 void beginClose();
 // Closes at once (a scene change, or a new game started): the modal flag
 // and the menu's cover byte go back.
@@ -25,11 +22,8 @@ void onNew();
 // it. New-lap form: the menu's panels come back and the question closes.
 void onContinue();
 
-// Held by the new-game confirmation while it stands over this question.
-void setBusy(bool busy);
-
 // What tests read.
-const WindowModule& window();
+const shell::Dialog& dialog();
 bool newLap();
 
 }  // namespace A15_CONTINUE

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frontend/a9_player_list.h"
+#include "frontend/front_config.h"
 #include "shell/module_state.h"
 #include "shell/player_list.h"
 #include "shell/scene_nodes.h"
@@ -32,8 +33,16 @@ struct NameWindow {
 };
 
 // What the window keeps; the game's reset makes it afresh.
+void onClosed();
+shell::Dialog nameDialog() {
+    shell::Dialog d(shell::WindowId::A16_PLAYER_NAME, shell::DialogForm::Small);
+    d.covers = shell::WindowId::A9_PLAYER_LIST;
+    d.steps.escape = onCancel;
+    d.steps.closed = onClosed;
+    return d;
+}
 struct WindowState {
-    WindowModule window{shell::WindowId::A16_PLAYER_NAME, DialogForm::Small};
+    shell::Dialog dialog = nameDialog();
     NameWindow name;
 };
 shell::ModuleState<WindowState> g_state;
@@ -59,12 +68,12 @@ bool acceptable(const std::string& candidate) {
 }
 
 void bindButtons() {
-    g_state->window.menu =
-        createWindowMenu(g_state->name.mode == kAdd ? "a16_player_add" : "a16_player_rename");
-    if (!g_state->window.menu) return;
-    bindMenuButton(g_state->window, "a16_ok", onOk);
-    bindMenuButton(g_state->window, "a16_cancel", onCancel);
-    g_state->name.box = getMenuItem<zest::Gui::Edit>(g_state->window.menu, "a16_name");
+    g_state->dialog.menu = shell::createDialogMenu(
+        g_state->name.mode == kAdd ? "a16_player_add" : "a16_player_rename");
+    if (!g_state->dialog.menu) return;
+    shell::bindMenuButton(g_state->dialog, "a16_ok", onOk);
+    shell::bindMenuButton(g_state->dialog, "a16_cancel", onCancel);
+    g_state->name.box = shell::getMenuItem<zest::Gui::Edit>(g_state->dialog.menu, "a16_name");
     if (g_state->name.box) {
         g_state->name.box->setEnterCallback(
             [](zest::Gui::Edit*, const std::string&) { onEnter(); });
@@ -72,67 +81,47 @@ void bindButtons() {
             return onKey(box->takingCharacter());
         });
     }
-    g_state->window.window->addChild(g_state->window.menu, false);
+    g_state->dialog.window->addChild(g_state->dialog.menu, false);
 }
 
 void createNodes() {
-    g_state->window.window =
+    g_state->dialog.window =
         shell::createSceneNode(g_state->name.mode == kAdd ? "a16_add_win" : "a16_rename_win");
-    g_state->window.shadow = shell::createSceneNode("windows_shadow");
+    g_state->dialog.shadow = shell::createSceneNode("windows_shadow");
     g_state->name.box.reset();
     bindButtons();
 }
 
+// The new player is read back and the list closes with it.
 void onClosed() {
-    restoreModal(g_state->window);
-    A9_PLAYER_LIST::setBusy(false);
-    // The new player is read back and the list closes with it.
     if (g_state->name.added) A9_PLAYER_LIST::onOk();
-    shell::closeWindow(g_state->window.id);
 }
 
 }  // namespace
 
 bool open(int mode) {
-    shell::registerWindowHandlers(g_state->window.id, update, frame, render);
-    shell::openWindow(g_state->window.id);
+    shell::openDialog(g_state->dialog);
     g_state->name.keyTyped = false;
     g_state->name.added = false;
     g_state->name.mode = mode == kRename ? kRename : kAdd;
     g_state->name.target = g_state->name.mode == kAdd ? firstFreeSlot() : playerList().active_num;
     if (g_state->name.target < 0 || g_state->name.target >= kPlayerSlots) {
         // Every slot taken (or no player to rename): nothing to ask.
-        shell::closeWindow(g_state->window.id);
+        shell::closeWindow(g_state->dialog.id);
         return false;
     }
     g_state->name.name =
         g_state->name.mode == kAdd ? defaultName() : playerList().name[g_state->name.target];
     g_state->name.initialText = g_state->name.name;
     createNodes();
-    markOpened(g_state->window);
-    A9_PLAYER_LIST::setBusy(true);
+    shell::markOpened(g_state->dialog);
     if (g_state->name.box) g_state->name.box->setText(g_state->name.name);
     return true;
 }
 
-bool update() {
-    updateDialog(g_state->window, onCancel);
-    return true;
-}
-
-bool frame() {
-    if (closeEnded(g_state->window)) onClosed();
-    return true;
-}
-
-bool render() {
-    drawShadowed(g_state->window);
-    return true;
-}
-
 void close(bool cancel) {
-    if (g_state->window.closing) return;
-    frontend::beginClose(g_state->window);
+    if (g_state->dialog.closing) return;
+    shell::beginClose(g_state->dialog);
     g_state->name.name =
         g_state->name.box ? g_state->name.box->getText() : g_state->name.initialText;
     // Judged as the list will store it.
@@ -166,7 +155,7 @@ bool onKey(char16_t c) {
     return true;
 }
 
-const WindowModule& window() { return g_state->window; }
+const shell::Dialog& dialog() { return g_state->dialog; }
 int mode() { return g_state->name.mode; }
 int target() { return g_state->name.target; }
 bool added() { return g_state->name.added; }

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "frontend/window_module.h"
+#include "shell/dialog.h"
 #include "z_gui_edit.h"
 
 namespace frontend {
@@ -19,9 +19,6 @@ enum Mode { kAdd = 0, kRename = 1 };
 // Add opens nothing when all six slots are taken. True when the window
 // opened.
 bool open(int mode);
-bool update();
-bool frame();
-bool render();
 
 // Takes the edited name (`cancel` false) or drops it, then closes. A second
 // call while closing does nothing.
@@ -35,7 +32,7 @@ void onEnter();
 bool onKey(char16_t c);
 
 // What tests read.
-const WindowModule& window();
+const shell::Dialog& dialog();
 int mode();
 int target();
 bool added();

@@ -4,23 +4,20 @@
 // on disk and its number is free for the next new player.
 #pragma once
 
-#include "frontend/window_module.h"
+#include "shell/dialog.h"
 
 namespace frontend {
 namespace A17_PLAYER_DELETE {
 
 // Always true.
 bool open();
-bool update();
-bool frame();
-bool render();
 
 void onYes();
 // Also Escape.
 void onNo();
 
 // What tests read.
-const WindowModule& window();
+const shell::Dialog& dialog();
 
 }  // namespace A17_PLAYER_DELETE
 }  // namespace frontend

@@ -1,9 +1,5 @@
 #include "frontend/a18_show_again.h"
 
-#include "city_windows/standins_city_windows.h"
-#include "frontend/a2_main_menu.h"
-#include "frontend/standins_front.h"
-#include "level_windows/a4_ingame.h"
 #include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/transitions.h"
@@ -15,54 +11,45 @@ namespace frontend {
 namespace A18_SHOW_AGAIN {
 
 namespace {
+void frame();
 // What the window keeps; the game's reset makes it afresh.
+shell::Dialog showAgainDialog() {
+    shell::Dialog d(shell::WindowId::A18_SHOW_AGAIN);
+    d.closeFx = "windows_disappear_normal";
+    d.closeSound = "";
+    d.steps.frame = frame;
+    d.steps.closed = onClosed;
+    return d;
+}
 struct WindowState {
-    WindowModule window{shell::WindowId::A18_SHOW_AGAIN, DialogForm::Normal};
+    shell::Dialog dialog = showAgainDialog();
     bool overMenu = false;
 };
 shell::ModuleState<WindowState> g_state;
+
+// Nothing at all while a dialog stands over it.
+void frame() {
+    if (!shell::isCovered(g_state->dialog.id)) shell::stepDialog(g_state->dialog);
+}
 }  // namespace
 
 bool& overMenu() { return g_state->overMenu; }
 
-bool update() {
-    updateDialog(g_state->window, beginClose);
-    return true;
-}
-
-bool frame() {
-    if (g_state->window.busy) return true;
-    if (closeEnded(g_state->window)) onClosed();
-    return true;
-}
-
-bool render() {
-    draw(g_state->window);
-    return true;
-}
-
-void beginClose() {
-    if (g_state->window.closing) return;
-    g_state->window.closing = true;
-    if (g_state->window.window) g_state->window.window->setFx("windows_disappear_normal");
-    if (g_state->window.shadow) g_state->window.shadow->setFx("windows_shadow_disappear_normal");
-}
+void beginClose() { shell::beginClose(g_state->dialog); }
 
 void onClosed() {
-    restoreModal(g_state->window);
-    mainMenuCovered() = false;
-    const auto box = getMenuItem<zest::Gui::CheckBox>(g_state->window.menu, "a18_show");
+    shell::setCovered(shell::WindowId::A2_MAIN_MENU, false);
+    const auto box = shell::getMenuItem<zest::Gui::CheckBox>(g_state->dialog.menu, "a18_show");
     shell::playerProfile().is_show_help = !(box && box->isChecked());
     if (overMenu()) {
-        level_windows::ingameMenuCovered() = false;
+        shell::setCovered(shell::WindowId::A4_INGAME, false);
     } else {
-        city_windows::mapCovered() = false;
+        shell::setCovered(shell::WindowId::A3_MAP, false);
         shell::requestTransition(shell::TransitionKind::MapToLevel);
     }
-    shell::closeWindow(g_state->window.id);
 }
 
-WindowModule& window() { return g_state->window; }
+shell::Dialog& dialog() { return g_state->dialog; }
 
 }  // namespace A18_SHOW_AGAIN
 }  // namespace frontend

@@ -3,23 +3,21 @@
 // handlers only, and no nodes of its own are made.
 #pragma once
 
-#include "frontend/window_module.h"
+#include "shell/dialog.h"
 
 namespace frontend {
 namespace A18_SHOW_AGAIN {
 
-bool update();
 // Nothing at all while a dialog stands over it.
-bool frame();
-bool render();
 // Fades the window and its shadow away, silently.
 void beginClose();
-// The close end: the profile's help flag from the check box, then the
-// screen below takes input again (over the map the level is entered).
+// The close end, after the modal flag is back: the profile's help flag from
+// the check box, then the screen below takes input again (over the map the
+// level is entered).
 void onClosed();
 
 // What tests set and read.
-WindowModule& window();
+shell::Dialog& dialog();
 // Whether it stands over the in-game menu (else over the city map).
 bool& overMenu();
 

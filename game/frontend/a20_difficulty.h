@@ -3,7 +3,7 @@
 // difficulty, and its close end starts play.
 #pragma once
 
-#include "frontend/window_module.h"
+#include "shell/dialog.h"
 
 namespace frontend {
 namespace A20_DIFFICULTY {
@@ -11,14 +11,11 @@ namespace A20_DIFFICULTY {
 // Over the main menu (its panels slide out) or over the new-game
 // confirmation, whose input it holds. Always true.
 bool open();
-bool update();
-bool frame();
-bool render();
 // The three buttons: difficulty 0, 1 or 2.
 void onDifficulty(int difficulty);
 
 // What tests read.
-const WindowModule& window();
+const shell::Dialog& dialog();
 // Set at open, cleared by a choice.
 bool choiceMissing();
 

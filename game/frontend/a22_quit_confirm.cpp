@@ -1,6 +1,7 @@
 #include "frontend/a22_quit_confirm.h"
 
 #include "frontend/exit_figures.h"
+#include "frontend/front_config.h"
 #include "level/level_flow.h"
 #include "shell/module_state.h"
 #include "shell/scene_nodes.h"
@@ -17,8 +18,17 @@ namespace {
 // The exit question's pictures.
 const int kGroup = 10;
 // What the window keeps; the game's reset makes it afresh.
+void onClosed();
+// As the other dialogs open, but the cursor stays what it was: the question
+// may come over any screen.
+shell::Dialog quitDialog() {
+    shell::Dialog d(shell::WindowId::A22_QUIT_CONFIRM);
+    d.setsCursor = false;
+    d.steps.closed = onClosed;
+    return d;
+}
 struct WindowState {
-    WindowModule window{shell::WindowId::A22_QUIT_CONFIRM, DialogForm::Normal};
+    shell::Dialog dialog = quitDialog();
     ExitFigures figures;
 };
 shell::ModuleState<WindowState> g_state;
@@ -37,17 +47,12 @@ bool answeredAtOnce() {
 
 void createNodes() {
     zest::loadTextureGroup(kGroup);
-    g_state->window.window = shell::createSceneNode("a10_win");
-    g_state->window.shadow = shell::createSceneNode("windows_shadow");
-    g_state->figures.create(g_state->window.window);
-    g_state->figures.bindMenu(g_state->window, onYes, onNo);
+    shell::createDialogNodes(g_state->dialog, "a10_win");
+    g_state->figures.create(g_state->dialog.window);
+    g_state->figures.bindMenu(g_state->dialog, onYes, onNo);
 }
 
-void onClosed() {
-    zest::freeTextureGroup(kGroup);
-    restoreModal(g_state->window);
-    shell::closeWindow(g_state->window.id);
-}
+void onClosed() { zest::freeTextureGroup(kGroup); }
 
 }  // namespace
 
@@ -56,36 +61,10 @@ bool open() {
         quit();
         return true;
     }
-    shell::registerWindowHandlers(g_state->window.id, update, frame, render);
-    shell::openWindow(g_state->window.id);
-    createNodes();
-    // As the other dialogs open, but the cursor stays what it was: the
-    // question may come over any screen.
-    g_state->window.appearing = true;
-    g_state->window.closing = false;
-    g_state->window.busy = false;
-    g_state->window.savedModal = shell::modalFlag();
-    shell::modalFlag() = true;
-    zest::playSound("win_normal_app", kDefaultFade);
-    return true;
+    return shell::openDialog(g_state->dialog, createNodes);
 }
 
-bool update() {
-    updateDialog(g_state->window, beginClose);
-    return true;
-}
-
-bool frame() {
-    if (closeEnded(g_state->window)) onClosed();
-    return true;
-}
-
-bool render() {
-    draw(g_state->window);
-    return true;
-}
-
-void beginClose() { frontend::beginClose(g_state->window); }
+void beginClose() { shell::beginClose(g_state->dialog); }
 
 // Leaving here leaves an unfinished level as every other way out of it
 // does.
@@ -96,7 +75,7 @@ void onYes() {
 
 void onNo() { beginClose(); }
 
-const WindowModule& window() { return g_state->window; }
+const shell::Dialog& dialog() { return g_state->dialog; }
 zest::NodePtr figure(const std::string& name) { return g_state->figures.figure(name); }
 
 }  // namespace A22_QUIT_CONFIRM

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "frontend/window_module.h"
+#include "shell/dialog.h"
 
 namespace frontend {
 namespace A22_QUIT_CONFIRM {
@@ -14,9 +14,6 @@ namespace A22_QUIT_CONFIRM {
 // Over the loading screen, the comics or the exit question the program ends
 // at once, without a question. Always true.
 bool open();
-bool update();
-bool frame();
-bool render();
 void beginClose();
 
 // Yes: an unfinished level's totals go back to their level-start values,
@@ -25,7 +22,7 @@ void onYes();
 void onNo();
 
 // What tests read.
-const WindowModule& window();
+const shell::Dialog& dialog();
 zest::NodePtr figure(const std::string& name);
 
 }  // namespace A22_QUIT_CONFIRM

@@ -11,9 +11,10 @@
 #include "frontend/a15_continue.h"
 #include "frontend/a20_difficulty.h"
 #include "frontend/a9_player_list.h"
+#include "frontend/front_config.h"
 #include "frontend/standins_front.h"
-#include "frontend/window_module.h"
 #include "level_windows/window_texts.h"
+#include "shell/dialog.h"
 #include "shell/intersect_areas.h"
 #include "shell/key_bindings.h"
 #include "shell/module_state.h"
@@ -53,8 +54,6 @@ struct Menu {
     zest::NodePtr highlightHolder;
     shell::CountdownTimer blinkTimer;
     bool mapInputHeld = false;
-    // Set by a window that opens over the menu (mainMenuCovered()).
-    bool covered = false;
 };
 shell::ModuleState<Menu> g_menu;
 
@@ -157,7 +156,7 @@ bool open(int fromKind) {
     build();
     if (fromKind != 13) zest::switchMusic("music_menu", kDefaultFade, kDefaultFade);
     zest::setCursor("cursor_menu");
-    mainMenuCovered() = false;
+    shell::setCovered(kId, false);
     showPanels();
     if (!hasPlayer()) {
         hidePanels();
@@ -181,7 +180,7 @@ void closeNow() {
 }
 
 bool update() {
-    if (mainMenuCovered()) return true;
+    if (shell::isCovered(kId)) return true;
     if (shell::keyEscape.isReleased()) {
         onExit();
         return true;
@@ -194,7 +193,7 @@ bool update() {
     holdMapInputUnderMenu();
     for (const zest::Gui::ButtonPtr& b : g_menu->buttons) {
         // A button's click may open a window over the menu: the rest wait.
-        if (mainMenuCovered() || shell::isTransitionRunning()) break;
+        if (shell::isCovered(kId) || shell::isTransitionRunning()) break;
         if (b) b->processInput();
     }
     return true;
@@ -291,7 +290,5 @@ zest::NodePtr highlightHolder() { return g_menu->highlightHolder; }
 bool mapInputHeld() { return g_menu->mapInputHeld; }
 
 }  // namespace A2_MAIN_MENU
-
-bool& mainMenuCovered() { return A2_MAIN_MENU::g_menu->covered; }
 
 }  // namespace frontend

@@ -1,8 +1,8 @@
 // Window 2, the main menu over the city scene: five panels that slide in and
 // out (the main panel with Play and the other buttons, the player line, the
 // exit, the view and the logo). Not a dialog: no shadow, no effect of its
-// own, no modal flag; windows opened over it hide its panels and set
-// `mainMenuCovered()`, which keeps its input off until they close.
+// own, no modal flag; windows opened over it hide its panels and cover it
+// (`shell::isCovered`), which keeps its input off until they close.
 #pragma once
 
 #include "z_gui_button.h"
@@ -10,10 +10,6 @@
 #include "z_text_node.h"
 
 namespace frontend {
-
-// Set by a window that opens over the menu, cleared by it when it closes;
-// the menu clears it when it opens.
-bool& mainMenuCovered();
 
 namespace A2_MAIN_MENU {
 

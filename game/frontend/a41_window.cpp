@@ -14,50 +14,34 @@ namespace A41_WINDOW {
 namespace {
 
 // What the window keeps; the game's reset makes it afresh.
+// One button of the map stays live under the window.
+void buildInput() {
+    if (const zest::Gui::ButtonPtr build = city_windows::A3_MAP::buildButton())
+        build->processInput();
+}
+
+shell::Dialog windowDialog() {
+    shell::Dialog d(shell::WindowId::A41_WINDOW);
+    d.closeFx = "a41_win_dis";
+    d.covers = shell::WindowId::A3_MAP;
+    d.steps.input = buildInput;
+    d.steps.closed = city::M_MAP::enableInput;
+    return d;
+}
 struct WindowState {
-    WindowModule window{shell::WindowId::A41_WINDOW, DialogForm::Normal};
+    shell::Dialog dialog = windowDialog();
 };
 shell::ModuleState<WindowState> g_state;
 
-void onClosed() {
-    restoreModal(g_state->window);
-    city_windows::mapCovered() = false;
-    city::M_MAP::enableInput();
-    shell::closeWindow(g_state->window.id);
-}
-
 }  // namespace
 
-bool update() {
-    if (!takesInput(g_state->window)) return true;
-    if (shell::keyEscape.isReleased()) {
-        beginClose();
-        return true;
-    }
-    if (g_state->window.menu) g_state->window.menu->processInput();
-    // One button of the map stays live under the window.
-    if (const zest::Gui::ButtonPtr build = city_windows::A3_MAP::buildButton())
-        build->processInput();
-    return true;
-}
-
-bool frame() {
-    if (closeEnded(g_state->window)) onClosed();
-    return true;
-}
-
-bool render() {
-    draw(g_state->window);
-    return true;
-}
-
-void beginClose() { frontend::beginClose(g_state->window, "a41_win_dis"); }
+void beginClose() { shell::beginClose(g_state->dialog); }
 
 void onClose(int) {
-    if (shell::isWindowOpen(g_state->window.id)) beginClose();
+    if (shell::isWindowOpen(g_state->dialog.id)) beginClose();
 }
 
-WindowModule& window() { return g_state->window; }
+shell::Dialog& dialog() { return g_state->dialog; }
 
 }  // namespace A41_WINDOW
 }  // namespace frontend

@@ -3,21 +3,18 @@
 // button's click closes it.
 #pragma once
 
-#include "frontend/window_module.h"
+#include "shell/dialog.h"
 
 namespace frontend {
 namespace A41_WINDOW {
 
-bool update();
-bool frame();
-bool render();
 void beginClose();
 // Closes it when it is open (the map's build button); the argument is
 // not used.
 void onClose(int answer);
 
 // What tests set and read.
-WindowModule& window();
+shell::Dialog& dialog();
 
 }  // namespace A41_WINDOW
 }  // namespace frontend

@@ -12,35 +12,22 @@ namespace A46_WINDOW {
 namespace {
 
 // What the window keeps; the game's reset makes it afresh.
+void resumeLevel() { level::levelContext().levelPaused = false; }
+
+shell::Dialog windowDialog() {
+    shell::Dialog d(shell::WindowId::A46_WINDOW);
+    d.steps.escape = zest::requestQuit;
+    d.steps.closed = resumeLevel;
+    return d;
+}
 struct WindowState {
-    WindowModule window{shell::WindowId::A46_WINDOW, DialogForm::Normal};
+    shell::Dialog dialog = windowDialog();
 };
 shell::ModuleState<WindowState> g_state;
 
-void onClosed() {
-    restoreModal(g_state->window);
-    level::levelContext().levelPaused = false;
-    shell::closeWindow(g_state->window.id);
-}
-
 }  // namespace
 
-bool update() {
-    updateDialog(g_state->window, zest::requestQuit);
-    return true;
-}
-
-bool frame() {
-    if (closeEnded(g_state->window)) onClosed();
-    return true;
-}
-
-bool render() {
-    draw(g_state->window);
-    return true;
-}
-
-WindowModule& window() { return g_state->window; }
+shell::Dialog& dialog() { return g_state->dialog; }
 
 }  // namespace A46_WINDOW
 }  // namespace frontend

@@ -2,17 +2,13 @@
 // handlers only. Escape in it ends the program.
 #pragma once
 
-#include "frontend/window_module.h"
+#include "shell/dialog.h"
 
 namespace frontend {
 namespace A46_WINDOW {
 
-bool update();
-bool frame();
-bool render();
-
 // What tests set and read.
-WindowModule& window();
+shell::Dialog& dialog();
 
 }  // namespace A46_WINDOW
 }  // namespace frontend

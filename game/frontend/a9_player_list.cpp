@@ -42,8 +42,18 @@ struct List {
 };
 
 // What the window keeps; the game's reset makes it afresh.
+void slotInput();
+void onClosed();
+shell::Dialog listDialog() {
+    shell::Dialog d(shell::WindowId::A9_PLAYER_LIST);
+    d.covers = shell::WindowId::A2_MAIN_MENU;
+    d.steps.escape = onCancel;
+    d.steps.input = slotInput;
+    d.steps.closed = onClosed;
+    return d;
+}
 struct WindowState {
-    WindowModule window{shell::WindowId::A9_PLAYER_LIST, DialogForm::Normal};
+    shell::Dialog dialog = listDialog();
     List list;
 };
 shell::ModuleState<WindowState> g_state;
@@ -65,14 +75,14 @@ void askForFirstPlayer() {
 }
 
 void bindButtons() {
-    g_state->window.menu = createWindowMenu("a9_player");
-    if (g_state->window.menu) {
-        bindMenuButton(g_state->window, "a9_ok", onOk);
-        bindMenuButton(g_state->window, "a9_cancel", onCancel);
-        bindMenuButton(g_state->window, "a9_add", onAdd);
-        bindMenuButton(g_state->window, "a9_rename", onRename);
-        bindMenuButton(g_state->window, "a9_delete", onDelete);
-        g_state->window.window->addChild(g_state->window.menu, false);
+    g_state->dialog.menu = shell::createDialogMenu("a9_player");
+    if (g_state->dialog.menu) {
+        shell::bindMenuButton(g_state->dialog, "a9_ok", onOk);
+        shell::bindMenuButton(g_state->dialog, "a9_cancel", onCancel);
+        shell::bindMenuButton(g_state->dialog, "a9_add", onAdd);
+        shell::bindMenuButton(g_state->dialog, "a9_rename", onRename);
+        shell::bindMenuButton(g_state->dialog, "a9_delete", onDelete);
+        g_state->dialog.window->addChild(g_state->dialog.menu, false);
     }
     for (int k = 0; k < kPlayerSlots; ++k) {
         // A missing slot button has been logged by the lookup; that slot
@@ -80,18 +90,18 @@ void bindButtons() {
         g_state->list.slots[k] = shell::getButton((boost::format("a9_slot_%1%") % (k + 1)).str());
         if (!g_state->list.slots[k]) continue;
         g_state->list.slots[k]->setClickCallback([k](zest::Gui::Button*) { onSlot(k); });
-        g_state->window.window->addChild(g_state->list.slots[k], false);
+        g_state->dialog.window->addChild(g_state->list.slots[k], false);
     }
 }
 
 void createNodes() {
-    g_state->window.window = shell::createSceneNode("a9_win");
-    g_state->window.shadow = shell::createSceneNode("windows_shadow");
+    g_state->dialog.window = shell::createSceneNode("a9_win");
+    g_state->dialog.shadow = shell::createSceneNode("windows_shadow");
     bindButtons();
     g_state->list.light = shell::createSceneNode("a9_light");
     fillSlots();
     // Last, so that it draws over the slot buttons.
-    g_state->window.window->addChild(g_state->list.light, false);
+    g_state->dialog.window->addChild(g_state->list.light, false);
 }
 
 // The options the loaded profile brought with it.
@@ -103,8 +113,6 @@ void applyPlayerOptions() {
 }
 
 void onClosed() {
-    restoreModal(g_state->window);
-    mainMenuCovered() = false;
     if (g_state->list.cityInputWas) city::M_MAP::enableInput();
     A2_MAIN_MENU::updatePlayerText();
     if (g_state->list.fromPlay) A2_MAIN_MENU::startPlay(0);
@@ -124,18 +132,26 @@ void onClosed() {
         if (holder && holder->getChildCount() > 0)
             holder->getChild(0)->setVisible(!shell::playerProfile().is_play);
     }
-    shell::closeWindow(g_state->window.id);
+}
+
+// Empty slots and the selected one take no clicks; a button that opened a
+// window over the list leaves the slots for later.
+void slotInput() {
+    for (int k = 0; k < kPlayerSlots; ++k) {
+        if (!shell::takesInput(g_state->dialog)) break;
+        if (g_state->list.slots[k] && playerList().is_live[k] && k != playerList().active_num)
+            g_state->list.slots[k]->processInput();
+    }
 }
 
 }  // namespace
 
 bool open(int fromPlay) {
-    shell::registerWindowHandlers(g_state->window.id, update, frame, render);
-    shell::openWindow(g_state->window.id);
+    shell::openDialog(g_state->dialog);
     createNodes();
     // Nothing the list may change is lost from the player of before.
     shell::writeProfile();
-    markOpened(g_state->window);
+    shell::markOpened(g_state->dialog);
     g_state->list.fromPlay = fromPlay == 1;
     g_state->list.previousFile = -1;
     g_state->list.previousUin = shell::playerProfile().uin;
@@ -143,36 +159,8 @@ bool open(int fromPlay) {
         askForFirstPlayer();
     else
         g_state->list.previousFile = playerList().slot[playerList().active_num];
-    mainMenuCovered() = true;
     g_state->list.cityInputWas = city::M_MAP::state().inputEnabled;
     city::M_MAP::disableInput();
-    return true;
-}
-
-bool update() {
-    if (!takesInput(g_state->window)) return true;
-    if (shell::keyEscape.isReleased()) {
-        onCancel();
-        return true;
-    }
-    if (g_state->window.menu) g_state->window.menu->processInput();
-    // Empty slots and the selected one take no clicks; a button that opened
-    // a window over the list leaves the slots for later.
-    for (int k = 0; k < kPlayerSlots; ++k) {
-        if (!takesInput(g_state->window)) break;
-        if (g_state->list.slots[k] && playerList().is_live[k] && k != playerList().active_num)
-            g_state->list.slots[k]->processInput();
-    }
-    return true;
-}
-
-bool frame() {
-    if (closeEnded(g_state->window)) onClosed();
-    return true;
-}
-
-bool render() {
-    draw(g_state->window);
     return true;
 }
 
@@ -214,7 +202,7 @@ void onOk() {
         return;
     }
     shell::readProfile();
-    frontend::beginClose(g_state->window);
+    shell::beginClose(g_state->dialog);
 }
 
 void onCancel() {
@@ -228,12 +216,10 @@ void onCancel() {
                 playerList().active_num = k;
     }
     shell::readProfile();
-    frontend::beginClose(g_state->window);
+    shell::beginClose(g_state->dialog);
 }
 
-void setBusy(bool busy) { g_state->window.busy = busy; }
-
-const WindowModule& window() { return g_state->window; }
+const shell::Dialog& dialog() { return g_state->dialog; }
 zest::Gui::ButtonPtr slotButton(int k) {
     return k >= 0 && k < kPlayerSlots ? g_state->list.slots[k] : zest::Gui::ButtonPtr();
 }

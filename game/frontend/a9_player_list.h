@@ -5,7 +5,7 @@
 // cannot be left without a player: without one it asks for a name instead.
 #pragma once
 
-#include "frontend/window_module.h"
+#include "shell/dialog.h"
 #include "z_gui_button.h"
 #include "z_node.h"
 
@@ -17,9 +17,6 @@ namespace A9_PLAYER_LIST {
 // first. Without a player the name window opens over it at once. Always
 // true.
 bool open(int fromPlay);
-bool update();
-bool frame();
-bool render();
 
 // Every slot's name on its button, the light on the selected slot (off the
 // screen when none is).
@@ -36,11 +33,8 @@ void onOk();
 // name. Also Escape.
 void onCancel();
 
-// The name and delete windows hold the list while they are open.
-void setBusy(bool busy);
-
 // What tests read.
-const WindowModule& window();
+const shell::Dialog& dialog();
 zest::Gui::ButtonPtr slotButton(int k);
 zest::NodePtr light();
 bool fromPlay();

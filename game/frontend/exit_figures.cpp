@@ -16,13 +16,13 @@ void ExitFigures::create(const zest::NodePtr& window) {
     show(kNormal);
 }
 
-void ExitFigures::bindMenu(WindowModule& w, std::function<void()> onYes,
+void ExitFigures::bindMenu(shell::Dialog& w, std::function<void()> onYes,
                            std::function<void()> onNo) {
-    w.menu = createWindowMenu("a10_exit");
+    w.menu = shell::createDialogMenu("a10_exit");
     if (!w.menu) return;
-    bindMenuButton(
+    shell::bindMenuButton(
         w, "a10_yes", std::move(onYes), [this] { show(kYes); }, [this] { leave(kYes); });
-    bindMenuButton(
+    shell::bindMenuButton(
         w, "a10_no", std::move(onNo), [this] { show(kNo); }, [this] { leave(kNo); });
     w.window->addChild(w.menu, false);
 }

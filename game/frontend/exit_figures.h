@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "frontend/window_module.h"
+#include "shell/dialog.h"
 #include "z_node.h"
 
 namespace frontend {
@@ -21,7 +21,7 @@ public:
     // The menu "a10_exit" of `w` with Yes and No: their clicks, and the
     // figure following the mouse. Then the menu goes under the window, after
     // the figures. Without the menu the dialog still closes by Escape.
-    void bindMenu(WindowModule& w, std::function<void()> onYes, std::function<void()> onNo);
+    void bindMenu(shell::Dialog& w, std::function<void()> onYes, std::function<void()> onNo);
 
     // Only the one figure shows.
     void show(Figure shown);

@@ -3,7 +3,7 @@
 
 #include "frontend/a2_main_menu.h"
 #include "level/level_flow.h"
-#include "level_windows/a4_ingame.h"
+#include "shell/dialog.h"
 #include "shell/key_bindings.h"
 #include "shell/module_state.h"
 #include "shell/player_profile.h"
@@ -19,7 +19,6 @@ struct FrontStandIns {
     int HallEntry = 0;
     bool HallWallLink = false;
     std::string script;  // the comic A23_COMICS runs
-    bool optionsBusy = false;
 };
 shell::ModuleState<FrontStandIns> g_front;
 
@@ -78,14 +77,12 @@ void A25_TREASURES::close() {
 
 void TrophyBook::update(int) {}
 
-bool& A5_OPTIONS::busy() { return g_front->optionsBusy; }
-
 void A5_OPTIONS::open() {
     note("A5_OPTIONS::open");
     if (shell::isWindowOpen(shell::WindowId::A4_INGAME)) {
-        level_windows::ingameMenuCovered() = false;
+        shell::setCovered(shell::WindowId::A4_INGAME, false);
     } else if (shell::isWindowOpen(shell::WindowId::A2_MAIN_MENU)) {
-        mainMenuCovered() = false;
+        shell::setCovered(shell::WindowId::A2_MAIN_MENU, false);
         A2_MAIN_MENU::showPanels();
     }
 }

@@ -38,8 +38,6 @@ bool& HallWallLink();
 // menu's panels, or the in-game menu's cover).
 namespace A5_OPTIONS {
 void open();
-// Set by a dialog opened over the options window.
-bool& busy();
 }  // namespace A5_OPTIONS
 
 // The final window, 47, over the city scene: notes the call.

@@ -41,8 +41,20 @@ constexpr int kTaskChip = 8;
 constexpr int kTaskHero = 10;
 
 // What the start card keeps while it is open; the game's reset makes it afresh.
+void okInput();
+void onClosed();
+// Scrolls open in two steps; Escape closes it as the ok button does.
+shell::Dialog cardDialog() {
+    shell::Dialog d = levelDialog(shell::WindowId::A35_LEVEL_START);
+    d.appear = shell::DialogAppear::TwoStep;
+    d.closeFx = "win_dis_startlevel";
+    d.steps.escape = A35_LEVEL_START::beginClose;
+    d.steps.input = okInput;
+    d.steps.closed = onClosed;
+    return d;
+}
 struct WindowState {
-    LevelWindow window{shell::WindowId::A35_LEVEL_START};
+    shell::Dialog dialog = cardDialog();
     zest::NodePtr logo;
     zest::Gui::ButtonPtr ok;
     int taskRows = 0;
@@ -55,7 +67,7 @@ const std::string& mode() { return level::levelContext().levelModeName; }
 void addText(const std::string& node, const std::string& text) {
     zest::TextNodePtr t = shell::getTextNode(node);
     t->setText(text);
-    g_state->window.window->addChild(t, false);
+    g_state->dialog.window->addChild(t, false);
 }
 
 std::string number(int n) { return (boost::format("%1%") % n).str(); }
@@ -102,18 +114,18 @@ void buildTaskRow(int row, const std::string& layout, const StackValue& task) {
     if (!r.taskIcon.empty()) {
         zest::NodePtr icon = shell::createSceneNode(r.taskIcon);
         place(icon, (pos + "task_icon_pos").c_str(), row);
-        g_state->window.window->addChild(icon, false);
+        g_state->dialog.window->addChild(icon, false);
     }
     zest::TextNodePtr desc = shell::getTextNode("nt_a35_task_desc");
     desc->setText(r.taskText);
     place(desc, (pos + "task_desc_pos").c_str(), row);
-    g_state->window.window->addChild(desc, false);
+    g_state->dialog.window->addChild(desc, false);
 
     const bool hasIcon = !r.prizeIcon.empty();
     if (hasIcon) {
         zest::NodePtr icon = shell::createSceneNode(r.prizeIcon);
         place(icon, (pos + "prize_icon_pos").c_str(), row);
-        g_state->window.window->addChild(icon, false);
+        g_state->dialog.window->addChild(icon, false);
     }
     zest::TextNodePtr num = shell::getTextNode("nt_a35_prize_num");
     num->setText(r.prizeNumber);
@@ -125,8 +137,8 @@ void buildTaskRow(int row, const std::string& layout, const StackValue& task) {
     zest::TextNodePtr text = shell::getTextNode("nt_a35_prize_desc");
     text->setText(r.prizeText);
     place(text, (pos + "prize_desc_pos").c_str(), row);
-    g_state->window.window->addChild(num, false);
-    g_state->window.window->addChild(text, false);
+    g_state->dialog.window->addChild(num, false);
+    g_state->dialog.window->addChild(text, false);
     ++g_state->taskRows;
 }
 
@@ -144,14 +156,23 @@ void bindButtons(const std::string& variant) {
     // A missing button has been logged; the card still closes on Escape.
     if (!g_state->ok) return;
     g_state->ok->setClickCallback([](zest::Gui::Button*) { A35_LEVEL_START::beginClose(); });
-    g_state->window.window->addChild(g_state->ok, false);
+    g_state->dialog.window->addChild(g_state->ok, false);
+}
+
+void okInput() {
+    if (g_state->ok) g_state->ok->processInput();
+}
+
+void onClosed() {
+    zest::freeTextureGroup(kTextureGroup);
+    level::beginLevelPlay();
 }
 
 void createNodes() {
     std::string variant = mode();
     if (variant != "bonus" && variant != "puzzle" && variant != "med") variant = "normal";
     const std::string prefix = "a35_win_" + variant;
-    g_state->window.window = shell::createSceneNode(prefix);
+    g_state->dialog.window = shell::createSceneNode(prefix);
     g_state->logo = shell::createSceneNode(prefix + "_logo");
     g_state->taskRows = 0;
 
@@ -166,12 +187,12 @@ void createNodes() {
     if (variant == "bonus")
         addText("nt_a35_bonus_time", cardTime(level::G_INT_TIMER::panel().ttime));
 
-    g_state->window.window->addChild(title, false);
-    g_state->window.window->addChild(g_state->logo, false);
+    g_state->dialog.window->addChild(title, false);
+    g_state->dialog.window->addChild(g_state->logo, false);
     g_state->logo->setFx("a35_logo_app");
-    g_state->window.shadow = shell::createSceneNode("windows_shadow");
+    g_state->dialog.shadow = shell::createSceneNode("windows_shadow");
     bindButtons(variant);
-    g_state->window.window->setFx("win_app_scrool");
+    g_state->dialog.window->setFx("win_app_scrool");
 }
 
 }  // namespace
@@ -271,53 +292,24 @@ TaskRow taskRow(int kind, int num, int param, int prizeKind, int prizeAmount) {
 
 bool A35_LEVEL_START::open() {
     shell::assignFresh(*g_state);  // nothing of an earlier opening stays
-    shell::openWindow(g_state->window.id);
-    shell::registerWindowHandlers(g_state->window.id, update, frame, render);
+    shell::openDialog(g_state->dialog);
     createNodes();
-    markOpened(g_state->window);
+    shell::markOpened(g_state->dialog);
     pauseLevel();
-    playOpenSound();
-    return true;
-}
-
-bool A35_LEVEL_START::update() {
-    if (!isLive(g_state->window)) return true;
-    if (shell::keyEscape.isReleased()) {
-        beginClose();
-        return true;
-    }
-    if (g_state->ok) g_state->ok->processInput();
-    return true;
-}
-
-bool A35_LEVEL_START::frame() {
-    if (closeEffectEnded(g_state->window)) {
-        zest::freeTextureGroup(kTextureGroup);
-        restoreLevel(g_state->window);
-        level::beginLevelPlay();
-        shell::closeWindow(g_state->window.id);
-        return true;
-    }
-    stepAppear(g_state->window, true);
-    return true;
-}
-
-bool A35_LEVEL_START::render() {
-    draw(g_state->window);
     return true;
 }
 
 void A35_LEVEL_START::beginClose() {
     // The ok button and Escape may meet in one frame: the card closes once.
-    if (g_state->window.closing) return;
-    startClose(g_state->window, "win_dis_startlevel");
+    if (g_state->dialog.closing) return;
+    shell::beginClose(g_state->dialog);
     if (g_state->logo) g_state->logo->setFx("a35_logo_dis");
     const level::LevelContext& c = level::levelContext();
     const int v = closingMusicVolume(c.levelMusicVolume);
     if (v > 0) zest::slideSoundVolume(c.levelMusic, v, kMusicSlideMs);
 }
 
-const LevelWindow& A35_LEVEL_START::window() { return g_state->window; }
+const shell::Dialog& A35_LEVEL_START::dialog() { return g_state->dialog; }
 int A35_LEVEL_START::taskRowCount() { return g_state->taskRows; }
 zest::Gui::ButtonPtr A35_LEVEL_START::okButton() { return g_state->ok; }
 

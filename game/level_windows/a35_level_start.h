@@ -15,14 +15,11 @@ namespace level_windows {
 namespace A35_LEVEL_START {
 // Opens the card over the paused level; always true.
 bool open();
-bool update();
-bool frame();
-bool render();
 // The ok button and Escape: the card scrolls away and the music goes down.
 void beginClose();
 
 // What tests read.
-const LevelWindow& window();
+const shell::Dialog& dialog();
 int taskRowCount();
 zest::Gui::ButtonPtr okButton();
 }  // namespace A35_LEVEL_START

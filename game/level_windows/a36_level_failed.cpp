@@ -22,8 +22,16 @@ namespace {
 using V = LevelFailedVariant;
 
 // What the failed card keeps while it is open; the game's reset makes it afresh.
+void buttonInput();
+// Only its buttons lead on; it stays until the scene changes.
+shell::Dialog failedDialog() {
+    shell::Dialog d = levelDialog(shell::WindowId::A36_LEVEL_FAILED);
+    d.steps.escape = shell::ignoreEscape;
+    d.steps.input = buttonInput;
+    return d;
+}
 struct WindowState {
-    LevelWindow window{shell::WindowId::A36_LEVEL_FAILED};
+    shell::Dialog dialog = failedDialog();
     V variant = V::Normal;
     zest::Gui::ButtonPtr menu, restart, skip;
 };
@@ -41,7 +49,7 @@ zest::Gui::ButtonPtr makeButton(const std::string& name, void (*callback)()) {
     // A missing button has been logged; the window goes on without it.
     if (!b) return b;
     b->setClickCallback([callback](zest::Gui::Button*) { callback(); });
-    g_state->window.window->addChild(b, false);
+    g_state->dialog.window->addChild(b, false);
     return b;
 }
 
@@ -61,24 +69,30 @@ void bindButtons() {
     }
 }
 
+void buttonInput() {
+    if (g_state->menu) g_state->menu->processInput();
+    if (g_state->restart) g_state->restart->processInput();
+    if (g_state->skip && skipLive()) g_state->skip->processInput();
+}
+
 void createNodes() {
     switch (g_state->variant) {
         case V::Normal: {
-            g_state->window.window = shell::createSceneNode("a36_win_normal");
+            g_state->dialog.window = shell::createSceneNode("a36_win_normal");
             zest::TextNodePtr skips = shell::getTextNode("nt_a36_normal_skip");
             skips->setText(formatText(displayText("a36_levelfailed", "normal_skip_text"),
                                       shell::playerProfile().skips));
-            g_state->window.window->addChild(skips, false);
+            g_state->dialog.window->addChild(skips, false);
             break;
         }
         case V::NoSkip:
-            g_state->window.window = shell::createSceneNode("a36_win_med");
+            g_state->dialog.window = shell::createSceneNode("a36_win_med");
             break;
         case V::Puzzle:
-            g_state->window.window = shell::createSceneNode("a36_win_puzzle");
+            g_state->dialog.window = shell::createSceneNode("a36_win_puzzle");
             break;
     }
-    g_state->window.shadow = shell::createSceneNode("windows_shadow");
+    g_state->dialog.shadow = shell::createSceneNode("windows_shadow");
     bindButtons();
 }
 
@@ -94,13 +108,11 @@ LevelFailedVariant levelFailedVariant(const std::string& mode, int chapter, int 
 
 bool A36_LEVEL_FAILED::open() {
     shell::assignFresh(*g_state);  // nothing of an earlier opening stays
-    shell::openWindow(g_state->window.id);
-    shell::registerWindowHandlers(g_state->window.id, update, frame, render);
+    shell::openDialog(g_state->dialog);
     const shell::PlayerProfile& p = shell::playerProfile();
     g_state->variant = levelFailedVariant(mode(), p.chapter, p.level_common);
     createNodes();
-    markOpened(g_state->window);
-    playOpenSound();
+    shell::markOpened(g_state->dialog);
     shell::writeGameplayLog((boost::format("========== LEVEL - %1% FAILED, mode: %2% ==========") %
                              level::levelContext().levelName % mode())
                                 .str());
@@ -108,25 +120,7 @@ bool A36_LEVEL_FAILED::open() {
     return true;
 }
 
-bool A36_LEVEL_FAILED::update() {
-    if (g_state->window.appearing) return true;
-    if (g_state->menu) g_state->menu->processInput();
-    if (g_state->restart) g_state->restart->processInput();
-    if (g_state->skip && skipLive()) g_state->skip->processInput();
-    return true;
-}
-
-bool A36_LEVEL_FAILED::frame() {
-    stepAppear(g_state->window, false);
-    return true;
-}
-
-bool A36_LEVEL_FAILED::render() {
-    draw(g_state->window);
-    return true;
-}
-
-void A36_LEVEL_FAILED::closeNow() { level_windows::closeNow(g_state->window); }
+void A36_LEVEL_FAILED::closeNow() { shell::closeNow(g_state->dialog); }
 
 void A36_LEVEL_FAILED::onMenu() {
     shell::requestTransition(shell::TransitionKind::FailedLevelToMainMenu);
@@ -156,7 +150,7 @@ void A36_LEVEL_FAILED::onSkip() {
     }
 }
 
-const LevelWindow& A36_LEVEL_FAILED::window() { return g_state->window; }
+const shell::Dialog& A36_LEVEL_FAILED::dialog() { return g_state->dialog; }
 LevelFailedVariant A36_LEVEL_FAILED::variant() { return g_state->variant; }
 zest::Gui::ButtonPtr A36_LEVEL_FAILED::skipButton() { return g_state->skip; }
 

@@ -23,16 +23,13 @@ LevelFailedVariant levelFailedVariant(const std::string& mode, int chapter, int 
 
 namespace A36_LEVEL_FAILED {
 bool open();
-bool update();
-bool frame();
-bool render();
 void closeNow();
 void onMenu();
 void onRestart();
 void onSkip();
 
 // What tests read.
-const LevelWindow& window();
+const shell::Dialog& dialog();
 LevelFailedVariant variant();
 // The skip button; null in windows without one.
 zest::Gui::ButtonPtr skipButton();

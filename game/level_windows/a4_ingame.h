@@ -8,18 +8,11 @@
 
 namespace level_windows {
 
-// Set by a dialog that opens over the in-game menu (game help, options,
-// abort question) and cleared by it when it closes; the menu clears it only
-// when it opens.
-bool& ingameMenuCovered();
-
 namespace A4_INGAME {
 // Opens the menu: the level's hover popups hide, a chain being drawn is
-// cancelled and the level pauses. Always true.
+// cancelled and the level pauses. Always true. Dialogs opened from the menu
+// (game help, options, the abort question) cover it.
 bool open();
-bool update();
-bool frame();
-bool render();
 void beginClose();
 void closeNow();
 
@@ -31,7 +24,7 @@ void onHelp();
 void onRestart();
 
 // What tests read.
-const LevelWindow& window();
+const shell::Dialog& dialog();
 }  // namespace A4_INGAME
 
 }  // namespace level_windows

@@ -22,14 +22,25 @@ namespace {
 
 using zest::Lua::StackValue;
 
-constexpr int kDefaultFade = -1000;
 constexpr int kPoolLayer = 80;
 
 // What the summary keeps while it is open; the game's reset makes it afresh.
+void update();
+void frame();
+void renderPool();
+// Its rows reveal and its reels turn by its own steps; it stays until the
+// scene changes.
+shell::Dialog summaryDialog() {
+    shell::Dialog d = levelDialog(shell::WindowId::A7_LEVEL_SUMMARY);
+    d.openSound = "ls_app";
+    d.steps.update = update;
+    d.steps.frame = frame;
+    d.steps.render = renderPool;
+    return d;
+}
 struct WindowState {
-    LevelWindow window{shell::WindowId::A7_LEVEL_SUMMARY};
+    shell::Dialog dialog = summaryDialog();
     SummaryLayout layout = SummaryLayout::Normal;
-    frontend::MenuPtr menu;
     zest::Gui::ButtonPtr ok, twist;
     shell::EffectPool pool;
     SummaryRows rows;
@@ -78,61 +89,84 @@ SummaryValues valuesOfLevel() {
     return v;
 }
 
+// A missing item is logged; Escape still leads on.
 zest::Gui::ButtonPtr menuButton(const std::string& name, void (*callback)()) {
-    zest::Gui::ButtonPtr b = frontend::getMenuItem<zest::Gui::Button>(g_state->menu, name);
-    // A missing item has been logged when the menu was made; Escape still
-    // leads on.
-    if (b) b->setClickCallback([callback](zest::Gui::Button*) { callback(); });
-    return b;
+    return shell::bindMenuButton(g_state->dialog, name, callback);
 }
 
 void addChild(const std::string& node, bool visible = true) {
     zest::NodePtr n = node.compare(0, 3, "nt_") == 0 ? zest::NodePtr(shell::getTextNode(node))
                                                      : shell::createSceneNode(node);
     n->setVisible(visible);
-    g_state->window.window->addChild(n, false);
+    g_state->dialog.window->addChild(n, false);
 }
 
 void buildPuzzle() {
-    g_state->window.window = shell::createSceneNode("a7_win_puzzle");
-    g_state->menu = frontend::createWindowMenu("a7_levelsummary_puzzle");
+    g_state->dialog.window = shell::createSceneNode("a7_win_puzzle");
+    g_state->dialog.menu = shell::createDialogMenu("a7_levelsummary_puzzle");
     g_state->ok = menuButton("a7_puzzle_ok", A7_LEVEL_SUMMARY::leave);
     if (g_state->ok) g_state->ok->setVisible(false);
     g_state->twist = menuButton("a7_twist", A7_LEVEL_SUMMARY::onTwist);
     for (int i = 1; i <= SlotMachine::kReels; ++i)
         addChild((boost::format("a7_puzzle_slot_mat_%1%") % i).str());
-    g_state->machine.addReelNodes(g_state->window.window);
+    g_state->machine.addReelNodes(g_state->dialog.window);
     addChild("a7_puzzle_slots_cover");
     zest::TextNodePtr text1 = shell::getTextNode("nt_a7_puzzle_text_1");
     zest::TextNodePtr text2 = shell::getTextNode("nt_a7_puzzle_text_2");
     text2->setVisible(false);
-    g_state->window.window->addChild(text1, false);
-    g_state->window.window->addChild(text2, false);
+    g_state->dialog.window->addChild(text1, false);
+    g_state->dialog.window->addChild(text2, false);
     g_state->machine.bind(g_state->twist, g_state->ok, text1, text2, &g_state->pool, completeOnce);
 }
 
 void createNodes() {
-    g_state->menu.reset();
+    g_state->dialog.menu.reset();
     g_state->ok.reset();
     g_state->twist.reset();
     if (g_state->layout == SummaryLayout::Puzzle) {
         buildPuzzle();
     } else {
-        g_state->window.window = shell::createSceneNode("a7_win_normal");
-        g_state->menu = frontend::createWindowMenu("a7_levelsummary_normal");
+        g_state->dialog.window = shell::createSceneNode("a7_win_normal");
+        g_state->dialog.menu = shell::createDialogMenu("a7_levelsummary_normal");
         g_state->ok = menuButton("a7_ok", A7_LEVEL_SUMMARY::leave);
         const std::string hint =
             displayText("a7_hints", (boost::format("hint_%1%") % g_state->hintIndex).str());
-        g_state->rows.build(g_state->layout, g_state->window.window, valuesOfLevel(), hint);
+        g_state->rows.build(g_state->layout, g_state->dialog.window, valuesOfLevel(), hint);
     }
-    g_state->window.shadow = shell::createSceneNode("windows_shadow");
-    if (g_state->menu) g_state->window.window->addChild(g_state->menu, false);
+    g_state->dialog.shadow = shell::createSceneNode("windows_shadow");
+    if (g_state->dialog.menu) g_state->dialog.window->addChild(g_state->dialog.menu, false);
     addChild(g_state->layout == SummaryLayout::Puzzle ? "a7_button_gem_m2" : "a7_button_gem_m1");
 }
 
 bool machineBlocksInput() {
     return g_state->layout == SummaryLayout::Puzzle && g_state->machine.running();
 }
+
+void update() {
+    if (shell::isTransitionRunning() || g_state->dialog.appearing) return;
+    if (!machineBlocksInput()) {
+        if (shell::keyEscape.isReleased()) {
+            A7_LEVEL_SUMMARY::leave();
+            return;
+        }
+        if (g_state->dialog.menu) g_state->dialog.menu->processInput();
+    }
+    if (!g_state->rows.revealDone() &&
+        (shell::keyEscape.isReleased() || shell::keyClick.isReleased())) {
+        g_state->rows.startFastReveal();
+        return;
+    }
+    g_state->rows.revealStep(g_state->pool);
+}
+
+void frame() {
+    if (shell::isTransitionRunning()) return;
+    shell::stepDialog(g_state->dialog);
+    g_state->rows.stampStep(g_state->pool);
+    g_state->machine.step();
+}
+
+void renderPool() { g_state->pool.render(); }
 
 }  // namespace
 
@@ -157,8 +191,7 @@ shell::TransitionKind summaryExit(bool wallPending, bool gameEnding, int chapter
 
 bool A7_LEVEL_SUMMARY::open() {
     shell::assignFresh(*g_state);  // nothing of an earlier opening stays
-    shell::openWindow(g_state->window.id);
-    shell::registerWindowHandlers(g_state->window.id, update, frame, render);
+    shell::openDialog(g_state->dialog);
     const level::LevelContext& c = level::levelContext();
     g_state->layout = summaryLayoutOf(c.levelModeName);
     g_state->goldTotal = summaryGoldTotal(c.levelModeName, level::G_INT_TIMER::panel());
@@ -170,41 +203,8 @@ bool A7_LEVEL_SUMMARY::open() {
     g_state->hintIndex = drawHintIndex(c.levelName);
     g_state->machine.reset();
     createNodes();
-    markOpened(g_state->window);
+    shell::markOpened(g_state->dialog);
     pauseLevel();
-    zest::playSound("ls_app", kDefaultFade);
-    return true;
-}
-
-bool A7_LEVEL_SUMMARY::update() {
-    if (shell::isTransitionRunning() || g_state->window.appearing) return true;
-    if (!machineBlocksInput()) {
-        if (shell::keyEscape.isReleased()) {
-            leave();
-            return true;
-        }
-        if (g_state->menu) g_state->menu->processInput();
-    }
-    if (!g_state->rows.revealDone() &&
-        (shell::keyEscape.isReleased() || shell::keyClick.isReleased())) {
-        g_state->rows.startFastReveal();
-        return true;
-    }
-    g_state->rows.revealStep(g_state->pool);
-    return true;
-}
-
-bool A7_LEVEL_SUMMARY::frame() {
-    if (shell::isTransitionRunning()) return true;
-    stepAppear(g_state->window, false);
-    g_state->rows.stampStep(g_state->pool);
-    g_state->machine.step();
-    return true;
-}
-
-bool A7_LEVEL_SUMMARY::render() {
-    draw(g_state->window);
-    g_state->pool.render();
     return true;
 }
 
@@ -222,12 +222,11 @@ void A7_LEVEL_SUMMARY::leave() {
 void A7_LEVEL_SUMMARY::onTwist() { g_state->machine.onTwist(); }
 
 void A7_LEVEL_SUMMARY::closeNow() {
-    restoreLevel(g_state->window);
     g_state->pool.clear();
-    shell::closeWindow(g_state->window.id);
+    shell::closeNow(g_state->dialog);
 }
 
-const LevelWindow& A7_LEVEL_SUMMARY::window() { return g_state->window; }
+const shell::Dialog& A7_LEVEL_SUMMARY::dialog() { return g_state->dialog; }
 const SummaryRows& A7_LEVEL_SUMMARY::rows() { return g_state->rows; }
 const SlotMachine& A7_LEVEL_SUMMARY::machine() { return g_state->machine; }
 int A7_LEVEL_SUMMARY::goldTotal() { return g_state->goldTotal; }

@@ -31,9 +31,6 @@ shell::TransitionKind summaryExit(bool wallPending, bool gameEnding, int chapter
 namespace A7_LEVEL_SUMMARY {
 // Opens the summary over the paused level; always true.
 bool open();
-bool update();
-bool frame();
-bool render();
 // The ok buttons and Escape: before the reveal is done it only shows the
 // rest at once; in a puzzle level nothing until the machine has finished.
 void leave();
@@ -43,7 +40,7 @@ void onTwist();
 void closeNow();
 
 // What tests read.
-const LevelWindow& window();
+const shell::Dialog& dialog();
 const SummaryRows& rows();
 const SlotMachine& machine();
 int goldTotal();

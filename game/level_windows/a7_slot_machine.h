@@ -11,10 +11,10 @@
 #include <functional>
 #include <string>
 
-#include "frontend/window_module.h"
 #include "shell/effect_pool.h"
 #include "z_gui_button.h"
 #include "z_node.h"
+#include "z_text_node.h"
 
 namespace level_windows {
 

@@ -17,7 +17,6 @@
 #include "shell/typed_lookups.h"
 #include "shell/window_table.h"
 #include "z_core.h"
-#include "z_cursor.h"
 #include "z_log.h"
 #include "z_readers.h"
 #include "z_sound.h"
@@ -30,7 +29,6 @@ namespace {
 using zest::Lua::StackValue;
 
 constexpr int kTextureGroup = 8;
-constexpr int kDefaultFade = -1000;
 constexpr int kLeftButton = 1;
 // The screen the arrow directions divide.
 constexpr int kScreenW = 1024;
@@ -53,8 +51,26 @@ struct Arrow {
 
 // The open tip and everything the window made for it. The nodes stay after
 // closing until the next open replaces them.
+void update();
+void frame();
+void renderArrows();
+void onClosed();
+// A tip stands beside the screen's dialogs: it takes no modal flag and has
+// no shadow; it closes silently.
+shell::Dialog tipDialog() {
+    shell::Dialog d(shell::WindowId::A8_TIPS);
+    d.modal = false;
+    d.openSound = "tip";
+    d.closeFx = "win_tip_dis";
+    d.closeSound = "";
+    d.steps.update = update;
+    d.steps.frame = frame;
+    d.steps.render = renderArrows;
+    d.steps.closed = onClosed;
+    return d;
+}
 struct TipWindow {
-    LevelWindow w{shell::WindowId::A8_TIPS};
+    shell::Dialog dialog = tipDialog();
     int id = -1;
     std::string key;
     bool showAlways = false;
@@ -91,7 +107,7 @@ void addArrow(const std::string& name, float x, float y) {
 void placeWindow(float x, float y) {
     g->x = x;
     g->y = y;
-    g->w.window->setPosition(x, y, true);
+    g->dialog.window->setPosition(x, y, true);
 }
 
 // The window's place and its arrows, by the tip's arrow mode. A mode the
@@ -142,8 +158,8 @@ void buildNodes(const StackValue& tip, const StackValue& design) {
     g->mentor = shell::createSceneNode(stringOf(field(tip, "mentor_node")));
     const zest::PointF m = pointOf(field(design, "mentor_pos"));
     g->mentor->setPosition(m.x, m.y, true);
-    g->w.window = shell::createSceneNode(stringOf(field(design, "win_node")));
-    g->w.window->addChild(g->mentor, false);
+    g->dialog.window = shell::createSceneNode(stringOf(field(design, "win_node")));
+    g->dialog.window->addChild(g->mentor, false);
 
     const StackValue extra = field(tip, "add_node");
     const std::string extraNode = stringOf(field(extra, 1));
@@ -156,11 +172,11 @@ void buildNodes(const StackValue& tip, const StackValue& design) {
         g->extraTemplate = shell::createSceneNode(extraNode);
         g->extraContainer = shell::createSceneNode("empty");
         restartExtra();
-        g->w.window->addChild(g->extraContainer, false);
+        g->dialog.window->addChild(g->extraContainer, false);
     }
 
     g->content = shell::createSceneNode(stringOf(field(tip, "data_node")));
-    g->w.window->addChild(g->content, false);
+    g->dialog.window->addChild(g->content, false);
 }
 
 void bindOk(const StackValue& design) {
@@ -170,7 +186,7 @@ void bindOk(const StackValue& design) {
     // A missing button has been logged; Escape and the click still close.
     if (!g->ok) return;
     g->ok->setClickCallback([](zest::Gui::Button*) { A8_TIPS::beginClose(); });
-    g->w.window->addChild(g->ok, false);
+    g->dialog.window->addChild(g->ok, false);
 }
 
 // The level behind the tip: the chain being drawn (or, in bonus levels, the
@@ -189,7 +205,6 @@ void onClosed() {
     zest::freeTextureGroup(kTextureGroup);
     if (!g->showAlways && isTipId(g->id)) shell::playerProfile().is_tip[g->id] = false;
     if (!shell::isWindowOpen(shell::WindowId::A40_MESSAGE)) city::M_MAP::enableInput();
-    shell::closeWindow(g->w.id);
     level::G_INT_TIMER::panel().clockPaused = false;
     if (g->id == TipPlayer) level::LevelTrophies::check(kPlayerTipTrophy, kHeroWallTrophyContext);
 }
@@ -200,6 +215,30 @@ bool clickedAnywhere() {
     if (!g->closeByClick || g->key == kBuildReminder || g->shownMs <= g->clickMs) return false;
     if (g->press.isPressed()) g->clickPressed = true;
     return g->clickPressed && g->release.isReleased();
+}
+
+void update() {
+    if (!shell::takesInput(g->dialog) || g->closeMode != 0) return;
+    if (shell::keyEscape.isReleased()) {
+        A8_TIPS::beginClose();
+        return;
+    }
+    if (g->ok) g->ok->processInput();
+    if (!g->dialog.closing && clickedAnywhere()) A8_TIPS::beginClose();
+}
+
+void frame() {
+    if (shell::stepDialog(g->dialog)) return;
+    g->shownMs += zest::getFrameDeltaMs();
+    if (g->hasExtraFx && shell::isNodeFxFinished(g->extraContainer)) {
+        g->dialog.window->removeChild(g->extraContainer, false);
+        restartExtra();
+        g->dialog.window->addChild(g->extraContainer, false);
+    }
+}
+
+void renderArrows() {
+    for (int i = 0; i < g->arrowCount; ++i) zest::drawNode(g->arrows[i].node);
 }
 
 }  // namespace
@@ -230,8 +269,7 @@ std::string tipArrowNode(int direction) {
 
 void A8_TIPS::open(int id, bool withTarget, float x, float y) {
     if (!isTipId(id)) return;
-    shell::openWindow(g->w.id);
-    shell::registerWindowHandlers(g->w.id, update, frame, render);
+    shell::openDialog(g->dialog);
     g->press = shell::InputAction();
     g->release = shell::InputAction();
     g->press.addKey(kLeftButton);
@@ -254,56 +292,18 @@ void A8_TIPS::open(int id, bool withTarget, float x, float y) {
     g->shownMs = 0;
     bindOk(design);
 
-    g->w.appearing = true;
-    g->w.closing = false;
-    zest::setCursor("cursor_menu");
-    zest::playSound("tip", kDefaultFade);
+    shell::markOpened(g->dialog);
     city::M_MAP::disableInput();
     holdLevel();
 }
 
-bool A8_TIPS::update() {
-    if (!isLive(g->w) || g->closeMode != 0) return true;
-    if (shell::keyEscape.isReleased()) {
-        beginClose();
-        return true;
-    }
-    if (g->ok) g->ok->processInput();
-    if (!g->w.closing && clickedAnywhere()) beginClose();
-    return true;
-}
-
-bool A8_TIPS::frame() {
-    if ((g->w.appearing || g->w.closing) && shell::isNodeFxFinished(g->w.window)) {
-        g->w.appearing = false;
-        if (g->w.closing) {
-            g->w.closing = false;
-            onClosed();
-            return true;
-        }
-    }
-    g->shownMs += zest::getFrameDeltaMs();
-    if (g->hasExtraFx && shell::isNodeFxFinished(g->extraContainer)) {
-        g->w.window->removeChild(g->extraContainer, false);
-        restartExtra();
-        g->w.window->addChild(g->extraContainer, false);
-    }
-    return true;
-}
-
-bool A8_TIPS::render() {
-    if (g->w.window) zest::drawNode(g->w.window);
-    for (int i = 0; i < g->arrowCount; ++i) zest::drawNode(g->arrows[i].node);
-    return true;
-}
-
 void A8_TIPS::beginClose() {
-    g->w.closing = true;
-    if (g->w.window) g->w.window->setFx("win_tip_dis");
+    if (g->dialog.closing) return;
+    shell::beginClose(g->dialog);
     for (int i = 0; i < g->arrowCount; ++i) g->arrows[i].node->setFx("a8_arrow_dis");
 }
 
-const LevelWindow& A8_TIPS::window() { return g->w; }
+const shell::Dialog& A8_TIPS::dialog() { return g->dialog; }
 int A8_TIPS::shownTip() { return g->id; }
 int A8_TIPS::arrowCount() { return g->arrowCount; }
 int A8_TIPS::arrowDirection() { return g->direction; }

@@ -29,15 +29,12 @@ enum TipArrowMode : int {
 namespace A8_TIPS {
 // Opens the window for tip `id`, with or without an arrow target.
 void open(int id, bool withTarget, float x, float y);
-bool update();
-bool frame();
-bool render();
 // Starts closing; the screens call it when the player has done what the
 // tip asks.
 void beginClose();
 
 // What tests read.
-const LevelWindow& window();
+const shell::Dialog& dialog();
 int shownTip();
 int arrowCount();
 // The arrow direction (1..8) of a mode-1 tip, 0 otherwise.

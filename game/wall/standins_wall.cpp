@@ -12,13 +12,11 @@ namespace wall {
 namespace {
 struct WallStandIns {
     int WallOrigin = 0;
-    bool wallMessageOpen = false;
 };
 shell::ModuleState<WallStandIns> g_wall;
 }  // namespace
 
 int& WallOrigin() { return g_wall->WallOrigin; }
-bool& wallMessageOpen() { return g_wall->wallMessageOpen; }
 
 void setWallpaper() { shell::standInCalls().push_back("setWallpaper"); }
 

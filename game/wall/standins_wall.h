@@ -18,9 +18,6 @@ bool update();
 // 2 after a level.
 int& WallOrigin();
 
-// The hero wall's byte, set while one of its messages is open.
-bool& wallMessageOpen();
-
 // Sets the hero picture as the desktop wallpaper: notes "setWallpaper".
 void setWallpaper();
 

@@ -198,7 +198,7 @@ public:
                     p.injectKey(kEnter, true);
                     phase_ = 1;
                 } else if (isWindowOpen(WindowId::A16_PLAYER_NAME) &&
-                           frontend::takesInput(frontend::A16_PLAYER_NAME::window())) {
+                           shell::takesInput(frontend::A16_PLAYER_NAME::dialog())) {
                     p.injectEvent({zest::platform::kEventKeyDown, kEnter, kEnter});
                 } else if (menuReady()) {
                     const zest::NodeData& at =
@@ -247,24 +247,25 @@ public:
     // The menu is in and takes input.
     static bool menuReady() {
         return isWindowOpen(WindowId::A2_MAIN_MENU) && !isTransitionRunning() &&
-               !frontend::mainMenuCovered() && frontend::A2_MAIN_MENU::button("a2_play") &&
+               !shell::isCovered(shell::WindowId::A2_MAIN_MENU) &&
+               frontend::A2_MAIN_MENU::button("a2_play") &&
                isNodeFxFinished(frontend::A2_MAIN_MENU::panel(0));
     }
 
     // The button that goes on from the question now asking, if any.
     static zest::Gui::ButtonPtr questionAnswer() {
-        using frontend::getMenuItem;
-        using frontend::takesInput;
+        using shell::getMenuItem;
+        using shell::takesInput;
         if (isTransitionRunning()) return nullptr;
-        const frontend::WindowModule& difficulty = frontend::A20_DIFFICULTY::window();
-        const frontend::WindowModule& confirm = frontend::A11_CONFIRM::window();
-        const frontend::WindowModule& question = frontend::A15_CONTINUE::window();
-        if (isWindowOpen(WindowId::A20_DIFFICULTY) && takesInput(difficulty))
-            return getMenuItem<zest::Gui::Button>(difficulty.menu, "a20_dif_1");
-        if (isWindowOpen(WindowId::A11_CONFIRM) && takesInput(confirm))
-            return getMenuItem<zest::Gui::Button>(confirm.menu, "a11_newgame_yes");
-        if (isWindowOpen(WindowId::A15_CONTINUE) && takesInput(question))
-            return getMenuItem<zest::Gui::Button>(
+        const shell::Dialog& difficulty = frontend::A20_DIFFICULTY::dialog();
+        const shell::Dialog& confirm = frontend::A11_CONFIRM::dialog();
+        const shell::Dialog& question = frontend::A15_CONTINUE::dialog();
+        if (isWindowOpen(WindowId::A20_DIFFICULTY) && shell::takesInput(difficulty))
+            return shell::getMenuItem<zest::Gui::Button>(difficulty.menu, "a20_dif_1");
+        if (isWindowOpen(WindowId::A11_CONFIRM) && shell::takesInput(confirm))
+            return shell::getMenuItem<zest::Gui::Button>(confirm.menu, "a11_newgame_yes");
+        if (isWindowOpen(WindowId::A15_CONTINUE) && shell::takesInput(question))
+            return shell::getMenuItem<zest::Gui::Button>(
                 question.menu, frontend::A15_CONTINUE::newLap() ? "a15_yes" : "a15_con");
         return nullptr;
     }
@@ -334,7 +335,7 @@ public:
             case 0: {
                 const zest::Gui::ButtonPtr ok = card::okButton();
                 if (!isWindowOpen(WindowId::A35_LEVEL_START) || !ok ||
-                    !level_windows::isLive(card::window()) || isTransitionRunning())
+                    !shell::takesInput(card::dialog()) || isTransitionRunning())
                     return false;
                 const zest::NodeData& at = ok->getWorld();
                 p.injectMouse(at.x, at.y);
@@ -373,7 +374,7 @@ public:
         if (!level_windows::isTipWindowOpen())
             return isWindowOpen(WindowId::LEVEL_SCREEN) &&
                    level_windows::TipManager::hasPendingTip(level_windows::TipContextLevel);
-        if (level_windows::isLive(level_windows::A8_TIPS::window())) {
+        if (shell::takesInput(level_windows::A8_TIPS::dialog())) {
             p.injectKey(kEscape, true);
             escapeDown_ = true;
         }

@@ -24,7 +24,7 @@ public:
             case 0: {
                 const zest::Gui::ButtonPtr ok = summary::okButton();
                 if (!isWindowOpen(WindowId::A7_LEVEL_SUMMARY) || !ok || !ok->isVisible() ||
-                    summary::window().appearing || isTransitionRunning())
+                    summary::dialog().appearing || isTransitionRunning())
                     return false;
                 const zest::NodeData& at = ok->getWorld();
                 p.injectMouse(at.x, at.y);

@@ -40,7 +40,7 @@ protected:
                 }};
     }
     static bool summaryLive() {
-        return settled(WindowId::A7_LEVEL_SUMMARY) && !summary::window().appearing;
+        return settled(WindowId::A7_LEVEL_SUMMARY) && !summary::dialog().appearing;
     }
 
     game_run_testing::SummaryOkClick okClick;

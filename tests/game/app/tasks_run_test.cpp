@@ -193,7 +193,7 @@ TEST_F(TasksRun, AReserveLevelWhoseTimeRunsOutIsSkippedFromItsFailedCard) {
                            zest::requestQuit();
                        }
                        if (!settled(WindowId::A36_LEVEL_FAILED) ||
-                           !level_windows::isLive(level_windows::A36_LEVEL_FAILED::window()))
+                           !shell::takesInput(level_windows::A36_LEVEL_FAILED::dialog()))
                            return false;
                        EXPECT_LE(level::G_INT_TIMER::panel().remaining, 0.0f);
                        EXPECT_FALSE(T::panel().slots[0].reached);
@@ -255,7 +255,7 @@ TEST_F(TasksRun, ALostLevelFailsIntoItsCardWhoseClickRestartsItRolledBack) {
                   {"the failed window's restart, once the window is live",
                    [&](Platform&) {
                        if (!settled(WindowId::A36_LEVEL_FAILED) ||
-                           !level_windows::isLive(level_windows::A36_LEVEL_FAILED::window()))
+                           !shell::takesInput(level_windows::A36_LEVEL_FAILED::dialog()))
                            return false;
                        level_windows::A36_LEVEL_FAILED::onRestart();
                        return true;

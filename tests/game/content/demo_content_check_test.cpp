@@ -39,8 +39,8 @@
 #include "level_windows/a4_ingame.h"
 #include "level_windows/a7_level_summary.h"
 #include "level_windows/a8_tips.h"
-#include "level_windows/level_window.h"
 #include "shell/content_folder.h"
+#include "shell/dialog.h"
 #include "shell/game_config.h"
 #include "shell/player_profile.h"
 #include "shell/transitions.h"
@@ -90,8 +90,8 @@ struct Stop {
 
 bool settledWindow(WindowId id) { return isWindowOpen(id) && !isTransitionRunning(); }
 
-bool liveFront(WindowId id, const frontend::WindowModule& w) {
-    return settledWindow(id) && frontend::takesInput(w);
+bool liveFront(WindowId id, const shell::Dialog& w) {
+    return settledWindow(id) && shell::takesInput(w);
 }
 
 // The level screen's panels as they stand: the field (its elements), the
@@ -269,7 +269,7 @@ protected:
              },
              [] {
                  return settledWindow(WindowId::A35_LEVEL_START) &&
-                        level_windows::isLive(level_windows::A35_LEVEL_START::window());
+                        shell::takesInput(level_windows::A35_LEVEL_START::dialog());
              },
              10, nullptr,
              [](zest::platform::Platform&) { level_windows::A35_LEVEL_START::beginClose(); }});
@@ -323,7 +323,7 @@ protected:
                  [](zest::platform::Platform&) { level::G_INT_MENU::openInGameMenu(); },
                  [] {
                      return settledWindow(WindowId::A4_INGAME) &&
-                            level_windows::isLive(level_windows::A4_INGAME::window());
+                            shell::takesInput(level_windows::A4_INGAME::dialog());
                  },
                  5, nullptr,
                  [](zest::platform::Platform&) { level_windows::A4_INGAME::closeNow(); }});
@@ -338,8 +338,8 @@ protected:
             stops.push_back({name + ": failed card", nullptr,
                              [] {
                                  return settledWindow(WindowId::A36_LEVEL_FAILED) &&
-                                        level_windows::isLive(
-                                            level_windows::A36_LEVEL_FAILED::window());
+                                        shell::takesInput(
+                                            level_windows::A36_LEVEL_FAILED::dialog());
                              },
                              10, nullptr,
                              [](zest::platform::Platform&) {
@@ -375,7 +375,7 @@ protected:
                  frontend::A2_MAIN_MENU::hidePanels();
                  frontend::A9_PLAYER_LIST::open(0);
              },
-             [] { return liveFront(WindowId::A9_PLAYER_LIST, frontend::A9_PLAYER_LIST::window()); },
+             [] { return liveFront(WindowId::A9_PLAYER_LIST, frontend::A9_PLAYER_LIST::dialog()); },
              5, nullptr, nullptr});
         stops.push_back(
             {"player name",
@@ -383,7 +383,7 @@ protected:
                  frontend::A16_PLAYER_NAME::open(frontend::A16_PLAYER_NAME::kRename);
              },
              [] {
-                 return liveFront(WindowId::A16_PLAYER_NAME, frontend::A16_PLAYER_NAME::window());
+                 return liveFront(WindowId::A16_PLAYER_NAME, frontend::A16_PLAYER_NAME::dialog());
              },
              5, nullptr, [](zest::platform::Platform&) { frontend::A16_PLAYER_NAME::onCancel(); }});
         stops.push_back({"delete player",
@@ -391,7 +391,7 @@ protected:
                          [] {
                              return !isWindowOpen(WindowId::A16_PLAYER_NAME) &&
                                     liveFront(WindowId::A17_PLAYER_DELETE,
-                                              frontend::A17_PLAYER_DELETE::window());
+                                              frontend::A17_PLAYER_DELETE::dialog());
                          },
                          5, nullptr,
                          [](zest::platform::Platform&) { frontend::A17_PLAYER_DELETE::onNo(); }});
@@ -400,7 +400,7 @@ protected:
                          [](zest::platform::Platform&) { frontend::A9_PLAYER_LIST::onCancel(); }});
         stops.push_back(
             {"exit question", [](zest::platform::Platform&) { frontend::A10_EXIT::open(); },
-             [] { return liveFront(WindowId::A10_EXIT, frontend::A10_EXIT::window()); }, 5, nullptr,
+             [] { return liveFront(WindowId::A10_EXIT, frontend::A10_EXIT::dialog()); }, 5, nullptr,
              [](zest::platform::Platform&) { frontend::A10_EXIT::onNo(); }});
         stops.push_back(
             {"quit question", nullptr,
@@ -409,7 +409,7 @@ protected:
                  // once: the question is asked once that has gone.
                  if (isWindowOpen(WindowId::A10_EXIT)) return false;
                  if (!isWindowOpen(WindowId::A22_QUIT_CONFIRM)) frontend::A22_QUIT_CONFIRM::open();
-                 return liveFront(WindowId::A22_QUIT_CONFIRM, frontend::A22_QUIT_CONFIRM::window());
+                 return liveFront(WindowId::A22_QUIT_CONFIRM, frontend::A22_QUIT_CONFIRM::dialog());
              },
              5, nullptr, [](zest::platform::Platform&) { frontend::A22_QUIT_CONFIRM::onNo(); }});
         stops.push_back({"continue question",
@@ -417,7 +417,7 @@ protected:
                          [] {
                              return !isWindowOpen(WindowId::A22_QUIT_CONFIRM) &&
                                     liveFront(WindowId::A15_CONTINUE,
-                                              frontend::A15_CONTINUE::window());
+                                              frontend::A15_CONTINUE::dialog());
                          },
                          5, nullptr, nullptr});
         stops.push_back(
@@ -425,7 +425,7 @@ protected:
              [](zest::platform::Platform&) {
                  frontend::A11_CONFIRM::open(frontend::ConfirmKind::NewGame, 0);
              },
-             [] { return liveFront(WindowId::A11_CONFIRM, frontend::A11_CONFIRM::window()); }, 5,
+             [] { return liveFront(WindowId::A11_CONFIRM, frontend::A11_CONFIRM::dialog()); }, 5,
              nullptr, [](zest::platform::Platform&) { frontend::A11_CONFIRM::onNo(); }});
         stops.push_back({"continue question closed", nullptr,
                          [] { return !isWindowOpen(WindowId::A11_CONFIRM); }, 5, nullptr,

@@ -26,28 +26,28 @@ TEST_F(ExitTest, EscapeAndClicksWhileAppearingDoNothing) {
     escapeExit();
     clickExit(kNoX, kButtonsY);
     clickExit(kYesX, kButtonsY);
-    EXPECT_TRUE(A10_EXIT::window().appearing);
-    EXPECT_FALSE(A10_EXIT::window().closing);
+    EXPECT_TRUE(A10_EXIT::dialog().appearing);
+    EXPECT_FALSE(A10_EXIT::dialog().closing);
     EXPECT_FALSE(shell::isTransitionRunning());
     // The first answer after the appear is taken.
-    framesUntil(A10_EXIT::update, A10_EXIT::frame, A10_EXIT::render,
-                [] { return takesInput(A10_EXIT::window()); });
+    framesUntil(shell::dialogHandlers(shell::WindowId::A10_EXIT),
+                [] { return shell::takesInput(A10_EXIT::dialog()); });
     escapeExit();
-    EXPECT_TRUE(A10_EXIT::window().closing);
+    EXPECT_TRUE(A10_EXIT::dialog().closing);
 }
 
 TEST_F(ExitTest, ASecondAnswerWhileClosingChangesNothingAndTheCloseEndRunsOnce) {
     openExitLive();
     escapeExit();
-    ASSERT_TRUE(A10_EXIT::window().closing);
-    const zest::FxPtr closeFx = A10_EXIT::window().window->getFx();
+    ASSERT_TRUE(A10_EXIT::dialog().closing);
+    const zest::FxPtr closeFx = A10_EXIT::dialog().window->getFx();
     escapeExit();
     clickExit(kNoX, kButtonsY);
-    EXPECT_EQ(A10_EXIT::window().window->getFx(), closeFx);
+    EXPECT_EQ(A10_EXIT::dialog().window->getFx(), closeFx);
     exitFramesUntilClosed();
     EXPECT_TRUE(shell::isWindowClosed(W::A10_EXIT));
     EXPECT_FALSE(shell::modalFlag());
-    EXPECT_FALSE(mainMenuCovered());
+    EXPECT_FALSE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
 }
 
 TEST_F(ExitTest, CloseNowRunsNoAfterCloseAction) {
@@ -58,7 +58,7 @@ TEST_F(ExitTest, CloseNowRunsNoAfterCloseAction) {
         A10_EXIT::closeNow();
         EXPECT_TRUE(shell::isWindowClosed(W::A10_EXIT));
         EXPECT_FALSE(shell::modalFlag());
-        EXPECT_FALSE(mainMenuCovered());
+        EXPECT_FALSE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
         // The panels were not called back: they still slide out.
         EXPECT_EQ(panelFx(), "a2_hide_main");
     }
@@ -69,7 +69,7 @@ TEST_F(ExitTest, AWindowNodeWithoutAnEffectOpensAndCloses) {
     A2_MAIN_MENU::onExit();
     id = W::A10_EXIT;
     exitFrame();
-    EXPECT_TRUE(takesInput(A10_EXIT::window()));
+    EXPECT_TRUE(shell::takesInput(A10_EXIT::dialog()));
     escapeExit();
     EXPECT_LE(exitFramesUntilClosed(), 3);  // its close effect, then closed
     EXPECT_TRUE(shell::isWindowClosed(W::A10_EXIT));
@@ -114,7 +114,7 @@ TEST_F(ExitTest, NoAndEscapeBringThePanelsBackAndTheMenuTakesInputAgain) {
     for (bool byEscape : {false, true}) {
         SCOPED_TRACE(byEscape ? "Escape" : "No");
         openExitLive();
-        EXPECT_TRUE(mainMenuCovered());
+        EXPECT_TRUE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
         EXPECT_EQ(panelFx(), "a2_hide_main");
         if (byEscape)
             escapeExit();
@@ -122,7 +122,7 @@ TEST_F(ExitTest, NoAndEscapeBringThePanelsBackAndTheMenuTakesInputAgain) {
             clickExit(kNoX, kButtonsY);
         exitFramesUntilClosed();
         EXPECT_TRUE(shell::isWindowClosed(W::A10_EXIT));
-        EXPECT_FALSE(mainMenuCovered());
+        EXPECT_FALSE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
         EXPECT_FALSE(shell::modalFlag());
         EXPECT_EQ(panelFx(), "a2_show_main");
         // Escape in the menu asks again.
@@ -132,30 +132,6 @@ TEST_F(ExitTest, NoAndEscapeBringThePanelsBackAndTheMenuTakesInputAgain) {
         EXPECT_TRUE(shell::isWindowOpen(W::A10_EXIT));
         A10_EXIT::closeNow();
     }
-}
-
-// Two dialogs of the pattern, the upper one opened while the lower one was
-// open: the upper draws no shadow, and closing them upper first gives the
-// flag back step by step.
-TEST_F(FrontendTest, StackedDialogsClosedUpperFirstRestoreTheModalFlag) {
-    WindowModule lower(W::A14_ABORT, DialogForm::Normal);
-    WindowModule upper(W::A11_CONFIRM, DialogForm::Small);
-    for (WindowModule* w : {&lower, &upper}) {
-        const std::string name = w == &lower ? "lower" : "upper";
-        w->window = shell::createSceneNode(name);
-        w->shadow = shell::createSceneNode(name + "_shadow");
-        markOpened(*w);
-    }
-    EXPECT_FALSE(lower.savedModal);
-    EXPECT_TRUE(upper.savedModal);
-    draw(lower);
-    draw(upper);
-    EXPECT_EQ(draws["lower_shadow"], 1);
-    EXPECT_EQ(draws["upper_shadow"], 0);
-    restoreModal(upper);
-    EXPECT_TRUE(shell::modalFlag());
-    restoreModal(lower);
-    EXPECT_FALSE(shell::modalFlag());
 }
 
 }  // namespace

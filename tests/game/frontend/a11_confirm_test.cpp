@@ -42,16 +42,16 @@ TEST_F(QuestionsTest, NoOrEscapeOnTheNewGameQuestionGivesTheContinueQuestionItsI
         click(0);  // new game
         ASSERT_TRUE(shell::isWindowOpen(W::A11_CONFIRM));
         EXPECT_EQ(A11_CONFIRM::kind(), ConfirmKind::NewGame);
-        EXPECT_TRUE(A15_CONTINUE::window().busy);
-        untilLive(A11_CONFIRM::window());
+        EXPECT_TRUE(shell::isCovered(W::A15_CONTINUE));
+        untilLive(A11_CONFIRM::dialog());
         if (byEscape)
             pressEscape();
         else
             click(1);
         untilClosed(W::A11_CONFIRM);
         EXPECT_TRUE(shell::isWindowClosed(W::A11_CONFIRM));
-        EXPECT_FALSE(A15_CONTINUE::window().busy);
-        EXPECT_TRUE(takesInput(A15_CONTINUE::window()));
+        EXPECT_FALSE(shell::isCovered(W::A15_CONTINUE));
+        EXPECT_TRUE(shell::takesInput(A15_CONTINUE::dialog()));
         EXPECT_TRUE(shell::modalFlag());  // the continue question is still up
         EXPECT_EQ(cityResets, 0);
         EXPECT_FALSE(shell::isTransitionRunning());
@@ -64,17 +64,17 @@ TEST_F(QuestionsTest, YesOpensTheDifficultyOverItAndAChoiceStartsANewGame) {
     shell::playerProfile().level_common = 4;
     openContinueLive();
     click(0);
-    untilLive(A11_CONFIRM::window());
+    untilLive(A11_CONFIRM::dialog());
     click(0);  // yes
     ASSERT_TRUE(shell::isWindowOpen(W::A20_DIFFICULTY));
     EXPECT_TRUE(A11_CONFIRM::confirmed());
     // The question stays, drawn but deaf, under the difficulty.
-    EXPECT_TRUE(A11_CONFIRM::window().busy);
+    EXPECT_TRUE(shell::isCovered(W::A11_CONFIRM));
     EXPECT_TRUE(shell::isWindowOpen(W::A11_CONFIRM));
     const int drawn = draws["a11_win_continue_newgame"];
-    untilLive(A20_DIFFICULTY::window());
+    untilLive(A20_DIFFICULTY::dialog());
     EXPECT_GT(draws["a11_win_continue_newgame"], drawn);
-    EXPECT_FALSE(A11_CONFIRM::window().closing);
+    EXPECT_FALSE(A11_CONFIRM::dialog().closing);
 
     click(2);  // hard
     untilClosed(W::A20_DIFFICULTY);
@@ -103,7 +103,7 @@ TEST_F(QuestionsTest, OnlyTheSmallKindsDarkenAnotherDialogBelowThem) {
         shell::modalFlag() = true;  // another dialog is open
         A11_CONFIRM::open(c.kind, 0);
         draws["windows_shadow"] = 0;
-        A11_CONFIRM::render();
+        shell::dialogHandlers(shell::WindowId::A11_CONFIRM).render();
         EXPECT_EQ(draws["windows_shadow"], c.shadow ? 1 : 0);
         A11_CONFIRM::onClosed();
         EXPECT_TRUE(shell::modalFlag());  // given back as found
@@ -113,20 +113,20 @@ TEST_F(QuestionsTest, OnlyTheSmallKindsDarkenAnotherDialogBelowThem) {
 TEST_F(QuestionsTest, EachOpenerTakesInputAgainWhenTheDialogHasClosed) {
     struct Case {
         ConfirmKind kind;
-        bool* held;
+        W held;
     };
-    const Case cases[] = {{ConfirmKind::RestartNeeded, &frontend::A5_OPTIONS::busy()},
-                          {ConfirmKind::WallpaperSet, &wall::wallMessageOpen()},
-                          {ConfirmKind::CastleAtMax, &city_windows::A26_CASTLE::busy()}};
+    const Case cases[] = {{ConfirmKind::RestartNeeded, W::A5_OPTIONS},
+                          {ConfirmKind::WallpaperSet, W::A21_WALL},
+                          {ConfirmKind::CastleAtMax, W::A26_CASTLE}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         A11_CONFIRM::open(c.kind, 0);
-        EXPECT_TRUE(*c.held);
-        untilLive(A11_CONFIRM::window());
+        EXPECT_TRUE(shell::isCovered(c.held));
+        untilLive(A11_CONFIRM::dialog());
         click(0);  // ok
         untilClosed(W::A11_CONFIRM);
         EXPECT_TRUE(shell::isWindowClosed(W::A11_CONFIRM));
-        EXPECT_FALSE(*c.held);
+        EXPECT_FALSE(shell::isCovered(c.held));
         EXPECT_FALSE(shell::modalFlag());
     }
 }
@@ -136,7 +136,7 @@ TEST_F(QuestionsTest, TheWallpaperIsSetOnlyByYesAndOnlyOnceTheDialogHasClosed) {
         SCOPED_TRACE(byYes ? "yes" : "Escape");
         shell::standInCalls().clear();
         A11_CONFIRM::open(ConfirmKind::WallpaperConfirm, 0);
-        untilLive(A11_CONFIRM::window());
+        untilLive(A11_CONFIRM::dialog());
         if (byYes)
             click(0);
         else
@@ -144,7 +144,7 @@ TEST_F(QuestionsTest, TheWallpaperIsSetOnlyByYesAndOnlyOnceTheDialogHasClosed) {
         EXPECT_TRUE(shell::standInCalls().empty());  // still closing
         untilClosed(W::A11_CONFIRM);
         EXPECT_EQ(calls("setWallpaper"), byYes ? 1 : 0);
-        EXPECT_FALSE(wall::wallMessageOpen());
+        EXPECT_FALSE(shell::isCovered(shell::WindowId::A21_WALL));
     }
 }
 

@@ -186,7 +186,7 @@ TEST_F(PlayerNameTest, ARenameKeepsTheListOpenAndTheProfileFile) {
     settle();
     EXPECT_FALSE(open(W::A16_PLAYER_NAME));
     EXPECT_TRUE(open(W::A9_PLAYER_LIST));
-    EXPECT_FALSE(A9_PLAYER_LIST::window().busy);
+    EXPECT_FALSE(shell::isCovered(W::A9_PLAYER_LIST));
     EXPECT_EQ(shell::playerList().name[0], "Anna");
     EXPECT_EQ(shell::playerList().slot[0], 0);
     EXPECT_EQ(slotText(0), "Anna");

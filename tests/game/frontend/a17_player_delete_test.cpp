@@ -18,10 +18,10 @@ TEST_F(PlayerDeleteTest, DeletingTheSelectedPlayerSelectsTheFirstLiveOne) {
     click(kSlotX, slotY(1));
     click(kListButtonsX, kDeleteY);
     ASSERT_TRUE(open(W::A17_PLAYER_DELETE));
-    EXPECT_TRUE(A9_PLAYER_LIST::window().busy);
+    EXPECT_TRUE(shell::isCovered(W::A9_PLAYER_LIST));
     click(kYesX, kDeleteButtonsY);
     EXPECT_FALSE(open(W::A17_PLAYER_DELETE));
-    EXPECT_FALSE(A9_PLAYER_LIST::window().busy);
+    EXPECT_FALSE(shell::isCovered(W::A9_PLAYER_LIST));
     EXPECT_TRUE(shell::modalFlag());  // the list is still open
     EXPECT_EQ(shell::playerList().active_num, 0);
     const char* const want[] = {"Ann", "Cid", "", "", "", ""};
@@ -65,7 +65,7 @@ TEST_F(PlayerDeleteTest, NoAndEscapeOnTheDeleteQuestionKeepThePlayer) {
             click(kNoX, kDeleteButtonsY);
         EXPECT_FALSE(open(W::A17_PLAYER_DELETE));
         EXPECT_TRUE(open(W::A9_PLAYER_LIST));
-        EXPECT_FALSE(A9_PLAYER_LIST::window().closing);  // Escape reached only the question
+        EXPECT_FALSE(A9_PLAYER_LIST::dialog().closing);  // Escape reached only the question
         EXPECT_EQ(shell::playerList().active_num, 1);
         EXPECT_EQ(slotText(1), "Bob");
         shell::closeWindow(W::A9_PLAYER_LIST);

@@ -49,19 +49,19 @@ TEST_F(QuestionsTest, TheQuitQuestionDarkensOnlyTheBareMenu) {
         SCOPED_TRACE(c.below);
         A2_MAIN_MENU::open(13);
         if (c.overDialog) A15_CONTINUE::open(0);
-        const bool covered = mainMenuCovered();
+        const bool covered = shell::isCovered(shell::WindowId::A2_MAIN_MENU);
         A22_QUIT_CONFIRM::open();
         draws["windows_shadow"] = 0;
-        A22_QUIT_CONFIRM::render();
+        shell::dialogHandlers(shell::WindowId::A22_QUIT_CONFIRM).render();
         EXPECT_EQ(draws["windows_shadow"], c.overDialog ? 0 : 1);
-        EXPECT_EQ(mainMenuCovered(), covered);  // no cover byte of its own
+        EXPECT_EQ(shell::isCovered(shell::WindowId::A2_MAIN_MENU),
+                  covered);  // no cover byte of its own
         // No gives the game back as it was.
         id = W::A22_QUIT_CONFIRM;
-        framesUntil(A22_QUIT_CONFIRM::update, A22_QUIT_CONFIRM::frame, A22_QUIT_CONFIRM::render,
-                    [] { return takesInput(A22_QUIT_CONFIRM::window()); });
-        clickAt(kNoX, kExitButtonsY, A22_QUIT_CONFIRM::update, A22_QUIT_CONFIRM::frame,
-                A22_QUIT_CONFIRM::render);
-        framesUntil(A22_QUIT_CONFIRM::update, A22_QUIT_CONFIRM::frame, A22_QUIT_CONFIRM::render,
+        framesUntil(shell::dialogHandlers(shell::WindowId::A22_QUIT_CONFIRM),
+                    [] { return shell::takesInput(A22_QUIT_CONFIRM::dialog()); });
+        clickAt(kNoX, kExitButtonsY, shell::dialogHandlers(shell::WindowId::A22_QUIT_CONFIRM));
+        framesUntil(shell::dialogHandlers(shell::WindowId::A22_QUIT_CONFIRM),
                     [] { return shell::isWindowClosed(W::A22_QUIT_CONFIRM); });
         EXPECT_TRUE(shell::isWindowClosed(W::A22_QUIT_CONFIRM));
         EXPECT_EQ(shell::modalFlag(), c.overDialog);
@@ -88,8 +88,8 @@ TEST_F(GameRunTest, YesOnTheQuitQuestionDuringALevelSavesTheLevelStartTotals) {
     const std::string data = contentWith("");
     writeUserFile("profile_list.lua", kOnePlayer);
     int askedAt = -1;
-    const WindowModule& w = A22_QUIT_CONFIRM::window();
-    auto yes = [&w] { return getMenuItem<zest::Gui::Button>(w.menu, "a10_yes"); };
+    const shell::Dialog& w = A22_QUIT_CONFIRM::dialog();
+    auto yes = [&w] { return shell::getMenuItem<zest::Gui::Button>(w.menu, "a10_yes"); };
     shell::game_run_testing::StepScript script{
         {"a level with gains; the window is closed",
          [&](Platform& p) {
@@ -107,7 +107,7 @@ TEST_F(GameRunTest, YesOnTheQuitQuestionDuringALevelSavesTheLevelStartTotals) {
          }},
         {"the question's yes button",
          [&](Platform& p) {
-             if (!shell::isWindowOpen(W::A22_QUIT_CONFIRM) || !takesInput(w) || !yes())
+             if (!shell::isWindowOpen(W::A22_QUIT_CONFIRM) || !shell::takesInput(w) || !yes())
                  return false;
              p.injectMouse(yes()->getWorld().x, yes()->getWorld().y);
              return true;

@@ -65,7 +65,7 @@ TEST_F(MainMenuTest, PlayRoutesByThePlayerAndTheCampaign) {
         A2_MAIN_MENU::onPlay();
         if (c.opened != W::NONE) {
             EXPECT_TRUE(shell::isWindowOpen(c.opened));
-            EXPECT_TRUE(mainMenuCovered());
+            EXPECT_TRUE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
             if (c.opened == W::A9_PLAYER_LIST) {
                 EXPECT_TRUE(A9_PLAYER_LIST::fromPlay());
             }
@@ -92,7 +92,7 @@ TEST_F(MainMenuTest, AChosenDifficultyStartsTheLevelAndClosesTheContinueQuestion
     EXPECT_TRUE(shell::isWindowClosed(W::A11_CONFIRM));
     EXPECT_TRUE(shell::isWindowClosed(W::A15_CONTINUE));
     EXPECT_FALSE(shell::modalFlag());
-    EXPECT_FALSE(mainMenuCovered());
+    EXPECT_FALSE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
     EXPECT_EQ(shell::sceneTransition().kind, K::MainMenuToLevel);
     shell::resetTransition();
     A2_MAIN_MENU::startPlay(2);
@@ -107,19 +107,21 @@ TEST_F(MainMenuTest, WithoutAPlayerTheListOpensAndGivesTheMenuBackWithThePlayerL
     shell::playerList() = shell::PlayerList();
     A2_MAIN_MENU::open(-1);
     EXPECT_EQ(textOf(A2_MAIN_MENU::playerLine()), "Make a player");
-    EXPECT_TRUE(mainMenuCovered());
+    EXPECT_TRUE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
     EXPECT_EQ(panelFx(), "a2_hide_main");
     // The list asks for a name at once; the default one is taken.
     ASSERT_TRUE(shell::isWindowOpen(W::A16_PLAYER_NAME));
     A16_PLAYER_NAME::close(false);
     for (int i = 0; i < 20 && shell::isWindowOpen(W::A9_PLAYER_LIST); ++i) {
         keys({});
-        for (auto step : {A9_PLAYER_LIST::frame, A16_PLAYER_NAME::frame, A9_PLAYER_LIST::render,
-                          A16_PLAYER_NAME::render})
+        for (auto step : {shell::dialogHandlers(shell::WindowId::A9_PLAYER_LIST).frame,
+                          shell::dialogHandlers(shell::WindowId::A16_PLAYER_NAME).frame,
+                          shell::dialogHandlers(shell::WindowId::A9_PLAYER_LIST).render,
+                          shell::dialogHandlers(shell::WindowId::A16_PLAYER_NAME).render})
             step();
     }
     EXPECT_TRUE(shell::isWindowClosed(W::A9_PLAYER_LIST));
-    EXPECT_FALSE(mainMenuCovered());
+    EXPECT_FALSE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
     EXPECT_EQ(panelFx(), "a2_show_main");
     EXPECT_EQ(textOf(A2_MAIN_MENU::playerLine()), "Hello Player");
     EXPECT_FALSE(shell::isWindowOpen(W::A20_DIFFICULTY));  // no game started
@@ -143,17 +145,17 @@ TEST_F(MainMenuTest, TheHighlightIsRenewedOnlyWhileNoCampaignRuns) {
 
 TEST_F(MainMenuTest, EscapeOpensTheExitQuestionUnlessSomethingCoversTheMenu) {
     A2_MAIN_MENU::open(-1);
-    mainMenuCovered() = true;
+    shell::setCovered(shell::WindowId::A2_MAIN_MENU, true);
     keys({27});
     keys({});
     menuFrame();
     EXPECT_TRUE(shell::isWindowClosed(W::A10_EXIT));
-    mainMenuCovered() = false;
+    shell::setCovered(shell::WindowId::A2_MAIN_MENU, false);
     keys({27});
     keys({});
     menuFrame();
     EXPECT_TRUE(shell::isWindowOpen(W::A10_EXIT));
-    EXPECT_TRUE(mainMenuCovered());
+    EXPECT_TRUE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
     EXPECT_EQ(panelFx(), "a2_hide_main");
     A10_EXIT::closeNow();
 }
@@ -189,7 +191,7 @@ TEST_F(MainMenuTest, TheCityBehindLosesTheMouseUnderTheMenuAndGetsItBack) {
 TEST_F(MainMenuTest, OptionsOverTheMenuGiveItsPanelsBack) {
     A2_MAIN_MENU::open(-1);
     A2_MAIN_MENU::onOptions();
-    EXPECT_FALSE(mainMenuCovered());
+    EXPECT_FALSE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
     EXPECT_EQ(panelFx(), "a2_show_main");
 }
 

@@ -19,8 +19,8 @@ TEST_F(PlayerListTest, WithoutAPlayerTheNameWindowOpensOverTheListWithTheDefault
     EXPECT_EQ(A16_PLAYER_NAME::mode(), A16_PLAYER_NAME::kAdd);
     EXPECT_EQ(A16_PLAYER_NAME::target(), 0);
     EXPECT_EQ(A16_PLAYER_NAME::nameBox()->getText(), "Player");
-    EXPECT_TRUE(A9_PLAYER_LIST::window().busy);
-    EXPECT_TRUE(mainMenuCovered());
+    EXPECT_TRUE(shell::isCovered(W::A9_PLAYER_LIST));
+    EXPECT_TRUE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
     EXPECT_TRUE(shell::modalFlag());
     // The name window opened over the list: it darkens all the same.
     settle();
@@ -38,14 +38,14 @@ TEST_F(PlayerListTest, WithoutAPlayerEveryWayOutOfTheListAsksForANameAgain) {
         SCOPED_TRACE(way.first);
         click(kNameCancelX, kNameButtonsY);
         ASSERT_FALSE(open(W::A16_PLAYER_NAME));
-        EXPECT_FALSE(A9_PLAYER_LIST::window().busy);
+        EXPECT_FALSE(shell::isCovered(W::A9_PLAYER_LIST));
         EXPECT_EQ(shell::playerList().active_num, -1);
         if (way.second > 0)
             click(kListButtonsX, way.second);
         else
             pressEscape();
         EXPECT_TRUE(open(W::A9_PLAYER_LIST));
-        EXPECT_FALSE(A9_PLAYER_LIST::window().closing);
+        EXPECT_FALSE(A9_PLAYER_LIST::dialog().closing);
         EXPECT_TRUE(open(W::A16_PLAYER_NAME));
         EXPECT_EQ(A16_PLAYER_NAME::nameBox()->getText(), "Player");
     }
@@ -59,7 +59,7 @@ TEST_F(PlayerListTest, AnAddedFirstPlayerClosesBothWindowsAndTheMenuGreetsIt) {
     settle();
     EXPECT_FALSE(open(W::A16_PLAYER_NAME));
     EXPECT_FALSE(open(W::A9_PLAYER_LIST));
-    EXPECT_FALSE(mainMenuCovered());
+    EXPECT_FALSE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
     EXPECT_FALSE(shell::modalFlag());
     EXPECT_EQ(textOf(A2_MAIN_MENU::playerLine()), "Hello Ann");
     EXPECT_EQ(panelFx(), "a2_show_main");
@@ -84,7 +84,7 @@ TEST_F(PlayerListTest, SlotsShowTheNamesAndTheLightSitsOnTheSelectedOne) {
     for (int k = 0; k < shell::kPlayerSlots; ++k) EXPECT_EQ(slotText(k), want[k]) << k;
     EXPECT_EQ(A9_PLAYER_LIST::light()->getLocal().y, slotY(1));
     // The light draws over the slots: it is the window's last child.
-    const zest::NodePtr& win = A9_PLAYER_LIST::window().window;
+    const zest::NodePtr& win = A9_PLAYER_LIST::dialog().window;
     EXPECT_EQ(win->getChild(win->getChildCount() - 1), A9_PLAYER_LIST::light());
     shell::playerList().active_num = -1;
     A9_PLAYER_LIST::fillSlots();
@@ -150,7 +150,7 @@ TEST_F(PlayerListTest, OkOnAnotherPlayerAppliesItsCursorAndVolumesAndResetsTheCi
     EXPECT_EQ(cityResets, 1);
     EXPECT_EQ(textOf(A2_MAIN_MENU::playerLine()), "Hello Bob");
     EXPECT_NE(userFile("profile_list.lua").find("active_num = 1;"), std::string::npos);
-    EXPECT_FALSE(mainMenuCovered());
+    EXPECT_FALSE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
     EXPECT_FALSE(shell::modalFlag());
     zest::engineConfig().customCursor = false;
 }
@@ -203,7 +203,7 @@ TEST_F(PlayerListTest, AddDoesNothingWhenAllSixSlotsAreLive) {
     openListFromMenu();
     click(kListButtonsX, kAddY);
     EXPECT_FALSE(open(W::A16_PLAYER_NAME));
-    EXPECT_FALSE(A9_PLAYER_LIST::window().busy);
+    EXPECT_FALSE(shell::isCovered(W::A9_PLAYER_LIST));
     click(kListButtonsX, kRenameY);
     EXPECT_TRUE(open(W::A16_PLAYER_NAME));
     EXPECT_EQ(A16_PLAYER_NAME::mode(), A16_PLAYER_NAME::kRename);
@@ -218,7 +218,7 @@ TEST_F(PlayerListTest, TheListTakesNoInputWhileAChildWindowIsOpen) {
     pressEscape();  // closes only the name window
     EXPECT_EQ(shell::playerList().active_num, 0);
     EXPECT_TRUE(open(W::A9_PLAYER_LIST));
-    EXPECT_FALSE(A9_PLAYER_LIST::window().closing);
+    EXPECT_FALSE(A9_PLAYER_LIST::dialog().closing);
 }
 
 TEST_F(PlayerListTest, TheCityBehindTakesNoClicksWhileTheListIsOpen) {

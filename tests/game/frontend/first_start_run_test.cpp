@@ -33,7 +33,7 @@ TEST_F(GameRunTest, AFirstStartAsksForAPlayerAndKeepsTheTypedName) {
     game_run_testing::StepScript script{
         {"past the logos and the press prompt to the name window",
          [&](Platform& p) {
-             if (!isWindowOpen(WindowId::A16_PLAYER_NAME) || !frontend::takesInput(A16::window())) {
+             if (!isWindowOpen(WindowId::A16_PLAYER_NAME) || !shell::takesInput(A16::dialog())) {
                  road.step(p);
                  return false;
              }

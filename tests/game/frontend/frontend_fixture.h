@@ -45,7 +45,7 @@ protected:
         useTexts(kFrontGui);
         useTables("a2_mainmenu = { play_blink_pause = 200 }");
         appearFx.insert("a10_win");
-        mainMenuCovered() = false;
+        shell::setCovered(shell::WindowId::A2_MAIN_MENU, false);
         shell::setDefaultPlayerList();
         shell::playerList().active_num = 0;
         shell::playerList().is_live[0] = true;
@@ -59,19 +59,19 @@ protected:
         LevelWindowsTest::TearDown();
     }
 
-    void exitFrame() { frame(A10_EXIT::update, A10_EXIT::frame, A10_EXIT::render); }
+    void exitFrame() { frame(shell::dialogHandlers(shell::WindowId::A10_EXIT)); }
     void openExitLive() {
         A2_MAIN_MENU::onExit();
         id = shell::WindowId::A10_EXIT;
-        framesUntil(A10_EXIT::update, A10_EXIT::frame, A10_EXIT::render,
-                    [] { return takesInput(A10_EXIT::window()); });
+        framesUntil(shell::dialogHandlers(shell::WindowId::A10_EXIT),
+                    [] { return shell::takesInput(A10_EXIT::dialog()); });
     }
     void clickExit(float x, float y) {
-        clickAt(x, y, A10_EXIT::update, A10_EXIT::frame, A10_EXIT::render);
+        clickAt(x, y, shell::dialogHandlers(shell::WindowId::A10_EXIT));
     }
-    void escapeExit() { escape(A10_EXIT::update, A10_EXIT::frame, A10_EXIT::render); }
+    void escapeExit() { escape(shell::dialogHandlers(shell::WindowId::A10_EXIT)); }
     int exitFramesUntilClosed() {
-        return framesUntil(A10_EXIT::update, A10_EXIT::frame, A10_EXIT::render,
+        return framesUntil(shell::dialogHandlers(shell::WindowId::A10_EXIT),
                            [] { return shell::isWindowClosed(shell::WindowId::A10_EXIT); });
     }
     // One frame of the menu's passes.

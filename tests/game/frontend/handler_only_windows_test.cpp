@@ -20,12 +20,14 @@ using W = shell::WindowId;
 using K = shell::TransitionKind;
 
 // Opened the way the pattern opens a dialog, over another one.
-void openByHand(WindowModule& w, const char* node) {
+void openByHand(shell::Dialog& w, const char* node) {
+    shell::registerDialog(w);
     shell::openWindow(w.id);
     w.window = shell::createSceneNode(node);
     w.shadow = shell::createSceneNode("windows_shadow");
     w.menu.reset();
-    w.appearing = w.closing = w.busy = false;
+    w.appearing = w.closing = false;
+    shell::setCovered(w.id, false);
     w.savedModal = true;
     shell::modalFlag() = true;
 }
@@ -39,31 +41,32 @@ TEST_F(QuestionsTest, TheShowAgainWindowClosesSilentlyAndGivesItsScreenBack) {
         SCOPED_TRACE(c.over);
         shell::resetTransition();
         appearFx.insert("a18_win");
-        WindowModule& w = A18_SHOW_AGAIN::window();
+        shell::Dialog& w = A18_SHOW_AGAIN::dialog();
         openByHand(w, "a18_win");
         A18_SHOW_AGAIN::overMenu() = c.overMenu;
-        level_windows::ingameMenuCovered() = city_windows::mapCovered() = true;
+        shell::setCovered(W::A4_INGAME, true);
+        shell::setCovered(W::A3_MAP, true);
         shell::playerProfile().is_show_help = false;
         const int sounds = anySoundPlayed();
         keys({27});
         keys({});
-        A18_SHOW_AGAIN::update();
+        shell::dialogHandlers(shell::WindowId::A18_SHOW_AGAIN).update();
         EXPECT_TRUE(w.closing);
         EXPECT_EQ(anySoundPlayed(), sounds);
         // A dialog over it holds even its close.
-        w.busy = true;
-        for (int i = 0; i < 4; ++i) A18_SHOW_AGAIN::frame();
+        shell::setCovered(W::A18_SHOW_AGAIN, true);
+        for (int i = 0; i < 4; ++i) shell::dialogHandlers(shell::WindowId::A18_SHOW_AGAIN).frame();
         EXPECT_TRUE(shell::isWindowOpen(W::A18_SHOW_AGAIN));
-        w.busy = false;
+        shell::setCovered(W::A18_SHOW_AGAIN, false);
         for (int i = 0; i < 4 && shell::isWindowOpen(W::A18_SHOW_AGAIN); ++i) {
             keys({});
-            A18_SHOW_AGAIN::frame();
+            shell::dialogHandlers(shell::WindowId::A18_SHOW_AGAIN).frame();
         }
         EXPECT_TRUE(shell::isWindowClosed(W::A18_SHOW_AGAIN));
         EXPECT_TRUE(shell::playerProfile().is_show_help);  // no box ticked to stop it
         EXPECT_TRUE(shell::modalFlag());
-        EXPECT_EQ(level_windows::ingameMenuCovered(), !c.overMenu);
-        EXPECT_EQ(city_windows::mapCovered(), c.overMenu);
+        EXPECT_EQ(shell::isCovered(shell::WindowId::A4_INGAME), !c.overMenu);
+        EXPECT_EQ(shell::isCovered(shell::WindowId::A3_MAP), c.overMenu);
         EXPECT_EQ(shell::isTransitionRunning(), !c.overMenu);
         if (!c.overMenu) {
             EXPECT_EQ(shell::sceneTransition().kind, K::MapToLevel);
@@ -73,31 +76,31 @@ TEST_F(QuestionsTest, TheShowAgainWindowClosesSilentlyAndGivesItsScreenBack) {
 
 TEST_F(QuestionsTest, TheMapsBuildButtonClosesWindow41OnlyWhenItIsOpen) {
     appearFx.insert("a41_win");
-    WindowModule& w = A41_WINDOW::window();
+    shell::Dialog& w = A41_WINDOW::dialog();
     city_windows::A3_MAP::onBuild();
     EXPECT_FALSE(w.closing);
     openByHand(w, "a41_win");
-    city_windows::mapCovered() = true;
+    shell::setCovered(shell::WindowId::A3_MAP, true);
     city::M_MAP::disableInput();
     city_windows::A3_MAP::onBuild();
     EXPECT_TRUE(w.closing);
     EXPECT_EQ(w.window->getFx()->name(), "a41_win_dis");
     for (int i = 0; i < 4 && shell::isWindowOpen(W::A41_WINDOW); ++i) {
         keys({});
-        A41_WINDOW::frame();
+        shell::dialogHandlers(shell::WindowId::A41_WINDOW).frame();
     }
     EXPECT_TRUE(shell::isWindowClosed(W::A41_WINDOW));
-    EXPECT_FALSE(city_windows::mapCovered());
+    EXPECT_FALSE(shell::isCovered(shell::WindowId::A3_MAP));
     EXPECT_TRUE(city::M_MAP::state().inputEnabled);
 }
 
 TEST_F(QuestionsTest, EscapeInWindow46EndsTheProgram) {
     EXPECT_EXIT(
         {
-            openByHand(A46_WINDOW::window(), "a46_win");
+            openByHand(A46_WINDOW::dialog(), "a46_win");
             keys({27});
             keys({});
-            A46_WINDOW::update();
+            shell::dialogHandlers(shell::WindowId::A46_WINDOW).update();
             std::exit(zest::quitRequested() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");

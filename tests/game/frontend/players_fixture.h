@@ -131,25 +131,21 @@ protected:
         using W = shell::WindowId;
         struct Steps {
             W id;
-            bool (*update)();
-            bool (*frame)();
-            bool (*render)();
+            shell::DialogHandlers h;
         };
+        const auto handlers = shell::dialogHandlers;
         const Steps windows[] = {
-            {W::A2_MAIN_MENU, A2_MAIN_MENU::update, A2_MAIN_MENU::frame, A2_MAIN_MENU::render},
-            {W::A9_PLAYER_LIST, A9_PLAYER_LIST::update, A9_PLAYER_LIST::frame,
-             A9_PLAYER_LIST::render},
-            {W::A16_PLAYER_NAME, A16_PLAYER_NAME::update, A16_PLAYER_NAME::frame,
-             A16_PLAYER_NAME::render},
-            {W::A17_PLAYER_DELETE, A17_PLAYER_DELETE::update, A17_PLAYER_DELETE::frame,
-             A17_PLAYER_DELETE::render},
+            {W::A2_MAIN_MENU, {A2_MAIN_MENU::update, A2_MAIN_MENU::frame, A2_MAIN_MENU::render}},
+            {W::A9_PLAYER_LIST, handlers(W::A9_PLAYER_LIST)},
+            {W::A16_PLAYER_NAME, handlers(W::A16_PLAYER_NAME)},
+            {W::A17_PLAYER_DELETE, handlers(W::A17_PLAYER_DELETE)},
         };
         for (const Steps& s : windows)
-            if (shell::isWindowOpen(s.id)) s.update();
+            if (shell::isWindowOpen(s.id)) s.h.update();
         for (const Steps& s : windows)
-            if (shell::isWindowOpen(s.id)) s.frame();
+            if (shell::isWindowOpen(s.id)) s.h.frame();
         for (const Steps& s : windows)
-            if (shell::isWindowOpen(s.id)) s.render();
+            if (shell::isWindowOpen(s.id)) s.h.render();
     }
     // Frames without a key until `done` (or 40 frames).
     template <class Done>
@@ -162,8 +158,8 @@ protected:
     // Until no player window is appearing, closing or opening.
     void settle() {
         passesUntil([] {
-            for (const WindowModule* w : {&A9_PLAYER_LIST::window(), &A16_PLAYER_NAME::window(),
-                                          &A17_PLAYER_DELETE::window()})
+            for (const shell::Dialog* w : {&A9_PLAYER_LIST::dialog(), &A16_PLAYER_NAME::dialog(),
+                                           &A17_PLAYER_DELETE::dialog()})
                 if (shell::isWindowOpen(w->id) && (w->appearing || w->closing)) return false;
             return true;
         });

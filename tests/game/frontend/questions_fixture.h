@@ -7,12 +7,12 @@
 #include "city/city_scene.h"
 #include "city_windows/standins_city_windows.h"
 #include "frontend/a11_confirm.h"
-#include "frontend/a14_abort.h"
 #include "frontend/a15_continue.h"
 #include "frontend/a20_difficulty.h"
 #include "frontend/a22_quit_confirm.h"
 #include "frontend/standins_front.h"
 #include "frontend_fixture.h"
+#include "level_windows/a14_abort.h"
 #include "wall/standins_wall.h"
 
 namespace frontend {
@@ -56,10 +56,10 @@ protected:
               "a11_win_continue_newgame", "a11_win_castle_max", "a14_win", "a15_win",
               "a15_win_newlap", "a20_win"})
             appearFx.insert(name);
-        city_windows::mapCovered() = false;
-        wall::wallMessageOpen() = false;
-        frontend::A5_OPTIONS::busy() = false;
-        city_windows::A26_CASTLE::busy() = false;
+        shell::setCovered(shell::WindowId::A3_MAP, false);
+        shell::setCovered(shell::WindowId::A21_WALL, false);
+        shell::setCovered(shell::WindowId::A5_OPTIONS, false);
+        shell::setCovered(shell::WindowId::A26_CASTLE, false);
         // The city rebuilt for the profile: its houses count it; the building
         // slots, not loaded here, stay out of it.
         city::M_MAP::hooks(city::CityObject::Houses).resetForProfile = [this] { ++cityResets; };
@@ -73,31 +73,30 @@ protected:
 
     struct Steps {
         shell::WindowId id;
-        bool (*update)();
-        bool (*frame)();
-        bool (*render)();
+        shell::DialogHandlers h;
     };
     // The dialogs in the shell's update order (the main menu first); the
     // render order draws the difficulty over the confirmation.
     static std::vector<Steps> dialogs() {
         using W = shell::WindowId;
-        return {{W::A2_MAIN_MENU, A2_MAIN_MENU::update, A2_MAIN_MENU::frame, A2_MAIN_MENU::render},
-                {W::A14_ABORT, A14_ABORT::update, A14_ABORT::frame, A14_ABORT::render},
-                {W::A15_CONTINUE, A15_CONTINUE::update, A15_CONTINUE::frame, A15_CONTINUE::render},
-                {W::A20_DIFFICULTY, A20_DIFFICULTY::update, A20_DIFFICULTY::frame,
-                 A20_DIFFICULTY::render},
-                {W::A11_CONFIRM, A11_CONFIRM::update, A11_CONFIRM::frame, A11_CONFIRM::render}};
+        const auto handlers = shell::dialogHandlers;
+        return {
+            {W::A2_MAIN_MENU, {A2_MAIN_MENU::update, A2_MAIN_MENU::frame, A2_MAIN_MENU::render}},
+            {W::A14_ABORT, handlers(W::A14_ABORT)},
+            {W::A15_CONTINUE, handlers(W::A15_CONTINUE)},
+            {W::A20_DIFFICULTY, handlers(W::A20_DIFFICULTY)},
+            {W::A11_CONFIRM, handlers(W::A11_CONFIRM)}};
     }
     // One frame of every open dialog's passes; no input during a scene change.
     void pass() {
         const std::vector<Steps> all = dialogs();
         if (!shell::isTransitionBusy())
             for (const Steps& s : all)
-                if (shell::isUpdateEnabled(s.id)) s.update();
+                if (shell::isUpdateEnabled(s.id)) s.h.update();
         for (const Steps& s : all)
-            if (shell::isFrameEnabled(s.id)) s.frame();
+            if (shell::isFrameEnabled(s.id)) s.h.frame();
         for (const Steps& s : all)
-            if (shell::isRenderEnabled(s.id)) s.render();
+            if (shell::isRenderEnabled(s.id)) s.h.render();
     }
     template <class Done>
     int passUntil(Done done, int limit = 20) {
@@ -109,8 +108,8 @@ protected:
         }
         return n;
     }
-    void untilLive(const WindowModule& w) {
-        passUntil([&w] { return takesInput(w); });
+    void untilLive(const shell::Dialog& w) {
+        passUntil([&w] { return shell::takesInput(w); });
     }
     void untilClosed(shell::WindowId id) {
         passUntil([id] { return shell::isWindowClosed(id); });
@@ -145,7 +144,7 @@ protected:
     void openContinueLive(int newLap = 0) {
         A2_MAIN_MENU::open(13);
         A15_CONTINUE::open(newLap);
-        untilLive(A15_CONTINUE::window());
+        untilLive(A15_CONTINUE::dialog());
     }
 
     int cityResets = 0;

@@ -212,9 +212,9 @@ TEST_F(InterfaceControllerTest, AFailedLevelRollsBackAndOpensItsWindowAfterItsSt
     EXPECT_FALSE(GI::state().failureRunning);
     // The request stays, but the sequence never runs again: the window is
     // not built a second time.
-    const zest::NodePtr shown = level_windows::A36_LEVEL_FAILED::window().window;
+    const zest::NodePtr shown = level_windows::A36_LEVEL_FAILED::dialog().window;
     frames(100);
-    EXPECT_EQ(level_windows::A36_LEVEL_FAILED::window().window, shown);
+    EXPECT_EQ(level_windows::A36_LEVEL_FAILED::dialog().window, shown);
     EXPECT_FALSE(GI::state().failureRunning);
 }
 

@@ -393,16 +393,16 @@ TEST_F(LevelFlowTest, ClosingTheStartCardBeginsPlayAfterTheStartPhase) {
     platform->frameDelta = 0.1f;
     keys({});
     for (int frame = 0; frame < 3; ++frame) {
-        level_windows::A35_LEVEL_START::update();
-        level_windows::A35_LEVEL_START::frame();
+        shell::dialogHandlers(shell::WindowId::A35_LEVEL_START).update();
+        shell::dialogHandlers(shell::WindowId::A35_LEVEL_START).frame();
     }
     EXPECT_TRUE(levelContext().levelPaused);
     keys({27});
     keys({});
-    level_windows::A35_LEVEL_START::update();
+    shell::dialogHandlers(shell::WindowId::A35_LEVEL_START).update();
     EXPECT_TRUE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
     EXPECT_FALSE(levelContext().levelRunning);
-    level_windows::A35_LEVEL_START::frame();
+    shell::dialogHandlers(shell::WindowId::A35_LEVEL_START).frame();
     EXPECT_FALSE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
     EXPECT_FALSE(levelContext().levelPaused);
     // The interface's start phase holds the moves for two seconds.
@@ -445,10 +445,10 @@ TEST_F(LevelFlowTest, TheSummaryLeadsOnByItsOkButton) {
         // rolls nothing back.
         EXPECT_FALSE(levelContext().progressSaved);
         // The first press of ok only shows every row; the next leads on.
-        summary::frame();
+        shell::dialogHandlers(shell::WindowId::A7_LEVEL_SUMMARY).frame();
         summary::leave();
         EXPECT_FALSE(shell::isTransitionRunning());
-        summary::update();
+        shell::dialogHandlers(shell::WindowId::A7_LEVEL_SUMMARY).update();
         summary::leave();
         ASSERT_TRUE(shell::isTransitionRunning());
         EXPECT_EQ(shell::sceneTransition().kind, c.way);

@@ -146,7 +146,7 @@ protected:
                 {"the summary has come in",
                  [&](Platform& p) {
                      watchFinale(p, leave, lastPhase);
-                     return settled(WindowId::A7_LEVEL_SUMMARY) && !summary::window().appearing;
+                     return settled(WindowId::A7_LEVEL_SUMMARY) && !summary::dialog().appearing;
                  }},
             },
             4000);

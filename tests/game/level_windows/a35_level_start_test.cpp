@@ -36,15 +36,15 @@ protected:
         id = shell::WindowId::A35_LEVEL_START;
         useTexts(kTexts);
     }
-    void cardFrame() { frame(card::update, card::frame, card::render); }
+    void cardFrame() { frame(shell::dialogHandlers(shell::WindowId::A35_LEVEL_START)); }
     int untilLive() {
-        return framesUntil(card::update, card::frame, card::render,
-                           [] { return isLive(card::window()); });
+        return framesUntil(shell::dialogHandlers(shell::WindowId::A35_LEVEL_START),
+                           [] { return shell::takesInput(card::dialog()); });
     }
     // The card's text children in the order they were added.
     static std::vector<std::string> texts() {
         std::vector<std::string> out;
-        for (const zest::NodePtr& n : card::window().window->getChildren())
+        for (const zest::NodePtr& n : card::dialog().window->getChildren())
             if (std::dynamic_pointer_cast<zest::TextNode>(n)) out.push_back(textOf(n));
         return out;
     }
@@ -227,8 +227,8 @@ TEST_F(StartCardTest, PlayBeginsOnceTheOkButtonsCloseEffectHasEnded) {
     EXPECT_TRUE(level::levelContext().levelPaused);
     untilLive();
     const zest::NodeData& ok = card::okButton()->getWorld();
-    clickAt(ok.x, ok.y, card::update, card::frame, card::render);
-    ASSERT_TRUE(card::window().closing);
+    clickAt(ok.x, ok.y, shell::dialogHandlers(shell::WindowId::A35_LEVEL_START));
+    ASSERT_TRUE(card::dialog().closing);
     EXPECT_FALSE(level::G_INTERFACE::state().startPhase);  // not yet
     EXPECT_TRUE(shell::isWindowOpen(shell::WindowId::A35_LEVEL_START));
     int frames = 0;

@@ -29,10 +29,12 @@ protected:
         level::levelContext().levelModeName = mode;
         shell::playerProfile().skips = skips;
         failed::open();
-        framesUntil(failed::update, failed::frame, failed::render,
-                    [] { return !failed::window().appearing; });
+        framesUntil(shell::dialogHandlers(shell::WindowId::A36_LEVEL_FAILED),
+                    [] { return !failed::dialog().appearing; });
     }
-    void click(float x) { clickAt(x, kButtonsY, failed::update, failed::frame, failed::render); }
+    void click(float x) {
+        clickAt(x, kButtonsY, shell::dialogHandlers(shell::WindowId::A36_LEVEL_FAILED));
+    }
 };
 
 TEST_F(LevelFailedTest, TheLayoutFollowsTheModeAndTheCampaignPlace) {
@@ -59,15 +61,15 @@ TEST_F(LevelFailedTest, OpeningPausesTheLevelAndShowsTheSkipsLeft) {
     EXPECT_TRUE(level::levelContext().levelPaused);
     EXPECT_TRUE(shell::modalFlag());
     EXPECT_EQ(failed::variant(), V::Normal);
-    EXPECT_EQ(textOf(failed::window().window->getChild(0)), "Skips left: 2");
-    EXPECT_EQ(failed::window().window->getChildCount(), 4);  // the text and three buttons
+    EXPECT_EQ(textOf(failed::dialog().window->getChild(0)), "Skips left: 2");
+    EXPECT_EQ(failed::dialog().window->getChildCount(), 4);  // the text and three buttons
 }
 
 TEST_F(LevelFailedTest, WithoutSkipsTheSkipButtonIsTintedAndDead) {
     shell::playerProfile().level_common = 1;
     openLive("normal", 0);
-    EXPECT_EQ(textOf(failed::window().window->getChild(0)), "Skips left: 0");
-    const zest::Color tint = failed::window().window->getChild(3)->getColor();
+    EXPECT_EQ(textOf(failed::dialog().window->getChild(0)), "Skips left: 0");
+    const zest::Color tint = failed::dialog().window->getChild(3)->getColor();
     EXPECT_NEAR(tint.a, 1.0f, 0.01f);
     EXPECT_NEAR(tint.r, 0.2f, 0.01f);
     EXPECT_NEAR(tint.g, 0.4f, 0.01f);
@@ -123,7 +125,7 @@ TEST_F(LevelFailedTest, TheButtonsLeadToTheMenuOrTheLevelAgainAndEscapeDoesNothi
         SCOPED_TRACE(c.what);
         shell::resetTransition();
         openLive("med", 5);
-        escape(failed::update, failed::frame, failed::render);
+        escape(shell::dialogHandlers(shell::WindowId::A36_LEVEL_FAILED));
         EXPECT_FALSE(shell::isTransitionRunning());
         click(c.x);
         ASSERT_TRUE(shell::isTransitionRunning());

@@ -1,9 +1,9 @@
 #include "level_windows/a4_ingame.h"
 
 #include "field/field_model.h"
-#include "frontend/a14_abort.h"
 #include "frontend/standins_front.h"
 #include "level/standins_trophies.h"
+#include "level_windows/a14_abort.h"
 #include "level_windows_fixture.h"
 
 namespace level_windows {
@@ -27,19 +27,20 @@ protected:
         shell::openWindow(W::LEVEL_SCREEN);
         level::levelContext().levelRunning = true;
         frontend::HallEntry() = 0;
-        ingameMenuCovered() = false;
+        shell::setCovered(shell::WindowId::A4_INGAME, false);
     }
     void TearDown() override {
         field::gameField().chainLength = 0;
         LevelWindowsTest::TearDown();
     }
-    void menuFrame() { frame(menu::update, menu::frame, menu::render); }
+    void menuFrame() { frame(shell::dialogHandlers(shell::WindowId::A4_INGAME)); }
     void openLive() {
         menu::open();
-        framesUntil(menu::update, menu::frame, menu::render, [] { return isLive(menu::window()); });
+        framesUntil(shell::dialogHandlers(shell::WindowId::A4_INGAME),
+                    [] { return shell::takesInput(menu::dialog()); });
     }
     void click(Item item) {
-        clickAt(itemX(item), kItemsY, menu::update, menu::frame, menu::render);
+        clickAt(itemX(item), kItemsY, shell::dialogHandlers(shell::WindowId::A4_INGAME));
     }
     // The running transition to its end, its curtains taking no time.
     static void finishTransition() {
@@ -60,9 +61,9 @@ TEST_F(InGameMenuTest, EscapeOnTheLevelOpensItAndCancelsTheChainBeingDrawn) {
 
 TEST_F(InGameMenuTest, EscapeAfterTheAppearClosesItAndTheLevelGoesOn) {
     openLive();
-    escape(menu::update, menu::frame, menu::render);
-    EXPECT_TRUE(menu::window().closing);
-    framesUntil(menu::update, menu::frame, menu::render,
+    escape(shell::dialogHandlers(shell::WindowId::A4_INGAME));
+    EXPECT_TRUE(menu::dialog().closing);
+    framesUntil(shell::dialogHandlers(shell::WindowId::A4_INGAME),
                 [] { return !shell::isWindowOpen(W::A4_INGAME); });
     EXPECT_FALSE(shell::isWindowOpen(W::A4_INGAME));
     EXPECT_FALSE(level::levelContext().levelPaused);
@@ -71,15 +72,15 @@ TEST_F(InGameMenuTest, EscapeAfterTheAppearClosesItAndTheLevelGoesOn) {
 
 TEST_F(InGameMenuTest, WhileCoveredNeitherEscapeNorClicksReachIt) {
     openLive();
-    ingameMenuCovered() = true;
+    shell::setCovered(shell::WindowId::A4_INGAME, true);
     for (auto& d : draws) d.second = 0;
-    escape(menu::update, menu::frame, menu::render);
+    escape(shell::dialogHandlers(shell::WindowId::A4_INGAME));
     click(kResume);
-    EXPECT_FALSE(menu::window().closing);
+    EXPECT_FALSE(menu::dialog().closing);
     EXPECT_GT(draws["a4_win"], 0);  // still shown
-    ingameMenuCovered() = false;
+    shell::setCovered(shell::WindowId::A4_INGAME, false);
     click(kResume);
-    EXPECT_TRUE(menu::window().closing);
+    EXPECT_TRUE(menu::dialog().closing);
 }
 
 TEST_F(InGameMenuTest, TheButtonsOpenTheirDialogsOrLeave) {
@@ -112,9 +113,9 @@ TEST_F(InGameMenuTest, TheButtonsOpenTheirDialogsOrLeave) {
         // Abort asks first, over the menu.
         EXPECT_EQ(shell::isWindowOpen(W::A14_ABORT), c.item == kAbort);
         if (c.item == kAbort) {
-            EXPECT_TRUE(ingameMenuCovered());
+            EXPECT_TRUE(shell::isCovered(shell::WindowId::A4_INGAME));
         }
-        frontend::A14_ABORT::closeNow();
+        level_windows::A14_ABORT::closeNow();
         menu::closeNow();
         shell::closeWindow(W::A44_GAME_HELP);
     }
@@ -127,7 +128,7 @@ TEST_F(InGameMenuTest, AbortingRollsTheLevelBackFirst) {
     openLive();
     click(kAbort);
     EXPECT_EQ(shell::playerProfile().gold, 180);  // only asked so far
-    frontend::A14_ABORT::onYes();
+    level_windows::A14_ABORT::onYes();
     EXPECT_EQ(shell::playerProfile().gold, 100);
     EXPECT_EQ(shell::sceneTransition().kind, K::AbortedLevelToMainMenu);
 }
@@ -186,9 +187,9 @@ TEST_F(InGameMenuTest, AfterTheTreasuresHallTheLevelIsStillPausedUnderTheLiveMen
     EXPECT_TRUE(shell::isWindowOpen(W::A4_INGAME));
     EXPECT_TRUE(level::levelContext().levelPaused);
     EXPECT_TRUE(shell::modalFlag());
-    EXPECT_TRUE(isLive(menu::window()));
+    EXPECT_TRUE(shell::takesInput(menu::dialog()));
     click(kResume);
-    EXPECT_TRUE(menu::window().closing);
+    EXPECT_TRUE(menu::dialog().closing);
 }
 
 }  // namespace

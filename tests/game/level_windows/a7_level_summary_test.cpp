@@ -96,7 +96,7 @@ TEST_F(SummaryTest, RowsAppearAtTheirDelaysInTheFixedOrder) {
     ASSERT_EQ(madeCount("a7_app_effect_test_point"), 2);
     const shell::EffectPool& pool = summary::pool();
     ASSERT_EQ(pool.usedCount(), 2);
-    const float windowY = summary::window().window->getPosition().y;
+    const float windowY = summary::dialog().window->getPosition().y;
     EXPECT_FLOAT_EQ(pool.nodeAt(0)->getPosition().y, windowY - 170);
     EXPECT_FLOAT_EQ(pool.nodeAt(1)->getPosition().y, windowY - 115);
 
@@ -157,7 +157,7 @@ TEST_F(SummaryTest, LeavingBeforeTheRevealIsDoneOnlyShowsTheRest) {
         if (c.escape)
             escapeFrame();
         else
-            clickAt(500, 600, summary::update, summary::frame, summary::render);
+            clickAt(500, 600, shell::dialogHandlers(shell::WindowId::A7_LEVEL_SUMMARY));
         ASSERT_TRUE(shell::isTransitionRunning());
         // The summary completed the campaign's first level.
         EXPECT_EQ(shell::sceneTransition().kind, K::EarlyLevelToMap);
@@ -311,7 +311,7 @@ TEST_F(SummaryTest, AWindowWithoutAnAppearEffectIsLiveAtOnce) {
     appearFx.clear();
     open("normal");
     step();
-    EXPECT_FALSE(summary::window().appearing);
+    EXPECT_FALSE(summary::dialog().appearing);
 }
 
 }  // namespace

@@ -90,14 +90,14 @@ TEST_F(SlotMachineTest, APuzzleSummaryWaitsForItsMachine) {
     summary::leave();
     EXPECT_FALSE(shell::isTransitionRunning());
 
-    clickAt(300, 600, summary::update, summary::frame, summary::render);  // spin
+    clickAt(300, 600, shell::dialogHandlers(shell::WindowId::A7_LEVEL_SUMMARY));  // spin
     ASSERT_TRUE(machine().running());
     EXPECT_EQ(sounds("ls_puzzle_start"), 1);
     EXPECT_EQ(machine().values()[kPrizeMen], 5);
     EXPECT_EQ(machine().values()[kPrizeQuarterGold], 7);
     // While it runs the menu and Escape are not even looked at.
     escapeFrame();
-    clickAt(500, 600, summary::update, summary::frame, summary::render);
+    clickAt(500, 600, shell::dialogHandlers(shell::WindowId::A7_LEVEL_SUMMARY));
     summary::leave();
     EXPECT_FALSE(shell::isTransitionRunning());
 

@@ -115,20 +115,20 @@ protected:
     // One frame of the summary's passes with exactly these keys held.
     void step(std::initializer_list<int> held = {}) {
         keys(held);
-        frame(summary::update, summary::frame, summary::render);
+        frame(shell::dialogHandlers(shell::WindowId::A7_LEVEL_SUMMARY));
     }
     // Frames until the window has appeared; how many.
     int untilLive() {
-        return framesUntil(summary::update, summary::frame, summary::render,
-                           [] { return !summary::window().appearing; });
+        return framesUntil(shell::dialogHandlers(shell::WindowId::A7_LEVEL_SUMMARY),
+                           [] { return !summary::dialog().appearing; });
     }
     // A click released in this frame (pressed in the one before).
     void clickFrame() {
         keys({1});
         keys({});
-        frame(summary::update, summary::frame, summary::render);
+        frame(shell::dialogHandlers(shell::WindowId::A7_LEVEL_SUMMARY));
     }
-    void escapeFrame() { escape(summary::update, summary::frame, summary::render); }
+    void escapeFrame() { escape(shell::dialogHandlers(shell::WindowId::A7_LEVEL_SUMMARY)); }
 
     int logCount(const std::string& text) {
         int n = 0;

@@ -14,7 +14,7 @@ constexpr int kBuildReminder = 90;
 
 class TipWindowTest : public TipsTest {
 protected:
-    static zest::PointF windowAt() { return positionOf(tips::window().window); }
+    static zest::PointF windowAt() { return positionOf(tips::dialog().window); }
     // Frames until `ms` have passed since the open (50 ms each), the left
     // button held down or not.
     void waitUntil(int ms, bool held = false) {
@@ -151,11 +151,11 @@ TEST_F(TipWindowTest, AClickClosesOnlyWhenPressedAfterTheClickTime) {
     press();  // before the click time: does not count
     waitUntil(1100, true);
     release();
-    EXPECT_FALSE(tips::window().closing);
+    EXPECT_FALSE(tips::dialog().closing);
     press();
-    EXPECT_FALSE(tips::window().closing);
+    EXPECT_FALSE(tips::dialog().closing);
     release();
-    EXPECT_TRUE(tips::window().closing);
+    EXPECT_TRUE(tips::dialog().closing);
 }
 
 TEST_F(TipWindowTest, TheBuildReminderIgnoresClicksButNotEscapeOrItsOkButton) {
@@ -163,11 +163,11 @@ TEST_F(TipWindowTest, TheBuildReminderIgnoresClicksButNotEscapeOrItsOkButton) {
     waitUntil(1500);
     press();
     release();
-    EXPECT_FALSE(tips::window().closing);
+    EXPECT_FALSE(tips::dialog().closing);
     const zest::NodeData& ok = tips::okButton()->getWorld();
-    clickAt(ok.x, ok.y, tips::update, tips::frame, tips::render);
-    EXPECT_TRUE(tips::window().closing);
-    framesUntil(tips::update, tips::frame, tips::render, [] { return !isTipWindowOpen(); });
+    clickAt(ok.x, ok.y, shell::dialogHandlers(shell::WindowId::A8_TIPS));
+    EXPECT_TRUE(tips::dialog().closing);
+    framesUntil(shell::dialogHandlers(shell::WindowId::A8_TIPS), [] { return !isTipWindowOpen(); });
     showTip(kBuildReminder);
     closeByEscape();
     EXPECT_FALSE(isTipWindowOpen());
@@ -179,7 +179,7 @@ TEST_F(TipWindowTest, ClicksCountOnlyWhereTheDesignAllowsThem) {
     waitUntil(1500);
     press();
     release();
-    EXPECT_FALSE(tips::window().closing);
+    EXPECT_FALSE(tips::dialog().closing);
 }
 
 TEST_F(TipWindowTest, ATipThatWaitsForThePlayerClosesOnlyWhenTheProgramSays) {
@@ -187,21 +187,21 @@ TEST_F(TipWindowTest, ATipThatWaitsForThePlayerClosesOnlyWhenTheProgramSays) {
     showTip(kTip);
     EXPECT_FALSE(tips::okButton());
     untilLive();
-    escape(tips::update, tips::frame, tips::render);
+    escape(shell::dialogHandlers(shell::WindowId::A8_TIPS));
     waitUntil(1500);
     press();
     release();
-    EXPECT_FALSE(tips::window().closing);
+    EXPECT_FALSE(tips::dialog().closing);
     tips::beginClose();
-    framesUntil(tips::update, tips::frame, tips::render, [] { return !isTipWindowOpen(); });
+    framesUntil(shell::dialogHandlers(shell::WindowId::A8_TIPS), [] { return !isTipWindowOpen(); });
     EXPECT_FALSE(isTipWindowOpen());
     EXPECT_FALSE(shell::playerProfile().is_tip[kTip]);
 }
 
 TEST_F(TipWindowTest, NothingClosesTheWindowWhileItAppears) {
     showTip(kTip);
-    escape(tips::update, tips::frame, tips::render);
-    EXPECT_FALSE(tips::window().closing);
+    escape(shell::dialogHandlers(shell::WindowId::A8_TIPS));
+    EXPECT_FALSE(tips::dialog().closing);
 }
 
 TEST_F(TipWindowTest, AClosedTipCountsAsShownUnlessItIsShownAlways) {
@@ -266,23 +266,23 @@ TEST_F(TipWindowTest, TheOkButtonCloses) {
     showTip(kTip);
     untilLive();
     const zest::NodeData& ok = tips::okButton()->getWorld();
-    clickAt(ok.x, ok.y, tips::update, tips::frame, tips::render);
-    EXPECT_TRUE(tips::window().closing);
+    clickAt(ok.x, ok.y, shell::dialogHandlers(shell::WindowId::A8_TIPS));
+    EXPECT_TRUE(tips::dialog().closing);
     EXPECT_TRUE(isTipShowing(kTip));
-    framesUntil(tips::update, tips::frame, tips::render, [] { return !isTipWindowOpen(); });
+    framesUntil(shell::dialogHandlers(shell::WindowId::A8_TIPS), [] { return !isTipWindowOpen(); });
     EXPECT_FALSE(isTipShowing(kTip));
 }
 
 TEST_F(TipWindowTest, TheWindowHoldsTheMentorAndTheContentAndItsArrowsFadeInAndOut) {
     showTip(kTip);
-    const std::vector<zest::NodePtr>& children = tips::window().window->getChildren();
+    const std::vector<zest::NodePtr>& children = tips::dialog().window->getChildren();
     ASSERT_GE(children.size(), 3u);
     EXPECT_EQ(positionOf(children[0]).x, -40);  // the mentor
     EXPECT_FALSE(tips::extraContainer());
     EXPECT_TRUE(tips::arrow(0)->getFx());
     untilLive();
     tips::beginClose();
-    EXPECT_TRUE(tips::window().window->getFx());
+    EXPECT_TRUE(tips::dialog().window->getFx());
     EXPECT_FALSE(tips::arrow(0)->getFx()->isFinished());
 }
 
@@ -299,7 +299,7 @@ TEST_F(TipWindowTest, TheExtraNodePlaysItsEffectInALoopWithAFreshCopyEachTime) {
     ASSERT_EQ(container->getChildCount(), 1);
     EXPECT_NE(container->getChild(0), first);
     EXPECT_FALSE(container->getFx()->isFinished());
-    EXPECT_EQ(tips::window().window->getChildren().back(), container);
+    EXPECT_EQ(tips::dialog().window->getChildren().back(), container);
 }
 
 TEST_F(TipWindowTest, AnExtraNodeWithoutEffectStandsStill) {

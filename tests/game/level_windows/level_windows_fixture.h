@@ -14,6 +14,7 @@
 
 #include "level/interface_controller.h"
 #include "level/level_context.h"
+#include "shell/dialog.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
 #include "shell/player_profile.h"
@@ -131,6 +132,16 @@ protected:
         keys({27});
         keys({});
         frame(update, frameStep, render);
+    }
+    // The same with a dialog's handlers.
+    void frame(const shell::DialogHandlers& h) { frame(h.update, h.frame, h.render); }
+    template <class Done>
+    int framesUntil(const shell::DialogHandlers& h, Done done, int limit = 20) {
+        return framesUntil(h.update, h.frame, h.render, done, limit);
+    }
+    void escape(const shell::DialogHandlers& h) { escape(h.update, h.frame, h.render); }
+    void clickAt(float x, float y, const shell::DialogHandlers& h) {
+        clickAt(x, y, h.update, h.frame, h.render);
     }
     // A click at (x, y): the mouse rests there a frame, then the button goes
     // down, then up.

@@ -30,7 +30,7 @@ TEST_F(GameRunTest, TheLevelStandsUntilTheStartCardsOkButtonIsClicked) {
         {"the card is up: nothing runs behind it",
          [&](Platform&) {
              if (!isWindowOpen(WindowId::A35_LEVEL_START) ||
-                 !level_windows::isLive(level_windows::A35_LEVEL_START::window()))
+                 !shell::takesInput(level_windows::A35_LEVEL_START::dialog()))
                  return false;
              stood = stood && c.levelPaused && !c.levelRunning &&
                      !level::G_INTERFACE::state().startPhase;

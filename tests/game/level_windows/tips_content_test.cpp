@@ -49,13 +49,13 @@ TEST_F(TipsContentTest, TheChainTipOpensPointingIntoTheFieldAndClosesWithNothing
     EXPECT_TRUE(at.x > 200 && at.x < 800 && at.y > 150 && at.y < 600);
     EXPECT_TRUE(A8_TIPS::okButton());
     for (int i = 0; i < 10; ++i) {
-        A8_TIPS::frame();
-        A8_TIPS::render();
+        shell::dialogHandlers(shell::WindowId::A8_TIPS).frame();
+        shell::dialogHandlers(shell::WindowId::A8_TIPS).render();
     }
     A8_TIPS::beginClose();
     for (int i = 0; i < 10 && isTipWindowOpen(); ++i) {
-        A8_TIPS::frame();
-        A8_TIPS::render();
+        shell::dialogHandlers(shell::WindowId::A8_TIPS).frame();
+        shell::dialogHandlers(shell::WindowId::A8_TIPS).render();
     }
     EXPECT_FALSE(isTipWindowOpen());
     EXPECT_EQ(errors(), "");

@@ -107,7 +107,7 @@ GUI.a8_ok = { type = 1, name = "a8_ok", width = 100, height = 40,
         field::gameField().elements[field::cellIndex(column, row)].kind = kind;
     }
 
-    void tipFrame() { frame(A8_TIPS::update, A8_TIPS::frame, A8_TIPS::render); }
+    void tipFrame() { frame(shell::dialogHandlers(shell::WindowId::A8_TIPS)); }
     // Frames of the level screen's tick and the window until the window is
     // open (or `limit` frames).
     int ticksUntilShown(int context = TipContextLevel, int limit = 20) {
@@ -120,14 +120,14 @@ GUI.a8_ok = { type = 1, name = "a8_ok", width = 100, height = 40,
         return n;
     }
     int untilLive() {
-        return framesUntil(A8_TIPS::update, A8_TIPS::frame, A8_TIPS::render,
-                           [] { return isLive(A8_TIPS::window()); });
+        return framesUntil(shell::dialogHandlers(shell::WindowId::A8_TIPS),
+                           [] { return shell::takesInput(A8_TIPS::dialog()); });
     }
     // Escape, then frames until the window has closed.
     void closeByEscape() {
         untilLive();
-        escape(A8_TIPS::update, A8_TIPS::frame, A8_TIPS::render);
-        framesUntil(A8_TIPS::update, A8_TIPS::frame, A8_TIPS::render,
+        escape(shell::dialogHandlers(shell::WindowId::A8_TIPS));
+        framesUntil(shell::dialogHandlers(shell::WindowId::A8_TIPS),
                     [] { return !isTipWindowOpen(); });
     }
     static zest::PointF positionOf(const zest::NodePtr& node) {

@@ -38,7 +38,7 @@ TEST_F(GameRunTest, ANewPlayersFirstLevelShowsTheChainTipOnceWithTheClockStandin
         {"the start card's ok button", [&](Platform& p) { return cardClick.step(p); }},
         {"the tip comes up with its arrow",
          [&](Platform&) {
-             if (!tips::isTipShowing(tips::TipChain) || !tips::isLive(tips::A8_TIPS::window()))
+             if (!tips::isTipShowing(tips::TipChain) || !shell::takesInput(tips::A8_TIPS::dialog()))
                  return false;
              arrows = tips::A8_TIPS::arrowCount();
              // The clock runs from the level's first chain on: as if one had

@@ -61,15 +61,24 @@ TEST_F(WindowsContentTest, EachWindowOpensInEachLayoutWithNothingMissing) {
         bool (*render)();
     };
     const Case cases[] = {
-        {"start card, normal", "normal", A35_LEVEL_START::open, A35_LEVEL_START::render},
-        {"start card, puzzle", "puzzle", A35_LEVEL_START::open, A35_LEVEL_START::render},
-        {"start card, med", "med", A35_LEVEL_START::open, A35_LEVEL_START::render},
-        {"start card, bonus", "bonus", A35_LEVEL_START::open, A35_LEVEL_START::render},
-        {"failed, normal", "normal", A36_LEVEL_FAILED::open, A36_LEVEL_FAILED::render},
-        {"failed, med", "med", A36_LEVEL_FAILED::open, A36_LEVEL_FAILED::render},
-        {"failed, puzzle", "puzzle", A36_LEVEL_FAILED::open, A36_LEVEL_FAILED::render},
-        {"menu", "normal", A4_INGAME::open, A4_INGAME::render},
-        {"menu, puzzle", "puzzle", A4_INGAME::open, A4_INGAME::render},
+        {"start card, normal", "normal", A35_LEVEL_START::open,
+         shell::dialogHandlers(shell::WindowId::A35_LEVEL_START).render},
+        {"start card, puzzle", "puzzle", A35_LEVEL_START::open,
+         shell::dialogHandlers(shell::WindowId::A35_LEVEL_START).render},
+        {"start card, med", "med", A35_LEVEL_START::open,
+         shell::dialogHandlers(shell::WindowId::A35_LEVEL_START).render},
+        {"start card, bonus", "bonus", A35_LEVEL_START::open,
+         shell::dialogHandlers(shell::WindowId::A35_LEVEL_START).render},
+        {"failed, normal", "normal", A36_LEVEL_FAILED::open,
+         shell::dialogHandlers(shell::WindowId::A36_LEVEL_FAILED).render},
+        {"failed, med", "med", A36_LEVEL_FAILED::open,
+         shell::dialogHandlers(shell::WindowId::A36_LEVEL_FAILED).render},
+        {"failed, puzzle", "puzzle", A36_LEVEL_FAILED::open,
+         shell::dialogHandlers(shell::WindowId::A36_LEVEL_FAILED).render},
+        {"menu", "normal", A4_INGAME::open,
+         shell::dialogHandlers(shell::WindowId::A4_INGAME).render},
+        {"menu, puzzle", "puzzle", A4_INGAME::open,
+         shell::dialogHandlers(shell::WindowId::A4_INGAME).render},
     };
     shell::playerProfile().level_common = 1;  // a level that can be skipped
     for (const Case& c : cases) {

@@ -216,7 +216,7 @@ protected:
             return;
         }
         const zest::Gui::ButtonPtr twist = summary::twistButton();
-        if (!spun && twist && twist->isVisible() && !summary::window().appearing &&
+        if (!spun && twist && twist->isVisible() && !summary::dialog().appearing &&
             !isTransitionRunning()) {
             spun = true;
             const zest::NodeData& at = twist->getWorld();
@@ -233,7 +233,7 @@ protected:
             click.step(p);
             return;
         }
-        if (!level_windows::isLive(failed::window()) || isTransitionRunning()) return;
+        if (!shell::takesInput(failed::dialog()) || isTransitionRunning()) return;
         // The player always has a skip to spend, so the campaign moves on.
         playerProfile().skips = std::max(playerProfile().skips, 1);
         const bool canSkip = failed::skipButton() &&

@@ -3,16 +3,13 @@
 // level's totals rolled back; No or Escape gives the menu its input back.
 #pragma once
 
-#include "frontend/window_module.h"
+#include "shell/dialog.h"
 
-namespace frontend {
+namespace level_windows {
 namespace A14_ABORT {
 
 // Covers the in-game menu. Always true.
 bool open();
-bool update();
-bool frame();
-bool render();
 void beginClose();
 // Closes at once (the scene change that leaves the level).
 void closeNow();
@@ -21,7 +18,7 @@ void onYes();
 void onNo();
 
 // What tests read.
-const WindowModule& window();
+const shell::Dialog& dialog();
 
 }  // namespace A14_ABORT
-}  // namespace frontend
+}  // namespace level_windows
