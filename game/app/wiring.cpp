@@ -1,16 +1,94 @@
 #include "app/wiring.h"
 
+#include <string>
+
 #include "app/content_errors.h"
 #include "app/entry.h"
 #include "app/transition_table.h"
+#include "city/building_slots.h"
+#include "city/city_economy.h"
+#include "city/city_hooks.h"
+#include "city/city_scene.h"
+#include "city_windows/city_window_hooks.h"
+#include "city_windows/standins_city_windows.h"
 #include "frontend/a13_loading.h"
+#include "frontend/a41_window.h"
+#include "frontend/standins_front.h"
+#include "level/level_hooks.h"
+#include "level_windows/a35_level_start.h"
+#include "level_windows/a36_level_failed.h"
+#include "level_windows/a4_ingame.h"
+#include "level_windows/a7_level_summary.h"
+#include "level_windows/a8_tips.h"
+#include "level_windows/level_window_hooks.h"
+#include "level_windows/standins_game_help.h"
+#include "level_windows/tip_manager.h"
 
 namespace app {
+
+namespace {
+
+// The people the built buildings that work keep at work.
+int workersOfWorkingBuildings() {
+    int workers = 0;
+    for (const city::BuildingSlot& s : city::buildingSlots())
+        if (s.isBuilt && s.isWorking) workers += s.totalWorkers();
+    return workers;
+}
+
+void wireLevel() {
+    namespace lw = level_windows;
+    level::LevelHooks h;
+    h.openStartCard = [] { lw::A35_LEVEL_START::open(); };
+    h.openLevelSummary = [] { lw::A7_LEVEL_SUMMARY::open(); };
+    h.openLevelFailed = [] { lw::A36_LEVEL_FAILED::open(); };
+    h.openInGameMenu = [] { lw::A4_INGAME::open(); };
+    h.openGameHelp = [] { lw::A44_GAME_HELP::open(); };
+    h.unlockHelpPages = lw::unlockHelpPages;
+    h.isTipWindowOpen = lw::isTipWindowOpen;
+    h.hasPendingTip = lw::TipManager::hasPendingTip;
+    h.offerTip = [](int id, int context) { lw::TipManager::offerTip(id, context); };
+    h.tickTips = lw::TipManager::tick;
+    h.clearTipQueue = lw::TipManager::clearQueue;
+    h.updateTrophies = frontend::TrophyBook::update;
+    h.recomputeCityEconomy = city::M_MAP::recomputeEconomy;
+    h.rollMapResult = city_windows::rollMapResult;
+    h.cityWorkers = workersOfWorkingBuildings;
+    level::setLevelHooks(h);
+}
+
+void wireLevelWindows() {
+    level_windows::LevelWindowHooks h;
+    h.setCityInput = [](bool enabled) {
+        if (enabled)
+            city::M_MAP::enableInput();
+        else
+            city::M_MAP::disableInput();
+    };
+    h.openOptions = frontend::A5_OPTIONS::open;
+    level_windows::setLevelWindowHooks(h);
+}
+
+void wireCity() {
+    city::CityHooks h;
+    h.openBuildingInfo = city_windows::A32_BUILD_INFO::open;
+    h.openFinalWindow = frontend::A47_FINAL::open;
+    city::setCityHooks(h);
+
+    city_windows::CityWindowHooks w;
+    w.closeDialogOverBuildButton = [] { frontend::A41_WINDOW::onClose(0); };
+    city_windows::setCityWindowHooks(w);
+}
+
+}  // namespace
 
 void wireSubsystems() {
     installTransitionTable();
     installContentErrorRouting();
     frontend::A13_LOADING::setStartupLoadStep(startupLoadStep);
+    wireLevel();
+    wireLevelWindows();
+    wireCity();
 }
 
 }  // namespace app

@@ -3,9 +3,9 @@
 #include <boost/format.hpp>
 
 #include "city/city_economy.h"
+#include "city/city_hooks.h"
 #include "city/depth_draw_list.h"
 #include "city/standins_city.h"
-#include "city_windows/standins_city_windows.h"
 #include "shell/effect_pool.h"
 #include "shell/game_config.h"
 #include "shell/gameplay_log.h"
@@ -261,7 +261,7 @@ void BuildingSlot::handleInput(bool& mouseTaken) {
             if (coverNode) coverNode->setFx(kCoverFx);
         }
         if (shell::keyClick.isReleased()) {
-            city_windows::A32_BUILD_INFO::open(buildingId);
+            openBuildingInfo(buildingId);
             shell::writeGameplayLog(
                 (boost::format("+++ CLICK BUILD: name = %1% +++") % name).str());
         }

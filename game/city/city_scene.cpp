@@ -6,10 +6,9 @@
 
 #include "city/building_slots.h"
 #include "city/city_economy.h"
+#include "city/city_hooks.h"
 #include "city/depth_draw_list.h"
 #include "city/landscape.h"
-#include "city_windows/standins_city_windows.h"
-#include "frontend/standins_front.h"
 #include "level/standins_trophies.h"
 #include "level_windows/a8_tips.h"
 #include "level_windows/tip_manager.h"
@@ -266,7 +265,7 @@ void stepHiddenSequence() {
     s.stepCount = 0;
     if (inArea) {
         play("g_hero_rank_1", kDefaultFade);
-        frontend::A47_FINAL::open();
+        openFinalWindow();
     }
 }
 

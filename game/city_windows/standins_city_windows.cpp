@@ -5,7 +5,7 @@
 
 #include "city/building_slots.h"
 #include "city/city_economy.h"
-#include "frontend/a41_window.h"
+#include "city_windows/city_window_hooks.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
 #include "shell/module_state.h"
@@ -89,7 +89,7 @@ void A3_MAP::buyBuilding(int buildingId) {
 zest::Gui::ButtonPtr A3_MAP::buildButton() { return zest::Gui::ButtonPtr(); }
 void A3_MAP::onBuild() {
     note("A3_MAP::onBuild");
-    if (shell::isWindowOpen(shell::WindowId::A41_WINDOW)) frontend::A41_WINDOW::onClose(0);
+    if (shell::isWindowOpen(shell::WindowId::A41_WINDOW)) closeDialogOverBuildButton();
 }
 
 void A26_CASTLE::open(int) {

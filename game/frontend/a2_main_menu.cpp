@@ -13,7 +13,6 @@
 #include "frontend/a9_player_list.h"
 #include "frontend/front_config.h"
 #include "frontend/standins_front.h"
-#include "level_windows/window_texts.h"
 #include "shell/dialog.h"
 #include "shell/intersect_areas.h"
 #include "shell/key_bindings.h"
@@ -25,6 +24,7 @@
 #include "shell/transitions.h"
 #include "shell/typed_lookups.h"
 #include "shell/window_table.h"
+#include "shell/window_texts.h"
 #include "z_cursor.h"
 #include "z_scene.h"
 #include "z_sound.h"
@@ -225,7 +225,7 @@ void updatePlayerText() {
         return;
     }
     g_menu->playerLine->setText(
-        level_windows::formatText(frontText(kTable, "player_change"), l.name[l.active_num]));
+        shell::formatText(frontText(kTable, "player_change"), l.name[l.active_num]));
 }
 
 void startPlay(int step) {

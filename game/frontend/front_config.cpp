@@ -2,25 +2,25 @@
 
 #include <boost/format.hpp>
 
-#include "level_windows/window_texts.h"
+#include "shell/window_texts.h"
 #include "z_log.h"
 #include "z_readers.h"
 
 namespace frontend {
 
 zest::Lua::StackValue configValue(const char* table, const char* key) {
-    const zest::Lua::StackValue t = level_windows::configTable(table);
+    const zest::Lua::StackValue t = shell::configTable(table);
     if (!t.isTable())
         ZLOGF(zest::kLogError, boost::format("configuration table [%1%] not found") % table);
-    return level_windows::field(t, key);
+    return shell::field(t, key);
 }
 
 std::string frontText(const char* table, const char* key) {
     const zest::Lua::StackValue texts = zest::Lua::State::instance().global("texts");
-    const zest::Lua::StackValue t = level_windows::field(texts, table);
+    const zest::Lua::StackValue t = shell::field(texts, table);
     if (!t.isTable())
         ZLOGF(zest::kLogError, boost::format("display texts [texts.%1%] not found") % table);
-    return zest::luaToString(level_windows::field(t, key));
+    return zest::luaToString(shell::field(t, key));
 }
 
 }  // namespace frontend

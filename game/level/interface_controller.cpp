@@ -7,12 +7,8 @@
 #include "field/field_waves.h"
 #include "level/level_context.h"
 #include "level/level_flow.h"
+#include "level/level_hooks.h"
 #include "level/standins_trophies.h"
-#include "level_windows/a36_level_failed.h"
-#include "level_windows/a7_level_summary.h"
-#include "level_windows/a8_tips.h"
-#include "level_windows/standins_game_help.h"
-#include "level_windows/tip_manager.h"
 #include "shell/game_config.h"
 #include "shell/module_state.h"
 #include "shell/player_list.h"
@@ -151,7 +147,7 @@ void stepFailure() {
         case 2:
             state().failureRunning = false;
             state().stepTimer.clear();
-            level_windows::A36_LEVEL_FAILED::open();
+            openLevelFailed();
             break;
         default:
             break;
@@ -202,7 +198,7 @@ void stepWin() {
             if (G_MED::panel().active)
                 G_MED::start();
             else
-                level_windows::A7_LEVEL_SUMMARY::open();
+                openLevelSummary();
             break;
         default:
             break;
@@ -368,8 +364,8 @@ shell::SmallEffectPool& interfaceTexts() { return G_INTERFACE::g_interface->effe
 bool isLevelIdle() {
     return LevelStats::isFieldSettled() && !G_INT_TIMER::panel().flightsBusy &&
            !G_INT_TASK::isTaskCompleting() && !G_INT_HERO::isHeroChipFlying() &&
-           !LevelTrophies::hasQueuedFor(0) && !G_INT_HERO::isHeroBusy() &&
-           !level_windows::isTipWindowOpen() && !level_windows::TipManager::hasPendingTip(0);
+           !LevelTrophies::hasQueuedFor(0) && !G_INT_HERO::isHeroBusy() && !isTipWindowOpen() &&
+           !hasPendingTip(0);
 }
 
 bool isFieldQuiet() { return LevelStats::isFieldSettled() && !G_INT_HERO::isHeroBusy(); }

@@ -4,10 +4,8 @@
 #include <boost/format.hpp>
 #include <cmath>
 
-#include "city/building_slots.h"
-#include "city/city_economy.h"
-#include "city_windows/standins_city_windows.h"
 #include "level/level_context.h"
+#include "level/level_hooks.h"
 #include "level/standins_trophies.h"
 #include "shell/game_config.h"
 #include "shell/gameplay_log.h"
@@ -106,9 +104,7 @@ void completeChapter(shell::PlayerProfile& p) {
 // second level's total holds its first level, so a first level it hides
 // (not on the map, still built in the profile) is not counted again.
 int workingPeople(const shell::PlayerProfile& p) {
-    int working = static_cast<int>(commonNumber("init_man_work"));
-    for (const city::BuildingSlot& s : city::buildingSlots())
-        if (s.isBuilt && s.isWorking) working += s.totalWorkers();
+    const int working = static_cast<int>(commonNumber("init_man_work")) + cityWorkers();
     return std::min(working, p.men);
 }
 
@@ -208,9 +204,9 @@ void completeLevel() {
     else
         advanceCampaign(p, med);
 
-    city::M_MAP::recomputeEconomy();
-    if (!(p.chapter == 0 && p.level_common == 1)) city_windows::rollMapResult();
-    city::M_MAP::recomputeEconomy();
+    recomputeCityEconomy();
+    if (!(p.chapter == 0 && p.level_common == 1)) rollMapResult();
+    recomputeCityEconomy();
 
     shell::addSaturating(p.men, c.levelMen);
     r.levelFoodDec = levelConsumption(commonNumber("res_food_dec_k"), c.levelMen);

@@ -10,15 +10,11 @@
 #include "field/field_render.h"
 #include "field/field_step.h"
 #include "field/level_loader.h"
-#include "frontend/standins_front.h"
 #include "level/interface_controller.h"
 #include "level/level_choice.h"
 #include "level/level_context.h"
+#include "level/level_hooks.h"
 #include "level/standins_trophies.h"
-#include "level_windows/a35_level_start.h"
-#include "level_windows/a8_tips.h"
-#include "level_windows/standins_game_help.h"
-#include "level_windows/tip_manager.h"
 #include "shell/game_config.h"
 #include "shell/gameplay_log.h"
 #include "shell/key_bindings.h"
@@ -233,11 +229,11 @@ bool startLevel() {
     const int lowered = startWindowMusicVolume(c.levelMusicVolume);
     if (lowered > 0) zest::slideSoundVolume(c.levelMusic, lowered, 50);
 
-    level_windows::unlockHelpPages(c.levelName);
-    level_windows::TipManager::clearQueue();
+    unlockHelpPages(c.levelName);
+    clearTipQueue();
     shell::writeGameplayLog(levelStartLogLine(c.levelName, profile.chapter, profile.level_type,
                                               profile.level_common, c.levelModeName));
-    level_windows::A35_LEVEL_START::open();
+    openStartCard();
     return true;
 }
 
@@ -245,15 +241,14 @@ void beginLevelPlay() { G_INTERFACE::startPlay(); }
 
 bool updateLevelScreen() {
     LevelContext& c = levelContext();
-    if (shell::isTransitionRunning() || c.levelPaused ||
-        level_windows::TipManager::hasPendingTip(0) || level_windows::isTipWindowOpen() ||
+    if (shell::isTransitionRunning() || c.levelPaused || hasPendingTip(0) || isTipWindowOpen() ||
         c.levelLoaded != 1)
         return true;
     if (shell::debugChord(shell::keyR, shell::keyArrowRight)) {
         shell::requestTransition(shell::TransitionKind::RestartLevel);
         return true;
     }
-    for (int id : {13, 14, 15}) level_windows::TipManager::offerTip(id, 0, -1000, -1000);
+    for (int id : {13, 14, 15}) offerTip(id, 0);
     G_MED::input();
     if (!c.levelRunning) return true;
     backgrounds::LevelBackground::update();
@@ -266,16 +261,16 @@ bool frameLevelScreen() {
     LevelContext& c = levelContext();
     if (shell::isTransitionRunning() || c.levelPaused) return true;
     c.levelCalls.update();
-    level_windows::TipManager::tick(0);
+    tickTips(0);
     backgrounds::LevelBackground::frame();
     G_INTERFACE::update();
     if (c.levelLoaded == 1) {
         for (int id = kLevelTipFirst; id <= kLevelTipLast; ++id)
-            if (id < 13 || id > 15) level_windows::TipManager::offerTip(id, 0, -1000, -1000);
+            if (id < 13 || id > 15) offerTip(id, 0);
         if (fieldMode()) field::stepField();
     }
     G_INTERFACE::stepLevelEnd();
-    frontend::TrophyBook::update(G_INTERFACE::winRunning() ? 1 : 0);
+    updateTrophies(G_INTERFACE::winRunning() ? 1 : 0);
     return true;
 }
 

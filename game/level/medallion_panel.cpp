@@ -5,14 +5,13 @@
 
 #include "level/interface_controller.h"
 #include "level/level_context.h"
+#include "level/level_hooks.h"
 #include "level/standins_trophies.h"
-#include "level_windows/a7_level_summary.h"
-#include "level_windows/standins_game_help.h"
-#include "level_windows/window_texts.h"
 #include "shell/game_config.h"
 #include "shell/module_state.h"
 #include "shell/node_fx.h"
 #include "shell/typed_lookups.h"
+#include "shell/window_texts.h"
 #include "z_fx.h"
 #include "z_log.h"
 #include "z_lua.h"
@@ -168,13 +167,12 @@ void load() {
     p.full = zest::createNode(p.fullName);
     p.complete = p.part >= p.parts - 1;
 
-    using level_windows::displayText;
-    p.titleClose = holderOf(p.titleCloseText, displayText("g_med", "title_close"));
-    p.titleComplete = holderOf(p.titleCompleteText, displayText("g_med", "title_" + p.name));
+    p.titleClose = holderOf(p.titleCloseText, shell::displayText("g_med", "title_close"));
+    p.titleComplete = holderOf(p.titleCompleteText, shell::displayText("g_med", "title_" + p.name));
     p.descClose = shell::getTextNode("nt_g_med_desc");
-    p.descClose->setText(displayText("g_med", "desc_close"));
+    p.descClose->setText(shell::displayText("g_med", "desc_close"));
     p.descComplete = shell::getTextNode("nt_g_med_desc");
-    p.descComplete->setText(displayText("g_med", "desc_complete"));
+    p.descComplete->setText(shell::displayText("g_med", "desc_complete"));
     p.cont = shell::getTextNode("nt_g_med_continue");
 }
 
@@ -261,7 +259,7 @@ void update() {
                 LevelTrophies::hasQueuedFor(kEndContext))
                 return;
             p.summaryOpened = true;
-            level_windows::A7_LEVEL_SUMMARY::open();
+            openLevelSummary();
             break;
         default:
             break;

@@ -6,14 +6,13 @@
 #include "field/field_waves.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
+#include "level/level_hooks.h"
 #include "level/timer_panel.h"
-#include "level_windows/a4_ingame.h"
-#include "level_windows/standins_game_help.h"
-#include "level_windows/window_texts.h"
 #include "shell/game_config.h"
 #include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/typed_lookups.h"
+#include "shell/window_texts.h"
 #include "z_log.h"
 #include "z_lua.h"
 #include "z_node_factory.h"
@@ -87,8 +86,8 @@ void render() { draw(panel().loaded, panel().main); }
 void show() { setFx(panel().main, "g_int_menu_show"); }
 void hide() { setFx(panel().main, "g_int_menu_hide"); }
 
-void openInGameMenu() { level_windows::A4_INGAME::open(); }
-void openGameHelp() { level_windows::A44_GAME_HELP::open(); }
+void openInGameMenu() { level::openInGameMenu(); }
+void openGameHelp() { level::openGameHelp(); }
 
 }  // namespace G_INT_MENU
 
@@ -157,9 +156,9 @@ std::string upText(int chapter, int levelCommon, const std::string& modeName) {
     if (modeName == "bonus") key = "bonus_mode";
     if (modeName == "puzzle") key = "puzzle_mode";
     if (modeName == "med") key = "med_mode";
-    using level_windows::displayText;
-    return level_windows::formatText(displayText("g_int_common", "up_text"), chapter + 1,
-                                     levelCommon + 1, displayText("g_int_common", key));
+
+    return shell::formatText(shell::displayText("g_int_common", "up_text"), chapter + 1,
+                             levelCommon + 1, shell::displayText("g_int_common", key));
 }
 
 void load() {

@@ -6,9 +6,9 @@
 
 #include "level/interface_controller.h"
 #include "level/level_context.h"
+#include "level/level_hooks.h"
 #include "level/standins_trophies.h"
 #include "level/timer_panel.h"
-#include "level_windows/tip_manager.h"
 #include "shell/node_fx.h"
 #include "shell/player_profile.h"
 #include "shell/saturating.h"
@@ -434,7 +434,7 @@ void stepWarningAndTimeOut() {
 
 void stepClock() {
     Panel& p = panel();
-    if (!p.clockRunning || !p.loaded || level_windows::TipManager::hasPendingTip(0)) return;
+    if (!p.clockRunning || !p.loaded || hasPendingTip(0)) return;
     if (isPuzzleLevel()) {
         stepTurnBar();
         return;

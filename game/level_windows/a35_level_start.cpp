@@ -7,13 +7,13 @@
 #include "level/level_flow.h"
 #include "level/task_slot.h"
 #include "level/timer_panel.h"
-#include "level_windows/window_texts.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
 #include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
 #include "shell/typed_lookups.h"
+#include "shell/window_texts.h"
 #include "z_gui_button.h"
 #include "z_log.h"
 #include "z_sound.h"
@@ -78,38 +78,40 @@ std::string twoDigits(int n) { return n < 10 ? (boost::format("0%1%") % n).str()
 // `levels_timer` entry shows 00:00 and 0 (and says so in the log).
 void addRanks(const std::string& prefix) {
     const std::string& level = level::levelContext().levelName;
-    const StackValue timer = field(configTable("levels_timer"), level.c_str());
+    const StackValue timer = shell::field(shell::configTable("levels_timer"), level.c_str());
     RankTimes times;
     if (timer.isTable()) {
-        times =
-            rankTimes(level::G_INT_TIMER::panel().ttime, field(timer, "rank_master_per").toInt(),
-                      field(timer, "rank_expert_per").toInt());
+        times = rankTimes(level::G_INT_TIMER::panel().ttime,
+                          shell::field(timer, "rank_master_per").toInt(),
+                          shell::field(timer, "rank_expert_per").toInt());
     } else {
         ZLOGF(zest::kLogError,
               boost::format("level [%1%] has no entry in [levels_timer]: the start card shows "
                             "no rank times") %
                   level);
     }
-    const StackValue gold = field(timer, "rank_prize_gold");
+    const StackValue gold = shell::field(timer, "rank_prize_gold");
     addText(prefix + "time_hero", cardTime(times.hero));
     addText(prefix + "time_expert", cardTime(times.expert));
     addText(prefix + "time_master", cardTime(times.master));
-    addText(prefix + "prize_hero", number(field(gold, 1).toInt()));
-    addText(prefix + "prize_expert", number(field(gold, 2).toInt()));
-    addText(prefix + "prize_master", number(field(gold, 3).toInt()));
+    addText(prefix + "prize_hero", number(shell::field(gold, 1).toInt()));
+    addText(prefix + "prize_expert", number(shell::field(gold, 2).toInt()));
+    addText(prefix + "prize_master", number(shell::field(gold, 3).toInt()));
 }
 
 // A row's node, placed at the row's position from `a35_levelstart`.
 void place(const zest::NodePtr& node, const char* positions, int row, float dy = 0) {
-    const zest::PointF p = pointOf(field(field(configTable("a35_levelstart"), positions), row + 1));
+    const zest::PointF p = shell::pointOf(
+        shell::field(shell::field(shell::configTable("a35_levelstart"), positions), row + 1));
     node->setPosition(p.x, p.y + dy, true);
 }
 
 void buildTaskRow(int row, const std::string& layout, const StackValue& task) {
-    const StackValue prize = field(task, "prize");
-    const int prizeKind = field(prize, 1).toInt();
-    const TaskRow r = taskRow(field(task, "type").toInt(), field(task, "num").toInt(),
-                              field(task, "param").toInt(), prizeKind, field(prize, 2).toInt());
+    const StackValue prize = shell::field(task, "prize");
+    const int prizeKind = shell::field(prize, 1).toInt();
+    const TaskRow r =
+        taskRow(shell::field(task, "type").toInt(), shell::field(task, "num").toInt(),
+                shell::field(task, "param").toInt(), prizeKind, shell::field(prize, 2).toInt());
     const std::string pos = layout + "_";
     if (!r.taskIcon.empty()) {
         zest::NodePtr icon = shell::createSceneNode(r.taskIcon);
@@ -130,9 +132,9 @@ void buildTaskRow(int row, const std::string& layout, const StackValue& task) {
     zest::TextNodePtr num = shell::getTextNode("nt_a35_prize_num");
     num->setText(r.prizeNumber);
     const float dy =
-        hasIcon
-            ? static_cast<float>(field(configTable("a35_levelstart"), "prize_num_dposy").toInt())
-            : 0.f;
+        hasIcon ? static_cast<float>(
+                      shell::field(shell::configTable("a35_levelstart"), "prize_num_dposy").toInt())
+                : 0.f;
     place(num, (pos + "prize_num_pos").c_str(), row, dy);
     zest::TextNodePtr text = shell::getTextNode("nt_a35_prize_desc");
     text->setText(r.prizeText);
@@ -146,9 +148,10 @@ void buildTaskRow(int row, const std::string& layout, const StackValue& task) {
 // none.
 void loadLevelTasks(const std::string& layout) {
     const StackValue tasks =
-        field(configTable("levels_task"), level::levelContext().levelName.c_str());
+        shell::field(shell::configTable("levels_task"), level::levelContext().levelName.c_str());
     const int n = tasks.isTable() ? tasks.length() : 0;
-    for (int i = 1; i <= n && i <= kMaxTaskRows; ++i) buildTaskRow(i - 1, layout, field(tasks, i));
+    for (int i = 1; i <= n && i <= kMaxTaskRows; ++i)
+        buildTaskRow(i - 1, layout, shell::field(tasks, i));
 }
 
 void bindButtons(const std::string& variant) {
@@ -178,8 +181,8 @@ void createNodes() {
 
     const shell::PlayerProfile& p = shell::playerProfile();
     zest::TextNodePtr title = shell::getTextNode("nt_a35_" + variant + "_level");
-    title->setText(
-        formatText(displayText("a35_levelstart", "level"), p.chapter + 1, p.level_common + 1));
+    title->setText(shell::formatText(shell::displayText("a35_levelstart", "level"), p.chapter + 1,
+                                     p.level_common + 1));
 
     const std::string texts = "nt_a35_" + variant + "_";
     if (variant == "normal" || variant == "puzzle") loadLevelTasks(variant);
@@ -244,8 +247,8 @@ TaskRow taskRow(int kind, int num, int param, int prizeKind, int prizeAmount) {
     std::string key;
     for (const KindNames& k : kKinds) {
         if (k.kind != kind) continue;
-        row.taskIcon = formatText(k.icon, param + 1);
-        key = formatText(all ? k.allKey : k.numKey, param + 1);
+        row.taskIcon = shell::formatText(k.icon, param + 1);
+        key = shell::formatText(all ? k.allKey : k.numKey, param + 1);
     }
     if (kind == kTaskHero) {
         const int form = shell::wordFormOfCount(num);
@@ -253,9 +256,9 @@ TaskRow taskRow(int kind, int num, int param, int prizeKind, int prizeAmount) {
             key = (boost::format("task_hero_%1%_num_desc2_%2%") % (param + 1) % form).str();
     }
     const std::string text = key.empty() ? std::string()
-                             : all       ? displayText("g_int_task_desc", key)
+                             : all       ? shell::displayText("g_int_task_desc", key)
                                          : level::countedTaskText(key, num);
-    row.taskText = all ? text : formatText(text, num);
+    row.taskText = all ? text : shell::formatText(text, num);
 
     // Time prizes count in ms and show whole seconds.
     const int shown = prizeKind == kPrizeTime ? prizeAmount / 1000 : prizeAmount;
@@ -286,7 +289,8 @@ TaskRow taskRow(int kind, int num, int param, int prizeKind, int prizeAmount) {
     }
     row.prizeNumber = number(shown);
     const int form = shell::wordFormOfCount(shown);
-    if (formKey && form > 0) row.prizeText = displayText("a35_levelstart", formKey + number(form));
+    if (formKey && form > 0)
+        row.prizeText = shell::displayText("a35_levelstart", formKey + number(form));
     return row;
 }
 

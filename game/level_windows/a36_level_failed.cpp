@@ -4,13 +4,13 @@
 
 #include "level/level_context.h"
 #include "level/standins_trophies.h"
-#include "level_windows/window_texts.h"
 #include "shell/gameplay_log.h"
 #include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
 #include "shell/transitions.h"
 #include "shell/typed_lookups.h"
+#include "shell/window_texts.h"
 #include "z_gui_button.h"
 #include "z_readers.h"
 #include "z_text_node.h"
@@ -64,8 +64,8 @@ void bindButtons() {
                         ? zest::Gui::ButtonPtr()
                         : makeButton(p + "skip", A36_LEVEL_FAILED::onSkip);
     if (g_state->variant == V::Normal && g_state->skip && shell::playerProfile().skips <= 0) {
-        g_state->skip->setColor(
-            zest::readConfigColor(field(configTable("a21_wall"), "color_set_no_active")));
+        g_state->skip->setColor(zest::readConfigColor(
+            shell::field(shell::configTable("a21_wall"), "color_set_no_active")));
     }
 }
 
@@ -80,8 +80,9 @@ void createNodes() {
         case V::Normal: {
             g_state->dialog.window = shell::createSceneNode("a36_win_normal");
             zest::TextNodePtr skips = shell::getTextNode("nt_a36_normal_skip");
-            skips->setText(formatText(displayText("a36_levelfailed", "normal_skip_text"),
-                                      shell::playerProfile().skips));
+            skips->setText(
+                shell::formatText(shell::displayText("a36_levelfailed", "normal_skip_text"),
+                                  shell::playerProfile().skips));
             g_state->dialog.window->addChild(skips, false);
             break;
         }

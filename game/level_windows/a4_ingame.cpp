@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "field/chain_input.h"
-#include "frontend/standins_front.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level/level_flow.h"
 #include "level/standins_trophies.h"
 #include "level_windows/a14_abort.h"
+#include "level_windows/level_window_hooks.h"
 #include "level_windows/standins_game_help.h"
 #include "shell/module_state.h"
 #include "shell/scene_nodes.h"
@@ -59,7 +59,7 @@ void A4_INGAME::closeNow() { shell::closeNow(g_state->dialog); }
 
 void A4_INGAME::onResume() { beginClose(); }
 void A4_INGAME::onAbort() { A14_ABORT::open(); }
-void A4_INGAME::onOptions() { frontend::A5_OPTIONS::open(); }
+void A4_INGAME::onOptions() { openOptions(); }
 void A4_INGAME::onTreasures() {
     shell::requestTransition(shell::TransitionKind::InGameMenuToTreasures);
 }

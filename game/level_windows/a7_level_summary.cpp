@@ -5,13 +5,13 @@
 #include "level/level_completion.h"
 #include "level/level_context.h"
 #include "level/standins_trophies.h"
-#include "level_windows/window_texts.h"
 #include "shell/key_bindings.h"
 #include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
 #include "shell/typed_lookups.h"
 #include "shell/window_table.h"
+#include "shell/window_texts.h"
 #include "z_log.h"
 #include "z_random.h"
 #include "z_sound.h"
@@ -62,7 +62,7 @@ void completeOnce() {
 // A number from the level's `levels_hints` range; 0 (and a logged Error)
 // for a level without one.
 int drawHintIndex(const std::string& level) {
-    const StackValue range = field(configTable("levels_hints"), level.c_str());
+    const StackValue range = shell::field(shell::configTable("levels_hints"), level.c_str());
     if (!range.isTable()) {
         ZLOGF(
             zest::kLogError,
@@ -70,7 +70,7 @@ int drawHintIndex(const std::string& level) {
                 level);
         return 0;
     }
-    return zest::randomInRange(field(range, 1).toInt(), field(range, 2).toInt());
+    return zest::randomInRange(shell::field(range, 1).toInt(), shell::field(range, 2).toInt());
 }
 
 SummaryValues valuesOfLevel() {
@@ -130,7 +130,7 @@ void createNodes() {
         g_state->dialog.menu = shell::createDialogMenu("a7_levelsummary_normal");
         g_state->ok = menuButton("a7_ok", A7_LEVEL_SUMMARY::leave);
         const std::string hint =
-            displayText("a7_hints", (boost::format("hint_%1%") % g_state->hintIndex).str());
+            shell::displayText("a7_hints", (boost::format("hint_%1%") % g_state->hintIndex).str());
         g_state->rows.build(g_state->layout, g_state->dialog.window, valuesOfLevel(), hint);
     }
     g_state->dialog.shadow = shell::createSceneNode("windows_shadow");

@@ -3,12 +3,12 @@
 #include <boost/format.hpp>
 
 #include "level/level_context.h"
-#include "level_windows/window_texts.h"
 #include "shell/game_config.h"
 #include "shell/player_profile.h"
 #include "shell/saturating.h"
 #include "shell/scene_nodes.h"
 #include "shell/typed_lookups.h"
+#include "shell/window_texts.h"
 #include "z_core.h"
 #include "z_fx.h"
 #include "z_log.h"
@@ -151,21 +151,23 @@ void SlotMachine::dealIcon(Symbol& s, int kind) {
 void SlotMachine::start(const std::string& levelName) {
     running_ = true;
     const zest::Lua::StackValue prizes =
-        field(configTable("levels_puzzleprizes"), levelName.c_str());
+        shell::field(shell::configTable("levels_puzzleprizes"), levelName.c_str());
     if (!prizes.isTable())
         ZLOGF(zest::kLogError,
               boost::format("level [%1%] has no entry in [levels_puzzleprizes]: its slot machine "
                             "pays nothing") %
                   levelName);
-    values_ = puzzlePrizeValues(field(prizes, "man").toInt(), field(prizes, "gold").toInt());
+    values_ = puzzlePrizeValues(shell::field(prizes, "man").toInt(),
+                                shell::field(prizes, "gold").toInt());
 
     for (int k = kPrizeMen; k < kPuzzlePrizeKinds; ++k) {
         zest::TextNodePtr text = shell::getTextNode("nt_a7_puzzle_prize");
         const char* key = isMenPrize(k) ? "puzzle_prize_man" : "puzzle_prize_gold";
         const std::string counted = shell::countedKey(
-            field(zest::Lua::State::instance().global("texts"), "a7_levelsummary"), key,
+            shell::field(zest::Lua::State::instance().global("texts"), "a7_levelsummary"), key,
             values_[k]);
-        text->setText(formatText(displayText("a7_levelsummary", counted), values_[k]));
+        text->setText(
+            shell::formatText(shell::displayText("a7_levelsummary", counted), values_[k]));
         prizeTexts_[k] = text;
     }
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "level_windows/a35_level_start.h"
-#include "level_windows/window_texts.h"
 #include "shell/scene_nodes.h"
 #include "shell/typed_lookups.h"
+#include "shell/window_texts.h"
 #include "z_core.h"
 #include "z_log.h"
 #include "z_sound.h"
@@ -109,7 +109,7 @@ std::string valueText(SummaryRow row, const SummaryValues& v) {
 // A node's position from the layout; a missing key is logged and gives
 // (0, 0) rather than ending the program.
 zest::PointF positionOf(const StackValue& table, const char* tableName, const char* key) {
-    const StackValue p = field(table, key);
+    const StackValue p = shell::field(table, key);
     if (!p.isTable()) {
         // A missing layout table has been logged once already.
         if (table.isTable())
@@ -119,7 +119,7 @@ zest::PointF positionOf(const StackValue& table, const char* tableName, const ch
                       tableName % key);
         return zest::PointF();
     }
-    return pointOf(p);
+    return shell::pointOf(p);
 }
 
 bool isTextNodeName(const std::string& name) { return name.compare(0, 3, "nt_") == 0; }
@@ -141,7 +141,7 @@ SummaryLayout summaryLayoutOf(const std::string& mode) {
 std::string summaryRankName(int finalRank) {
     static const char* const kKeys[] = {"rank_hero", "rank_expert", "rank_master"};
     if (finalRank < 0 || finalRank > 2) return std::string();
-    return displayText("common", kKeys[finalRank]);
+    return shell::displayText("common", kKeys[finalRank]);
 }
 
 void SummaryRows::reset() {
@@ -166,24 +166,24 @@ void SummaryRows::build(SummaryLayout layout, const zest::NodePtr& window,
     finalRank_ = values.finalRank;
     const bool bonus = layout == SummaryLayout::Bonus;
     const char* tableName = bonus ? "bonus" : "normal";
-    const StackValue config = configTable("a7_levelsummary");
-    const StackValue table = field(config, tableName);
+    const StackValue config = shell::configTable("a7_levelsummary");
+    const StackValue table = shell::field(config, tableName);
     if (!table.isTable())
         ZLOGF(zest::kLogError,
               boost::format("[a7_levelsummary.%1%] is missing: the summary's nodes sit at (0, 0)") %
                   tableName);
 
-    const StackValue spots = field(table, "spot_pos");
+    const StackValue spots = shell::field(table, "spot_pos");
     const int spotCount = bonus ? kSpotsBonus : kSpotsNormal;
     for (int i = 1; i <= spotCount; ++i) {
         zest::NodePtr spot = shell::createSceneNode("a7_spot");
-        const StackValue p = field(spots, i);
+        const StackValue p = shell::field(spots, i);
         if (!p.isTable() && table.isTable())
             ZLOGF(zest::kLogError,
                   boost::format("[a7_levelsummary.%1%.spot_pos] has no entry %2%: the spot sits "
                                 "at (0, 0)") %
                       tableName % i);
-        const zest::PointF at = pointOf(p);
+        const zest::PointF at = shell::pointOf(p);
         spot->setPosition(at.x, at.y, true);
         window->addChild(spot, false);
     }
@@ -211,22 +211,22 @@ void SummaryRows::build(SummaryLayout layout, const zest::NodePtr& window,
             text->setVisible(false);
             const int row = static_cast<int>(s.row);
             nodes_[row] = text;
-            timers_[row].start(field(table, s.delayKey).toInt());
+            timers_[row].start(shell::field(table, s.delayKey).toInt());
         }
         text->setPosition(x, at.y, true);
         window->addChild(text, false);
     }
 
     zest::TextNodePtr hintNode = shell::getTextNode("nt_a7_hint");
-    const StackValue hintPos = field(config, "hint_pos");
+    const StackValue hintPos = shell::field(config, "hint_pos");
     if (!hintPos.isTable())
         ZLOG(zest::kLogError, "[a7_levelsummary.hint_pos] is missing: the hint sits at (0, 0)");
-    const zest::PointF at = pointOf(hintPos);
+    const zest::PointF at = shell::pointOf(hintPos);
     hintNode->setPosition(at.x, at.y, true);
     window->addChild(hintNode, false);
     const int hintRow = static_cast<int>(SummaryRow::Hint);
     nodes_[hintRow] = hintNode;
-    timers_[hintRow].start(field(table, "stimer_hint").toInt());
+    timers_[hintRow].start(shell::field(table, "stimer_hint").toInt());
 
     revealDone_ = false;
     hintState_ = -1;

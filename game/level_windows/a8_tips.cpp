@@ -2,13 +2,12 @@
 
 #include <boost/format.hpp>
 
-#include "city/city_scene.h"
 #include "field/chain_input.h"
 #include "level/level_context.h"
 #include "level/standins_trophies.h"
 #include "level/timer_panel.h"
+#include "level_windows/level_window_hooks.h"
 #include "level_windows/tip_manager.h"
-#include "level_windows/window_texts.h"
 #include "shell/key_bindings.h"
 #include "shell/module_state.h"
 #include "shell/node_fx.h"
@@ -16,6 +15,7 @@
 #include "shell/scene_nodes.h"
 #include "shell/typed_lookups.h"
 #include "shell/window_table.h"
+#include "shell/window_texts.h"
 #include "z_core.h"
 #include "z_log.h"
 #include "z_readers.h"
@@ -91,7 +91,9 @@ struct TipWindow {
 };
 shell::ModuleState<TipWindow> g;
 
-zest::PointF pointAt(const StackValue& list, int index) { return pointOf(field(list, index)); }
+zest::PointF pointAt(const StackValue& list, int index) {
+    return shell::pointOf(shell::field(list, index));
+}
 
 std::string stringOf(const StackValue& value) { return zest::luaToString(value); }
 
@@ -116,13 +118,13 @@ void buildArrows(const StackValue& tip, const StackValue& design, bool withTarge
                  float y) {
     g->arrowCount = 0;
     g->direction = 0;
-    const StackValue positions = field(tip, "pos_arrows");
-    const zest::PointF win = pointOf(field(tip, "pos_win"));
-    const int mode = field(tip, "arrow_mode").toInt();
+    const StackValue positions = shell::field(tip, "pos_arrows");
+    const zest::PointF win = shell::pointOf(shell::field(tip, "pos_win"));
+    const int mode = shell::field(tip, "arrow_mode").toInt();
     if (mode == TipArrowToTarget) {
         zest::PointF target = withTarget ? zest::PointF{x, y} : pointAt(positions, 1);
         g->direction = tipArrowDirection(static_cast<int>(target.x), static_cast<int>(target.y));
-        const zest::PointF d = pointAt(field(design, "arrow_dpos"), g->direction);
+        const zest::PointF d = pointAt(shell::field(design, "arrow_dpos"), g->direction);
         placeWindow(target.x + d.x, target.y + d.y);
         addArrow(tipArrowNode(g->direction), target.x, target.y);
     } else if (mode == TipArrowsFixed) {
@@ -133,10 +135,10 @@ void buildArrows(const StackValue& tip, const StackValue& design, bool withTarge
                       count % kMaxTipArrows);
             count = kMaxTipArrows;
         }
-        const StackValue names = field(tip, "arrow_node");
+        const StackValue names = shell::field(tip, "arrow_node");
         for (int i = 1; i <= count; ++i) {
             const zest::PointF p = pointAt(positions, i);
-            addArrow(stringOf(field(names, i)), p.x, p.y);
+            addArrow(stringOf(shell::field(names, i)), p.x, p.y);
         }
         placeWindow(win.x, win.y);
     } else {
@@ -155,15 +157,15 @@ void restartExtra() {
 }
 
 void buildNodes(const StackValue& tip, const StackValue& design) {
-    g->mentor = shell::createSceneNode(stringOf(field(tip, "mentor_node")));
-    const zest::PointF m = pointOf(field(design, "mentor_pos"));
+    g->mentor = shell::createSceneNode(stringOf(shell::field(tip, "mentor_node")));
+    const zest::PointF m = shell::pointOf(shell::field(design, "mentor_pos"));
     g->mentor->setPosition(m.x, m.y, true);
-    g->dialog.window = shell::createSceneNode(stringOf(field(design, "win_node")));
+    g->dialog.window = shell::createSceneNode(stringOf(shell::field(design, "win_node")));
     g->dialog.window->addChild(g->mentor, false);
 
-    const StackValue extra = field(tip, "add_node");
-    const std::string extraNode = stringOf(field(extra, 1));
-    g->extraFx = stringOf(field(extra, 2));
+    const StackValue extra = shell::field(tip, "add_node");
+    const std::string extraNode = stringOf(shell::field(extra, 1));
+    g->extraFx = stringOf(shell::field(extra, 2));
     g->hasExtraFx = !extraNode.empty() && !g->extraFx.empty();
     g->extraTemplate.reset();
     g->extraContainer.reset();
@@ -175,14 +177,14 @@ void buildNodes(const StackValue& tip, const StackValue& design) {
         g->dialog.window->addChild(g->extraContainer, false);
     }
 
-    g->content = shell::createSceneNode(stringOf(field(tip, "data_node")));
+    g->content = shell::createSceneNode(stringOf(shell::field(tip, "data_node")));
     g->dialog.window->addChild(g->content, false);
 }
 
 void bindOk(const StackValue& design) {
     g->ok.reset();
     if (g->closeMode != 0) return;
-    g->ok = shell::getButton(stringOf(field(design, "button_ok")));
+    g->ok = shell::getButton(stringOf(shell::field(design, "button_ok")));
     // A missing button has been logged; Escape and the click still close.
     if (!g->ok) return;
     g->ok->setClickCallback([](zest::Gui::Button*) { A8_TIPS::beginClose(); });
@@ -204,7 +206,7 @@ void holdLevel() {
 void onClosed() {
     zest::freeTextureGroup(kTextureGroup);
     if (!g->showAlways && isTipId(g->id)) shell::playerProfile().is_tip[g->id] = false;
-    if (!shell::isWindowOpen(shell::WindowId::A40_MESSAGE)) city::M_MAP::enableInput();
+    if (!shell::isWindowOpen(shell::WindowId::A40_MESSAGE)) setCityInput(true);
     level::G_INT_TIMER::panel().clockPaused = false;
     if (g->id == TipPlayer) level::LevelTrophies::check(kPlayerTipTrophy, kHeroWallTrophyContext);
 }
@@ -278,22 +280,23 @@ void A8_TIPS::open(int id, bool withTarget, float x, float y) {
     g->clickPressed = false;
     g->key = TipManager::tipName(id);
 
-    const StackValue tips = configTable("a8_tips");
-    const StackValue tip = field(tips, g->key.c_str());
-    g->showAlways = field(tip, "is_show_always").toBool();
-    g->closeMode = field(tip, "close_mode").toInt();
-    const StackValue common = field(tips, "common");
-    const StackValue design = field(field(common, "win"), stringOf(field(tip, "win_name")).c_str());
+    const StackValue tips = shell::configTable("a8_tips");
+    const StackValue tip = shell::field(tips, g->key.c_str());
+    g->showAlways = shell::field(tip, "is_show_always").toBool();
+    g->closeMode = shell::field(tip, "close_mode").toInt();
+    const StackValue common = shell::field(tips, "common");
+    const StackValue design =
+        shell::field(shell::field(common, "win"), stringOf(shell::field(tip, "win_name")).c_str());
 
     buildNodes(tip, design);
     buildArrows(tip, design, withTarget, x, y);
-    g->closeByClick = field(common, "is_close_by_click").toBool();
-    g->clickMs = field(common, "close_by_click_time").toInt();
+    g->closeByClick = shell::field(common, "is_close_by_click").toBool();
+    g->clickMs = shell::field(common, "close_by_click_time").toInt();
     g->shownMs = 0;
     bindOk(design);
 
     shell::markOpened(g->dialog);
-    city::M_MAP::disableInput();
+    setCityInput(false);
     holdLevel();
 }
 

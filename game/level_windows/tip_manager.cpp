@@ -13,10 +13,10 @@
 #include "level/timer_panel.h"
 #include "level_windows/a8_tips.h"
 #include "level_windows/standins_tips.h"
-#include "level_windows/window_texts.h"
 #include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/timers.h"
+#include "shell/window_texts.h"
 #include "z_log.h"
 #include "z_readers.h"
 
@@ -227,22 +227,22 @@ std::string TipManager::tipName(int id) { return isTipId(id) ? kTipNames[id] : s
 
 void TipManager::loadConfig() {
     clearQueue();
-    const StackValue tips = configTable("a8_tips");
-    const StackValue designs = field(field(tips, "common"), "win");
+    const StackValue tips = shell::configTable("a8_tips");
+    const StackValue designs = shell::field(shell::field(tips, "common"), "win");
     std::vector<std::string> missing;
     for (int id = 0; id < kTipCount; ++id) {
         TipSettings& s = g_manager->settings[id];
         s = TipSettings();
-        const StackValue tip = field(tips, kTipNames[id]);
+        const StackValue tip = shell::field(tips, kTipNames[id]);
         if (!tip.isTable()) {
             missing.push_back(kTipNames[id]);
             continue;
         }
-        s.showAlways = field(tip, "is_show_always").toBool();
-        s.notOff = field(tip, "is_not_off").toBool();
-        s.showPause = field(tip, "show_pause").toInt();
-        const std::string design = zest::luaToString(field(tip, "win_name"));
-        s.showable = field(designs, design.c_str()).isTable();
+        s.showAlways = shell::field(tip, "is_show_always").toBool();
+        s.notOff = shell::field(tip, "is_not_off").toBool();
+        s.showPause = shell::field(tip, "show_pause").toInt();
+        const std::string design = zest::luaToString(shell::field(tip, "win_name"));
+        s.showable = shell::field(designs, design.c_str()).isTable();
         if (!s.showable)
             ZLOGF(zest::kLogError,
                   boost::format("tip [%1%] names the window design [%2%], which "

@@ -18,12 +18,12 @@
 #include "level/level_context.h"
 #include "level/medallion_panel.h"
 #include "level_windows/a7_level_summary.h"
-#include "level_windows/window_texts.h"
 #include "shell/content_folder.h"
 #include "shell/game_config.h"
 #include "shell/player_profile.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
+#include "shell/window_texts.h"
 #include "z_readers.h"
 #include "z_unicode.h"
 
@@ -229,9 +229,9 @@ protected:
                   interfaceMs("med_start_time_startcomplete") * kFramesPerSecond / 1000 - 2);
 
         // The texts name the whole medallion; the part's own title has gone.
-        EXPECT_EQ(seen.title, level_windows::displayText("g_med", "title_sun"));
+        EXPECT_EQ(seen.title, shell::displayText("g_med", "title_sun"));
         EXPECT_FALSE(seen.title.empty());
-        EXPECT_EQ(seen.description, level_windows::displayText("g_med", "desc_complete"));
+        EXPECT_EQ(seen.description, shell::displayText("g_med", "desc_complete"));
         EXPECT_GT(seen.titleAlpha, 0.9f);
         EXPECT_LT(seen.closeTitleAlpha, 0.1f);
         EXPECT_EQ(seen.continueFx, "g_med_continue_app");

@@ -1,4 +1,4 @@
-// The display texts and window tables the level windows read, taken
+// The display texts and window tables the windows and panels read, taken
 // defensively: a missing table or key reads as empty (or 0) instead of
 // ending the program, and a text whose placeholders do not match its
 // arguments is shown as far as it can be.
@@ -10,7 +10,7 @@
 #include "z_lua.h"
 #include "z_types.h"
 
-namespace level_windows {
+namespace shell {
 
 // texts[table][key] of the process-wide state; "" when any part is missing.
 std::string displayText(const std::string& table, const std::string& key);
@@ -38,4 +38,4 @@ std::string formatText(const std::string& text, const Args&... args) {
     }
 }
 
-}  // namespace level_windows
+}  // namespace shell

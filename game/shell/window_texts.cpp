@@ -1,9 +1,9 @@
-#include "level_windows/window_texts.h"
+#include "shell/window_texts.h"
 
 #include "shell/game_config.h"
 #include "z_readers.h"
 
-namespace level_windows {
+namespace shell {
 
 using zest::Lua::StackValue;
 
@@ -29,4 +29,4 @@ StackValue field(const StackValue& value, int index) {
 
 zest::PointF pointOf(const StackValue& value) { return zest::luaToVector(value); }
 
-}  // namespace level_windows
+}  // namespace shell

@@ -1,0 +1,18 @@
+#include "city/city_hooks.h"
+
+namespace city {
+
+namespace {
+CityHooks g_hooks;
+}  // namespace
+
+void setCityHooks(const CityHooks& hooks) { g_hooks = hooks; }
+
+void openBuildingInfo(int buildingId) {
+    if (g_hooks.openBuildingInfo) g_hooks.openBuildingInfo(buildingId);
+}
+void openFinalWindow() {
+    if (g_hooks.openFinalWindow) g_hooks.openFinalWindow();
+}
+
+}  // namespace city

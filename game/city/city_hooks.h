@@ -1,0 +1,22 @@
+// What the city asks of the folders above it: the building info window
+// (city_windows/), opened by a click on a building, and the final window
+// (frontend/), opened by the city's secret steps. The city declares the
+// calls; the game's start-up fills them (app/wiring.cpp). Left unfilled, a
+// call does nothing.
+#pragma once
+
+namespace city {
+
+struct CityHooks {
+    void (*openBuildingInfo)(int buildingId) = nullptr;
+    void (*openFinalWindow)() = nullptr;
+};
+
+// Kept over game resets: set once, at start-up.
+void setCityHooks(const CityHooks& hooks);
+
+// The calls, each through its hook.
+void openBuildingInfo(int buildingId);
+void openFinalWindow();
+
+}  // namespace city

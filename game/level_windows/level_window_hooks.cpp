@@ -1,0 +1,18 @@
+#include "level_windows/level_window_hooks.h"
+
+namespace level_windows {
+
+namespace {
+LevelWindowHooks g_hooks;
+}  // namespace
+
+void setLevelWindowHooks(const LevelWindowHooks& hooks) { g_hooks = hooks; }
+
+void setCityInput(bool enabled) {
+    if (g_hooks.setCityInput) g_hooks.setCityInput(enabled);
+}
+void openOptions() {
+    if (g_hooks.openOptions) g_hooks.openOptions();
+}
+
+}  // namespace level_windows

@@ -1,0 +1,22 @@
+// What the level windows ask of the folders above them: the city's input
+// (city/), held while a tip shows over the city, and the options
+// (frontend/), opened from the in-game menu. The level windows
+// declare the calls; the game's start-up fills them (app/wiring.cpp). Left
+// unfilled, a call does nothing.
+#pragma once
+
+namespace level_windows {
+
+struct LevelWindowHooks {
+    void (*setCityInput)(bool enabled) = nullptr;
+    void (*openOptions)() = nullptr;
+};
+
+// Kept over game resets: set once, at start-up.
+void setLevelWindowHooks(const LevelWindowHooks& hooks);
+
+// The calls, each through its hook.
+void setCityInput(bool enabled);
+void openOptions();
+
+}  // namespace level_windows

@@ -1,0 +1,103 @@
+#include "app/wiring.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "city/city_hooks.h"
+#include "city_windows/city_window_hooks.h"
+#include "level/level_hooks.h"
+#include "level_windows/level_window_hooks.h"
+#include "shell/standins.h"
+#include "shell/window_table.h"
+
+namespace app {
+namespace {
+
+using shell::WindowId;
+
+// Every call a lower folder makes upward that needs no content: what it is
+// named, the call, the stand-in's note it must leave once wired and the
+// window it must open (NONE for none).
+struct UpwardCall {
+    const char* name;
+    std::function<void()> call;
+    const char* note;
+    WindowId opens;
+};
+
+const std::vector<UpwardCall>& upwardCalls() {
+    static const std::vector<UpwardCall> calls = {
+        {"level: game help", [] { level::openGameHelp(); }, "A44_GAME_HELP::open",
+         WindowId::A44_GAME_HELP},
+        {"level: help pages", [] { level::unlockHelpPages("l_1"); }, "unlockHelpPages",
+         WindowId::NONE},
+        {"level: map result", [] { level::rollMapResult(); }, "rollMapResult", WindowId::NONE},
+        {"level windows: options", [] { level_windows::openOptions(); }, "A5_OPTIONS::open",
+         WindowId::NONE},
+        {"city: building info", [] { city::openBuildingInfo(7); }, "A32_BUILD_INFO::open 7",
+         WindowId::NONE},
+        {"city: final window", [] { city::openFinalWindow(); }, "A47_FINAL::open", WindowId::NONE},
+    };
+    return calls;
+}
+
+class UpwardHooksTest : public ::testing::Test {
+protected:
+    // The program's wiring outlives the game's reset; a test that takes it
+    // away puts it back.
+    void TearDown() override { wireSubsystems(); }
+
+    static void unwire() {
+        level::setLevelHooks(level::LevelHooks());
+        level_windows::setLevelWindowHooks(level_windows::LevelWindowHooks());
+        city::setCityHooks(city::CityHooks());
+        city_windows::setCityWindowHooks(city_windows::CityWindowHooks());
+    }
+};
+
+TEST_F(UpwardHooksTest, EachUpwardCallReachesWhatItNames) {
+    for (const UpwardCall& c : upwardCalls()) {
+        SCOPED_TRACE(c.name);
+        shell::standInCalls().clear();
+        c.call();
+        EXPECT_EQ(shell::standInCalls(), std::vector<std::string>{c.note});
+        if (c.opens != WindowId::NONE) {
+            EXPECT_TRUE(shell::isWindowOpen(c.opens));
+        }
+    }
+}
+
+TEST_F(UpwardHooksTest, UnfilledHooksDoNothingAndAnswerNo) {
+    unwire();
+    for (const UpwardCall& c : upwardCalls()) {
+        SCOPED_TRACE(c.name);
+        c.call();
+        if (c.opens != WindowId::NONE) {
+            EXPECT_FALSE(shell::isWindowOpen(c.opens));
+        }
+    }
+    level::openStartCard();
+    level::openLevelSummary();
+    level::openLevelFailed();
+    level::openInGameMenu();
+    level::offerTip(1, 0);
+    level::tickTips(0);
+    level::clearTipQueue();
+    level::updateTrophies(1);
+    level::recomputeCityEconomy();
+    level_windows::setCityInput(false);
+    city_windows::closeDialogOverBuildButton();
+    EXPECT_TRUE(shell::standInCalls().empty());
+    for (WindowId id : {WindowId::A35_LEVEL_START, WindowId::A7_LEVEL_SUMMARY,
+                        WindowId::A36_LEVEL_FAILED, WindowId::A4_INGAME})
+        EXPECT_FALSE(shell::isWindowOpen(id)) << shell::windowNumber(id);
+    EXPECT_FALSE(level::isTipWindowOpen());
+    EXPECT_FALSE(level::hasPendingTip(0));
+    EXPECT_EQ(level::cityWorkers(), 0);
+}
+
+}  // namespace
+}  // namespace app
