@@ -12,10 +12,6 @@ namespace zest {
 namespace Gui {
 
 namespace {
-// The left mouse button's key code.
-constexpr int kLeftButton = 1;
-// A negative fade plays the sound with its default fade-in.
-constexpr int kDefaultFade = -1000;
 
 void playIfNamed(const std::string& sound) {
     if (!sound.empty()) playSound(sound, kDefaultFade);

@@ -14,7 +14,6 @@ namespace zest {
 namespace Gui {
 
 namespace {
-constexpr int kLeftButton = 1;
 
 std::shared_ptr<ImageNode> makeImage(const std::string& name) {
     return std::dynamic_pointer_cast<ImageNode>(createTypedNode(kNodeTypeImage, name));

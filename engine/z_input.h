@@ -10,6 +10,10 @@
 
 namespace zest {
 
+// The key codes of the mouse buttons.
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
+
 struct KeyState {
     bool pressed = false;   // went down this frame
     bool released = false;  // went up this frame

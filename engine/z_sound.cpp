@@ -16,8 +16,6 @@ namespace {
 constexpr int kMixFrequency = 44100;
 // A sample sounds on at most this many channels at once.
 constexpr int kMaxPlaybacks = 3;
-// "Leave unchanged" for `playSoundEx`.
-constexpr int kUnchanged = -1000;
 
 int clampPercent(int v) { return std::clamp(v, 0, 100); }
 
@@ -179,9 +177,9 @@ void SoundManager::playSoundEx(const std::string& name, int volume, int pan, int
     LoadedSound* sound = resolveOrLog(name);
     if (!sound || (sound->kind != 0 && sound->kind != 1)) return;
     sound->channel = audio_->sampleChannel(sound->sample);
-    if (frequency != kUnchanged) audio_->setFrequency(sound->channel, frequency);
-    if (volume != kUnchanged) audio_->setVolume(sound->channel, toVolume(volume));
-    if (pan != kUnchanged) audio_->setPan(sound->channel, static_cast<float>(pan) / 100.0f);
+    if (frequency != kSoundUnchanged) audio_->setFrequency(sound->channel, frequency);
+    if (volume != kSoundUnchanged) audio_->setVolume(sound->channel, toVolume(volume));
+    if (pan != kSoundUnchanged) audio_->setPan(sound->channel, static_cast<float>(pan) / 100.0f);
     audio_->play(sound->channel, false);
     sound->playing = true;
 }

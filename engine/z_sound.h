@@ -23,6 +23,12 @@ using AudioSample = std::uint32_t;
 using AudioChannel = std::uint32_t;
 }  // namespace platform
 
+// Passed as a fade time, takes the manager's default fade-in (playing) or
+// fade-out (stopping); any negative fade does the same.
+constexpr int kDefaultFade = -1000;
+// Passed to `playSoundEx` as the volume, pan or frequency, leaves it as it is.
+constexpr int kSoundUnchanged = -1000;
+
 enum SoundGroup : int {
     kSoundGroupEffects = 0,
     kSoundGroupMusic = 1,
@@ -60,8 +66,8 @@ public:
 
     // A negative fade means the default fade-in.
     void playSound(const std::string& name, int fadeMs);
-    // -1000 for volume (percent), pan (-100..100) or frequency (Hz) leaves it
-    // as it is. Effects and music samples only; the group volume does not apply.
+    // `kSoundUnchanged` for volume (percent), pan (-100..100) or frequency
+    // (Hz) leaves it as it is. Effects and music samples only; the group volume does not apply.
     void playSoundEx(const std::string& name, int volume, int pan, int frequency);
     bool isSoundPlaying(const std::string& name);
     // A negative fade means the default fade-out.

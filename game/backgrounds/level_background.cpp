@@ -42,7 +42,7 @@ void playAmbient(const std::string& name) {
     if (theServices->playSound)
         theServices->playSound(name);
     else
-        zest::playSound(name, -1000);
+        zest::playSound(name, zest::kDefaultFade);
 }
 
 // The key's scene, by the table of keys in the order every dispatch compares them.

@@ -32,7 +32,6 @@ const char* const kBuildFx = "m_build_app";
 const char* const kCoverFx = "m_mousecover_cover";
 const char* const kUncoverFx = "m_mousecover_uncover";
 const char* const kBuildSound = "city_build_app";
-const int kDefaultFade = -1000;
 const int kLuaString = 4;
 // The house a port stands on.
 const int kPortHouse = 9;
@@ -236,9 +235,9 @@ bool BuildingSlot::build() {
     setWorking(true, true);
     addCoverText();
     if (buildingScene().refreshPeople) buildingScene().refreshPeople();
-    zest::playSound(kBuildSound, kDefaultFade);
+    zest::playSound(kBuildSound, zest::kDefaultFade);
     const std::string sound = (boost::format("a_build_%1%") % name).str();
-    delayedCalls.add([sound] { zest::playSound(sound, kDefaultFade); }, kBuildSoundDelayMs);
+    delayedCalls.add([sound] { zest::playSound(sound, zest::kDefaultFade); }, kBuildSoundDelayMs);
     return true;
 }
 

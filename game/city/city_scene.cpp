@@ -30,14 +30,11 @@ namespace city {
 namespace {
 
 constexpr int kTextureGroup = 300;
-constexpr int kDefaultFade = -1000;
 constexpr int kLoopFade = 2000;
-constexpr int kUnchanged = -1000;
 constexpr int kRiverPan = 70;
 constexpr int kTrophyContextCityMap = 4;
 constexpr int kTipMillMessage = 74;
 constexpr int kTipCustomMessage = 76;
-constexpr int kLeftButton = 1;
 const char* const kRiverLoop = "city_ambient_river_loop";
 const char* const kWindLoop = "city_ambient_wind_loop";
 const char* const kHoverGroup = "map";
@@ -108,7 +105,7 @@ void playPanned(const std::string& name, int pan) {
     if (g_sounds->playPanned)
         g_sounds->playPanned(name, pan);
     else
-        zest::playSoundEx(name, kUnchanged, pan, kUnchanged);
+        zest::playSoundEx(name, zest::kSoundUnchanged, pan, zest::kSoundUnchanged);
 }
 void stop(const std::string& name, int fade) {
     if (g_sounds->stop)
@@ -264,7 +261,7 @@ void stepHiddenSequence() {
     }
     s.stepCount = 0;
     if (inArea) {
-        play("g_hero_rank_1", kDefaultFade);
+        play("g_hero_rank_1", zest::kDefaultFade);
         openFinalWindow();
     }
 }
@@ -274,7 +271,7 @@ void stepAmbientSounds(int ms) {
     for (int i = 0; i < s.ambientCount; ++i) {
         s.ambientElapsed[i] += ms;
         if (s.ambientElapsed[i] <= s.ambientNextTime[i]) continue;
-        play(s.ambientName[i], kDefaultFade);
+        play(s.ambientName[i], zest::kDefaultFade);
         s.ambientElapsed[i] = 0;
         s.ambientNextTime[i] = zest::randomInRange(s.ambientMinTime[i], s.ambientMaxTime[i]);
     }
@@ -390,7 +387,7 @@ void initSounds(SceneState& s) {
     s.windElapsed = 0;
 
     s.stepClick = shell::InputAction();
-    s.stepClick.addKey(kLeftButton);
+    s.stepClick.addKey(zest::kLeftButton);
     s.stepCount = 0;
     shell::registerWindowHandlers(shell::WindowId::M_MAP, update, frame, render);
 }
@@ -440,14 +437,14 @@ void close() {
     s.sceneEffectPool.clear();
 
     s.riverPlaying = false;
-    stop(kRiverLoop, kDefaultFade);
+    stop(kRiverLoop, zest::kDefaultFade);
     s.riverTime = drawTime("ambient_sound_river_stop_time");
     // Already past its time: the river comes back at the first frame after
     // the scene reopens.
     s.riverElapsed = s.riverTime;
 
     s.windPlaying = false;
-    stop(kWindLoop, kDefaultFade);
+    stop(kWindLoop, zest::kDefaultFade);
     s.windTime = drawTime("ambient_sound_wind_stop_time");
     s.windElapsed = 0;
 }

@@ -33,7 +33,7 @@ void collectStone(int column, int row) {
     f.generalEffects.playAt((boost::format("kamen_%1%") % e.stoneVariant).str(), "kamen_vniz",
                             static_cast<float>(c.x), static_cast<float>(c.y));
     reportTaskProgress(TaskStone, 1, 0);
-    zest::playSound("g_stone_down", -1000);
+    zest::playSound("g_stone_down", zest::kDefaultFade);
 }
 
 void collectChest(int column, int row) {
@@ -48,7 +48,7 @@ void collectChest(int column, int row) {
         flight.effectKey = f.flightEffects.playMoving(
             "sunduk_show", c.x < kFlyOutSideX ? "sunduk_show_right" : "sunduk_show_left",
             static_cast<float>(c.x), static_cast<float>(c.y), kFlyOutX, kFlyOutY);
-        zest::playSound("g_chest_show", -1000);
+        zest::playSound("g_chest_show", zest::kDefaultFade);
         const int* const prizes[5] = {e.prizeScore, e.prizeGold, e.prizeSpec, e.prizeTime,
                                       e.prizeCoin};
         flight.prizeKind = drawChestPrize(prizes);
@@ -73,7 +73,7 @@ void collectKey(int column, int row) {
             (boost::format("rom_klyuch_%1%") % e.pairNumber).str(),
             c.x < kFlyOutSideX ? "key_show_right" : "key_show_left", static_cast<float>(c.x),
             static_cast<float>(c.y), kFlyOutX, kFlyOutY);
-        zest::playSound("g_chest_show", -1000);
+        zest::playSound("g_chest_show", zest::kDefaultFade);
         return;
     }
 }

@@ -54,7 +54,8 @@ void launchCoin(CoinFlight& flight, int cell, int delayMs) {
     const float x = static_cast<float>(c.x), y = static_cast<float>(c.y);
     float sx = 0, sy = 0;
     coinStart(x, y, &sx, &sy);
-    level::levelContext().levelCalls.add([] { zest::playSound("g_coin_fly", -1000); }, delayMs);
+    level::levelContext().levelCalls.add([] { zest::playSound("g_coin_fly", zest::kDefaultFade); },
+                                         delayMs);
     f.busy.coinsLanding = true;
     flight.used = true;
     flight.effectKey = f.flightEffects.playMoving("moneta_fly", "moneta_fly", sx, sy, x, y);

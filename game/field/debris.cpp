@@ -63,12 +63,12 @@ void burst(int column, int row, const DebrisLook& look) {
 
 void destroyStone(int column, int row) {
     burst(column, row, {40, "oskolok_kam_%1%", 6, nullptr});
-    zest::playSound("g_stone_destroy", -1000);
+    zest::playSound("g_stone_destroy", zest::kDefaultFade);
 }
 
 void destroyLock(int column, int row) {
     burst(column, row, {20, "oskolok_zam_%1%", 6, nullptr});
-    zest::playSound("g_lock_destroy", -1000);
+    zest::playSound("g_lock_destroy", zest::kDefaultFade);
 }
 
 void destroyMonolith(int column, int row) {
@@ -82,21 +82,21 @@ void destroyMonolith(int column, int row) {
         burst(column, row, {27, "oskolok_mono_0_%1%", 13, "g_monolith_expl"});
     const char* sound = grade >= 1 ? "g_monolith_2_destroy" : "g_monolith_1_destroy";
     if (f.element(column, row).hitTimes[0] > 0 || f.heroPowerActive) {
-        zest::playSound(sound, -1000);
+        zest::playSound(sound, zest::kDefaultFade);
     } else if (f.monolithSoundCount < kQuietMonolithSounds) {
-        zest::playSound(sound, -1000);
+        zest::playSound(sound, zest::kDefaultFade);
         ++f.monolithSoundCount;
     }
 }
 
 void destroyMegaMonolith(int column, int row) {
     burst(column, row, {27, "oskolok_megamono_%1%", 17, "g_monolith_expl"});
-    zest::playSound("g_megamonolith_destroy", -1000);
+    zest::playSound("g_megamonolith_destroy", zest::kDefaultFade);
 }
 
 void destroyBlackChip(int column, int row) {
     burst(column, row, {60, "oskolok_ch_f_%1%", 14, "g_blackchip_dis"});
-    zest::playSound("g_black_chip_destroy", -1000);
+    zest::playSound("g_black_chip_destroy", zest::kDefaultFade);
 }
 
 }  // namespace field

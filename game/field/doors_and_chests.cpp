@@ -12,8 +12,6 @@ namespace field {
 
 namespace {
 
-constexpr int kDefaultFade = -1000;
-
 struct FlightEnd {
     bool arrived = false;
     float x = 0, y = 0;
@@ -120,10 +118,10 @@ void openDoor() {
         f.flightEffects.remove(key.effectKey);
         f.flightEffects.playAt((boost::format("rom_klyuch_%1%") % key.pairNumber).str(), "key_dis",
                                end.x, end.y);
-        zest::playSound("g_chest_dis", kDefaultFade);
+        zest::playSound("g_chest_dis", zest::kDefaultFade);
     }
     if (pending == 0) f.busy.keyWaitingForDoor = false;
-    if (opened) zest::playSound("g_door_open", kDefaultFade);
+    if (opened) zest::playSound("g_door_open", zest::kDefaultFade);
 }
 
 void openChest() {
@@ -136,12 +134,12 @@ void openChest() {
             ++pending;
             continue;
         }
-        zest::playSound("g_chest_prize", kDefaultFade);
+        zest::playSound("g_chest_prize", zest::kDefaultFade);
         chest.used = false;
         payPrize(chest, end.x, end.y);
         f.flightEffects.remove(chest.effectKey);
         f.flightEffects.playAt("sunduk_dis", "sunduk_dis", end.x, end.y);
-        zest::playSound("g_chest_dis", kDefaultFade);
+        zest::playSound("g_chest_dis", zest::kDefaultFade);
     }
     if (pending == 0) f.chestOpening = false;
 }

@@ -92,7 +92,7 @@ void land(int column, int row) {
         if (!f.fallSoundLock) {
             f.fallSoundClock = 0;
             f.fallSoundLock = true;
-            zest::playSound("g_fall", -1000);
+            zest::playSound("g_fall", zest::kDefaultFade);
         }
         return;
     }

@@ -99,7 +99,7 @@ void stepNoMoves(int dt) {
             f.noMovesState = 2;
             f.noMovesTimer = 0;
             f.flightEffects.play("nt_g_int_no_moves", "");
-            zest::playSound("g_no_moves", -1000);
+            zest::playSound("g_no_moves", zest::kDefaultFade);
         }
     } else if (f.noMovesState == 2) {
         f.noMovesTimer += dt;

@@ -18,8 +18,6 @@ namespace hero_power {
 
 namespace {
 
-constexpr int kSoundFade = -1;
-
 // The explosion of a landed shot at the cell centre.
 void explodeAt(int column, int row, const char* node, const char* effect) {
     const FieldCell& c = gameField().cell(column, row);
@@ -43,7 +41,7 @@ bool shotArrives(const char* hero, const char* shot, const char* sound, int colu
             e.heroShot[0] = 0;
             e.heroValue = 1;
             shootDown(hero, shot, column, row);
-            zest::playSound(sound, kSoundFade);
+            zest::playSound(sound, zest::kDefaultFade);
         }
         return false;
     }
@@ -60,7 +58,7 @@ bool stepStone(int column, int row) {
         return true;
     explodeAt(column, row, "g_hero_poseidon_fire_expl", "");
     done(e);
-    zest::playSound("g_hero_poseidon_fire_expl", kSoundFade);
+    zest::playSound("g_hero_poseidon_fire_expl", zest::kDefaultFade);
     destroyStone(column, row);
     shakeAbove(column, row, true);
     e.hasElement = false;
@@ -113,7 +111,7 @@ bool stepAimedChip(int column, int row) {
     if (!shotArrives("heracles", "g_hero_heracles_fire_fly", "g_hero_heracles_fire", column, row))
         return true;
     explodeAt(column, row, "g_hero_heracles_fire_expl", "g_hero_heracles_fire_expl");
-    zest::playSound("g_hero_heracles_expl", kSoundFade);
+    zest::playSound("g_hero_heracles_expl", zest::kDefaultFade);
     done(e);
     shakeAbove(column, row, true);
     featherHit(column, row);

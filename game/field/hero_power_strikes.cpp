@@ -17,7 +17,6 @@ namespace hero_power {
 
 namespace {
 
-constexpr int kSoundFade = -1;
 // The arrows' slant from the vertical: 20 degrees.
 constexpr double kArrowSlant = 0.3490666449069977;
 
@@ -30,7 +29,8 @@ void explodeFireball() {
                            f.fireballTargetY);
     f.fireballArrived = true;
     if (f.heroPowerLevel >= 1 && f.heroPowerLevel <= 3)
-        zest::playSound(numbered("g_hero_prometheus_fire_expl_%1%", f.heroPowerLevel), kSoundFade);
+        zest::playSound(numbered("g_hero_prometheus_fire_expl_%1%", f.heroPowerLevel),
+                        zest::kDefaultFade);
 }
 
 // A struck cell: the shake above, its tile, its feather, then its lock or
@@ -96,7 +96,7 @@ bool stepArrowTarget(int column, int row) {
             const float sx =
                 static_cast<float>(c.x - std::trunc((c.y - sy) * std::tan(kArrowSlant)));
             shootFromAbove("g_hero_athena_fire", "g_hero_athena_fire", sx, sy, column, row);
-            zest::playSound("g_hero_athena_fire_fly", kSoundFade);
+            zest::playSound("g_hero_athena_fire_fly", zest::kDefaultFade);
         }
         return true;
     }
@@ -106,7 +106,7 @@ bool stepArrowTarget(int column, int row) {
     e.heroShot[0] = 0;
     e.heroValue = 0;
     e.heroTarget = false;
-    zest::playSound("g_hero_athena_fire_expl", kSoundFade);
+    zest::playSound("g_hero_athena_fire_expl", zest::kDefaultFade);
     const bool locked = c.lockHits > 0;
     strike(column, row, CoinAward::TaskOnly);
     if (locked) {

@@ -67,12 +67,12 @@ void knockOccupied(int column, int row, int slot) {
 
     if (isSpecial(kind)) {
         if (time > 0) scoreAtCell("score_chain_bonus", column, row);
-        zest::playSound("g_lightning", -1000);
+        zest::playSound("g_lightning", zest::kDefaultFade);
     }
     if (isChipKind(kind) && time > 0) {
         if (c.struck && !c.comboHit && !locked) {
             scoreAtCell("score_flying_bomb", column, row);
-            zest::playSound("g_lightning_delete", -1000);
+            zest::playSound("g_lightning_delete", zest::kDefaultFade);
         }
         if (c.comboHit) scoreAtCell("score_element_combo", column, row);
     }
@@ -178,7 +178,7 @@ void showCoinAppearing(int column, int row) {
         follow.row = row;
         break;
     }
-    zest::playSound("g_coin_app", -1000);
+    zest::playSound("g_coin_app", zest::kDefaultFade);
 }
 
 // The chain's last suitable links turn into coins.

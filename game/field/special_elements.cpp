@@ -297,7 +297,7 @@ void deferredLightningHit(const std::string& node, const std::string& effect, fl
 
 void deferredBombBlast(const std::string& node, const std::string& effect, float x, float y) {
     gameField().flightEffects.playAt(node, effect, x, y);
-    zest::playSound("g_bomb_expl", -1000);
+    zest::playSound("g_bomb_expl", zest::kDefaultFade);
 }
 
 int directionBetween(int fromX, int fromY, int toX, int toY) {

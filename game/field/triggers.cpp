@@ -27,7 +27,6 @@ namespace field {
 namespace {
 
 constexpr int kExplosionDelayMs = 2300;
-constexpr int kDefaultFade = -1000;
 
 float fx(int v) { return static_cast<float>(v); }
 
@@ -65,7 +64,7 @@ void revive(int column, int row) {
             f.flightEffects.playAt("ojivanie_yacheyki", "ojivanie_yacheyki", fx(c.x), fx(c.y));
         holdStill(pooledNode(f.flightEffects, key), d);
         level::levelContext().levelCalls.add(
-            [] { zest::playSound("g_trigger_cell_action", kDefaultFade); }, d);
+            [] { zest::playSound("g_trigger_cell_action", zest::kDefaultFade); }, d);
         c.present = true;
         f.element(tc, tr).triggerRevealed = true;
         forEachWaveNode(tc, tr, [d](const zest::NodePtr& node) {
@@ -136,7 +135,7 @@ void countForTasks(const FieldElement& e) {
 
 void cellEffect(const char* name, const FieldCell& c) {
     gameField().generalEffects.playAt(name, name, fx(c.x), fx(c.y));
-    zest::playSound("g_trigger_cell_action", kDefaultFade);
+    zest::playSound("g_trigger_cell_action", zest::kDefaultFade);
 }
 
 void destroyTarget(int column, int row) {
@@ -237,7 +236,7 @@ void fireTrigger(int column, int row) {
         kExplosionDelayMs);
     f.triggerEffects.playAt((boost::format("triger_%1%") % e.triggerColour).str(),
                             "rom_ugasan_trigera", x, y);
-    zest::playSound("g_trigger_activate", kDefaultFade);
+    zest::playSound("g_trigger_activate", zest::kDefaultFade);
     switch (e.triggerEffect) {
         case TriggerRevive:
             f.runningTriggerAction = TriggerRevive;

@@ -15,6 +15,7 @@
 #include "z_core.h"
 #include "z_cursor.h"
 #include "z_fx.h"
+#include "z_input.h"
 #include "z_log.h"
 #include "z_lua.h"
 #include "z_node_factory.h"
@@ -26,9 +27,6 @@ namespace level {
 
 namespace {
 
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
-constexpr int kSoundFade = -1000;
 const char* const kAreaGroup = "g_int";
 const char* const kPopupSet = "g_heroes";
 
@@ -132,8 +130,8 @@ void HeroSlot::load(int index, const std::string& name, const std::string& level
     showPos = interfacePoint(numbered("pos_show_hero_slot_%1%", index + 1));
 
     areaName = numbered("hero_slot_%1%", index + 1);
-    leftButton.addKey(kLeftButton);
-    rightButton.addKey(kRightButton);
+    leftButton.addKey(zest::kLeftButton);
+    rightButton.addKey(zest::kRightButton);
 
     for (int k = 0; k <= kHeroTopRank; ++k) coverKeys[k] = name + numbered("_cover_%1%", k);
     clickKey = name + "_click";
@@ -214,7 +212,7 @@ void HeroSlot::startChipFly(float x, float y) {
     chipFlyKey[i] = interfaceEffects().playCloneMoving(flyChip, "g_int_hero_flychip", x, y,
                                                        showPos.x, showPos.y);
     if (!flySoundRecent) {
-        zest::playSound("g_hero_chip_fly", kSoundFade);
+        zest::playSound("g_hero_chip_fly", zest::kDefaultFade);
         flySoundRecent = true;
         flySoundElapsed = 0;
     }
@@ -241,10 +239,10 @@ void HeroSlot::addCharge() {
     if (rank == kHeroTopRank) {
         remindCycleTimer.start(heroesNumber("remind_cycle_rank_max_pause"));
         rankDoneCopy = replayIn(rankDoneHolder, rankDone);
-        zest::playSound("g_hero_rank_23", kSoundFade);
+        zest::playSound("g_hero_rank_23", zest::kDefaultFade);
     } else {
         remindCycleTimer.start(heroesNumber("remind_cycle_rank_normal_pause"));
-        zest::playSound(rank == 1 ? "g_hero_rank_1" : "g_hero_rank_23", kSoundFade);
+        zest::playSound(rank == 1 ? "g_hero_rank_1" : "g_hero_rank_23", zest::kDefaultFade);
     }
     showFill();
 }
@@ -311,7 +309,7 @@ void HeroSlot::idleInput() {
         if (rank >= 1) {
             setFx(buttonCover, "g_int_hero_cover1_app");
             remindCycleTimer.finish();
-            zest::playSound("menu_cover", kSoundFade);
+            zest::playSound("menu_cover", zest::kDefaultFade);
         }
     } else if (!inside && hovered) {
         hovered = false;
@@ -327,7 +325,7 @@ void HeroSlot::idleInput() {
     if (leftButton.isReleased() && pressed) {
         if (hovered) {
             if (rank >= 1) {
-                zest::playSound("menu_up", kSoundFade);
+                zest::playSound("menu_up", zest::kDefaultFade);
                 click();
             } else {
                 enableClickPopup();  // not charged yet
@@ -381,9 +379,9 @@ void HeroSlot::fire() {
     if (heroName == "odysseus") {
         G_INT_TIMER::addTimeFromField(G_INT_TIMER::kTimeOdysseus, rank, showPos.x, showPos.y,
                                       slotIndex);
-        zest::playSound("g_hero_odysseus_fire", kSoundFade);
+        zest::playSound("g_hero_odysseus_fire", zest::kDefaultFade);
     } else if (heroName == "zeus" && rank >= 1 && rank <= kHeroTopRank) {
-        zest::playSound(numbered("g_hero_zeus_fire_%1%", rank), kSoundFade);
+        zest::playSound(numbered("g_hero_zeus_fire_%1%", rank), zest::kDefaultFade);
     }
     shell::writeGameplayLog(
         (boost::format("*** hero - %1% fire: %2% ***") % heroName % rank).str());

@@ -14,6 +14,7 @@
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/saturating.h"
+#include "z_input.h"
 #include "z_lua.h"
 #include "z_sound.h"
 
@@ -24,7 +25,6 @@ namespace G_INTERFACE {
 namespace {
 
 constexpr int kEffectLayer = 100;
-constexpr int kLeftButton = 1;
 constexpr int kWinShowMs = 1000;
 constexpr int kWinMusicDelayMs = 1000;
 constexpr int kWinHideMs = 1000;
@@ -136,7 +136,7 @@ void stepFailure() {
                                                         : "nt_g_int_failed_normal");
             g_interface->effects.add("g_int_timer_failed");
             G_INT_TIMER::showFailed();
-            zest::playSound("g_level_failed", -1000);
+            zest::playSound("g_level_failed", zest::kDefaultFade);
             break;
         case 1:
             state().step = 2;
@@ -162,7 +162,7 @@ void stepWin() {
             state().stepTimer.start(kWinShowMs);
             g_interface->effects.add("nt_g_int_level_win");
             field::startLevelFailedWave();
-            zest::playSound("g_level_win", -1000);
+            zest::playSound("g_level_win", zest::kDefaultFade);
             const int duck = winMusicDuckVolume(shell::gameOptions().soundVolume,
                                                 shell::gameOptions().musicVolume);
             if (duck >= 0)
@@ -174,8 +174,8 @@ void stepWin() {
             if (!state().stepTimer.update()) return;
             state().step = 2;
             G_INT_TIMER::startEndCount();
-            levelContext().levelCalls.add([] { zest::playSound("g_level_win_music", -1000); },
-                                          kWinMusicDelayMs);
+            levelContext().levelCalls.add(
+                [] { zest::playSound("g_level_win_music", zest::kDefaultFade); }, kWinMusicDelayMs);
             break;
         case 2:
             if (g_interface->leftButton.isReleased()) G_INT_TIMER::panel().fastCount = true;
@@ -218,7 +218,7 @@ shell::CoverNodeManager& covers() { return g_interface->covers; }
 
 bool load() {
     shell::assignFresh(*g_interface);
-    g_interface->leftButton.addKey(kLeftButton);
+    g_interface->leftButton.addKey(zest::kLeftButton);
     G_INT_MENU::load();
     G_INT_VIEW::load();
     G_INT_UP::load();
@@ -245,8 +245,9 @@ void startPlay() {
     shell::EffectSpec go;
     go.nodeName = "nt_g_int_level_start_go";
     g_interface->effectPool.add(go);
-    zest::playSound("g_start_start", -1000);
-    levelContext().levelCalls.add([] { zest::playSound("g_start_go", -1000); }, kStartGoDelayMs);
+    zest::playSound("g_start_start", zest::kDefaultFade);
+    levelContext().levelCalls.add([] { zest::playSound("g_start_go", zest::kDefaultFade); },
+                                  kStartGoDelayMs);
 }
 
 void input() {

@@ -223,7 +223,7 @@ bool startLevel() {
     G_INT_TASK::load();
 
     c.levelMusic = nameIn("levels_music", c.levelName);
-    zest::switchMusic(c.levelMusic, -1000, -1000);
+    zest::switchMusic(c.levelMusic, zest::kDefaultFade, zest::kDefaultFade);
     // Lowered while the start window is open; the start phase brings it back.
     c.levelMusicVolume = shell::gameOptions().musicVolume;
     const int lowered = startWindowMusicVolume(c.levelMusicVolume);

@@ -13,6 +13,7 @@
 #include "shell/typed_lookups.h"
 #include "shell/window_texts.h"
 #include "z_fx.h"
+#include "z_input.h"
 #include "z_log.h"
 #include "z_lua.h"
 #include "z_node_factory.h"
@@ -34,7 +35,6 @@ namespace {
 
 using zest::Lua::StackValue;
 
-constexpr int kLeftButton = 1;
 // A pick-up right of this flies to the left, the rest to the right.
 constexpr float kPickUpMiddleX = 550;
 constexpr float kDebugPickUpX = 512, kDebugPickUpY = 380;
@@ -95,13 +95,13 @@ void land() {
         setFx(p.descComplete, "g_med_desc_complete_app");
         if (p.name == "player") p.descComplete->setText(std::string());
         panel().effects.playMoving("g_med_complete_main", "g_med_complete_main", at.x, at.y, 0, 0);
-        zest::playSound("g_med_main_full", -1000);
+        zest::playSound("g_med_main_full", zest::kDefaultFade);
     } else {
         p.phaseTimer.start(interfaceMs("med_start_time_startpart"));
         panel().effects.playMoving("g_med_part_place", "g_med_part_place", at.x, at.y, 0, 0);
     }
     p.main->addChild(p.ring, false);
-    zest::playSound("g_med_land", -1000);
+    zest::playSound("g_med_land", zest::kDefaultFade);
 }
 
 void fadeAway() {
@@ -117,7 +117,7 @@ void fadeAway() {
         setFx(p.descClose, "g_med_desc_close_dis");
     }
     setFx(p.cont, "g_med_continue_dis");
-    zest::playSound("g_med_main_dis", -1000);
+    zest::playSound("g_med_main_dis", zest::kDefaultFade);
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ void fadeAway() {
 void load() {
     Panel& p = panel();
     shell::assignFresh(p);
-    p.click.addKey(kLeftButton);
+    p.click.addKey(zest::kLeftButton);
     p.active = true;
 
     const std::string& level = levelContext().levelName;
@@ -182,7 +182,7 @@ void addMedallionPart(float x, float y) {
     Panel& p = panel();
     p.add->setFx(x >= kPickUpMiddleX ? "g_med_add_left" : "g_med_add_right");
     p.add->setPosition(x, y);
-    zest::playSound("g_med_add", -1000);
+    zest::playSound("g_med_add", zest::kDefaultFade);
 }
 
 void input() {
@@ -195,7 +195,7 @@ void input() {
     if (p.phase == 0) {
         // The launch ends at once; the next update sets the part.
         panel().effects.remove(p.launchKey);
-        zest::stopSound("g_med_start", -1000);
+        zest::stopSound("g_med_start", zest::kDefaultFade);
     } else if (p.phase == 2) {
         p.phaseTimer.finish();
     }
@@ -225,8 +225,8 @@ void start() {
     setFx(p.descComplete, "noalpha");
     setFx(p.cont, "noalpha");
 
-    zest::playSound("g_med_main_app", -1000);
-    levelContext().levelCalls.add([] { zest::playSound("g_med_start", -1000); }, 1000);
+    zest::playSound("g_med_main_app", zest::kDefaultFade);
+    levelContext().levelCalls.add([] { zest::playSound("g_med_start", zest::kDefaultFade); }, 1000);
     p.phase = 0;
 }
 

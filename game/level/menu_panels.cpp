@@ -13,6 +13,7 @@
 #include "shell/player_profile.h"
 #include "shell/typed_lookups.h"
 #include "shell/window_texts.h"
+#include "z_input.h"
 #include "z_log.h"
 #include "z_lua.h"
 #include "z_node_factory.h"
@@ -21,9 +22,6 @@
 namespace level {
 
 namespace {
-
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
 
 // GUI[name] as a button with its click, or an empty handle, said once per
 // load, with which the panel goes on without that button.
@@ -108,8 +106,8 @@ void load() {
     p.viewButton = buttonWithClick("g_view", "view", [](zest::Gui::Button*) { hideHud(); });
     addChild(p.main, p.back);
     addChild(p.main, p.viewButton);
-    p.left.addKey(kLeftButton);
-    p.right.addKey(kRightButton);
+    p.left.addKey(zest::kLeftButton);
+    p.right.addKey(zest::kRightButton);
 }
 
 void input() {
@@ -120,7 +118,7 @@ void input() {
         field::showField();
         panel().interfaceHidden = false;
         G_INT_TIMER::startClock();
-        zest::playSound("g_view_show", -1000);
+        zest::playSound("g_view_show", zest::kDefaultFade);
         return;
     }
     const G_INTERFACE::State& s = G_INTERFACE::state();
@@ -134,7 +132,7 @@ void hideHud() {
     field::hideField();
     G_INT_TIMER::stopClock();
     G_INTERFACE::covers().hideAll();
-    zest::playSound("g_view_hide", -1000);
+    zest::playSound("g_view_hide", zest::kDefaultFade);
 }
 
 void render() { draw(panel().loaded, panel().main); }

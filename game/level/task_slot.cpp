@@ -14,6 +14,7 @@
 #include "shell/typed_lookups.h"
 #include "z_fx.h"
 #include "z_image_node.h"
+#include "z_input.h"
 #include "z_lua.h"
 #include "z_node_factory.h"
 #include "z_readers.h"
@@ -22,9 +23,6 @@
 namespace level {
 
 namespace {
-
-constexpr int kLeftButton = 1;
-constexpr int kSoundFade = -1000;
 
 // What the slot shows for each kind; an empty icon marks a kind no slot
 // shows. Chip and hero names carry the number (`param` + 1).
@@ -200,7 +198,7 @@ void TaskSlot::setup(int index, bool isOptional, int taskKind, int count, bool a
     readPair("dpos_task_slot_coins", prizeOffset);
     readPair("dpos_task_complete_effect", effectOffset);
 
-    clickAction.addKey(kLeftButton);
+    clickAction.addKey(zest::kLeftButton);
     closedArea = numbered("task_slot_%1%", n);
     openArea = numbered("task_full_%1%", n);
 
@@ -323,7 +321,7 @@ void TaskSlot::update(TaskCounters& counters) {
                                   p.y + effectOffset[1]);
         phaseTimer.start(kTaskPayMs);
         step = StepPay;
-        zest::playSound("g_task_complete", kSoundFade);
+        zest::playSound("g_task_complete", zest::kDefaultFade);
         if (kind != TaskMedallion && prizeKind != PrizeCoins) effectTimer.start(kTaskEffectNodeMs);
     }
     if (step == StepPay && phaseTimer.update()) {
@@ -395,7 +393,7 @@ void TaskSlot::input() {
         if (inside && !covered) {
             covered = true;
             coverNode->setFx("g_int_task_cover");
-            zest::playSound("g_task_cover", kSoundFade);
+            zest::playSound("g_task_cover", zest::kDefaultFade);
         } else if (!inside && covered) {
             covered = false;
             coverNode->setFx("g_int_task_uncover");
@@ -423,7 +421,7 @@ void TaskSlot::open() {
     covered = false;
     if (coverNode) coverNode->setFx("noalpha");
     isOpen = true;
-    zest::playSound("g_task_open", kSoundFade);
+    zest::playSound("g_task_open", zest::kDefaultFade);
 }
 
 void TaskSlot::close() {
@@ -431,7 +429,7 @@ void TaskSlot::close() {
     covered = false;
     if (coverNode) coverNode->setFx("noalpha");
     isOpen = false;
-    zest::playSound("g_task_close", kSoundFade);
+    zest::playSound("g_task_close", zest::kDefaultFade);
 }
 
 }  // namespace level

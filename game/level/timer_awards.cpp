@@ -171,7 +171,8 @@ void showPrizeText(int source, int amount, float x, float y, int) {
 
 void addCombo(int combo, float x, float y) {
     flyFormat(panel().nodes.comboText, kCombo, combo, "g_int_add_combo", x, y + 12);
-    zest::playSound((boost::format("g_combo_%1%") % std::min(combo - 1, 3)).str(), -1000);
+    zest::playSound((boost::format("g_combo_%1%") % std::min(combo - 1, 3)).str(),
+                    zest::kDefaultFade);
 }
 
 void addPeople(int source, int amount, float x, float y) {
@@ -236,13 +237,13 @@ void addGold(int source, int amount, float x, float y, int variant) {
         f->gemNode = zest::createNode((boost::format("g_int_gold_add_gem_%1%") % variant).str());
         f->gemNode->setFx("g_int_gold_add_gem_gf_start");
         if (zest::FxPtr fx = f->gemNode->getFx()) fx->startWithEnd(x, y, p.goldPos.x, p.goldPos.y);
-        zest::playSound("g_gem_collect", -1000);
+        zest::playSound("g_gem_collect", zest::kDefaultFade);
     } else {
         f->amount = static_cast<int>(interfaceNumber(kind->amountKey));
         f->flightKey =
             interfaceEffects().playMoving(kind->node, kind->effect, x, y, p.goldPos.x, p.goldPos.y);
         speedUpFlight(f->flightKey, flightSpeedFactor(x, y, p.goldPos));
-        if (*kind->sound) zest::playSound(kind->sound, -1000);
+        if (*kind->sound) zest::playSound(kind->sound, zest::kDefaultFade);
     }
     LevelStats::addGold(f->amount);
     p.flightsBusy = true;
@@ -268,7 +269,7 @@ void addTime(int ms) {
     n.timeAddHolder->addChild(n.timeAddGlow, true);
     n.timeAddHolder->setFx("g_int_timer_time_add_time");
     p.timeAddPulse = true;
-    zest::playSound("g_timer_add_time", -1000);
+    zest::playSound("g_timer_add_time", zest::kDefaultFade);
 }
 
 void addTimeFromField(int source, int amount, float x, float y, int) {
@@ -313,7 +314,7 @@ void addTimeFromField(int source, int amount, float x, float y, int) {
 
 void advancePuzzleTurn() {
     Panel& p = panel();
-    zest::playSound("g_puzzle_turn", -1000);
+    zest::playSound("g_puzzle_turn", zest::kDefaultFade);
     p.turnsLeft = std::max(p.turnsLeft - 1, 0);
     // Without turns at the start there is no share to show: the bar empties.
     p.turnBarTarget =

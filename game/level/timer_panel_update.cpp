@@ -78,7 +78,7 @@ void stepGoldFlights() {
         p.nodes.goldText->setFx("g_int_text_gold_add");
         p.levelGold += f.amount;
         if (!p.goldSoundHeld) {
-            zest::playSound("g_gold_add", -1000);
+            zest::playSound("g_gold_add", zest::kDefaultFade);
             p.goldSoundHeld = true;
             p.goldSoundClock = 0;
         }
@@ -273,7 +273,7 @@ void stepEndCount() {
         const bool ending = p.timeToCount < 0;
         while (payNextStep(p, ending)) {
             addLevelPrize(kPrizeBonusTime, p.bonusStepGold, px, py, 0);
-            zest::playSound("g_time_bonus", -1000);
+            zest::playSound("g_time_bonus", zest::kDefaultFade);
         }
     } else if (p.paidSteps >= stepsInTimeLeft(p) ||
                p.countedTime + w - p.paidTime > p.bonusTimeStep) {
@@ -400,7 +400,7 @@ void warningOn() {
     if (p.warningOn) return;
     p.warningOn = true;
     p.warningSoundClock = 0;
-    zest::playSound("g_int_timer_warning", -1000);
+    zest::playSound("g_int_timer_warning", zest::kDefaultFade);
     p.warningPulse.startNamed("g_int_timer_warning", -1000, -1000, -1000, -1000);
     n.warningLight->setVisible(true);
     for (const auto& ps : {n.steam, n.bubbleStream, n.bubbleStream2}) ps->fire();
@@ -446,7 +446,7 @@ void stepClock() {
         changed = stepClockRun();
     if (changed) {
         interfaceEffects().play("g_int_rank_change", "");
-        zest::playSound("g_rank_change", -1000);
+        zest::playSound("g_rank_change", zest::kDefaultFade);
     }
     stepWarningAndTimeOut();
 }
@@ -457,7 +457,7 @@ void stepWarningRepeat() {
     p.warningSoundClock += frameMs();
     if (p.warningSoundClock > p.warningSoundPeriod) {
         p.warningSoundClock = 0;
-        zest::playSound("g_int_timer_warning", -1000);
+        zest::playSound("g_int_timer_warning", zest::kDefaultFade);
     }
     p.warningPulse.update(-1);
 }

@@ -19,7 +19,6 @@ namespace level_windows {
 
 namespace {
 
-constexpr int kDefaultFade = -1000;
 constexpr float kReelX[SlotMachine::kReels] = {-132, 24, 180};
 constexpr int kStopTimeMs[SlotMachine::kReels] = {500, 2500, 4500};
 constexpr float kStartY[SlotMachine::kPlaces] = {-231, -349, -467, -585, 0, 0};
@@ -193,7 +192,7 @@ void SlotMachine::start(const std::string& levelName) {
 
     const std::array<int, 3> targets = drawReelTargets();
     for (int r = 0; r < kReels; ++r) reels_[r].target = targets[r];
-    zest::playSound("ls_puzzle_start", kDefaultFade);
+    zest::playSound("ls_puzzle_start", zest::kDefaultFade);
 }
 
 void SlotMachine::step() {
@@ -254,7 +253,7 @@ void SlotMachine::stepSpinning(Reel& reel) {
         }
         if (s.y > kWrapBelowY) {
             wraps[j] = true;
-            zest::playSound("ls_puzzle_spin", kDefaultFade);
+            zest::playSound("ls_puzzle_spin", zest::kDefaultFade);
         }
     }
 
@@ -291,7 +290,7 @@ void SlotMachine::pay(Reel& reel) {
     const int kind = reel.target;
     const int value = values_[kind];
     if (kind == kPrizeNothing) {
-        zest::playSound("ls_puzzle_lose", kDefaultFade);
+        zest::playSound("ls_puzzle_lose", zest::kDefaultFade);
         if (pool_) pool_->playAt("a7_puzzle_effect_empty", "", px, py);
     } else {
         const bool men = isMenPrize(kind);
@@ -306,7 +305,7 @@ void SlotMachine::pay(Reel& reel) {
                 pool_->playCloneMoving(prizeTexts_[kind], "a7_puzzle_prize_text", px, py, 0, 0);
             pool_->playAt(men ? "a7_puzzle_effect_man" : "a7_puzzle_effect_gold", "", px, py);
         }
-        zest::playSound("ls_puzzle_win", kDefaultFade);
+        zest::playSound("ls_puzzle_win", zest::kDefaultFade);
     }
     reel.done = true;
 }

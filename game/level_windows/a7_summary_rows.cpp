@@ -17,7 +17,6 @@ namespace {
 
 using zest::Lua::StackValue;
 
-constexpr int kDefaultFade = -1000;
 constexpr int kSpotsNormal = 6;
 constexpr int kSpotsBonus = 5;
 constexpr int kStampDelayMs = 3000;
@@ -243,7 +242,7 @@ void SummaryRows::showRow(int row, shell::EffectPool& pool) {
         const bool result = row == static_cast<int>(SummaryRow::LevelResult);
         const zest::PointF p = screenPosition(node, window_);
         pool.playAt(result ? "a7_app_effect_test2" : "a7_app_effect_test_point", "", p.x, p.y);
-        zest::playSound(result ? "ls_result_app_2" : "ls_result_app_1", kDefaultFade);
+        zest::playSound(result ? "ls_result_app_2" : "ls_result_app_1", zest::kDefaultFade);
     }
     if (row == static_cast<int>(SummaryRow::RankName)) {
         stampPending_ = true;
@@ -263,7 +262,7 @@ void SummaryRows::revealStep(shell::EffectPool& pool) {
     shell::CountdownTimer& hintTimer = timers_[static_cast<int>(SummaryRow::Hint)];
     if (hintTimer.running && hintTimer.update()) {
         hintState_ = 0;
-        zest::playSound("ls_result_app_tip", kDefaultFade);
+        zest::playSound("ls_result_app_tip", zest::kDefaultFade);
     }
     const zest::NodePtr& hintNode = nodes_[static_cast<int>(SummaryRow::Hint)];
     if (revealDone_ || !hintNode) return;

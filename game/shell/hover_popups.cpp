@@ -21,8 +21,6 @@ namespace {
 const char* const kPopupsFile = "covernode.lua";
 // The plain holder nodes of every bubble tree.
 const char* const kHolderNode = "noimage";
-// Fade argument of playSound that means the default fade.
-const int kDefaultFade = -1000;
 
 const char* const kCornerKeys[kCoverCorners] = {"left_up", "right_up", "right_down", "left_down"};
 
@@ -188,7 +186,7 @@ void CoverNode::startDisappearing() {
     if (fxNode_) fxNode_->setFx(fxDis_);
     shown_ = false;
     waiting_ = false;
-    zest::playSound(soundDis_, kDefaultFade);
+    zest::playSound(soundDis_, zest::kDefaultFade);
 }
 
 void CoverNode::show(bool on) {
@@ -216,7 +214,7 @@ void CoverNode::show(bool on) {
     bubbleNode_->addChild(extraNode_, true);
     fxNode_->addChild(bubbleNode_, true);
     fxNode_->setFx(fxApp_);
-    zest::playSound(soundApp_, kDefaultFade);
+    zest::playSound(soundApp_, zest::kDefaultFade);
 }
 
 void CoverNode::render() {

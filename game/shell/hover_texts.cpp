@@ -20,8 +20,6 @@ namespace shell {
 namespace {
 
 const char* const kTextsFile = "covertext.lua";
-// Fade argument of playSound that means the default fade.
-const int kDefaultFade = -1000;
 
 // Holds only what the hover-text file defines; read after loading, never
 // written.
@@ -164,7 +162,7 @@ void CoverTextManager::update() {
         appeared_ = false;
         timer_ = 0;
         if (shown_) {
-            zest::playSound(soundDis_, kDefaultFade);
+            zest::playSound(soundDis_, zest::kDefaultFade);
             if (textNode_) textNode_->setFx(sectionString(section_, "default_fx_disappear"));
         }
     }
@@ -190,7 +188,7 @@ void CoverTextManager::open(int entry) {
         popupNode_->addChild(textNode_, true);
         popupNode_->setPosition(mouse.x, mouse.y, true);
     }
-    zest::playSound(soundApp_, kDefaultFade);
+    zest::playSound(soundApp_, zest::kDefaultFade);
 
     appeared_ = true;
     hasText_ = true;

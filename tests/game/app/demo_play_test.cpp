@@ -63,7 +63,7 @@ TEST_F(LevelRunTest, ADemoLevelIsPlayedByDraggingAChain) {
              }},
             {"the button goes down",
              [&](Platform& p) {
-                 p.injectKey(kLeftButton, true);
+                 p.injectKey(zest::kLeftButton, true);
                  return true;
              }},
             {"over the second and third chips",
@@ -77,7 +77,7 @@ TEST_F(LevelRunTest, ADemoLevelIsPlayedByDraggingAChain) {
                  for (const field::CellPos& cell : path)
                      chainNodes.push_back(
                          field::gameField().elements[field::cellIndex(cell.column, cell.row)].node);
-                 p.injectKey(kLeftButton, false);
+                 p.injectKey(zest::kLeftButton, false);
                  return true;
              }},
             {"the field took the chain and filled up",

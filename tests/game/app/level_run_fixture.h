@@ -13,6 +13,7 @@
 #include "shell/window_table.h"
 #include "step_script.h"
 #include "z_core.h"
+#include "z_input.h"
 
 namespace shell {
 namespace game_run_testing {
@@ -20,7 +21,6 @@ namespace game_run_testing {
 class LevelRunTest : public GameRunTest {
 protected:
     using Platform = zest::platform::Platform;
-    static constexpr int kLeftButton = 1;
 
     // Runs the program from `folder` into the level, clicks its start card's
     // ok button, then plays `script`; while the mentor's level tip waits or
@@ -58,7 +58,7 @@ protected:
     // once let go.
     bool clickWhen(zest::platform::Platform& p, bool ready) {
         if (!pressed && !ready) return false;
-        p.injectKey(kLeftButton, !pressed);
+        p.injectKey(zest::kLeftButton, !pressed);
         pressed = !pressed;
         return !pressed;
     }

@@ -8,6 +8,7 @@
 #include "field/field_model.h"
 #include "field/hex_neighbours.h"
 #include "platform/platform.h"
+#include "z_input.h"
 
 namespace shell {
 namespace game_run_testing {
@@ -135,11 +136,11 @@ public:
         if (phase_ == 0) {
             mouseAt(p, path_[0]);
         } else if (phase_ == 1) {
-            p.injectKey(kLeftButton, true);
+            p.injectKey(zest::kLeftButton, true);
         } else if (phase_ < links + 1) {
             mouseAt(p, path_[static_cast<size_t>(phase_ - 1)]);
         } else {
-            p.injectKey(kLeftButton, false);
+            p.injectKey(zest::kLeftButton, false);
             phase_ = -1;
             return true;
         }
@@ -149,7 +150,6 @@ public:
     const std::vector<field::CellPos>& path() const { return path_; }
 
 private:
-    static constexpr int kLeftButton = 1;
     static void mouseAt(zest::platform::Platform& p, const field::CellPos& cell) {
         const field::FieldCell& c =
             field::gameField().cells[field::cellIndex(cell.column, cell.row)];
