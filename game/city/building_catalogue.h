@@ -11,10 +11,12 @@
 
 #include <string>
 
+#include "shell/player_profile.h"
+
 namespace city {
 
 using BuildingId = int;
-constexpr int kBuildingCount = 28;
+using shell::kBuildingCount;
 
 enum class BuildingType {
     Mill,

@@ -5,6 +5,7 @@
 #include "field/blink_wave.h"
 #include "field/element_nodes.h"
 #include "field/field_model.h"
+#include "field/hero_power_steps.h"
 #include "field/hero_targets.h"
 #include "field/hex_neighbours.h"
 #include "level/task_panel.h"
@@ -18,13 +19,13 @@ namespace field {
 
 namespace {
 
-constexpr int kZeus = shell::heroCodeOf(shell::HeroZeus);
-constexpr int kPrometheus = shell::heroCodeOf(shell::HeroPrometheus);
-constexpr int kAthena = shell::heroCodeOf(shell::HeroAthena);
-constexpr int kPoseidon = shell::heroCodeOf(shell::HeroPoseidon);
-constexpr int kCyclop = shell::heroCodeOf(shell::HeroCyclop);
-constexpr int kHeracles = shell::heroCodeOf(shell::HeroHeracles);
-constexpr int kAphrodite = shell::heroCodeOf(shell::HeroAphrodite);
+using hero_power::kAphrodite;
+using hero_power::kAthena;
+using hero_power::kCyclop;
+using hero_power::kHeracles;
+using hero_power::kPoseidon;
+using hero_power::kPrometheus;
+using hero_power::kZeus;
 
 // The heroes with a power on the field, by exact name; 0 for any other name.
 int powerCodeOf(const std::string& name) {

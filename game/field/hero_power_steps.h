@@ -7,18 +7,19 @@
 #include <string>
 
 #include "field/field_model.h"
+#include "shell/heroes.h"
 
 namespace field {
 namespace hero_power {
 
 // Hero codes of the running power.
-constexpr int kZeus = 1;
-constexpr int kPrometheus = 2;
-constexpr int kAthena = 3;
-constexpr int kPoseidon = 4;
-constexpr int kCyclop = 5;
-constexpr int kHeracles = 6;
-constexpr int kAphrodite = 8;
+constexpr int kZeus = shell::heroCodeOf(shell::HeroZeus);
+constexpr int kPrometheus = shell::heroCodeOf(shell::HeroPrometheus);
+constexpr int kAthena = shell::heroCodeOf(shell::HeroAthena);
+constexpr int kPoseidon = shell::heroCodeOf(shell::HeroPoseidon);
+constexpr int kCyclop = shell::heroCodeOf(shell::HeroCyclop);
+constexpr int kHeracles = shell::heroCodeOf(shell::HeroHeracles);
+constexpr int kAphrodite = shell::heroCodeOf(shell::HeroAphrodite);
 
 // The field time of this step, ms.
 int frameMs();

@@ -28,7 +28,8 @@ int slotKind(int slot) {
     return slot < SlotTimeBonus ? slot : kSpecialSlotKinds[slot - SlotTimeBonus];
 }
 constexpr int kWeightedSlots = SlotFeather + 1;
-constexpr int kPrizeKinds = 5;
+// What a chest can hold: score, gold, spec, time and coins.
+constexpr int kChestPrizeKinds = 5;
 
 bool bonusMode() { return level::levelContext().levelModeName == "bonus"; }
 bool puzzleMode() { return level::levelContext().levelModeName == "puzzle"; }
@@ -50,7 +51,7 @@ void countSlots(int counts[kWeightedSlots]) {
 
 // The score, gold, spec, time and coin prize triples of an element.
 struct Prizes {
-    int* lists[kPrizeKinds];
+    int* lists[kChestPrizeKinds];
     explicit Prizes(FieldElement& e)
         : lists{e.prizeScore, e.prizeGold, e.prizeSpec, e.prizeTime, e.prizeCoin} {}
     void clear() {
@@ -62,7 +63,7 @@ struct Prizes {
 // what the emptied cell held; any other kind is left without it.
 void moveKindData(FieldElement& lower, FieldElement& upper) {
     Prizes lowerPrizes(lower), upperPrizes(upper);
-    for (int p = 0; p < kPrizeKinds; ++p) {
+    for (int p = 0; p < kChestPrizeKinds; ++p) {
         if (lower.kind == KindChest)
             std::swap_ranges(lowerPrizes.lists[p], lowerPrizes.lists[p] + 3, upperPrizes.lists[p]);
         else
@@ -225,8 +226,8 @@ void readChestPrizes(FieldElement& e) {
                   name);
         return;
     }
-    const char* const keys[kPrizeKinds] = {"score", "gold", "spec", "time", "coins"};
-    for (int p = 0; p < kPrizeKinds; ++p) {
+    const char* const keys[kChestPrizeKinds] = {"score", "gold", "spec", "time", "coins"};
+    for (int p = 0; p < kChestPrizeKinds; ++p) {
         zest::Lua::StackValue list = chest[keys[p]];
         if (!list.isTable()) continue;
         for (int k = 0; k < 3; ++k) prizes.lists[p][k] = list[k + 1].toInt();

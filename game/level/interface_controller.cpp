@@ -9,6 +9,7 @@
 #include "level/level_flow.h"
 #include "level/level_hooks.h"
 #include "level/standins_trophies.h"
+#include "level/timer_panel.h"
 #include "shell/game_config.h"
 #include "shell/module_state.h"
 #include "shell/player_list.h"
@@ -31,10 +32,6 @@ constexpr int kWinHideMs = 1000;
 constexpr int kWinPayMs = 100;
 constexpr int kDuckSlideMs = 500;
 constexpr int kDuckHoldMs = 4500;
-// Prize kinds of the level's end.
-constexpr int kPrizeRank = 9;
-constexpr int kPrizeScore = 11;
-constexpr int kPrizeChests = 12;
 // Trophy context of the level's end.
 constexpr int kEndContext = 1;
 
@@ -105,14 +102,14 @@ void payLevel() {
     if (p.dif >= 0 && p.dif <= 2)
         scorePrize = static_cast<int>(interfaceNumber("score_prize_k", p.dif + 1) *
                                       G_INT_TIMER::panel().levelScoreTotal);
-    G_INT_TIMER::addLevelPrize(kPrizeScore, scorePrize, 0, 0, 0);
+    G_INT_TIMER::addLevelPrize(G_INT_TIMER::kPrizeScore, scorePrize, 0, 0, 0);
     if (mode() == "bonus")
-        G_INT_TIMER::addLevelPrize(kPrizeChests,
+        G_INT_TIMER::addLevelPrize(G_INT_TIMER::kPrizeChests,
                                    static_cast<int>(interfaceNumber("chest_prize_k", 0) *
                                                     LevelStats::bonusChestsCollected()),
                                    0, 0, 0);
     if (normalOrMed())
-        G_INT_TIMER::addLevelPrize(kPrizeRank,
+        G_INT_TIMER::addLevelPrize(G_INT_TIMER::kPrizeRank,
                                    G_INT_TIMER::rankPrizeGold(G_INT_TIMER::panel().rank), 0, 0, 0);
 }
 

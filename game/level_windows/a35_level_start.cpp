@@ -30,16 +30,6 @@ constexpr int kTextureGroup = 35;
 constexpr int kMaxTaskRows = 4;
 constexpr int kMusicSlideMs = 400;
 
-// Prize kinds.
-constexpr int kPrizeScore = 0;
-constexpr int kPrizeGold = 1;
-constexpr int kPrizeTime = 3;
-constexpr int kPrizeCoin = 4;
-constexpr int kPrizeMan = 5;
-// Task kinds with a parameter in their names.
-constexpr int kTaskChip = 8;
-constexpr int kTaskHero = 10;
-
 // What the start card keeps while it is open; the game's reset makes it afresh.
 void okInput();
 void onClosed();
@@ -228,19 +218,22 @@ TaskRow taskRow(int kind, int num, int param, int prizeKind, int prizeAmount) {
         const char* numKey;
     };
     static const KindNames kKinds[] = {
-        {1, "a35_task_icon_tile", "task_tile_all_desc2", "task_tile_num_desc2"},
-        {2, "a35_task_icon_gem", "task_gem_all_desc2", "task_gem_num_desc2"},
-        {3, "a35_task_icon_monolith", "task_monolith_all_desc2", "task_monolith_num_desc2"},
-        {5, "a35_task_icon_chest", "task_chest_all_desc2", "task_chest_num_desc2"},
-        {6, "a35_task_icon_phoenix", "task_phoenix_all_desc2", "task_phoenix_num_desc2"},
-        {7, "a35_task_icon_coin", "task_coin_num_desc2", "task_coin_num_desc2"},
-        {kTaskChip, "a35_task_icon_chip_%1%", "task_chip_%1%_num_desc2", "task_chip_%1%_num_desc2"},
-        {9, "a35_task_icon_stone", "task_stone_all_desc2", "task_stone_num_desc2"},
-        {kTaskHero, "a35_task_icon_hero_%1%", "", ""},
-        {11, "a35_task_icon_bomb", "task_bomb_all_desc2", "task_bomb_num_desc2"},
-        {12, "a35_task_icon_combo", "task_combo_all_desc2", "task_combo_num_desc2"},
-        {13, "a35_task_icon_score", "task_score_num_desc2", "task_score_num_desc2"},
-        {14, "a35_task_icon_gold", "task_gold_num_desc2", "task_gold_num_desc2"},
+        {level::TaskTile, "a35_task_icon_tile", "task_tile_all_desc2", "task_tile_num_desc2"},
+        {level::TaskGem, "a35_task_icon_gem", "task_gem_all_desc2", "task_gem_num_desc2"},
+        {level::TaskMonolith, "a35_task_icon_monolith", "task_monolith_all_desc2",
+         "task_monolith_num_desc2"},
+        {level::TaskChest, "a35_task_icon_chest", "task_chest_all_desc2", "task_chest_num_desc2"},
+        {level::TaskPhoenix, "a35_task_icon_phoenix", "task_phoenix_all_desc2",
+         "task_phoenix_num_desc2"},
+        {level::TaskCoin, "a35_task_icon_coin", "task_coin_num_desc2", "task_coin_num_desc2"},
+        {level::TaskChip, "a35_task_icon_chip_%1%", "task_chip_%1%_num_desc2",
+         "task_chip_%1%_num_desc2"},
+        {level::TaskStone, "a35_task_icon_stone", "task_stone_all_desc2", "task_stone_num_desc2"},
+        {level::TaskHero, "a35_task_icon_hero_%1%", "", ""},
+        {level::TaskBomb, "a35_task_icon_bomb", "task_bomb_all_desc2", "task_bomb_num_desc2"},
+        {level::TaskCombo, "a35_task_icon_combo", "task_combo_all_desc2", "task_combo_num_desc2"},
+        {level::TaskScore, "a35_task_icon_score", "task_score_num_desc2", "task_score_num_desc2"},
+        {level::TaskGold, "a35_task_icon_gold", "task_gold_num_desc2", "task_gold_num_desc2"},
     };
     const bool all = num == 0;
     TaskRow row;
@@ -250,7 +243,7 @@ TaskRow taskRow(int kind, int num, int param, int prizeKind, int prizeAmount) {
         row.taskIcon = shell::formatText(k.icon, param + 1);
         key = shell::formatText(all ? k.allKey : k.numKey, param + 1);
     }
-    if (kind == kTaskHero) {
+    if (kind == level::TaskHero) {
         const int form = shell::wordFormOfCount(num);
         if (form > 0)
             key = (boost::format("task_hero_%1%_num_desc2_%2%") % (param + 1) % form).str();
@@ -261,26 +254,26 @@ TaskRow taskRow(int kind, int num, int param, int prizeKind, int prizeAmount) {
     row.taskText = all ? text : shell::formatText(text, num);
 
     // Time prizes count in ms and show whole seconds.
-    const int shown = prizeKind == kPrizeTime ? prizeAmount / 1000 : prizeAmount;
+    const int shown = prizeKind == level::PrizeTime ? prizeAmount / 1000 : prizeAmount;
     const char* formKey = nullptr;
     switch (prizeKind) {
-        case kPrizeScore:
+        case level::PrizeScore:
             row.prizeIcon = "a35_prize_icon_score";
             formKey = "prize_desc_score_";
             break;
-        case kPrizeGold:
+        case level::PrizeGold:
             row.prizeIcon = "a35_prize_icon_gold";
             formKey = "prize_desc_gold_";
             break;
-        case kPrizeTime:
+        case level::PrizeTime:
             row.prizeIcon = "a35_prize_icon_time";
             formKey = "prize_desc_time_";
             break;
-        case kPrizeCoin:
+        case level::PrizeCoins:
             row.prizeIcon = "a35_prize_icon_coin";
             formKey = "prize_desc_coin_";
             break;
-        case kPrizeMan:
+        case level::PrizePeople:
             row.prizeIcon = "a35_prize_icon_man";
             formKey = "prize_desc_man_";
             break;

@@ -10,12 +10,14 @@
 #include <functional>
 #include <string>
 
+#include "shell/player_profile.h"
+
 namespace level_windows {
 
 // Tip numbers: level tips 0..64, city map tips 65..91, hero wall tips
 // 92..112. Anything else is no tip at all and is refused wherever it comes
 // in.
-constexpr int kTipCount = 113;
+using shell::kTipCount;
 constexpr int kLastLevelTip = 64;
 constexpr int kLastCityMapTip = 91;
 constexpr int kTipQueueSize = 10;

@@ -11,7 +11,10 @@ namespace shell {
 constexpr int kHeroWallSlots = 8;
 constexpr int kTrophyCount = 27;
 constexpr int kCastleNames = 50;
-constexpr int kTipCount = 114;
+// Tips 0..112; the profile file keeps one flag more than that (never read),
+// as every file written so far has.
+constexpr int kTipCount = 113;
+constexpr int kStoredTipFlags = kTipCount + 1;
 constexpr int kMaxHouses = 20;
 constexpr int kBuildingCount = 28;
 constexpr int kMessageSlots = 10;
@@ -59,7 +62,7 @@ struct PlayerProfile {
     std::array<bool, kMaxHouses> is_map_house{};  // the first m_common.num_houses are used
     std::array<bool, kBuildingCount> is_map_build{};
     std::array<bool, kBuildingCount> is_map_build_work{};
-    std::array<bool, kTipCount> is_tip{};  // still to be shown
+    std::array<bool, kStoredTipFlags> is_tip{};  // still to be shown
     int stat_chains = 0;
     int stat_chips = 0;
     int stat_max_chain = 0;
