@@ -28,8 +28,6 @@ namespace app {
 namespace {
 
 const char* const kWaterLoop = "treasures_ambient_water_loop";
-// The sound's own default fade.
-const int kDefaultFade = -1000;
 
 void closeViewIfOpen() {
     if (shell::isWindowOpen(shell::WindowId::A31_VIEW)) city_windows::A31_VIEW::onClosed();
@@ -230,7 +228,7 @@ const TransitionRow kTransitions[] = {
      }},
     {K::TreasuresToWall, Curtain::LoadingCloud, kPlain,
      [] {
-         zest::stopSound(kWaterLoop, kDefaultFade);
+         zest::stopSound(kWaterLoop, zest::kDefaultFade);
          shell::closeWindow(W::A25_TREASURES);
          wall::A21_WALL::open(-1);
          wall::WallOrigin() = 1;
@@ -242,7 +240,7 @@ const TransitionRow kTransitions[] = {
      }},
     {K::TreasuresLinkBackToWall, Curtain::LoadingCloud, kPlain,
      [] {
-         zest::stopSound(kWaterLoop, kDefaultFade);
+         zest::stopSound(kWaterLoop, zest::kDefaultFade);
          shell::closeWindow(W::A25_TREASURES);
          shell::openWindow(W::A21_WALL);
          frontend::HallWallLink() = false;
@@ -269,7 +267,7 @@ const TransitionRow kTransitions[] = {
      [] {
          wall::A21_WALL::closeNow();
          shell::openWindow(W::A25_TREASURES);
-         zest::playSound(kWaterLoop, kDefaultFade);
+         zest::playSound(kWaterLoop, zest::kDefaultFade);
      }},
     {K::WallTrophyToTreasures, Curtain::LoadingCloud, kPlain,
      [] {
@@ -281,7 +279,7 @@ const TransitionRow kTransitions[] = {
      [] {
          shell::closeWindow(W::A21_WALL);
          shell::openWindow(W::A25_TREASURES);
-         zest::playSound(kWaterLoop, kDefaultFade);
+         zest::playSound(kWaterLoop, zest::kDefaultFade);
          frontend::HallWallLink() = true;
      }},
     {K::WallToMap, Curtain::Cloud, kPlain,

@@ -29,8 +29,6 @@ const char* const kCloudStartLoading = "trans_cloud_start_3_loading";
 const char* const kCloudEnd = "trans_cloud_end_3";
 const char* const kSoundStart = "trans_cloud_start";
 const char* const kSoundEnd = "trans_cloud_end";
-// The sound's own default fade.
-const int kDefaultFade = -1000;
 
 void showCurtain(const char* name) { g_state->transition.overlay = createSceneNode(name); }
 
@@ -74,11 +72,11 @@ void requestTransition(TransitionKind kind) {
             break;
         case Curtain::LoadingCloud:
             showCurtain(kCloudStartLoading);
-            zest::playSound(kSoundStart, kDefaultFade);
+            zest::playSound(kSoundStart, zest::kDefaultFade);
             break;
         case Curtain::Cloud:
             showCurtain(kCloudStart);
-            zest::playSound(kSoundStart, kDefaultFade);
+            zest::playSound(kSoundStart, zest::kDefaultFade);
             break;
     }
 }
@@ -96,12 +94,13 @@ void stepTransition() {
         const bool quits = row && row->curtain == Curtain::FadeToQuit;
         if (!quits) showCurtain(kCloudEnd);
         if (row && row->switchScene) row->switchScene();
-        if (!quits && !has(row, kSilentOpening)) zest::playSound(kSoundEnd, kDefaultFade);
+        if (!quits && !has(row, kSilentOpening)) zest::playSound(kSoundEnd, zest::kDefaultFade);
     }
     if (t.fading && isNodeFxFinished(t.overlay)) {
         t.busy = false;
         t.fading = false;
-        if (has(row, kMenuMusicAtEnd)) zest::switchMusic("music_menu", kDefaultFade, kDefaultFade);
+        if (has(row, kMenuMusicAtEnd))
+            zest::switchMusic("music_menu", zest::kDefaultFade, zest::kDefaultFade);
     }
 }
 
