@@ -10,26 +10,28 @@ namespace testing_support {
 
 namespace {
 
+// The program's further reset, given to runHeadless.
+void (*g_resetMore)() = nullptr;
+
 class StateReset : public ::testing::EmptyTestEventListener {
 public:
-    explicit StateReset(void (*resetMore)()) : resetMore_(resetMore) {}
-    void OnTestStart(const ::testing::TestInfo&) override {
-        resetGlobalState();
-        if (resetMore_) resetMore_();
-    }
-
-private:
-    void (*resetMore_)();
+    void OnTestStart(const ::testing::TestInfo&) override { freshStart(); }
 };
 
 }  // namespace
+
+void freshStart() {
+    resetGlobalState();
+    if (g_resetMore) g_resetMore();
+}
 
 int runHeadless(int argc, char** argv, void (*resetMore)()) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     ::testing::InitGoogleTest(&argc, argv);
+    g_resetMore = resetMore;
     // gtest owns and deletes the listener.
-    ::testing::UnitTest::GetInstance()->listeners().Append(new StateReset(resetMore));
+    ::testing::UnitTest::GetInstance()->listeners().Append(new StateReset);
     return RUN_ALL_TESTS();
 }
 

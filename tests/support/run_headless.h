@@ -4,10 +4,14 @@
 
 namespace testing_support {
 
-// Runs the tests gtest was asked for. Before each, the engine's state is
-// reset (resetGlobalState), then `resetMore` runs when given: the game's
-// tests pass the game's reset, so every one of them also starts from the
-// game's start-up state.
+// Runs the tests gtest was asked for. Before each, freshStart() runs: the
+// engine's state is reset (resetGlobalState), then `resetMore` runs when
+// given: the game's tests pass the game's reset, so every one of them also
+// starts from the game's start-up state.
 int runHeadless(int argc, char** argv, void (*resetMore)() = nullptr);
+
+// The reset every test starts from, run again: for a table whose cases each
+// need the state a test starts with (the fixture's SetUp runs again after it).
+void freshStart();
 
 }  // namespace testing_support

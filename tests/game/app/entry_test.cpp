@@ -466,7 +466,6 @@ TEST(OnCloseRequest, OpensTheConfirmationOrEndsAtOnce) {
     for (const Case& c : cases) {
         EXPECT_EXIT(
             {
-                clearWindowTable();
                 if (c.openWindowId != WindowId::NONE) openWindow(c.openWindowId);
                 const bool ok = app::onCloseRequest() == c.allowed &&
                                 zest::quitRequested() == c.quitAtOnce &&

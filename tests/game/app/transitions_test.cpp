@@ -10,11 +10,11 @@
 
 #include "frontend/standins_front.h"
 #include "shell/game_config.h"
-#include "shell/module_state.h"
 #include "shell/scene_nodes.h"
 #include "shell/standins.h"
 #include "shell/window_table.h"
 #include "support/fake_platform.h"
+#include "support/run_headless.h"
 #include "z_fx.h"
 #include "z_lua.h"
 
@@ -119,7 +119,7 @@ TEST_F(TransitionTest, EachKindSwitchesWhenTheClosingEffectEnds) {
     for (TransitionKind k : kinds) {
         const int kind = static_cast<int>(k);
         SCOPED_TRACE(testing::Message() << "kind " << kind);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         openWindow(WindowId::A2_MAIN_MENU);
         requestTransition(k);
@@ -174,7 +174,7 @@ TEST_F(TransitionTest, SwitchesRunTheirStepsInOrder) {
         {K::RestartLevel, {}, 1, true},
     };
     for (const Case& c : cases) {
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         // The city stands under the main menu.
         if (c.kind == K::MainMenuToLevel) openWindow(WindowId::M_MAP);
@@ -210,7 +210,7 @@ TEST_F(TransitionTest, SwitchesKeepTheOriginsOfTheHallWallAndCastle) {
 
 TEST_F(TransitionTest, FadeKindsOnlyOpen) {
     for (TransitionKind kind : {K::FadeInLogos, K::FadeInLoading}) {
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         requestTransition(kind);
         EXPECT_FALSE(isTransitionBusy());

@@ -8,8 +8,8 @@
 
 #include "buildings_fixture.h"
 #include "shell/game_config.h"
-#include "shell/module_state.h"
 #include "support/fake_audio.h"
+#include "support/run_headless.h"
 #include "z_sound.h"
 #include "z_userdir.h"
 
@@ -127,7 +127,7 @@ TEST_F(BuildingSlotsTest, BuyingASecondLevelHidesItsFirstLevelForGood) {
 TEST_F(BuildingSlotsTest, APortHidesHouseTenAtPurchaseAndAtEveryReload) {
     for (const char* port : {"port_1", "port_2"}) {
         SCOPED_TRACE(port);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         loadCity();
         EXPECT_EQ(calls("M_HOUSES::hideHouse 9"), 0);
@@ -232,7 +232,7 @@ TEST_F(BuildingSlotsTest, PurchasesThatCannotBeMadeChangeNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         shell::PlayerProfile& p = shell::playerProfile();
         p.is_map_build[0] = p.is_map_build_work[0] = true;

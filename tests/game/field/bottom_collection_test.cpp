@@ -7,8 +7,8 @@
 
 #include "field/doors_and_chests.h"
 #include "field/field_model.h"
-#include "shell/module_state.h"
 #include "specials_fixture.h"
+#include "support/run_headless.h"
 
 namespace field {
 namespace {
@@ -41,7 +41,7 @@ TEST_F(BottomCollectionTest, OnlyCollectablesOnTheBottomOfTheirColumnLeave) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         column(3);
         if (c.holeBelow) cellAt(3, c.row + 1).present = false;
@@ -103,7 +103,7 @@ TEST_F(BottomCollectionTest, AChestOrKeyFliesOutTowardsTheMiddle) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         const int soundsBefore = soundsPlayed("g_chest_show");
         column(c.column);
@@ -137,7 +137,7 @@ TEST_F(BottomCollectionTest, AChestDrawsItsPrizeByWeightAndWithoutWeightsPaysNot
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         column(3);
         putElement(3, 10, KindChest);
@@ -163,7 +163,7 @@ TEST_F(BottomCollectionTest, AChestDrawsItsPrizeByWeightAndWithoutWeightsPaysNot
 TEST_F(BottomCollectionTest, WithEveryFlightRecordBusyAChestOrKeyLeavesWithoutAward) {
     for (int kind : {KindChest, KindKey}) {
         SCOPED_TRACE(kind);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         for (ChestFlight& r : gameField().chestFlights) r.used = true;
         for (KeyFlight& r : gameField().keyFlights) r.used = true;

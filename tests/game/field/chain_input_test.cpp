@@ -20,9 +20,9 @@
 #include "level/menu_panels.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
-#include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
+#include "support/run_headless.h"
 #include "z_fx.h"
 #include "z_input.h"
 #include "z_lua.h"
@@ -131,7 +131,7 @@ TEST_F(ChainInputTest, ReleaseCommitsThreeWithAColourAndCancelsTheRest) {
     };
     for (const ReleaseCase& c : cases) {
         SCOPED_TRACE(c.name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         for (int r = 0; r < static_cast<int>(c.kinds.size()); ++r) chipAt(0, r, c.kinds[r]);
         dragColumn(static_cast<int>(c.kinds.size()));
@@ -569,7 +569,7 @@ TEST_F(PrometheusAimTest, CrossingIntoTheOtherHalfOfTheChipRedrawsThePreview) {
     };
     for (const HalfCase& c : cases) {
         SCOPED_TRACE(c.name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         field::GameField& f = gameField();
         hover(c.column, c.row, -10);
@@ -646,7 +646,7 @@ TEST_F(PrometheusAimTest, NoFireTargetUnderTheMouseClearsThePreviewAndArmsNothin
     };
     for (const NoTargetCase& c : cases) {
         SCOPED_TRACE(c.name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         c.place();
         hover(4, 4, -10);
@@ -768,7 +768,7 @@ TEST_F(PrometheusAimTest, PowerLevelSetsTheCellsTheFireballAndItsFlightSound) {
     };
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(c.level);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         gameField().heroPowerLevel = c.level;
         clickAt(4, 4, -10);

@@ -7,8 +7,8 @@
 
 #include "field/bottom_collection.h"
 #include "field/field_model.h"
-#include "shell/module_state.h"
 #include "specials_fixture.h"
+#include "support/run_headless.h"
 
 namespace field {
 namespace {
@@ -44,7 +44,7 @@ TEST_F(CoinRainTest, FiveFreeChipsAlwaysStayUncovered) {
     } cases[] = {{20, 6, 6}, {11, 6, 6}, {9, 6, 4}, {5, 6, 0}, {3, 2, 0}, {20, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.free << " free, " << c.count << " asked");
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         freeChips(c.free);
         dropCoinsOnField(0, 0, c.count);

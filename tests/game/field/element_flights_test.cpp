@@ -9,8 +9,8 @@
 #include "field/debris.h"
 #include "field/field_model.h"
 #include "field/monolith_hits.h"
-#include "shell/module_state.h"
 #include "specials_fixture.h"
+#include "support/run_headless.h"
 
 namespace field {
 namespace {
@@ -88,7 +88,7 @@ TEST_F(ElementFlightsTest, EachDebrisFamilyBurstsWithItsPiecesExtraNodeAndSound)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         const int soundsBefore = soundsPlayed(c.sound);
         cellAt(2, 2).present = true;
@@ -168,7 +168,7 @@ TEST_F(ElementFlightsTest, TheCellPrizeIsPaidByKindWhenItsChanceComesUp) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         monolith(-1, c.dragKam, c.chance, c.base, c.prizeRow);
         awardCellPrize(3, 4);
@@ -202,7 +202,7 @@ TEST_F(ElementFlightsTest, AReleasedGemOnTheBottomIsCollectedByTheNextPass) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         for (int r = 0; r < kRows; ++r) cellAt(3, r).present = true;
         if (c.holeBelow) cellAt(3, c.row + 1).present = false;

@@ -13,7 +13,7 @@
 #include "level/menu_panels.h"
 #include "level/standins_trophies.h"
 #include "resolution_fixture.h"
-#include "shell/module_state.h"
+#include "support/run_headless.h"
 
 namespace field {
 namespace {
@@ -95,7 +95,7 @@ TEST_F(FieldStepTest, DuringAHeroPowerTheKnockOffRunsAndLandingWaits) {
 TEST_F(FieldStepTest, LandingHoldsTheAfterRefillPassOnlyInAPuzzle) {
     for (const char* mode : {"normal", "puzzle"}) {
         SCOPED_TRACE(mode);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         level::levelContext().levelModeName = mode;
         landing(5, 5, false);
@@ -135,7 +135,7 @@ TEST_F(FieldStepTest, ChestAndStoneTipsShowWhileOneToSixAreLeft) {
     for (int kind : {KindChest, KindStone}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(kind) + " with " + std::to_string(c.left) + " left");
-            shell::resetGame();
+            testing_support::freshStart();
             SetUp();
             putElement(4, 4, kind);
             const int task = kind == KindChest ? 5 : 9;
@@ -152,7 +152,7 @@ TEST_F(FieldStepTest, ChestAndStoneTipsShowWhileOneToSixAreLeft) {
 TEST_F(FieldStepTest, WithTheInterfaceHiddenNoBlinkTipsOrSettledReport) {
     for (bool hidden : {false, true}) {
         SCOPED_TRACE(hidden);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         level::G_INT_VIEW::panel().interfaceHidden = hidden;
         chip(4, 4);
@@ -183,7 +183,7 @@ TEST_F(FieldStepTest, TheBlackChipSpawnerKeepsToItsCapAndAFailedDrawUsesItsTry) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         for (int col = 0; col < 4; ++col)
             for (int r = 0; r < 3; ++r) chip(col, r, (col + r) % 3);
@@ -252,7 +252,7 @@ TEST_F(FieldStepTest, AMonolithGoneIsOneTaskStepAndTheCountIsKept) {
 TEST_F(FieldStepTest, ASettledFieldPutsTheElementNodesBackOnTheirCells) {
     for (bool falling : {false, true}) {
         SCOPED_TRACE(falling);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         for (int c = 0; c < 2; ++c) {
             chip(c, 0);
@@ -284,7 +284,7 @@ TEST_F(FieldStepTest, SpawnBlackChipWithoutACandidateChangesNothing) {
 TEST_F(FieldStepTest, ABonusLevelsSpawnedShellResetsTheFlaggedSprites) {
     for (const char* mode : {"normal", "bonus"}) {
         SCOPED_TRACE(mode);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         level::levelContext().levelModeName = mode;
         chip(0, 0);

@@ -13,7 +13,7 @@
 #include "level/task_panel.h"
 #include "level/task_slot.h"
 #include "shell/game_config.h"
-#include "shell/module_state.h"
+#include "support/run_headless.h"
 
 namespace field {
 namespace {
@@ -86,7 +86,7 @@ protected:
 TEST_F(HeroFireTest, EveryCallWithdrawsTheShownHintAndStopsTheIdleShow) {
     for (const char* name : {"zeus", "heracles", "odysseus", "nobody"}) {
         SCOPED_TRACE(name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         GameField& f = gameField();
         for (int r = 0; r < 3; ++r) {
@@ -131,7 +131,7 @@ TEST_F(HeroFireTest, EveryCallWithdrawsTheShownHintAndStopsTheIdleShow) {
 TEST_F(HeroFireTest, ANameWithNoPowerOnTheFieldStartsNothing) {
     for (const char* name : {"odysseus", "Zeus", "", "hermes"}) {
         SCOPED_TRACE(name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         gameField().heroCode = 0;
         freeChips(20);
@@ -157,7 +157,7 @@ TEST_F(HeroFireTest, EveryPowerStartsAtStageZeroWithItsEndWait) {
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         tune(c.name, "{ fire_lasttimeout = 321 }");
         for (FieldCell& cell : gameField().cells) cell.waveStep = 2;
@@ -181,7 +181,7 @@ TEST_F(HeroFireTest, MissingOrNonNumericTuningReadsAsZero) {
                             "{ fire_num = { 'x', 'y', 'z' } }", "7"};
     for (const char* table : tables) {
         SCOPED_TRACE(table);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         freeChips(30);
         putElement(9, 9, KindStone);
@@ -216,7 +216,7 @@ TEST_F(HeroFireTest, ZeusPairsFreeChipsThatShareTheirWaits) {
     };
     for (const ZeusCase& c : cases) {
         SCOPED_TRACE(c.name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         tune("zeus", "{ fire_num = { " + std::to_string(c.share) +
                          ", 0, 0 }, fire_pause = { 100, 400 }, fire_move_pause = { 62, 1, 3 } }");
@@ -260,7 +260,7 @@ TEST_F(HeroFireTest, PrometheusAimsAtOneFourOrSevenCellsWhateverItsTuningSays) {
     const std::pair<int, int> cases[] = {{1, 1}, {2, 4}, {3, 7}, {4, 5}, {0, 5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         tune("prometheus", "{ fire_num = { 9, 9, 9, 9 }, fire_pause = 250 }");
         gameField().heroTargetCount = 5;
@@ -343,7 +343,7 @@ TEST_F(HeroFireTest, AthenaTriesTheObjectsNeighboursFromBelowToAbove) {
     };
     for (const NeighbourCase& c : cases) {
         SCOPED_TRACE(c.name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         tune("athena", "{ fire_num = { 1, 0, 0 }, fire_timeout = { 100, 300 } }");
         for (int col = 5; col <= 7; ++col)
@@ -389,7 +389,7 @@ TEST_F(HeroFireTest, AthenaFollowsTheOpenTasksInOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         tune("athena", "{ fire_num = { 1, 0, 0 }, fire_timeout = { 100, 300 } }");
         putElement(2, 3, KindMedallionPiece);
@@ -423,7 +423,7 @@ TEST_F(HeroFireTest, AthenaWithMoreShotsThanChipsEnds) {
     const std::pair<int, int> cases[] = {{3, 3}, {0, 0}, {1, 1}};  // free chips, armed
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         tune("athena", "{ fire_num = { 8, 8, 8 }, fire_timeout = { 100, 300 } }");
         freeChips(c.first);
@@ -462,7 +462,7 @@ TEST_F(HeroFireTest, CyclopBreaksMonolithsBeforeLocks) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         tune("cyclop", "{ fire_num = { 1, 2, 3 }, fire_timeout = { 100, 400 } }");
         freeChips(20);
@@ -489,7 +489,7 @@ TEST_F(HeroFireTest, AphroditeLeavesFiveFreeChipsUncovered) {
     const Case cases[] = {{20, 5, 5}, {9, 6, 4}, {5, 3, 0}, {3, 3, -2}, {0, 8, -5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.freeChips);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         tune("aphrodite",
              "{ fire_num = { " + std::to_string(c.coins) + " }, fire_timeout = { 200, 600 } }");

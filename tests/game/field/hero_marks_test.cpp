@@ -9,8 +9,8 @@
 
 #include "field/hero_targets.h"
 #include "field_fixture.h"
-#include "shell/module_state.h"
 #include "shell/scene_nodes.h"
+#include "support/run_headless.h"
 
 namespace field {
 namespace {
@@ -71,7 +71,7 @@ TEST_F(HeroMarksTest, HeraclesMarksTheNearestChipsOfTheCentresKind) {
     };
     for (const RingCase& c : cases) {
         SCOPED_TRACE(c.name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         chip(4, 4, 2);
         for (const auto& p : c.chips) chip(p.first, p.second, 2);
@@ -153,7 +153,7 @@ TEST_F(HeroMarksTest, FireAtLevelTwoBelowTheCentreTakesUpAndBothLowerNeighbours)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         for (int col = c.column - 1; col <= c.column + 1; ++col)
             for (int r = 3; r <= 5; ++r) chip(col, r, 0);

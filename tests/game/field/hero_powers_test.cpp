@@ -11,8 +11,8 @@
 #include "level/heroes_panel.h"
 #include "level/interface_controller.h"
 #include "shell/heroes.h"
-#include "shell/module_state.h"
 #include "specials_fixture.h"
+#include "support/run_headless.h"
 #include "z_geometry.h"
 
 namespace field {
@@ -124,7 +124,7 @@ TEST_F(HeroPowerTest, APowerWithNoTargetLeftWaitsItsEndDelayRefillsAndEnds) {
                  {shell::HeroAphrodite, 0, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(shell::heroNameFromIndex(c.hero));
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         // A chip over a gap: the refill lets it fall.
         chip(4, 0);
@@ -148,7 +148,7 @@ TEST_F(HeroPowerTest, APowerWithNoTargetLeftWaitsItsEndDelayRefillsAndEnds) {
 TEST_F(HeroPowerTest, AimingPowersWaitForTheShotWhileTheirStageIsZero) {
     for (int hero : {shell::HeroPrometheus, shell::HeroHeracles}) {
         SCOPED_TRACE(shell::heroNameFromIndex(hero));
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         chip(3, 3);
         aimed(3, 3, 0, 0);
@@ -357,7 +357,7 @@ TEST_F(HeroPowerTest, AStruckElementLeavesByItsKind) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         if (isChipKind(c.kind))
             chip(8, 4, c.kind);
@@ -464,7 +464,7 @@ TEST_F(HeroPowerTest, ElementsAboveAStruckCellShakeUpToTheFirstBlockerOrPastIt) 
                  {"cyclop on a lock passes over it", shell::HeroCyclop, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         chip(3, 5);
         cellAt(3, 5).lockHits = 1;
@@ -551,7 +551,7 @@ TEST_F(HeroPowerTest, HeraclesKnocksTheAimedChipsWithoutOfferingThemToTheHeroes)
                  {"prometheus", shell::HeroPrometheus, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         slot.active = true;
         slot.rank = 0;
@@ -602,7 +602,7 @@ TEST_F(HeroPowerTest, AphroditeAsksForHerCoinCountAfterHerWait) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.freeChips << " free chips, level " << c.level
                                         << ", counted " << c.startCount);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         for (int i = 0; i < c.freeChips; ++i) chip(i / kRows, i % kRows);
         running(shell::HeroAphrodite, 0, 1000);

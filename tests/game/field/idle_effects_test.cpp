@@ -10,7 +10,7 @@
 #include "field/field_reports.h"
 #include "field_fixture.h"
 #include "shell/game_config.h"
-#include "shell/module_state.h"
+#include "support/run_headless.h"
 
 namespace field {
 namespace {
@@ -90,7 +90,7 @@ TEST_F(IdleEffectsTest, WithoutAFreeChipNothingBlinksAndNoFeatherSettles) {
     };
     for (const NoChipCase& c : cases) {
         SCOPED_TRACE(c.name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         c.put();
         pickBlinkingChips();
@@ -153,7 +153,7 @@ TEST_F(IdleEffectsTest, TheBlinkWaveLetsEachFreeChipBlinkAfterItsDelay) {
     };
     for (const WaveCase& c : cases) {
         SCOPED_TRACE(c.name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         GameField& f = gameField();
         chip(0, 0, 5);
@@ -199,7 +199,7 @@ TEST_F(IdleEffectsTest, TipTilesFlashAfterAPauseSetByTheTilesLeft) {
     };
     for (const PauseCase& c : cases) {
         SCOPED_TRACE(c.tileCount * 10 + c.taskOpen);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         tileTaskOpen = c.taskOpen;
         tiles(c.tileCount);

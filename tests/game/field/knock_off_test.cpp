@@ -10,8 +10,8 @@
 #include "field/element_nodes.h"
 #include "field/monolith_hits.h"
 #include "resolution_fixture.h"
-#include "shell/module_state.h"
 #include "shell/scene_nodes.h"
+#include "support/run_headless.h"
 
 namespace field {
 namespace {
@@ -64,7 +64,7 @@ TEST_F(KnockOffTest, TheChainIsScoredOnceByItsLengthTimesTheCombo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.length) + " links, combo " + std::to_string(c.combo));
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         gameField().comboCounter = c.combo;
         chainOf(c.length);
@@ -133,7 +133,7 @@ TEST_F(KnockOffTest, GemsMedallionPiecesChestsAndKeysStayWhenStruck) {
     const int kinds[] = {KindGem, KindMedallionPiece, KindChest, KindKey, KindStone, 0, KindCoin};
     for (int kind : kinds) {
         SCOPED_TRACE(kind);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         putElement(4, 4, kind);
         laterHit(4, 4, 1, 30, true);
@@ -166,7 +166,7 @@ TEST_F(KnockOffTest, LaterHitsScoreWhatTheyStrike) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         putElement(2, 2, c.kind);
         cellAt(2, 2).struck = c.struck;
@@ -217,7 +217,7 @@ TEST_F(KnockOffTest, ALongChainTurnsItsLastSuitableLinksIntoCoins) {
     const Case cases[] = {{4, 0}, {5, 1}, {6, 1}, {7, 2}, {8, 2}, {9, 3}, {12, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         chainOf(c.length);
         knockOffChain();
@@ -229,7 +229,7 @@ TEST_F(KnockOffTest, ALongChainTurnsItsLastSuitableLinksIntoCoins) {
         TearDown();
     }
 
-    shell::resetGame();
+    testing_support::freshStart();
 
     SetUp();
     const int soundsBefore = soundsPlayed("g_coin_app");
@@ -268,7 +268,7 @@ TEST_F(KnockOffTest, AFullSetOfFollowEffectsOrAFullPoolStillGivesTheCoins) {
     knockOffChain();
     EXPECT_EQ(elementAt(0, 4).kind, KindCoin);
 
-    shell::resetGame();
+    testing_support::freshStart();
 
     SetUp();
     GameField& f = gameField();

@@ -8,7 +8,7 @@
 #include "field/hint_search.h"
 #include "level/level_context.h"
 #include "level/standins_trophies.h"
-#include "shell/module_state.h"
+#include "support/run_headless.h"
 
 namespace field {
 namespace {
@@ -26,7 +26,7 @@ class NoMovesTest : public field_testing::DragTest {};
 TEST_F(NoMovesTest, AFieldWithoutAMoveShowsTheMessageThenIsReshuffled) {
     for (const char* mode : {"normal", "puzzle"}) {
         SCOPED_TRACE(mode);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         runLua("g_interface.nomoves_pause_1 = 100; g_interface.nomoves_pause_2 = 200");
         level::levelContext().levelModeName = mode;

@@ -16,9 +16,9 @@
 #include "field/triggers.h"
 #include "level/level_context.h"
 #include "level/standins_trophies.h"
-#include "shell/module_state.h"
 #include "shell/node_fx.h"
 #include "shell/scene_nodes.h"
+#include "support/run_headless.h"
 #include "z_fx.h"
 #include "z_random.h"
 
@@ -193,7 +193,7 @@ TEST_F(RefillTest, LocksMonolithsTriggersAndClosedDoorsHoldTheColumnUp) {
     };
     for (const BlockerCase& c : cases) {
         SCOPED_TRACE(c.name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         setSchedule(SlotChip0, 100, 100);
         emptyColumn(0, 4);
@@ -305,7 +305,7 @@ TEST_F(RefillTest, ACellNoSlotMaySpawnIntoStaysEmptyAndTheMovesAreRecounted) {
     };
     for (const SpawnCase& c : cases) {
         SCOPED_TRACE(c.name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         level::levelContext().levelModeName = c.mode;
         setSchedule(SlotChip0, c.cap, c.weight);
@@ -343,7 +343,7 @@ TEST_F(RefillTest, ALockedChainCellLosesOneLockHitAndKeepsItsElement) {
     };
     for (const LockCase& c : cases) {
         SCOPED_TRACE(c.hits);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         gameField().chipSkins.count = 2;
         gameField().chipSkins.skin[1] = 5;
@@ -440,7 +440,7 @@ TEST_F(RefillTest, ABonusLevelEndsARefillWithChestsUpToTheirCap) {
     };
     for (const ChestCase& c : cases) {
         SCOPED_TRACE(c.cap * 10 + c.chestsStanding);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         runLua(
             "levels_chests = { L = { score = {1, 2, 3}, gold = {4, 5, 6}, spec = {7, 8, 9}, "
@@ -526,7 +526,7 @@ TEST_F(RefillTest, AFallingElementTakesWhatItCarries) {
     };
     for (const CarryCase& c : cases) {
         SCOPED_TRACE(c.name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         setSchedule(SlotChip0, 100, 0);
         emptyColumn(0, 2);
@@ -578,7 +578,7 @@ TEST_F(RefillTest, FeathersSettleOnChipsUpToTheirCap) {
     const FeatherCase cases[] = {{2, 100, 2}, {0, 100, 0}, {5, 0, 0}};
     for (const FeatherCase& c : cases) {
         SCOPED_TRACE(c.cap);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         setSchedule(SlotChip0, 100, 100);
         setSchedule(SlotFeather, c.cap, c.chance);
@@ -617,7 +617,7 @@ TEST_F(RefillTest, AFeatherDrawEqualToTheChanceSettlesNoFeather) {
     ASSERT_NE(seed, 0u);
     for (int chance : {50, 51}) {
         SCOPED_TRACE(chance);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         setSchedule(SlotChip0, 100, 100);
         setSchedule(SlotFeather, 5, chance);

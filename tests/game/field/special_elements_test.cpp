@@ -7,8 +7,8 @@
 
 #include "field/field_model.h"
 #include "field/monolith_hits.h"
-#include "shell/module_state.h"
 #include "specials_fixture.h"
+#include "support/run_headless.h"
 
 namespace field {
 namespace {
@@ -113,7 +113,7 @@ TEST_F(SpecialElementsTest, ALineStrikesPassesAndStopsByWhatItMeets) {
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         committed(5, 2, KindLightningD);
         for (int r = 3; r < kRows; ++r) chip(5, r);
@@ -142,7 +142,7 @@ TEST_F(SpecialElementsTest, ALineOffTheFieldDrawsOnlyItsEdgeBolt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         for (int col = 0; col < kColumns; ++col)
             for (int r = 0; r < kRows; ++r) chip(col, r);
@@ -175,7 +175,7 @@ TEST_F(SpecialElementsTest, MonolithsTakeHitsFromTheirOwnKindOfBombAndFromLines)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         // (4, 4) even: its lower neighbour is (4, 5).
         committed(4, 4, c.source);

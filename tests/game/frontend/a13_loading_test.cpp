@@ -4,9 +4,9 @@
 
 #include "app/entry.h"
 #include "frontend_fixture.h"
-#include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/transitions.h"
+#include "support/run_headless.h"
 #include "support/temp_dir.h"
 
 namespace frontend {
@@ -85,7 +85,7 @@ TEST_F(LoadingTest, OnlyAnUnbrokenRunOfAtMostFiveLogosCounts) {
     const Case cases[] = {{{1, 2, 4}, 2}, {{1, 2, 3, 4, 5, 6}, 5}, {{2, 3}, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         logos(c.files);
         loading::open();
@@ -109,7 +109,7 @@ TEST_F(LoadingTest, WithoutLogosTheLoadingRunsAtOnceToThePressPrompt) {
 TEST_F(LoadingTest, TheIntroComicsFollowTheLogosUntilSkippedThreeTimes) {
     for (int skips : {2, 3}) {
         SCOPED_TRACE(skips);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         logos({1, 2});
         shell::playerProfile().intro_reel_skip = skips;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "players_fixture.h"
-#include "shell/module_state.h"
+#include "support/run_headless.h"
 
 namespace frontend {
 namespace {
@@ -73,7 +73,7 @@ TEST_F(PlayerNameTest, TheFirstKeyClearsTheDefaultNameAndNoLaterOneDoes) {
             EXPECT_EQ(A16_PLAYER_NAME::nameBox()->getText(), "Player");
         }
         TearDown();
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
     }
 }
@@ -147,7 +147,7 @@ TEST_F(PlayerNameTest, AcceptanceOfANewName) {
             EXPECT_EQ(slotText(target), c.stored);
         }
         TearDown();
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
     }
 }

@@ -10,9 +10,9 @@
 #include "frontend/standins_front.h"
 #include "frontend_fixture.h"
 #include "shell/intersect_areas.h"
-#include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/transitions.h"
+#include "support/run_headless.h"
 #include "support/temp_dir.h"
 
 namespace frontend {
@@ -52,7 +52,7 @@ TEST_F(MainMenuTest, PlayRoutesByThePlayerAndTheCampaign) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         shell::playerList().active_num = c.player ? 0 : -1;
         A2_MAIN_MENU::open(-1);
@@ -94,7 +94,11 @@ TEST_F(MainMenuTest, AChosenDifficultyStartsTheLevelAndClosesTheContinueQuestion
     EXPECT_FALSE(shell::modalFlag());
     EXPECT_FALSE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
     EXPECT_EQ(shell::sceneTransition().kind, K::MainMenuToLevel);
-    shell::resetTransition();
+    // Any other step starts nothing.
+    TearDown();
+    testing_support::freshStart();
+    SetUp();
+    A2_MAIN_MENU::open(-1);
     A2_MAIN_MENU::startPlay(2);
     EXPECT_FALSE(shell::isTransitionRunning());
 }

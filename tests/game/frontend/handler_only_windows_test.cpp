@@ -10,6 +10,7 @@
 #include "frontend/a46_window.h"
 #include "level_windows/a4_ingame.h"
 #include "questions_fixture.h"
+#include "support/run_headless.h"
 #include "z_core.h"
 
 namespace frontend {
@@ -39,7 +40,9 @@ TEST_F(QuestionsTest, TheShowAgainWindowClosesSilentlyAndGivesItsScreenBack) {
     };
     for (const Case& c : {Case{"the in-game menu", true}, Case{"the city map", false}}) {
         SCOPED_TRACE(c.over);
-        shell::resetTransition();
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
         appearFx.insert("a18_win");
         shell::Dialog& w = A18_SHOW_AGAIN::dialog();
         openByHand(w, "a18_win");

@@ -1,5 +1,6 @@
 // The continue and difficulty questions.
 #include "questions_fixture.h"
+#include "support/run_headless.h"
 
 namespace frontend {
 namespace {
@@ -19,7 +20,9 @@ TEST_F(QuestionsTest, ContinueGoesStraightIntoTheFirstLevelOnlyBeforeAnyProgress
                           {3, 7, K::ContinueToMap}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.chapter << ", " << c.levelCommon);
-        shell::resetTransition();
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
         shell::playerProfile().chapter = c.chapter;
         shell::playerProfile().level_common = c.levelCommon;
         openContinueLive();
@@ -68,7 +71,9 @@ TEST_F(QuestionsTest, TheNewLapQuestionLeadsToTheNewGameQuestionOrJustCloses) {
 TEST_F(QuestionsTest, TheDifficultyIgnoresEscapeAndEachChoiceStartsPlay) {
     for (int choice = 0; choice < 3; ++choice) {
         SCOPED_TRACE(choice);
-        shell::resetTransition();
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
         shell::playerProfile().dif = 7;
         A2_MAIN_MENU::open(13);
         A2_MAIN_MENU::onPlay();  // no campaign yet

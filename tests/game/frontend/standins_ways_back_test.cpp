@@ -4,6 +4,7 @@
 #include "frontend_fixture.h"
 #include "shell/player_profile.h"
 #include "shell/transitions.h"
+#include "support/run_headless.h"
 #include "wall/standins_wall.h"
 
 namespace frontend {
@@ -17,7 +18,9 @@ TEST_F(FrontendTest, TheHallLeadsBackToWhereItWasEnteredFromOnAClick) {
                          K::TreasuresToCastle,   K::TreasuresBackToWall, K::TreasuresToInGameMenu};
     for (int entry = 0; entry < 6; ++entry) {
         SCOPED_TRACE(entry);
-        shell::resetTransition();
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
         frontend::HallEntry() = entry;
         frontend::A25_TREASURES::open();
         keys({1});
@@ -25,14 +28,15 @@ TEST_F(FrontendTest, TheHallLeadsBackToWhereItWasEnteredFromOnAClick) {
         frontend::A25_TREASURES::update();
         EXPECT_EQ(shell::sceneTransition().kind, wayBack[entry]);
     }
-    shell::resetTransition();
+    TearDown();
+    testing_support::freshStart();
+    SetUp();
     frontend::HallWallLink() = true;
+    frontend::A25_TREASURES::open();
     keys({27});
     keys({});
     frontend::A25_TREASURES::update();
     EXPECT_EQ(shell::sceneTransition().kind, K::TreasuresLinkBackToWall);
-    frontend::HallWallLink() = false;
-    frontend::HallEntry() = 0;
 }
 
 TEST_F(FrontendTest, TheWallAndTheComicsAskForTheirWayOnInTheirFirstFrame) {
@@ -54,8 +58,9 @@ TEST_F(FrontendTest, TheWallAndTheComicsAskForTheirWayOnInTheirFirstFrame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        shell::resetTransition();
-        shell::playerProfile() = shell::PlayerProfile();
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
         wall::A21_WALL::open(-1);
         c.open();
         EXPECT_FALSE(shell::isTransitionRunning());  // nothing from open
@@ -64,7 +69,9 @@ TEST_F(FrontendTest, TheWallAndTheComicsAskForTheirWayOnInTheirFirstFrame) {
     }
     for (const char* script : {"intro", "final"}) {
         SCOPED_TRACE(script);
-        shell::resetTransition();
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
         frontend::A23_COMICS::open(script);
         EXPECT_FALSE(shell::isTransitionRunning());
         frontend::A23_COMICS::update();
@@ -72,8 +79,6 @@ TEST_F(FrontendTest, TheWallAndTheComicsAskForTheirWayOnInTheirFirstFrame) {
                                                      ? K::IntroComicToLoading
                                                      : K::FinalComicToMainMenu);
     }
-    shell::playerProfile() = shell::PlayerProfile();
-    wall::WallOrigin() = 0;
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "shell/game_config.h"
 #include "shell/hover_popups.h"
 #include "shell/player_profile.h"
-#include "shell/transitions.h"
 #include "shell/window_table.h"
 #include "support/fake_platform.h"
 #include "z_lua.h"
@@ -50,9 +49,6 @@ TEST(DemoLevels, EveryLevelEntersRunsAndLeavesCleanly) {
     ASSERT_EQ(zest::Lua::State::instance().doFile("z_game.lua"), 0);
     ASSERT_TRUE(shell::readGameConfig());
     shell::loadCoverNodes();
-    shell::clearWindowTable();
-    shell::resetTransition();
-    shell::clearGameFailure();
     zest::seedRandom(7);
 
     const DemoLevel levels[] = {
@@ -104,9 +100,6 @@ TEST(DemoLevels, EveryLevelEntersRunsAndLeavesCleanly) {
             EXPECT_EQ(line.find("Warning"), std::string::npos) << line;
         }
     }
-    shell::playerProfile() = shell::PlayerProfile();
-    shell::gameConfig() = shell::GameConfig();
-    shell::clearWindowTable();
     zest::freeAllTextures();
     zest::platform::changeDir(previous);
 }

@@ -13,13 +13,13 @@
 #include "level/standins_trophies.h"
 #include "level_windows/a36_level_failed.h"
 #include "shell/game_config.h"
-#include "shell/module_state.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/standins.h"
 #include "shell/window_table.h"
 #include "support/fake_audio.h"
 #include "support/fake_platform.h"
+#include "support/run_headless.h"
 #include "z_lua.h"
 
 namespace level {
@@ -103,7 +103,7 @@ TEST_F(InterfaceControllerTest, TheStartPhaseHoldsMovesForTwoSeconds) {
 TEST_F(InterfaceControllerTest, AnEndRequestedDuringTheStartPhaseKeepsTheMovesOff) {
     for (bool win : {true, false}) {
         SCOPED_TRACE(win ? "win" : "failure");
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         GI::startPlay();
         (win ? GI::state().winRequested : GI::state().failureRequested) = true;
@@ -133,7 +133,7 @@ TEST_F(InterfaceControllerTest, AWonLevelPaysChecksTrophiesAndEndsInItsFinale) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         playing(c.mode);
         if (c.medallion) {
@@ -160,7 +160,6 @@ TEST_F(InterfaceControllerTest, AWonLevelPaysChecksTrophiesAndEndsInItsFinale) {
         // The third score factor times the level's score total.
         EXPECT_EQ(shell::playerProfile().gold, 80);
         EXPECT_EQ(G_INT_TIMER::panel().levelScore, 0);
-        shell::clearWindowTable();
     }
 }
 
@@ -176,7 +175,7 @@ TEST_F(InterfaceControllerTest, TheBonusTrophiesAwardOnlyTheBestOfTheirThree) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bonusChecks.size());
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         playing("bonus");
         GI::state().winRequested = true;
@@ -189,8 +188,6 @@ TEST_F(InterfaceControllerTest, TheBonusTrophiesAwardOnlyTheBestOfTheirThree) {
         EXPECT_EQ(bonus, c.bonusChecks);
         // A queued trophy holds the finale until the book has shown it.
         EXPECT_EQ(shell::isWindowOpen(shell::WindowId::A7_LEVEL_SUMMARY), c.queued.empty());
-        LevelTrophies::queued().clear();
-        shell::clearWindowTable();
     }
 }
 
@@ -233,7 +230,7 @@ TEST_F(InterfaceControllerTest, WinAndFailureDecideByWhatCameFirst) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         playing("normal");
         GI::state().failureRequested = true;
@@ -242,7 +239,6 @@ TEST_F(InterfaceControllerTest, WinAndFailureDecideByWhatCameFirst) {
         framesWithTimer(150);
         EXPECT_TRUE(shell::isWindowOpen(c.opened));
         EXPECT_FALSE(shell::isWindowOpen(c.notOpened));
-        shell::clearWindowTable();
     }
 }
 
@@ -271,6 +267,10 @@ protected:
         zest::playSound("level_theme", 0);
         channel = std::to_string(*sound.audio.playing.begin());
         sound.audio.calls.clear();
+    }
+    void TearDown() override {
+        zest::stopSound("level_theme", 0);
+        InterfaceControllerTest::TearDown();
     }
     std::vector<std::string> slides() {
         std::vector<std::string> out;
@@ -310,22 +310,23 @@ TEST_F(LevelMusicTest, TheMusicSlidesBackOverOneAndAHalfSecondsWhenPlayBegins) {
 TEST_F(LevelMusicTest, AWinDucksTheMusicAndBringsItBack) {
     struct Case {
         int soundVolume;
-        std::vector<std::string> duckThenBack;
+        std::vector<int> duckThenBack;  // the music's volumes, each slid to in 500 ms
     };
-    const Case cases[] = {
-        {30, {"slide " + channel + " 10 500", "slide " + channel + " 50 500"}},
-        {0, {}},
-    };
+    const Case cases[] = {{30, {10, 50}}, {0, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.soundVolume);
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
         shell::gameOptions().soundVolume = c.soundVolume;
         shell::gameOptions().musicVolume = 50;
         playing("normal");
-        GI::state() = GI::State();
         GI::state().winRequested = true;
         soundFrames(80);  // 8 s: the duck, its 4.5 s hold and the way back
-        EXPECT_EQ(slides(), c.duckThenBack);
-        shell::clearWindowTable();
+        std::vector<std::string> want;
+        for (int volume : c.duckThenBack)
+            want.push_back("slide " + channel + " " + std::to_string(volume) + " 500");
+        EXPECT_EQ(slides(), want);
     }
 }
 

@@ -11,11 +11,11 @@
 #include "level/level_context.h"
 #include "level/standins_trophies.h"
 #include "shell/game_config.h"
-#include "shell/module_state.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/standins.h"
 #include "support/fake_platform.h"
+#include "support/run_headless.h"
 #include "support/temp_dir.h"
 #include "z_lua.h"
 #include "z_userdir.h"
@@ -80,7 +80,7 @@ TEST_F(LevelCompletionTest, TheCampaignAdvancesThroughBasicReserveAndExtraLevels
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         shell::PlayerProfile& p = shell::playerProfile();
         p.level_type = c.type;
@@ -116,7 +116,7 @@ TEST_F(LevelCompletionTest, OnlyBasicAndMedallionLevelsBringTheirPeople) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         levelContext().levelName = c.level;
         levelContext().levelModeName = c.mode;
@@ -149,7 +149,7 @@ TEST_F(LevelCompletionTest, TheConsumptionRoundsHalvesUpAndIsAtLeastOne) {
     completeLevel();
     EXPECT_EQ(completionResults().levelFoodDec, 0);
     EXPECT_EQ(shell::playerProfile().food_dec, 5);
-    shell::resetGame();
+    testing_support::freshStart();
     SetUp();
     shell::playerProfile().chapter_med[0] = 1;
     levelContext().levelMen = -1;  // basic: 4 more, 3 in all
@@ -228,7 +228,7 @@ TEST_F(LevelCompletionTest, NoMapResultAfterTheFirstLevelOfChapterZero) {
     const Case cases[] = {{0, 0, false}, {0, 1, true}, {1, 0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chapter * 10 + c.common);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         shell::playerProfile().chapter = c.chapter;
         shell::playerProfile().level_common = c.common;
@@ -277,7 +277,7 @@ TEST_F(LevelCompletionTest, EachModeWritesItsThreeResultLines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         shell::debugFlags().is_gamelog = true;
         G_INT_TIMER::Panel& t = G_INT_TIMER::panel();

@@ -19,7 +19,6 @@
 #include "shell/content_errors.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
-#include "shell/module_state.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
@@ -28,6 +27,7 @@
 #include "shell/window_table.h"
 #include "support/counting_node.h"
 #include "support/fake_platform.h"
+#include "support/run_headless.h"
 #include "support/temp_dir.h"
 #include "z_core.h"
 #include "z_input.h"
@@ -106,7 +106,6 @@ protected:
     void enterTestLevel() {
         useTables(levelTables("normal"));
         enterLevel();
-        shell::resetTransition();
     }
 
     static void setLevelDir(const std::string& path) {
@@ -131,7 +130,8 @@ TEST_F(LevelFlowTest, EnteringStartsTheChosenLevelPausedBehindItsStartWindow) {
     };
     for (const Case& c : {Case{"normal", 0}, Case{"med", 0}, Case{"bonus", 1}, Case{"puzzle", 2}}) {
         SCOPED_TRACE(c.mode);
-        shell::resetGame();
+        TearDown();
+        testing_support::freshStart();
         SetUp();
         useTables(levelTables(c.mode));
         shell::playerProfile().score = 900;
@@ -291,10 +291,6 @@ TEST_F(LevelFlowTest, AFileThatFailsToRunIsLoggedAndTheLevelGoesOn) {
 // The update and frame handlers rest while a window pauses the level or a
 // transition runs; the drawing never stops.
 TEST_F(LevelFlowTest, HandlersRestWhilePausedOrInATransitionButTheScreenIsDrawn) {
-    useTables(levelTables("normal"));
-    enterLevel();
-    levelContext().levelPaused = false;
-    beginLevelPlay();
     int ran = 0;
     struct Case {
         const char* what;
@@ -304,7 +300,13 @@ TEST_F(LevelFlowTest, HandlersRestWhilePausedOrInATransitionButTheScreenIsDrawn)
          {Case{"paused", true, false, false}, Case{"in a transition", false, true, false},
           Case{"running", false, false, true}}) {
         SCOPED_TRACE(c.what);
-        shell::resetTransition();
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
+        useTables(levelTables("normal"));
+        enterLevel();
+        levelContext().levelPaused = false;
+        beginLevelPlay();
         if (c.transition) shell::requestTransition(shell::TransitionKind::FadeInLoading);
         ASSERT_EQ(shell::isTransitionRunning(), c.transition);
         levelContext().levelPaused = c.paused;
@@ -363,15 +365,16 @@ TEST_F(LevelFlowTest, ASecondRollBackChangesNothing) {
 }
 
 TEST_F(LevelFlowTest, ShiftRAndRightRestartTheLevelWithTheCheatsOn) {
-    enterTestLevel();
-    levelContext().levelPaused = false;
     struct Case {
         bool cheats, paused, restarts;
     };
     for (const Case& c :
          {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
         SCOPED_TRACE(c.cheats ? (c.paused ? "paused" : "cheats") : "no cheats");
-        shell::resetTransition();
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
+        enterTestLevel();
         shell::debugFlags().is_cheats = c.cheats;
         levelContext().levelPaused = c.paused;
         keys({16, 'R', 39});
@@ -430,7 +433,9 @@ TEST_F(LevelFlowTest, TheSummaryLeadsOnByItsOkButton) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        shell::resetTransition();
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
         levelContext().levelPaused = false;
         levelContext().progressSaved = true;
         namespace summary = level_windows::A7_LEVEL_SUMMARY;

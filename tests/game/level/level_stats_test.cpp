@@ -11,9 +11,9 @@
 #include "game/level/timer_fixture.h"
 #include "level/level_context.h"
 #include "shell/game_config.h"
-#include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/standins.h"
+#include "support/run_headless.h"
 
 namespace level {
 namespace {
@@ -61,7 +61,7 @@ TEST_F(LevelStatsTest, ChainsAreCountedAndRecordedExceptInACollapseBonusLevel) {
     };
     for (const ChainCase& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + (c.collapse ? " collapse" : ""));
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         shell::debugFlags().is_bonus_level_collapse = c.collapse;
         startLevel(c.mode);
@@ -152,7 +152,7 @@ TEST_F(LevelStatsTest, EventsReachThePlayersTotalsAtOnce) {
     };
     for (const EventCase& c : cases) {
         SCOPED_TRACE(c.name);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         startLevel(c.mode);
         c.event();
@@ -161,7 +161,7 @@ TEST_F(LevelStatsTest, EventsReachThePlayersTotalsAtOnce) {
             EXPECT_EQ(trophyChecks(id), id == c.trophyA || id == c.trophyB ? 1 : 0) << id;
     }
     // A chest of a normal level is not a bonus chest.
-    shell::resetGame();
+    testing_support::freshStart();
     SetUp();
     startLevel("normal");
     LevelStats::addChests(2);

@@ -15,11 +15,11 @@
 #include "level/timer_panel.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
-#include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/standins.h"
 #include "shell/window_table.h"
 #include "support/fake_platform.h"
+#include "support/run_headless.h"
 #include "z_input.h"
 #include "z_lua.h"
 #include "z_unicode.h"
@@ -119,10 +119,10 @@ TEST_F(MenuPanelsTest, TheMenuButtonAndEscapeOpenTheMenuTheHelpButtonTheHelp) {
     clickAt(100, 700);
     EXPECT_TRUE(shell::isWindowOpen(WindowId::A4_INGAME));
     EXPECT_TRUE(levelContext().levelPaused);
-    shell::clearWindowTable();
+    shell::closeWindow(WindowId::A4_INGAME);
     press(27);
     EXPECT_TRUE(shell::isWindowOpen(WindowId::A4_INGAME));
-    shell::clearWindowTable();
+    shell::closeWindow(WindowId::A4_INGAME);
     clickAt(200, 700);
     EXPECT_TRUE(called("A44_GAME_HELP::open"));
     EXPECT_FALSE(shell::isWindowOpen(WindowId::A4_INGAME));
@@ -144,7 +144,6 @@ TEST_F(MenuPanelsTest, TheViewButtonHidesEverythingUntilTheNextClickOrEscape) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        shell::clearWindowTable();
         G_INT_TIMER::panel().clockRunning = false;
         clickAt(300, 700);
         expectHidden(true);
@@ -174,7 +173,7 @@ TEST_F(MenuPanelsTest, TheViewButtonRestsUnlessTheLevelIsIdleAndNoEndIsRequested
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         c.make();
         clickAt(300, 700);

@@ -14,10 +14,10 @@
 #include "shell/game_config.h"
 #include "shell/intersect_areas.h"
 #include "shell/key_bindings.h"
-#include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/standins.h"
 #include "support/fake_platform.h"
+#include "support/run_headless.h"
 #include "z_image_node.h"
 #include "z_input.h"
 #include "z_lua.h"
@@ -307,7 +307,7 @@ TEST_F(TaskPanelTest, TheCompletionPaysEachPrizeAfterItsTimeline) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         shell::playerProfile().level_type = c.levelType;
         // A gem task, so the prize alone moves the score and gold counters.

@@ -7,6 +7,7 @@
 #include "level/level_flow.h"
 #include "level/level_stats.h"
 #include "shell/window_table.h"
+#include "support/run_headless.h"
 #include "timer_fixture.h"
 
 namespace level {
@@ -29,7 +30,9 @@ TEST_F(WiringTest, LosingTheFocusPausesTheClockOnlyInARunningLevel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        shell::clearWindowTable();
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
         if (c.levelScreen) shell::openWindow(shell::WindowId::LEVEL_SCREEN);
         levelContext().levelPaused = c.levelPaused;
         T::panel().clockPaused = false;
@@ -39,8 +42,6 @@ TEST_F(WiringTest, LosingTheFocusPausesTheClockOnlyInARunningLevel) {
         app::onFocusGained();
         EXPECT_EQ(T::panel().clockPaused, !c.paused);
     }
-    shell::clearWindowTable();
-    levelContext().levelPaused = false;
 }
 
 TEST_F(WiringTest, ChainsStartTheClockAndTakePuzzleTurns) {

@@ -2,6 +2,7 @@
 
 #include "level/timer_panel.h"
 #include "level_windows_fixture.h"
+#include "support/run_headless.h"
 
 namespace level_windows {
 namespace {
@@ -175,17 +176,19 @@ TEST_F(StartCardTest, TheMusicSinksToASixthAndNeverToSilence) {
 TEST_F(StartCardTest, OnlyNormalAndPuzzleLevelsShowTaskRowsAndAtMostFour) {
     std::string tasks = "levels_task = { level_test = {";
     for (int i = 0; i < 5; ++i) tasks += " { type = 2, num = 5, param = 0, prize = { 0, 10 } },";
-    useTables(tasks + " } }");
     struct Case {
         const char* mode;
         int rows;
     };
     for (const Case& c : {Case{"normal", 4}, Case{"puzzle", 4}, Case{"med", 0}, Case{"bonus", 0}}) {
         SCOPED_TRACE(c.mode);
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
+        useTables(tasks + " } }");
         level::levelContext().levelModeName = c.mode;
         card::open();
         EXPECT_EQ(card::taskRowCount(), c.rows);
-        shell::clearWindowTable();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "level_windows/a36_level_failed.h"
 
 #include "level_windows_fixture.h"
+#include "support/run_headless.h"
 
 namespace level_windows {
 namespace {
@@ -91,16 +92,17 @@ TEST_F(LevelFailedTest, SkippingANormalLevelSpendsASkipAndCompletesIt) {
 }
 
 TEST_F(LevelFailedTest, APuzzleLevelSkipsForFreeAnyNumberOfTimes) {
-    shell::playerProfile().level_common = 1;
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        shell::resetTransition();
+    for (int level = 1; level <= 2; ++level) {
+        SCOPED_TRACE(level);
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
+        shell::playerProfile().level_common = level;
         openLive("puzzle", 0);
         click(kSkipX);
         EXPECT_EQ(shell::playerProfile().skips, 0);
-        EXPECT_EQ(shell::playerProfile().level_common, round + 2);
+        EXPECT_EQ(shell::playerProfile().level_common, level + 1);
         EXPECT_EQ(shell::sceneTransition().kind, K::LevelToMap);
-        failed::closeNow();
     }
 }
 
@@ -123,7 +125,9 @@ TEST_F(LevelFailedTest, TheButtonsLeadToTheMenuOrTheLevelAgainAndEscapeDoesNothi
     for (const Case& c : {Case{"menu", kMenuX, K::FailedLevelToMainMenu},
                           Case{"restart", kRestartX, K::RestartLevel}}) {
         SCOPED_TRACE(c.what);
-        shell::resetTransition();
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
         openLive("med", 5);
         escape(shell::dialogHandlers(shell::WindowId::A36_LEVEL_FAILED));
         EXPECT_FALSE(shell::isTransitionRunning());

@@ -5,6 +5,7 @@
 #include "level/standins_trophies.h"
 #include "level_windows/a14_abort.h"
 #include "level_windows_fixture.h"
+#include "support/run_headless.h"
 
 namespace level_windows {
 namespace {
@@ -99,8 +100,9 @@ TEST_F(InGameMenuTest, TheButtonsOpenTheirDialogsOrLeave) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        shell::resetTransition();
-        shell::standInCalls().clear();
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
         openLive();
         click(c.item);
         if (c.call) {
@@ -115,9 +117,6 @@ TEST_F(InGameMenuTest, TheButtonsOpenTheirDialogsOrLeave) {
         if (c.item == kAbort) {
             EXPECT_TRUE(shell::isCovered(shell::WindowId::A4_INGAME));
         }
-        level_windows::A14_ABORT::closeNow();
-        menu::closeNow();
-        shell::closeWindow(W::A44_GAME_HELP);
     }
 }
 
@@ -140,7 +139,9 @@ TEST_F(InGameMenuTest, RestartIsOnlyInPuzzleLevelsAndRollsBackFirst) {
     };
     for (const Case& c : {Case{"normal", false}, Case{"puzzle", true}}) {
         SCOPED_TRACE(c.mode);
-        shell::resetTransition();
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
         level::levelContext().levelModeName = c.mode;
         shell::levelStartProfile().score = 10;
         shell::playerProfile().score = 90;
@@ -152,7 +153,6 @@ TEST_F(InGameMenuTest, RestartIsOnlyInPuzzleLevelsAndRollsBackFirst) {
         if (c.restarts) {
             EXPECT_EQ(shell::sceneTransition().kind, K::RestartLevel);
         }
-        menu::closeNow();
     }
 }
 

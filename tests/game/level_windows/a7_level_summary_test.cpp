@@ -1,7 +1,7 @@
 #include "level_windows/a7_level_summary.h"
 
 #include "a7_summary_fixture.h"
-#include "shell/module_state.h"
+#include "support/run_headless.h"
 
 namespace level_windows {
 namespace {
@@ -142,7 +142,7 @@ TEST_F(SummaryTest, LeavingBeforeTheRevealIsDoneOnlyShowsTheRest) {
     } cases[] = {{"the ok button", false}, {"Escape", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         open("normal");
         untilLive();
@@ -180,7 +180,7 @@ TEST_F(SummaryTest, TheStampFollowsTheRankRowUnlessTheRankIsMaster) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         level::G_INT_TIMER::panel().finalRank = c.rank;
         open("normal");
@@ -237,7 +237,7 @@ TEST_F(SummaryTest, EachLayoutStartsOnlyTheTimersOfItsRows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         open(c.mode);
         for (R row : c.running) EXPECT_TRUE(summary::rows().timerRunning(row));
@@ -270,7 +270,7 @@ TEST_F(SummaryTest, TheTimeLeftShowsMinutesAndSeconds) {
     } cases[] = {{9999, "00:09"}, {60000, "01:00"}, {83500, "01:23"}, {6000000, "100:00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ms);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         level::G_INT_TIMER::panel().timeLeft = c.ms;
         level::G_INT_TIMER::panel().bonusTimeGold = 0;

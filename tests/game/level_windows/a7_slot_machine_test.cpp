@@ -3,7 +3,7 @@
 #include <set>
 
 #include "a7_summary_fixture.h"
-#include "shell/module_state.h"
+#include "support/run_headless.h"
 
 namespace level_windows {
 namespace {
@@ -137,7 +137,7 @@ TEST_F(SlotMachineTest, ReelZeroKeepsFullSpeedThenSlowsToItsCatchingSpeed) {
 TEST_F(SlotMachineTest, ACaughtSymbolSnapsToThePayLineAndPaysAfterItsStopEffect) {
     for (std::uint32_t seed : {3u, 4u, 5u}) {
         SCOPED_TRACE(seed);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         openPuzzle(seed);
         summary::onTwist();
@@ -174,7 +174,7 @@ TEST_F(SlotMachineTest, EveryReelPaysItsTargetAndMenReachTheCityThroughTheComple
     bool menSeen = false;
     for (std::uint32_t seed = 1; seed <= 40 && !menSeen; ++seed) {
         SCOPED_TRACE(seed);
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         openPuzzle(seed);
         const int goldBefore = shell::playerProfile().gold;

@@ -15,6 +15,7 @@
 #include "shell/window_table.h"
 #include "shipped_content_fixture.h"
 #include "support/fake_platform.h"
+#include "support/run_headless.h"
 #include "z_lua.h"
 #include "z_texture.h"
 
@@ -80,15 +81,17 @@ TEST_F(WindowsContentTest, EachWindowOpensInEachLayoutWithNothingMissing) {
         {"menu, puzzle", "puzzle", A4_INGAME::open,
          shell::dialogHandlers(shell::WindowId::A4_INGAME).render},
     };
-    shell::playerProfile().level_common = 1;  // a level that can be skipped
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
+        shell::playerProfile().level_common = 1;  // a level that can be skipped
         platform->logLines.clear();
         level::levelContext().levelModeName = c.mode;
         c.open();
         c.render();
         EXPECT_EQ(errors(), "");
-        shell::clearWindowTable();
     }
 }
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "shell/module_state.h"
 #include "support/fake_platform.h"
+#include "support/run_headless.h"
 #include "z_lua.h"
 
 namespace shell {
@@ -78,7 +78,7 @@ TEST_F(GameConfigTest, AMissingTableIsNamedAtCriticalAndFails) {
         {"g_interface.chapter_0.town_status_man = nil", "g_interface.chapter_0.town_status_man"},
     };
     for (const Case& c : cases) {
-        shell::resetGame();
+        testing_support::freshStart();
         SetUp();
         platform->logLines.clear();
         run(c.chunk);
