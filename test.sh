@@ -8,9 +8,40 @@ set -euo pipefail
 cd "$(dirname "$0")"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 jobs="$(nproc)"
-# Each test program also runs whole in one process, shuffled (gtest prints the
-# seed): a test that leaves state behind for another fails there.
-one_process() { for t in zest_tests game_tests; do "$1/tests/$t" --gtest_shuffle; done; }
+# Each test program also runs whole in one process, in a random order: a test
+# that leaves state behind for another fails there. The two programs run side
+# by side (one core each), each into a log in the build folder; a failure
+# names the tests that failed, or the one that was running when the program
+# died, and the seed that repeats the order.
+one_process() {
+  local build_dir="$1" t failed=0
+  local -A seed pid
+  for t in zest_tests game_tests; do
+    seed[$t]=$(( (RANDOM * 32768 + RANDOM) % 99999 + 1 ))
+    echo "$build_dir/tests/$t in one process, shuffled with seed ${seed[$t]}"
+    "$build_dir/tests/$t" --gtest_shuffle --gtest_random_seed="${seed[$t]}" \
+      >"$build_dir/$t.one_process.log" 2>&1 &
+    pid[$t]=$!
+  done
+  for t in zest_tests game_tests; do
+    local log="$build_dir/$t.one_process.log" status=0
+    wait "${pid[$t]}" || status=$?
+    if [ "$status" -eq 0 ]; then
+      echo "$t: $(grep -E '^\[==========\] [0-9]+ tests? from .* ran\.' "$log" | sed 's/^\[=*\] //')"
+      continue
+    fi
+    failed=1
+    tail -n 60 "$log"
+    echo "FAILED: $t in one process (exit status $status, seed ${seed[$t]}, full output in $log)"
+    if grep -q '^\[  FAILED  \] .*, listed below:' "$log"; then
+      sed -n '/^\[  FAILED  \] .*, listed below:/,$p' "$log" | grep -E '^\[  FAILED  \] [^ ]+\.' || true
+    else
+      echo "It died in: $(grep -E '^\[ RUN      \]' "$log" | tail -n 1 | sed 's/^\[ RUN      \] //')"
+    fi
+    echo "Again in the same order: $build_dir/tests/$t --gtest_shuffle --gtest_random_seed=${seed[$t]}"
+  done
+  return "$failed"
+}
 
 ci=false
 extras=false
@@ -40,8 +71,19 @@ if [ "$extras" = true ]; then
   # (with precompiled headers) and checks the code with a second compiler.
   CC=clang CXX=clang++ "${setup[@]}" build-asan -DCMAKE_BUILD_TYPE=Debug -DTAVOLIA_SANITIZE=ON \
     -DTAVOLIA_DEBUG_INFO=lines
-  (cd build-asan && ctest --output-on-failure -j"$jobs" --timeout 600)
-  one_process build-asan
-  # The particle-file reader takes outside input: fuzz it for a bounded time.
-  tools/fuzz.sh 60
+  # Every case of the two test programs runs here in the one-process runs,
+  # which spare the start-up of a sanitized process per case; ctest runs only
+  # the other tests (the benchmarks' short runs, the repeated slot machine).
+  # The particle-file reader takes outside input: it is fuzzed for a bounded
+  # time meanwhile, on the core the shorter test program leaves free (its
+  # output in build-asan/fuzz.log, shown when it ends).
+  tools/fuzz.sh 60 >build-asan/fuzz.log 2>&1 &
+  fuzz=$!
+  status=0
+  one_process build-asan || status=1
+  (cd build-asan && ctest --output-on-failure -j"$jobs" --timeout 600 \
+    -LE '^(gtest_case|whole_game)$') || status=1
+  wait "$fuzz" || { echo "FAILED: tools/fuzz.sh 60"; status=1; }
+  cat build-asan/fuzz.log
+  exit "$status"
 fi
