@@ -14,6 +14,7 @@
 #include "frontend/a13_loading.h"
 #include "frontend/a41_window.h"
 #include "frontend/standins_front.h"
+#include "level/field_connection.h"
 #include "level/level_hooks.h"
 #include "level_windows/a35_level_start.h"
 #include "level_windows/a36_level_failed.h"
@@ -89,6 +90,7 @@ void wireSubsystems() {
     wireLevel();
     wireLevelWindows();
     wireCity();
+    level::connectField();
 }
 
 }  // namespace app

@@ -8,7 +8,6 @@
 #include "field/field_model.h"
 #include "field/field_reports.h"
 #include "field/refill.h"
-#include "level/medallion_panel.h"
 #include "z_random.h"
 #include "z_sound.h"
 
@@ -119,7 +118,7 @@ void collectAtBottom(int column, int row) {
             reportGold(GoldFromGem, 100, column, row, e.gemNumber);
             break;
         case KindMedallionPiece:
-            level::G_MED::addMedallionPart(x, y);
+            fieldHooks().medallionPieceCollected(x, y);
             break;
         default:
             break;

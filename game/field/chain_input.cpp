@@ -7,17 +7,13 @@
 #include "field/element_nodes.h"
 #include "field/field_model.h"
 #include "field/field_mouse.h"
+#include "field/field_reports.h"
 #include "field/hero_targets.h"
 #include "field/hex_neighbours.h"
 #include "field/hint_search.h"
 #include "field/monolith_hits.h"
 #include "field/special_elements.h"
 #include "field/tile_break_layers.h"
-#include "level/heroes_panel.h"
-#include "level/interface_controller.h"
-#include "level/level_context.h"
-#include "level/level_stats.h"
-#include "level/menu_panels.h"
 #include "shell/game_config.h"
 #include "shell/heroes.h"
 #include "shell/key_bindings.h"
@@ -271,7 +267,6 @@ bool bridgeTo(int column, int row) {
 
 void commitChain() {
     GameField& f = gameField();
-    level::LevelStats::countChain();
     // The knock-off takes the chain over from here: its clock starts afresh
     // and the chain is to be scored once.
     f.hitClock = 0;
@@ -314,10 +309,8 @@ void commitChain() {
     else
         zest::playSound(numbered("g_chain_%1%", zest::randomInRange(1, 6)), -1);
     f.comboCounter = sameColour ? f.comboCounter + 1 : 1;
-    level::LevelStats::recordChainLength(f.chainLength);
     // The record keeps the combo the player was shown: none for a first chain.
-    level::LevelStats::recordCombo(f.comboCounter > 1 ? f.comboCounter : 0);
-    level::LevelStats::recordChainBombs(bombs);
+    fieldHooks().chainCommitted(f.chainLength, f.comboCounter > 1 ? f.comboCounter : 0, bombs);
 
     f.resolutionPhase = 0;
     f.idleTime = 0;
@@ -495,7 +488,7 @@ void bonusCollapseInput() {
 
 bool inBonusCollapse() {
     const GameField& f = gameField();
-    return level::levelContext().levelModeName == "bonus" && f.bonusCollapse && !f.heroPowerActive;
+    return playedLevel().levelModeName == "bonus" && f.bonusCollapse && !f.heroPowerActive;
 }
 
 // ---- hero aiming -------------------------------------------------------------------
@@ -571,11 +564,10 @@ void launchFireball() {
         f.fireballTargetY = static_cast<float>(f.cells[i].y);
         break;
     }
-    level::G_INT_HERO::notifyBusyHero(f.fireballTargetX, f.fireballTargetY);
     const float startX = f.fireballTargetX + static_cast<float>(fireballStartValue(1));
     // The second value is a screen height of its own, not an offset.
     const float startY = static_cast<float>(fireballStartValue(2));
-    f.fireballKey = level::interfaceEffects().playMoving(
+    f.fireballKey = fieldHooks().interfaceEffects().playMoving(
         numbered("g_hero_prometheus_fire_fireball_%1%", f.heroPowerLevel),
         "g_hero_prometheus_fire_fireball", startX, startY, f.fireballTargetX, f.fireballTargetY);
     if (f.heroPowerLevel >= 1 && f.heroPowerLevel <= 3)
@@ -600,7 +592,7 @@ void fireAimedHero() {
     f.heroFired = 1;
     f.heroStage = 1;
     f.heraclesPreviewShown = false;
-    level::G_INT_HERO::fireTargetedHero();
+    fieldHooks().heroTargetPicked();
     if (f.heroCode == kHeroPrometheus) launchFireball();
 }
 
@@ -627,7 +619,7 @@ void heroAimingInput() {
 bool fieldBusy() {
     const GameField& f = gameField();
     const FieldBusyFlags& b = f.busy;
-    return level::G_INT_VIEW::panel().interfaceHidden || b.coinsLanding || !b.fieldShown ||
+    return fieldHooks().interfaceHidden() || b.coinsLanding || !b.fieldShown ||
            b.keyWaitingForDoor || b.doorWaitingForRefill || b.triggerActionPending;
 }
 

@@ -4,8 +4,8 @@
 
 #include "field/chain_input.h"
 #include "field/field_model.h"
+#include "field/played_level.h"
 #include "field/special_elements.h"
-#include "level/level_context.h"
 #include "shell/game_config.h"
 #include "z_random.h"
 #include "z_sound.h"
@@ -54,8 +54,8 @@ void launchCoin(CoinFlight& flight, int cell, int delayMs) {
     const float x = static_cast<float>(c.x), y = static_cast<float>(c.y);
     float sx = 0, sy = 0;
     coinStart(x, y, &sx, &sy);
-    level::levelContext().levelCalls.add([] { zest::playSound("g_coin_fly", zest::kDefaultFade); },
-                                         delayMs);
+    playedLevel().levelCalls.add([] { zest::playSound("g_coin_fly", zest::kDefaultFade); },
+                                 delayMs);
     f.busy.coinsLanding = true;
     flight.used = true;
     flight.effectKey = f.flightEffects.playMoving("moneta_fly", "moneta_fly", sx, sy, x, y);

@@ -6,7 +6,6 @@
 #include "field/hex_neighbours.h"
 #include "field/hint_search.h"
 #include "field/tile_break_layers.h"
-#include "level/heroes_panel.h"
 #include "z_geometry.h"
 
 namespace field {
@@ -73,7 +72,7 @@ void leaveField(int column, int row) {
     f.generalEffects.playAt("spr_pri_sbit_kombo", "spr_pri_sbit_kombo", x, y);
     c.vacated = c.occupied;
     c.occupied = false;
-    if (!level::G_INT_HERO::offerChipToHeroes(e.skin, x, y))
+    if (!fieldHooks().offerChipToHeroes(e.skin, x, y))
         f.generalEffects.playAt("sbitiy_kombo", "sbitiy_kombo", x, y);
 }
 

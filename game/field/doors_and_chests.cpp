@@ -4,7 +4,6 @@
 
 #include "field/field_model.h"
 #include "field/field_reports.h"
-#include "level/timer_panel.h"
 #include "z_random.h"
 #include "z_sound.h"
 
@@ -75,25 +74,24 @@ bool openDoorsOf(int number) {
 
 void payPrize(const ChestFlight& chest, float x, float y) {
     GameField& f = gameField();
-    namespace award = level::G_INT_TIMER;
     const int amount = zest::randomInRange(chest.low, chest.high);
     switch (chest.prizeKind) {
         case PrizeScore:
-            reportScoreAt(award::kFromBox, amount, x, y);
+            reportScoreAt(kFromBox, amount, x, y);
             break;
         case PrizeGold:
-            reportGoldAt(award::kFromBox, amount, x, y);
+            reportGoldAt(kFromBox, amount, x, y);
             break;
         case PrizePhoenix:
-            reportGoldAt(award::kFromPhoenix, amount, x, y);
+            reportGoldAt(kFromPhoenix, amount, x, y);
             break;
         case PrizeTime:
-            reportTimeAt(award::kTimeBox, amount, x, y);
+            reportTimeAt(kTimeBox, amount, x, y);
             break;
         case PrizeCoins:
             f.prizeCoinCount += amount;
             f.prizeCoinDrop = true;
-            reportPrizeTextAt(award::kFromBox, amount, x, y);
+            reportPrizeTextAt(kFromBox, amount, x, y);
             break;
         default:
             break;

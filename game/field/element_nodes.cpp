@@ -5,8 +5,7 @@
 
 #include "field/chain_input.h"
 #include "field/field_model.h"
-#include "level/level_context.h"
-#include "level/medallion_panel.h"
+#include "field/field_reports.h"
 #include "shell/node_fx.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
@@ -136,7 +135,7 @@ void createSelectionMarkers() {
 
 void createMedallionPieceNode(int column, int row) {
     FieldElement& e = gameField().element(column, row);
-    e.node = shell::createSceneNode(level::G_MED::panel().pieceNodeName);
+    e.node = shell::createSceneNode(fieldHooks().medallionPieceNode());
     e.node->setFx("nofx");
     e.node->setPosition(static_cast<float>(e.x), static_cast<float>(e.y));
 }
@@ -222,7 +221,7 @@ bool spawnBlackChip() {
     f.elements[i].blackShell = true;
     showBlackChip(column, row, false);
     placeElementNodeAtCell(column, row);
-    if (level::levelContext().levelModeName == "bonus") resetFlaggedSprites();
+    if (playedLevel().levelModeName == "bonus") resetFlaggedSprites();
     return true;
 }
 

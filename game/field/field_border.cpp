@@ -4,7 +4,7 @@
 
 #include "field/field_model.h"
 #include "field/hex_neighbours.h"
-#include "level/level_context.h"
+#include "field/played_level.h"
 #include "shell/scene_nodes.h"
 #include "z_geometry.h"
 #include "z_log.h"
@@ -56,7 +56,7 @@ std::string backgroundFilePath(const std::string& key) {
 }
 
 zest::Color readBorderColour() {
-    const std::string path = backgroundFilePath(level::levelContext().backgroundKey);
+    const std::string path = backgroundFilePath(playedLevel().backgroundKey);
     zest::Lua::State background;
     background.doFile(path);
     zest::Lua::StackValue colour = background.global("border_color");

@@ -1,8 +1,6 @@
 #include "field/field_reports.h"
 
 #include "field/field_model.h"
-#include "level/task_panel.h"
-#include "level/timer_panel.h"
 #include "shell/game_config.h"
 #include "shell/module_state.h"
 
@@ -28,6 +26,13 @@ float cellY(int column, int row) { return static_cast<float>(gameField().cell(co
 
 }  // namespace
 
+FieldHooks& fieldHooks() {
+    static FieldHooks hooks;
+    return hooks;
+}
+
+PlayedLevel& playedLevel() { return fieldHooks().playedLevel(); }
+
 FieldReportLog& fieldReportLog() {
     static shell::ModuleState<FieldReportLog> log;
     return *log;
@@ -49,22 +54,22 @@ void reportScore(int amount, int column, int row) {
 
 void reportScoreAt(int source, int amount, float x, float y) {
     keep("addScore", source, amount, 0, x, y);
-    level::G_INT_TIMER::addScore(source, amount, x, y);
+    fieldHooks().addScore(source, amount, x, y);
 }
 
 void reportGoldAt(int source, int amount, float x, float y, int variant) {
     keep("addGold", source, amount, variant, x, y);
-    level::G_INT_TIMER::addGold(source, amount, x, y, variant);
+    fieldHooks().addGold(source, amount, x, y, variant);
 }
 
 void reportTimeAt(int source, int amount, float x, float y) {
     keep("addTime", source, amount, 0, x, y);
-    level::G_INT_TIMER::addTimeFromField(source, amount, x, y, 0);
+    fieldHooks().addTime(source, amount, x, y);
 }
 
 void reportPrizeTextAt(int source, int amount, float x, float y) {
     keep("showPrizeText", source, amount, 0, x, y);
-    level::G_INT_TIMER::showPrizeText(source, amount, x, y, 0);
+    fieldHooks().showPrizeText(source, amount, x, y);
 }
 
 void reportScoreFrom(int source, int amount, int column, int row) {
@@ -78,7 +83,7 @@ void reportPrizeText(int source, int amount, int column, int row) {
 void reportCombo(int combo, int column, int row) {
     const float x = cellX(column, row), y = cellY(column, row);
     keep("addCombo", 0, combo, 0, x, y);
-    level::G_INT_TIMER::addCombo(combo, x, y);
+    fieldHooks().addCombo(combo, x, y);
 }
 
 void reportGold(int source, int amount, int column, int row, int variant) {
@@ -91,24 +96,24 @@ void reportTime(int source, int amount, int column, int row) {
 
 void reportTaskProgress(int kind, int amount, int index) {
     keep("addTask", kind, amount, index, 0, 0);
-    level::G_INT_TASK::addTaskProgress(kind, amount, index);
+    fieldHooks().addTaskProgress(kind, amount, index);
 }
 
 void reportMonolithsDone() {
     keep("monolithsDone", 0, 0, 0, 0, 0);
-    level::G_INT_TASK::completeMonolithProgress();
+    fieldHooks().monolithsDone();
 }
 
 bool openTaskOfKind(int kind, int object) {
     const FieldReportLog& log = fieldReportLog();
     if (log.hasOpenTask) return log.hasOpenTask(kind, object);
-    return level::G_INT_TASK::hasOpenTaskOfKind(kind, object);
+    return fieldHooks().hasOpenTask(kind, object);
 }
 
 int openTaskLeft(int kind, int object) {
     const FieldReportLog& log = fieldReportLog();
     if (log.taskRemaining) return log.taskRemaining(kind, object);
-    return level::G_INT_TASK::openTaskRemaining(kind, object);
+    return fieldHooks().openTaskRemaining(kind, object);
 }
 
 }  // namespace field

@@ -15,10 +15,10 @@
 #include "field/hint_search.h"
 #include "field/knock_off.h"
 #include "field/monolith_hits.h"
+#include "field/played_level.h"
 #include "field/refill.h"
 #include "field/tile_break_layers.h"
 #include "field/triggers.h"
-#include "level/level_context.h"
 #include "z_core.h"
 #include "z_sound.h"
 
@@ -26,7 +26,7 @@ namespace field {
 
 namespace {
 
-bool puzzleMode() { return level::levelContext().levelModeName == "puzzle"; }
+bool puzzleMode() { return playedLevel().levelModeName == "puzzle"; }
 
 // The field's waves run alone; true while one still runs.
 bool stepWaves(int dt) {

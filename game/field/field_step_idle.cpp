@@ -9,9 +9,6 @@
 #include "field/idle_effects.h"
 #include "field/reshuffle.h"
 #include "field/spawn_schedule.h"
-#include "level/level_context.h"
-#include "level/level_stats.h"
-#include "level/menu_panels.h"
 #include "shell/game_config.h"
 #include "shell/module_state.h"
 #include "z_random.h"
@@ -53,7 +50,7 @@ void recountMonoliths() {
 
 void stepBlink(int dt) {
     GameField& f = gameField();
-    if (level::G_INT_VIEW::panel().interfaceHidden || f.fieldLost || f.blinkStopped) return;
+    if (fieldHooks().interfaceHidden() || f.fieldLost || f.blinkStopped) return;
     if (!f.blinkWaveArmed) {
         updateBlinkTimers();
         return;
@@ -104,10 +101,10 @@ void stepNoMoves(int dt) {
     } else if (f.noMovesState == 2) {
         f.noMovesTimer += dt;
         if (f.noMovesTimer >= interfaceValue("nomoves_pause_2")) {
-            if (level::levelContext().levelModeName == "puzzle") {
+            if (playedLevel().levelModeName == "puzzle") {
                 f.noMovesState = 0;
                 f.noMovesTimer = 0;
-                level::LevelStats::forfeitPuzzleTurns();
+                fieldHooks().puzzleOutOfMoves();
             } else {
                 reshuffleChips();
             }
@@ -216,13 +213,13 @@ void stepFieldIdle(int dt) {
     stepBlink(dt);
     spawnBlackChips();
     stepNoMoves(dt);
-    if (level::G_INT_VIEW::panel().interfaceHidden || f.busy.triggerActionPending) return;
+    if (fieldHooks().interfaceHidden() || f.busy.triggerActionPending) return;
     stepIdleFlashes(dt);
     if (!f.fieldIdle) return;
     stepTips(dt);
     if (f.noMovesState != 0) return;
     snapNodes();
-    level::LevelStats::markFieldSettled();
+    fieldHooks().fieldSettled();
 }
 
 }  // namespace field

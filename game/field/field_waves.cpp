@@ -6,7 +6,7 @@
 #include "field/blink_wave.h"
 #include "field/field_model.h"
 #include "field/hex_neighbours.h"
-#include "level/level_context.h"
+#include "field/played_level.h"
 #include "shell/game_config.h"
 #include "z_core.h"
 #include "z_log.h"
@@ -23,7 +23,7 @@ constexpr int kUnbuiltStep = 16;
 void warn(const boost::format& message) { ZLOGF(zest::kLogWarning, message); }
 
 void placeSeeds(GameField& f, const zest::Lua::StackValue& list) {
-    const std::string& level = level::levelContext().levelName;
+    const std::string& level = playedLevel().levelName;
     f.waveSeedCount = list[1].toInt();
     for (int k = 1; k <= f.waveSeedCount; ++k) {
         const int column = list[2 * k].toInt();
@@ -77,7 +77,7 @@ void placeUnreached(GameField& f, int lastStep, int delay) {
     }
     if (unreached > 0)
         warn(boost::format("level [%1%]: %2% cell(s) no wave seed reaches; they come last") %
-             level::levelContext().levelName % unreached);
+             playedLevel().levelName % unreached);
 }
 
 void eachAppearedCell(const char* fx) {
@@ -137,7 +137,7 @@ void buildWaveSteps() {
     bool seeded = false;
     if (table.isTable()) {
         delay = table["time_do_poyavlenie_tile"].toInt();
-        zest::Lua::StackValue entry = table[level::levelContext().levelName];
+        zest::Lua::StackValue entry = table[playedLevel().levelName];
         if (entry.isTable() && entry[1].isTable()) {
             placeSeeds(f, entry[1]);
             seeded = true;
@@ -145,7 +145,7 @@ void buildWaveSteps() {
     }
     if (!seeded)
         warn(boost::format("level [%1%] has no wave seeds in [levels_fieldappear]") %
-             level::levelContext().levelName);
+             playedLevel().levelName);
     int s = 0;
     while (spreadStep(f, s, delay) > 0) ++s;
     placeUnreached(f, s, delay);

@@ -5,11 +5,10 @@
 #include "field/blink_wave.h"
 #include "field/element_nodes.h"
 #include "field/field_model.h"
+#include "field/field_reports.h"
 #include "field/hero_power_steps.h"
 #include "field/hero_targets.h"
 #include "field/hex_neighbours.h"
-#include "level/task_panel.h"
-#include "level/task_slot.h"
 #include "shell/game_config.h"
 #include "shell/heroes.h"
 #include "z_lua.h"
@@ -201,35 +200,32 @@ bool isIndirectPhase(int phase) {
            phase == 10 || phase == 11;
 }
 
-bool chipTaskOpen(int colour) {
-    return level::G_INT_TASK::hasOpenTaskOfKind(level::TaskChip, colour);
-}
+bool chipTaskOpen(int colour) { return openTaskOfKind(TaskChip, colour); }
 
 bool phaseHolds(int phase) {
-    using level::G_INT_TASK::hasOpenTaskOfKind;
     switch (phase) {
         case 0:
-            return hasOpenTaskOfKind(level::TaskMedallion, 0);
+            return openTaskOfKind(TaskMedallion, 0);
         case 1:
-            return hasOpenTaskOfKind(level::TaskGem, 0);
+            return openTaskOfKind(TaskGem, 0);
         case 2:
-            return hasOpenTaskOfKind(level::TaskTile, 0);
+            return openTaskOfKind(TaskTile, 0);
         case 3:
-            return hasOpenTaskOfKind(level::TaskChest, 0);
+            return openTaskOfKind(TaskChest, 0);
         case 4:
-            return hasOpenTaskOfKind(level::TaskPhoenix, 0);
+            return openTaskOfKind(TaskPhoenix, 0);
         case 5:
-            return hasOpenTaskOfKind(level::TaskStone, 0);
+            return openTaskOfKind(TaskStone, 0);
         case 6:
-            return hasOpenTaskOfKind(level::TaskMonolith, 0);
+            return openTaskOfKind(TaskMonolith, 0);
         case 7:
             for (int colour = 0; colour < kChipTaskColours; ++colour)
                 if (chipTaskOpen(colour)) return true;
             return false;
         case 8:
-            return hasOpenTaskOfKind(level::TaskCoin, 0);
+            return openTaskOfKind(TaskCoin, 0);
         case 9:
-            return hasOpenTaskOfKind(level::TaskGem, 0);
+            return openTaskOfKind(TaskGem, 0);
         default:
             return true;
     }

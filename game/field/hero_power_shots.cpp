@@ -10,7 +10,6 @@
 #include "field/field_model.h"
 #include "field/field_reports.h"
 #include "field/hero_power_steps.h"
-#include "level/interface_controller.h"
 #include "z_sound.h"
 
 namespace field {
@@ -21,8 +20,8 @@ namespace {
 // The explosion of a landed shot at the cell centre.
 void explodeAt(int column, int row, const char* node, const char* effect) {
     const FieldCell& c = gameField().cell(column, row);
-    level::interfaceEffects().playAt(node, effect, static_cast<float>(c.x),
-                                     static_cast<float>(c.y));
+    fieldHooks().interfaceEffects().playAt(node, effect, static_cast<float>(c.x),
+                                           static_cast<float>(c.y));
 }
 
 // A target leaves the power.
@@ -124,7 +123,7 @@ bool stepAimedChip(int column, int row) {
     c.occupied = false;
     c.vacated = true;
     knockElement(column, row, 0, -1);
-    reportTaskProgress(TaskChipColour, 1, e.skin);
+    reportTaskProgress(TaskChip, 1, e.skin);
     return true;
 }
 

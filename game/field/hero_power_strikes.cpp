@@ -7,9 +7,9 @@
 
 #include "field/element_nodes.h"
 #include "field/field_model.h"
+#include "field/field_reports.h"
 #include "field/hero_power_steps.h"
 #include "field/hero_targets.h"
-#include "level/interface_controller.h"
 #include "z_sound.h"
 
 namespace field {
@@ -54,7 +54,7 @@ bool stepAimedCell(int column, int row) {
     FieldElement& e = f.element(column, row);
     if (!c.present || !c.occupied || !e.heraclesMark || !isFireTargetKind(e.kind)) return false;
     if (e.heroValue == 0) {
-        if (level::interfaceEffects().isFinished(f.fireballKey) || f.fireballArrived) {
+        if (fieldHooks().interfaceEffects().isFinished(f.fireballKey) || f.fireballArrived) {
             e.heroShot[0] = 0;
             e.heroValue = 1;
             explodeFireball();
@@ -101,8 +101,8 @@ bool stepArrowTarget(int column, int row) {
         return true;
     }
     if (!shotLanded(column, row)) return true;
-    level::interfaceEffects().playAt("g_hero_athena_fire_expl", "", static_cast<float>(c.x),
-                                     static_cast<float>(c.y));
+    fieldHooks().interfaceEffects().playAt("g_hero_athena_fire_expl", "", static_cast<float>(c.x),
+                                           static_cast<float>(c.y));
     e.heroShot[0] = 0;
     e.heroValue = 0;
     e.heroTarget = false;

@@ -11,8 +11,6 @@
 #include "field/refill.h"
 #include "field/special_elements.h"
 #include "field/tile_break_layers.h"
-#include "level/heroes_panel.h"
-#include "level/interface_controller.h"
 #include "shell/game_config.h"
 #include "z_core.h"
 #include "z_lua.h"
@@ -117,12 +115,12 @@ bool elementHit(int column, int row, CoinAward coin) {
     }
     if (isChipKind(e.kind)) {
         knockOut(column, row);
-        if (!level::G_INT_HERO::offerChipToHeroes(e.skin, static_cast<float>(c.x),
-                                                  static_cast<float>(c.y)))
+        if (!fieldHooks().offerChipToHeroes(e.skin, static_cast<float>(c.x),
+                                            static_cast<float>(c.y)))
             knockElement(column, row, 0, -1);
         else
             c.scatter = false;
-        reportTaskProgress(TaskChipColour, 1, e.skin);
+        reportTaskProgress(TaskChip, 1, e.skin);
         return true;
     }
     if (e.kind == KindCoin || e.kind == KindCoinBunch) {
@@ -146,12 +144,12 @@ void shootFromAbove(const char* node, const char* effect, float fromX, float fro
                     int row) {
     GameField& f = gameField();
     const FieldCell& c = f.cell(column, row);
-    f.heroShotEffectIds[cellIndex(column, row)] = level::interfaceEffects().playMoving(
+    f.heroShotEffectIds[cellIndex(column, row)] = fieldHooks().interfaceEffects().playMoving(
         node, effect, fromX, fromY, static_cast<float>(c.x), static_cast<float>(c.y));
 }
 
 bool shotLanded(int column, int row) {
-    return level::interfaceEffects().isFinished(
+    return fieldHooks().interfaceEffects().isFinished(
         gameField().heroShotEffectIds[cellIndex(column, row)]);
 }
 

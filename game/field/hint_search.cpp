@@ -3,11 +3,9 @@
 #include "field/chip_skins.h"
 #include "field/element_nodes.h"
 #include "field/field_model.h"
+#include "field/field_reports.h"
 #include "field/hex_neighbours.h"
 #include "field/shown_hint.h"
-#include "level/level_context.h"
-#include "level/task_panel.h"
-#include "level/timer_panel.h"
 #include "z_random.h"
 #include "z_sound.h"
 
@@ -15,7 +13,7 @@ namespace field {
 
 namespace {
 
-bool isBonusLevel() { return level::levelContext().levelModeName == "bonus"; }
+bool isBonusLevel() { return playedLevel().levelModeName == "bonus"; }
 
 FieldCell& entryCell(const HintEntry& entry) { return gameField().cell(entry.column, entry.row); }
 const FieldElement& entryElement(const HintEntry& entry) {
@@ -140,9 +138,8 @@ void findHint(int mode) {
 
     if (!f.comboSearchFlag) {
         if (mode == HintRecount && f.hintCount == 0) {
-            const bool puzzle = level::levelContext().levelModeName == "puzzle";
-            if (!puzzle || (!level::G_INT_TASK::areAllTasksReached() &&
-                            level::G_INT_TIMER::panel().turnsLeft > 0)) {
+            const bool puzzle = playedLevel().levelModeName == "puzzle";
+            if (!puzzle || fieldHooks().puzzleGoesOn()) {
                 f.noMovesState = 1;
                 f.noMovesTimer = 0;
                 f.hintCount = 1;

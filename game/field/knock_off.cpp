@@ -10,8 +10,6 @@
 #include "field/field_reports.h"
 #include "field/monolith_hits.h"
 #include "field/triggers.h"
-#include "level/heroes_panel.h"
-#include "level/level_context.h"
 #include "shell/game_config.h"
 #include "shell/player_profile.h"
 #include "z_sound.h"
@@ -111,9 +109,9 @@ void knockOccupied(int column, int row, int slot) {
 
     if (isChipKind(kind) && !e.blackShell && !locked) {
         const float x = static_cast<float>(c.x), y = static_cast<float>(c.y);
-        if (!level::G_INT_HERO::offerChipToHeroes(e.skin, x, y)) knockElement(column, row, 0, -1);
+        if (!fieldHooks().offerChipToHeroes(e.skin, x, y)) knockElement(column, row, 0, -1);
         c.scatter = false;
-        reportTaskProgress(TaskChipColour, 1, e.skin);
+        reportTaskProgress(TaskChip, 1, e.skin);
     }
 
     if (kind != KindStone && !e.blackShell) hitTile(column, row, slot, f.currentTileBreakLayer);
@@ -150,7 +148,7 @@ bool chainHitsLeft() {
 // In a bonus level a link right under a chest keeps its element: the chest
 // is to fall.
 bool underChest(int column, int row) {
-    if (level::levelContext().levelModeName != "bonus" || row - 1 < 1) return false;
+    if (playedLevel().levelModeName != "bonus" || row - 1 < 1) return false;
     const GameField& f = gameField();
     const FieldCell& above = f.cell(column, row - 1);
     return above.present && above.occupied && f.element(column, row - 1).kind == KindChest;
@@ -159,8 +157,8 @@ bool underChest(int column, int row) {
 bool coinsSuppressed() {
     const shell::PlayerProfile& p = shell::playerProfile();
     if (p.chapter == 0 && p.level_common == 0) return true;
-    return level::levelContext().levelModeName == "bonus" &&
-           shell::debugFlags().is_bonus_level_collapse && !shell::debugFlags().is_collapse_coins;
+    return playedLevel().levelModeName == "bonus" && shell::debugFlags().is_bonus_level_collapse &&
+           !shell::debugFlags().is_collapse_coins;
 }
 
 void showCoinAppearing(int column, int row) {

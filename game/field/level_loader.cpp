@@ -8,9 +8,8 @@
 #include "field/element_nodes.h"
 #include "field/field_border.h"
 #include "field/field_model.h"
+#include "field/field_reports.h"
 #include "field/spawn_schedule.h"
-#include "level/level_context.h"
-#include "level/medallion_panel.h"
 #include "shell/game_config.h"
 #include "z_log.h"
 #include "z_random.h"
@@ -64,7 +63,7 @@ void readTrigger(GameField& f, const StackValue& entry, FieldElement& e, int ind
     if (listed > kCellCount) {
         ZLOGF(zest::kLogWarning,
               boost::format("level [%1%]: trigger entry %2% lists %3% cells, only %4% are kept") %
-                  level::levelContext().levelName % index % listed % kCellCount);
+                  playedLevel().levelName % index % listed % kCellCount);
         listed = kCellCount;
     }
     int count = 0;
@@ -78,7 +77,7 @@ void readTrigger(GameField& f, const StackValue& entry, FieldElement& e, int ind
                 ZLOGF(zest::kLogWarning,
                       boost::format("level [%1%]: trigger entry %2% cell (%3%, %4%) lies off the "
                                     "field; skipped") %
-                          level::levelContext().levelName % index % column % row);
+                          playedLevel().levelName % index % column % row);
                 continue;
             }
             e.triggerCellColumn[count] = column;
@@ -146,7 +145,7 @@ void applyEntry(GameField& f, const StackValue& entry, int index) {
         ZLOGF(zest::kLogWarning,
               boost::format("level [%1%]: predefined element %2% at (%3%, %4%) lies off the field; "
                             "skipped") %
-                  level::levelContext().levelName % index % column % row);
+                  playedLevel().levelName % index % column % row);
         return;
     }
     const int i = cellIndex(column, row);
@@ -189,7 +188,7 @@ void applyEntry(GameField& f, const StackValue& entry, int index) {
         if (code == CodeMedallionPiece) {
             e.kind = KindMedallionPiece;
             createMedallionPieceNode(column, row);
-            level::G_MED::panel().hasMedallion = true;
+            fieldHooks().medallionPiecePlaced();
         } else if (code == CodeGem) {
             e.kind = KindGem;
             e.gemNumber = entry["nom"].toInt();
@@ -242,7 +241,7 @@ bool resetFieldForLevel() {
     f.tipTileWavePause = gInterface["tip_tile_wavepause"][1].toInt();
     f.idleBlinkDelay = zest::randomInRange(5000, 10000);
 
-    if (level::levelContext().levelModeName == "bonus")
+    if (playedLevel().levelModeName == "bonus")
         f.bonusCollapse = shell::debugFlags().is_bonus_level_collapse;
     return true;
 }
@@ -250,7 +249,7 @@ bool resetFieldForLevel() {
 void loadFieldLevel() {
     GameField& f = gameField();
     zest::Lua::State& config = shell::gameConfigLua();
-    const std::string& name = level::levelContext().levelName;
+    const std::string& name = playedLevel().levelName;
 
     StackValue startxy = config.global("levels_startxy")[name];
     f.originX = startxy[1].toInt();
@@ -260,7 +259,7 @@ void loadFieldLevel() {
     readSpawnSchedules(config.global("levels_ver")[name], chips["num"].toInt());
     f.hintIdleTime = config.global("levels_hints_time")[name].toInt();
 
-    zest::Lua::State* level = level::levelContext().levelScript.get();
+    zest::Lua::State* level = playedLevel().levelScript.get();
     if (!level) {
         ZLOGF(zest::kLogError, boost::format("level [%1%] has no script state") % name);
         return;

@@ -9,8 +9,8 @@
 #include "field/field_model.h"
 #include "field/field_step.h"
 #include "field/hint_search.h"
+#include "field/played_level.h"
 #include "field/spawn_schedule.h"
-#include "level/level_context.h"
 #include "shell/game_config.h"
 #include "shell/node_fx.h"
 #include "z_log.h"
@@ -31,8 +31,8 @@ constexpr int kWeightedSlots = SlotFeather + 1;
 // What a chest can hold: score, gold, spec, time and coins.
 constexpr int kChestPrizeKinds = 5;
 
-bool bonusMode() { return level::levelContext().levelModeName == "bonus"; }
-bool puzzleMode() { return level::levelContext().levelModeName == "puzzle"; }
+bool bonusMode() { return playedLevel().levelModeName == "bonus"; }
+bool puzzleMode() { return playedLevel().levelModeName == "puzzle"; }
 
 // How many of each slot's elements stand on the field; black shells and
 // feathers are counted by their flags, over the chips that carry them.
@@ -217,7 +217,7 @@ int drawKind(const int weights[kWeightedSlots]) {
 // a chest table gives empty chests rather than stopping the game.
 void readChestPrizes(FieldElement& e) {
     Prizes prizes(e);
-    const std::string& name = level::levelContext().levelName;
+    const std::string& name = playedLevel().levelName;
     zest::Lua::StackValue chest = shell::gameConfigLua().global("levels_chests")[name];
     if (!chest.isTable()) {
         ZLOGF(zest::kLogWarning,

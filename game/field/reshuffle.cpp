@@ -5,7 +5,7 @@
 #include "field/field_model.h"
 #include "field/field_step.h"
 #include "field/hint_search.h"
-#include "level/level_context.h"
+#include "field/played_level.h"
 #include "shell/game_config.h"
 #include "z_random.h"
 
@@ -28,10 +28,8 @@ void reshuffleChips() {
     f.noMovesState = 0;
     f.noMovesTimer = 0;
     // Never more colours than a chip has slots for.
-    const int colours =
-        clampChipCount(shell::gameConfigLua()
-                           .global("levels_chips")[level::levelContext().levelName]["num"]
-                           .toInt());
+    const int colours = clampChipCount(
+        shell::gameConfigLua().global("levels_chips")[playedLevel().levelName]["num"].toInt());
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             FieldCell& c = f.cell(column, row);

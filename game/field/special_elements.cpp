@@ -6,7 +6,6 @@
 #include "field/hex_neighbours.h"
 #include "field/point_at_angle.h"
 #include "field/scheduled_hits.h"
-#include "level/level_context.h"
 #include "z_sound.h"
 
 namespace field {
@@ -50,7 +49,7 @@ const LineLook kLooks[kHexDirections] = {
 };
 
 void countFiredSpecial(FieldElement& e) {
-    reportTaskProgress(TaskSpecial, 1, 0);
+    reportTaskProgress(TaskBomb, 1, 0);
     e.specialFired = true;
     gameField().hitClock = 0;
 }
@@ -86,10 +85,9 @@ void bombBlast(int column, int row) {
         const int key = f.flightEffects.playAt("vzriv_megabomba", "vzriv_megabomba", bx, by);
         pauseEffectEntry(f.flightEffects, key, t);
     } else {
-        level::levelContext().levelCalls.add(
-            boost::bind(&deferredBombBlast, std::string("vzriv_bomba"), std::string("vzriv_bomba"),
-                        bx, by),
-            t);
+        playedLevel().levelCalls.add(boost::bind(&deferredBombBlast, std::string("vzriv_bomba"),
+                                                 std::string("vzriv_bomba"), bx, by),
+                                     t);
     }
     neighbourCells(column, row, 0, RuleSpecialHit);
     const CellPos* around = neighbourRow(RuleSpecialHit);
@@ -170,7 +168,7 @@ private:
         f.busy.specialHitsPending = true;
         launchLightning(static_cast<float>(s.x), static_cast<float>(s.y), static_cast<float>(c.x),
                         static_cast<float>(c.y), t0_);
-        level::levelContext().levelCalls.add(
+        playedLevel().levelCalls.add(
             boost::bind(&deferredLightningHit, std::string(look.hit), std::string("molniya_popala"),
                         static_cast<float>(c.x + look.hitDx), static_cast<float>(c.y + look.hitDy)),
             f.lastScheduledHit);

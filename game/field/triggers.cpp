@@ -13,7 +13,6 @@
 #include "field/field_reports.h"
 #include "field/field_waves.h"
 #include "field/tile_break_layers.h"
-#include "level/level_context.h"
 #include "shell/effect_pool.h"
 #include "shell/game_config.h"
 #include "shell/node_fx.h"
@@ -63,7 +62,7 @@ void revive(int column, int row) {
         const int key =
             f.flightEffects.playAt("ojivanie_yacheyki", "ojivanie_yacheyki", fx(c.x), fx(c.y));
         holdStill(pooledNode(f.flightEffects, key), d);
-        level::levelContext().levelCalls.add(
+        playedLevel().levelCalls.add(
             [] { zest::playSound("g_trigger_cell_action", zest::kDefaultFade); }, d);
         c.present = true;
         f.element(tc, tr).triggerRevealed = true;
@@ -118,7 +117,7 @@ void leaveField(int column, int row) {
 void countForTasks(const FieldElement& e) {
     const int k = e.kind;
     if (isChipKind(k))
-        reportTaskProgress(TaskChipColour, 1, e.skin);
+        reportTaskProgress(TaskChip, 1, e.skin);
     else if (k == KindGem)
         reportTaskProgress(TaskGem, 1, 0);
     else if (k == KindStone)
@@ -128,7 +127,7 @@ void countForTasks(const FieldElement& e) {
     else if (k == KindCombo)
         reportTaskProgress(TaskCombo, 1, 0);
     else if (k >= KindLineUrDl && k <= KindMegaBomb)
-        reportTaskProgress(TaskSpecial, 1, 0);
+        reportTaskProgress(TaskBomb, 1, 0);
     else if (k == KindCoin || k == KindCoinBunch)
         reportTaskProgress(TaskCoin, 1, 0);
 }
@@ -208,7 +207,7 @@ void replaceTarget(int column, int row) {
     e.hasElement = true;
     e.skin = isChipKind(product)
                  ? shell::gameConfigLua()
-                       .global("levels_chips")[level::levelContext().levelName]["skin"][product + 1]
+                       .global("levels_chips")[playedLevel().levelName]["skin"][product + 1]
                        .toInt()
                  : -1;
     if (c.monolithGrade >= 0 || c.megaMonolith) {
@@ -231,7 +230,7 @@ void fireTrigger(int column, int row) {
     const float x = fx(c.x), y = fx(c.y);
     f.busy.triggerActionPending = true;
     f.generalEffects.playAt("rom_triger_load", "rom_triger_load", x, y);
-    level::levelContext().levelCalls.add(
+    playedLevel().levelCalls.add(
         [x, y] { gameField().generalEffects.playAt("rom_triger_expl", "rom_triger_expl", x, y); },
         kExplosionDelayMs);
     f.triggerEffects.playAt((boost::format("triger_%1%") % e.triggerColour).str(),

@@ -111,8 +111,6 @@ void fireTargetedHero() {
     }
 }
 
-void notifyBusyHero(float, float) {}
-
 }  // namespace G_INT_HERO
 
 }  // namespace level

@@ -52,8 +52,6 @@ bool isHeroChipFlying();
 bool isHeroBusy();
 // The player has picked the target: the waiting hero fires.
 void fireTargetedHero();
-// Where the aimed power strikes; no hero keeps it.
-void notifyBusyHero(float x, float y);
 
 }  // namespace G_INT_HERO
 

@@ -2,16 +2,16 @@
 // afresh, so a level entered after any other starts as it would first.
 #pragma once
 
-#include <memory>
 #include <string>
 
+#include "field/played_level.h"
 #include "shell/effect_pool.h"
-#include "z_delayed.h"
-#include "z_lua.h"
 
 namespace level {
 
-struct LevelContext {
+// The name, mode, background, script state and delayed calls are the part
+// the field reads (field::PlayedLevel).
+struct LevelContext : field::PlayedLevel {
     // 0 for the mode names "normal" and "med", 1 "bonus", 2 "puzzle"; picks
     // the field calls of the level screen's passes. -1 for any other name:
     // the level has no field.
@@ -28,20 +28,13 @@ struct LevelContext {
     // phase and after the end of play.
     bool levelRunning = false;
     std::string levelMusic;
-    zest::DelayedCalls levelCalls;        // stepped by the level screen's frame
     shell::SmallEffectPool levelEffects;  // drawn last
-    // The state the level's data file ran in; the field's loader reads its
-    // tables. Empty before the level start runs it.
-    std::unique_ptr<zest::Lua::State> levelScript;
-    std::string levelModeName = "normal";  // "normal", "med", "bonus" or "puzzle"
-    std::string backgroundKey;             // names "config_gamedata\g_back\" + key + ".lua"
-    std::string levelName;                 // the key of every `levels_*` table
-    int levelMen = 0;                      // people earned in the level
+    int levelMen = 0;                     // people earned in the level
 };
 
 // The level being played, or the one played last until the next starts.
-// The level flow writes it; the rest of the level, the field and the level
-// windows read it.
+// The level flow writes it; the rest of the level and the level windows read
+// it, the field its own part through field::playedLevel().
 LevelContext& levelContext();
 
 }  // namespace level

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "field/report_kinds.h"
 #include "shell/hover_popups.h"
 #include "shell/key_bindings.h"
 #include "shell/timers.h"
@@ -14,25 +15,11 @@
 
 namespace level {
 
-// What a task asks for; the number also picks its counter.
-enum TaskKind : int {
-    TaskMedallion = 0,  // medallion levels only
-    TaskTile = 1,
-    TaskGem = 2,
-    TaskMonolith = 3,
-    TaskReserved = 4,  // counted like a monolith, reported by nobody, never shown
-    TaskChest = 5,
-    TaskPhoenix = 6,
-    TaskCoin = 7,
-    TaskChip = 8,  // chips of one colour, `param` = the colour
-    TaskStone = 9,
-    TaskHero = 10,  // uses of one hero, `param` = the hero index
-    TaskBomb = 11,  // bombs and lightnings fired
-    TaskCombo = 12,
-    TaskScore = 13,
-    TaskGold = 14,
-};
-constexpr int kTaskKinds = 15;
+// What a task asks for: the field's report words.
+using field::TaskKind, field::kTaskKinds, field::TaskMedallion, field::TaskTile, field::TaskGem,
+    field::TaskMonolith, field::TaskReserved, field::TaskChest, field::TaskPhoenix, field::TaskCoin,
+    field::TaskChip, field::TaskStone, field::TaskHero, field::TaskBomb, field::TaskCombo,
+    field::TaskScore, field::TaskGold;
 
 // What completing a task pays.
 enum PrizeKind : int {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "field/report_kinds.h"
 #include "shell/timers.h"
 #include "z_fx.h"
 #include "z_image_node.h"
@@ -30,26 +31,12 @@ constexpr int kPhoenixFlights = 20;
 constexpr int kTimeFlights = 20;
 constexpr int kMaxBubbles = 20;
 
-// Where an award of score or gold comes from.
-enum AwardSource {
-    kFromBox = 0,
-    kFromTask = 1,
-    kFromMonolith = 2,
-    kFromTile = 4,
-    kFromField = 5,  // field score; for gold: a gem
-    kFromCoin = 6,
-    kFromBunch = 7,
-    kFromPhoenix = 8,
-};
-
-// Where a time award comes from.
-enum TimeSource {
-    kTimeTask = 0,
-    kTimeOdysseus = 1,
-    kTimeElement = 2,
-    kTimeBox = 3,
-    kTimeMonolith = 4,
-};
+// Where an award of score or gold comes from, and where a time award does:
+// the field's report words.
+using field::AwardSource, field::kFromBox, field::kFromTask, field::kFromMonolith, field::kFromTile,
+    field::kFromField, field::kFromCoin, field::kFromBunch, field::kFromPhoenix;
+using field::TimeSource, field::kTimeTask, field::kTimeOdysseus, field::kTimeElement,
+    field::kTimeBox, field::kTimeMonolith;
 
 // The prizes of the level's end.
 enum LevelPrizeKind {

@@ -31,6 +31,7 @@
 #include "field/field_model.h"
 #include "field/monolith_hits.h"
 #include "field/special_elements.h"
+#include "level/field_connection.h"
 #include "level/level_context.h"
 #include "level/level_flow.h"
 #include "level/timer_panel.h"
@@ -240,6 +241,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     shell::loadCoverNodes();
+    level::connectField();
 
     auto bareFrame = [&](const std::vector<platform::Quad>& quads) {
         const Uint64 t0 = SDL_GetPerformanceCounter();

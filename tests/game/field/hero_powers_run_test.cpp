@@ -241,7 +241,7 @@ TEST_F(HeroPowersRun, ASpecialAHeroStrikesFiresAndTheRefillClosesEveryGap) {
         EXPECT_LT(settle(), kFrameBudget) << "the power or the resolution after it never ended";
         int fired = 0;
         for (const FieldReport& r : reports.reports)
-            fired += r.call == "addTask" && r.source == TaskSpecial;
+            fired += r.call == "addTask" && r.source == TaskBomb;
         EXPECT_GE(fired, 1) << "the special fired";
         reports.keep = false;
         expectNoGapTheRefillLeft();

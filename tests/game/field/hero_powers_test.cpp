@@ -316,7 +316,7 @@ TEST_F(HeroPowerTest, PrometheusOnALineBonusEndsWithoutARefillOfItsOwn) {
     steps(2);
     EXPECT_FALSE(cellAt(5, 5).occupied);
     EXPECT_EQ(f.resolutionPhase, 0) << "the knock-off runs";
-    EXPECT_EQ(taskSteps(TaskSpecial), 1) << "counted once, by its firing";
+    EXPECT_EQ(taskSteps(TaskBomb), 1) << "counted once, by its firing";
     EXPECT_TRUE(f.heroPowerActive) << "a target is left";
     steps(10);
     EXPECT_FALSE(cellAt(5, 7).occupied);
@@ -374,7 +374,7 @@ TEST_F(HeroPowerTest, AStruckElementLeavesByItsKind) {
         }
         EXPECT_EQ(cellAt(8, 4).occupied, !c.leaves);
         EXPECT_EQ(cellAt(8, 4).vacated, c.leaves);
-        EXPECT_EQ(taskSteps(TaskChipColour), c.chipTask);
+        EXPECT_EQ(taskSteps(TaskChip), c.chipTask);
         EXPECT_EQ(taskSteps(TaskCoin), c.coinTask);
         EXPECT_EQ(goldReports(), c.gold);
         EXPECT_EQ(sumOf("addTime"), c.time);
@@ -567,7 +567,7 @@ TEST_F(HeroPowerTest, HeraclesKnocksTheAimedChipsWithoutOfferingThemToTheHeroes)
         EXPECT_EQ(slot.isChipFlying(), c.offered);
         EXPECT_EQ(entriesStartingWith(gameField().generalEffects, "element_fly_0_"),
                   c.offered ? 0 : 1);
-        EXPECT_EQ(taskSteps(TaskChipColour), 1);
+        EXPECT_EQ(taskSteps(TaskChip), 1);
         TearDown();
     }
 }

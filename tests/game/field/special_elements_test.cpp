@@ -29,7 +29,7 @@ TEST_F(SpecialElementsTest, ABombBesideALineBonusFiresBothAndCountsTwoSpecials) 
     fireSpecialElements();
     EXPECT_TRUE(elementAt(5, 5).specialFired);
     EXPECT_TRUE(elementAt(5, 4).specialFired) << "marked by the blast, fired by the next visit";
-    EXPECT_EQ(taskSteps(TaskSpecial), 2);
+    EXPECT_EQ(taskSteps(TaskBomb), 2);
     EXPECT_EQ(gameField().hitClock, 0);
     // The line starts from its own blast hit at 2 ms: row 3 at 152, row 2 at 302.
     EXPECT_EQ(hitTimes(5, 2), std::vector<int>({302}));
@@ -42,7 +42,7 @@ TEST_F(SpecialElementsTest, ALockedOrAlreadyFiredSpecialDoesNotFire) {
     committed(8, 3, KindLineAll);
     elementAt(8, 3).specialFired = true;
     fireSpecialElements();
-    EXPECT_EQ(taskSteps(TaskSpecial), 0);
+    EXPECT_EQ(taskSteps(TaskBomb), 0);
     EXPECT_FALSE(elementAt(3, 3).specialFired);
 }
 
@@ -304,7 +304,7 @@ TEST_F(SpecialElementsTest, AFullPoolSkipsTheVisualsButKeepsTheHits) {
     EXPECT_EQ(hitTimes(4, 4), std::vector<int>({102}));
     EXPECT_EQ(hitTimes(8, 10), std::vector<int>({1200}));
     EXPECT_EQ(hitTimes(8, 0), std::vector<int>({300}));
-    EXPECT_EQ(taskSteps(TaskSpecial), 2);
+    EXPECT_EQ(taskSteps(TaskBomb), 2);
 }
 
 }  // namespace
