@@ -331,33 +331,15 @@ class StartCardClick {
 public:
     bool step(zest::platform::Platform& p) {
         namespace card = level_windows::A35_LEVEL_START;
-        switch (phase_) {
-            case 0: {
-                const zest::Gui::ButtonPtr ok = card::okButton();
-                if (!isWindowOpen(WindowId::A35_LEVEL_START) || !ok ||
-                    !shell::takesInput(card::dialog()) || isTransitionRunning())
-                    return false;
-                const zest::NodeData& at = ok->getWorld();
-                p.injectMouse(at.x, at.y);
-                ++phase_;
-                return false;
-            }
-            case 1:
-                p.injectKey(kLeftButton, true);
-                ++phase_;
-                return false;
-            case 2:
-                p.injectKey(kLeftButton, false);
-                phase_ = 0;
-                return true;
-            default:
-                return false;
-        }
+        zest::Gui::ButtonPtr ok;
+        if (click_.idle() && isWindowOpen(WindowId::A35_LEVEL_START) &&
+            shell::takesInput(card::dialog()) && !isTransitionRunning())
+            ok = card::okButton();
+        return click_.step(p, ok);
     }
 
 private:
-    static constexpr int kLeftButton = 1;
-    int phase_ = 0;
+    ButtonClick click_;
 };
 
 // Closes the mentor's level tips the way a player does: Escape, pressed and

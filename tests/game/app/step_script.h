@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "z_gui_button.h"
+#include "z_input.h"
 
 namespace shell {
 namespace game_run_testing {
@@ -55,6 +57,38 @@ private:
     std::vector<Named> steps_;
     size_t current_ = 0;
     int framesInStep_ = 0;
+};
+
+// A player's click on a button, over three frames: the mouse goes over the
+// button, then the left button goes down and, a frame later, up. While idle
+// it waits for a button to be given (none: not ready yet); `step` answers
+// true in the frame the button is let go.
+class ButtonClick {
+public:
+    bool idle() const { return phase_ == 0; }
+
+    bool step(zest::platform::Platform& p, const zest::Gui::ButtonPtr& button) {
+        switch (phase_) {
+            case 0: {
+                if (!button) return false;
+                const zest::NodeData& at = button->getWorld();
+                p.injectMouse(at.x, at.y);
+                ++phase_;
+                return false;
+            }
+            case 1:
+                p.injectKey(zest::kLeftButton, true);
+                ++phase_;
+                return false;
+            default:
+                p.injectKey(zest::kLeftButton, false);
+                phase_ = 0;
+                return true;
+        }
+    }
+
+private:
+    int phase_ = 0;
 };
 
 }  // namespace game_run_testing

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
+#include "step_script.h"
 
 namespace shell {
 namespace game_run_testing {
@@ -19,35 +20,21 @@ public:
         namespace summary = level_windows::A7_LEVEL_SUMMARY;
         // Some ways out fade over the next scene at once: the summary may be
         // gone in the frame after the click.
-        if (phase_ == 0 && clicks > 0 && isTransitionRunning()) return true;
-        switch (phase_) {
-            case 0: {
-                const zest::Gui::ButtonPtr ok = summary::okButton();
-                if (!isWindowOpen(WindowId::A7_LEVEL_SUMMARY) || !ok || !ok->isVisible() ||
-                    summary::dialog().appearing || isTransitionRunning())
-                    return false;
-                const zest::NodeData& at = ok->getWorld();
-                p.injectMouse(at.x, at.y);
-                ++phase_;
-                return false;
-            }
-            case 1:
-                p.injectKey(kLeftButton, true);
-                ++phase_;
-                return false;
-            default:
-                p.injectKey(kLeftButton, false);
-                ++clicks;
-                phase_ = 0;
-                return false;
+        if (click_.idle() && clicks > 0 && isTransitionRunning()) return true;
+        zest::Gui::ButtonPtr ok;
+        if (click_.idle() && isWindowOpen(WindowId::A7_LEVEL_SUMMARY) &&
+            !summary::dialog().appearing && !isTransitionRunning()) {
+            ok = summary::okButton();
+            if (ok && !ok->isVisible()) ok = nullptr;
         }
+        if (click_.step(p, ok)) ++clicks;
+        return false;
     }
 
     int clicks = 0;
 
 private:
-    static constexpr int kLeftButton = 1;
-    int phase_ = 0;
+    ButtonClick click_;
 };
 
 }  // namespace game_run_testing
