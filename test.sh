@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless.
-# Under CI=true the C++ files must keep the checked-in formatting, the suite
+# Under CI=true the C++ files must keep the checked-in formatting and the
+# game's includes the order of its folders, the suite
 # also runs a second time in a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the fuzz targets run for a bounded time
 # (TAVOLIA_SANITIZE=1 asks for the last two without CI).
@@ -64,6 +65,7 @@ one_process build
 
 if [ "$ci" = true ]; then
   tools/check_format.sh
+  tools/check_layers.sh
 fi
 if [ "$extras" = true ]; then
   export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
