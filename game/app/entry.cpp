@@ -13,6 +13,7 @@
 #include "frontend/a22_quit_confirm.h"
 #include "frontend/handler_only_windows.h"
 #include "frontend/standins_front.h"
+#include "frontend/standins_trophies.h"
 #include "level/level_context.h"
 #include "level/level_flow.h"
 #include "level_windows/tip_manager.h"

@@ -14,6 +14,7 @@
 #include "frontend/a13_loading.h"
 #include "frontend/a41_window.h"
 #include "frontend/standins_front.h"
+#include "frontend/standins_trophies.h"
 #include "level/field_connection.h"
 #include "level/level_hooks.h"
 #include "level_windows/a35_level_start.h"
@@ -52,6 +53,9 @@ void wireLevel() {
     h.tickTips = lw::TipManager::tick;
     h.clearTipQueue = lw::TipManager::clearQueue;
     h.updateTrophies = frontend::TrophyBook::update;
+    h.checkTrophy = frontend::TrophyBook::check;
+    h.hasQueuedTrophyFor = frontend::TrophyBook::hasQueuedFor;
+    h.isTrophyQueued = frontend::TrophyBook::isQueued;
     h.recomputeCityEconomy = city::M_MAP::recomputeEconomy;
     h.rollMapResult = city_windows::rollMapResult;
     h.cityWorkers = workersOfWorkingBuildings;

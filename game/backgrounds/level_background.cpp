@@ -7,7 +7,6 @@
 #include "shell/module_state.h"
 #include "z_core.h"
 #include "z_log.h"
-#include "z_random.h"
 #include "z_safe_file.h"
 #include "z_sound.h"
 #include "z_texture.h"
@@ -53,43 +52,15 @@ const SceneEntry* sceneOf(const std::string& key) {
 }
 
 void readSounds(LevelBackground::Record& r, const std::string& file) {
-    r.soundCount = 0;
+    r.sounds.clear();
     zest::Lua::StackValue sounds = backgroundLuaState().global("sounds");
     if (!sounds.isTable()) {
         ZLOGF(zest::kLogError,
               boost::format("background [%1%]: [sounds] is no table; no ambient sounds") % file);
         return;
     }
-    int count = sounds["sound_surr_num"].toInt();
-    if (count > LevelBackground::kMaxSounds) count = LevelBackground::kMaxSounds;
-    if (count <= 0) return;
-    const zest::Lua::StackValue names = sounds["sound_surr_name"];
-    const zest::Lua::StackValue times = sounds["sound_surr_time"];
-    if (!names.isTable() || !times.isTable()) {
-        ZLOGF(
-            zest::kLogError,
-            boost::format("background [%1%]: [sounds.sound_surr_name] or [sounds.sound_surr_time] "
-                          "is no table; no ambient sounds") %
-                file);
-        return;
-    }
-    for (int i = 1; i <= count; ++i) {
-        const zest::Lua::StackValue t = times[i];
-        if (!t.isTable()) {
-            ZLOGF(zest::kLogError,
-                  boost::format("background [%1%]: [sounds.sound_surr_time][%2%] is no table; "
-                                "only the first %3% ambient sounds") %
-                      file % i % (i - 1));
-            return;
-        }
-        const int k = r.soundCount;
-        r.soundNames[k] = names[i].toString();
-        r.soundMinMs[k] = t[1].toInt();
-        r.soundMaxMs[k] = t[2].toInt();
-        r.soundIntervalMs[k] = zest::randomInRange(r.soundMinMs[k], r.soundMaxMs[k]);
-        r.soundElapsedMs[k] = 0;
-        ++r.soundCount;
-    }
+    r.sounds.read(sounds, {"background [" + file + "]", "sounds.", "sound_surr_num",
+                           "sound_surr_name", "sound_surr_time"});
 }
 
 }  // namespace
@@ -173,15 +144,7 @@ void update() {}
 void frame() {
     Record& r = *theRecord;
     if (!r.loaded) return;
-    const int d = zest::getFrameDeltaMs();
-    for (int i = 0; i < r.soundCount; ++i) {
-        r.soundElapsedMs[i] += d;
-        if (r.soundElapsedMs[i] > r.soundIntervalMs[i]) {
-            playAmbient(r.soundNames[i]);
-            r.soundElapsedMs[i] = 0;
-            r.soundIntervalMs[i] = zest::randomInRange(r.soundMinMs[i], r.soundMaxMs[i]);
-        }
-    }
+    r.sounds.step(zest::getFrameDeltaMs(), playAmbient);
 }
 
 void render() {

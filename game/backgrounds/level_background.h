@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "backgrounds/ambient_sounds.h"
 #include "z_lua.h"
 
 namespace backgrounds {
@@ -20,7 +21,6 @@ zest::Lua::State& backgroundLuaState();
 namespace LevelBackground {
 
 constexpr int kMaxTextureGroups = 20;
-constexpr int kMaxSounds = 20;
 
 struct Record {
     bool loaded = false;
@@ -29,9 +29,7 @@ struct Record {
     bool texturesLoaded = false;
     int textureCount = 0;
     std::array<int, kMaxTextureGroups> textureGroups{};
-    int soundCount = 0;
-    std::array<std::string, kMaxSounds> soundNames;
-    std::array<int, kMaxSounds> soundMinMs{}, soundMaxMs{}, soundIntervalMs{}, soundElapsedMs{};
+    AmbientSounds sounds;  // `sounds.sound_surr_*` of the file
 };
 const Record& record();
 

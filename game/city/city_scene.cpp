@@ -9,7 +9,7 @@
 #include "city/city_hooks.h"
 #include "city/depth_draw_list.h"
 #include "city/landscape.h"
-#include "level/standins_trophies.h"
+#include "level/level_hooks.h"
 #include "level_windows/a8_tips.h"
 #include "level_windows/tip_manager.h"
 #include "shell/game_config.h"
@@ -126,37 +126,11 @@ int drawTime(const char* key) {
 }
 
 void readAmbientSounds(SceneState& s) {
-    s.ambientCount = 0;
+    s.ambient.clear();
     const zest::Lua::StackValue c = common();
     if (!c.isTable()) return;
-    int count = c["num_ambient_sounds"].toInt();
-    if (count > kMaxAmbientSounds) count = kMaxAmbientSounds;
-    if (count <= 0) return;
-    const zest::Lua::StackValue names = c["ambient_sound_name"];
-    const zest::Lua::StackValue times = c["ambient_sound_time"];
-    if (!names.isTable() || !times.isTable()) {
-        ZLOG(zest::kLogError,
-             "m_common: [ambient_sound_name] or [ambient_sound_time] is no table; no ambient "
-             "sounds");
-        return;
-    }
-    for (int i = 0; i < count; ++i) {
-        s.ambientName[i] = names[i + 1].toString();
-        const zest::Lua::StackValue t = times[i + 1];
-        if (!t.isTable()) {
-            ZLOGF(zest::kLogError,
-                  boost::format("m_common: [ambient_sound_time][%1%] is no table; only the first "
-                                "%2% ambient sounds") %
-                      (i + 1) % i);
-            count = i;
-            break;
-        }
-        s.ambientMinTime[i] = t[1].toInt();
-        s.ambientMaxTime[i] = t[2].toInt();
-        s.ambientNextTime[i] = zest::randomInRange(s.ambientMinTime[i], s.ambientMaxTime[i]);
-        s.ambientElapsed[i] = 0;
-    }
-    s.ambientCount = count;
+    s.ambient.read(
+        c, {"m_common", "", "num_ambient_sounds", "ambient_sound_name", "ambient_sound_time"});
 }
 
 void readPeople(SceneState& s) {
@@ -263,17 +237,6 @@ void stepHiddenSequence() {
     if (inArea) {
         play("g_hero_rank_1", zest::kDefaultFade);
         openFinalWindow();
-    }
-}
-
-void stepAmbientSounds(int ms) {
-    SceneState& s = *g_state;
-    for (int i = 0; i < s.ambientCount; ++i) {
-        s.ambientElapsed[i] += ms;
-        if (s.ambientElapsed[i] <= s.ambientNextTime[i]) continue;
-        play(s.ambientName[i], zest::kDefaultFade);
-        s.ambientElapsed[i] = 0;
-        s.ambientNextTime[i] = zest::randomInRange(s.ambientMinTime[i], s.ambientMaxTime[i]);
     }
 }
 
@@ -480,7 +443,7 @@ bool frame() {
     for (int i = 0; i < s.peopleCount; ++i) call(g_wiring->people.frame, i);
 
     const int ms = zest::getFrameDeltaMs();
-    stepAmbientSounds(ms);
+    s.ambient.step(ms, [](const std::string& name) { play(name, zest::kDefaultFade); });
     stepLoops(ms);
 
     call(of(CityObject::CastleFireworks).frame);

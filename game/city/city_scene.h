@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "backgrounds/ambient_sounds.h"
 #include "shell/effect_pool.h"
 #include "shell/hover_texts.h"
 #include "shell/key_bindings.h"
@@ -24,7 +25,6 @@
 namespace city {
 
 constexpr int kMaxPeople = 200;
-constexpr int kMaxAmbientSounds = 20;
 // The scene effect pool's layer of the engine scene (fireworks, kites).
 constexpr int kSceneEffectLayer = 19;
 
@@ -94,10 +94,7 @@ struct SceneState {
     bool moodIconsEnabled = false;
     int simulIconsMax = 0, simulPerIconsMax = 0;
 
-    int ambientCount = 0;
-    std::array<std::string, kMaxAmbientSounds> ambientName;
-    std::array<int, kMaxAmbientSounds> ambientMinTime{}, ambientMaxTime{}, ambientNextTime{},
-        ambientElapsed{};
+    backgrounds::AmbientSounds ambient;  // `m_common.ambient_sound_*`
 
     bool riverPlaying = false, windPlaying = false;
     int riverTime = 0, riverElapsed = 0, windTime = 0, windElapsed = 0;

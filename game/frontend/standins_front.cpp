@@ -75,8 +75,6 @@ void A25_TREASURES::close() {
     shell::closeWindow(shell::WindowId::A25_TREASURES);
 }
 
-void TrophyBook::update(int) {}
-
 void A5_OPTIONS::open() {
     note("A5_OPTIONS::open");
     if (shell::isWindowOpen(shell::WindowId::A4_INGAME)) {
@@ -88,7 +86,5 @@ void A5_OPTIONS::open() {
 }
 
 void A47_FINAL::open() { note("A47_FINAL::open"); }
-
-void TrophyBook::loadThresholds() { note("TrophyBook::loadThresholds"); }
 
 }  // namespace frontend

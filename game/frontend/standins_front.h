@@ -1,9 +1,10 @@
 // ---------------------------------------------------------------------------
-// STAND-INS for the front-end screens, dialogs and trophies. Each does the
-// least the game relies on (opening or closing its window, or nothing) and
-// records its call in `standInCalls()` (shell/standins.h); the real modules
-// replace this header. None of the windows that stand in here keeps the player: each gives its
-// way back or on at once.
+// STAND-INS for the front-end screens and dialogs (the trophy book's are in
+// standins_trophies.h). Each does the least the game relies on (opening or
+// closing its window, or nothing) and records its call in `standInCalls()`
+// (shell/standins.h); the real modules replace this header. None of the
+// windows that stand in here keeps the player: each gives its way back or on
+// at once.
 // ---------------------------------------------------------------------------
 #pragma once
 
@@ -44,10 +45,5 @@ void open();
 namespace A47_FINAL {
 void open();
 }
-
-namespace TrophyBook {
-void loadThresholds();     // does nothing
-void update(int context);  // does nothing
-}  // namespace TrophyBook
 
 }  // namespace frontend

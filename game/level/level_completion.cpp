@@ -6,7 +6,8 @@
 
 #include "level/level_context.h"
 #include "level/level_hooks.h"
-#include "level/standins_trophies.h"
+#include "level/level_stats.h"
+#include "level/timer_panel.h"
 #include "shell/game_config.h"
 #include "shell/gameplay_log.h"
 #include "shell/module_state.h"

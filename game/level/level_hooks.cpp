@@ -27,6 +27,13 @@ void offerTip(int id, int context) { call(g_hooks.offerTip, id, context); }
 void tickTips(int context) { call(g_hooks.tickTips, context); }
 void clearTipQueue() { call(g_hooks.clearTipQueue); }
 void updateTrophies(int context) { call(g_hooks.updateTrophies, context); }
+void LevelTrophies::check(int id, int context) { call(g_hooks.checkTrophy, id, context); }
+bool LevelTrophies::hasQueuedFor(int context) {
+    return g_hooks.hasQueuedTrophyFor && g_hooks.hasQueuedTrophyFor(context);
+}
+bool LevelTrophies::isQueued(int id) {
+    return g_hooks.isTrophyQueued && g_hooks.isTrophyQueued(id);
+}
 void recomputeCityEconomy() { call(g_hooks.recomputeCityEconomy); }
 void rollMapResult() { call(g_hooks.rollMapResult); }
 int cityWorkers() { return g_hooks.cityWorkers ? g_hooks.cityWorkers() : 0; }

@@ -29,6 +29,11 @@ struct LevelHooks {
 
     // The trophy book looks at the game in `context` (1 while a level is won).
     void (*updateTrophies)(int context) = nullptr;
+    // Trophy `id` is checked in `context`; the book queues what it awards.
+    void (*checkTrophy)(int id, int context) = nullptr;
+    // Whether the book holds an award of `context` to show.
+    bool (*hasQueuedTrophyFor)(int context) = nullptr;
+    bool (*isTrophyQueued)(int id) = nullptr;
 
     // The city's economy from the buildings and the profile, afresh.
     void (*recomputeCityEconomy)() = nullptr;
@@ -54,6 +59,12 @@ void offerTip(int id, int context);
 void tickTips(int context);
 void clearTipQueue();
 void updateTrophies(int context);
+// The level's trophy checks, through the hooks above.
+namespace LevelTrophies {
+void check(int id, int context);
+bool hasQueuedFor(int context);
+bool isQueued(int id);
+}  // namespace LevelTrophies
 void recomputeCityEconomy();
 void rollMapResult();
 int cityWorkers();

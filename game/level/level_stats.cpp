@@ -1,7 +1,7 @@
 #include "level/level_stats.h"
 
 #include "level/level_context.h"
-#include "level/standins_trophies.h"
+#include "level/level_hooks.h"
 #include "level/task_panel.h"
 #include "level/timer_panel.h"
 #include "shell/game_config.h"

@@ -6,7 +6,6 @@
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level/level_hooks.h"
-#include "level/standins_trophies.h"
 #include "shell/game_config.h"
 #include "shell/module_state.h"
 #include "shell/node_fx.h"

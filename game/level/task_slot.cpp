@@ -4,8 +4,11 @@
 
 #include "field/coin_rain.h"
 #include "level/interface_controller.h"
-#include "level/standins_trophies.h"
+#include "level/level_stats.h"
+#include "level/medallion_panel.h"
+#include "level/menu_panels.h"
 #include "level/task_panel.h"
+#include "level/timer_panel.h"
 #include "shell/game_config.h"
 #include "shell/heroes.h"
 #include "shell/intersect_areas.h"

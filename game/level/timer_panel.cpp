@@ -4,7 +4,7 @@
 #include <boost/format.hpp>
 
 #include "level/level_context.h"
-#include "level/standins_trophies.h"
+#include "level/menu_panels.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
 #include "shell/module_state.h"

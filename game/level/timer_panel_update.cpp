@@ -7,7 +7,7 @@
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level/level_hooks.h"
-#include "level/standins_trophies.h"
+#include "level/task_panel.h"
 #include "level/timer_panel.h"
 #include "shell/node_fx.h"
 #include "shell/player_profile.h"

@@ -2,8 +2,9 @@
 
 #include <boost/format.hpp>
 
+#include "level/level_completion.h"
 #include "level/level_context.h"
-#include "level/standins_trophies.h"
+#include "level/task_panel.h"
 #include "shell/gameplay_log.h"
 #include "shell/module_state.h"
 #include "shell/player_profile.h"

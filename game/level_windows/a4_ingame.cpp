@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "field/chain_input.h"
+#include "level/heroes_panel.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level/level_flow.h"
-#include "level/standins_trophies.h"
+#include "level/task_panel.h"
 #include "level_windows/a14_abort.h"
 #include "level_windows/level_window_hooks.h"
 #include "level_windows/standins_game_help.h"

@@ -4,7 +4,8 @@
 
 #include "level/level_completion.h"
 #include "level/level_context.h"
-#include "level/standins_trophies.h"
+#include "level/level_stats.h"
+#include "level/timer_panel.h"
 #include "shell/key_bindings.h"
 #include "shell/module_state.h"
 #include "shell/player_profile.h"

@@ -4,7 +4,7 @@
 
 #include "field/chain_input.h"
 #include "level/level_context.h"
-#include "level/standins_trophies.h"
+#include "level/level_hooks.h"
 #include "level/timer_panel.h"
 #include "level_windows/level_window_hooks.h"
 #include "level_windows/tip_manager.h"

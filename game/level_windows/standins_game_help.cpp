@@ -6,7 +6,6 @@
 #include "level/level_completion.h"
 #include "level/level_context.h"
 #include "level/level_flow.h"
-#include "level/standins_trophies.h"
 #include "shell/key_bindings.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"

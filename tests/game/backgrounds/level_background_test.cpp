@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -36,89 +34,24 @@ TEST_F(LevelBackgroundTest, LoadRunsTheFileLoadsItsGroupsInOrderAndReadsItsSound
     EXPECT_EQ(r.key, "g_back_x");
     EXPECT_EQ(r.scenario, 4);
     EXPECT_EQ(takeCalls(), (Calls{"load 301", "load 302"}));
-    ASSERT_EQ(r.soundCount, 2);
-    EXPECT_EQ(r.soundNames[1], "s2");
-    EXPECT_EQ(r.soundMinMs[1], 100);
-    EXPECT_EQ(r.soundMaxMs[1], 200);
+    ASSERT_EQ(r.sounds.count(), 2);
+    EXPECT_EQ(r.sounds.sound(1).name, "s2");
+    EXPECT_EQ(r.sounds.sound(1).minMs, 100);
+    EXPECT_EQ(r.sounds.sound(1).maxMs, 200);
     LevelBackground::unload();
     EXPECT_EQ(takeCalls(), (Calls{"free 301", "free 302"}));
     EXPECT_FALSE(r.loaded);
     EXPECT_FALSE(r.texturesLoaded);
 }
 
-// Each case gets a fresh background state (the test's own reset): a file
-// inherits the globals an earlier one set.
-struct CutCase {
-    const char* what;
-    std::string file;
-    int groups, sounds;
-};
-
-std::string manyGroups() {
+TEST_F(LevelBackgroundTest, MoreThanTwentyGroupsAreCut) {
     std::string file = "max_textures = 25 tex_num = {";
     for (int i = 1; i <= 25; ++i) file += std::to_string(i) + ",";
-    return file + "}\n";
-}
-
-class CountsBeyondTheRecord : public backgrounds_testing::BackgroundTest,
-                              public ::testing::WithParamInterface<CutCase> {};
-
-TEST_P(CountsBeyondTheRecord, AreCut) {
-    const CutCase& c = GetParam();
-    writeBackground("g_back_x", c.file);
+    writeBackground("g_back_x", file + "}\n");
     LevelBackground::load("g_back_x", 0);
-    EXPECT_EQ(LevelBackground::record().textureCount, c.groups);
-    EXPECT_EQ(static_cast<int>(takeCalls().size()), c.groups);
-    EXPECT_EQ(LevelBackground::record().soundCount, c.sounds);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    LevelBackgroundTest, CountsBeyondTheRecord,
-    ::testing::Values(CutCase{"25 sounds", soundsTable(25, 25, 10, 20), 0, 20},
-                      CutCase{"25 groups", manyGroups() + soundsTable(0, 0, 0, 0), 20, 0},
-                      CutCase{"a negative count", soundsTable(-3, 2, 10, 20), 0, 0}),
-    [](const ::testing::TestParamInfo<CutCase>& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
-
-TEST_F(LevelBackgroundTest, IntervalsAreDrawnBelowTheirMaximum) {
-    struct Case {
-        int min, max;
-        std::set<int> allowed;
-    };
-    std::set<int> wide;
-    for (int v = 3000; v < 3010; ++v) wide.insert(v);
-    const Case cases[] = {{3000, 3000, {3000}}, {3000, 3001, {3000}}, {3000, 3010, wide}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.max);
-        writeBackground("g_back_x", soundsTable(1, 1, c.min, c.max));
-        std::set<int> seen;
-        for (int i = 0; i < 100; ++i) {
-            LevelBackground::load("g_back_x", 0);
-            seen.insert(LevelBackground::record().soundIntervalMs[0]);
-        }
-        EXPECT_EQ(seen, c.allowed);
-    }
-}
-
-TEST_F(LevelBackgroundTest, ASoundPlaysOnceItsIntervalIsExceededAndCountsAgainFromZero) {
-    writeBackground("g_back_x", soundsTable(1, 1, 3000, 3000));
-    LevelBackground::load("g_back_x", 0);
-    takeCalls();
-    setFrameMs(16);
-    for (int frame = 1; frame <= 187; ++frame) LevelBackground::frame();
-    EXPECT_TRUE(takeCalls().empty());
-    EXPECT_EQ(LevelBackground::record().soundElapsedMs[0], 2992);
-    LevelBackground::frame();  // 3008 ms gathered
-    EXPECT_EQ(takeCalls(), (Calls{"play s1"}));
-    EXPECT_EQ(LevelBackground::record().soundElapsedMs[0], 0);
-    for (int frame = 1; frame <= 187; ++frame) LevelBackground::frame();
-    EXPECT_TRUE(takeCalls().empty());
-    LevelBackground::frame();
-    EXPECT_EQ(takeCalls(), (Calls{"play s1"}));
+    EXPECT_EQ(LevelBackground::record().textureCount, LevelBackground::kMaxTextureGroups);
+    EXPECT_EQ(static_cast<int>(takeCalls().size()), LevelBackground::kMaxTextureGroups);
+    EXPECT_TRUE(platform->logged("max_textures 25 is more than 20"));
 }
 
 TEST_F(LevelBackgroundTest, ASecondLoadFreesTheFirstGroupsBeforeTheSecondFileRuns) {
@@ -171,7 +104,7 @@ TEST_F(LevelBackgroundTest, AnUnknownKeyRunsItsFileWithoutAScene) {
                     "max_textures = 1 tex_num = { 11 }\n" + soundsTable(1, 1, 10, 11));
     LevelBackground::load("g_back_elsewhere", 0);
     EXPECT_TRUE(LevelBackground::record().loaded);
-    EXPECT_EQ(LevelBackground::record().soundCount, 1);
+    EXPECT_EQ(LevelBackground::record().sounds.count(), 1);
     platform->quads.clear();
     LevelBackground::render();
     EXPECT_TRUE(platform->quads.empty());
@@ -194,7 +127,7 @@ TEST_P(MissingTables, LeaveTheirPartEmptyAndTheLevelGoesOn) {
     LevelBackground::load("g_back_x", 0);
     EXPECT_TRUE(LevelBackground::record().loaded);
     EXPECT_EQ(LevelBackground::record().textureCount, c.groups);
-    EXPECT_EQ(LevelBackground::record().soundCount, c.sounds);
+    EXPECT_EQ(LevelBackground::record().sounds.count(), c.sounds);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,9 +136,6 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingCase{"max_textures = 1 tex_num = { 5 } sounds = 3", 1, 0},
                       MissingCase{"sounds = { sound_surr_num = 2, sound_surr_name = { 'a', 'b' } }",
                                   0, 0},
-                      MissingCase{"sounds = { sound_surr_num = 2, sound_surr_name = { 'a', 'b' }, "
-                                  "sound_surr_time = { { 1, 2 } } }",
-                                  0, 1},
                       MissingCase{"this is no lua", 0, 0}));
 
 TEST_F(LevelBackgroundTest, AFileInheritsTheGlobalsItLeavesUnset) {
@@ -255,7 +185,7 @@ TEST_F(LevelBackgroundTest, WhilePausedTheSceneMovesAndTheSoundsWait) {
     for (int i = 0; i < 15; ++i) LevelBackground::render();
     EXPECT_FLOAT_EQ(G_BACK_SEA_BOATS::scene().strip(0).offset(), 60);  // 160 on a 100-pixel strip
     EXPECT_TRUE(takeCalls().empty());
-    EXPECT_EQ(LevelBackground::record().soundElapsedMs[0], 100);
+    EXPECT_EQ(LevelBackground::record().sounds.sound(0).elapsedMs, 100);
     // Afterwards the elapsed time goes on from where it stood.
     for (int i = 0; i < 9; ++i) LevelBackground::frame();
     EXPECT_TRUE(takeCalls().empty());

@@ -10,6 +10,7 @@
 #include "city/city_economy.h"
 #include "city/depth_draw_list.h"
 #include "city/landscape.h"
+#include "frontend/standins_trophies.h"
 #include "game/level_windows/tips_fixture.h"
 #include "named_node.h"
 #include "shell/intersect_areas.h"
@@ -68,12 +69,12 @@ protected:
         };
         M_MAP::setSounds(s);
         M_MAP::restoreHooks();
-        level::LevelTrophies::queued().clear();
+        frontend::TrophyBook::queued().clear();
     }
     void TearDown() override {
         M_MAP::restoreHooks();
         M_MAP::setSounds({});
-        level::LevelTrophies::queued().clear();
+        frontend::TrophyBook::queued().clear();
         useTexts("dir_gamedata = nil shared_config_dir = nil");
         TipsTest::TearDown();
     }
@@ -272,8 +273,8 @@ TEST_F(CitySceneTest, NoObjectTakesInputWhileTheMapIsHeld) {
     };
     const Case cases[] = {
         {"input off", [] { M_MAP::disableInput(); }, [] { M_MAP::enableInput(); }},
-        {"a trophy queued for the city map", [] { level::LevelTrophies::queued().insert(7); },
-         [] { level::LevelTrophies::queued().clear(); }},
+        {"a trophy queued for the city map", [] { frontend::TrophyBook::queued().insert(7); },
+         [] { frontend::TrophyBook::queued().clear(); }},
         {"a tip pending",
          [] { level_windows::TipManager::offerTip(2, level_windows::TipContextCityMap); },
          [] { level_windows::TipManager::clearQueue(); }},
@@ -346,17 +347,6 @@ TEST_F(CitySceneTest, WithoutThePeopleFileTheCityIsEmpty) {
     EXPECT_TRUE(platform->logged("can't do lua file"));
 }
 
-TEST_F(CitySceneTest, AtMostTwentyOneShotSoundsAreRead) {
-    useTables(
-        "m_common.num_ambient_sounds = 25 m_common.ambient_sound_name = {} "
-        "m_common.ambient_sound_time = {} for i = 1, 25 do "
-        "m_common.ambient_sound_name[i] = 's' .. i m_common.ambient_sound_time[i] = { 10, 20 } "
-        "end");
-    build();
-    EXPECT_EQ(M_MAP::state().ambientCount, kMaxAmbientSounds);
-    EXPECT_EQ(M_MAP::state().ambientName[19], "s20");
-}
-
 TEST_F(CitySceneTest, AOneShotSoundPlaysOnTheFrameItsPauseIsExceeded) {
     build();
     int at = -1;
@@ -375,21 +365,21 @@ TEST_F(CitySceneTest, AfterCloseAndOpenTheRiverComesAtOnceAndTheWindWaitsAFullPa
     build();
     int at = -1;
     framesOf16(50, at, "");  // 800 ms: the one-shot timer has gathered time
-    const int gathered = M_MAP::state().ambientElapsed[0];
+    const int gathered = M_MAP::state().ambient.sound(0).elapsedMs;
     EXPECT_EQ(gathered, 800);
     M_MAP::close();
     EXPECT_EQ(sounds, (std::vector<std::string>{"stop city_ambient_river_loop -1000",
                                                 "stop city_ambient_wind_loop -1000"}));
     EXPECT_FALSE(shell::isWindowOpen(shell::WindowId::M_MAP));
     M_MAP::open();
-    EXPECT_EQ(M_MAP::state().ambientElapsed[0], gathered);  // kept across close and open
+    EXPECT_EQ(M_MAP::state().ambient.sound(0).elapsedMs, gathered);  // kept across close and open
 
     const std::vector<std::string> first = framesOf16(1, at, "pan city_ambient_river_loop 70");
     EXPECT_EQ(at, 1);
     framesOf16(200, at, "play city_ambient_wind_loop 2000");
     EXPECT_EQ(at, 188 - 1);  // 3000 ms of stop time from the reopening, one frame already run
     // The one-shot went on from where it stood.
-    EXPECT_GT(M_MAP::state().ambientElapsed[0], 0);
+    EXPECT_GT(M_MAP::state().ambient.sound(0).elapsedMs, 0);
 }
 
 TEST_F(CitySceneTest, TheLoopsComeAndGoOnTheirTimes) {

@@ -14,7 +14,7 @@
 #include "field/spawn_schedule.h"
 #include "game/level/task_panel_testing.h"
 #include "level/level_context.h"
-#include "level/standins_trophies.h"
+#include "level/timer_panel.h"
 #include "level_fixture.h"
 #include "shell/key_bindings.h"
 #include "z_input.h"

@@ -11,7 +11,7 @@
 #include "game/level/task_panel_testing.h"
 #include "level/level_stats.h"
 #include "level/menu_panels.h"
-#include "level/standins_trophies.h"
+#include "level/timer_panel.h"
 #include "resolution_fixture.h"
 #include "support/run_headless.h"
 

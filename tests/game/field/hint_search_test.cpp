@@ -9,7 +9,7 @@
 #include "field_fixture.h"
 #include "game/level/task_panel_testing.h"
 #include "level/level_context.h"
-#include "level/standins_trophies.h"
+#include "level/timer_panel.h"
 #include "z_node.h"
 
 namespace field {

@@ -10,7 +10,8 @@
 #include "field_fixture.h"
 #include "game/level/task_panel_testing.h"
 #include "level/level_context.h"
-#include "level/standins_trophies.h"
+#include "level/medallion_panel.h"
+#include "level/timer_panel.h"
 #include "shell/game_config.h"
 
 namespace field_testing {

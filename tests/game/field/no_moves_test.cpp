@@ -7,7 +7,7 @@
 #include "field/field_step.h"
 #include "field/hint_search.h"
 #include "level/level_context.h"
-#include "level/standins_trophies.h"
+#include "level/timer_panel.h"
 #include "support/run_headless.h"
 
 namespace field {

@@ -13,7 +13,7 @@
 #include "field_fixture.h"
 #include "game/shell/field_chains.h"
 #include "level/level_context.h"
-#include "level/standins_trophies.h"
+#include "level/level_stats.h"
 #include "level_by_name.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"

@@ -15,7 +15,6 @@
 #include "field_fixture.h"
 #include "level/level_context.h"
 #include "level/medallion_panel.h"
-#include "level/standins_trophies.h"
 #include "level/task_panel.h"
 #include "level_by_name.h"
 #include "shell/game_config.h"

@@ -11,7 +11,6 @@
 #include "field/field_model.h"
 #include "level/level_context.h"
 #include "level/medallion_panel.h"
-#include "level/standins_trophies.h"
 #include "resolution_fixture.h"
 #include "shell/scene_nodes.h"
 #include "z_fx.h"

@@ -10,7 +10,8 @@
 #include "field/field_step.h"
 #include "field/field_waves.h"
 #include "field/triggers.h"
-#include "level/standins_trophies.h"
+#include "level/level_stats.h"
+#include "level/medallion_panel.h"
 #include "level_by_name.h"
 #include "resolution_fixture.h"
 

@@ -10,7 +10,7 @@
 
 #include "field/field_step.h"
 #include "field/field_waves.h"
-#include "level/standins_trophies.h"
+#include "level/level_stats.h"
 #include "wave_fixture.h"
 #include "z_geometry.h"
 

@@ -12,6 +12,7 @@
 #include "field/field_model.h"
 #include "game/level/timer_fixture.h"
 #include "level/heroes_panel.h"
+#include "level/menu_panels.h"
 #include "shell/hover_popups.h"
 #include "shell/intersect_areas.h"
 #include "shell/key_bindings.h"

@@ -4,7 +4,7 @@
 
 #include "game/level/hero_slot_fixture.h"
 #include "level/interface_controller.h"
-#include "level/standins_trophies.h"
+#include "level/menu_panels.h"
 #include "level/timer_panel.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"

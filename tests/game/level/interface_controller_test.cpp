@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "frontend/standins_trophies.h"
 #include "game/level/task_panel_testing.h"
 #include "level/level_context.h"
-#include "level/standins_trophies.h"
+#include "level/level_stats.h"
+#include "level/medallion_panel.h"
+#include "level/task_panel.h"
+#include "level/timer_panel.h"
 #include "level_windows/a36_level_failed.h"
 #include "shell/game_config.h"
 #include "shell/player_list.h"
@@ -47,7 +51,7 @@ protected:
         G_INT_TIMER::panel().flightsBusy = false;
         task_testing::oneTask(false);
         LevelStats::fieldSettled() = true;
-        LevelTrophies::queued().clear();
+        frontend::TrophyBook::queued().clear();
         platform->frameDelta = 0.1f;  // 100 ms frames
     }
     void TearDown() override {
@@ -180,7 +184,7 @@ TEST_F(InterfaceControllerTest, TheBonusTrophiesAwardOnlyTheBestOfTheirThree) {
         playing("bonus");
         GI::state().winRequested = true;
         frames(1);  // the win begins on an idle level
-        LevelTrophies::queued() = c.queued;
+        frontend::TrophyBook::queued() = c.queued;
         framesWithTimer(60);
         std::vector<std::string> bonus;
         for (const std::string& id : trophyChecks())

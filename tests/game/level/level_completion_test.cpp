@@ -9,7 +9,8 @@
 
 #include "city/city_economy.h"
 #include "level/level_context.h"
-#include "level/standins_trophies.h"
+#include "level/level_stats.h"
+#include "level/timer_panel.h"
 #include "shell/game_config.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"

@@ -11,7 +11,7 @@
 #include "field/field_model.h"
 #include "level/level_completion.h"
 #include "level/level_context.h"
-#include "level/standins_trophies.h"
+#include "level/timer_panel.h"
 #include "level_windows/a35_level_start.h"
 #include "level_windows/a7_level_summary.h"
 #include "level_windows/standins_game_help.h"

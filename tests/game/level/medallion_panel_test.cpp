@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "frontend/standins_trophies.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
-#include "level/standins_trophies.h"
 #include "level_windows/standins_game_help.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
@@ -63,7 +63,7 @@ protected:
         shell::standInCalls().clear();
         levelContext().levelName = "L";
         levelContext().levelModeName = "med";
-        LevelTrophies::queued().clear();
+        frontend::TrophyBook::queued().clear();
         platform->frameDelta = 0.1f;
     }
     void TearDown() override {
@@ -309,11 +309,11 @@ TEST_F(MedallionTest, TheFinaleEndsInTheSummaryAfterTheTrophies) {
                                            "TrophyBook::check 11", "TrophyBook::check 12",
                                            "TrophyBook::check 17", "TrophyBook::check 18"};
     EXPECT_EQ(shell::standInCalls(), want);
-    LevelTrophies::queued() = {7};
+    frontend::TrophyBook::queued() = {7};
     frames(5);
     EXPECT_FALSE(shell::isWindowOpen(shell::WindowId::A7_LEVEL_SUMMARY));
     EXPECT_EQ(summariesOpened(), 0);
-    LevelTrophies::queued().clear();
+    frontend::TrophyBook::queued().clear();
     frames(5);
     EXPECT_TRUE(shell::isWindowOpen(shell::WindowId::A7_LEVEL_SUMMARY));
     EXPECT_EQ(summariesOpened(), 1);

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "field/field_model.h"
+#include "frontend/standins_trophies.h"
 #include "game/level/task_panel_testing.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
-#include "level/standins_trophies.h"
+#include "level/level_stats.h"
+#include "level/task_panel.h"
 #include "level/timer_panel.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
@@ -54,7 +56,7 @@ protected:
         G_INT_TIMER::panel().clockRunning = false;
         G_INT_TIMER::panel().flightsBusy = false;
         LevelStats::fieldSettled() = true;
-        LevelTrophies::queued().clear();
+        frontend::TrophyBook::queued().clear();
         task_testing::noTasks();
         field::gameField().busy.fieldShown = true;
         loadPanels();
@@ -167,7 +169,7 @@ TEST_F(MenuPanelsTest, TheViewButtonRestsUnlessTheLevelIsIdleAndNoEndIsRequested
              task_testing::oneTask(false);
              G_INT_TASK::panel().slots[0].finished = false;
          }},
-        {"a trophy waits", [] { LevelTrophies::queued() = {3}; }},
+        {"a trophy waits", [] { frontend::TrophyBook::queued() = {3}; }},
         {"the win is requested", [] { G_INTERFACE::state().winRequested = true; }},
         {"the failure is requested", [] { G_INTERFACE::state().failureRequested = true; }},
     };

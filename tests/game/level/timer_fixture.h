@@ -11,7 +11,7 @@
 #include "game/level/task_panel_testing.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
-#include "level/standins_trophies.h"
+#include "level/level_stats.h"
 #include "level/timer_panel.h"
 #include "shell/game_config.h"
 #include "shell/player_profile.h"

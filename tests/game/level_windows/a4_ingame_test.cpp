@@ -2,7 +2,7 @@
 
 #include "field/field_model.h"
 #include "frontend/standins_front.h"
-#include "level/standins_trophies.h"
+#include "level/menu_panels.h"
 #include "level_windows/a14_abort.h"
 #include "level_windows_fixture.h"
 #include "support/run_headless.h"

@@ -9,7 +9,8 @@
 
 #include "field/field_model.h"
 #include "level/interface_controller.h"
-#include "level/standins_trophies.h"
+#include "level/level_stats.h"
+#include "level/task_panel.h"
 #include "level/timer_panel.h"
 #include "level_windows/a8_tips.h"
 #include "level_windows/tip_manager.h"
