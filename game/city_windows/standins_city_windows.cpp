@@ -4,12 +4,9 @@
 #include <boost/format.hpp>
 
 #include "city/building_slots.h"
-#include "city/city_economy.h"
 #include "city_windows/city_window_hooks.h"
-#include "shell/game_config.h"
 #include "shell/key_bindings.h"
 #include "shell/module_state.h"
-#include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
 #include "shell/standins.h"
 #include "shell/transitions.h"
@@ -40,7 +37,7 @@ void rollMapResult() { note("rollMapResult"); }
 
 void A3_MAP::open() {
     note("A3_MAP::open");
-    buyBuilding();
+    city::buyNextOpenBuilding();
     shell::registerWindowHandlers(shell::WindowId::A3_MAP, update, nullptr, render);
     shell::openWindow(shell::WindowId::A3_MAP);
 }
@@ -60,23 +57,6 @@ bool A3_MAP::render() {
     if (!g_city->mapCard) g_city->mapCard = shell::createSceneNode("a3_map_card");
     if (g_city->mapCard) zest::drawNode(g_city->mapCard);
     return true;
-}
-void A3_MAP::buyBuilding() {
-    const shell::PlayerProfile& p = shell::playerProfile();
-    zest::Lua::StackValue iface = shell::gameConfigLua().global("g_interface");
-    if (!iface.isTable()) return;
-    zest::Lua::StackValue chapter = iface[(boost::format("chapter_%1%") % p.chapter).str()];
-    if (!chapter.isTable() || !chapter["build_open"].isTable()) return;
-    zest::Lua::StackValue open = chapter["build_open"];
-    for (int i = 1; i <= open.length(); ++i) {
-        const int id = open[i].toInt();
-        if (id < 0 || id >= city::kBuildingCount) continue;
-        city::BuildingSlot& slot = city::buildingSlot(id);
-        if (slot.name.empty()) return;
-        if (p.is_map_build[id] || p.gold < slot.price || p.phoenix < slot.phoenixCost) continue;
-        slot.build();
-        return;
-    }
 }
 void A3_MAP::postLevelMessages() { note("A3_MAP::postLevelMessages"); }
 void A3_MAP::showPanels() { note("A3_MAP::showPanels"); }

@@ -21,13 +21,10 @@ void rollMapResult();
 // The city map interface, window 3: a card that says a click plays the next
 // level stands for its play button; a click asks for the way into the level
 // the campaign position names. Opening it (in the demo: after each won level)
-// buys a building through `buyBuilding`, so the city grows level by level.
+// buys the city's next open building (`city::buyNextOpenBuilding`), so the
+// city grows level by level.
 namespace A3_MAP {
-void open();  // buys a building, opens window 3
-// Buys the first building of `g_interface.chapter_<chapter>.build_open` that
-// is not built and that the profile's gold and phoenixes cover; nothing
-// while the building slots are not loaded.
-void buyBuilding();
+void open();      // buys a building, opens window 3
 void closeNow();  // closes window 3
 bool update();
 bool render();
