@@ -17,6 +17,7 @@
 #include "city/building_slots.h"
 #include "city/city_economy.h"
 #include "city/depth_draw_list.h"
+#include "game/shell/hover_fixture.h"
 #include "named_node.h"
 #include "shell/effect_pool.h"
 #include "shell/game_config.h"
@@ -98,12 +99,9 @@ protected:
             made[name] = node;
             return node;
         });
-        lua_State* L = zest::Lua::State::instance().raw();
-        lua_pushstring(L, (dir.path() + "/").c_str());
-        lua_setglobal(L, "shared_config_dir");
         dir.write("intersects.lua", kCityAreas);
         dir.write("covertext.lua", kCityTexts);
-        shell::loadIntersectAreas();
+        hover_testing::useHoverAreas(dir.path() + "/");
         shell::loadCoverTexts();
         hoverTexts.init("map");
         city::buildingScene() = city::BuildingScene();
@@ -122,10 +120,7 @@ protected:
         shell::playerProfile() = shell::PlayerProfile();
         city::buildingScene() = city::BuildingScene();
         city::economyPeople() = city::EconomyPeople();
-        lua_State* L = zest::Lua::State::instance().raw();
-        lua_pushstring(L, "");
-        lua_setglobal(L, "shared_config_dir");
-        shell::loadIntersectAreas();
+        hover_testing::useHoverAreas("");
         shell::loadCoverTexts();
     }
 

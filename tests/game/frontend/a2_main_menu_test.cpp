@@ -9,6 +9,7 @@
 #include "frontend/a9_player_list.h"
 #include "frontend/standins_front.h"
 #include "frontend_fixture.h"
+#include "game/shell/hover_fixture.h"
 #include "shell/intersect_areas.h"
 #include "shell/player_profile.h"
 #include "shell/transitions.h"
@@ -169,10 +170,7 @@ TEST_F(MainMenuTest, TheCityBehindLosesTheMouseUnderTheMenuAndGetsItBack) {
     dir.write("intersects.lua",
               "a2_mainmenu = { all_interface = { nr = 1, sx = 0, sy = 0, "
               "rect = { {0, 0, 200, 200} } } }");
-    lua_State* L = zest::Lua::State::instance().raw();
-    lua_pushstring(L, (dir.path() + "/").c_str());
-    lua_setglobal(L, "shared_config_dir");
-    shell::loadIntersectAreas();
+    hover_testing::useHoverAreas(dir.path() + "/");
     A2_MAIN_MENU::open(-1);
     for (float x : {50.f, 60.f, 70.f}) {
         platform->mouseX = x;
@@ -187,8 +185,7 @@ TEST_F(MainMenuTest, TheCityBehindLosesTheMouseUnderTheMenuAndGetsItBack) {
     }
     EXPECT_TRUE(city::M_MAP::state().inputEnabled);
     EXPECT_FALSE(A2_MAIN_MENU::mapInputHeld());
-    lua_pushnil(L);
-    lua_setglobal(L, "shared_config_dir");
+    hover_testing::clearSharedConfigDir();
     shell::loadIntersectAreas();
 }
 

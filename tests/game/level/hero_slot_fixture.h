@@ -11,6 +11,7 @@
 
 #include "field/field_model.h"
 #include "game/level/timer_fixture.h"
+#include "game/shell/hover_fixture.h"
 #include "level/heroes_panel.h"
 #include "level/menu_panels.h"
 #include "shell/hover_popups.h"
@@ -57,10 +58,7 @@ protected:
     void SetUp() override {
         timer_testing::TimerTest::SetUp();
         run(kHeroes);
-        ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(),
-                                "shared_config_dir = '" TAVOLIA_SOURCE_DATA_DIR "/shared/'"),
-                  0);
-        shell::loadIntersectAreas();
+        hover_testing::useHoverAreas(TAVOLIA_SOURCE_DATA_DIR "/shared/");
         shell::loadCoverNodes();
         G_INT_VIEW::panel().interfaceHidden = false;
         field::gameField().heroPowerActive = false;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "field/field_model.h"
+#include "game/shell/hover_fixture.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level/level_stats.h"
@@ -575,10 +576,7 @@ class TaskSlotInputTest : public TaskPanelTest {
 protected:
     void SetUp() override {
         TaskPanelTest::SetUp();
-        ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(),
-                                "shared_config_dir = '" TAVOLIA_SOURCE_DATA_DIR "/shared/'"),
-                  0);
-        shell::loadIntersectAreas();
+        hover_testing::useHoverAreas(TAVOLIA_SOURCE_DATA_DIR "/shared/");
         load("{ { type = 13, num = 100, prize = { 0, 1 } } }");
         T::show();
         slide();

@@ -2,27 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <lua.hpp>
 #include <string>
 #include <vector>
 
+#include "game/shell/hover_fixture.h"
 #include "shell/intersect_areas.h"
-#include "support/fake_platform.h"
-#include "support/temp_dir.h"
 #include "z_config.h"
 #include "z_lua.h"
 
 namespace shell {
 namespace {
 
-using testing_support::ScopedFakePlatform;
-using testing_support::TempDir;
-
-void setSharedConfigDir(const std::string& folder) {
-    lua_State* L = zest::Lua::State::instance().raw();
-    lua_pushstring(L, folder.c_str());
-    lua_setglobal(L, "shared_config_dir");
-}
+using hover_testing::setSharedConfigDir;
 
 const char* const kTables = R"(
 NODES = {
@@ -32,10 +23,6 @@ NODES = {
     v_rd = { id = "right_down", node_data = { hscale = 1, vscale = 1 } },
     v_ld = { id = "left_down", node_data = { hscale = 1, vscale = 1 } },
     content = { id = "content", node_data = { hscale = 1, vscale = 1 } },
-}
-FX = {
-    appear = { stopflags = 1, lifetime = 200 },
-    vanish = { stopflags = 1, lifetime = 200 },
 }
 )";
 
@@ -82,32 +69,14 @@ managers = {
 }
 )";
 
-class HoverPopups : public ::testing::Test {
+class HoverPopups : public hover_testing::HoverTest {
 protected:
     void SetUp() override {
-        zest::EngineConfig& cfg = zest::engineConfig();
-        cfg.screenWidth = 800;
-        cfg.screenHeight = 600;
-        platform->frameDelta = 0.1f;
-        ASSERT_EQ(zest::Lua::State::instance().doFile(dir.write("tables.lua", kTables)), 0);
-        setSharedConfigDir(dir.path() + "/");
-        dir.write("intersects.lua", kAreas);
-        loadIntersectAreas();
+        HoverTest::SetUp();
+        useContent(kTables, kAreas);
         load(kPopups);
     }
-    void TearDown() override {
-        setSharedConfigDir("");
-        loadIntersectAreas();
-        loadCoverNodes();
-    }
-    void load(const std::string& text) {
-        dir.write("covernode.lua", text);
-        loadCoverNodes();
-    }
-    void pointAt(float x, float y) {
-        platform->mouseX = x;
-        platform->mouseY = y;
-    }
+    void load(const std::string& text) { useHoverFile("covernode.lua", text, loadCoverNodes); }
     // One frame of an owner: update, then render (which runs the effects).
     void frame(CoverNode& item) {
         item.update();
@@ -117,16 +86,6 @@ protected:
         manager.update();
         manager.render();
     }
-    // Sounds are not loaded here, so each play leaves its miss in the log.
-    int played(const std::string& sound) {
-        int n = 0;
-        for (const std::string& line : platform->logLines)
-            if (line.find("sound not found [" + sound + "]") != std::string::npos) ++n;
-        return n;
-    }
-
-    ScopedFakePlatform platform;
-    TempDir dir;
 };
 
 TEST_F(HoverPopups, OpensInTheFirstFrameWhoseRestTimeExceedsTheWait) {
@@ -363,15 +322,8 @@ TEST_F(HoverPopups, AMissingOrBrokenFileLeavesEveryItemUnloaded) {
 
 // The shipped demo: the castle's bubble on the demo city map.
 TEST_F(HoverPopups, TheDemoCastleOpensItsBubble) {
-    zest::engineConfig().screenWidth = 1024;
     zest::engineConfig().screenHeight = 768;
-    ASSERT_EQ(zest::Lua::State::instance().doFile(dir.write(
-                  "prelude.lua", "NODES = {} FX = {} SOUNDS = {} IMAGES = {} FONTS = {}")),
-              0);
-    ASSERT_EQ(zest::Lua::State::instance().doFile(TAVOLIA_SOURCE_DATA_DIR "/hover_demo.lua"), 0);
-    setSharedConfigDir(TAVOLIA_SOURCE_DATA_DIR "/shared/");
-    loadIntersectAreas();
-    loadCoverNodes();
+    useDemo(loadCoverNodes);
 
     CoverNodeManager manager;
     manager.load("map");

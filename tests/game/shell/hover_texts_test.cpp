@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <lua.hpp>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/shell/hover_fixture.h"
 #include "shell/intersect_areas.h"
-#include "support/fake_platform.h"
-#include "support/temp_dir.h"
 #include "z_config.h"
 #include "z_lua.h"
 #include "z_text_node.h"
@@ -18,14 +16,7 @@
 namespace shell {
 namespace {
 
-using testing_support::ScopedFakePlatform;
-using testing_support::TempDir;
-
-void setSharedConfigDir(const std::string& folder) {
-    lua_State* L = zest::Lua::State::instance().raw();
-    lua_pushstring(L, folder.c_str());
-    lua_setglobal(L, "shared_config_dir");
-}
+using hover_testing::setSharedConfigDir;
 
 const char* const kTables = R"(
 FONTS = {}
@@ -33,10 +24,6 @@ NODES = {
     popup = { id = "popup", node_data = { hscale = 1, vscale = 1 } },
     cap_left = { type = 4, id = "left", node_data = { x = 20, hscale = 1, vscale = 1 } },
     cap_right = { type = 4, id = "right", node_data = { x = -20, hscale = 1, vscale = 1 } },
-}
-FX = {
-    appear = { stopflags = 1, lifetime = 200 },
-    vanish = { stopflags = 1, lifetime = 200 },
 }
 )";
 
@@ -69,48 +56,22 @@ covertext = {
 }
 )";
 
-class HoverTexts : public ::testing::Test {
+class HoverTexts : public hover_testing::HoverTest {
 protected:
     void SetUp() override {
-        zest::EngineConfig& cfg = zest::engineConfig();
-        cfg.screenWidth = 800;
-        platform->frameDelta = 0.1f;
-        ASSERT_EQ(zest::Lua::State::instance().doFile(dir.write("tables.lua", kTables)), 0);
-        setSharedConfigDir(dir.path() + "/");
-        dir.write("intersects.lua", kAreas);
-        loadIntersectAreas();
+        HoverTest::SetUp();
+        useContent(kTables, kAreas);
         load(kTexts);
     }
-    void TearDown() override {
-        setSharedConfigDir("");
-        loadIntersectAreas();
-        loadCoverTexts();
-    }
-    void load(const std::string& text) {
-        dir.write("covertext.lua", text);
-        loadCoverTexts();
-    }
-    void pointAt(float x, float y) {
-        platform->mouseX = x;
-        platform->mouseY = y;
-    }
+    void load(const std::string& text) { useHoverFile("covertext.lua", text, loadCoverTexts); }
     void frame(CoverTextManager& m) {
         m.update();
         m.render();
-    }
-    int played(const std::string& sound) {
-        int n = 0;
-        for (const std::string& line : platform->logLines)
-            if (line.find("sound not found [" + sound + "]") != std::string::npos) ++n;
-        return n;
     }
     static std::string caption(const CoverTextManager& m) {
         auto text = std::dynamic_pointer_cast<zest::TextNode>(m.textNode());
         return text ? zest::toNarrow(text->getWideText()) : std::string();
     }
-
-    ScopedFakePlatform platform;
-    TempDir dir;
 };
 
 TEST_F(HoverTexts, ACaptionOpensTheFrameAfterTheRestTimeExceedsItsWait) {
@@ -274,14 +235,7 @@ TEST_F(HoverTexts, TheHundredAndFirstEntryIsIgnored) {
 
 // The shipped demo: the market's caption on the demo city map.
 TEST_F(HoverTexts, TheDemoMarketShowsItsCaption) {
-    zest::engineConfig().screenWidth = 1024;
-    ASSERT_EQ(zest::Lua::State::instance().doFile(dir.write(
-                  "prelude.lua", "NODES = {} FX = {} SOUNDS = {} IMAGES = {} FONTS = {}")),
-              0);
-    ASSERT_EQ(zest::Lua::State::instance().doFile(TAVOLIA_SOURCE_DATA_DIR "/hover_demo.lua"), 0);
-    setSharedConfigDir(TAVOLIA_SOURCE_DATA_DIR "/shared/");
-    loadIntersectAreas();
-    loadCoverTexts();
+    useDemo(loadCoverTexts);
 
     CoverTextManager m;
     m.init("map");

@@ -6,6 +6,7 @@
 #include <lua.hpp>
 #include <string>
 
+#include "game/shell/hover_fixture.h"
 #include "platform/system.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
@@ -17,14 +18,8 @@ namespace {
 using testing_support::ScopedFakePlatform;
 using testing_support::TempDir;
 
-void setSharedConfigDir(const char* folder) {
-    lua_State* L = zest::Lua::State::instance().raw();
-    if (folder)
-        lua_pushstring(L, folder);
-    else
-        lua_pushnil(L);
-    lua_setglobal(L, "shared_config_dir");
-}
+using hover_testing::clearSharedConfigDir;
+using hover_testing::setSharedConfigDir;
 
 // A polygon text {n, x1, y1, ...} with n vertices on a circle around
 // (500, 500) of radius 400.
@@ -58,9 +53,9 @@ class IntersectAreas : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = dir.path() + "/";
-        setSharedConfigDir(folder.c_str());
+        setSharedConfigDir(folder);
     }
-    void TearDown() override { setSharedConfigDir(nullptr); }
+    void TearDown() override { clearSharedConfigDir(); }
     void load(const std::string& text) {
         dir.write("intersects.lua", text);
         loadIntersectAreas();
@@ -139,7 +134,7 @@ TEST_F(IntersectAreas, GroupsAndAreasThatAreNotTablesAnswerFalse) {
 
 TEST_F(IntersectAreas, MissingFileIsLoggedAndEveryTestAnswersFalse) {
     load(kAreas);
-    setSharedConfigDir((dir.path() + "/elsewhere/").c_str());
+    setSharedConfigDir(dir.path() + "/elsewhere/");
     loadIntersectAreas();
     EXPECT_TRUE(platform->logged("can't do lua file ["));
     EXPECT_FALSE(pointInArea("shapes", "box", 110, 55, kNoAreaPosition, kNoAreaPosition));
@@ -236,7 +231,7 @@ TEST(IntersectAreasContent, DemoAreasLoadFromTheSharedFolder) {
     ASSERT_EQ(zest::Lua::State::instance().doFile("shared_config.lua"), 0);
     loadIntersectAreas();
     zest::platform::changeDir(previous);
-    setSharedConfigDir(nullptr);
+    clearSharedConfigDir();
     EXPECT_FALSE(platform->logged("can't do lua file"));
     EXPECT_TRUE(pointInArea("map", "castle", 512, 200, kNoAreaPosition, kNoAreaPosition));
     EXPECT_FALSE(pointInArea("map", "castle", 10, 10, kNoAreaPosition, kNoAreaPosition));
