@@ -25,6 +25,7 @@
 #include "level_windows/level_window_hooks.h"
 #include "level_windows/standins_game_help.h"
 #include "level_windows/tip_manager.h"
+#include "shell/player_profile.h"
 
 namespace app {
 
@@ -93,6 +94,7 @@ void wireSubsystems() {
     frontend::A13_LOADING::setStartupLoadStep(startupLoadStep);
     wireLevel();
     wireLevelWindows();
+    shell::setHelpPageOfKey(level_windows::helpPageIdFromKey);
     wireCity();
     level::connectField();
 }

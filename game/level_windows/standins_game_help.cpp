@@ -1,21 +1,10 @@
 // STAND-INS: see standins_game_help.h.
 #include "level_windows/standins_game_help.h"
 
-#include <boost/format.hpp>
-
-#include "level/level_completion.h"
-#include "level/level_context.h"
-#include "level/level_flow.h"
 #include "shell/key_bindings.h"
-#include "shell/player_profile.h"
-#include "shell/scene_nodes.h"
 #include "shell/standins.h"
-#include "shell/timers.h"
 #include "shell/transitions.h"
-#include "shell/typed_lookups.h"
 #include "shell/window_table.h"
-#include "z_node.h"
-#include "z_sound.h"
 
 namespace level_windows {
 
@@ -26,6 +15,14 @@ bool clicked() { return !shell::isTransitionRunning() && shell::keyClick.isRelea
 }  // namespace
 
 void unlockHelpPages(const std::string&) { note("unlockHelpPages"); }
+
+int helpPageIdFromKey(const std::string& key) {
+    static const char* const kKeys[] = {"mode_normal", "mode_med", "mode_bonus", "mode_puzzle",
+                                        "el_coin"};
+    for (int i = 0; i < 5; ++i)
+        if (key == kKeys[i]) return i;
+    return 0;
+}
 
 void A44_GAME_HELP::open() {
     note("A44_GAME_HELP::open");

@@ -11,6 +11,10 @@ namespace level_windows {
 
 void unlockHelpPages(const std::string& levelName);  // does nothing
 
+// The page id of a help page key ("mode_normal" 0, "mode_med" 1,
+// "mode_bonus" 2, "mode_puzzle" 3, "el_coin" 4); 0 for any other key.
+int helpPageIdFromKey(const std::string& key);
+
 // The game help: opening opens the window, a click closes it.
 namespace A44_GAME_HELP {
 void open();

@@ -10,7 +10,6 @@
 #include "shell/module_state.h"
 #include "shell/player_list.h"
 #include "shell/save_data.h"
-#include "shell/standins.h"
 #include "z_log.h"
 #include "z_lua.h"
 #include "z_safe_file.h"
@@ -70,14 +69,18 @@ void startOpenBuildings(PlayerProfile& p, int) {
     }
 }
 
+// Kept over game resets: set once, at start-up.
+int (*g_helpPageOfKey)(const std::string& key) = nullptr;
+
 // The help pages `a44_gamehelp.open_pages` are unlocked from the start.
 void startHelpPages(PlayerProfile& p, int) {
+    if (!g_helpPageOfKey) return;
     StackValue pages = configField(zest::Lua::State::instance().global("a44_gamehelp"),
                                    "open_pages", "a44_gamehelp");
     if (!pages.isTable()) return;
     int n = pages.length();
     for (int j = 1; j <= n; ++j) {
-        int page = helpPageIdFromKey(pages[j].toString());
+        int page = g_helpPageOfKey(pages[j].toString());
         if (page >= 0 && page < kHelpPageCount) p.is_gamehelp[page] = true;
     }
 }
@@ -330,6 +333,8 @@ bool hasActivePlayer() {
 }
 
 }  // namespace
+
+void setHelpPageOfKey(int (*pageOf)(const std::string& key)) { g_helpPageOfKey = pageOf; }
 
 PlayerProfile& playerProfile() { return g_profiles->active; }
 PlayerProfile& levelStartProfile() { return g_profiles->levelStart; }

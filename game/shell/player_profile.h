@@ -104,6 +104,12 @@ struct PlayerProfile {
 PlayerProfile& playerProfile();
 PlayerProfile& levelStartProfile();
 
+// The help pages unlocked from the start are named by key
+// (`a44_gamehelp.open_pages`); the game help, which owns the pages, gives a
+// key's page id through this hook, set once at start-up (app/wiring.cpp).
+// Unset, or for a page id outside 0..29, the key unlocks nothing.
+void setHelpPageOfKey(int (*pageOf)(const std::string& key));
+
 // New-game values from "z_game.lua"; with `full` also those a new game keeps
 // (trophies, help pages, statistics, hero wall, tips setting, intro count).
 // `mode` is not used.

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/wiring.h"
 #include "save_files_fixture.h"
 
 namespace shell_test {
@@ -51,6 +52,29 @@ TEST_F(ProfileFileTest, ANewPlayerGetsTheValuesOfTheGameConfiguration) {
     EXPECT_FALSE(p.is_gamehelp[1]);
     EXPECT_TRUE(p.is_tip[113]);
     EXPECT_TRUE(p.is_show_tips && p.is_show_help);
+}
+
+TEST_F(ProfileFileTest, HelpPagesUnlockByTheGameHelpsPageOfTheirKey) {
+    struct Case {
+        const char* what;
+        int (*pageOf)(const std::string&);
+        std::vector<int> unlocked;
+    };
+    const Case cases[] = {
+        {"no game help to ask", nullptr, {}},
+        {"every key on page 7", [](const std::string&) { return 7; }, {7}},
+        {"pages outside the profile", [](const std::string&) { return kHelpPageCount; }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setHelpPageOfKey(c.pageOf);
+        initProfileForNewPlayer();
+        std::vector<int> unlocked;
+        for (int i = 0; i < kHelpPageCount; ++i)
+            if (playerProfile().is_gamehelp[i]) unlocked.push_back(i);
+        EXPECT_EQ(unlocked, c.unlocked);
+    }
+    app::wireSubsystems();
 }
 
 TEST_F(ProfileFileTest, ANewGameKeepsWhatSurvivesIt) {
