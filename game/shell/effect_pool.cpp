@@ -85,16 +85,24 @@ int EffectPool::playAt(const std::string& node, const std::string& effect, float
     return add(s);
 }
 
-int EffectPool::playMoving(const std::string& node, const std::string& effect, float x, float y,
-                           float targetX, float targetY) {
+namespace {
+// A spec that moves from (x, y) to (targetX, targetY).
+EffectSpec movingSpec(const std::string& effect, float x, float y, float targetX, float targetY) {
     EffectSpec s;
-    s.nodeName = node;
     s.effectName = effect;
     s.hasPos = s.hasTarget = true;
     s.x = x;
     s.y = y;
     s.targetX = targetX;
     s.targetY = targetY;
+    return s;
+}
+}  // namespace
+
+int EffectPool::playMoving(const std::string& node, const std::string& effect, float x, float y,
+                           float targetX, float targetY) {
+    EffectSpec s = movingSpec(effect, x, y, targetX, targetY);
+    s.nodeName = node;
     return add(s);
 }
 
@@ -107,14 +115,8 @@ int EffectPool::playClone(const zest::NodePtr& node, const std::string& effect) 
 
 int EffectPool::playCloneMoving(const zest::NodePtr& node, const std::string& effect, float x,
                                 float y, float targetX, float targetY) {
-    EffectSpec s;
+    EffectSpec s = movingSpec(effect, x, y, targetX, targetY);
     s.node = node;
-    s.effectName = effect;
-    s.hasPos = s.hasTarget = true;
-    s.x = x;
-    s.y = y;
-    s.targetX = targetX;
-    s.targetY = targetY;
     return addClone(s);
 }
 

@@ -150,14 +150,7 @@ void CoverTextManager::update() {
         } else {
             timer_ = 0;
         }
-        if (shown_ && isNodeFxFinished(textNode_)) {
-            shown_ = false;
-            current_ = -1;
-            previous_ = -1;
-            timer_ = 0;
-            appeared_ = false;
-            ready_ = false;
-        }
+        if (shown_ && isNodeFxFinished(textNode_)) reset();
     } else if (current_ == -1 || current_ != previous_) {
         appeared_ = false;
         timer_ = 0;
