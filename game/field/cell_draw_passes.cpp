@@ -23,7 +23,7 @@ void drawCellTiles() {
             const FieldCell& c = f.cell(column, row);
             if (!c.present || !c.shown) continue;
             draw(c.tileNode);
-            if (c.inChain && f.resolutionPhase == 3) draw(c.chainNode);
+            if (c.inChain && f.resolutionPhase == ResolutionPhase::Idle) draw(c.chainNode);
         }
     }
 }

@@ -312,7 +312,7 @@ void commitChain() {
     // The record keeps the combo the player was shown: none for a first chain.
     fieldHooks().chainCommitted(f.chainLength, f.comboCounter > 1 ? f.comboCounter : 0, bombs);
 
-    f.resolutionPhase = 0;
+    f.resolutionPhase = ResolutionPhase::KnockingOff;
     f.idleTime = 0;
     removeShownHint();
     hitNeighboursOfChain(0);
@@ -362,7 +362,8 @@ void pressAndDrag() {
 void release() {
     GameField& f = gameField();
     f.shakeShown = false;
-    if (f.chainLength >= 3 && f.resolutionPhase > 0 && chainHasChipOrTrigger())
+    if (f.chainLength >= 3 && f.resolutionPhase != ResolutionPhase::KnockingOff &&
+        chainHasChipOrTrigger())
         commitChain();
     else
         clearChainSelection();
@@ -406,8 +407,8 @@ bool aimable(int index) { return selectable(index) && gameField().cells[index].o
 // The field takes a collapse or an aim: nothing appears, fails or resolves.
 bool fieldIdleForAim() {
     const GameField& f = gameField();
-    return !f.appearanceRunning && !f.levelFailedRunning && f.resolutionPhase > 0 &&
-           !f.busy.delayedEventsPending;
+    return !f.appearanceRunning && !f.levelFailedRunning &&
+           f.resolutionPhase != ResolutionPhase::KnockingOff && !f.busy.delayedEventsPending;
 }
 
 int aimableCellUnderMouse(int mx, int my) {
@@ -590,7 +591,7 @@ void fireAimedHero() {
     }
     if (armed == 0) return;
     f.heroFired = 1;
-    f.heroStage = 1;
+    f.heroStage = HeroStage::Striking;
     f.heraclesPreviewShown = false;
     fieldHooks().heroTargetPicked();
     if (f.heroCode == kHeroPrometheus) launchFireball();
@@ -636,12 +637,14 @@ void handleFieldInput() {
         stepHintTimer(zest::getFrameDeltaMs());
         if (shell::keyClick.isDown()) {
             f.chainChanged = false;
-            if (!f.appearanceRunning && !f.levelFailedRunning && f.resolutionPhase > 0)
+            if (!f.appearanceRunning && !f.levelFailedRunning &&
+                f.resolutionPhase != ResolutionPhase::KnockingOff)
                 pressAndDrag();
         }
         // While a committed chain is resolving, the chain belongs to the
         // resolution; a release then must not clear it.
-        if (shell::keyClick.isReleased() && !f.busy.specialHitsPending && f.resolutionPhase > 0)
+        if (shell::keyClick.isReleased() && !f.busy.specialHitsPending &&
+            f.resolutionPhase != ResolutionPhase::KnockingOff)
             release();
     }
 
@@ -722,7 +725,7 @@ void clearChainSelection() {
         c.inChain = false;
         link = ChainLink();
     }
-    f.resolutionPhase = 2;
+    f.resolutionPhase = ResolutionPhase::CleanUpDue;
     f.markedCount = 0;
     f.chainLength = 0;
     f.chainColour = -1;

@@ -55,7 +55,7 @@ void knockChain(const HintChain& chain, int x, int y, KnockedCells& knocked) {
         c.inChain = true;
         c.comboHit = true;
         f.hitClock = 0;
-        f.resolutionPhase = 0;
+        f.resolutionPhase = ResolutionPhase::KnockingOff;
     }
 }
 

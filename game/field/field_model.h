@@ -378,6 +378,31 @@ struct FieldBusyFlags {
 
 // ---- the field -------------------------------------------------------------------
 
+// Where the resolution of a committed chain stands. The phases follow one
+// another in this order, each frame's step moving on when its work is done.
+enum class ResolutionPhase {
+    KnockingOff,  // the chain's hits fire on the hit clock
+    RefillDue,    // every hit fired: the field refills next
+    CleanUpDue,   // refilled, or the chain let go: the marks are cleared next
+    Idle,         // nothing resolves; the player may draw a chain
+};
+
+// Whether the field has run out of moves, and how far the answer has come.
+enum class NoMovesState {
+    None,       // a move is left, or no answer is pending
+    Noticed,    // the recount found no move: the first pause runs
+    Announced,  // "no moves" is shown: the second pause runs, then the
+                // chips reshuffle or a puzzle ends
+};
+
+// The stage of a running hero power. A power that picks its own targets
+// starts striking; an aimed one waits for the player's aim first.
+enum class HeroStage {
+    Aiming,    // the player picks the cells
+    Striking,  // the shots fly and strike their targets
+    Ending,    // no target left: the end delay runs, then the field refills
+};
+
 // What the field holds for one level. The level start assigns a fresh
 // record, so nothing of a level played before reaches the next; the one
 // value the field keeps across levels is the stone tip's clock (the idle
@@ -400,7 +425,7 @@ struct GameField {
     int originX = 0;
     int originY = 0;
     int hitClock = 0;
-    int resolutionPhase = 3;  // 0 hits run, 1 refill due, 2 after refill, 3 idle
+    ResolutionPhase resolutionPhase = ResolutionPhase::Idle;
     int tipTileWavePause = 0;
     int tipTileWaveElapsed = 0;
     int chipFlashElapsed = 0;
@@ -411,7 +436,7 @@ struct GameField {
     int lastComboColour = -1;
     bool heroPowerActive = false;
     int heroCode = 0;  // shell::heroCodeOf(the hero's index)
-    int noMovesState = 0;
+    NoMovesState noMovesState = NoMovesState::None;
     int monolithTotal = 0;
     bool keepEmpty[kCellCount] = {};
 
@@ -516,7 +541,7 @@ struct GameField {
     // before the coins fall; zeus's swap flight rates.
     int heroTargetCount = 0;
     int heroStepMs = 0;  // the frame time of the power's running step
-    int heroStage = 0;
+    HeroStage heroStage = HeroStage::Aiming;
     int heroStageClock = 0;
     int heroEndDelay = 0;
     int heroAimPause = 0;

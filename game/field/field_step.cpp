@@ -79,7 +79,8 @@ void stepPrizeCoins() {
 bool blockingWork() {
     const GameField& f = gameField();
     return f.heroPowerActive || f.busy.keyWaitingForDoor || f.busy.doorWaitingForRefill ||
-           f.busy.coinsLanding || (f.busy.triggerActionPending && f.resolutionPhase >= 1);
+           f.busy.coinsLanding ||
+           (f.busy.triggerActionPending && f.resolutionPhase != ResolutionPhase::KnockingOff);
 }
 
 void land(int column, int row) {
@@ -159,7 +160,7 @@ void stepAfterRefill(int busyCount, int dt) {
     }
     if (gateOpen && !f.comboKnocked && !f.heroPowerActive && !b.keyWaitingForDoor &&
         !b.doorWaitingForRefill && !b.coinsLanding &&
-        (!b.triggerActionPending || f.resolutionPhase == 0)) {
+        (!b.triggerActionPending || f.resolutionPhase == ResolutionPhase::KnockingOff)) {
         refillField();
         f.afterRefillPending = false;
         f.knockOnReshuffle = true;
@@ -187,7 +188,7 @@ void cleanUp() {
     GameField& f = gameField();
     f.monolithCheckPending = true;
     f.fieldIdle = false;
-    f.resolutionPhase = 3;
+    f.resolutionPhase = ResolutionPhase::Idle;
     f.chainStarted = false;
     f.markedCount = 0;
     for (int i = 0; i < kCellCount; ++i) {
@@ -221,7 +222,7 @@ void refillAfterKnockOff() {
     clearChainLinks();
     f.afterRefillPending = true;
     f.blackChipCheckPending = true;
-    f.resolutionPhase = 2;
+    f.resolutionPhase = ResolutionPhase::CleanUpDue;
 }
 
 void stepWork() {
@@ -259,7 +260,7 @@ void stepField() {
 
     f.fieldIdle = true;
     int busyCount = 0;
-    if (f.heroPowerActive && f.resolutionPhase == 0) stepKnockOff(dt);
+    if (f.heroPowerActive && f.resolutionPhase == ResolutionPhase::KnockingOff) stepKnockOff(dt);
     stepPrizeCoins();
 
     if (blockingWork()) {
@@ -268,10 +269,10 @@ void stepField() {
         busyCount = stepLanding();
         stepBottomPass();
         stepAfterRefill(busyCount, dt);
-        if (f.resolutionPhase == 2) cleanUp();
-        if (f.resolutionPhase == 1)
+        if (f.resolutionPhase == ResolutionPhase::CleanUpDue) cleanUp();
+        if (f.resolutionPhase == ResolutionPhase::RefillDue)
             refillAfterKnockOff();
-        else if (f.resolutionPhase == 0)
+        else if (f.resolutionPhase == ResolutionPhase::KnockingOff)
             stepKnockOff(dt);
     }
 

@@ -90,19 +90,19 @@ void spawnBlackChips() {
 
 void stepNoMoves(int dt) {
     GameField& f = gameField();
-    if (f.noMovesState == 1) {
+    if (f.noMovesState == NoMovesState::Noticed) {
         f.noMovesTimer += dt;
         if (f.noMovesTimer >= interfaceValue("nomoves_pause_1")) {
-            f.noMovesState = 2;
+            f.noMovesState = NoMovesState::Announced;
             f.noMovesTimer = 0;
             f.flightEffects.play("nt_g_int_no_moves", "");
             zest::playSound("g_no_moves", zest::kDefaultFade);
         }
-    } else if (f.noMovesState == 2) {
+    } else if (f.noMovesState == NoMovesState::Announced) {
         f.noMovesTimer += dt;
         if (f.noMovesTimer >= interfaceValue("nomoves_pause_2")) {
             if (playedLevel().levelModeName == "puzzle") {
-                f.noMovesState = 0;
+                f.noMovesState = NoMovesState::None;
                 f.noMovesTimer = 0;
                 fieldHooks().puzzleOutOfMoves();
             } else {
@@ -217,7 +217,7 @@ void stepFieldIdle(int dt) {
     stepIdleFlashes(dt);
     if (!f.fieldIdle) return;
     stepTips(dt);
-    if (f.noMovesState != 0) return;
+    if (f.noMovesState != NoMovesState::None) return;
     snapNodes();
     fieldHooks().fieldSettled();
 }

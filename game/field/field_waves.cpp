@@ -107,7 +107,7 @@ void forEachWaveNode(int column, int row, const std::function<void(const zest::N
     if (e.feather) offer(e.secondNode);
     if (c.lockHits > 0) offer(c.lockNode);
     offer(c.tileNode);
-    if (c.inChain && f.resolutionPhase > 0) offer(c.chainNode);
+    if (c.inChain && f.resolutionPhase != ResolutionPhase::KnockingOff) offer(c.chainNode);
     if (c.monolithGrade >= 0)
         offer(c.monolithNode);
     else if (c.monolithGrade == -1 && c.occupied)

@@ -369,6 +369,7 @@ void planMonolithShots(const HeroTuning& tuning) {
 void openAim() {
     GameField& f = gameField();
     f.heroFired = 0;
+    f.heroStage = HeroStage::Aiming;
     for (FieldCell& c : f.cells) c.waveStep = -1;
 }
 
@@ -399,7 +400,7 @@ void heroFire(const std::string& heroName, int powerLevel) {
     const HeroTuning tuning(heroName);
     f.heroPowerActive = true;
     f.heroCode = code;
-    f.heroStage = 0;
+    f.heroStage = HeroStage::Striking;
     f.heroStageClock = 0;
     f.heroEndDelay = tuning.value("fire_lasttimeout");
     // The powers that choose their own targets run from now on.

@@ -130,7 +130,7 @@ bool stepAimedChip(int column, int row) {
 // Every target of one scan; then, with none left, `nextStage`. Each step
 // function tells whether its cell held a target at the start of the step:
 // a target struck in this step still counts in it.
-void scan(bool (*stepCell)(int, int), int nextStage) {
+void scan(bool (*stepCell)(int, int), HeroStage nextStage) {
     int counted = 0;
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c)
@@ -147,33 +147,33 @@ bool stepCyclopCell(int column, int row) {
 }  // namespace
 
 void stepPoseidon() {
-    if (gameField().heroStage != 0) {
+    if (gameField().heroStage != HeroStage::Striking) {
         endWait(nullptr);
         return;
     }
-    scan(&stepStone, 1);
+    scan(&stepStone, HeroStage::Ending);
 }
 
 void stepCyclop() {
-    if (gameField().heroStage != 0) {
+    if (gameField().heroStage != HeroStage::Striking) {
         endWait(nullptr);
         return;
     }
-    scan(&stepCyclopCell, 1);
+    scan(&stepCyclopCell, HeroStage::Ending);
 }
 
 void stepHeracles() {
-    const int stage = gameField().heroStage;
-    if (stage == 0) return;  // the player aims
-    if (stage == 1)
-        scan(&stepAimedChip, 2);
+    const HeroStage stage = gameField().heroStage;
+    if (stage == HeroStage::Aiming) return;
+    if (stage == HeroStage::Striking)
+        scan(&stepAimedChip, HeroStage::Ending);
     else
         endWait(&aimCleanUp);
 }
 
 void stepAphrodite() {
     GameField& f = gameField();
-    if (f.heroStage != 0) {
+    if (f.heroStage != HeroStage::Striking) {
         endWait(nullptr);
         return;
     }
@@ -183,7 +183,7 @@ void stepAphrodite() {
         dropCoinsOnField(0, 0, heroValue("aphrodite", "fire_num", f.heroPowerLevel));
         f.heroTargetCount = 0;
     }
-    if (f.heroTargetCount == 0) f.heroStage = 1;
+    if (f.heroTargetCount == 0) f.heroStage = HeroStage::Ending;
 }
 
 }  // namespace hero_power

@@ -136,8 +136,8 @@ void restAthenaTargets() {
 
 void stepPrometheus() {
     GameField& f = gameField();
-    if (f.heroStage == 0) return;  // the player aims
-    if (f.heroStage != 1) {
+    if (f.heroStage == HeroStage::Aiming) return;
+    if (f.heroStage != HeroStage::Striking) {
         endWait(&aimCleanUp);
         return;
     }
@@ -146,17 +146,17 @@ void stepPrometheus() {
         for (int c = 0; c < kColumns; ++c)
             if (stepAimedCell(c, r)) ++counted;
     if (counted > 0) return;
-    f.heroStage = 2;
-    if (f.resolutionPhase != 0) return;
+    f.heroStage = HeroStage::Ending;
+    if (f.resolutionPhase != ResolutionPhase::KnockingOff) return;
     // A special it struck started a knock-off, whose refill follows.
     aimCleanUp();
-    f.heroStage = 0;
+    f.heroStage = HeroStage::Aiming;
     endWithoutRefill();
 }
 
 void stepAthena() {
     GameField& f = gameField();
-    if (f.heroStage != 0) {
+    if (f.heroStage != HeroStage::Striking) {
         endWait(&restAthenaTargets);
         return;
     }
@@ -164,7 +164,7 @@ void stepAthena() {
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c)
             if (stepArrowTarget(c, r)) ++counted;
-    if (counted == 0) f.heroStage = 1;
+    if (counted == 0) f.heroStage = HeroStage::Ending;
 }
 
 }  // namespace hero_power

@@ -122,7 +122,7 @@ bool land(int column, int row) {
 
 void stepZeus() {
     GameField& f = gameField();
-    if (f.heroStage != 0) {
+    if (f.heroStage != HeroStage::Striking) {
         endWait(nullptr);
         return;
     }
@@ -140,7 +140,7 @@ void stepZeus() {
         if (f.elements[i].swapMark) f.elements[i].heroTarget = false;
         f.elements[i].swapMark = false;
     }
-    f.heroStage = 1;
+    f.heroStage = HeroStage::Ending;
 }
 
 }  // namespace hero_power

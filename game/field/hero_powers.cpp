@@ -108,7 +108,7 @@ bool elementHit(int column, int row, CoinAward coin) {
     if (isSpecialKind(e.kind)) {
         // The special's own firing counts it for the bomb task.
         c.inChain = true;
-        f.resolutionPhase = 0;
+        f.resolutionPhase = ResolutionPhase::KnockingOff;
         fireSpecialElements();
         leaveCell(column, row);
         return true;

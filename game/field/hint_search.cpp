@@ -140,7 +140,7 @@ void findHint(int mode) {
         if (mode == HintRecount && f.hintCount == 0) {
             const bool puzzle = playedLevel().levelModeName == "puzzle";
             if (!puzzle || fieldHooks().puzzleGoesOn()) {
-                f.noMovesState = 1;
+                f.noMovesState = NoMovesState::Noticed;
                 f.noMovesTimer = 0;
                 f.hintCount = 1;
             }

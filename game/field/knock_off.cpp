@@ -240,7 +240,7 @@ void knockOffChain() {
     if (pending == 0 && !f.monolithUpdatePending) {
         for (FieldElement& e : f.elements)
             if (e.kind == KindNone) e.kind = 0;
-        ++f.resolutionPhase;
+        f.resolutionPhase = ResolutionPhase::RefillDue;
         f.busy.specialHitsPending = false;
         resetFlaggedSprites();
     }

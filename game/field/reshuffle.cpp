@@ -25,7 +25,7 @@ bool isFreeColourChip(const FieldCell& c, const FieldElement& e) {
 
 void reshuffleChips() {
     GameField& f = gameField();
-    f.noMovesState = 0;
+    f.noMovesState = NoMovesState::None;
     f.noMovesTimer = 0;
     // Never more colours than a chip has slots for.
     const int colours = clampChipCount(

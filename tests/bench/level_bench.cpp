@@ -121,8 +121,9 @@ void scriptChain() {
 
 bool fieldSettled() {
     const field::GameField& f = field::gameField();
-    if (f.resolutionPhase != 3 || f.afterRefillPending || f.busy.coinsLanding ||
-        f.busy.keyWaitingForDoor || f.chestOpening || f.busy.specialHitsPending)
+    if (f.resolutionPhase != field::ResolutionPhase::Idle || f.afterRefillPending ||
+        f.busy.coinsLanding || f.busy.keyWaitingForDoor || f.chestOpening ||
+        f.busy.specialHitsPending)
         return false;
     for (int i = 0; i < field::kCellCount; ++i)
         if (f.cells[i].present && f.elements[i].moving) return false;
@@ -187,7 +188,7 @@ bool runLevel(CountingPlatform& rec, FrameCost& cost, int quietFrames, int resol
     f.hitClock = 0;
     f.chainScorePending = true;
     f.comboCounter = 1;
-    f.resolutionPhase = 0;
+    f.resolutionPhase = field::ResolutionPhase::KnockingOff;
     field::hitNeighboursOfChain(0);
     field::fireSpecialElements();
     run.linked = f.chainLength;
@@ -202,7 +203,7 @@ bool runLevel(CountingPlatform& rec, FrameCost& cost, int quietFrames, int resol
         std::fprintf(stderr,
                      "unsettled: phase %d refill %d coins %d key %d chest %d specials %d "
                      "effects %d/%d\n",
-                     f.resolutionPhase, f.afterRefillPending, f.busy.coinsLanding,
+                     static_cast<int>(f.resolutionPhase), f.afterRefillPending, f.busy.coinsLanding,
                      f.busy.keyWaitingForDoor, f.chestOpening, f.busy.specialHitsPending,
                      f.generalEffects.usedCount(), f.flightEffects.usedCount());
     }

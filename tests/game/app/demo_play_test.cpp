@@ -85,7 +85,7 @@ TEST_F(LevelRunTest, ADemoLevelIsPlayedByDraggingAChain) {
                  if (framesInStep() <= 5) return false;
                  const field::GameField& f = field::gameField();
                  EXPECT_EQ(level::LevelStats::counters().chains, chainsBefore + 1);
-                 EXPECT_EQ(f.resolutionPhase, 3);
+                 EXPECT_EQ(f.resolutionPhase, field::ResolutionPhase::Idle);
                  EXPECT_EQ(f.chainLength, 0);
                  // The knocked-off cells were filled: by what fell, or anew.
                  EXPECT_EQ(occupiedCells(), occupiedBefore);

@@ -355,7 +355,7 @@ TEST_F(GameRunTest, TheDemoLevelTakesAChainAndRefillsTheField) {
             // Knocked off, ended, refilled, cleared: four frames after the release.
             checked = true;
             EXPECT_EQ(level::LevelStats::counters().chains, 1);
-            EXPECT_EQ(f.resolutionPhase, 3);
+            EXPECT_EQ(f.resolutionPhase, field::ResolutionPhase::Idle);
             EXPECT_EQ(f.chainLength, 0);
             for (int i = 0; i < field::kCellCount; ++i) {
                 if (f.cells[i].present && f.cells[i].monolithGrade < 0) {

@@ -91,7 +91,7 @@ protected:
         f.chainLength = 0;
         f.chainStarted = false;
         f.markedCount = 0;
-        f.resolutionPhase = 3;
+        f.resolutionPhase = field::ResolutionPhase::Idle;
     }
     // The power of hero `code` waits for its target: no preview yet, shots
     // 10 to 20 ms apart worth 7 each; the hero's slot waits with it.
@@ -137,7 +137,7 @@ TEST_F(ChainInputTest, ReleaseCommitsThreeWithAColourAndCancelsTheRest) {
         dragColumn(static_cast<int>(c.kinds.size()));
         field::GameField& f = gameField();
         if (c.commits) {
-            EXPECT_EQ(f.resolutionPhase, 0);
+            EXPECT_EQ(f.resolutionPhase, field::ResolutionPhase::KnockingOff);
             EXPECT_EQ(f.chainLength, static_cast<int>(c.kinds.size()));
             EXPECT_EQ(cellsInChain(), static_cast<int>(c.kinds.size()));
             EXPECT_EQ(level::LevelStats::counters().chains, 1);
@@ -152,7 +152,7 @@ TEST_F(ChainInputTest, ReleaseCommitsThreeWithAColourAndCancelsTheRest) {
             EXPECT_FALSE(cellAt(0, 0).chainFree);
             EXPECT_TRUE(f.chainScorePending);
         } else {
-            EXPECT_EQ(f.resolutionPhase, 2);
+            EXPECT_EQ(f.resolutionPhase, field::ResolutionPhase::CleanUpDue);
             EXPECT_EQ(f.chainLength, 0);
             EXPECT_EQ(cellsInChain(), 0);
             EXPECT_EQ(level::LevelStats::counters().chains, 0);
@@ -235,7 +235,7 @@ TEST_F(ChainInputTest, ComboCounterCountsChainsStartingWithTheSameColour) {
     for (int i = 0; i < 4; ++i) {
         chipColumn(3, colours[i]);
         dragColumn(3);
-        EXPECT_EQ(gameField().resolutionPhase, 0) << i;
+        EXPECT_EQ(gameField().resolutionPhase, field::ResolutionPhase::KnockingOff) << i;
         EXPECT_EQ(gameField().comboCounter, expected[i]) << i;
         finishResolution();
     }
@@ -249,10 +249,10 @@ TEST_F(ChainInputTest, ReleaseWhileTheChainResolvesIsIgnored) {
     chipAt(1, 3, kRed);
     dragColumn(3);
     field::GameField& f = gameField();
-    ASSERT_EQ(f.resolutionPhase, 0);
+    ASSERT_EQ(f.resolutionPhase, field::ResolutionPhase::KnockingOff);
     holdOn(1, 3);
     letGo();
-    EXPECT_EQ(f.resolutionPhase, 0);
+    EXPECT_EQ(f.resolutionPhase, field::ResolutionPhase::KnockingOff);
     EXPECT_EQ(f.chainLength, 3);
     EXPECT_EQ(cellsInChain(), 3);
     EXPECT_FALSE(cellAt(1, 3).inChain);
@@ -408,7 +408,7 @@ TEST_F(BonusCollapseTest, PressCommitsTheWholeGroupAsOneChain) {
     hover(0, 2);
     holdOn(0, 2);
     field::GameField& f = gameField();
-    EXPECT_EQ(f.resolutionPhase, 0);
+    EXPECT_EQ(f.resolutionPhase, field::ResolutionPhase::KnockingOff);
     EXPECT_EQ(f.chainLength, 3);
     EXPECT_EQ(f.chainKind, 2);
     EXPECT_EQ(f.chainColour, 5);
@@ -421,7 +421,7 @@ TEST_F(BonusCollapseTest, PressCommitsTheWholeGroupAsOneChain) {
 TEST_F(BonusCollapseTest, PressOverACellOfNoGroupIsIgnored) {
     holdOn(3, 5);
     letGo();
-    EXPECT_EQ(gameField().resolutionPhase, 3);
+    EXPECT_EQ(gameField().resolutionPhase, field::ResolutionPhase::Idle);
     EXPECT_EQ(gameField().chainLength, 0);
     EXPECT_EQ(level::LevelStats::counters().chains, 0);
 }

@@ -58,7 +58,7 @@ TEST_F(ComboElementsTest, AChainBesideAComboElementIsKnockedByDistance) {
     EXPECT_EQ(f.comboDelay, 2790);
     EXPECT_EQ(f.comboDelayClock, 0);
     EXPECT_TRUE(f.comboKnocked);
-    EXPECT_EQ(f.resolutionPhase, 0);
+    EXPECT_EQ(f.resolutionPhase, ResolutionPhase::KnockingOff);
     EXPECT_EQ(f.hitClock, 0);
     // The combo element leaves with its tile hit, task step and effects.
     EXPECT_FALSE(elementAt(3, 6).hasElement);
@@ -104,7 +104,7 @@ TEST_F(ComboElementsTest, ALoneComboElementStays) {
     EXPECT_TRUE(elementAt(8, 8).hasElement);
     EXPECT_FALSE(gameField().comboKnocked);
     EXPECT_FALSE(cellAt(3, 4).inChain);
-    EXPECT_EQ(gameField().resolutionPhase, 3);
+    EXPECT_EQ(gameField().resolutionPhase, ResolutionPhase::Idle);
     EXPECT_TRUE(candidatesCleared());
     EXPECT_TRUE(reports("addTask").empty());
 }

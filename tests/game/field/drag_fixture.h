@@ -71,7 +71,9 @@ protected:
     int settle() {
         const field::GameField& f = field::gameField();
         int n = 0;
-        for (; n < 600 && (f.resolutionPhase != 3 || f.afterRefillPending || anyMoving()); ++n)
+        for (; n < 600 && (f.resolutionPhase != field::ResolutionPhase::Idle ||
+                           f.afterRefillPending || anyMoving());
+             ++n)
             frame();
         frame();
         return n + 1;

@@ -57,7 +57,7 @@ inline void readyForInput() {
     field::GameField& f = field::gameField();
     f.busy = field::FieldBusyFlags();
     f.busy.fieldShown = true;
-    f.resolutionPhase = 3;
+    f.resolutionPhase = field::ResolutionPhase::Idle;
     f.chainStarted = false;
     f.chainColour = -1;
     f.markedCount = 0;

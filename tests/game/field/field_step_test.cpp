@@ -62,7 +62,8 @@ TEST_F(FieldStepTest, AChainWhoseHitsFireAtOnceRestsInTheFourthFrame) {
     for (int r = 0; r < 3; ++r) chip(2, r);
     for (int r = 3; r < kRows; ++r) chip(2, r, 1);
     handOver({{2, 0}, {2, 1}, {2, 2}});
-    const int phases[] = {0, 1, 2, 3};
+    const ResolutionPhase phases[] = {ResolutionPhase::KnockingOff, ResolutionPhase::RefillDue,
+                                      ResolutionPhase::CleanUpDue, ResolutionPhase::Idle};
     for (int frame = 0; frame < 4; ++frame) {
         SCOPED_TRACE(frame + 1);
         stepField();
@@ -226,7 +227,7 @@ TEST_F(FieldStepTest, TheAfterRefillRecountOfAStuckPuzzleReturns) {
     stepField();
     EXPECT_FALSE(gameField().afterRefillPending);
     EXPECT_EQ(gameField().hintCount, 0);
-    EXPECT_EQ(gameField().noMovesState, 0);
+    EXPECT_EQ(gameField().noMovesState, NoMovesState::None);
 }
 
 TEST_F(FieldStepTest, AMonolithGoneIsOneTaskStepAndTheCountIsKept) {

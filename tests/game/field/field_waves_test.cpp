@@ -112,7 +112,7 @@ TEST_F(FieldWavesTest, TheClosingWaveClearsTheSelectionBlinksAndEffectsFirst) {
     fullField();
     GameField& f = gameField();
     f.busy.fieldShown = true;
-    f.resolutionPhase = 1;
+    f.resolutionPhase = ResolutionPhase::RefillDue;
     cellAt(3, 3).inChain = true;
     cellAt(3, 3).chainNode = std::make_shared<zest::Node>();
     elementAt(3, 3).arrowShown = true;
@@ -182,21 +182,24 @@ TEST_F(FieldWavesTest, ACellPlaysOnItsVisibleNodesInTheirOrder) {
     struct Case {
         const char* name;
         bool feather, locked, marked;
-        int phase;
+        ResolutionPhase phase;
         int grade;
         bool occupied, border;
         const char*
             expected;  // F feather, L lock, T tile, S selection, M monolith, E element, B border
     };
+    const ResolutionPhase idle = ResolutionPhase::Idle;
+    const ResolutionPhase knocking = ResolutionPhase::KnockingOff;
+    const ResolutionPhase refill = ResolutionPhase::RefillDue;
     const Case cases[] = {
-        {"plain chip", false, false, false, 3, -1, true, false, "TE"},
-        {"feathered, locked, bordered", true, true, false, 3, -1, true, true, "FLTEB"},
-        {"marked after the knock-off", false, false, true, 1, -1, true, false, "TSE"},
-        {"marked while dragged", false, false, true, 3, -1, true, false, "TSE"},
-        {"marked while knocked off", false, false, true, 0, -1, true, false, "TE"},
-        {"monolith", false, false, false, 3, 1, true, false, "TM"},
-        {"empty cell", false, false, false, 3, -1, false, false, "T"},
-        {"grade below -1", false, false, false, 3, -2, true, false, "T"},
+        {"plain chip", false, false, false, idle, -1, true, false, "TE"},
+        {"feathered, locked, bordered", true, true, false, idle, -1, true, true, "FLTEB"},
+        {"marked after the knock-off", false, false, true, refill, -1, true, false, "TSE"},
+        {"marked while dragged", false, false, true, idle, -1, true, false, "TSE"},
+        {"marked while knocked off", false, false, true, knocking, -1, true, false, "TE"},
+        {"monolith", false, false, false, idle, 1, true, false, "TM"},
+        {"empty cell", false, false, false, idle, -1, false, false, "T"},
+        {"grade below -1", false, false, false, idle, -2, true, false, "T"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

@@ -32,7 +32,7 @@ protected:
         GameField& f = gameField();
         f.hintShown = false;
         f.heroTargetCount = 0;
-        f.heroStage = 3;
+        f.heroStage = HeroStage::Ending;
         f.heroStageClock = 77;
         f.heroEndDelay = 55;
         shell::setGameConfigLua(&lua);
@@ -138,7 +138,7 @@ TEST_F(HeroFireTest, ANameWithNoPowerOnTheFieldStartsNothing) {
         heroFire(name, 1);
         EXPECT_FALSE(gameField().heroPowerActive);
         EXPECT_EQ(gameField().heroCode, 0);
-        EXPECT_EQ(gameField().heroStage, 3);
+        EXPECT_EQ(gameField().heroStage, HeroStage::Ending);
         EXPECT_TRUE(targets().empty());
     }
 }
@@ -149,7 +149,7 @@ struct StartCase {
     bool aims;
 };
 
-TEST_F(HeroFireTest, EveryPowerStartsAtStageZeroWithItsEndWait) {
+TEST_F(HeroFireTest, EveryPowerStartsAimingOrStrikingWithItsEndWait) {
     const StartCase cases[] = {
         {"zeus", 1, false},      {"prometheus", 2, true}, {"athena", 3, false},
         {"poseidon", 4, false},  {"cyclop", 5, false},    {"heracles", 6, true},
@@ -165,7 +165,7 @@ TEST_F(HeroFireTest, EveryPowerStartsAtStageZeroWithItsEndWait) {
         const GameField& f = gameField();
         EXPECT_TRUE(f.heroPowerActive);
         EXPECT_EQ(f.heroCode, c.code);
-        EXPECT_EQ(f.heroStage, 0);
+        EXPECT_EQ(f.heroStage, c.aims ? HeroStage::Aiming : HeroStage::Striking);
         EXPECT_EQ(f.heroStageClock, 0);
         EXPECT_EQ(f.heroEndDelay, 321);
         // An aimed power waits for the player, with no mark centre yet.

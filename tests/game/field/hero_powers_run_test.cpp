@@ -76,8 +76,8 @@ protected:
     }
     static bool atRest() {
         const GameField& f = gameField();
-        return !f.heroPowerActive && !f.busy.coinsLanding && f.resolutionPhase == 3 &&
-               !f.afterRefillPending && !anyMoving();
+        return !f.heroPowerActive && !f.busy.coinsLanding &&
+               f.resolutionPhase == ResolutionPhase::Idle && !f.afterRefillPending && !anyMoving();
     }
     int settle() {
         int n = 0;
@@ -135,7 +135,7 @@ protected:
         }
         platform->keys[1] = false;
         frame();
-        EXPECT_NE(gameField().resolutionPhase, 3) << "the chain was taken";
+        EXPECT_NE(gameField().resolutionPhase, ResolutionPhase::Idle) << "the chain was taken";
         EXPECT_LT(settle(), kFrameBudget);
     }
 

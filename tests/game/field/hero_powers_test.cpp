@@ -30,7 +30,7 @@ protected:
         SpecialsFixture::SetUp();
         level::interfaceEffects().clear();
         GameField& f = gameField();
-        f.resolutionPhase = 3;
+        f.resolutionPhase = ResolutionPhase::Idle;
         f.fireballKey = -1;
         f.fireballArrived = false;
         f.blinkStopped = false;
@@ -52,7 +52,7 @@ protected:
 
     // The power of `hero` runs in `stage`; it ends `endDelay` ms after its
     // last target.
-    static void running(int hero, int stage = 0, int endDelay = 0) {
+    static void running(int hero, HeroStage stage = HeroStage::Striking, int endDelay = 0) {
         GameField& f = gameField();
         f.heroPowerActive = true;
         f.heroCode = shell::heroCodeOf(hero);
@@ -116,30 +116,26 @@ protected:
 // ---- every power ------------------------------------------------------------
 
 TEST_F(HeroPowerTest, APowerWithNoTargetLeftWaitsItsEndDelayRefillsAndEnds) {
-    const struct {
-        int hero, stage, stageAfterScan;
-    } cases[] = {{shell::HeroZeus, 0, 1},     {shell::HeroPrometheus, 1, 2},
-                 {shell::HeroAthena, 0, 1},   {shell::HeroPoseidon, 0, 1},
-                 {shell::HeroCyclop, 0, 1},   {shell::HeroHeracles, 1, 2},
-                 {shell::HeroAphrodite, 0, 1}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(shell::heroNameFromIndex(c.hero));
+    for (const int hero :
+         {shell::HeroZeus, shell::HeroPrometheus, shell::HeroAthena, shell::HeroPoseidon,
+          shell::HeroCyclop, shell::HeroHeracles, shell::HeroAphrodite}) {
+        SCOPED_TRACE(shell::heroNameFromIndex(hero));
         testing_support::freshStart();
         SetUp();
         // A chip over a gap: the refill lets it fall.
         chip(4, 0);
         cellAt(4, 1).present = true;
-        running(c.hero, c.stage, 100);
+        running(hero, HeroStage::Striking, 100);
         gameField().heroTargetCount = 0;
         steps(1);
-        EXPECT_EQ(gameField().heroStage, c.stageAfterScan);
+        EXPECT_EQ(gameField().heroStage, HeroStage::Ending);
         steps(6);  // 96 ms of the end wait
         EXPECT_TRUE(gameField().heroPowerActive);
         EXPECT_FALSE(cellAt(4, 1).occupied);
         steps(1);  // 112 ms
         EXPECT_FALSE(gameField().heroPowerActive);
         EXPECT_FALSE(gameField().blinkStopped) << "the idle blink may start again";
-        EXPECT_EQ(gameField().heroStage, c.stageAfterScan) << "the stage keeps its value";
+        EXPECT_EQ(gameField().heroStage, HeroStage::Ending) << "the stage keeps its value";
         EXPECT_TRUE(cellAt(4, 1).occupied) << "refilled";
         TearDown();
     }
@@ -152,7 +148,7 @@ TEST_F(HeroPowerTest, AimingPowersWaitForTheShotWhileTheirStageIsZero) {
         SetUp();
         chip(3, 3);
         aimed(3, 3, 0, 0);
-        running(hero, 0, 0);
+        running(hero, HeroStage::Aiming, 0);
         steps(20);
         EXPECT_TRUE(gameField().heroPowerActive);
         EXPECT_TRUE(cellAt(3, 3).occupied);
@@ -203,9 +199,9 @@ TEST_F(HeroPowerTest, ZeusPairEndingItsWaitsInOneStepSwapsOnceByTheEarlierChip) 
         EXPECT_EQ(e.heroValue, 0);
         EXPECT_EQ(names.of(e.node), "element_0_" + std::to_string(e.skin));
     }
-    EXPECT_EQ(f.heroStage, 0);
+    EXPECT_EQ(f.heroStage, HeroStage::Striking);
     steps(1);
-    EXPECT_EQ(f.heroStage, 1);
+    EXPECT_EQ(f.heroStage, HeroStage::Ending);
 }
 
 TEST_F(HeroPowerTest, ZeusSwapFlightRateFollowsTheDistanceWithinItsLimits) {
@@ -232,7 +228,7 @@ TEST_F(HeroPowerTest, ZeusTargetWhosePartnerHasGoneIsLetGoAndThePowerEnds) {
     swapTarget(6, 6, 0, 3, 16, 16);
     swapTarget(9, 2, 1, 3, 16, 16);
     elementAt(9, 2).blackShell = true;  // no longer a free chip
-    running(shell::HeroZeus, 0, 32);
+    running(shell::HeroZeus, HeroStage::Striking, 32);
     steps(1);
     EXPECT_FALSE(elementAt(6, 6).heroTarget);
     EXPECT_EQ(elementAt(6, 6).kind, 0);
@@ -264,7 +260,7 @@ TEST_F(HeroPowerTest, PrometheusExplodesOnceThenStrikesALockedCellEveryPauseUnti
     chip(5, 5);
     cellAt(5, 5).lockHits = 2;
     aimed(5, 5, 0, 100);
-    running(shell::HeroPrometheus, 1, 1000);
+    running(shell::HeroPrometheus, HeroStage::Striking, 1000);
     std::vector<int> strikes;
     int locks = 2;
     for (int n = 1; n <= 40 && strikes.size() < 3; ++n) {
@@ -294,7 +290,7 @@ TEST_F(HeroPowerTest, PrometheusWaitsForItsFireballToLand) {
     chip(5, 5);
     aimed(5, 5, 0, 16);
     f.fireballKey = level::interfaceEffects().playMoving("fireball", "fireball", 0, 0, 10, 10);
-    running(shell::HeroPrometheus, 1, 0);
+    running(shell::HeroPrometheus, HeroStage::Striking, 0);
     steps(5);
     EXPECT_TRUE(cellAt(5, 5).occupied);
     EXPECT_FALSE(f.fireballArrived);
@@ -312,16 +308,16 @@ TEST_F(HeroPowerTest, PrometheusOnALineBonusEndsWithoutARefillOfItsOwn) {
     cellAt(12, 1).present = true;
     aimed(5, 5, 0, 16);
     aimed(5, 7, 0, 160);  // struck later
-    running(shell::HeroPrometheus, 1, 5000);
+    running(shell::HeroPrometheus, HeroStage::Striking, 5000);
     steps(2);
     EXPECT_FALSE(cellAt(5, 5).occupied);
-    EXPECT_EQ(f.resolutionPhase, 0) << "the knock-off runs";
+    EXPECT_EQ(f.resolutionPhase, ResolutionPhase::KnockingOff) << "the knock-off runs";
     EXPECT_EQ(taskSteps(TaskBomb), 1) << "counted once, by its firing";
     EXPECT_TRUE(f.heroPowerActive) << "a target is left";
     steps(10);
     EXPECT_FALSE(cellAt(5, 7).occupied);
     EXPECT_FALSE(f.heroPowerActive) << "ended once no target is left, whatever its end delay";
-    EXPECT_EQ(f.heroStage, 0);
+    EXPECT_EQ(f.heroStage, HeroStage::Aiming);
     EXPECT_FALSE(cellAt(12, 1).occupied) << "no refill of its own";
     for (const FieldElement& e : f.elements) EXPECT_FALSE(e.heraclesMark);
 }
@@ -329,7 +325,7 @@ TEST_F(HeroPowerTest, PrometheusOnALineBonusEndsWithoutARefillOfItsOwn) {
 TEST_F(HeroPowerTest, PrometheusLetsGoATargetNoStrikeCanChange) {
     putElement(7, 7, KindPointsBonus);
     aimed(7, 7, 0, 16);
-    running(shell::HeroPrometheus, 1, 0);
+    running(shell::HeroPrometheus, HeroStage::Striking, 0);
     const int n = stepsToEnd(20);
     EXPECT_GT(n, 0) << "the power ends";
     EXPECT_TRUE(cellAt(7, 7).occupied);
@@ -367,7 +363,7 @@ TEST_F(HeroPowerTest, AStruckElementLeavesByItsKind) {
             aimed(8, 4, 0, 16);
         else
             armed(8, 4, 16, 16);
-        running(c.hero, c.hero == shell::HeroPrometheus ? 1 : 0, 1000);
+        running(c.hero, HeroStage::Striking, 1000);
         for (int n = 0; n < 6; ++n) {
             steps(1);
             landEverything();
@@ -387,7 +383,7 @@ TEST_F(HeroPowerTest, AStruckFeatherPaysThePhoenixAndATileBreaks) {
     elementAt(2, 2).feather = true;
     cellAt(2, 2).tileLayers = 2;
     armed(2, 2, 16, 16);
-    running(shell::HeroAthena, 0, 1000);
+    running(shell::HeroAthena, HeroStage::Striking, 1000);
     for (int n = 0; n < 4; ++n) {
         steps(1);
         landEverything();
@@ -405,7 +401,7 @@ TEST_F(HeroPowerTest, AthenaShakesHerTargetThenShootsAnArrowFromAboveAtTwentyDeg
     chip(6, 5);
     withNode(6, 5);
     armed(6, 5, 32, 48);
-    running(shell::HeroAthena, 0, 1000);
+    running(shell::HeroAthena, HeroStage::Striking, 1000);
     steps(2);
     EXPECT_EQ(fxOf(elementAt(6, 5).node), "Droj_ot_Geroya");
     EXPECT_EQ(level::interfaceEffects().usedCount(), 0);
@@ -433,7 +429,7 @@ TEST_F(HeroPowerTest, AthenaOnALockHitsTheLockAndPutsTheElementAtRest) {
     withNode(6, 5);
     cellAt(6, 5).lockHits = 2;
     armed(6, 5, 16, 16);
-    running(shell::HeroAthena, 0, 0);
+    running(shell::HeroAthena, HeroStage::Striking, 0);
     const int n = stepsToEnd(20);
     EXPECT_GT(n, 0);
     EXPECT_EQ(cellAt(6, 5).lockHits, 1);
@@ -446,7 +442,7 @@ TEST_F(HeroPowerTest, AShotThePoolCouldNotHoldLandsAtOnce) {
         level::interfaceEffects().play("filler", "");
     chip(6, 5);
     armed(6, 5, 16, 16);
-    running(shell::HeroAthena, 0, 1000);
+    running(shell::HeroAthena, HeroStage::Striking, 1000);
     steps(2);
     EXPECT_EQ(gameField().heroShotEffectIds[cellIndex(6, 5)], -1);
     steps(1);
@@ -474,7 +470,7 @@ TEST_F(HeroPowerTest, ElementsAboveAStruckCellShakeUpToTheFirstBlockerOrPastIt) 
             withNode(3, row);
         }
         cellAt(3, 3).present = true;  // an empty cell
-        running(c.hero, 0, 1000);
+        running(c.hero, HeroStage::Striking, 1000);
         for (int n = 0; n < 4; ++n) {
             steps(1);
             landEverything();
@@ -493,7 +489,7 @@ TEST_F(HeroPowerTest, ElementsAboveAStruckCellShakeUpToTheFirstBlockerOrPastIt) 
 TEST_F(HeroPowerTest, PoseidonsBlobFallsFromAboveAndDestroysTheStone) {
     putElement(9, 6, KindStone);
     armed(9, 6, 32);
-    running(shell::HeroPoseidon, 0, 1000);
+    running(shell::HeroPoseidon, HeroStage::Striking, 1000);
     steps(2);
     ASSERT_EQ(entries(level::interfaceEffects()),
               std::vector<std::string>{"g_hero_poseidon_fire_blob/g_hero_poseidon_fire_blob"});
@@ -508,7 +504,7 @@ TEST_F(HeroPowerTest, PoseidonsBlobFallsFromAboveAndDestroysTheStone) {
     EXPECT_FALSE(elementAt(9, 6).hasElement);
     EXPECT_EQ(taskSteps(TaskStone), 1);
     steps(1);
-    EXPECT_EQ(gameField().heroStage, 1);
+    EXPECT_EQ(gameField().heroStage, HeroStage::Ending);
 }
 
 TEST_F(HeroPowerTest, CyclopTakesAMonolithGradePerShotAndTheLastPaysTheCellPrize) {
@@ -517,7 +513,7 @@ TEST_F(HeroPowerTest, CyclopTakesAMonolithGradePerShotAndTheLastPaysTheCellPrize
     cellAt(4, 4).monolithGrade = 1;
     cellAt(4, 4).monolithGem = 2;  // the monolith holds a gem
     armed(4, 4, 16);
-    running(shell::HeroCyclop, 0, 1000);
+    running(shell::HeroCyclop, HeroStage::Striking, 1000);
     steps(1);
     EXPECT_EQ(entries(level::interfaceEffects()),
               std::vector<std::string>{"g_hero_cyclop_fire_fly/g_hero_cyclop_fire_fly"});
@@ -558,7 +554,7 @@ TEST_F(HeroPowerTest, HeraclesKnocksTheAimedChipsWithoutOfferingThemToTheHeroes)
         chip(10, 3, 1);
         slot.chipColour = elementAt(10, 3).skin;
         aimed(10, 3, 16, 16);
-        running(c.hero, 1, 1000);
+        running(c.hero, HeroStage::Striking, 1000);
         for (int n = 0; n < 4 && cellAt(10, 3).occupied; ++n) {
             steps(1);
             if (cellAt(10, 3).occupied) level::interfaceEffects().clear();
@@ -578,7 +574,7 @@ TEST_F(HeroPowerTest, HeraclesEndsWithTheAimCleanedUp) {
     aimed(1, 1, 16);
     aimed(1, 2, 48);
     cellAt(1, 1).waveStep = 0;
-    running(shell::HeroHeracles, 1, 64);
+    running(shell::HeroHeracles, HeroStage::Striking, 64);
     steps(1);
     EXPECT_EQ(entries(level::interfaceEffects()),
               std::vector<std::string>{"g_hero_heracles_fire_fly/g_hero_heracles_fire_fly"});
@@ -605,18 +601,18 @@ TEST_F(HeroPowerTest, AphroditeAsksForHerCoinCountAfterHerWait) {
         testing_support::freshStart();
         SetUp();
         for (int i = 0; i < c.freeChips; ++i) chip(i / kRows, i % kRows);
-        running(shell::HeroAphrodite, 0, 1000);
+        running(shell::HeroAphrodite, HeroStage::Striking, 1000);
         GameField& f = gameField();
         f.heroPowerLevel = c.level;
         f.heroTargetCount = c.startCount;
         f.coinRainDelay = 48;
         steps(2);
-        EXPECT_EQ(f.heroStage, c.asked ? 0 : 1);
+        EXPECT_EQ(f.heroStage, c.asked ? HeroStage::Striking : HeroStage::Ending);
         steps(1);
         int coins = 0;
         for (const CoinFlight& flight : f.coinFlights) coins += flight.used ? 1 : 0;
         EXPECT_EQ(coins, c.coins);
-        EXPECT_EQ(f.heroStage, 1);
+        EXPECT_EQ(f.heroStage, HeroStage::Ending);
         EXPECT_EQ(f.heroTargetCount, c.asked ? 0 : c.startCount);
         TearDown();
     }

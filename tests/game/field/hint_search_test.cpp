@@ -30,7 +30,7 @@ protected:
         f.chipSkins.skin[0] = 5;
         f.chipSkins.skin[1] = 6;
         f.chipSkins.skin[2] = 7;
-        f.noMovesState = 0;
+        f.noMovesState = NoMovesState::None;
         f.hintCount = 0;
         f.hintShown = false;
         f.comboSearchFlag = false;
@@ -77,9 +77,9 @@ TEST_F(HintSearchTest, FieldWithoutMovesRaisesNoMovesOnARecount) {
     findHint(HintShow);
     EXPECT_EQ(gameField().hintCount, 0);
     EXPECT_FALSE(gameField().hintShown);
-    EXPECT_EQ(gameField().noMovesState, 0);
+    EXPECT_EQ(gameField().noMovesState, NoMovesState::None);
     findHint(HintRecount);
-    EXPECT_EQ(gameField().noMovesState, 1);
+    EXPECT_EQ(gameField().noMovesState, NoMovesState::Noticed);
     EXPECT_EQ(gameField().noMovesTimer, 0);
     EXPECT_EQ(gameField().hintCount, 1);
     EXPECT_EQ(usedGroups(), 0);
@@ -89,21 +89,23 @@ TEST_F(HintSearchTest, PuzzleRaisesNoMovesOnlyWithTasksOpenAndTurnsLeft) {
     struct Case {
         bool tasksDone;
         int turns;
-        int state;
+        NoMovesState state;
     };
-    const Case cases[] = {{true, 5, 0}, {false, 0, 0}, {false, 5, 1}};
+    const Case cases[] = {{true, 5, NoMovesState::None},
+                          {false, 0, NoMovesState::None},
+                          {false, 5, NoMovesState::Noticed}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.turns);
         field_testing::blankField();
         gameField().chipSkins.count = 3;
-        gameField().noMovesState = 0;
+        gameField().noMovesState = NoMovesState::None;
         level::levelContext().levelModeName = "puzzle";
         level::task_testing::oneTask(!c.tasksDone);
         level::G_INT_TIMER::panel().turnsLeft = c.turns;
         noMoves();
         findHint(HintRecount);
         EXPECT_EQ(gameField().noMovesState, c.state);
-        EXPECT_EQ(gameField().hintCount, c.state);
+        EXPECT_EQ(gameField().hintCount, c.state == NoMovesState::Noticed ? 1 : 0);
     }
 }
 
@@ -119,7 +121,7 @@ TEST_F(HintSearchTest, BombJoinsTwoRedPairsAndABluePair) {
     const auto blue = groupCells(1);
     const std::vector<std::pair<int, int>> blueWanted = {{1, 1}, {1, 2}, {0, 2}, {0, 2}};
     EXPECT_EQ(blue, blueWanted);
-    EXPECT_EQ(gameField().noMovesState, 0);
+    EXPECT_EQ(gameField().noMovesState, NoMovesState::None);
 }
 
 TEST_F(HintSearchTest, TriggerSeedsAGroupOfItsColourSlot) {

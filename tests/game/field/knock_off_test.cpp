@@ -118,7 +118,7 @@ TEST_F(KnockOffTest, ALockInTheChainIsScoredByTheChainAndAgainByALaterHit) {
     EXPECT_EQ(cellAt(0, 1).lockHits, 1);
     EXPECT_TRUE(elementAt(0, 1).hasElement);  // a locked cell keeps its element
     EXPECT_TRUE(cellAt(0, 1).occupied);
-    EXPECT_EQ(gameField().resolutionPhase, 0);
+    EXPECT_EQ(gameField().resolutionPhase, ResolutionPhase::KnockingOff);
     gameField().hitClock = 100;
     knockOffChain();
     EXPECT_EQ(sumOf("addScore"), 50);
@@ -338,19 +338,19 @@ TEST_F(KnockOffTest, ThePhaseMovesOnOnePassAfterTheLastHit) {
     chainOf(3);
     laterHit(0, 1, 1, 50, true);
     knockOffChain();
-    EXPECT_EQ(gameField().resolutionPhase, 0);
+    EXPECT_EQ(gameField().resolutionPhase, ResolutionPhase::KnockingOff);
     gameField().hitClock = 50;
     knockOffChain();  // the last hit fires
-    EXPECT_EQ(gameField().resolutionPhase, 0);
+    EXPECT_EQ(gameField().resolutionPhase, ResolutionPhase::KnockingOff);
     gameField().busy.specialHitsPending = true;
     knockOffChain();  // nothing pending: on to the refill
-    EXPECT_EQ(gameField().resolutionPhase, 1);
+    EXPECT_EQ(gameField().resolutionPhase, ResolutionPhase::RefillDue);
     EXPECT_FALSE(gameField().busy.specialHitsPending);
     // Monolith hits still to come hold the phase.
-    gameField().resolutionPhase = 0;
+    gameField().resolutionPhase = ResolutionPhase::KnockingOff;
     gameField().monolithUpdatePending = true;
     knockOffChain();
-    EXPECT_EQ(gameField().resolutionPhase, 0);
+    EXPECT_EQ(gameField().resolutionPhase, ResolutionPhase::KnockingOff);
 }
 
 TEST_F(KnockOffTest, AGradeTwoMonolithTakesThreeHitsToItsEnd) {

@@ -59,7 +59,7 @@ TEST_F(LevelLoaderTest, OriginPlacesCellsAndConfigurationIsRead) {
     EXPECT_LT(f.chipFlashPeriod, 200);
     EXPECT_GE(f.idleBlinkDelay, 5000);
     EXPECT_LT(f.idleBlinkDelay, 10000);
-    EXPECT_EQ(f.resolutionPhase, 3);
+    EXPECT_EQ(f.resolutionPhase, ResolutionPhase::Idle);
     EXPECT_EQ(f.chainColour, -1);
 }
 

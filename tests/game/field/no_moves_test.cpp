@@ -41,28 +41,28 @@ TEST_F(NoMovesTest, AFieldWithoutAMoveShowsTheMessageThenIsReshuffled) {
         }
         putElement(6, 0, KindStone);
         findHint(HintRecount);
-        ASSERT_EQ(f.noMovesState, 1);
+        ASSERT_EQ(f.noMovesState, NoMovesState::Noticed);
         const int shown = f.flightEffects.usedCount();
 
         for (int n = 0; n < 6; ++n) stepField();  // 96 ms
-        EXPECT_EQ(f.noMovesState, 1);
+        EXPECT_EQ(f.noMovesState, NoMovesState::Noticed);
         EXPECT_EQ(f.flightEffects.usedCount(), shown);
         stepField();  // 112 ms: the message
-        EXPECT_EQ(f.noMovesState, 2);
+        EXPECT_EQ(f.noMovesState, NoMovesState::Announced);
         EXPECT_EQ(f.flightEffects.usedCount(), shown + 1);
         for (int n = 0; n < 12; ++n) stepField();  // 192 ms after the message
-        EXPECT_EQ(f.noMovesState, 2);
+        EXPECT_EQ(f.noMovesState, NoMovesState::Announced);
         EXPECT_EQ(elementAt(0, 0).kind, 0);
         stepField();  // 208 ms
         if (std::string(mode) == "puzzle") {
-            EXPECT_EQ(f.noMovesState, 0);
+            EXPECT_EQ(f.noMovesState, NoMovesState::None);
             EXPECT_EQ(level::G_INT_TIMER::panel().turnsLeft, 0);
             EXPECT_EQ(elementAt(0, 0).kind, 0);
             continue;
         }
         // The recount raises the state again only when the new colours
         // leave no move either.
-        EXPECT_LE(f.noMovesState, 1);
+        EXPECT_LE(f.noMovesState, NoMovesState::Noticed);
         EXPECT_GE(f.hintCount, 1);
         EXPECT_EQ(elementAt(6, 0).kind, KindStone);
         EXPECT_FALSE(elementAt(6, 0).moving);

@@ -88,7 +88,7 @@ TEST_F(RefillTest, ACommittedChainFallsAwayAndTheFieldIsFullAgain) {
     drag({{3, 4}, {3, 5}, {3, 6}});
 
     EXPECT_EQ(level::LevelStats::counters().chains, 1);
-    EXPECT_EQ(f.resolutionPhase, 3);
+    EXPECT_EQ(f.resolutionPhase, ResolutionPhase::Idle);
     EXPECT_EQ(f.chainLength, 0);
     EXPECT_FALSE(f.chainStarted);
     EXPECT_TRUE(f.fieldIdle);
@@ -324,8 +324,9 @@ TEST_F(RefillTest, ACellNoSlotMaySpawnIntoStaysEmptyAndTheMovesAreRecounted) {
             expectNewFalling(0, 0);
         }
         EXPECT_EQ(gameField().spawnSchedules[SlotChip0].segmentElapsed, c.schedulesAdvance ? 1 : 0);
-        EXPECT_EQ(gameField().idleTime, 0);      // the hint search ran
-        EXPECT_EQ(gameField().noMovesState, 1);  // no chain left, in a puzzle too
+        EXPECT_EQ(gameField().idleTime, 0);  // the hint search ran
+        EXPECT_EQ(gameField().noMovesState,
+                  NoMovesState::Noticed);  // no chain left, in a puzzle too
     }
 }
 

@@ -87,27 +87,27 @@ TEST_F(ReshuffleTest, TheRecountMayRaiseTheNoMovesStateAgain) {
     withNodes(4, 5);
     withNodes(4, 6);
     cellAt(4, 6).lockHits = 1;  // a locked chip joins no reshuffle but may chain
-    f.noMovesState = 2;
+    f.noMovesState = NoMovesState::Announced;
     f.noMovesTimer = 900;
     runLua("levels_chips = { L = { num = 1, skin = { 2 } } }");
     reshuffleChips();
-    EXPECT_EQ(f.noMovesState, 0);  // three of colour 0: a move
+    EXPECT_EQ(f.noMovesState, NoMovesState::None);  // three of colour 0: a move
     EXPECT_EQ(f.noMovesTimer, 0);
 
     resetField();
     withNodes(4, 4);
     withNodes(4, 5);
-    f.noMovesState = 2;
+    f.noMovesState = NoMovesState::Announced;
     reshuffleChips();
-    EXPECT_EQ(f.noMovesState, 1);  // two chips: no move again
+    EXPECT_EQ(f.noMovesState, NoMovesState::Noticed);  // two chips: no move again
 
     resetField();
     withNodes(4, 9);
     withNodes(4, 10);
     elementAt(4, 10).kind = KindGem;  // waits at the bottom
-    f.noMovesState = 2;
+    f.noMovesState = NoMovesState::Announced;
     reshuffleChips();
-    EXPECT_EQ(f.noMovesState, 0);
+    EXPECT_EQ(f.noMovesState, NoMovesState::None);
 }
 
 }  // namespace

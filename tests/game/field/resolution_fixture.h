@@ -73,7 +73,7 @@ protected:
         }
         f.hitClock = 0;
         f.chainScorePending = true;
-        f.resolutionPhase = 0;
+        f.resolutionPhase = field::ResolutionPhase::KnockingOff;
     }
     // A later hit on the cell at `time`, in slot `slot`.
     static void laterHit(int column, int row, int slot, int time, bool breaksTiles) {

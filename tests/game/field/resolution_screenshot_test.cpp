@@ -76,7 +76,7 @@ TEST_F(ResolutionScreenshotTest, AChainOverTilesAndALockShowsTheirNewState) {
     f.hitClock = 0;
     f.chainScorePending = true;
     f.comboCounter = 1;
-    f.resolutionPhase = 0;
+    f.resolutionPhase = ResolutionPhase::KnockingOff;
     stepField();  // the chain is knocked off; its cells wait for the refill
     EXPECT_FALSE(f.element(column, 6).hasElement);
     EXPECT_EQ(f.cell(column, 6).tileLayers, 2);
@@ -92,7 +92,7 @@ TEST_F(ResolutionScreenshotTest, AChainOverTilesAndALockShowsTheirNewState) {
     keepScreenshot(screen, dir.path(), "level_0_basic_02_after_knock.png");
 
     for (int frame = 0; frame < 3; ++frame) stepField();
-    EXPECT_EQ(f.resolutionPhase, 3);
+    EXPECT_EQ(f.resolutionPhase, ResolutionPhase::Idle);
     EXPECT_TRUE(f.element(column, 6).hasElement);
     frameAt(screen, 0, 0);
     keepScreenshot(screen, dir.path(), "level_0_basic_02_refilled.png");

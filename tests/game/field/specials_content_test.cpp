@@ -136,7 +136,7 @@ TEST_F(SpecialsContentTest, TheMedallionLevelIsWonByCollectingItsPieceAtTheBotto
     f.hitClock = 0;
     f.chainScorePending = true;
     f.comboCounter = 1;
-    f.resolutionPhase = 0;
+    f.resolutionPhase = ResolutionPhase::KnockingOff;
     // The piece falls into the cell over the hole, its node's effect played
     // out frame by frame as the level draws it, and is collected there.
     for (int frame = 0; frame < 300 && !level::G_MED::panel().partAdded; ++frame) {

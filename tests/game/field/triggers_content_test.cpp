@@ -183,7 +183,7 @@ TEST_F(TriggersContentTest, TheReviveTriggerBringsItsRowToLifeAndTheFieldSettles
     const int frames = stepUntil(
         [] {
             const GameField& f = gameField();
-            return f.resolutionPhase == 3 && !f.busy.triggerActionPending &&
+            return f.resolutionPhase == ResolutionPhase::Idle && !f.busy.triggerActionPending &&
                    level::LevelStats::fieldSettled();
         },
         600);

@@ -317,17 +317,17 @@ TEST_F(TriggersTest, TheFieldStepWaitsForTheTrigger) {
     withNodes(2, 4);
     fireTrigger(2, 2);
     GameField& f = gameField();
-    f.resolutionPhase = 1;
+    f.resolutionPhase = ResolutionPhase::RefillDue;
     f.busy.fieldShown = true;
     level::LevelStats::fieldSettled() = false;
     stepField();
-    EXPECT_EQ(f.resolutionPhase, 1);
+    EXPECT_EQ(f.resolutionPhase, ResolutionPhase::RefillDue);
     EXPECT_FALSE(level::LevelStats::fieldSettled());
     int frames = 0;
     while (f.busy.triggerActionPending && frames++ < 100) stepField();
     EXPECT_FALSE(elementAt(2, 4).hasElement);
     stepField();
-    EXPECT_GE(f.resolutionPhase, 2);
+    EXPECT_GE(f.resolutionPhase, ResolutionPhase::CleanUpDue);
 }
 
 }  // namespace

@@ -46,13 +46,13 @@ std::string printed(const field::GameField& f) {
     }
     for (int v : f.counters.value) out << v << ' ';
     out << "\nchain " << f.chainLength << ' ' << f.chainColour << " combo " << f.comboCounter << ' '
-        << f.lastComboColour << " phase " << f.resolutionPhase << " idle " << f.fieldIdle
-        << " fresh " << f.freshField << " no moves " << f.noMovesState << ' ' << f.noMovesTimer
-        << " hit clock " << f.hitClock << " marked " << f.markedCount << " monoliths "
-        << f.monolithTotal << " hints " << f.hintCount << ' ' << f.hintShown << " idle time "
-        << f.idleTime << " shown " << f.busy.fieldShown << " appearing " << f.appearanceRunning
-        << " effects " << f.generalEffects.usedCount() << ' ' << f.flightEffects.usedCount()
-        << '\n';
+        << f.lastComboColour << " phase " << static_cast<int>(f.resolutionPhase) << " idle "
+        << f.fieldIdle << " fresh " << f.freshField << " no moves "
+        << static_cast<int>(f.noMovesState) << ' ' << f.noMovesTimer << " hit clock " << f.hitClock
+        << " marked " << f.markedCount << " monoliths " << f.monolithTotal << " hints "
+        << f.hintCount << ' ' << f.hintShown << " idle time " << f.idleTime << " shown "
+        << f.busy.fieldShown << " appearing " << f.appearanceRunning << " effects "
+        << f.generalEffects.usedCount() << ' ' << f.flightEffects.usedCount() << '\n';
     return out.str();
 }
 

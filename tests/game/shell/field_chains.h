@@ -108,7 +108,8 @@ inline std::vector<field::CellPos> findChain(size_t longest = 3, int skin = -1) 
 // field: the next drag is taken.
 inline bool fieldAtRest() {
     const field::GameField& f = field::gameField();
-    if (f.resolutionPhase != 3 || f.chainLength != 0 || f.appearanceRunning || !f.busy.fieldShown)
+    if (f.resolutionPhase != field::ResolutionPhase::Idle || f.chainLength != 0 ||
+        f.appearanceRunning || !f.busy.fieldShown)
         return false;
     const field::FieldBusyFlags& b = f.busy;
     if (b.coinsLanding || b.keyWaitingForDoor || b.doorWaitingForRefill || b.triggerActionPending ||
