@@ -8,21 +8,22 @@ namespace field {
 void startBlinkWave() {
     GameField& f = gameField();
     const FieldCell& corner = f.cells[0];
-    for (int i = 0; i < kCellCount; ++i) {
+    forEachCellByIndex([&](int i) {
         const FieldCell& c = f.cells[i];
         FieldElement& e = f.elements[i];
-        if (!c.present || !c.occupied || !isChipKind(e.kind) || e.blackShell) continue;
+        if (!c.present || !c.occupied || !isChipKind(e.kind) || e.blackShell) return;
         e.blinkFlag = true;
         e.blinkElapsed = 0;
         e.blinkDelay = 5 * zest::intDistance(corner.x, corner.y, c.x, c.y);
-    }
+    });
 }
 
 void stopBlinkWave() {
     GameField& f = gameField();
     f.blinkEffects.clear();
-    for (int i = 0; i < kCellCount; ++i)
+    forEachCellByIndex([&](int i) {
         if (f.cells[i].present) f.elements[i].blinkFlag = false;
+    });
     f.blinkStopped = true;
 }
 

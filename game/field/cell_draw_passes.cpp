@@ -18,14 +18,12 @@ void place(const NodePtr& node, float x, float y) {
 
 void drawCellTiles() {
     const GameField& f = gameField();
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            const FieldCell& c = f.cell(column, row);
-            if (!c.present || !c.shown) continue;
-            draw(c.tileNode);
-            if (c.inChain && f.resolutionPhase == ResolutionPhase::Idle) draw(c.chainNode);
-        }
-    }
+    forEachCellByRows([&](int column, int row) {
+        const FieldCell& c = f.cell(column, row);
+        if (!c.present || !c.shown) return;
+        draw(c.tileNode);
+        if (c.inChain && f.resolutionPhase == ResolutionPhase::Idle) draw(c.chainNode);
+    });
 }
 
 void drawRestingElement(int column, int row) {
@@ -51,44 +49,39 @@ void drawMedallionSlots() {
 
 void drawCellOverlays() {
     const GameField& f = gameField();
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            const FieldCell& c = f.cell(column, row);
-            const FieldElement& e = f.element(column, row);
-            if (!c.present || !c.shown) continue;
-            if (e.hasElement) {
-                if (!e.moving) {
-                    if (e.feather && e.secondNode && e.node) {
-                        const zest::hgeVector p = e.node->getPosition();
-                        place(e.secondNode, p.x, p.y);
-                        draw(e.secondNode);
-                    }
-                    if (c.lockHits > 0) draw(c.lockNode);
-                } else if (e.feather && e.node) {
-                    zest::FxPtr fx = e.node->getFx();
-                    if (fx) {
-                        place(e.secondNode, static_cast<float>(static_cast<int>(fx->getX())),
-                              static_cast<float>(static_cast<int>(fx->getY())));
-                    }
-                    draw(e.secondNode);
-                }
-            } else {
-                if (e.heroDisplay && e.feather) {
-                    place(e.secondNode, static_cast<float>(c.x), static_cast<float>(c.y));
+    forEachCellByRows([&](int column, int row) {
+        const FieldCell& c = f.cell(column, row);
+        const FieldElement& e = f.element(column, row);
+        if (!c.present || !c.shown) return;
+        if (e.hasElement) {
+            if (!e.moving) {
+                if (e.feather && e.secondNode && e.node) {
+                    const zest::hgeVector p = e.node->getPosition();
+                    place(e.secondNode, p.x, p.y);
                     draw(e.secondNode);
                 }
                 if (c.lockHits > 0) draw(c.lockNode);
+            } else if (e.feather && e.node) {
+                zest::FxPtr fx = e.node->getFx();
+                if (fx) {
+                    place(e.secondNode, static_cast<float>(static_cast<int>(fx->getX())),
+                          static_cast<float>(static_cast<int>(fx->getY())));
+                }
+                draw(e.secondNode);
             }
+        } else {
+            if (e.heroDisplay && e.feather) {
+                place(e.secondNode, static_cast<float>(c.x), static_cast<float>(c.y));
+                draw(e.secondNode);
+            }
+            if (c.lockHits > 0) draw(c.lockNode);
         }
-    }
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            const FieldCell& c = f.cell(column, row);
-            const FieldElement& e = f.element(column, row);
-            if (c.present && c.shown && e.hasElement && !e.moving && e.arrowShown)
-                draw(e.arrowNode);
-        }
-    }
+    });
+    forEachCellByRows([&](int column, int row) {
+        const FieldCell& c = f.cell(column, row);
+        const FieldElement& e = f.element(column, row);
+        if (c.present && c.shown && e.hasElement && !e.moving && e.arrowShown) draw(e.arrowNode);
+    });
 }
 
 }  // namespace field

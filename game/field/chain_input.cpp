@@ -447,23 +447,21 @@ bool showGroupAt(int column, int row) {
 void collapseGroup() {
     GameField& f = gameField();
     f.chainLength = 0;
-    for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < kColumns; ++c) {
-            const int i = cellIndex(c, r);
-            FieldElement& e = f.elements[i];
-            if (!f.cells[i].present || !f.cells[i].occupied || !e.groupMark) continue;
-            e.groupMark = false;
-            f.cells[i].inChain = true;
-            ChainLink& link = f.chain[f.chainLength++];
-            link.used = true;
-            link.column = c;
-            link.row = r;
-            if (isChipKind(e.kind)) {
-                f.chainKind = e.kind;
-                f.chainColour = e.skin;
-            }
+    forEachCellByRows([&](int c, int r) {
+        const int i = cellIndex(c, r);
+        FieldElement& e = f.elements[i];
+        if (!f.cells[i].present || !f.cells[i].occupied || !e.groupMark) return;
+        e.groupMark = false;
+        f.cells[i].inChain = true;
+        ChainLink& link = f.chain[f.chainLength++];
+        link.used = true;
+        link.column = c;
+        link.row = r;
+        if (isChipKind(e.kind)) {
+            f.chainKind = e.kind;
+            f.chainColour = e.skin;
         }
-    }
+    });
     commitChain();
     findHint(HintRecount);
 }
@@ -506,15 +504,13 @@ bool inHeroAiming() {
 // The aim preview goes: every element at rest, no marks, no preview centre.
 void clearAimPreview() {
     GameField& f = gameField();
-    for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < kColumns; ++c) {
-            const int i = cellIndex(c, r);
-            if (!f.cells[i].present || !f.cells[i].occupied || !f.elements[i].hasElement) continue;
-            showIdleLook(c, r);
-            f.elements[i].heraclesMark = false;
-            f.cells[i].waveStep = -1;
-        }
-    }
+    forEachCellByRows([&](int c, int r) {
+        const int i = cellIndex(c, r);
+        if (!f.cells[i].present || !f.cells[i].occupied || !f.elements[i].hasElement) return;
+        showIdleLook(c, r);
+        f.elements[i].heraclesMark = false;
+        f.cells[i].waveStep = -1;
+    });
 }
 
 void previewHeracles(int column, int row) {
@@ -580,15 +576,13 @@ void launchFireball() {
 void fireAimedHero() {
     GameField& f = gameField();
     int armed = 0;
-    for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < kColumns; ++c) {
-            const int i = cellIndex(c, r);
-            FieldElement& e = f.elements[i];
-            if (!f.cells[i].present || !f.cells[i].occupied || !e.heraclesMark) continue;
-            armHeroShot(c, r);
-            ++armed;
-        }
-    }
+    forEachCellByRows([&](int c, int r) {
+        const int i = cellIndex(c, r);
+        FieldElement& e = f.elements[i];
+        if (!f.cells[i].present || !f.cells[i].occupied || !e.heraclesMark) return;
+        armHeroShot(c, r);
+        ++armed;
+    });
     if (armed == 0) return;
     f.heroFired = 1;
     f.heroStage = HeroStage::Striking;
@@ -734,12 +728,10 @@ void clearChainSelection() {
 
 void resetFlaggedSprites() {
     GameField& f = gameField();
-    for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < kColumns; ++c) {
-            const FieldElement& e = gameField().element(c, r);
-            if (e.groupMark) showIdleLook(c, r);
-        }
-    }
+    forEachCellByRows([&](int c, int r) {
+        const FieldElement& e = gameField().element(c, r);
+        if (e.groupMark) showIdleLook(c, r);
+    });
     for (FieldElement& e : f.elements) e.groupMark = false;
 }
 

@@ -83,13 +83,11 @@ int colourSlotOfSkin(int skin) {
 
 void fillFieldWithChips() {
     GameField& f = gameField();
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            const int i = cellIndex(column, row);
-            fillHiddenTriggerCells(f, i);
-            if (f.cells[i].present && fillable(f, i)) placeChip(column, row);
-        }
-    }
+    forEachCellByRows([&](int column, int row) {
+        const int i = cellIndex(column, row);
+        fillHiddenTriggerCells(f, i);
+        if (f.cells[i].present && fillable(f, i)) placeChip(column, row);
+    });
 }
 
 }  // namespace field

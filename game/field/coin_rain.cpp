@@ -26,7 +26,7 @@ bool freeChip(const FieldCell& c, const FieldElement& e) {
 int countFreeChips() {
     const GameField& f = gameField();
     int n = 0;
-    for (int i = 0; i < kCellCount; ++i) n += freeChip(f.cells[i], f.elements[i]) ? 1 : 0;
+    forEachCellByIndex([&](int i) { n += freeChip(f.cells[i], f.elements[i]) ? 1 : 0; });
     return n;
 }
 
@@ -35,13 +35,11 @@ int chooseTarget() {
     GameField& f = gameField();
     int candidates[kCellCount];
     int count = 0;
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            const int i = cellIndex(column, row);
-            if (freeChip(f.cells[i], f.elements[i]) && !f.elements[i].heroTarget)
-                candidates[count++] = i;
-        }
-    }
+    forEachCellByRows([&](int column, int row) {
+        const int i = cellIndex(column, row);
+        if (freeChip(f.cells[i], f.elements[i]) && !f.elements[i].heroTarget)
+            candidates[count++] = i;
+    });
     if (count == 0) return -1;
     const int i = candidates[zest::randomInRange(0, count)];
     f.elements[i].heroTarget = true;

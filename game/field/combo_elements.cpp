@@ -96,31 +96,29 @@ void clearCandidateChains() {
 void knockComboElement() {
     GameField& f = gameField();
     KnockedCells knocked = {};
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            const FieldCell& c = f.cell(column, row);
-            const FieldElement& e = f.element(column, row);
-            if (!c.present || !e.hasElement || e.kind != KindCombo) continue;
-            clearCandidateChains();
-            f.comboSearchFlag = true;
-            f.comboDelay = 0;
-            f.comboDelayClock = 0;
-            findHint(HintRecount);
-            pickTileBreakLayer();
-            for (const HintChain& chain : f.hintChains) {
-                if (!chain.cells[0].used || !touchesComboElement(chain)) continue;
-                // Knocked again it would take a second hit and lose a second
-                // tile layer.
-                if (knockedInThisPass(chain, knocked)) continue;
-                knockChain(chain, c.x, c.y, knocked);
-                f.comboKnocked = true;
-            }
-            // Once a chain went, every combo element of this pass goes too.
-            if (f.comboKnocked) leaveField(column, row);
-            clearCandidateChains();
-            f.comboSearchFlag = false;
+    forEachCellByRows([&](int column, int row) {
+        const FieldCell& c = f.cell(column, row);
+        const FieldElement& e = f.element(column, row);
+        if (!c.present || !e.hasElement || e.kind != KindCombo) return;
+        clearCandidateChains();
+        f.comboSearchFlag = true;
+        f.comboDelay = 0;
+        f.comboDelayClock = 0;
+        findHint(HintRecount);
+        pickTileBreakLayer();
+        for (const HintChain& chain : f.hintChains) {
+            if (!chain.cells[0].used || !touchesComboElement(chain)) continue;
+            // Knocked again it would take a second hit and lose a second
+            // tile layer.
+            if (knockedInThisPass(chain, knocked)) continue;
+            knockChain(chain, c.x, c.y, knocked);
+            f.comboKnocked = true;
         }
-    }
+        // Once a chain went, every combo element of this pass goes too.
+        if (f.comboKnocked) leaveField(column, row);
+        clearCandidateChains();
+        f.comboSearchFlag = false;
+    });
 }
 
 }  // namespace field

@@ -49,26 +49,24 @@ PendingFlight* freePendingFlight() {
 bool openDoorsOf(int number) {
     GameField& f = gameField();
     bool opened = false;
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            FieldCell& c = f.cell(column, row);
-            FieldElement& e = f.element(column, row);
-            // Keys carry the number too; only a door opens.
-            if (!c.present || !c.occupied || e.kind != KindDoor || e.pairNumber != number) continue;
-            PendingFlight* pending = freePendingFlight();
-            if (!pending) continue;
-            opened = true;
-            f.busy.doorWaitingForRefill = true;
-            pending->used = true;
-            pending->effectKey = f.flightEffects.playAt(
-                "rom_otkriv_dver", (boost::format("rom_otkriv_dver_%1%") % number).str(),
-                static_cast<float>(c.x), static_cast<float>(c.y));
-            e.hasElement = false;
-            c.occupied = false;
-            e.pairNumber = 0;
-            e.kind = 0;
-        }
-    }
+    forEachCellByRows([&](int column, int row) {
+        FieldCell& c = f.cell(column, row);
+        FieldElement& e = f.element(column, row);
+        // Keys carry the number too; only a door opens.
+        if (!c.present || !c.occupied || e.kind != KindDoor || e.pairNumber != number) return;
+        PendingFlight* pending = freePendingFlight();
+        if (!pending) return;
+        opened = true;
+        f.busy.doorWaitingForRefill = true;
+        pending->used = true;
+        pending->effectKey = f.flightEffects.playAt(
+            "rom_otkriv_dver", (boost::format("rom_otkriv_dver_%1%") % number).str(),
+            static_cast<float>(c.x), static_cast<float>(c.y));
+        e.hasElement = false;
+        c.occupied = false;
+        e.pairNumber = 0;
+        e.kind = 0;
+    });
     return opened;
 }
 

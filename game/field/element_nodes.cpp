@@ -202,11 +202,10 @@ int randomCellWhere(const std::function<bool(const FieldCell&, const FieldElemen
     const GameField& f = gameField();
     int candidates[kCellCount];
     int count = 0;
-    for (int row = 0; row < kRows; ++row)
-        for (int column = 0; column < kColumns; ++column) {
-            const int i = cellIndex(column, row);
-            if (pick(f.cells[i], f.elements[i])) candidates[count++] = i;
-        }
+    forEachCellByRows([&](int column, int row) {
+        const int i = cellIndex(column, row);
+        if (pick(f.cells[i], f.elements[i])) candidates[count++] = i;
+    });
     return count == 0 ? -1 : candidates[zest::randomInRange(0, count)];
 }
 

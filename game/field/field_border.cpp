@@ -99,10 +99,10 @@ void rebuildFieldBorder(int sourceColumn, int sourceRow) {
     // One read per rebuild: the colour cannot change between cells.
     const zest::Color colour = readBorderColour();
     const GameField& f = gameField();
-    for (int row = 0; row < kRows; ++row)
-        for (int column = 0; column < kColumns; ++column)
-            if (f.cell(column, row).present)
-                buildFieldBorder(column, row, sourceColumn, sourceRow, colour);
+    forEachCellByRows([&](int column, int row) {
+        if (f.cell(column, row).present)
+            buildFieldBorder(column, row, sourceColumn, sourceRow, colour);
+    });
 }
 
 }  // namespace field

@@ -67,6 +67,30 @@ inline bool insideGrid(int column, int row) {
     return column >= 0 && column < kColumns && row >= 0 && row < kRows;
 }
 
+// Every cell of the grid, row by row from the top, each row from the left:
+// visit(column, row). Where a scan draws random numbers or starts chains,
+// its order is part of what it does, so each scan keeps the order it has.
+template <class Visit>
+void forEachCellByRows(Visit&& visit) {
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column) visit(column, row);
+}
+
+// Every cell in the order of its records, column by column from the left,
+// each column from the top: visit(cellIndex(column, row)).
+template <class Visit>
+void forEachCellByIndex(Visit&& visit) {
+    for (int index = 0; index < kCellCount; ++index) visit(index);
+}
+
+// The same order as forEachCellByIndex, for a scan that wants the cell's
+// place: visit(column, row).
+template <class Visit>
+void forEachCellByColumns(Visit&& visit) {
+    for (int column = 0; column < kColumns; ++column)
+        for (int row = 0; row < kRows; ++row) visit(column, row);
+}
+
 // Screen centre of a cell for a field whose cell (0, 0) sits at the origin.
 PixelPos cellCentre(int originX, int originY, int column, int row);
 

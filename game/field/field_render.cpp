@@ -20,34 +20,32 @@ void drawIf(const NodePtr& node) {
 void renderElementPasses() {
     const GameField& f = gameField();
     // Standing elements, monoliths on empty cells and border pieces.
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            const int i = cellIndex(column, row);
-            const FieldCell& c = f.cells[i];
-            const FieldElement& e = f.elements[i];
-            if (qualifies(f, i) && !e.moving) drawRestingElement(column, row);
-            if (!c.present || !c.shown) continue;
-            if (!e.hasElement && c.monolithGrade >= 0) drawIf(c.monolithNode);
-            for (int k = 0; k < kHexDirections; ++k)
-                if (e.borderPresent[k]) drawIf(e.borderNodes[k]);
-        }
-    }
+    forEachCellByRows([&](int column, int row) {
+        const int i = cellIndex(column, row);
+        const FieldCell& c = f.cells[i];
+        const FieldElement& e = f.elements[i];
+        if (qualifies(f, i) && !e.moving) drawRestingElement(column, row);
+        if (!c.present || !c.shown) return;
+        if (!e.hasElement && c.monolithGrade >= 0) drawIf(c.monolithNode);
+        for (int k = 0; k < kHexDirections; ++k)
+            if (e.borderPresent[k]) drawIf(e.borderNodes[k]);
+    });
     // Gems and medallion pieces lie above the other elements of their group,
     // moving elements above standing ones.
-    for (int i = 0; i < kCellCount; ++i) {
+    forEachCellByIndex([&](int i) {
         const int column = i % kColumns, row = i / kColumns;
         const int c = cellIndex(column, row);
         if (qualifies(f, c) && !f.elements[c].moving && isGemLike(f.elements[c].kind))
             drawIf(f.elements[c].node);
-    }
+    });
     for (int pass = 0; pass < 2; ++pass) {
-        for (int i = 0; i < kCellCount; ++i) {
+        forEachCellByIndex([&](int i) {
             const int column = i % kColumns, row = i / kColumns;
             const int c = cellIndex(column, row);
             const FieldElement& e = f.elements[c];
             if (qualifies(f, c) && e.moving && isGemLike(e.kind) == (pass == 1))
                 drawMovingElement(column, row);
-        }
+        });
     }
 }
 

@@ -110,31 +110,26 @@ void land(int column, int row) {
 int stepLanding() {
     GameField& f = gameField();
     int busyCount = 0;
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            FieldElement& e = f.element(column, row);
-            if (e.hoverBlinkKey >= 0 && f.blinkEffects.isFinished(e.hoverBlinkKey))
-                e.hoverBlinkKey = -1;
-            if (f.busy.specialHitsPending) ++busyCount;
-            if (!e.hasElement || !e.moving) continue;
-            if (puzzleMode()) ++busyCount;
-            f.fieldIdle = false;
-            land(column, row);
-        }
-    }
+    forEachCellByRows([&](int column, int row) {
+        FieldElement& e = f.element(column, row);
+        if (e.hoverBlinkKey >= 0 && f.blinkEffects.isFinished(e.hoverBlinkKey))
+            e.hoverBlinkKey = -1;
+        if (f.busy.specialHitsPending) ++busyCount;
+        if (!e.hasElement || !e.moving) return;
+        if (puzzleMode()) ++busyCount;
+        f.fieldIdle = false;
+        land(column, row);
+    });
     return busyCount;
 }
 
 void stepBottomPass() {
     GameField& f = gameField();
     if (!f.afterRefillPending || !f.bottomCheckPending) return;
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            const FieldElement& e = f.element(column, row);
-            if (f.cell(column, row).present && e.hasElement && !e.moving)
-                collectAtBottom(column, row);
-        }
-    }
+    forEachCellByRows([&](int column, int row) {
+        const FieldElement& e = f.element(column, row);
+        if (f.cell(column, row).present && e.hasElement && !e.moving) collectAtBottom(column, row);
+    });
     f.bottomCheckPending = false;
 }
 
@@ -191,10 +186,10 @@ void cleanUp() {
     f.resolutionPhase = ResolutionPhase::Idle;
     f.chainStarted = false;
     f.markedCount = 0;
-    for (int i = 0; i < kCellCount; ++i) {
+    forEachCellByIndex([&](int i) {
         FieldCell& c = f.cells[i];
         FieldElement& e = f.elements[i];
-        if (!c.present) continue;
+        if (!c.present) return;
         c.inChain = false;
         c.struck = false;
         c.scatter = false;
@@ -206,7 +201,7 @@ void cleanUp() {
         std::fill(e.hitDone, e.hitDone + kHitSlots, false);
         e.groupMark = false;
         e.specialFired = false;
-    }
+    });
     clearChainLinks();
 }
 
@@ -214,11 +209,11 @@ void refillAfterKnockOff() {
     GameField& f = gameField();
     f.fieldIdle = false;
     refillField();
-    for (int i = 0; i < kCellCount; ++i) {
-        if (!f.cells[i].present) continue;
+    forEachCellByIndex([&](int i) {
+        if (!f.cells[i].present) return;
         f.cells[i].inChain = false;
         f.elements[i].arrowShown = false;
-    }
+    });
     clearChainLinks();
     f.afterRefillPending = true;
     f.blackChipCheckPending = true;

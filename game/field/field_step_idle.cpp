@@ -75,8 +75,9 @@ void spawnBlackChips() {
     if (!f.blackChipCheckPending || anyFalling()) return;
     f.blackChipCheckPending = false;
     int count = 0;
-    for (int i = 0; i < kCellCount; ++i)
+    forEachCellByIndex([&](int i) {
         if (f.cells[i].present && f.cells[i].occupied && f.elements[i].blackShell) ++count;
+    });
     const SpawnSchedule& s = f.spawnSchedules[SlotBlackChip];
     for (int t = 0; t < s.tries[s.segment]; ++t) {
         if (count >= s.cap) return;
@@ -162,10 +163,11 @@ void showTip(const TipKind& tip, int dt) {
     if (tip.clock < interfaceValue(tip.timeKey)) return;
     tip.clock = 0;
     int count = 0;
-    for (int i = 0; i < kCellCount; ++i) count += tip.counts(f.cells[i], f.elements[i]) ? 1 : 0;
+    forEachCellByIndex([&](int i) { count += tip.counts(f.cells[i], f.elements[i]) ? 1 : 0; });
     if (interfaceValue(tip.numKey) < count) return;
-    for (int i = 0; i < kCellCount; ++i)
+    forEachCellByIndex([&](int i) {
         if (tip.counts(f.cells[i], f.elements[i])) highlight(tip.effect, i / kRows, i % kRows);
+    });
 }
 
 // Chests and stones are shown only while the open task misses 1 to 6.
@@ -198,11 +200,11 @@ void snapNodes() {
     if (!f.snapNodesPending) return;
     f.snapNodesPending = false;
     if (anyFalling()) return;
-    for (int i = 0; i < kCellCount; ++i) {
+    forEachCellByIndex([&](int i) {
         const FieldElement& e = f.elements[i];
         if (f.cells[i].present && f.cells[i].occupied && e.hasElement && !e.groupMark)
             restElementAtCell(i / kRows, i % kRows);
-    }
+    });
 }
 
 }  // namespace

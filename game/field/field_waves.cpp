@@ -45,23 +45,21 @@ void placeSeeds(GameField& f, const zest::Lua::StackValue& list) {
 // unreached present neighbours. Returns how many cells it reached.
 int spreadStep(GameField& f, int s, int delay) {
     int reached = 0;
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            const FieldCell& c = f.cell(column, row);
-            if (!c.present || !c.waveVisited || c.waveStep != s) continue;
-            neighbourCells(column, row, 0, RuleGeometry);
-            const CellPos* around = neighbourRow(RuleGeometry);
-            for (int d = 0; d < kHexDirections; ++d) {
-                if (around[d].column < 0) continue;
-                FieldCell& n = f.cell(around[d].column, around[d].row);
-                if (!n.present || n.waveVisited) continue;
-                n.waveVisited = true;
-                n.waveStep = s + 1;
-                n.appearDelay = delay * (s + 1);
-                ++reached;
-            }
+    forEachCellByRows([&](int column, int row) {
+        const FieldCell& c = f.cell(column, row);
+        if (!c.present || !c.waveVisited || c.waveStep != s) return;
+        neighbourCells(column, row, 0, RuleGeometry);
+        const CellPos* around = neighbourRow(RuleGeometry);
+        for (int d = 0; d < kHexDirections; ++d) {
+            if (around[d].column < 0) continue;
+            FieldCell& n = f.cell(around[d].column, around[d].row);
+            if (!n.present || n.waveVisited) continue;
+            n.waveVisited = true;
+            n.waveStep = s + 1;
+            n.appearDelay = delay * (s + 1);
+            ++reached;
         }
-    }
+    });
     return reached;
 }
 
@@ -82,17 +80,17 @@ void placeUnreached(GameField& f, int lastStep, int delay) {
 
 void eachAppearedCell(const char* fx) {
     GameField& f = gameField();
-    for (int row = 0; row < kRows; ++row)
-        for (int column = 0; column < kColumns; ++column)
-            if (f.cell(column, row).present && f.cell(column, row).shown)
-                playWaveEffect(column, row, fx);
+    forEachCellByRows([&](int column, int row) {
+        if (f.cell(column, row).present && f.cell(column, row).shown)
+            playWaveEffect(column, row, fx);
+    });
 }
 
 void clearSelection(GameField& f) {
-    for (int i = 0; i < kCellCount; ++i) {
+    forEachCellByIndex([&](int i) {
         f.elements[i].arrowShown = false;
         f.cells[i].inChain = false;
-    }
+    });
 }
 
 }  // namespace
@@ -161,18 +159,16 @@ void buildAppearanceWave() {
 void updateAppearance() {
     GameField& f = gameField();
     int waiting = 0;
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            FieldCell& c = f.cell(column, row);
-            if (!c.present || c.shown) continue;
-            if (c.appearDelay > f.waveClock) {
-                ++waiting;
-                continue;
-            }
-            playWaveEffect(column, row, "Poyavlenie");
-            c.shown = true;
+    forEachCellByRows([&](int column, int row) {
+        FieldCell& c = f.cell(column, row);
+        if (!c.present || c.shown) return;
+        if (c.appearDelay > f.waveClock) {
+            ++waiting;
+            return;
         }
-    }
+        playWaveEffect(column, row, "Poyavlenie");
+        c.shown = true;
+    });
     if (waiting > 0) return;
     f.appearanceRunning = false;
     f.busy.fieldShown = true;
@@ -188,8 +184,9 @@ void playLevelFailedWave() {
     GameField& f = gameField();
     if (f.levelFailedWave[0]) {
         clearSelection(f);
-        for (int i = 0; i < kCellCount; ++i)
+        forEachCellByIndex([&](int i) {
             if (f.cells[i].present) f.elements[i].blinkFlag = false;
+        });
         f.busy.fieldShown = false;
         f.fieldWaveEffects.clear();
         f.generalEffects.clear();
@@ -204,18 +201,16 @@ void playLevelFailedWave() {
     // twice the appearance's pace.
     f.waveClock += zest::getFrameDeltaMs();
     int waiting = 0;
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            FieldCell& c = f.cell(column, row);
-            if (!c.present || c.failedWaveDone) continue;
-            if (f.waveClock < c.appearDelay) {
-                ++waiting;
-                continue;
-            }
-            playWaveEffect(column, row, "Poyavl_LevelFailed");
-            c.failedWaveDone = true;
+    forEachCellByRows([&](int column, int row) {
+        FieldCell& c = f.cell(column, row);
+        if (!c.present || c.failedWaveDone) return;
+        if (f.waveClock < c.appearDelay) {
+            ++waiting;
+            return;
         }
-    }
+        playWaveEffect(column, row, "Poyavl_LevelFailed");
+        c.failedWaveDone = true;
+    });
     if (waiting > 0) return;
     f.levelFailedRunning = false;
     for (FieldCell& c : f.cells)

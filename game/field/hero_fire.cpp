@@ -110,10 +110,10 @@ template <typename Pick>
 int listCandidates(Pick pick) {
     GameField& f = gameField();
     f.candidateCount = 0;
-    for (int row = 0; row < kRows; ++row)
-        for (int column = 0; column < kColumns; ++column)
-            if (pick(column, row, f.cell(column, row), f.element(column, row)))
-                f.candidateCells[f.candidateCount++] = CellPos{column, row};
+    forEachCellByRows([&](int column, int row) {
+        if (pick(column, row, f.cell(column, row), f.element(column, row)))
+            f.candidateCells[f.candidateCount++] = CellPos{column, row};
+    });
     return f.candidateCount;
 }
 
@@ -125,9 +125,10 @@ CellPos randomCandidate() {
 int countFreeChips(bool includeTargets) {
     const GameField& f = gameField();
     int n = 0;
-    for (int i = 0; i < kCellCount; ++i)
+    forEachCellByIndex([&](int i) {
         if (isFreeChip(f.cells[i], f.elements[i]) && (includeTargets || !f.elements[i].heroTarget))
             ++n;
+    });
     return n;
 }
 
@@ -325,12 +326,12 @@ void planAthenaShots(int shotPause) {
         }
     }
     // The objects were only kept from being chosen twice.
-    for (int i = 0; i < kCellCount; ++i) {
+    forEachCellByIndex([&](int i) {
         const int kind = f.elements[i].kind;
         if (holdsElement(f.cells[i]) && (kind == KindMedallionPiece || kind == KindStone ||
                                          kind == KindGem || kind == KindChest || kind == KindKey))
             f.elements[i].heroTarget = false;
-    }
+    });
 }
 
 // ---- poseidon and cyclop -----------------------------------------------------------

@@ -132,9 +132,9 @@ bool stepAimedChip(int column, int row) {
 // a target struck in this step still counts in it.
 void scan(bool (*stepCell)(int, int), HeroStage nextStage) {
     int counted = 0;
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kColumns; ++c)
-            if (stepCell(c, r)) ++counted;
+    forEachCellByRows([&](int c, int r) {
+        if (stepCell(c, r)) ++counted;
+    });
     if (counted == 0) gameField().heroStage = nextStage;
 }
 

@@ -120,16 +120,14 @@ bool stepArrowTarget(int column, int row) {
 // After athena: every element at rest again, feathers too.
 void restAthenaTargets() {
     GameField& f = gameField();
-    for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < kColumns; ++c) {
-            const FieldCell& cell = f.cell(c, r);
-            const FieldElement& e = f.element(c, r);
-            if (!cell.present || !cell.occupied || !e.hasElement || e.moving || e.blackShell ||
-                e.pairNumber != 0)
-                continue;
-            restElementAtCell(c, r);
-        }
-    }
+    forEachCellByRows([&](int c, int r) {
+        const FieldCell& cell = f.cell(c, r);
+        const FieldElement& e = f.element(c, r);
+        if (!cell.present || !cell.occupied || !e.hasElement || e.moving || e.blackShell ||
+            e.pairNumber != 0)
+            return;
+        restElementAtCell(c, r);
+    });
 }
 
 }  // namespace
@@ -142,9 +140,9 @@ void stepPrometheus() {
         return;
     }
     int counted = 0;
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kColumns; ++c)
-            if (stepAimedCell(c, r)) ++counted;
+    forEachCellByRows([&](int c, int r) {
+        if (stepAimedCell(c, r)) ++counted;
+    });
     if (counted > 0) return;
     f.heroStage = HeroStage::Ending;
     if (f.resolutionPhase != ResolutionPhase::KnockingOff) return;
@@ -161,9 +159,9 @@ void stepAthena() {
         return;
     }
     int counted = 0;
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kColumns; ++c)
-            if (stepArrowTarget(c, r)) ++counted;
+    forEachCellByRows([&](int c, int r) {
+        if (stepArrowTarget(c, r)) ++counted;
+    });
     if (counted == 0) f.heroStage = HeroStage::Ending;
 }
 

@@ -127,19 +127,17 @@ void stepZeus() {
         return;
     }
     int counted = 0;
-    for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < kColumns; ++c) {
-            if (waitAndSwap(cellIndex(c, r))) ++counted;
-            if (land(c, r)) ++counted;
-        }
-    }
+    forEachCellByRows([&](int c, int r) {
+        if (waitAndSwap(cellIndex(c, r))) ++counted;
+        if (land(c, r)) ++counted;
+    });
     if (counted > 0) return;
-    for (int i = 0; i < kCellCount; ++i) {
-        if (!f.cells[i].present || !f.cells[i].occupied) continue;
+    forEachCellByIndex([&](int i) {
+        if (!f.cells[i].present || !f.cells[i].occupied) return;
         // A target that stopped being a free chip is no target any more.
         if (f.elements[i].swapMark) f.elements[i].heroTarget = false;
         f.elements[i].swapMark = false;
-    }
+    });
     f.heroStage = HeroStage::Ending;
 }
 

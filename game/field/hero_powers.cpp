@@ -162,19 +162,17 @@ void shootDown(const char* hero, const char* nodeAndEffect, int column, int row)
 
 void aimCleanUp() {
     GameField& f = gameField();
-    for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < kColumns; ++c) {
-            const FieldElement& e = f.element(c, r);
-            if (!e.heraclesMark) continue;
-            stopElementFx(c, r);
-            const zest::FxPtr fx = e.feather && e.secondNode ? e.secondNode->getFx() : nullptr;
-            if (fx) fx->stop();
-        }
-    }
-    for (int i = 0; i < kCellCount; ++i) {
+    forEachCellByRows([&](int c, int r) {
+        const FieldElement& e = f.element(c, r);
+        if (!e.heraclesMark) return;
+        stopElementFx(c, r);
+        const zest::FxPtr fx = e.feather && e.secondNode ? e.secondNode->getFx() : nullptr;
+        if (fx) fx->stop();
+    });
+    forEachCellByIndex([&](int i) {
         f.elements[i].heraclesMark = false;
         f.cells[i].waveStep = -1;
-    }
+    });
 }
 
 void endWait(void (*cleanUp)()) {

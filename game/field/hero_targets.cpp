@@ -53,17 +53,15 @@ bool isFireTargetKind(int kind) {
 
 void clearAimMarks(MarkedLocks locks) {
     GameField& f = gameField();
-    for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < kColumns; ++c) {
-            if (!f.element(c, r).heraclesMark) continue;
-            restElementAtCell(c, r);
-            if (locks == MarkedLocks::Restored && f.cell(c, r).lockHits > 0) createLockNode(c, r);
-        }
-    }
-    for (int i = 0; i < kCellCount; ++i) {
+    forEachCellByRows([&](int c, int r) {
+        if (!f.element(c, r).heraclesMark) return;
+        restElementAtCell(c, r);
+        if (locks == MarkedLocks::Restored && f.cell(c, r).lockHits > 0) createLockNode(c, r);
+    });
+    forEachCellByIndex([&](int i) {
         f.elements[i].heraclesMark = false;
         f.cells[i].waveStep = -1;
-    }
+    });
 }
 
 void markHeraclesTarget(int column, int row) {

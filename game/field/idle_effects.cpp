@@ -25,11 +25,10 @@ std::string blinkNode(int skin) {
 int listTileCells(int list[kCellCount]) {
     const GameField& f = gameField();
     int n = 0;
-    for (int row = 0; row < kRows; ++row)
-        for (int column = 0; column < kColumns; ++column) {
-            const FieldCell& c = f.cell(column, row);
-            if (c.present && c.tileLayers > 0) list[n++] = cellIndex(column, row);
-        }
+    forEachCellByRows([&](int column, int row) {
+        const FieldCell& c = f.cell(column, row);
+        if (c.present && c.tileLayers > 0) list[n++] = cellIndex(column, row);
+    });
     return n;
 }
 
@@ -63,10 +62,10 @@ void pickBlinkingChips() {
     GameField& f = gameField();
     int candidates[kCellCount];
     int count = 0;
-    for (int row = 0; row < kRows; ++row)
-        for (int column = 0; column < kColumns; ++column)
-            if (isFreeChip(f.cell(column, row), f.element(column, row)))
-                candidates[count++] = cellIndex(column, row);
+    forEachCellByRows([&](int column, int row) {
+        if (isFreeChip(f.cell(column, row), f.element(column, row)))
+            candidates[count++] = cellIndex(column, row);
+    });
     if (count == 0) return;
     const int i = candidates[zest::randomInRange(0, count)];
     const FieldCell& c = f.cells[i];
@@ -78,25 +77,23 @@ void updateBlinkTimers() {
     GameField& f = gameField();
     const int dt = zest::getFrameDeltaMs();
     int pending = 0;
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            const FieldCell& c = f.cell(column, row);
-            FieldElement& e = f.element(column, row);
-            if (!c.present || !e.blinkFlag) continue;
-            ++pending;
-            if (e.hovered || !isFreeChip(c, e)) {
-                e.blinkFlag = false;
-                --pending;
-                continue;
-            }
-            e.blinkElapsed += dt;
-            if (e.blinkElapsed < e.blinkDelay) continue;
-            --pending;
+    forEachCellByRows([&](int column, int row) {
+        const FieldCell& c = f.cell(column, row);
+        FieldElement& e = f.element(column, row);
+        if (!c.present || !e.blinkFlag) return;
+        ++pending;
+        if (e.hovered || !isFreeChip(c, e)) {
             e.blinkFlag = false;
-            e.hoverBlinkKey = f.blinkEffects.playAt(
-                blinkNode(e.skin), "mig_el", static_cast<float>(c.x), static_cast<float>(c.y));
+            --pending;
+            return;
         }
-    }
+        e.blinkElapsed += dt;
+        if (e.blinkElapsed < e.blinkDelay) return;
+        --pending;
+        e.blinkFlag = false;
+        e.hoverBlinkKey = f.blinkEffects.playAt(blinkNode(e.skin), "mig_el",
+                                                static_cast<float>(c.x), static_cast<float>(c.y));
+    });
     if (pending > 0) return;
     f.blinkWaveArmed = true;
     f.blinkWaveClock = 0;

@@ -219,18 +219,16 @@ int chainCoinCount(int chainLength) {
 void knockOffChain() {
     GameField& f = gameField();
     int pending = 0;
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            const FieldCell& c = f.cell(column, row);
-            if (!c.present || !c.inChain || c.monolithGrade >= 0) continue;
-            const FieldElement& e = f.element(column, row);
-            for (int s = 0; s < kHitSlots; ++s) {
-                if (e.hitTimes[s] < 0 || e.hitDone[s]) continue;
-                ++pending;
-                if (f.hitClock >= e.hitTimes[s]) fireHit(column, row, s);
-            }
+    forEachCellByRows([&](int column, int row) {
+        const FieldCell& c = f.cell(column, row);
+        if (!c.present || !c.inChain || c.monolithGrade >= 0) return;
+        const FieldElement& e = f.element(column, row);
+        for (int s = 0; s < kHitSlots; ++s) {
+            if (e.hitTimes[s] < 0 || e.hitDone[s]) continue;
+            ++pending;
+            if (f.hitClock >= e.hitTimes[s]) fireHit(column, row, s);
         }
-    }
+    });
 
     if (f.chainCoinsDone == 0 && !chainHitsLeft()) {
         f.chainCoinsDone = f.chainLength;

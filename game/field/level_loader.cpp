@@ -232,11 +232,11 @@ bool resetFieldForLevel() {
     fillFieldWithChips();
     rebuildFieldBorder(0, 0);
 
-    for (int i = 0; i < kCellCount; ++i) {
+    forEachCellByIndex([&](int i) {
         const FieldCell& c = f.cells[i];
         if (c.present && c.occupied && c.monolithGrade < 0)
             setElementFx(i / kRows, i % kRows, "nofx");
-    }
+    });
 
     f.tipTileWavePause = gInterface["tip_tile_wavepause"][1].toInt();
     f.idleBlinkDelay = zest::randomInRange(5000, 10000);

@@ -41,34 +41,32 @@ void breakBlackShell(int column, int row) {
 void updateMonoliths() {
     GameField& f = gameField();
     int pending = 0;
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            FieldCell& c = f.cell(column, row);
-            if (!c.present || c.monolithGrade < 0 || c.scheduledGradeHits <= 0) continue;
-            FieldElement& e = f.element(column, row);
-            for (int s = 0; s < kHitSlots && c.monolithGrade >= 0; ++s) {
-                if (e.hitTimes[s] < 0) continue;
-                ++pending;
-                if (f.hitClock < e.hitTimes[s]) continue;
-                --c.scheduledGradeHits;
-                e.hitTimes[s] = -1;
-                if (c.megaMonolith) {
-                    scoreAtCell("score_megamonolith", column, row);
-                    destroyMegaMonolith(column, row);
-                    c.megaMonolith = false;
-                } else {
-                    destroyMonolith(column, row);
-                }
-                --c.monolithGrade;
-                scoreAtCell("score_monolith", column, row);
-                createMonolithNode(column, row);
-                if (c.monolithGrade < 0) {
-                    c.monolithGrade = -1;
-                    awardCellPrize(column, row);
-                }
+    forEachCellByRows([&](int column, int row) {
+        FieldCell& c = f.cell(column, row);
+        if (!c.present || c.monolithGrade < 0 || c.scheduledGradeHits <= 0) return;
+        FieldElement& e = f.element(column, row);
+        for (int s = 0; s < kHitSlots && c.monolithGrade >= 0; ++s) {
+            if (e.hitTimes[s] < 0) continue;
+            ++pending;
+            if (f.hitClock < e.hitTimes[s]) continue;
+            --c.scheduledGradeHits;
+            e.hitTimes[s] = -1;
+            if (c.megaMonolith) {
+                scoreAtCell("score_megamonolith", column, row);
+                destroyMegaMonolith(column, row);
+                c.megaMonolith = false;
+            } else {
+                destroyMonolith(column, row);
+            }
+            --c.monolithGrade;
+            scoreAtCell("score_monolith", column, row);
+            createMonolithNode(column, row);
+            if (c.monolithGrade < 0) {
+                c.monolithGrade = -1;
+                awardCellPrize(column, row);
             }
         }
-    }
+    });
     if (pending == 0) {
         f.monolithUpdatePending = false;
         f.monolithCheckPending = true;
@@ -77,27 +75,25 @@ void updateMonoliths() {
 
 void hitNeighboursOfChain(int slot) {
     GameField& f = gameField();
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            FieldCell& c = f.cell(column, row);
-            const FieldElement& e = f.element(column, row);
-            if (!c.present || e.triggerRevealed) continue;
-            if (c.monolithGrade >= 0 && !c.megaMonolith) {
-                if (!besideWaitingChainCell(column, row, slot)) continue;
-                destroyMonolith(column, row);
-                --c.monolithGrade;
-                scoreAtCell("score_monolith", column, row);
-                refreshMonolithNode(column, row);
-                if (c.monolithGrade < 0) {
-                    c.monolithGrade = -1;
-                    f.monolithCheckPending = true;
-                    awardCellPrize(column, row);
-                }
-            } else if (e.blackShell && besideWaitingChainCell(column, row, slot)) {
-                breakBlackShell(column, row);
+    forEachCellByRows([&](int column, int row) {
+        FieldCell& c = f.cell(column, row);
+        const FieldElement& e = f.element(column, row);
+        if (!c.present || e.triggerRevealed) return;
+        if (c.monolithGrade >= 0 && !c.megaMonolith) {
+            if (!besideWaitingChainCell(column, row, slot)) return;
+            destroyMonolith(column, row);
+            --c.monolithGrade;
+            scoreAtCell("score_monolith", column, row);
+            refreshMonolithNode(column, row);
+            if (c.monolithGrade < 0) {
+                c.monolithGrade = -1;
+                f.monolithCheckPending = true;
+                awardCellPrize(column, row);
             }
+        } else if (e.blackShell && besideWaitingChainCell(column, row, slot)) {
+            breakBlackShell(column, row);
         }
-    }
+    });
 }
 
 }  // namespace field

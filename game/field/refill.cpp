@@ -39,14 +39,14 @@ bool puzzleMode() { return playedLevel().levelModeName == "puzzle"; }
 void countSlots(int counts[kWeightedSlots]) {
     std::fill(counts, counts + kWeightedSlots, 0);
     const GameField& f = gameField();
-    for (int i = 0; i < kCellCount; ++i) {
-        if (!f.cells[i].present || !f.cells[i].occupied) continue;
+    forEachCellByIndex([&](int i) {
+        if (!f.cells[i].present || !f.cells[i].occupied) return;
         const FieldElement& e = f.elements[i];
         for (int s = 0; s < SlotBlackChip; ++s)
             if (slotKind(s) == e.kind) ++counts[s];
         if (e.blackShell) ++counts[SlotBlackChip];
         if (e.feather) ++counts[SlotFeather];
-    }
+    });
 }
 
 // The score, gold, spec, time and coin prize triples of an element.

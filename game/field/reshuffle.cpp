@@ -30,20 +30,18 @@ void reshuffleChips() {
     // Never more colours than a chip has slots for.
     const int colours = clampChipCount(
         shell::gameConfigLua().global("levels_chips")[playedLevel().levelName]["num"].toInt());
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            FieldCell& c = f.cell(column, row);
-            FieldElement& e = f.element(column, row);
-            if (!c.present) continue;
-            c.inChain = false;
-            if (!isFreeColourChip(c, e)) continue;
-            e.hasElement = false;
-            c.vacated = true;
-            c.occupied = false;
-            if (f.knockOnReshuffle) knockElement(column, row, 1, -1);
-            setCellElement(column, row, zest::randomInRange(0, colours), 1);
-        }
-    }
+    forEachCellByRows([&](int column, int row) {
+        FieldCell& c = f.cell(column, row);
+        FieldElement& e = f.element(column, row);
+        if (!c.present) return;
+        c.inChain = false;
+        if (!isFreeColourChip(c, e)) return;
+        e.hasElement = false;
+        c.vacated = true;
+        c.occupied = false;
+        if (f.knockOnReshuffle) knockElement(column, row, 1, -1);
+        setCellElement(column, row, zest::randomInRange(0, colours), 1);
+    });
     f.knockOnReshuffle = false;
     if (!elementWaitsAtBottom()) findHint(HintRecount);
 }

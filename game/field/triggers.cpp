@@ -260,37 +260,35 @@ void runTriggerActions() {
     GameField& f = gameField();
     const int dt = zest::getFrameDeltaMs();
     int pending = 0;
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            const FieldCell& c = f.cell(column, row);
-            FieldElement& e = f.element(column, row);
-            if (!c.present || !e.triggerRevealed) continue;
-            e.triggerState[0] += dt;
-            if (e.triggerState[0] < e.triggerState[1]) {
-                ++pending;
-                continue;
-            }
-            e.triggerState[0] = e.triggerState[1] = 0;
-            switch (f.runningTriggerAction) {
-                case TriggerRevive:
-                    // A revived cell waits for its own appearance to end.
-                    if (shell::isNodeFxFinished(c.tileNode))
-                        e.triggerRevealed = false;
-                    else
-                        ++pending;
-                    break;
-                case TriggerDestroy:
-                    destroyTarget(column, row);
-                    break;
-                case TriggerReplace:
-                    replaceTarget(column, row);
-                    break;
-                default:
-                    e.triggerRevealed = false;
-                    break;
-            }
+    forEachCellByRows([&](int column, int row) {
+        const FieldCell& c = f.cell(column, row);
+        FieldElement& e = f.element(column, row);
+        if (!c.present || !e.triggerRevealed) return;
+        e.triggerState[0] += dt;
+        if (e.triggerState[0] < e.triggerState[1]) {
+            ++pending;
+            return;
         }
-    }
+        e.triggerState[0] = e.triggerState[1] = 0;
+        switch (f.runningTriggerAction) {
+            case TriggerRevive:
+                // A revived cell waits for its own appearance to end.
+                if (shell::isNodeFxFinished(c.tileNode))
+                    e.triggerRevealed = false;
+                else
+                    ++pending;
+                break;
+            case TriggerDestroy:
+                destroyTarget(column, row);
+                break;
+            case TriggerReplace:
+                replaceTarget(column, row);
+                break;
+            default:
+                e.triggerRevealed = false;
+                break;
+        }
+    });
     if (pending > 0) return;
     f.bottomCheckPending = true;
     f.busy.triggerActionPending = false;

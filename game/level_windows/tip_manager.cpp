@@ -323,14 +323,13 @@ bool TipManager::findFieldElement(int kind, float& x, float& y) {
 int TipManager::countFieldElements(int kind, float& x, float& y) {
     const field::GameField& f = field::gameField();
     int n = 0;
-    for (int row = 0; row < field::kRows; ++row)
-        for (int column = 0; column < field::kColumns; ++column) {
-            const int i = field::cellIndex(column, row);
-            if (!f.cells[i].present || f.elements[i].kind != kind) continue;
-            x = static_cast<float>(f.cells[i].x);
-            y = static_cast<float>(f.cells[i].y);
-            ++n;
-        }
+    field::forEachCellByRows([&](int column, int row) {
+        const int i = field::cellIndex(column, row);
+        if (!f.cells[i].present || f.elements[i].kind != kind) return;
+        x = static_cast<float>(f.cells[i].x);
+        y = static_cast<float>(f.cells[i].y);
+        ++n;
+    });
     return n;
 }
 

@@ -357,16 +357,16 @@ TEST_F(GameRunTest, TheDemoLevelTakesAChainAndRefillsTheField) {
             EXPECT_EQ(level::LevelStats::counters().chains, 1);
             EXPECT_EQ(f.resolutionPhase, field::ResolutionPhase::Idle);
             EXPECT_EQ(f.chainLength, 0);
-            for (int i = 0; i < field::kCellCount; ++i) {
+            field::forEachCellByIndex([&](int i) {
                 if (f.cells[i].present && f.cells[i].monolithGrade < 0) {
                     EXPECT_TRUE(f.cells[i].occupied) << i;
                 }
-            }
+            });
             // The elements above fell into the chain's cells.
             for (int r = 0; r < 3; ++r)
                 EXPECT_EQ(f.elements[field::cellIndex(column, r + 3)].kind, above[r]) << r;
             // The chain's arrows went with it.
-            for (int i = 0; i < field::kCellCount; ++i) EXPECT_FALSE(f.elements[i].arrowShown) << i;
+            field::forEachCellByIndex([&](int i) { EXPECT_FALSE(f.elements[i].arrowShown) << i; });
             zest::requestQuit();
         }
     });

@@ -86,7 +86,7 @@ protected:
     // What the knock-off and the refill leave behind: no chain, ready.
     void finishResolution() {
         field::GameField& f = gameField();
-        for (int i = 0; i < field::kCellCount; ++i) f.cells[i].inChain = false;
+        field::forEachCellByIndex([&](int i) { f.cells[i].inChain = false; });
         for (auto& link : f.chain) link = field::ChainLink();
         f.chainLength = 0;
         f.chainStarted = false;
@@ -525,16 +525,16 @@ protected:
     }
     Cells aimed() {
         Cells out;
-        for (int c = 0; c < field::kColumns; ++c)
-            for (int r = 0; r < field::kRows; ++r)
-                if (elementAt(c, r).heraclesMark) out.insert({c, r});
+        field::forEachCellByColumns([&](int c, int r) {
+            if (elementAt(c, r).heraclesMark) out.insert({c, r});
+        });
         return out;
     }
     Cells armed() {
         Cells out;
-        for (int c = 0; c < field::kColumns; ++c)
-            for (int r = 0; r < field::kRows; ++r)
-                if (elementAt(c, r).heroShot[2] == 7) out.insert({c, r});
+        field::forEachCellByColumns([&](int c, int r) {
+            if (elementAt(c, r).heroShot[2] == 7) out.insert({c, r});
+        });
         return out;
     }
     std::string fxOf(int column, int row) {

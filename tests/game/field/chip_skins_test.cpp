@@ -22,7 +22,7 @@ protected:
         readChipSkins(lua.global("levels_chips")["L"]);
     }
     void presentAll() {
-        for (int i = 0; i < kCellCount; ++i) gameField().cells[i].present = true;
+        forEachCellByIndex([&](int i) { gameField().cells[i].present = true; });
     }
 };
 
@@ -120,11 +120,11 @@ TEST_F(ChipSkinsTest, ChipCountDecidesTheColours) {
         presentAll();
         fillFieldWithChips();
         std::set<int> kinds;
-        for (int i = 0; i < kCellCount; ++i) {
+        forEachCellByIndex([&](int i) {
             kinds.insert(gameField().elements[i].kind);
             EXPECT_EQ(gameField().elements[i].skin,
                       gameField().chipSkins.skin[gameField().elements[i].kind]);
-        }
+        });
         EXPECT_EQ(kinds, c.kinds) << c.row;
     }
 }
@@ -172,10 +172,10 @@ TEST_F(ChipSkinsTest, TriggerCellCountAboveTheListIsBounded) {
     FieldElement& t = elementAt(1, 0);
     t.triggerEffect = 1;
     t.triggerCellCount = 5000;
-    for (int j = 0; j < kCellCount; ++j) {
+    forEachCellByIndex([&](int j) {
         t.triggerCellColumn[j] = 3;
         t.triggerCellRow[j] = 3;
-    }
+    });
     fillFieldWithChips();
     EXPECT_TRUE(cellAt(3, 3).occupied);
 }

@@ -55,18 +55,16 @@ TEST_F(FieldBorderTest, LoneCellHasSixPieces) {
 }
 
 TEST_F(FieldBorderTest, FullFieldHasOnlyItsOuterRing) {
-    for (int i = 0; i < kCellCount; ++i) gameField().cells[i].present = true;
+    forEachCellByIndex([&](int i) { gameField().cells[i].present = true; });
     rebuildFieldBorder(0, 0);
     int total = 0;
-    for (int c = 0; c < kColumns; ++c) {
-        for (int r = 0; r < kRows; ++r) {
-            for (int k = 0; k < kHexDirections; ++k) {
-                const bool offGrid = hexNeighbour(c, r, static_cast<HexDirection>(k)).column < 0;
-                EXPECT_EQ(elementAt(c, r).borderPresent[k], offGrid) << c << "," << r << " " << k;
-                total += offGrid ? 1 : 0;
-            }
+    forEachCellByColumns([&](int c, int r) {
+        for (int k = 0; k < kHexDirections; ++k) {
+            const bool offGrid = hexNeighbour(c, r, static_cast<HexDirection>(k)).column < 0;
+            EXPECT_EQ(elementAt(c, r).borderPresent[k], offGrid) << c << "," << r << " " << k;
+            total += offGrid ? 1 : 0;
         }
-    }
+    });
     EXPECT_GT(total, 0);
 }
 
@@ -75,21 +73,21 @@ TEST_F(FieldBorderTest, RebuildingTwiceChangesNothing) {
         for (int r = 2; r < 6; ++r) cellAt(c, r).present = true;
     rebuildFieldBorder(0, 0);
     FieldElement before[kCellCount];
-    for (int i = 0; i < kCellCount; ++i) before[i] = gameField().elements[i];
+    forEachCellByIndex([&](int i) { before[i] = gameField().elements[i]; });
     rebuildFieldBorder(4, 4);
-    for (int i = 0; i < kCellCount; ++i) {
+    forEachCellByIndex([&](int i) {
         for (int k = 0; k < kHexDirections; ++k) {
             const FieldElement& e = gameField().elements[i];
             EXPECT_EQ(e.borderPresent[k], before[i].borderPresent[k]);
             EXPECT_EQ(e.borderVariants[k], before[i].borderVariants[k]);
             EXPECT_EQ(e.borderNodes[k], before[i].borderNodes[k]);
         }
-    }
+    });
     EXPECT_EQ(gameField().borderEffects.usedCount(), 0);
 }
 
 TEST_F(FieldBorderTest, RemovedCellOpensItsNeighboursSides) {
-    for (int i = 0; i < kCellCount; ++i) gameField().cells[i].present = true;
+    forEachCellByIndex([&](int i) { gameField().cells[i].present = true; });
     rebuildFieldBorder(0, 0);
     cellAt(6, 5).present = false;
     rebuildFieldBorder(6, 5);

@@ -24,13 +24,11 @@ inline void blankField() {
     field::GameField& f = field::gameField();
     f.originX = 100;
     f.originY = 50;
-    for (int c = 0; c < field::kColumns; ++c) {
-        for (int r = 0; r < field::kRows; ++r) {
-            const field::PixelPos p = field::cellCentre(f.originX, f.originY, c, r);
-            f.cell(c, r).x = p.x;
-            f.cell(c, r).y = p.y;
-        }
-    }
+    field::forEachCellByColumns([&](int c, int r) {
+        const field::PixelPos p = field::cellCentre(f.originX, f.originY, c, r);
+        f.cell(c, r).x = p.x;
+        f.cell(c, r).y = p.y;
+    });
 }
 
 inline field::FieldCell& cellAt(int column, int row) {

@@ -74,9 +74,9 @@ protected:
     }
     Cells targets() {
         Cells out;
-        for (int c = 0; c < kColumns; ++c)
-            for (int r = 0; r < kRows; ++r)
-                if (elementAt(c, r).heroTarget) out.insert({c, r});
+        forEachCellByColumns([&](int c, int r) {
+            if (elementAt(c, r).heroTarget) out.insert({c, r});
+        });
         return out;
     }
 };
@@ -295,8 +295,7 @@ TEST_F(HeroFireTest, AthenaWithNoOpenTaskGoesForKeysChestsTilesThenFreeChips) {
     tune("athena", "{ fire_num = { 4, 0, 0 }, fire_pause = 150, fire_timeout = { 100, 300 } }");
     // A key at (5, 5) and a chest at (9, 5), each with a chip below it, a
     // chip on a tile at (2, 2) and free chips in row 9.
-    for (int c = 0; c < kColumns; ++c)
-        for (int r = 0; r < kRows; ++r) putElement(c, r, KindStone);
+    forEachCellByColumns([&](int c, int r) { putElement(c, r, KindStone); });
     putElement(5, 5, KindKey);
     chip(5, 6);
     putElement(9, 5, KindChest);

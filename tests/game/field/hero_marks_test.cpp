@@ -38,9 +38,9 @@ protected:
     }
     Cells marked() {
         Cells out;
-        for (int c = 0; c < kColumns; ++c)
-            for (int r = 0; r < kRows; ++r)
-                if (elementAt(c, r).heraclesMark) out.insert({c, r});
+        forEachCellByColumns([&](int c, int r) {
+            if (elementAt(c, r).heraclesMark) out.insert({c, r});
+        });
         return out;
     }
     int madeCount(const std::string& name) {
@@ -104,18 +104,15 @@ TEST_F(HeroMarksTest, HeraclesPassesOverChipsThePowerCannotTake) {
 }
 
 TEST_F(HeroMarksTest, HeraclesAloneOfHisKindMarksTheCentreAfterReachingEveryCell) {
-    for (int c = 0; c < kColumns; ++c)
-        for (int r = 0; r < kRows; ++r) chip(c, r, 1);
+    forEachCellByColumns([&](int c, int r) { chip(c, r, 1); });
     chip(7, 5, 3);
     gameField().heroTargetCount = 5;
     markHeraclesTarget(7, 5);
     EXPECT_EQ(marked(), Cells({{7, 5}}));
-    for (int c = 0; c < kColumns; ++c) {
-        for (int r = 0; r < kRows; ++r) {
-            SCOPED_TRACE(std::to_string(c) + ", " + std::to_string(r));
-            EXPECT_GE(cellAt(c, r).waveStep, 0);
-        }
-    }
+    forEachCellByColumns([&](int c, int r) {
+        SCOPED_TRACE(std::to_string(c) + ", " + std::to_string(r));
+        EXPECT_GE(cellAt(c, r).waveStep, 0);
+    });
     // The rings count steps over the grid.
     EXPECT_EQ(cellAt(7, 4).waveStep, 1);
     EXPECT_EQ(cellAt(7, 0).waveStep, 5);

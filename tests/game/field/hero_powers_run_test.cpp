@@ -114,14 +114,12 @@ protected:
     // holds its column up is gone, and a monolith's cell holds none.
     static void expectNoGapTheRefillLeft() {
         const GameField& f = gameField();
-        for (int column = 0; column < kColumns; ++column) {
-            for (int row = 0; row < kRows; ++row) {
-                const FieldCell& c = f.cell(column, row);
-                if (!c.present || c.occupied || c.monolithGrade >= 0) continue;
-                EXPECT_FALSE(openFromAbove(column, row))
-                    << "the refill left cell (" << column << ", " << row << ") empty";
-            }
-        }
+        forEachCellByColumns([&](int column, int row) {
+            const FieldCell& c = f.cell(column, row);
+            if (!c.present || c.occupied || c.monolithGrade >= 0) return;
+            EXPECT_FALSE(openFromAbove(column, row))
+                << "the refill left cell (" << column << ", " << row << ") empty";
+        });
     }
     // A chain dragged now is knocked off, and the field comes to rest.
     void expectAChainIsTaken() {

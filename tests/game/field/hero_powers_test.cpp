@@ -582,10 +582,10 @@ TEST_F(HeroPowerTest, HeraclesEndsWithTheAimCleanedUp) {
     EXPECT_GT(n, 0);
     EXPECT_FALSE(cellAt(1, 1).occupied);
     EXPECT_FALSE(cellAt(1, 2).occupied);
-    for (int i = 0; i < kCellCount; ++i) {
+    forEachCellByIndex([&](int i) {
         EXPECT_FALSE(gameField().elements[i].heraclesMark);
         EXPECT_EQ(gameField().cells[i].waveStep, -1);
-    }
+    });
 }
 
 // ---- aphrodite -------------------------------------------------------------------

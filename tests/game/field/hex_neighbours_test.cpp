@@ -231,8 +231,7 @@ TEST_F(FieldTest, RulesFilterOddColumnsBySameGeometry) {
 }
 
 TEST_F(FieldTest, EachRuleKeepsItsOwnRow) {
-    for (int c = 0; c < kColumns; ++c)
-        for (int r = 0; r < kRows; ++r) putElement(c, r, 3);
+    forEachCellByColumns([&](int c, int r) { putElement(c, r, 3); });
     neighbourCells(4, 5, 3, RuleChainNext);
     const Six before = rowOf(RuleChainNext);
     neighbourCells(0, 0, 3, RuleChainSide);

@@ -67,8 +67,7 @@ protected:
     // Every cell present, colour (column + 2 row) mod 3: no three cells of a
     // colour touch, so the largest cluster has two cells.
     static void noMoves() {
-        for (int c = 0; c < kColumns; ++c)
-            for (int r = 0; r < kRows; ++r) putElement(c, r, (c + 2 * r) % 3);
+        forEachCellByColumns([&](int c, int r) { putElement(c, r, (c + 2 * r) % 3); });
     }
 };
 
@@ -156,7 +155,7 @@ TEST_F(HintSearchTest, BlackChipsAndSmallGroupsSeedNothing) {
     elementAt(5, 6).blackShell = true;
     findHint(HintRecount);
     EXPECT_EQ(usedGroups(), 0);
-    for (int i = 0; i < kCellCount; ++i) EXPECT_FALSE(gameField().cells[i].hintMark) << i;
+    forEachCellByIndex([&](int i) { EXPECT_FALSE(gameField().cells[i].hintMark) << i; });
 }
 
 TEST_F(HintSearchTest, ShowMarksOneGroupAndFreesTheRest) {

@@ -154,12 +154,12 @@ TEST_F(LevelLoaderTest, LevelWithoutPredefinedElementsIsAllChips) {
     startLevel("tiles.yy_2[3] = 4; tiles.yy_0[1] = 0");
     for (int k = 1; k < 8; ++k) EXPECT_EQ(counter(k), 0) << k;
     EXPECT_EQ(counter(CountTiledCells), 1);
-    for (int i = 0; i < kCellCount; ++i) {
+    forEachCellByIndex([&](int i) {
         const FieldCell& c = gameField().cells[i];
-        if (!c.present) continue;
+        if (!c.present) return;
         EXPECT_TRUE(c.occupied) << i;
         EXPECT_TRUE(isChipKind(gameField().elements[i].kind)) << i;
-    }
+    });
     EXPECT_FALSE(cellAt(0, 0).occupied);
 }
 

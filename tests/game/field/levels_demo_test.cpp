@@ -67,10 +67,10 @@ TEST_F(FieldTest, DemoLevelsStart) {
         ASSERT_TRUE(field_testing::startLevelByName(name));
         const GameField& f = gameField();
         int present = 0, border = 0;
-        for (int i = 0; i < kCellCount; ++i) {
+        forEachCellByIndex([&](int i) {
             present += f.cells[i].present ? 1 : 0;
             for (bool b : f.elements[i].borderPresent) border += b ? 1 : 0;
-        }
+        });
         EXPECT_GT(present, 100);
         EXPECT_GT(border, 0);
         EXPECT_GT(f.hintIdleTime, 0);

@@ -116,11 +116,11 @@ TEST_F(RefillContentTest, AKnockedChainOfTheSecondLevelClosesWithFallingElements
     ASSERT_TRUE(f.busy.fieldShown);
     field_testing::readyForInput();
     int present = 0;
-    for (int i = 0; i < kCellCount; ++i)
-        present += f.cells[i].present && f.cells[i].monolithGrade < 0 ? 1 : 0;
+    forEachCellByIndex(
+        [&](int i) { present += f.cells[i].present && f.cells[i].monolithGrade < 0 ? 1 : 0; });
     auto occupied = [&f] {
         int n = 0;
-        for (int i = 0; i < kCellCount; ++i) n += f.cells[i].present && f.cells[i].occupied;
+        forEachCellByIndex([&](int i) { n += f.cells[i].present && f.cells[i].occupied; });
         return n;
     };
     platform->frameDelta = 0.016f;

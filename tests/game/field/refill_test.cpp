@@ -92,14 +92,14 @@ TEST_F(RefillTest, ACommittedChainFallsAwayAndTheFieldIsFullAgain) {
     EXPECT_EQ(f.chainLength, 0);
     EXPECT_FALSE(f.chainStarted);
     EXPECT_TRUE(f.fieldIdle);
-    for (int i = 0; i < kCellCount; ++i) {
+    forEachCellByIndex([&](int i) {
         SCOPED_TRACE(i);
         EXPECT_FALSE(f.cells[i].inChain);
-        if (!f.cells[i].present) continue;
+        if (!f.cells[i].present) return;
         EXPECT_TRUE(f.cells[i].occupied);
         EXPECT_TRUE(f.elements[i].hasElement);
         EXPECT_FALSE(f.elements[i].moving);
-    }
+    });
     for (int r = 0; r < 4; ++r) {
         SCOPED_TRACE(r);
         EXPECT_EQ(elementAt(3, r + 3).kind, aboveKind[r]);
@@ -325,8 +325,8 @@ TEST_F(RefillTest, ACellNoSlotMaySpawnIntoStaysEmptyAndTheMovesAreRecounted) {
         }
         EXPECT_EQ(gameField().spawnSchedules[SlotChip0].segmentElapsed, c.schedulesAdvance ? 1 : 0);
         EXPECT_EQ(gameField().idleTime, 0);  // the hint search ran
-        EXPECT_EQ(gameField().noMovesState,
-                  NoMovesState::Noticed);  // no chain left, in a puzzle too
+        // No chain is left, in a puzzle too.
+        EXPECT_EQ(gameField().noMovesState, NoMovesState::Noticed);
     }
 }
 

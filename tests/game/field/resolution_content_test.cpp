@@ -72,9 +72,9 @@ TEST_F(ResolutionContentTest, LevelTwoShowsTilesLocksMonolithsAndABlackChip) {
     };
     auto count = [] {
         Counts n;
-        for (int i = 0; i < kCellCount; ++i) {
+        forEachCellByIndex([&](int i) {
             const FieldCell& c = gameField().cells[i];
-            if (!c.present) continue;
+            if (!c.present) return;
             n.tileLayers[c.tileLayers] = true;
             n.tiles += c.tileLayers > 0 ? 1 : 0;
             if (c.lockHits > 0) {
@@ -86,7 +86,7 @@ TEST_F(ResolutionContentTest, LevelTwoShowsTilesLocksMonolithsAndABlackChip) {
                 ++n.monoliths;
             }
             n.blackChips += gameField().elements[i].blackShell ? 1 : 0;
-        }
+        });
         return n;
     };
     ASSERT_TRUE(field_testing::startLevelByName("level_0_basic_02"));

@@ -144,8 +144,7 @@ TEST_F(SpecialElementsTest, ALineOffTheFieldDrawsOnlyItsEdgeBolt) {
         SCOPED_TRACE(c.name);
         testing_support::freshStart();
         SetUp();
-        for (int col = 0; col < kColumns; ++col)
-            for (int r = 0; r < kRows; ++r) chip(col, r);
+        forEachCellByColumns([&](int col, int r) { chip(col, r); });
         committed(c.column, c.row, c.kind);
         elementAt(c.column, c.row).hitTimes[0] = -1;
         fireSpecialElements();

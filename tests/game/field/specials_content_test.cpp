@@ -34,9 +34,10 @@ protected:
     }
     static std::set<int> kindsOnField() {
         std::set<int> kinds;
-        for (int i = 0; i < kCellCount; ++i)
+        forEachCellByIndex([&](int i) {
             if (gameField().cells[i].present && gameField().cells[i].occupied)
                 kinds.insert(gameField().elements[i].kind);
+        });
         return kinds;
     }
     // The cell of the first monolith holding a gem, or (-1, -1).

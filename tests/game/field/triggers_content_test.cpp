@@ -137,9 +137,9 @@ TEST_F(TriggersContentTest, TheFourthLevelCarriesItsTriggersDoorsAndChests) {
     std::set<int> actions;
     int keys = 0, doors = 0, chests = 0, combos = 0;
     std::set<int> prizes;
-    for (int i = 0; i < kCellCount; ++i) {
+    forEachCellByIndex([&](int i) {
         const FieldElement& e = gameField().elements[i];
-        if (!gameField().cells[i].occupied && gameField().cells[i].present) continue;
+        if (!gameField().cells[i].occupied && gameField().cells[i].present) return;
         if (e.kind == KindTrigger) actions.insert(e.triggerEffect);
         if (e.kind == KindTrigger && e.triggerEffect == TriggerReplace) {
             EXPECT_EQ(e.triggerProduct, 82);
@@ -147,12 +147,12 @@ TEST_F(TriggersContentTest, TheFourthLevelCarriesItsTriggersDoorsAndChests) {
         keys += e.kind == KindKey && e.pairNumber == 2 ? 1 : 0;
         doors += e.kind == KindDoor && e.pairNumber == 2 ? 1 : 0;
         combos += e.kind == KindCombo ? 1 : 0;
-        if (e.kind != KindChest) continue;
+        if (e.kind != KindChest) return;
         ++chests;
         const int* weights[5] = {e.prizeScore, e.prizeGold, e.prizeSpec, e.prizeTime, e.prizeCoin};
         for (int p = 0; p < 5; ++p)
             if (weights[p][0] > 0) prizes.insert(p);
-    }
+    });
     EXPECT_EQ(actions, (std::set<int>{TriggerRevive, TriggerDestroy, TriggerReplace}));
     EXPECT_EQ(keys, 1);
     EXPECT_EQ(doors, 2);

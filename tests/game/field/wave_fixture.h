@@ -56,8 +56,7 @@ protected:
 
     // Every cell present and holding a chip with its nodes.
     static void fullField() {
-        for (int c = 0; c < field::kColumns; ++c)
-            for (int r = 0; r < field::kRows; ++r) withNodes(c, r);
+        field::forEachCellByColumns([&](int c, int r) { withNodes(c, r); });
     }
     static void withNodes(int column, int row) {
         chip(column, row);

@@ -32,7 +32,7 @@ namespace {
 
 std::string printed(const field::GameField& f) {
     std::ostringstream out;
-    for (int i = 0; i < field::kCellCount; ++i) {
+    field::forEachCellByIndex([&](int i) {
         const field::FieldCell& c = f.cells[i];
         const field::FieldElement& e = f.elements[i];
         out << i << ": cell " << c.present << c.occupied << c.vacated << c.inChain << c.struck
@@ -43,7 +43,7 @@ std::string printed(const field::GameField& f) {
             << e.feather << e.heroTarget << ' ' << e.kind << ' ' << e.skin << ' ' << e.stoneVariant
             << ' ' << e.pairNumber << ' ' << e.gemNumber << ' ' << e.monolithContent << ' '
             << e.triggerCellCount << ' ' << e.hitTimes[0] << ' ' << e.x << ',' << e.y << '\n';
-    }
+    });
     for (int v : f.counters.value) out << v << ' ';
     out << "\nchain " << f.chainLength << ' ' << f.chainColour << " combo " << f.comboCounter << ' '
         << f.lastComboColour << " phase " << static_cast<int>(f.resolutionPhase) << " idle "

@@ -116,10 +116,10 @@ protected:
     // so a rain of six coins can fall in full.
     static void chipsForCoins() {
         field::GameField& f = field::gameField();
-        for (int i = 0; i < field::kCellCount; ++i) {
+        field::forEachCellByIndex([&](int i) {
             f.cells[i] = field::FieldCell();
             f.elements[i] = field::FieldElement();
-        }
+        });
         for (int i = 0; i < 11; ++i) {
             f.cells[i].present = f.cells[i].occupied = true;
             f.elements[i].kind = field::KindChip0;
