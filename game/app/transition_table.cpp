@@ -281,6 +281,7 @@ const TransitionRow kTransitions[] = {
          shell::openWindow(W::A25_TREASURES);
          zest::playSound(kWaterLoop, zest::kDefaultFade);
          frontend::HallWallLink() = true;
+         frontend::A25_TREASURES::startTrophyAward();
      }},
     {K::WallToMap, Curtain::Cloud, kPlain,
      [] {

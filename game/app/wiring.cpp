@@ -14,7 +14,7 @@
 #include "frontend/a13_loading.h"
 #include "frontend/a41_window.h"
 #include "frontend/standins_front.h"
-#include "frontend/standins_trophies.h"
+#include "frontend/trophy_book.h"
 #include "level/field_connection.h"
 #include "level/level_hooks.h"
 #include "level_windows/a35_level_start.h"
@@ -53,10 +53,19 @@ void wireLevel() {
     h.offerTip = [](int id, int context) { lw::TipManager::offerTip(id, context); };
     h.tickTips = lw::TipManager::tick;
     h.clearTipQueue = lw::TipManager::clearQueue;
-    h.updateTrophies = frontend::TrophyBook::update;
-    h.checkTrophy = frontend::TrophyBook::check;
-    h.hasQueuedTrophyFor = frontend::TrophyBook::hasQueuedFor;
-    h.isTrophyQueued = frontend::TrophyBook::isQueued;
+    h.updateTrophies = [](int context) {
+        frontend::TrophyBook::update(static_cast<shell::TrophyContext>(context));
+    };
+    h.checkTrophy = [](int id, int context) {
+        frontend::TrophyBook::check(static_cast<shell::TrophyId>(id),
+                                    static_cast<shell::TrophyContext>(context));
+    };
+    h.hasQueuedTrophyFor = [](int context) {
+        return frontend::TrophyBook::hasQueuedFor(static_cast<shell::TrophyContext>(context));
+    };
+    h.isTrophyQueued = [](int id) {
+        return frontend::TrophyBook::isQueued(static_cast<shell::TrophyId>(id));
+    };
     h.recomputeCityEconomy = city::M_MAP::recomputeEconomy;
     h.rollMapResult = city_windows::rollMapResult;
     h.cityWorkers = workersOfWorkingBuildings;

@@ -1,16 +1,23 @@
 // STAND-INS: see standins_front.h.
 #include "frontend/standins_front.h"
 
+#include <boost/format.hpp>
+
 #include "frontend/a2_main_menu.h"
+#include "frontend/front_config.h"
+#include "frontend/trophy_book.h"
 #include "level/level_flow.h"
 #include "shell/dialog.h"
+#include "shell/gameplay_log.h"
 #include "shell/key_bindings.h"
 #include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/standins.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
+#include "shell/window_texts.h"
 #include "z_core.h"
+#include "z_readers.h"
 
 namespace frontend {
 
@@ -55,6 +62,19 @@ bool A23_COMICS::update() {
 void A25_TREASURES::open() {
     note("A25_TREASURES::open");
     openWithUpdate(shell::WindowId::A25_TREASURES, update);
+    startTrophyAward();
+}
+void A25_TREASURES::startTrophyAward() {
+    int& current = TrophyBook::book().current;
+    const int id = current;
+    if (id < 0 || id >= shell::kTrophyCount) return;
+    current = -1;
+    if (shell::playerProfile().is_trophy[id]) return;
+    shell::playerProfile().is_trophy[id] = true;
+    const std::string name = zest::luaToString(
+        shell::field(shell::field(configValue("a25_treasures", "trophy_param"), id + 1), "name"));
+    shell::writeGameplayLog(
+        (boost::format("++++++++++ TROPHY: %1% - %2% ++++++++++") % (id + 1) % name).str());
 }
 bool A25_TREASURES::update() {
     static const shell::TransitionKind kWayBack[] = {

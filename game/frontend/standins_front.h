@@ -1,10 +1,9 @@
 // ---------------------------------------------------------------------------
-// STAND-INS for the front-end screens and dialogs (the trophy book's are in
-// standins_trophies.h). Each does the least the game relies on (opening or
-// closing its window, or nothing) and records its call in `standInCalls()`
-// (shell/standins.h); the real modules replace this header. None of the
-// windows that stand in here keeps the player: each gives its way back or on
-// at once.
+// STAND-INS for the front-end screens and dialogs. Each does the
+// least the game relies on (opening or closing its window, or nothing) and
+// records its call in `standInCalls()` (shell/standins.h); the real modules
+// replace this header. None of the windows that stand in here keeps the player: each gives its
+// way back or on at once.
 // ---------------------------------------------------------------------------
 #pragma once
 
@@ -22,12 +21,16 @@ void closeNow();                       // closes window 23
 bool update();
 }  // namespace A23_COMICS
 
-// The treasures hall: opening opens window 25. A click or Escape asks for
-// the way back to where it was entered from (`HallEntry`).
+// The treasures hall: opening opens window 25 and gives the player the
+// trophy the book brought here at once. A click or Escape asks for the way
+// back to where it was entered from (`HallEntry`).
 namespace A25_TREASURES {
-void open();   // opens window 25
+void open();   // opens window 25, then startTrophyAward
 void close();  // closes window 25
 bool update();
+// The book's `current` (when set) becomes the player's, with its log line,
+// and `current` is cleared.
+void startTrophyAward();
 }  // namespace A25_TREASURES
 // Where the treasures hall was entered from (0 main menu, 1 city map,
 // 2 level, 3 castle, 4 hero wall, 5 in-game menu) and whether its way back

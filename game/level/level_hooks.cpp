@@ -12,6 +12,7 @@ void call(void (*hook)(Args...), Args... args) {
 }  // namespace
 
 void setLevelHooks(const LevelHooks& hooks) { g_hooks = hooks; }
+const LevelHooks& levelHooks() { return g_hooks; }
 
 void openStartCard() { call(g_hooks.openStartCard); }
 void openLevelSummary() { call(g_hooks.openLevelSummary); }

@@ -45,6 +45,8 @@ struct LevelHooks {
 
 // Kept over game resets: set once, at start-up.
 void setLevelHooks(const LevelHooks& hooks);
+// The hooks set, for a test that wraps one and puts them back after.
+const LevelHooks& levelHooks();
 
 // The calls, each through its hook.
 void openStartCard();

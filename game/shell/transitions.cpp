@@ -50,16 +50,16 @@ void setTransitionTable(const TransitionRow* rows, int count) {
 
 const SceneTransition& sceneTransition() { return g_state->transition; }
 
-void requestTransition(TransitionKind kind) {
+bool requestTransition(TransitionKind kind) {
     SceneTransition& t = g_state->transition;
-    if (t.fading || t.busy) return;
+    if (t.fading || t.busy) return false;
     t.busy = true;
     t.fading = false;
     t.kind = kind;
     const TransitionRow* row = rowOf(kind);
     // A number no kind has names no change: it closes on the curtain it
     // finds and switches nothing.
-    if (!row) return;
+    if (!row) return true;
     switch (row->curtain) {
         case Curtain::FadeOnly:
             t.busy = false;
@@ -79,6 +79,7 @@ void requestTransition(TransitionKind kind) {
             zest::playSound(kSoundStart, zest::kDefaultFade);
             break;
     }
+    return true;
 }
 
 void stepTransition() {

@@ -102,10 +102,10 @@ struct SceneTransition {
 // The one controller (read by tests and the curtain's drawing).
 const SceneTransition& sceneTransition();
 
-// Starts a transition of `kind`; ignored while one runs. The two fade-ins
-// only fade, Quit fades out and quits, the others close and open cloud
-// curtains.
-void requestTransition(TransitionKind kind);
+// Starts a transition of `kind`; ignored while one runs, and then false. The
+// two fade-ins only fade, Quit fades out and quits, the others close and
+// open cloud curtains.
+bool requestTransition(TransitionKind kind);
 // One frame of the running transition; called by the frame pass.
 void stepTransition();
 // Draws (and so advances) the curtain while a transition runs; called by the

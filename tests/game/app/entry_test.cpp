@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <regex>
 #include <string>
@@ -17,6 +18,7 @@
 #include "field/field_model.h"
 #include "frontend/a22_quit_confirm.h"
 #include "frontend/standins_front.h"
+#include "frontend/trophy_book.h"
 #include "game_run_fixture.h"
 #include "level/level_context.h"
 #include "level/level_stats.h"
@@ -75,9 +77,12 @@ TEST_F(GameRunTest, StartsFromContentLoadsAndQuitsFromTheLoadingScreen) {
     EXPECT_FALSE(sawWindow22);
     EXPECT_TRUE(isWindowOpen(WindowId::A13_LOADING));
     // Start-up order, as far as the stand-ins see it.
-    const std::vector<std::string> want = {"TrophyBook::loadThresholds", "A23_COMICS::open",
-                                           "A23_COMICS::closeNow"};
+    const std::vector<std::string> want = {"A23_COMICS::open", "A23_COMICS::closeNow"};
     EXPECT_EQ(standInCalls(), want);
+    // The trophy thresholds were read from the content (unread, none can be
+    // reached).
+    EXPECT_GT(frontend::TrophyBook::book().thresholds[0], 0);
+    EXPECT_LT(frontend::TrophyBook::book().thresholds[0], std::numeric_limits<int>::max());
     // The game's own node type is the bomb node.
     EXPECT_TRUE(std::dynamic_pointer_cast<field::BombNode>(zest::createNodeOfType(100)));
     // Options read before the cursor and the volumes were set from them.

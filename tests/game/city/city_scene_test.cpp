@@ -10,7 +10,7 @@
 #include "city/city_economy.h"
 #include "city/depth_draw_list.h"
 #include "city/landscape.h"
-#include "frontend/standins_trophies.h"
+#include "game/frontend/awaiting_award.h"
 #include "game/level_windows/tips_fixture.h"
 #include "named_node.h"
 #include "shell/intersect_areas.h"
@@ -69,12 +69,12 @@ protected:
         };
         M_MAP::setSounds(s);
         M_MAP::restoreHooks();
-        frontend::TrophyBook::queued().clear();
+        frontend::testing_trophies::clearAwards();
     }
     void TearDown() override {
         M_MAP::restoreHooks();
         M_MAP::setSounds({});
-        frontend::TrophyBook::queued().clear();
+        frontend::testing_trophies::clearAwards();
         useTexts("dir_gamedata = nil shared_config_dir = nil");
         TipsTest::TearDown();
     }
@@ -273,8 +273,9 @@ TEST_F(CitySceneTest, NoObjectTakesInputWhileTheMapIsHeld) {
     };
     const Case cases[] = {
         {"input off", [] { M_MAP::disableInput(); }, [] { M_MAP::enableInput(); }},
-        {"a trophy queued for the city map", [] { frontend::TrophyBook::queued().insert(7); },
-         [] { frontend::TrophyBook::queued().clear(); }},
+        {"a trophy queued for the city map",
+         [] { frontend::testing_trophies::awaitAward(shell::TrophyContext::CityMap); },
+         [] { frontend::testing_trophies::clearAwards(); }},
         {"a tip pending",
          [] { level_windows::TipManager::offerTip(2, level_windows::TipContextCityMap); },
          [] { level_windows::TipManager::clearQueue(); }},

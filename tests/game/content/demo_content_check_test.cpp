@@ -452,8 +452,12 @@ TEST_F(DemoContentCheckRun, EveryScreenShowsItsLongestTextsWholeReadableAndApart
     ASSERT_FALSE(enterContentFolder().empty());
     const std::string data = zest::platform::currentDir();
     writeUserFile("profile_list.lua", kPlayers);
-    // A player of the demo chapter, past the intro and its tips.
-    writeUserFile("profile_0.lua", "is_play = 1;\nintro_reel_skip = 3;\nis_show_tips = false;\n");
+    // A player of the demo chapter, past the intro and its tips, who owns
+    // every trophy: no award takes the tour to the treasures hall.
+    std::string owned = "is_trophy = { true";
+    for (int t = 1; t < kTrophyCount; ++t) owned += ",true";
+    writeUserFile("profile_0.lua",
+                  "is_play = 1;\nintro_reel_skip = 3;\nis_show_tips = false;\n" + owned + " };\n");
     addFrontEnd();
     for (const char* level :
          {"level_0_basic_01", "level_0_basic_02", "level_0_basic_03", "level_0_basic_04",

@@ -4,12 +4,12 @@
 #include <lauxlib.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "frontend/standins_trophies.h"
+#include "frontend/trophy_book.h"
 #include "game/level/task_panel_testing.h"
+#include "game/level/trophy_checks.h"
 #include "level/level_context.h"
 #include "level/level_stats.h"
 #include "level/medallion_panel.h"
@@ -51,7 +51,6 @@ protected:
         G_INT_TIMER::panel().flightsBusy = false;
         task_testing::oneTask(false);
         LevelStats::fieldSettled() = true;
-        frontend::TrophyBook::queued().clear();
         platform->frameDelta = 0.1f;  // 100 ms frames
     }
     void TearDown() override {
@@ -78,12 +77,6 @@ protected:
     static int calls(const std::string& name) {
         const std::vector<std::string>& c = shell::standInCalls();
         return static_cast<int>(std::count(c.begin(), c.end(), name));
-    }
-    static std::vector<std::string> trophyChecks() {
-        std::vector<std::string> out;
-        for (const std::string& c : shell::standInCalls())
-            if (c.rfind("TrophyBook::check ", 0) == 0) out.push_back(c.substr(18));
-        return out;
     }
 
     testing_support::ScopedFakePlatform platform;
@@ -124,11 +117,11 @@ TEST_F(InterfaceControllerTest, AWonLevelPaysChecksTrophiesAndEndsInItsFinale) {
     struct Case {
         const char* mode;
         bool medallion;
-        std::vector<std::string> trophies;
+        std::vector<int> trophies;
     };
-    const std::vector<std::string> common = {"6", "7", "11", "12", "17", "18"};
-    std::vector<std::string> bonus = common;
-    bonus.insert(bonus.end(), {"8", "9", "10"});
+    const std::vector<int> common = {6, 7, 11, 12, 17, 18};
+    std::vector<int> bonus = common;
+    bonus.insert(bonus.end(), {8, 9, 10});
     const Case cases[] = {
         {"normal", false, common},
         {"puzzle", false, common},
@@ -139,6 +132,7 @@ TEST_F(InterfaceControllerTest, AWonLevelPaysChecksTrophiesAndEndsInItsFinale) {
         SCOPED_TRACE(c.mode);
         testing_support::freshStart();
         SetUp();
+        testing_trophies::TrophyCheckRecorder recorder;
         playing(c.mode);
         if (c.medallion) {
             levelContext().levelName = "L";
@@ -159,7 +153,7 @@ TEST_F(InterfaceControllerTest, AWonLevelPaysChecksTrophiesAndEndsInItsFinale) {
         // A medallion level's finale opens the summary itself, later.
         EXPECT_EQ(shell::isWindowOpen(shell::WindowId::A7_LEVEL_SUMMARY), !c.medallion);
         EXPECT_EQ(G_MED::panel().finale, c.medallion);
-        EXPECT_EQ(trophyChecks(), c.trophies);
+        EXPECT_EQ(testing_trophies::checkedTrophies(), c.trophies);
         EXPECT_EQ(shell::playerProfile().score, 140);
         // The third score factor times the level's score total.
         EXPECT_EQ(shell::playerProfile().gold, 80);
@@ -167,29 +161,50 @@ TEST_F(InterfaceControllerTest, AWonLevelPaysChecksTrophiesAndEndsInItsFinale) {
     }
 }
 
-TEST_F(InterfaceControllerTest, TheBonusTrophiesAwardOnlyTheBestOfTheirThree) {
+// A bonus level's end awards at most one chest trophy: the first of the
+// three, in their order, that the player does not own and whose threshold
+// the level's chests reach. The summary waits until the book has shown it.
+TEST_F(InterfaceControllerTest, TheBonusTrophiesAwardOnlyTheFirstOfTheirThreeEarned) {
     struct Case {
-        std::set<int> queued;
-        std::vector<std::string> bonusChecks;
+        const char* what;
+        std::vector<int> owned;
+        int chests;
+        std::vector<int> queued;
     };
     const Case cases[] = {
-        {{}, {"8", "9", "10"}},
-        {{8}, {"8"}},
-        {{9}, {"8", "9"}},
+        {"all three reached", {}, 35, {8}},
+        {"the next level", {8}, 35, {9}},
+        {"the first two owned", {8, 9}, 35, {10}},
+        {"only the first reached, owned", {8}, 15, {}},
+        {"none reached", {}, 9, {}},
+        {"all owned", {8, 9, 10}, 35, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.bonusChecks.size());
+        SCOPED_TRACE(c.what);
         testing_support::freshStart();
         SetUp();
+        std::string thresholds =
+            "a25_treasures = { trophy_chest_bonus_1 = 10, "
+            "trophy_chest_bonus_2 = 20, trophy_chest_bonus_3 = 30";
+        // The other trophies of a level's end are out of reach.
+        for (const char* key : {"trophy_puzzle_completed_1", "trophy_puzzle_completed_2",
+                                "trophy_rank_hero_contract_1", "trophy_rank_hero_contract_2",
+                                "trophy_no_zeus_contract_1", "trophy_no_zeus_contract_2"})
+            thresholds += std::string(", ") + key + " = 1000";
+        ASSERT_EQ(luaL_dostring(config.raw(), (thresholds + " }").c_str()), 0);
+        frontend::TrophyBook::loadThresholds();
+        for (int id : c.owned) shell::playerProfile().is_trophy[id] = true;
         playing("bonus");
         GI::state().winRequested = true;
         frames(1);  // the win begins on an idle level
-        frontend::TrophyBook::queued() = c.queued;
+        LevelStats::counters().bonusChests = c.chests;
         framesWithTimer(60);
-        std::vector<std::string> bonus;
-        for (const std::string& id : trophyChecks())
-            if (id == "8" || id == "9" || id == "10") bonus.push_back(id);
-        EXPECT_EQ(bonus, c.bonusChecks);
+        std::vector<int> queued;
+        for (int i = 0; i < frontend::TrophyBook::book().pendingCount; ++i)
+            queued.push_back(shell::trophyNumber(frontend::TrophyBook::book().pendingIds[i]));
+        EXPECT_EQ(queued, c.queued);
+        EXPECT_EQ(frontend::TrophyBook::hasQueuedFor(shell::TrophyContext::LevelEnd),
+                  !c.queued.empty());
         // A queued trophy holds the finale until the book has shown it.
         EXPECT_EQ(shell::isWindowOpen(shell::WindowId::A7_LEVEL_SUMMARY), c.queued.empty());
     }

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "game/level/timer_fixture.h"
+#include "game/level/trophy_checks.h"
 #include "level/level_context.h"
 #include "shell/game_config.h"
 #include "shell/player_profile.h"
-#include "shell/standins.h"
 #include "support/run_headless.h"
 
 namespace level {
@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         TimerTest::SetUp();
         shell::debugFlags().is_bonus_level_collapse = false;
-        shell::standInCalls().clear();
+        testing_trophies::checkedTrophies().clear();
     }
     void TearDown() override {
         shell::debugFlags().is_bonus_level_collapse = false;
@@ -39,10 +39,11 @@ protected:
         LevelStats::init();
     }
     static int trophyChecks(int id) {
-        const std::vector<std::string>& calls = shell::standInCalls();
-        return static_cast<int>(
-            std::count(calls.begin(), calls.end(), "TrophyBook::check " + std::to_string(id)));
+        const std::vector<int>& checked = testing_trophies::checkedTrophies();
+        return static_cast<int>(std::count(checked.begin(), checked.end(), id));
     }
+
+    testing_trophies::TrophyCheckRecorder recorder;
 };
 
 struct ChainCase {

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/standins_trophies.h"
+#include "game/frontend/awaiting_award.h"
+#include "game/level/trophy_checks.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level_windows/standins_game_help.h"
@@ -63,7 +64,6 @@ protected:
         shell::standInCalls().clear();
         levelContext().levelName = "L";
         levelContext().levelModeName = "med";
-        frontend::TrophyBook::queued().clear();
         platform->frameDelta = 0.1f;
     }
     void TearDown() override {
@@ -302,18 +302,18 @@ TEST_F(MedallionTest, AClickBeforeTheMedallionHasAppearedDoesNothing) {
 // After the fade the end trophies are checked in their order, and the
 // summary opens once none is queued, only once.
 TEST_F(MedallionTest, TheFinaleEndsInTheSummaryAfterTheTrophies) {
+    testing_trophies::TrophyCheckRecorder recorder;
     load("{ name = 'sun', num = 3 }");
     M::start();
     ASSERT_GT(framesTo(4, 200), 0);
-    const std::vector<std::string> want = {"TrophyBook::check 6",  "TrophyBook::check 7",
-                                           "TrophyBook::check 11", "TrophyBook::check 12",
-                                           "TrophyBook::check 17", "TrophyBook::check 18"};
-    EXPECT_EQ(shell::standInCalls(), want);
-    frontend::TrophyBook::queued() = {7};
+    const std::vector<int> want = {6, 7, 11, 12, 17, 18};
+    EXPECT_EQ(testing_trophies::checkedTrophies(), want);
+    EXPECT_TRUE(shell::standInCalls().empty());
+    frontend::testing_trophies::awaitAward(shell::TrophyContext::LevelEnd);
     frames(5);
     EXPECT_FALSE(shell::isWindowOpen(shell::WindowId::A7_LEVEL_SUMMARY));
     EXPECT_EQ(summariesOpened(), 0);
-    frontend::TrophyBook::queued().clear();
+    frontend::testing_trophies::clearAwards();
     frames(5);
     EXPECT_TRUE(shell::isWindowOpen(shell::WindowId::A7_LEVEL_SUMMARY));
     EXPECT_EQ(summariesOpened(), 1);

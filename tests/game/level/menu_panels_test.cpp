@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "field/field_model.h"
-#include "frontend/standins_trophies.h"
+#include "game/frontend/awaiting_award.h"
 #include "game/level/task_panel_testing.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
@@ -56,7 +56,7 @@ protected:
         G_INT_TIMER::panel().clockRunning = false;
         G_INT_TIMER::panel().flightsBusy = false;
         LevelStats::fieldSettled() = true;
-        frontend::TrophyBook::queued().clear();
+        frontend::testing_trophies::clearAwards();
         task_testing::noTasks();
         field::gameField().busy.fieldShown = true;
         loadPanels();
@@ -169,7 +169,8 @@ TEST_F(MenuPanelsTest, TheViewButtonRestsUnlessTheLevelIsIdleAndNoEndIsRequested
              task_testing::oneTask(false);
              G_INT_TASK::panel().slots[0].finished = false;
          }},
-        {"a trophy waits", [] { frontend::TrophyBook::queued() = {3}; }},
+        {"a trophy waits",
+         [] { frontend::testing_trophies::awaitAward(shell::TrophyContext::LevelPlay); }},
         {"the win is requested", [] { G_INTERFACE::state().winRequested = true; }},
         {"the failure is requested", [] { G_INTERFACE::state().failureRequested = true; }},
     };

@@ -1,6 +1,7 @@
 #include "level_windows/a8_tips.h"
 
 #include "city/city_scene.h"
+#include "frontend/trophy_book.h"
 #include "tips_fixture.h"
 
 namespace level_windows {
@@ -310,10 +311,22 @@ TEST_F(TipWindowTest, AnExtraNodeWithoutEffectStandsStill) {
     EXPECT_EQ(tips::extraContainer()->getChild(0), first);
 }
 
+// The trophy waits for the hero wall, where it goes a second after.
 TEST_F(TipWindowTest, ClosingThePlayerTipChecksTheHeroWallsFirstTrophy) {
+    namespace B = frontend::TrophyBook;
+    showTip(TipPlayer);
+    EXPECT_FALSE(B::isQueued(shell::TrophyId::WallPlayerTip));
+    closeByEscape();
+    ASSERT_EQ(B::book().pendingCount, 1);
+    EXPECT_EQ(B::book().pendingIds[0], shell::TrophyId::WallPlayerTip);
+    EXPECT_EQ(B::book().pendingContexts[0], shell::TrophyContext::HeroWall);
+    EXPECT_EQ(B::book().pendingDelays[0], 1000);
+    // Owned, it is not checked again.
+    B::book().pendingCount = 0;
+    shell::playerProfile().is_trophy[0] = true;
     showTip(TipPlayer);
     closeByEscape();
-    EXPECT_EQ(calls("TrophyBook::check 0"), 1);
+    EXPECT_EQ(B::book().pendingCount, 0);
 }
 
 }  // namespace

@@ -1,0 +1,263 @@
+#include "frontend/trophy_book.h"
+
+#include <algorithm>
+
+#include "city/city_economy.h"
+#include "field/chain_input.h"
+#include "frontend/front_config.h"
+#include "frontend/standins_front.h"
+#include "level/interface_controller.h"
+#include "level/level_stats.h"
+#include "level_windows/a8_tips.h"
+#include "level_windows/tip_manager.h"
+#include "shell/game_config.h"
+#include "shell/module_state.h"
+#include "shell/player_profile.h"
+#include "shell/saturating.h"
+#include "shell/transitions.h"
+#include "shell/window_texts.h"
+#include "wall/standins_wall.h"
+
+namespace frontend {
+namespace TrophyBook {
+
+const std::array<const char*, kThresholdCount> kThresholdKeys = {
+    "trophy_long_chain",
+    "trophy_bombs_1",
+    "trophy_bombs_2",
+    "trophy_puzzle_completed_1",
+    "trophy_puzzle_completed_2",
+    "trophy_chest_bonus_1",
+    "trophy_chest_bonus_2",
+    "trophy_chest_bonus_3",
+    "trophy_rank_hero_contract_1",
+    "trophy_rank_hero_contract_2",
+    "trophy_coins_1",
+    "trophy_coins_2",
+    "trophy_chips_1",
+    "trophy_chips_2",
+    "trophy_no_zeus_contract_1",
+    "trophy_no_zeus_contract_2",
+    "trophy_total_man_1",
+    "trophy_total_man_2",
+    "trophy_total_man_3",
+    "trophy_zeus_used",
+    "trophy_score_1",
+    "trophy_gold",
+};
+
+namespace {
+
+shell::ModuleState<Book> g_book;
+
+shell::PlayerProfile& profile() { return shell::playerProfile(); }
+const level::LevelStats::Counters& levelCounters() { return level::LevelStats::counters(); }
+
+// A profile total with the level's share added, held at the int's limits.
+int withLevel(int total, int levelShare) { return shell::saturatingSum(total, levelShare); }
+
+bool allHeroSlotsCompleted() {
+    const auto& s = profile().heroinfo_state;
+    return std::all_of(s.begin(), s.end(), [](int state) { return state == 3; });
+}
+bool everyBuildingBuilt() {
+    const auto& b = profile().is_map_build;
+    return std::all_of(b.begin(), b.end(), [](bool built) { return built; });
+}
+bool everyOtherTrophyOwned() {
+    for (int id = 0; id < shell::kTrophyCount; ++id)
+        if (id != trophyNumber(shell::TrophyId::EveryTrophy) && !profile().is_trophy[id])
+            return false;
+    return true;
+}
+
+// What a trophy rewards: a value held against its threshold, or (without a
+// threshold) a fact that is met or not, and how long its award waits.
+constexpr int kNoThreshold = -1;
+struct Rule {
+    int threshold;  // index into the thresholds, or kNoThreshold
+    int delayMs;
+    // The value compared with the threshold; without one, non-zero = met.
+    int (*value)();
+};
+
+const Rule kRules[shell::kTrophyCount] = {
+    /* 0 */ {kNoThreshold, 1000, [] { return 1; }},
+    /* 1 */ {kNoThreshold, 2000, [] { return int(allHeroSlotsCompleted()); }},
+    /* 2 */
+    {kNoThreshold, 2000,
+     [] { return int(profile().castle_upgrade >= shell::gameConfig().castleMaxUpgrades); }},
+    /* 3 */ {0, 2000, [] { return levelCounters().longestChain; }},
+    /* 4 */ {1, 2000, [] { return levelCounters().mostBombs; }},
+    /* 5 */ {2, 2000, [] { return levelCounters().mostBombs; }},
+    /* 6 */
+    {3, 700, [] { return withLevel(profile().stat_puzzle_completed, levelCounters().puzzleWins); }},
+    /* 7 */
+    {4, 700, [] { return withLevel(profile().stat_puzzle_completed, levelCounters().puzzleWins); }},
+    /* 8 */ {5, 700, [] { return levelCounters().bonusChests; }},
+    /* 9 */ {6, 700, [] { return levelCounters().bonusChests; }},
+    /* 10 */ {7, 700, [] { return levelCounters().bonusChests; }},
+    /* 11 */
+    {8, 700,
+     [] { return withLevel(profile().stat_rank_hero_contract, levelCounters().heroRankWins); }},
+    /* 12 */
+    {9, 700,
+     [] { return withLevel(profile().stat_rank_hero_contract, levelCounters().heroRankWins); }},
+    // The level has already added its coins, chips and Zeus uses to the
+    // totals when it checks these: its share counts twice.
+    /* 13 */ {10, 2000, [] { return withLevel(profile().stat_coins, levelCounters().coins); }},
+    /* 14 */ {11, 2000, [] { return withLevel(profile().stat_coins, levelCounters().coins); }},
+    /* 15 */ {12, 2000, [] { return withLevel(profile().stat_chips, levelCounters().chips); }},
+    /* 16 */ {13, 2000, [] { return withLevel(profile().stat_chips, levelCounters().chips); }},
+    /* 17 */
+    {14, 700,
+     [] {
+         return withLevel(profile().stat_zeus_nohelplevel_contract, levelCounters().noZeusWins);
+     }},
+    /* 18 */
+    {15, 700,
+     [] {
+         return withLevel(profile().stat_zeus_nohelplevel_contract, levelCounters().noZeusWins);
+     }},
+    /* 19 */ {16, 2000, [] { return city::cityEconomy().population; }},
+    /* 20 */ {17, 2000, [] { return city::cityEconomy().population; }},
+    /* 21 */ {18, 2000, [] { return city::cityEconomy().population; }},
+    /* 22 */ {kNoThreshold, 2000, [] { return int(everyBuildingBuilt()); }},
+    /* 23 */
+    {19, 2000, [] { return withLevel(profile().stat_zeus_help, levelCounters().zeusUses); }},
+    /* 24 */ {kNoThreshold, 2000, [] { return int(everyOtherTrophyOwned()); }},
+    /* 25 */ {20, 5000, [] { return profile().stat_build_contract; }},
+    /* 26 */ {21, 1000, [] { return profile().gold; }},
+};
+
+bool holds(shell::TrophyId id) {
+    const Rule& r = kRules[trophyNumber(id)];
+    const int value = r.value();
+    return r.threshold == kNoThreshold ? value != 0 : value >= g_book->thresholds[r.threshold];
+}
+
+bool known(shell::TrophyId id) {
+    return trophyNumber(id) >= 0 && trophyNumber(id) < shell::kTrophyCount;
+}
+
+bool tipInTheWay() {
+    return level_windows::isTipWindowOpen() || level_windows::TipManager::hasPendingTips();
+}
+
+// The way to the hall from the screen the head award belongs to; false
+// when the award cannot go yet.
+bool routeToHall(shell::TrophyId id) {
+    using K = shell::TransitionKind;
+    using T = shell::TrophyId;
+    switch (id) {
+        case T::LongChain:
+        case T::ChainBombs1:
+        case T::ChainBombs2:
+        case T::Coins1:
+        case T::Coins2:
+        case T::Chips1:
+        case T::Chips2:
+        case T::ZeusUses:
+            // Earned during play: not while the field moves, and a chain the
+            // player is dragging is cancelled first (but kept while another
+            // scene change runs).
+            if (!level::isFieldQuiet() || shell::isTransitionRunning()) return false;
+            field::clearChainSelection();
+            return shell::requestTransition(K::LevelToTreasures);
+        case T::PuzzlesCompleted1:
+        case T::PuzzlesCompleted2:
+        case T::BonusChests1:
+        case T::BonusChests2:
+        case T::BonusChests3:
+        case T::HeroRankStreak1:
+        case T::HeroRankStreak2:
+        case T::NoZeusStreak1:
+        case T::NoZeusStreak2:
+            return shell::requestTransition(K::LevelToTreasures);
+        case T::People1:
+        case T::People2:
+        case T::People3:
+        case T::EveryBuilding:
+        case T::BuildingsBought:
+        case T::Gold:
+            return shell::requestTransition(K::MapToTreasures);
+        case T::CastleCompleted:
+            return shell::requestTransition(K::CastleToTreasures);
+        case T::WallPlayerTip:
+        case T::WallCompleted:
+            return shell::requestTransition(wall::WallOrigin() == 1 ? K::WallTrophyBackToTreasures
+                                                                    : K::WallTrophyToTreasures);
+        case T::EveryTrophy:
+            // Already in the hall.
+            A25_TREASURES::startTrophyAward();
+            return true;
+    }
+    return false;
+}
+
+void dropHead() {
+    Book& b = *g_book;
+    --b.pendingCount;
+    if (b.pendingCount == 0) return;
+    for (int i = 0; i < b.pendingCount; ++i) {
+        b.pendingIds[i] = b.pendingIds[i + 1];
+        b.pendingDelays[i] = b.pendingDelays[i + 1];
+        b.pendingContexts[i] = b.pendingContexts[i + 1];
+    }
+    b.delayTimer.start(b.pendingDelays[0]);
+}
+
+}  // namespace
+
+Book& book() { return *g_book; }
+
+void loadThresholds() {
+    Book& b = *g_book;
+    b.pendingCount = 0;
+    b.current = -1;
+    const zest::Lua::StackValue table = windowTable("a25_treasures");
+    for (int i = 0; i < kThresholdCount; ++i)
+        b.thresholds[i] = shell::field(table, kThresholdKeys[i]).toInt();
+}
+
+void check(shell::TrophyId id, shell::TrophyContext context) {
+    Book& b = *g_book;
+    if (!known(id) || profile().is_trophy[trophyNumber(id)] || isQueued(id) ||
+        b.pendingCount >= kQueueSize || !holds(id))
+        return;
+    const int at = b.pendingCount++;
+    const int delay = kRules[trophyNumber(id)].delayMs;
+    b.pendingIds[at] = id;
+    b.pendingDelays[at] = delay;
+    b.pendingContexts[at] = context;
+    if (at == 0) b.delayTimer.start(delay);
+}
+
+void update(shell::TrophyContext context) {
+    Book& b = *g_book;
+    if (b.pendingCount == 0 || b.pendingContexts[0] != context) return;
+    if (!b.delayTimer.update() || !showNext()) return;
+    dropHead();
+}
+
+bool showNext() {
+    Book& b = *g_book;
+    if (b.pendingCount == 0 || tipInTheWay()) return false;
+    b.current = trophyNumber(b.pendingIds[0]);
+    return routeToHall(b.pendingIds[0]);
+}
+
+bool isQueued(shell::TrophyId id) {
+    const Book& b = *g_book;
+    return std::find(b.pendingIds.begin(), b.pendingIds.begin() + b.pendingCount, id) !=
+           b.pendingIds.begin() + b.pendingCount;
+}
+
+bool hasQueuedFor(shell::TrophyContext context) {
+    const Book& b = *g_book;
+    return std::find(b.pendingContexts.begin(), b.pendingContexts.begin() + b.pendingCount,
+                     context) != b.pendingContexts.begin() + b.pendingCount;
+}
+
+}  // namespace TrophyBook
+}  // namespace frontend

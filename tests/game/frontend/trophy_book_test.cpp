@@ -1,0 +1,401 @@
+// The trophy book: which checks queue an award, how the queue waits for its
+// screens, tips and a quiet field, and the way each award takes to the hall,
+// where the trophy becomes the player's.
+#include "frontend/trophy_book.h"
+
+#include <gtest/gtest.h>
+#include <lauxlib.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "city/city_economy.h"
+#include "field/field_model.h"
+#include "frontend/standins_front.h"
+#include "level/level_stats.h"
+#include "level_windows/tip_manager.h"
+#include "shell/game_config.h"
+#include "shell/player_profile.h"
+#include "shell/transitions.h"
+#include "shell/trophy_ids.h"
+#include "shell/window_table.h"
+#include "support/fake_platform.h"
+#include "support/run_headless.h"
+#include "wall/standins_wall.h"
+#include "z_lua.h"
+
+namespace frontend {
+namespace {
+
+namespace B = TrophyBook;
+using K = shell::TransitionKind;
+using C = shell::TrophyContext;
+using T = shell::TrophyId;
+
+// Trophy number n.
+constexpr T trophy(int n) { return static_cast<T>(n); }
+
+constexpr int kFrameMs = 100;
+
+class TrophyBookTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shell::setGameConfigLua(&config);
+        platform->frameDelta = kFrameMs / 1000.0f;
+        // Every threshold 100 unless a test sets it.
+        std::string table = "a25_treasures = {";
+        for (const char* key : B::kThresholdKeys) table += std::string(key) + " = 100, ";
+        useTables(table + "}");
+        B::loadThresholds();
+    }
+    void TearDown() override { shell::setGameConfigLua(nullptr); }
+
+    void useTables(const std::string& text) {
+        ASSERT_EQ(luaL_dostring(config.raw(), text.c_str()), 0) << text;
+    }
+    // Every threshold 0: each condition with one holds.
+    void thresholdsZero() {
+        useTables("a25_treasures = {}");
+        B::loadThresholds();
+    }
+    // The numbers of the pending trophies, head first.
+    static std::vector<int> queue() {
+        std::vector<int> numbers;
+        for (int i = 0; i < B::book().pendingCount; ++i)
+            numbers.push_back(shell::trophyNumber(B::book().pendingIds[i]));
+        return numbers;
+    }
+    // Frames of the screen of `context` until the queue is empty (at most
+    // `frames`); the frames it took.
+    static int updateUntilEmpty(C context, int frames = 100) {
+        for (int i = 1; i <= frames; ++i) {
+            B::update(context);
+            if (B::book().pendingCount == 0) return i;
+        }
+        return -1;
+    }
+    // Runs a requested scene change to its end (curtains without effects
+    // finish at once).
+    static void finishTransition() {
+        for (int i = 0; i < 4 && shell::isTransitionRunning(); ++i) shell::stepTransition();
+    }
+
+    testing_support::ScopedFakePlatform platform;
+    zest::Lua::State config;
+};
+
+TEST_F(TrophyBookTest, ThresholdsAreReadInKeyOrderAndAMissingKeyReadsZero) {
+    std::string table = "a25_treasures = {";
+    for (int i = 0; i < B::kThresholdCount; ++i)
+        if (i != 5)
+            table += std::string(B::kThresholdKeys[i]) + " = " + std::to_string(i + 1) + ", ";
+    useTables(table + "}");
+    B::book().pendingCount = 3;
+    B::book().current = 7;
+    B::loadThresholds();
+    for (int i = 0; i < B::kThresholdCount; ++i)
+        EXPECT_EQ(B::book().thresholds[i], i == 5 ? 0 : i + 1);
+    EXPECT_EQ(B::book().pendingCount, 0);
+    EXPECT_EQ(B::book().current, -1);
+
+    // Without the table every threshold is 0: the chest trophy is earned by
+    // the first bonus level, whatever it collected.
+    useTables("a25_treasures = nil");
+    B::loadThresholds();
+    B::check(T::BonusChests1, C::LevelEnd);
+    EXPECT_EQ(queue(), std::vector<int>{8});
+}
+
+// Each trophy's condition, at and just under what it asks for.
+TEST_F(TrophyBookTest, EachTrophyIsQueuedOnlyWhenItsConditionHolds) {
+    struct Case {
+        const char* what;
+        int id;
+        std::function<void()> meet;  // leaves the condition just met
+        std::function<void()> miss;  // then takes it just away
+    };
+    shell::PlayerProfile& p = shell::playerProfile();
+    level::LevelStats::Counters& c = level::LevelStats::counters();
+    const Case cases[] = {
+        {"first tip of the player's hero", 0, [] {}, nullptr},
+        {"every wall slot completed", 1, [&] { p.heroinfo_state.fill(3); },
+         [&] { p.heroinfo_state[7] = 2; }},
+        {"castle fully upgraded", 2,
+         [&] {
+             shell::gameConfig().castleMaxUpgrades = 5;
+             p.castle_upgrade = 5;
+         },
+         [&] { p.castle_upgrade = 4; }},
+        {"longest chain", 3, [&] { c.longestChain = 100; }, [&] { c.longestChain = 99; }},
+        {"bombs of one chain", 5, [&] { c.mostBombs = 100; }, [&] { c.mostBombs = 99; }},
+        {"puzzles won with this level", 7,
+         [&] {
+             p.stat_puzzle_completed = 99;
+             c.puzzleWins = 1;
+         },
+         [&] { c.puzzleWins = 0; }},
+        {"bonus chests of the level", 10, [&] { c.bonusChests = 100; },
+         [&] { c.bonusChests = 99; }},
+        {"hero-rank streak with this level", 12,
+         [&] {
+             p.stat_rank_hero_contract = 99;
+             c.heroRankWins = 1;
+         },
+         [&] { c.heroRankWins = 0; }},
+        // The level has added its 30 coins to the total already: they count
+        // twice.
+        {"coins, the level's counted twice", 13,
+         [&] {
+             p.stat_coins = 70;
+             c.coins = 30;
+         },
+         [&] { p.stat_coins = 69; }},
+        {"chips, the level's counted twice", 16,
+         [&] {
+             p.stat_chips = 60;
+             c.chips = 40;
+         },
+         [&] { c.chips = 39; }},
+        {"no-Zeus streak with this level", 18,
+         [&] {
+             p.stat_zeus_nohelplevel_contract = 99;
+             c.noZeusWins = 1;
+         },
+         [&] { p.stat_zeus_nohelplevel_contract = 98; }},
+        {"people of the city's last economy", 21,
+         [&] {
+             city::cityEconomy().population = 100;
+             p.men = 0;
+         },
+         [&] { city::cityEconomy().population = 99; }},
+        {"every building built", 22, [&] { p.is_map_build.fill(true); },
+         [&] { p.is_map_build[27] = false; }},
+        {"Zeus uses, the level's counted twice", 23,
+         [&] {
+             p.stat_zeus_help = 90;
+             c.zeusUses = 10;
+         },
+         [&] { c.zeusUses = 9; }},
+        {"every other trophy owned", 24,
+         [&] {
+             p.is_trophy.fill(true);
+             p.is_trophy[24] = false;
+         },
+         [&] { p.is_trophy[0] = false; }},
+        {"buildings bought on this stay", 25, [&] { p.stat_build_contract = 100; },
+         [&] { p.stat_build_contract = 99; }},
+        {"gold", 26, [&] { p.gold = 100; }, [&] { p.gold = 99; }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
+        k.meet();
+        if (k.miss) {
+            k.miss();
+            B::check(trophy(k.id), C::LevelPlay);
+            EXPECT_TRUE(queue().empty());
+            k.meet();
+        }
+        B::check(trophy(k.id), C::LevelPlay);
+        EXPECT_EQ(queue(), std::vector<int>{k.id});
+    }
+}
+
+TEST_F(TrophyBookTest, AChecksQueuesNothingForAnOwnedPendingOrUnknownTrophyOrAFullQueue) {
+    thresholdsZero();
+    shell::playerProfile().is_trophy[3] = true;
+    B::check(T::LongChain, C::LevelPlay);
+    B::check(trophy(27), C::LevelPlay);
+    B::check(trophy(-1), C::LevelPlay);
+    EXPECT_TRUE(queue().empty());
+
+    // A pending award keeps its place, delay and context, and its clock
+    // runs on.
+    B::check(T::ChainBombs1, C::LevelPlay);
+    B::update(C::LevelPlay);
+    B::check(T::ChainBombs1, C::CityMap);
+    EXPECT_EQ(B::book().pendingContexts[0], C::LevelPlay);
+    EXPECT_EQ(B::book().delayTimer.elapsed, kFrameMs);
+
+    for (int id : {5, 6, 7, 8, 9, 10, 11, 12, 13}) B::check(trophy(id), C::LevelEnd);
+    const std::vector<int> ten = {4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    EXPECT_EQ(queue(), ten);
+    EXPECT_EQ(B::book().pendingDelays[2], 700);
+    EXPECT_EQ(B::book().delayTimer.duration, 2000);  // the head's
+    B::check(T::Coins2, C::LevelPlay);
+    EXPECT_EQ(queue(), ten);  // an eleventh is not remembered
+    EXPECT_FALSE(B::isQueued(T::Coins2));
+    EXPECT_TRUE(B::isQueued(T::Coins1));
+    EXPECT_TRUE(B::hasQueuedFor(C::LevelEnd));
+    EXPECT_FALSE(B::hasQueuedFor(C::CityMap));
+}
+
+TEST_F(TrophyBookTest, TheHeadsDelayRunsOnlyInItsOwnScreensFrames) {
+    thresholdsZero();
+    B::check(T::WallPlayerTip, C::HeroWall);  // 1000 ms
+    B::check(T::Gold, C::CityMap);            // 1000 ms, behind it
+    for (int i = 0; i < 30; ++i) B::update(C::CityMap);
+    EXPECT_EQ(B::book().delayTimer.elapsed, 0);
+    EXPECT_TRUE(B::hasQueuedFor(C::CityMap));  // the map holds its input
+    // 1000 ms run out only when more than 1000 ms have passed.
+    for (int i = 0; i < 10; ++i) B::update(C::HeroWall);
+    EXPECT_EQ(queue(), (std::vector<int>{0, 26}));
+    EXPECT_FALSE(shell::isTransitionRunning());
+    B::update(C::HeroWall);
+    EXPECT_EQ(queue(), std::vector<int>{26});
+    EXPECT_EQ(shell::sceneTransition().kind, K::WallTrophyToTreasures);
+    EXPECT_EQ(B::book().current, 0);
+    // The next head's delay starts afresh.
+    EXPECT_TRUE(B::book().delayTimer.running);
+    EXPECT_EQ(B::book().delayTimer.elapsed, 0);
+}
+
+TEST_F(TrophyBookTest, EachAwardTakesTheWayToTheHallOfItsScreenAndIsOwnedThere) {
+    struct Case {
+        int id;
+        C context;
+        int wallOrigin;
+        K kind;
+        int hallEntry;
+    };
+    const Case cases[] = {
+        {3, C::LevelPlay, 0, K::LevelToTreasures, 2},
+        {23, C::LevelPlay, 0, K::LevelToTreasures, 2},
+        {6, C::LevelEnd, 0, K::LevelToTreasures, 2},
+        {10, C::LevelEnd, 0, K::LevelToTreasures, 2},
+        {17, C::LevelEnd, 0, K::LevelToTreasures, 2},
+        {19, C::CityMap, 0, K::MapToTreasures, 1},
+        {25, C::CityMap, 0, K::MapToTreasures, 1},
+        {2, C::Castle, 0, K::CastleToTreasures, 3},
+        {1, C::HeroWall, 2, K::WallTrophyToTreasures, 4},
+        {0, C::HeroWall, 1, K::WallTrophyBackToTreasures, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
+        thresholdsZero();
+        shell::playerProfile().heroinfo_state.fill(3);
+        shell::playerProfile().is_map_build.fill(true);
+        wall::WallOrigin() = c.wallOrigin;
+        HallEntry() = -1;
+        B::check(trophy(c.id), c.context);
+        ASSERT_EQ(queue(), std::vector<int>{c.id});
+        EXPECT_GT(updateUntilEmpty(c.context), 0);
+        EXPECT_EQ(shell::sceneTransition().kind, c.kind);
+        EXPECT_EQ(B::book().current, c.id);
+        finishTransition();
+        EXPECT_TRUE(shell::isWindowOpen(shell::WindowId::A25_TREASURES));
+        EXPECT_EQ(HallEntry(), c.hallEntry);
+        EXPECT_TRUE(shell::playerProfile().is_trophy[c.id]);
+        EXPECT_EQ(B::book().current, -1);
+    }
+}
+
+TEST_F(TrophyBookTest, TheLastOtherTrophyLeadsToTrophy24InTheHallWithoutLeavingIt) {
+    shell::playerProfile().is_trophy.fill(true);
+    shell::playerProfile().is_trophy[24] = false;
+    B::check(T::EveryTrophy, C::TreasuresHall);
+    EXPECT_EQ(B::book().pendingDelays[0], 2000);
+    EXPECT_EQ(updateUntilEmpty(C::TreasuresHall), 21);
+    EXPECT_FALSE(shell::isTransitionRunning());
+    EXPECT_TRUE(shell::playerProfile().is_trophy[24]);
+    EXPECT_EQ(B::book().current, -1);
+}
+
+// What keeps the head from going: it stays the head and goes in the first
+// frame after, without a new delay.
+TEST_F(TrophyBookTest, AHeadWaitsForTipsAQuietFieldAndAFreeSceneChange) {
+    struct Case {
+        const char* what;
+        int id;
+        std::function<void()> hold;
+        std::function<void()> release;
+        bool currentWhileHeld;
+    };
+    const Case cases[] = {
+        {"the tip window is open", 26, [] { shell::openWindow(shell::WindowId::A8_TIPS); },
+         [] { shell::closeWindow(shell::WindowId::A8_TIPS); }, false},
+        {"a tip waits to be shown", 26,
+         [this] {
+             useTables("a8_tips = { common = { win = { w = {} } }, " +
+                       level_windows::TipManager::tipName(level_windows::TipPlayer) +
+                       " = { win_name = 'w' } }");
+             level_windows::TipManager::loadConfig();
+             level_windows::TipManager::setTipCondition([](int, int&, int&) { return true; });
+             shell::playerProfile().is_show_tips = true;
+             shell::playerProfile().is_tip.fill(true);
+             level_windows::TipManager::offerTip(level_windows::TipPlayer, 2);
+             ASSERT_TRUE(level_windows::TipManager::hasPendingTips());
+         },
+         [] {
+             level_windows::TipManager::clearQueue();
+             level_windows::TipManager::setTipCondition(nullptr);
+         },
+         false},
+        {"the field is not settled", 3, [] { level::LevelStats::fieldSettled() = false; },
+         [] { level::LevelStats::fieldSettled() = true; }, true},
+        {"another scene change runs", 26, [] { shell::requestTransition(K::MapToMainMenu); },
+         [] { shell::resetTransition(); }, true},
+        {"another scene change runs in a level", 13,
+         [] { shell::requestTransition(K::RestartLevel); }, [] { shell::resetTransition(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
+        thresholdsZero();
+        const C context = c.id == 26 ? C::CityMap : C::LevelPlay;
+        B::check(trophy(c.id), context);
+        c.hold();
+        for (int i = 0; i < 40; ++i) B::update(context);
+        EXPECT_EQ(queue(), std::vector<int>{c.id});
+        EXPECT_EQ(B::book().current, c.currentWhileHeld ? c.id : -1);
+        c.release();
+        B::update(context);
+        EXPECT_TRUE(queue().empty());
+        EXPECT_EQ(B::book().current, c.id);
+        EXPECT_EQ(shell::sceneTransition().kind,
+                  context == C::LevelPlay ? K::LevelToTreasures : K::MapToTreasures);
+    }
+}
+
+TEST_F(TrophyBookTest, AnAwardOfLevelPlayCancelsTheChainBeingDragged) {
+    thresholdsZero();
+    field::GameField& f = field::gameField();
+    f.chainLength = 2;
+    f.chain[0] = {true, false, 3, 4};
+    f.chain[1] = {true, false, 4, 4};
+    f.cell(3, 4).inChain = true;
+    f.cell(4, 4).inChain = true;
+    B::check(T::Chips1, C::LevelPlay);
+    level::LevelStats::fieldSettled() = false;
+    updateUntilEmpty(C::LevelPlay, 30);
+    EXPECT_EQ(f.chainLength, 2);  // kept while the award waits
+    level::LevelStats::fieldSettled() = true;
+    B::update(C::LevelPlay);
+    EXPECT_EQ(f.chainLength, 0);
+    EXPECT_FALSE(f.cell(3, 4).inChain);
+    EXPECT_FALSE(f.cell(4, 4).inChain);
+    EXPECT_EQ(shell::sceneTransition().kind, K::LevelToTreasures);
+}
+
+TEST_F(TrophyBookTest, TheHallGivesTheBroughtTrophyOnceAndForgetsIt) {
+    B::book().current = 9;
+    A25_TREASURES::open();
+    EXPECT_TRUE(shell::playerProfile().is_trophy[9]);
+    EXPECT_EQ(B::book().current, -1);
+    // Opened again without an award: nothing changes.
+    A25_TREASURES::startTrophyAward();
+    int owned = 0;
+    for (bool t : shell::playerProfile().is_trophy) owned += t;
+    EXPECT_EQ(owned, 1);
+}
+
+}  // namespace
+}  // namespace frontend
