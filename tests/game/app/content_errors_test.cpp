@@ -32,8 +32,6 @@ void startLevelTotals() {
 
 class RunGuarded : public ::testing::Test {
 protected:
-    void SetUp() override { clearGameFailure(); }
-    void TearDown() override { clearGameFailure(); }
     testing_support::ScopedFakePlatform platform;
 };
 

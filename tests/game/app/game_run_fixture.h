@@ -72,7 +72,6 @@ protected:
         const char* runtime = std::getenv("XDG_RUNTIME_DIR");
         oldRuntime_ = runtime ? runtime : "";
         setenv("XDG_RUNTIME_DIR", home.path().c_str(), 1);
-        standInCalls().clear();
     }
     void TearDown() override {
         zest::setPlatformFactory(nullptr);
@@ -81,8 +80,6 @@ protected:
             unsetenv("XDG_RUNTIME_DIR");
         else
             setenv("XDG_RUNTIME_DIR", oldRuntime_.c_str(), 1);
-        clearWindowHandlers();
-        gameConfig() = GameConfig();
     }
 
     // A copy of the shipped Lua content whose "z_game.lua" ends with `extra`.

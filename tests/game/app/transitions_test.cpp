@@ -49,12 +49,8 @@ protected:
             if (name.compare(0, 6, "trans_") == 0) made.push_back(name);
             return node;
         });
-        standInCalls().clear();
     }
-    void TearDown() override {
-        setSceneNodeMaker(nullptr);
-        gameConfig() = GameConfig();
-    }
+    void TearDown() override { setSceneNodeMaker(nullptr); }
     // Runs the effect of the current curtain to its end.
     void endCurtain() {
         zest::FxPtr fx = sceneTransition().overlay->getFx();

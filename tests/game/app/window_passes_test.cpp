@@ -114,16 +114,12 @@ protected:
         previous = zest::platformInterface();
         zest::setPlatformInterface(&platform);
         zest::setUserFolder(userDir.path());
-        clearWindowHandlers();
         registerRecorders(std::make_index_sequence<kWindowTableSize>());
         for (auto& calls : g_calls) calls.clear();
         for (auto& pass : g_fails)
             for (bool& fails : pass) fails = false;
-        app::setAppPaused(false);
     }
     void TearDown() override {
-        clearWindowHandlers();
-        app::setAppPaused(false);
         zest::setUserFolder("");
         zest::setPlatformInterface(previous);
     }

@@ -90,10 +90,8 @@ protected:
         ASSERT_EQ(luaL_dostring(config.raw(), kCityConfig), 0);
         shell::setGameConfigLua(&config);
         shell::gameConfig().castleMaxUpgrades = 3;
-        shell::playerProfile() = shell::PlayerProfile();
         shell::playerProfile().gold = 10000;
         shell::playerProfile().phoenix = 5;
-        shell::standInCalls().clear();
         shell::setSceneNodeMaker([this](const std::string& name) {
             auto node = std::make_shared<NamedNode>(name, &drawn);
             made[name] = node;
@@ -104,24 +102,14 @@ protected:
         hover_testing::useHoverAreas(dir.path() + "/");
         shell::loadCoverTexts();
         hoverTexts.init("map");
-        city::buildingScene() = city::BuildingScene();
         city::buildingScene().hoverTexts = &hoverTexts;
         city::buildingScene().sceneEffects = &effects;
         city::buildingScene().refreshPeople = [this] { ++peopleRefreshes; };
-        city::economyPeople() = city::EconomyPeople();
-        city::cityEconomy() = city::CityEconomy();
-        for (city::BuildingSlot& s : city::buildingSlots()) s = city::BuildingSlot();
         platform->frameDelta = 0.1f;
     }
     void TearDown() override {
         shell::setSceneNodeMaker(nullptr);
         shell::setGameConfigLua(nullptr);
-        shell::gameConfig() = shell::GameConfig();
-        shell::playerProfile() = shell::PlayerProfile();
-        city::buildingScene() = city::BuildingScene();
-        city::economyPeople() = city::EconomyPeople();
-        hover_testing::useHoverAreas("");
-        shell::loadCoverTexts();
     }
 
     // Loads every slot and sets the start values of the economy.

@@ -68,14 +68,9 @@ protected:
             sounds.push_back("stop " + n + " " + std::to_string(fade));
         };
         M_MAP::setSounds(s);
-        M_MAP::restoreHooks();
-        frontend::testing_trophies::clearAwards();
     }
     void TearDown() override {
-        M_MAP::restoreHooks();
         M_MAP::setSounds({});
-        frontend::testing_trophies::clearAwards();
-        useTexts("dir_gamedata = nil shared_config_dir = nil");
         TipsTest::TearDown();
     }
 

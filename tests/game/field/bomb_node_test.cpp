@@ -49,10 +49,7 @@ protected:
         ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(), kNodes), 0);
         fake_->frameDelta = 0.1f;
     }
-    void TearDown() override {
-        luaL_dostring(zest::Lua::State::instance().raw(), "NODES = nil COUNTER = nil IMAGES = nil");
-        zest::freeAllTextures();
-    }
+    void TearDown() override { zest::freeAllTextures(); }
 
     std::shared_ptr<BombNode> bomb(const std::string& name) {
         return std::dynamic_pointer_cast<BombNode>(zest::createNode(name));

@@ -44,10 +44,6 @@ protected:
         platform->frameDelta = 0.016f;
         field_testing::readyForInput();
         field::GameField& f = gameField();
-        f.shakeShown = false;
-        f.comboCounter = 0;
-        f.lastComboColour = -1;
-        f.hintShown = false;
         f.fieldIdle = false;
     }
 
@@ -367,8 +363,6 @@ protected:
         ChainInputTest::SetUp();
         level::levelContext().levelModeName = "bonus";
         gameField().bonusCollapse = true;
-        for (auto& group : gameField().hintChains)
-            for (auto& entry : group.cells) entry = field::HintEntry();
         // A group of three down column 0 and a lone chip of no group.
         chipColumn(3, 2);
         chipAt(3, 5, kBlue);
@@ -379,7 +373,6 @@ protected:
             entry.row = r;
         }
     }
-    void TearDown() override { level::levelContext().levelModeName = "normal"; }
     void hover(int column, int row) {
         pointAt(column, row);
         frame();
@@ -435,7 +428,6 @@ protected:
         openHeroAim(6);
         gameField().heroTargetCount = 3;
     }
-    void TearDown() override { gameField().heroPowerActive = false; }
     int aimed() {
         int n = 0;
         for (const auto& e : gameField().elements) n += e.heraclesMark ? 1 : 0;
@@ -491,18 +483,10 @@ protected:
         }
         openHeroAim(2);
         f.heroPowerLevel = 2;
-        f.heroLowerHalf = false;
-        f.heraclesPreviewShown = false;
-        f.fireballTargetX = 0;
-        f.fireballTargetY = 0;
         f.fireballArrived = true;
-        f.fireballKey = -1;
-        level::interfaceEffects().clear();
         platform->logLines.clear();
     }
     void TearDown() override {
-        gameField().heroPowerActive = false;
-        level::interfaceEffects().clear();
         shell::setSceneNodeMaker(nullptr);
         shell::setGameConfigLua(nullptr);
     }

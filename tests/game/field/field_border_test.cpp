@@ -25,10 +25,7 @@ protected:
         level::levelContext().backgroundKey = "g_back_test";
         gameField().borderEffects.reset(7);
     }
-    void TearDown() override {
-        zest::platform::changeDir(previousDir);
-        level::levelContext().backgroundKey.clear();
-    }
+    void TearDown() override { zest::platform::changeDir(previousDir); }
 
     static int pieces(int column, int row) {
         int n = 0;

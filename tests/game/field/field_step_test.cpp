@@ -37,14 +37,9 @@ protected:
         f.busy.fieldShown = true;
         f.chipFlashPeriod = 1000000;
         f.tipTileWavePause = 1000000;
-        level::G_INT_VIEW::panel().interfaceHidden = false;
         level::LevelStats::fieldSettled() = false;
         level::G_INT_TIMER::panel().turnsLeft = 0;
         level::task_testing::oneTask(true);  // some task is open
-    }
-    void TearDown() override {
-        level::G_INT_VIEW::panel().interfaceHidden = false;
-        ResolutionFixture::TearDown();
     }
     // An element falling onto (column, row) whose fall has ended.
     static void landing(int column, int row, bool bounce) {

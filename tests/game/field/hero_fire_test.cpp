@@ -27,22 +27,13 @@ class HeroFireTest : public field_testing::FieldTest {
 protected:
     void SetUp() override {
         FieldTest::SetUp();
-        closeTasks();
-        level::G_MED::panel().hasMedallion = false;
         GameField& f = gameField();
-        f.hintShown = false;
-        f.heroTargetCount = 0;
         f.heroStage = HeroStage::Ending;
         f.heroStageClock = 77;
         f.heroEndDelay = 55;
         shell::setGameConfigLua(&lua);
     }
-    void TearDown() override {
-        shell::setGameConfigLua(nullptr);
-        closeTasks();
-        gameField().heroPowerActive = false;
-        for (auto& e : gameField().elements) e.heroTarget = false;
-    }
+    void TearDown() override { shell::setGameConfigLua(nullptr); }
 
     // `g_heroes.<hero>` becomes `table` (a Lua table constructor).
     void tune(const std::string& hero, const std::string& table) {
@@ -56,7 +47,6 @@ protected:
     void freeChips(int n) {
         for (int i = 0; i < n; ++i) chip(i % kColumns, 1 + i / kColumns);
     }
-    static void closeTasks() { level::G_INT_TASK::panel().used.fill(false); }
     void openTask(int kind, int param = 0) {
         auto& panel = level::G_INT_TASK::panel();
         for (int i = 0; i < level::kTaskSlots; ++i) {

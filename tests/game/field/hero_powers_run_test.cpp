@@ -41,12 +41,6 @@ protected:
         FieldTest::SetUp();
         platform->frameDelta = 0.016f;
     }
-    void TearDown() override {
-        gameField().heroPowerActive = false;
-        level::interfaceEffects().clear();
-        level::levelContext().levelCalls.clear();
-        FieldTest::TearDown();
-    }
 
     // The level shown and idle, as its start card leaves it.
     bool start(const std::string& level) {

@@ -28,26 +28,14 @@ class HeroPowerTest : public field_testing::SpecialsFixture {
 protected:
     void SetUp() override {
         SpecialsFixture::SetUp();
-        level::interfaceEffects().clear();
         GameField& f = gameField();
         f.resolutionPhase = ResolutionPhase::Idle;
-        f.fireballKey = -1;
-        f.fireballArrived = false;
-        f.blinkStopped = false;
-        for (int& key : f.heroShotEffectIds) key = 0;
         runLua(R"(
             g_interface.coin_fly_pause = { 100, 300 }
             g_heroes = { athena = { fire_dpos = { 0, -40 } }, poseidon = { fire_dpos = { 30, -60 } },
                          cyclop = { fire_dpos = { -20, -80 } }, heracles = { fire_dpos = { 10, -70 } },
                          aphrodite = { fire_num = { 4, 6, 8 } } }
         )");
-    }
-    void TearDown() override {
-        level::interfaceEffects().clear();
-        level::G_INT_HERO::panel().slots[0].active = false;
-        level::G_INT_HERO::panel().slots[0].chipFlying.fill(false);
-        gameField().heroPowerActive = false;
-        SpecialsFixture::TearDown();
     }
 
     // The power of `hero` runs in `stage`; it ends `endDelay` ms after its

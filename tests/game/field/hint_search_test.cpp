@@ -24,22 +24,13 @@ protected:
     void SetUp() override {
         FieldTest::SetUp();
         GameField& f = gameField();
-        for (HintChain& g : f.hintChains)
-            for (HintEntry& e : g.cells) e = HintEntry();
         f.chipSkins.count = 3;
         f.chipSkins.skin[0] = 5;
         f.chipSkins.skin[1] = 6;
         f.chipSkins.skin[2] = 7;
-        f.noMovesState = NoMovesState::None;
-        f.hintCount = 0;
-        f.hintShown = false;
-        f.comboSearchFlag = false;
-        f.idleTime = 0;
-        level::levelContext().levelModeName = "normal";
         level::task_testing::oneTask(true);
         level::G_INT_TIMER::panel().turnsLeft = 0;
     }
-    void TearDown() override { level::levelContext().levelModeName = "normal"; }
 
     // Entries of group g in order.
     static std::vector<std::pair<int, int>> groupCells(int g) {

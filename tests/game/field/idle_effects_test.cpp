@@ -40,10 +40,7 @@ protected:
         };
         platform->frameDelta = 0.016f;
     }
-    void TearDown() override {
-        fieldReportLog() = FieldReportLog();
-        shell::setGameConfigLua(nullptr);
-    }
+    void TearDown() override { shell::setGameConfigLua(nullptr); }
     // A plain chip of skin `skin` at rest.
     static void chip(int column, int row, int skin = 3) {
         putElement(column, row, 0);

@@ -44,18 +44,10 @@ protected:
         runLua(kLevelConfig);
         level::LevelContext& c = level::levelContext();
         c.levelName = "L";
-        c.levelModeName = "normal";
-        c.backgroundKey.clear();
-        level::G_MED::panel().hasMedallion = false;
-        level::G_MED::panel().pieceNodeName.clear();
         level::task_testing::oneTask(true);
         level::G_INT_TIMER::panel().turnsLeft = 0;
     }
-    void TearDown() override {
-        shell::setGameConfigLua(nullptr);
-        level::levelContext().levelScript.reset();
-        level::levelContext().levelModeName = "normal";
-    }
+    void TearDown() override { shell::setGameConfigLua(nullptr); }
 
     // Lua run before each level's own text.
     std::string prelude;

@@ -32,24 +32,15 @@ protected:
         FieldTest::SetUp();
         shell::setGameConfigLua(&lua);
         runLua(kScoreConfig);
-        savedProfile_ = shell::playerProfile();
-        shell::playerProfile().chapter = 0;
         shell::playerProfile().level_common = 1;
-        level::levelContext().levelModeName = "normal";
         field::FieldReportLog& log = field::fieldReportLog();
-        log = field::FieldReportLog();
         log.keep = true;
         field::gameField().comboCounter = 1;
         field::gameField().chipSkins.count = 3;
         for (int k = 0; k < 3; ++k) field::gameField().chipSkins.skin[k] = k + 2;
         platform->frameDelta = 0.016f;
     }
-    void TearDown() override {
-        field::fieldReportLog() = field::FieldReportLog();
-        shell::setGameConfigLua(nullptr);
-        shell::playerProfile() = savedProfile_;
-        level::levelContext().levelModeName = "normal";
-    }
+    void TearDown() override { shell::setGameConfigLua(nullptr); }
 
     // A plain chip of colour slot `kind` on a present cell.
     static void chip(int column, int row, int kind = 0) {
@@ -99,9 +90,6 @@ protected:
             n += line.find("sound not found [" + name + "]") != std::string::npos ? 1 : 0;
         return n;
     }
-
-private:
-    shell::PlayerProfile savedProfile_;
 };
 
 }  // namespace field_testing

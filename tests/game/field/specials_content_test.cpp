@@ -29,7 +29,6 @@ class SpecialsContentTest : public field_testing::FieldTest {
 protected:
     void TearDown() override {
         level::G_MED::leave();
-        level::G_MED::panel().active = false;
         field_testing::FieldTest::TearDown();
     }
     static std::set<int> kindsOnField() {

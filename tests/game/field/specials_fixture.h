@@ -43,23 +43,9 @@ protected:
     void SetUp() override {
         ResolutionFixture::SetUp();
         names.install();
-        field::GameField& f = field::gameField();
-        f.generalEffects.clear();
-        f.flightEffects.clear();
-        for (auto& r : f.chestFlights) r = field::ChestFlight();
-        for (auto& r : f.keyFlights) r = field::KeyFlight();
-        for (auto& r : f.coinFlights) r = field::CoinFlight();
-        f.heroCode = 0;
-        level::levelContext().levelCalls.clear();
-        level::G_MED::panel().partAdded = false;
-        level::G_MED::panel().active = false;
     }
     void TearDown() override {
         level::G_MED::leave();
-        level::G_MED::panel().active = false;
-        field::gameField().generalEffects.clear();
-        field::gameField().flightEffects.clear();
-        level::levelContext().levelCalls.clear();
         ResolutionFixture::TearDown();
     }
 

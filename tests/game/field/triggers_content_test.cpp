@@ -23,10 +23,6 @@ using field_testing::elementAt;
 
 class TriggersContentTest : public field_testing::ResolutionFixture {
 protected:
-    void TearDown() override {
-        level::levelContext().levelCalls.clear();
-        ResolutionFixture::TearDown();
-    }
     // The first missing node the run asked for, "" for none.
     std::string missingNode() {
         for (const std::string& line : platform->logLines)

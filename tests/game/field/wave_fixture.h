@@ -18,24 +18,13 @@ class WaveFixture : public ResolutionFixture {
 protected:
     void SetUp() override {
         ResolutionFixture::SetUp();
-        savedLevel_ = level::levelContext().levelName;
         level::levelContext().levelName = "L";
         runLua("levels_chips = { L = { num = 3, skin = { 2, 3, 4 } } }");
         seeds("1, 7, 5", 100);
         shell::setSceneNodeMaker([](const std::string&) { return std::make_shared<zest::Node>(); });
-        field::GameField& f = field::gameField();
-        for (shell::EffectPool* pool : {&f.generalEffects, &f.flightEffects, &f.triggerEffects,
-                                        &f.fieldWaveEffects, &f.blinkEffects})
-            pool->clear();
-        f.waveClock = 0;
-        f.levelFailedWave[0] = false;
-        f.appearanceRunning = f.levelFailedRunning = false;
-        level::levelContext().levelCalls.clear();
     }
     void TearDown() override {
         shell::setSceneNodeMaker(nullptr);
-        level::levelContext().levelName = savedLevel_;
-        level::levelContext().levelCalls.clear();
         ResolutionFixture::TearDown();
     }
 
@@ -81,9 +70,6 @@ protected:
             if (name == fx) return true;
         return false;
     }
-
-private:
-    std::string savedLevel_;
 };
 
 // Steps between two cells of the grid, counted on the hexagons directly.

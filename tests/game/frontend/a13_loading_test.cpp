@@ -24,7 +24,6 @@ protected:
     void SetUp() override {
         FrontendTest::SetUp();
         id = W::A13_LOADING;
-        shell::playerProfile() = shell::PlayerProfile();
         // The bar's fill: a 200 x 10 piece of a picture.
         const std::string bar = dir.write("bar.png", "png");
         useTexts("TEXTURES = { bar = { file = '" + bar +
@@ -33,11 +32,6 @@ protected:
                  "NODES = { a13_loading = { type = 1, image = 'bar' } }\n"
                  "FX.a13_logo = { stopflags = 1, lifetime = 100 }\n");
         useTables("a13_intro = { time_go = 100, loading_end_pos = { 30, 40 } }");
-    }
-    void TearDown() override {
-        useTexts("TEXTURES = nil IMAGES = nil NODES = nil");
-        shell::playerProfile() = shell::PlayerProfile();
-        FrontendTest::TearDown();
     }
 
     // TEXTURES.logo_<n> for each of `numbers`, each with a file.

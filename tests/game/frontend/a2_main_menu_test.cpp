@@ -25,10 +25,6 @@ using K = shell::TransitionKind;
 
 class MainMenuTest : public FrontendTest {
 protected:
-    void TearDown() override {
-        shell::playerProfile() = shell::PlayerProfile();
-        FrontendTest::TearDown();
-    }
     // Frames with no key until `ms` of frame time have passed.
     void runFor(int ms) {
         for (int t = 0; t < ms; t += 50) {
@@ -130,7 +126,6 @@ TEST_F(MainMenuTest, WithoutAPlayerTheListOpensAndGivesTheMenuBackWithThePlayerL
     EXPECT_EQ(panelFx(), "a2_show_main");
     EXPECT_EQ(textOf(A2_MAIN_MENU::playerLine()), "Hello Player");
     EXPECT_FALSE(shell::isWindowOpen(W::A20_DIFFICULTY));  // no game started
-    city::M_MAP::restoreHooks();
 }
 
 TEST_F(MainMenuTest, TheHighlightIsRenewedOnlyWhileNoCampaignRuns) {

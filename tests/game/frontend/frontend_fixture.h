@@ -45,16 +45,11 @@ protected:
         useTexts(kFrontGui);
         useTables("a2_mainmenu = { play_blink_pause = 200 }");
         appearFx.insert("a10_win");
-        shell::setCovered(shell::WindowId::A2_MAIN_MENU, false);
-        shell::setDefaultPlayerList();
         shell::playerList().active_num = 0;
         shell::playerList().is_live[0] = true;
         shell::playerList().name[0] = "Ann";
-        shell::gameOptions() = shell::GameOptions();
     }
     void TearDown() override {
-        shell::closeWindow(shell::WindowId::A2_MAIN_MENU);
-        shell::setDefaultPlayerList();
         zest::setUserFolder("");
         LevelWindowsTest::TearDown();
     }

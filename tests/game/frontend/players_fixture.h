@@ -96,10 +96,6 @@ protected:
         city::M_MAP::hooks(city::CityObject::Houses).resetForProfile = [this] { ++cityResets; };
         shell::setDefaultPlayerList();
     }
-    void TearDown() override {
-        city::M_MAP::restoreHooks();
-        FrontendTest::TearDown();
-    }
 
     // The players in slots 0.., each profile written; `active` is loaded.
     void makePlayers(const std::vector<TestPlayer>& players, int active) {

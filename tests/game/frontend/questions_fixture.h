@@ -56,19 +56,10 @@ protected:
               "a11_win_continue_newgame", "a11_win_castle_max", "a14_win", "a15_win",
               "a15_win_newlap", "a20_win"})
             appearFx.insert(name);
-        shell::setCovered(shell::WindowId::A3_MAP, false);
-        shell::setCovered(shell::WindowId::A21_WALL, false);
-        shell::setCovered(shell::WindowId::A5_OPTIONS, false);
-        shell::setCovered(shell::WindowId::A26_CASTLE, false);
         // The city rebuilt for the profile: its houses count it; the building
         // slots, not loaded here, stay out of it.
         city::M_MAP::hooks(city::CityObject::Houses).resetForProfile = [this] { ++cityResets; };
         city::M_MAP::hooks(city::CityObject::Slots).resetForProfile = nullptr;
-    }
-    void TearDown() override {
-        city::M_MAP::restoreHooks();
-        shell::playerProfile() = shell::PlayerProfile();
-        FrontendTest::TearDown();
     }
 
     struct Steps {

@@ -60,15 +60,7 @@ protected:
         run(kHeroes);
         hover_testing::useHoverAreas(TAVOLIA_SOURCE_DATA_DIR "/shared/");
         shell::loadCoverNodes();
-        G_INT_VIEW::panel().interfaceHidden = false;
-        field::gameField().heroPowerActive = false;
-        for (field::FieldCell& c : field::gameField().cells) c.present = false;
         running("normal");
-    }
-    void TearDown() override {
-        for (bool& k : platform->keys) k = false;
-        zest::updateInput();
-        timer_testing::TimerTest::TearDown();
     }
 
     // The level names these heroes for slots 1 to 3 ("" leaves one empty).

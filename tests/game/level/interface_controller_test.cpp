@@ -39,22 +39,12 @@ protected:
                                 "chest_prize_k = 10 }"),
                   0);
         shell::setGameConfigLua(&config);
-        shell::playerProfile() = shell::PlayerProfile();
-        shell::levelStartProfile() = shell::PlayerProfile();
-        shell::standInCalls().clear();
-        GI::state() = GI::State();
-        G_MED::panel().active = false;
-        G_MED::panel() = G_MED::Panel();
-        G_INT_TIMER::panel().levelScore = 0;
-        G_INT_TIMER::panel().levelScoreTotal = 0;
         G_INT_TIMER::load();
         G_INT_TIMER::panel().flightsBusy = false;
         task_testing::oneTask(false);
-        LevelStats::fieldSettled() = true;
         platform->frameDelta = 0.1f;  // 100 ms frames
     }
     void TearDown() override {
-        levelContext().levelCalls.clear();
         GI::leave();
         shell::setGameConfigLua(nullptr);
     }

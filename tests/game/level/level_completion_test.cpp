@@ -41,23 +41,15 @@ protected:
         zest::setUserFolder(dir.path());
         for (int i = 0; i < shell::kChapterCount; ++i)
             shell::gameConfig().chapters[i] = {3, 4, 2, 0, 0};
-        shell::debugFlags() = shell::DebugFlags();
-        shell::setDefaultPlayerList();
         shell::playerList().active_num = 0;
         shell::playerList().is_live[0] = true;
         shell::playerList().name[0] = "Ann";
-        shell::playerProfile() = shell::PlayerProfile();
-        shell::levelStartProfile() = shell::PlayerProfile();
-        shell::standInCalls().clear();
         levelContext().levelName = "basic";
-        levelContext().levelModeName = "normal";
         levelContext().progressSaved = true;
     }
     void TearDown() override {
         shell::setGameConfigLua(nullptr);
-        shell::gameConfig() = shell::GameConfig();
         zest::setUserFolder("");
-        shell::setDefaultPlayerList();
     }
     std::string gameplayLog() { return dir.read("gameplay.log"); }
 

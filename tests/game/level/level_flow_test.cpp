@@ -69,13 +69,8 @@ class LevelFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         shell::setGameConfigLua(&config);
-        shell::gameConfig() = shell::GameConfig();
         shell::gameConfig().chapters[0].basic_levels = 4;
-        shell::playerProfile() = shell::PlayerProfile();
-        shell::levelStartProfile() = shell::PlayerProfile();
         shell::gameOptions().musicVolume = 50;
-        shell::standInCalls().clear();
-        shell::clearGameFailure();
         shell::setSceneNodeMaker(
             [this](const std::string&) { return std::make_shared<CountingNode>(&draws); });
         dir.write(std::string(kLevel) + ".lua", kLevelFile);
@@ -85,10 +80,6 @@ protected:
         leaveLevel();
         shell::setSceneNodeMaker(nullptr);
         shell::setGameConfigLua(nullptr);
-        shell::gameConfig() = shell::GameConfig();
-        shell::clearGameFailure();
-        shell::debugFlags() = shell::DebugFlags();
-        completionResults().wallPending = false;
     }
 
     // One frame of input with exactly these keys held.

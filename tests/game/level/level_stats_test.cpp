@@ -23,14 +23,11 @@ namespace T = G_INT_TIMER;
 
 class LevelStatsTest : public TimerTest {
 protected:
+    // The recorded checks are the test's own, not the game's: the table
+    // cases start afresh through SetUp.
     void SetUp() override {
         TimerTest::SetUp();
-        shell::debugFlags().is_bonus_level_collapse = false;
         testing_trophies::checkedTrophies().clear();
-    }
-    void TearDown() override {
-        shell::debugFlags().is_bonus_level_collapse = false;
-        TimerTest::TearDown();
     }
     // A level of `mode` loaded with its statistics started.
     void startLevel(const std::string& mode) {

@@ -61,19 +61,13 @@ protected:
         ASSERT_EQ(luaL_dostring(config.raw(), kConfig), 0);
         ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(), kContent), 0);
         shell::setGameConfigLua(&config);
-        shell::standInCalls().clear();
         levelContext().levelName = "L";
         levelContext().levelModeName = "med";
         platform->frameDelta = 0.1f;
     }
     void TearDown() override {
         M::leave();
-        M::panel().effects.clear();
-        zest::clearScene();
         shell::setGameConfigLua(nullptr);
-        luaL_dostring(zest::Lua::State::instance().raw(), "texts = nil FX = nil NODES = nil");
-        for (bool& k : platform->keys) k = false;
-        zest::updateInput();
     }
 
     void load(const std::string& entry) {

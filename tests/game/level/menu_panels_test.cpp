@@ -49,24 +49,12 @@ protected:
         ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(), kContent), 0);
         ASSERT_EQ(luaL_dostring(config.raw(), "debug = { gamefield_up_panel = true }"), 0);
         shell::setGameConfigLua(&config);
-        shell::standInCalls().clear();
-        shell::playerProfile() = shell::PlayerProfile();
         levelContext().levelName = "L";
-        G_INTERFACE::state() = G_INTERFACE::State();
-        G_INT_TIMER::panel().clockRunning = false;
-        G_INT_TIMER::panel().flightsBusy = false;
-        LevelStats::fieldSettled() = true;
-        frontend::testing_trophies::clearAwards();
         task_testing::noTasks();
         field::gameField().busy.fieldShown = true;
         loadPanels();
     }
-    void TearDown() override {
-        shell::setGameConfigLua(nullptr);
-        luaL_dostring(zest::Lua::State::instance().raw(), "texts = nil GUI = nil NODES = nil");
-        for (bool& k : platform->keys) k = false;
-        zest::updateInput();
-    }
+    void TearDown() override { shell::setGameConfigLua(nullptr); }
 
     void loadPanels() {
         G_INT_MENU::load();

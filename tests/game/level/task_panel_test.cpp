@@ -59,34 +59,17 @@ protected:
         shell::gameConfig().numsRule1Low = 2;
         shell::gameConfig().numsRule1High = 4;
         shell::gameConfig().numsRule2Low = 5;
-        shell::playerProfile() = shell::PlayerProfile();
-        shell::standInCalls().clear();
         levelContext().levelName = "L";
-        levelContext().levelModeName = "normal";
-        G_INTERFACE::state() = G_INTERFACE::State();
         interfaceEffects().reset(100);
         G_INT_TIMER::load();
         G_INT_TIMER::panel().levelScore = G_INT_TIMER::panel().levelGold =
             G_INT_TIMER::panel().levelPhoenix = 0;
         G_INT_TIMER::panel().levelScoreTotal = G_INT_TIMER::panel().collectedGold = 0;
         G_INT_TIMER::panel().flightsBusy = false;
-        G_MED::panel().partAdded = false;
-        G_MED::panel().hasMedallion = false;
-        G_INT_VIEW::panel().interfaceHidden = false;
-        LevelStats::fieldSettled() = true;
         LevelStats::init();
-        shell::PlayerProfile& p = shell::playerProfile();
-        p.stat_monoliths = p.stat_chests = p.stat_coins = p.stat_chips = 0;
-        p.stat_heroes = p.stat_zeus_help = 0;
-        field::gameField().counters = field::FieldCounters();
         platform->frameDelta = 0.1f;  // 100 ms frames
     }
-    void TearDown() override {
-        interfaceEffects().clear();
-        shell::setGameConfigLua(nullptr);
-        for (bool& k : platform->keys) k = false;
-        zest::updateInput();
-    }
+    void TearDown() override { shell::setGameConfigLua(nullptr); }
 
     // `levels_task.L` := `entries` (Lua), then the panel's load.
     void load(const std::string& entries) {

@@ -70,21 +70,15 @@ protected:
         run(kInterface);
         ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(), kTexts), 0);
         shell::setGameConfigLua(&config);
-        shell::playerProfile() = shell::PlayerProfile();
         shell::playerProfile().dif = 1;
-        shell::debugFlags().is_cheats = false;
         levelContext().levelName = "L";
-        GI::state() = GI::State();
         level::interfaceEffects().reset(100);
-        LevelStats::fieldSettled() = true;
         task_testing::noTasks();
         setFrameMs(10);
     }
     void TearDown() override {
         GI::leave();
-        luaL_dostring(zest::Lua::State::instance().raw(), "texts = nil");
         shell::setGameConfigLua(nullptr);
-        shell::debugFlags().is_cheats = false;
     }
 
     void run(const std::string& lua) {

@@ -65,7 +65,6 @@ TEST(TimerRender, TheTubeShowsTheTimeLeftAndTheRank) {
     ASSERT_EQ(config.doFile("z_game.lua"), 0);
     shell::setGameConfigLua(&config);
     zest::loadTextureGroup(100);
-    shell::playerProfile() = shell::PlayerProfile();
     shell::playerProfile().dif = 1;
     interfaceEffects().reset(100);
 

@@ -27,12 +27,7 @@ protected:
         id = W::A4_INGAME;
         shell::openWindow(W::LEVEL_SCREEN);
         level::levelContext().levelRunning = true;
-        frontend::HallEntry() = 0;
         shell::setCovered(shell::WindowId::A4_INGAME, false);
-    }
-    void TearDown() override {
-        field::gameField().chainLength = 0;
-        LevelWindowsTest::TearDown();
     }
     void menuFrame() { frame(shell::dialogHandlers(shell::WindowId::A4_INGAME)); }
     void openLive() {

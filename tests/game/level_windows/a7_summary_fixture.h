@@ -94,8 +94,6 @@ protected:
             if (appearFx.count(name)) n->setFx("test_fx");
             return n;
         });
-        level::G_INT_TIMER::panel() = level::G_INT_TIMER::Panel();
-        level::completionResults().wallPending = false;
         platform->frameDelta = 0.016f;
         // Cases of a table run SetUp again: each counts its own.
         made.clear();
@@ -103,8 +101,6 @@ protected:
     }
     void TearDown() override {
         if (shell::isWindowOpen(id)) summary::closeNow();
-        level::G_INT_TIMER::panel() = level::G_INT_TIMER::Panel();
-        luaL_dostring(config.raw(), "a7_levelsummary = nil levels_hints = nil");
         LevelWindowsTest::TearDown();
     }
 

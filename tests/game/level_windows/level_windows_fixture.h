@@ -69,16 +69,10 @@ protected:
     void SetUp() override {
         ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(), kDescriptors), 0);
         shell::setGameConfigLua(&config);
-        shell::gameConfig() = shell::GameConfig();
         shell::gameConfig().numsRule1Low = 2;
         shell::gameConfig().numsRule1High = 4;
         shell::gameConfig().numsRule2Low = 5;
-        shell::playerProfile() = shell::PlayerProfile();
-        shell::levelStartProfile() = shell::PlayerProfile();
-        shell::standInCalls().clear();
-        shell::modalFlag() = false;
         level::levelContext().levelName = "level_test";
-        level::levelContext().levelModeName = "normal";
         shell::setSceneNodeMaker([this](const std::string& name) {
             zest::NodePtr n = std::make_shared<CountingNode>(&draws[name]);
             // Window nodes whose descriptor gives an appear effect.
@@ -91,9 +85,6 @@ protected:
     void TearDown() override {
         shell::setSceneNodeMaker(nullptr);
         shell::setGameConfigLua(nullptr);
-        shell::modalFlag() = false;
-        shell::gameConfig() = shell::GameConfig();
-        luaL_dostring(zest::Lua::State::instance().raw(), "FX = nil GUI = nil texts = nil");
     }
 
     void useTables(const std::string& text) {

@@ -29,7 +29,6 @@ protected:
         ASSERT_EQ(zest::Lua::State::instance().doFile("z_game.lua"), 0);
         ASSERT_TRUE(shell::readGameConfig());
         level::levelContext().levelName = "level_0_basic_01";
-        shell::playerProfile() = shell::PlayerProfile();
     }
     void TearDown() override {
         zest::freeAllTextures();

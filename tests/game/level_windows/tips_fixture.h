@@ -59,17 +59,11 @@ GUI.a8_ok = { type = 1, name = "a8_ok", width = 100, height = 40,
         shell::playerProfile().is_show_tips = true;
         shell::playerProfile().is_tip.fill(true);
         level::levelContext().levelRunning = true;
-        level::G_INTERFACE::state() = level::G_INTERFACE::State();
-        level::LevelStats::fieldSettled() = true;
-        level::G_INT_TIMER::panel().clockPaused = false;
-        resetTasks();
         TipManager::setTipCondition([](int, int&, int&) { return true; });
         TipManager::loadConfig();
     }
     void TearDown() override {
         TipManager::setTipCondition(nullptr);
-        TipManager::clearQueue();
-        level::G_INT_TIMER::panel().clockPaused = false;
         LevelWindowsTest::TearDown();
     }
 
@@ -82,17 +76,6 @@ GUI.a8_ok = { type = 1, name = "a8_ok", width = 100, height = 40,
         TipManager::loadConfig();
     }
 
-    // Every task slot unused, empty and open.
-    static void resetTasks() {
-        level::G_INT_TASK::Panel& p = level::G_INT_TASK::panel();
-        p.used.fill(false);
-        for (level::TaskSlot& s : p.slots) {
-            s.kind = 0;
-            s.target = s.progress = 0;
-            s.finished = s.reached = false;
-            s.showPos[0] = s.showPos[1] = 0;
-        }
-    }
     // A present cell at a screen position of its own: x = 100 + 10 * column,
     // y = 50 + 10 * row.
     static field::FieldCell& cell(int column, int row) {

@@ -31,7 +31,6 @@ GUI = {
 class DialogMenuTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(), kGui), 0); }
-    void TearDown() override { luaL_dostring(zest::Lua::State::instance().raw(), "GUI = nil"); }
     testing_support::ScopedFakePlatform platform;
 };
 
@@ -83,12 +82,7 @@ protected:
         ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(), kEffects), 0);
         platform->frameDelta = 0.05f;
         g_calls = StepCalls();
-        modalFlag() = false;
         keys({});
-    }
-    void TearDown() override {
-        modalFlag() = false;
-        luaL_dostring(zest::Lua::State::instance().raw(), "FX = nil");
     }
 
     // A dialog of that id and form with counted close steps; its nodes are

@@ -15,10 +15,8 @@ namespace {
 class GameConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        gameConfig() = GameConfig();
         ASSERT_EQ(zest::Lua::State::instance().doFile(TAVOLIA_SOURCE_DATA_DIR "/z_game.lua"), 0);
     }
-    void TearDown() override { gameConfig() = GameConfig(); }
 
     static void run(const std::string& chunk) {
         ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(), chunk.c_str()), 0) << chunk;

@@ -55,7 +55,6 @@ protected:
         folder = dir.path() + "/";
         setSharedConfigDir(folder);
     }
-    void TearDown() override { clearSharedConfigDir(); }
     void load(const std::string& text) {
         dir.write("intersects.lua", text);
         loadIntersectAreas();

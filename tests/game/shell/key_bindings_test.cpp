@@ -13,9 +13,6 @@ using namespace shell;
 
 class KeyBindingsTest : public ::testing::Test {
 protected:
-    void SetUp() override { debugFlags() = DebugFlags(); }
-    void TearDown() override { debugFlags() = DebugFlags(); }
-
     // One frame with exactly these keys held.
     void frame(std::initializer_list<int> held) {
         for (bool& k : platform->keys) k = false;

@@ -25,12 +25,8 @@ protected:
     void SetUp() override {
         zest::setUserFolder(dir.path());
         ASSERT_EQ(zest::Lua::State::instance().doFile(TAVOLIA_SOURCE_DATA_DIR "/z_game.lua"), 0);
-        shell::setDefaultOptions();
-        shell::setDefaultPlayerList();
-        shell::debugFlags() = shell::DebugFlags();
     }
     void TearDown() override {
-        shell::gameConfig() = shell::GameConfig();  // a test may have read the campaign
         zest::setAtomicWriteFault(false);
         zest::setUserFolder("");
     }
