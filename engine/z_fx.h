@@ -44,7 +44,7 @@ public:
     Fx& operator=(Fx&&) = default;
     ~Fx();
 
-    // Stores the coordinates; each one equal to -1000 is taken from the
+    // Stores the coordinates; each one equal to `kDescriptorPos` is taken from the
     // descriptor's `pos` when it has one.
     void setCoords(float x, float y, float endX, float endY);
     // Reads `FX[name]` and rewinds.

@@ -1,5 +1,7 @@
 #include "app/transition_table.h"
 
+#include <optional>
+
 #include "city/city_economy.h"
 #include "city/city_scene.h"
 #include "city_windows/standins_city_windows.h"
@@ -66,7 +68,7 @@ void showLoadingBar() {
 void enterLevelOrMainMenu() {
     if (level::enterLevel()) return;
     city::M_MAP::open();
-    frontend::A2_MAIN_MENU::open(-1);
+    frontend::A2_MAIN_MENU::open(frontend::MenuEntrance::Elsewhere);
 }
 
 // A level is left from its summary or its failure window, whichever is open.
@@ -100,7 +102,7 @@ const TransitionRow kTransitions[] = {
      [] {
          frontend::A13_LOADING::closeNow();
          city::M_MAP::open();
-         frontend::A2_MAIN_MENU::open(13);
+         frontend::A2_MAIN_MENU::open(frontend::MenuEntrance::Loading);
      }},
     {K::Quit, Curtain::FadeToQuit, kPlain, [] { zest::requestQuit(); }},
     {K::MainMenuToTreasures, Curtain::LoadingCloud, kPlain,
@@ -109,15 +111,15 @@ const TransitionRow kTransitions[] = {
          shell::closeWindow(W::A2_MAIN_MENU);
          city::M_MAP::close();
          frontend::A25_TREASURES::open();
-         frontend::HallEntry() = 0;
+         frontend::HallEntry() = frontend::HallEntrance::MainMenu;
      }},
     {K::MainMenuToCastle, Curtain::LoadingCloud, kPlain,
      [] {
          closeViewIfOpen();
          shell::closeWindow(W::A2_MAIN_MENU);
          city::M_MAP::close();
-         city_windows::A26_CASTLE::open(1);
-         city_windows::CastleOrigin() = 0;
+         city_windows::A26_CASTLE::open(city_windows::CastleOpening::AllowUpgrade);
+         city_windows::CastleOrigin() = city_windows::CastleEntrance::MainMenu;
      }},
     {K::MainMenuToLevel, Curtain::LoadingCloud, kPlain,
      [] {
@@ -136,8 +138,8 @@ const TransitionRow kTransitions[] = {
          closeViewIfOpen();
          shell::closeWindow(W::A3_MAP);
          city::M_MAP::close();
-         city_windows::A26_CASTLE::open(1);
-         city_windows::CastleOrigin() = 1;
+         city_windows::A26_CASTLE::open(city_windows::CastleOpening::AllowUpgrade);
+         city_windows::CastleOrigin() = city_windows::CastleEntrance::CityMap;
      }},
     {K::MapToTreasures, Curtain::LoadingCloud, kPlain,
      [] {
@@ -145,7 +147,7 @@ const TransitionRow kTransitions[] = {
          shell::closeWindow(W::A3_MAP);
          city::M_MAP::close();
          frontend::A25_TREASURES::open();
-         frontend::HallEntry() = 1;
+         frontend::HallEntry() = frontend::HallEntrance::CityMap;
      }},
     {K::AbortedLevelToMainMenu, Curtain::Cloud, kPlain,
      [] {
@@ -153,7 +155,7 @@ const TransitionRow kTransitions[] = {
          if (shell::isWindowOpen(W::A4_INGAME)) level_windows::A4_INGAME::closeNow();
          level::leaveLevel();
          city::M_MAP::open();
-         frontend::A2_MAIN_MENU::open(-1);
+         frontend::A2_MAIN_MENU::open(frontend::MenuEntrance::Elsewhere);
      }},
     {K::ContinueToMap, Curtain::Cloud, kPlain,
      [] {
@@ -184,7 +186,7 @@ const TransitionRow kTransitions[] = {
      [] {
          frontend::A23_COMICS::closeNow();
          city::M_MAP::open();
-         frontend::A2_MAIN_MENU::open(-1);
+         frontend::A2_MAIN_MENU::open(frontend::MenuEntrance::Elsewhere);
      }},
     {K::SummaryToFinalComic, Curtain::Cloud, kPlain,
      [] {
@@ -230,8 +232,8 @@ const TransitionRow kTransitions[] = {
      [] {
          zest::stopSound(kWaterLoop, zest::kDefaultFade);
          shell::closeWindow(W::A25_TREASURES);
-         wall::A21_WALL::open(-1);
-         wall::WallOrigin() = 1;
+         wall::A21_WALL::open(wall::kNoWallSlot);
+         wall::WallOrigin() = wall::WallEntrance::TreasuresHall;
      }},
     {K::TreasuresBackToWall, Curtain::LoadingCloud, kPlain,
      [] {
@@ -248,14 +250,14 @@ const TransitionRow kTransitions[] = {
     {K::TreasuresToCastle, Curtain::LoadingCloud, kPlain,
      [] {
          frontend::A25_TREASURES::close();
-         city_windows::A26_CASTLE::open(1);
+         city_windows::A26_CASTLE::open(city_windows::CastleOpening::AllowUpgrade);
      }},
     {K::MainMenuToWall, Curtain::LoadingCloud, kPlain,
      [] {
          shell::closeWindow(W::A2_MAIN_MENU);
          city::M_MAP::close();
-         wall::A21_WALL::open(-1);
-         wall::WallOrigin() = 0;
+         wall::A21_WALL::open(wall::kNoWallSlot);
+         wall::WallOrigin() = wall::WallEntrance::MainMenu;
      }},
     {K::WallToMainMenu, Curtain::Cloud, kPlain,
      [] {
@@ -273,7 +275,7 @@ const TransitionRow kTransitions[] = {
      [] {
          shell::closeWindow(W::A21_WALL);
          frontend::A25_TREASURES::open();
-         frontend::HallEntry() = 4;
+         frontend::HallEntry() = frontend::HallEntrance::HeroWall;
      }},
     {K::WallTrophyBackToTreasures, Curtain::LoadingCloud, kPlain,
      [] {
@@ -313,18 +315,18 @@ const TransitionRow kTransitions[] = {
          postPendingMessages();
          city_windows::A3_MAP::placeProgressMarkers();
          city_windows::A3_MAP::refreshCoverTexts();
-         city_windows::A31_VIEW::open(1);
+         city_windows::A31_VIEW::open(city_windows::ViewEntrance::CityMap);
      }},
     {K::CastleToTreasures, Curtain::LoadingCloud, kPlain,
      [] {
          city_windows::A26_CASTLE::closeNow();
          frontend::A25_TREASURES::open();
-         frontend::HallEntry() = 3;
+         frontend::HallEntry() = frontend::HallEntrance::Castle;
      }},
     {K::MapToMainMenu, Curtain::Cloud, kPlain,
      [] {
          city_windows::A3_MAP::closeNow();
-         frontend::A2_MAIN_MENU::open(-1);
+         frontend::A2_MAIN_MENU::open(frontend::MenuEntrance::Elsewhere);
      }},
     {K::EarlyLevelToMap, Curtain::Cloud, kPlain,
      [] {
@@ -341,14 +343,14 @@ const TransitionRow kTransitions[] = {
      [] {
          shell::closeWindow(W::LEVEL_SCREEN);
          frontend::A25_TREASURES::open();
-         frontend::HallEntry() = 2;
+         frontend::HallEntry() = frontend::HallEntrance::Level;
      }},
     {K::FailedLevelToMainMenu, Curtain::Cloud, kPlain,
      [] {
          level_windows::A36_LEVEL_FAILED::closeNow();
          level::leaveLevel();
          city::M_MAP::open();
-         frontend::A2_MAIN_MENU::open(-1);
+         frontend::A2_MAIN_MENU::open(frontend::MenuEntrance::Elsewhere);
      }},
     {K::LevelToMap, Curtain::Cloud, kPlain,
      [] {
@@ -368,21 +370,63 @@ const TransitionRow kTransitions[] = {
          level_windows::A7_LEVEL_SUMMARY::closeNow();
          level::leaveLevel();
          wall::A21_WALL::open(level::completionResults().chapterCompleted);
-         wall::WallOrigin() = 2;
+         wall::WallOrigin() = wall::WallEntrance::AfterLevel;
      }},
     {K::InGameMenuToTreasures, Curtain::LoadingCloud, kPlain,
      [] {
          shell::closeWindow(W::LEVEL_SCREEN);
          shell::closeWindow(W::A4_INGAME);
          frontend::A25_TREASURES::open();
-         frontend::HallEntry() = 5;
+         frontend::HallEntry() = frontend::HallEntrance::InGameMenu;
      }},
 };
+
+// The way back of the windows that leave the way they came, by where each
+// was entered from.
+std::optional<shell::TransitionKind> wayBack(W window) {
+    switch (window) {
+        case W::A25_TREASURES:
+            if (frontend::HallWallLink()) return K::TreasuresLinkBackToWall;
+            switch (frontend::HallEntry()) {
+                case frontend::HallEntrance::MainMenu:
+                    return K::TreasuresToMainMenu;
+                case frontend::HallEntrance::CityMap:
+                    return K::TreasuresToMap;
+                case frontend::HallEntrance::Level:
+                    return K::TreasuresToLevel;
+                case frontend::HallEntrance::Castle:
+                    return K::TreasuresToCastle;
+                case frontend::HallEntrance::HeroWall:
+                    return K::TreasuresBackToWall;
+                case frontend::HallEntrance::InGameMenu:
+                    return K::TreasuresToInGameMenu;
+            }
+            return std::nullopt;
+        case W::A21_WALL:
+            switch (wall::WallOrigin()) {
+                case wall::WallEntrance::MainMenu:
+                    return K::WallToMainMenu;
+                case wall::WallEntrance::TreasuresHall:
+                    return K::WallBackToTreasures;
+                case wall::WallEntrance::AfterLevel:
+                    return shell::playerProfile().is_game_ending ? K::WallToFinalComic
+                                                                 : K::WallToMap;
+            }
+            return std::nullopt;
+        case W::A26_CASTLE:
+            if (city_windows::CastleOrigin() == city_windows::CastleEntrance::MainMenu)
+                return K::CastleToMainMenu;
+            return city_windows::castleReturnToView() ? K::CastleToMapView : K::CastleToMap;
+        default:
+            return std::nullopt;
+    }
+}
 
 }  // namespace
 
 void installTransitionTable() {
     shell::setTransitionTable(kTransitions, static_cast<int>(std::size(kTransitions)));
+    shell::setWayBackRoute(wayBack);
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "shell/content_errors.h"
 #include "shell/key_bindings.h"
 #include "shell/module_state.h"
+#include "shell/scene_layers.h"
 #include "shell/timers.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
@@ -104,9 +105,6 @@ const WindowId kRenderOrder[] = {W::M_MAP,
                                  W::A8_TIPS,
                                  W::A22_QUIT_CONFIRM};
 
-// The scene layer that holds the cursor, drawn over everything.
-const int kTopSceneLayer = 10000;
-
 bool enabled(WindowId id, WindowPass pass) {
     return pass == WindowPass::Update  ? shell::isUpdateEnabled(id)
            : pass == WindowPass::Frame ? shell::isFrameEnabled(id)
@@ -182,7 +180,7 @@ bool runRenderPass() {
         return false;
     }
     shell::renderTransition();
-    zest::renderSceneLayer(kTopSceneLayer);
+    zest::renderSceneLayer(shell::LayerTop);
     return true;
 }
 

@@ -49,23 +49,14 @@ void wireLevel() {
     h.openGameHelp = [] { lw::A44_GAME_HELP::open(); };
     h.unlockHelpPages = lw::unlockHelpPages;
     h.isTipWindowOpen = lw::isTipWindowOpen;
-    h.hasPendingTip = lw::TipManager::hasPendingTip;
-    h.offerTip = [](int id, int context) { lw::TipManager::offerTip(id, context); };
-    h.tickTips = lw::TipManager::tick;
+    h.hasPendingLevelTip = [] { return lw::TipManager::hasPendingTip(lw::TipContextLevel); };
+    h.offerLevelTip = [](int id) { lw::TipManager::offerTip(id, lw::TipContextLevel); };
+    h.tickLevelTips = [] { lw::TipManager::tick(lw::TipContextLevel); };
     h.clearTipQueue = lw::TipManager::clearQueue;
-    h.updateTrophies = [](int context) {
-        frontend::TrophyBook::update(static_cast<shell::TrophyContext>(context));
-    };
-    h.checkTrophy = [](int id, int context) {
-        frontend::TrophyBook::check(static_cast<shell::TrophyId>(id),
-                                    static_cast<shell::TrophyContext>(context));
-    };
-    h.hasQueuedTrophyFor = [](int context) {
-        return frontend::TrophyBook::hasQueuedFor(static_cast<shell::TrophyContext>(context));
-    };
-    h.isTrophyQueued = [](int id) {
-        return frontend::TrophyBook::isQueued(static_cast<shell::TrophyId>(id));
-    };
+    h.updateTrophies = frontend::TrophyBook::update;
+    h.checkTrophy = frontend::TrophyBook::check;
+    h.hasQueuedTrophyFor = frontend::TrophyBook::hasQueuedFor;
+    h.isTrophyQueued = frontend::TrophyBook::isQueued;
     h.recomputeCityEconomy = city::M_MAP::recomputeEconomy;
     h.rollMapResult = city_windows::rollMapResult;
     h.cityWorkers = workersOfWorkingBuildings;

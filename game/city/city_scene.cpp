@@ -16,6 +16,8 @@
 #include "shell/intersect_areas.h"
 #include "shell/module_state.h"
 #include "shell/node_fx.h"
+#include "shell/scene_layers.h"
+#include "shell/trophy_ids.h"
 #include "shell/window_table.h"
 #include "z_core.h"
 #include "z_input.h"
@@ -32,7 +34,6 @@ namespace {
 constexpr int kTextureGroup = 300;
 constexpr int kLoopFade = 2000;
 constexpr int kRiverPan = 70;
-constexpr int kTrophyContextCityMap = 4;
 constexpr int kTipMillMessage = 74;
 constexpr int kTipCustomMessage = 76;
 const char* const kRiverLoop = "city_ambient_river_loop";
@@ -191,7 +192,8 @@ bool bubblesOnly() {
 }
 
 bool inputHeld() {
-    return !g_state->inputEnabled || level::LevelTrophies::hasQueuedFor(kTrophyContextCityMap) ||
+    return !g_state->inputEnabled ||
+           level::LevelTrophies::hasQueuedFor(shell::TrophyContext::CityMap) ||
            level_windows::TipManager::hasPendingTips() || level_windows::isTipWindowOpen();
 }
 
@@ -308,7 +310,7 @@ void initTextures(SceneState& s) {
     zest::loadTextureGroup(kTextureGroup);
     s.hoverTexts.init(kHoverGroup);
     s.inputEnabled = true;
-    s.sceneEffectPool.reset(kSceneEffectLayer);
+    s.sceneEffectPool.reset(shell::LayerCityEffects);
     call(of(CityObject::CastleFireworks).load);
     call(of(CityObject::Festival).load);
     readEconomyBase();

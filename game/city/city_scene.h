@@ -25,8 +25,6 @@
 namespace city {
 
 constexpr int kMaxPeople = 200;
-// The scene effect pool's layer of the engine scene (fireworks, kites).
-constexpr int kSceneEffectLayer = 19;
 
 // The kinds of city object with one part in the scene's passes. The scene
 // calls them in its own fixed orders (see city_scene.cpp).

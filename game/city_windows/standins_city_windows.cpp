@@ -18,7 +18,7 @@ namespace city_windows {
 namespace {
 struct CityStandIns {
     bool MapMessagesPending = false;
-    int CastleOrigin = 0;
+    CastleEntrance CastleOrigin = CastleEntrance::MainMenu;
     bool castleReturnToView = false;
     zest::NodePtr mapCard;
 };
@@ -27,7 +27,7 @@ void note(const std::string& name) { shell::standInCalls().push_back(name); }
 }  // namespace
 
 bool& MapMessagesPending() { return g_city->MapMessagesPending; }
-int& CastleOrigin() { return g_city->CastleOrigin; }
+CastleEntrance& CastleOrigin() { return g_city->CastleOrigin; }
 bool& castleReturnToView() { return g_city->castleReturnToView; }
 
 void A32_BUILD_INFO::open(int buildingId) {
@@ -72,7 +72,7 @@ void A3_MAP::onBuild() {
     if (shell::isWindowOpen(shell::WindowId::A41_WINDOW)) closeDialogOverBuildButton();
 }
 
-void A26_CASTLE::open(int) {
+void A26_CASTLE::open(CastleOpening) {
     note("A26_CASTLE::open");
     shell::openWindow(shell::WindowId::A26_CASTLE);
 }
@@ -81,7 +81,7 @@ void A26_CASTLE::closeNow() {
     shell::closeWindow(shell::WindowId::A26_CASTLE);
 }
 
-void A31_VIEW::open(int) {
+void A31_VIEW::open(ViewEntrance) {
     note("A31_VIEW::open");
     shell::openWindow(shell::WindowId::A31_VIEW);
 }

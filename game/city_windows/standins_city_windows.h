@@ -46,18 +46,23 @@ void onBuild();
 // Level messages held back while the new town status is shown.
 bool& MapMessagesPending();
 
-// The castle, window 26; where it was entered from (0 main menu, 1 city map)
-// and whether its way back reopens the view window.
+// The castle, window 26: whether it lets the player build upgrades (every
+// opener lets him), where it was entered from and whether its way back
+// reopens the view window; the transitions route the way back by these.
+enum class CastleOpening : int { NoUpgrade = 0, AllowUpgrade = 1 };
+enum class CastleEntrance : int { MainMenu = 0, CityMap = 1 };
 namespace A26_CASTLE {
-void open(int origin);  // opens window 26
-void closeNow();        // closes window 26
+void open(CastleOpening opening);  // opens window 26
+void closeNow();                   // closes window 26
 }  // namespace A26_CASTLE
-int& CastleOrigin();
+CastleEntrance& CastleOrigin();
 bool& castleReturnToView();
 
+// The view window, 31, opened over the main menu or the city map.
+enum class ViewEntrance : int { MainMenu = 0, CityMap = 1 };
 namespace A31_VIEW {
-void open(int origin);  // opens window 31
-void onClosed();        // closes window 31
+void open(ViewEntrance from);  // opens window 31
+void onClosed();               // closes window 31
 }  // namespace A31_VIEW
 
 namespace A33_MAP_RESULT {

@@ -107,7 +107,7 @@ void frameLoading() {
     loadingProgress() = 100;
     loadingPhase() = false;
     s.pressPhase = true;
-    zest::playSound("mapresult_block_app", kDefaultFade);
+    zest::playSound("mapresult_block_app", zest::kDefaultFade);
     for (const zest::NodePtr& n : {zest::NodePtr(s.fill), zest::NodePtr(s.loadingText), s.frame})
         n->setFx("a13_loading_dis");
     s.pressText->setFx("a13_press_app");
@@ -188,7 +188,7 @@ bool update() {
         // The rest of the logo runs at its own speed, without its hold.
         if (shell::keyContinue.isReleased()) s.logoFx.setPause(1.0f, 0.0f);
     } else if (s.pressPhase && shell::keyContinue.isReleased()) {
-        zest::playSound("menu_up", kDefaultFade);
+        zest::playSound("menu_up", zest::kDefaultFade);
         shell::requestTransition(shell::TransitionKind::LoadingToMainMenu);
     }
     return true;

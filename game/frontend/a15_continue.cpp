@@ -45,8 +45,8 @@ void onEscape() {
 
 }  // namespace
 
-bool open(int newLap) {
-    g_state->newLap = newLap != 0;
+bool open(ContinueForm form) {
+    g_state->newLap = form == ContinueForm::NewLap;
     shell::openDialog(g_state->dialog, createNodes);
     if (menuOpen()) A2_MAIN_MENU::hidePanels();
     return true;

@@ -6,10 +6,14 @@
 #include "shell/dialog.h"
 
 namespace frontend {
+
+// The question's two forms.
+enum class ContinueForm : int { Continue = 0, NewLap = 1 };
+
 namespace A15_CONTINUE {
 
-// `newLap` 1 for the new-lap form. The menu's panels slide out. Always true.
-bool open(int newLap);
+// The menu's panels slide out. Always true.
+bool open(ContinueForm form);
 void beginClose();
 // Closes at once (a scene change, or a new game started): the modal flag
 // and the menu's cover byte go back.

@@ -99,7 +99,7 @@ void onClosed() {
 
 }  // namespace
 
-bool open(int mode) {
+bool open(Mode mode) {
     shell::openDialog(g_state->dialog);
     g_state->name.keyTyped = false;
     g_state->name.added = false;
@@ -139,7 +139,7 @@ void onOk() { close(false); }
 void onCancel() { close(true); }
 
 void onEnter() {
-    zest::playSound("menu_up", kDefaultFade);
+    zest::playSound("menu_up", zest::kDefaultFade);
     close(false);
 }
 

@@ -18,7 +18,7 @@ enum Mode { kAdd = 0, kRename = 1 };
 
 // Add opens nothing when all six slots are taken. True when the window
 // opened.
-bool open(int mode);
+bool open(Mode mode);
 
 // Takes the edited name (`cancel` false) or drops it, then closes. A second
 // call while closing does nothing.

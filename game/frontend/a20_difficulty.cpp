@@ -43,7 +43,7 @@ void onClosed() {
     using W = shell::WindowId;
     shell::setCovered(shell::isWindowOpen(W::A15_CONTINUE) ? W::A11_CONFIRM : W::A2_MAIN_MENU,
                       false);
-    if (!g_state->choiceMissing) A2_MAIN_MENU::startPlay(1);
+    if (!g_state->choiceMissing) A2_MAIN_MENU::startPlay(PlayStep::Start);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ shell::ModuleState<WindowState> g_state;
 
 void quit() {
     zest::requestQuit();
-    zest::stopMusic(kDefaultFade);
+    zest::stopMusic(zest::kDefaultFade);
 }
 
 // Nothing here would be answered: these screens take no question.

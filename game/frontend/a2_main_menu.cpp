@@ -130,7 +130,7 @@ void setPanelFx(const char* prefix, const char* sound) {
     static const char* const kSuffixes[kPanels] = {"main", "player", "exit", "view", "logo"};
     for (int i = 0; i < kPanels; ++i)
         if (g_menu->panels[i]) g_menu->panels[i]->setFx(std::string(prefix) + kSuffixes[i]);
-    zest::playSound(sound, kDefaultFade);
+    zest::playSound(sound, zest::kDefaultFade);
 }
 
 bool hasPlayer() { return shell::playerList().active_num >= 0; }
@@ -150,17 +150,18 @@ void holdMapInputUnderMenu() {
 
 }  // namespace
 
-bool open(int fromKind) {
+bool open(MenuEntrance from) {
     shell::registerWindowHandlers(kId, update, frame, render);
     shell::openWindow(kId);
     build();
-    if (fromKind != 13) zest::switchMusic("music_menu", kDefaultFade, kDefaultFade);
+    if (from != MenuEntrance::Loading)
+        zest::switchMusic("music_menu", zest::kDefaultFade, zest::kDefaultFade);
     zest::setCursor("cursor_menu");
     shell::setCovered(kId, false);
     showPanels();
     if (!hasPlayer()) {
         hidePanels();
-        A9_PLAYER_LIST::open(0);
+        A9_PLAYER_LIST::open(PlayerListOpening::Plain);
     }
     city::M_MAP::enableInput();
     g_menu->mapInputHeld = false;
@@ -228,17 +229,18 @@ void updatePlayerText() {
         shell::formatText(frontText(kTable, "player_change"), l.name[l.active_num]));
 }
 
-void startPlay(int step) {
-    if (step == 0) {
+void startPlay(PlayStep step) {
+    if (step == PlayStep::Route) {
         if (!hasPlayer()) {
             hidePanels();
-            A9_PLAYER_LIST::open(1);
+            A9_PLAYER_LIST::open(PlayerListOpening::FromPlay);
         } else if (!shell::playerProfile().is_play) {
             A20_DIFFICULTY::open();
         } else {
-            A15_CONTINUE::open(shell::playerProfile().is_game_win ? 1 : 0);
+            A15_CONTINUE::open(shell::playerProfile().is_game_win ? ContinueForm::NewLap
+                                                                  : ContinueForm::Continue);
         }
-    } else if (step == 1) {
+    } else if (step == PlayStep::Start) {
         if (shell::isWindowOpen(shell::WindowId::A15_CONTINUE)) {
             A11_CONFIRM::onClosed();
             A15_CONTINUE::closeNow();
@@ -251,7 +253,7 @@ void startPlay(int step) {
 // that gives the menu back at once then shows them again.
 void onPlayer() {
     hidePanels();
-    A9_PLAYER_LIST::open(0);
+    A9_PLAYER_LIST::open(PlayerListOpening::Plain);
 }
 
 void onPlay() {
@@ -260,7 +262,7 @@ void onPlay() {
         return;
     }
     shell::gameOptions().gameMode = 0;
-    startPlay(0);
+    startPlay(PlayStep::Route);
 }
 
 void onOptions() {
@@ -270,7 +272,7 @@ void onOptions() {
 
 void onTreasures() { shell::requestTransition(shell::TransitionKind::MainMenuToTreasures); }
 void onHeroes() { shell::requestTransition(shell::TransitionKind::MainMenuToWall); }
-void onView() { city_windows::A31_VIEW::open(0); }
+void onView() { city_windows::A31_VIEW::open(city_windows::ViewEntrance::MainMenu); }
 
 void onExit() {
     hidePanels();

@@ -11,12 +11,17 @@
 
 namespace frontend {
 
+// Where the transition step opens the menu from: the loading screen, whose
+// music already plays, or anywhere else (the numbers are the menu's own).
+enum class MenuEntrance : int { Loading = 13, Elsewhere = -1 };
+
+// The two steps of the way from Play into the game.
+enum class PlayStep : int { Route = 0, Start = 1 };
+
 namespace A2_MAIN_MENU {
 
-// The transition step opens the menu with 13 coming from the loading screen
-// (whose music already plays) and -1 from anywhere else. False only when
-// the menu could not be built.
-bool open(int fromKind);
+// False only when the menu could not be built.
+bool open(MenuEntrance from);
 // `closeNow`, then window 2 is disabled; the music goes on.
 void close();
 // Frees texture group 2, clears the engine scene and the cursors.
@@ -32,10 +37,10 @@ void hidePanels();
 // The player line: an invitation to create a player, or the active
 // player's name.
 void updatePlayerText();
-// Where Play leads: step 0 routes by the player and the campaign (the
-// player list, the difficulty or the continue window), step 1 (a difficulty
-// was chosen) starts the level; other steps do nothing.
-void startPlay(int step);
+// Where Play leads: `Route` goes by the player and the campaign (the player
+// list, the difficulty or the continue window), `Start` (a difficulty was
+// chosen) starts the level; other steps do nothing.
+void startPlay(PlayStep step);
 
 void onPlayer();
 void onPlay();

@@ -71,7 +71,7 @@ bool anySlotFree() {
 // A player must exist before the list can be left.
 void askForFirstPlayer() {
     g_state->list.previousUin = -1;
-    A16_PLAYER_NAME::open(0);
+    A16_PLAYER_NAME::open(A16_PLAYER_NAME::kAdd);
 }
 
 void bindButtons() {
@@ -115,7 +115,7 @@ void applyPlayerOptions() {
 void onClosed() {
     if (g_state->list.cityInputWas) city::M_MAP::enableInput();
     A2_MAIN_MENU::updatePlayerText();
-    if (g_state->list.fromPlay) A2_MAIN_MENU::startPlay(0);
+    if (g_state->list.fromPlay) A2_MAIN_MENU::startPlay(PlayStep::Route);
     shell::writePlayerList();
     if (g_state->list.previousUin != shell::playerProfile().uin) {
         const std::string name = hasSelection() ? playerList().name[playerList().active_num] : "";
@@ -146,13 +146,13 @@ void slotInput() {
 
 }  // namespace
 
-bool open(int fromPlay) {
+bool open(PlayerListOpening opening) {
     shell::openDialog(g_state->dialog);
     createNodes();
     // Nothing the list may change is lost from the player of before.
     shell::writeProfile();
     shell::markOpened(g_state->dialog);
-    g_state->list.fromPlay = fromPlay == 1;
+    g_state->list.fromPlay = opening == PlayerListOpening::FromPlay;
     g_state->list.previousFile = -1;
     g_state->list.previousUin = shell::playerProfile().uin;
     if (!hasSelection())
@@ -185,11 +185,11 @@ void onSlot(int k) {
 }
 
 void onAdd() {
-    if (anySlotFree()) A16_PLAYER_NAME::open(0);
+    if (anySlotFree()) A16_PLAYER_NAME::open(A16_PLAYER_NAME::kAdd);
 }
 
 void onRename() {
-    if (hasSelection()) A16_PLAYER_NAME::open(1);
+    if (hasSelection()) A16_PLAYER_NAME::open(A16_PLAYER_NAME::kRename);
 }
 
 void onDelete() {

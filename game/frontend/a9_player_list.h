@@ -10,13 +10,16 @@
 #include "z_node.h"
 
 namespace frontend {
+
+// `FromPlay`: Play opened the list because no player was active, and the
+// way to the game goes on when it closes.
+enum class PlayerListOpening : int { Plain = 0, FromPlay = 1 };
+
 namespace A9_PLAYER_LIST {
 
-// `fromPlay` 1: Play opened the list because no player was active, and the
-// way to the game goes on when it closes. The active profile is written
-// first. Without a player the name window opens over it at once. Always
-// true.
-bool open(int fromPlay);
+// The active profile is written first. Without a player the name window
+// opens over it at once. Always true.
+bool open(PlayerListOpening opening);
 
 // Every slot's name on its button, the light on the selected slot (off the
 // screen when none is).

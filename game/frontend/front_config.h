@@ -8,9 +8,6 @@
 
 namespace frontend {
 
-// The sound's own default fade.
-constexpr int kDefaultFade = -1000;
-
 // `key` of the game configuration's window table `table`. A missing table is
 // logged by name and every key of it reads as nil (0, "" or (0, 0)), so a
 // window without its table goes on instead of ending the program.

@@ -23,7 +23,7 @@ namespace frontend {
 
 namespace {
 struct FrontStandIns {
-    int HallEntry = 0;
+    HallEntrance HallEntry = HallEntrance::MainMenu;
     bool HallWallLink = false;
     std::string script;  // the comic A23_COMICS runs
 };
@@ -39,7 +39,7 @@ void openWithUpdate(shell::WindowId id, shell::WindowHandler update) {
 }
 }  // namespace
 
-int& HallEntry() { return g_front->HallEntry; }
+HallEntrance& HallEntry() { return g_front->HallEntry; }
 bool& HallWallLink() { return g_front->HallWallLink; }
 
 void A23_COMICS::open(const std::string& script) {
@@ -77,17 +77,9 @@ void A25_TREASURES::startTrophyAward() {
         (boost::format("++++++++++ TROPHY: %1% - %2% ++++++++++") % (id + 1) % name).str());
 }
 bool A25_TREASURES::update() {
-    static const shell::TransitionKind kWayBack[] = {
-        shell::TransitionKind::TreasuresToMainMenu, shell::TransitionKind::TreasuresToMap,
-        shell::TransitionKind::TreasuresToLevel,    shell::TransitionKind::TreasuresToCastle,
-        shell::TransitionKind::TreasuresBackToWall, shell::TransitionKind::TreasuresToInGameMenu};
-    if (shell::isTransitionRunning() ||
-        !(shell::keyClick.isReleased() || shell::keyEscape.isReleased()))
-        return true;
-    if (HallWallLink())
-        shell::requestTransition(shell::TransitionKind::TreasuresLinkBackToWall);
-    else if (HallEntry() >= 0 && HallEntry() < 6)
-        shell::requestTransition(kWayBack[HallEntry()]);
+    if (!shell::isTransitionRunning() &&
+        (shell::keyClick.isReleased() || shell::keyEscape.isReleased()))
+        shell::requestWayBack(shell::WindowId::A25_TREASURES);
     return true;
 }
 void A25_TREASURES::close() {

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "shell/trophy_ids.h"
 #include "shell/window_table.h"
 
 namespace frontend {
@@ -22,8 +23,9 @@ bool update();
 }  // namespace A23_COMICS
 
 // The treasures hall: opening opens window 25 and gives the player the
-// trophy the book brought here at once. A click or Escape asks for the way
-// back to where it was entered from (`HallEntry`).
+// trophy the book brought here at once. A click or Escape asks for its way
+// back (shell::requestWayBack), which the transitions route by `HallEntry`
+// and `HallWallLink`.
 namespace A25_TREASURES {
 void open();   // opens window 25, then startTrophyAward
 void close();  // closes window 25
@@ -32,10 +34,18 @@ bool update();
 // and `current` is cleared.
 void startTrophyAward();
 }  // namespace A25_TREASURES
-// Where the treasures hall was entered from (0 main menu, 1 city map,
-// 2 level, 3 castle, 4 hero wall, 5 in-game menu) and whether its way back
-// leads to the hero wall.
-int& HallEntry();
+
+// Where the treasures hall was entered from (the numbers are its own).
+enum class HallEntrance : int {
+    MainMenu = 0,
+    CityMap = 1,
+    Level = 2,
+    Castle = 3,
+    HeroWall = 4,
+    InGameMenu = 5,
+};
+HallEntrance& HallEntry();
+// The hall's way back leads to the hero wall hidden behind it.
 bool& HallWallLink();
 
 // The options: opening only gives the opener its input back (the main

@@ -185,8 +185,9 @@ bool routeToHall(shell::TrophyId id) {
             return shell::requestTransition(K::CastleToTreasures);
         case T::WallPlayerTip:
         case T::WallCompleted:
-            return shell::requestTransition(wall::WallOrigin() == 1 ? K::WallTrophyBackToTreasures
-                                                                    : K::WallTrophyToTreasures);
+            return shell::requestTransition(wall::WallOrigin() == wall::WallEntrance::TreasuresHall
+                                                ? K::WallTrophyBackToTreasures
+                                                : K::WallTrophyToTreasures);
         case T::EveryTrophy:
             // Already in the hall.
             A25_TREASURES::startTrophyAward();

@@ -20,6 +20,8 @@
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/saturating.h"
+#include "shell/scene_layers.h"
+#include "shell/trophy_ids.h"
 #include "z_input.h"
 #include "z_lua.h"
 #include "z_sound.h"
@@ -30,20 +32,18 @@ namespace G_INTERFACE {
 
 namespace {
 
-constexpr int kEffectLayer = 100;
 constexpr int kWinShowMs = 1000;
 constexpr int kWinMusicDelayMs = 1000;
 constexpr int kWinHideMs = 1000;
 constexpr int kWinPayMs = 100;
 constexpr int kDuckSlideMs = 500;
 constexpr int kDuckHoldMs = 4500;
-// Trophy context of the level's end.
-constexpr int kEndContext = 1;
+constexpr shell::TrophyContext kEndContext = shell::TrophyContext::LevelEnd;
 
 struct Interface {
     State state;
     shell::SmallEffectPool effects;  // the sequences' texts
-    shell::EffectPool effectPool{kEffectLayer};
+    shell::EffectPool effectPool{shell::LayerInterfaceEffects};
     shell::CoverNodeManager covers;  // the interface's hover popups
     shell::InputAction leftButton;
 };
@@ -120,12 +120,15 @@ void payLevel() {
 
 void checkEndTrophies() {
     if (G_MED::panel().active) return;
-    for (int id : {6, 7, 11, 12, 17, 18}) LevelTrophies::check(id, kEndContext);
+    using shell::TrophyId;
+    for (TrophyId id : LevelStats::kWinTrophies) LevelTrophies::check(id, kEndContext);
     if (mode() != "bonus") return;
-    LevelTrophies::check(8, kEndContext);
-    if (!LevelTrophies::isQueued(8)) LevelTrophies::check(9, kEndContext);
-    if (!LevelTrophies::isQueued(8) && !LevelTrophies::isQueued(9))
-        LevelTrophies::check(10, kEndContext);
+    LevelTrophies::check(TrophyId::BonusChests1, kEndContext);
+    if (!LevelTrophies::isQueued(TrophyId::BonusChests1))
+        LevelTrophies::check(TrophyId::BonusChests2, kEndContext);
+    if (!LevelTrophies::isQueued(TrophyId::BonusChests1) &&
+        !LevelTrophies::isQueued(TrophyId::BonusChests2))
+        LevelTrophies::check(TrophyId::BonusChests3, kEndContext);
 }
 
 void stepFailure() {
@@ -367,8 +370,8 @@ shell::SmallEffectPool& interfaceTexts() { return G_INTERFACE::g_interface->effe
 bool isLevelIdle() {
     return LevelStats::isFieldSettled() && !G_INT_TIMER::panel().flightsBusy &&
            !G_INT_TASK::isTaskCompleting() && !G_INT_HERO::isHeroChipFlying() &&
-           !LevelTrophies::hasQueuedFor(0) && !G_INT_HERO::isHeroBusy() && !isTipWindowOpen() &&
-           !hasPendingTip(0);
+           !LevelTrophies::hasQueuedFor(shell::TrophyContext::LevelPlay) &&
+           !G_INT_HERO::isHeroBusy() && !isTipWindowOpen() && !hasPendingLevelTip();
 }
 
 bool isFieldQuiet() { return LevelStats::isFieldSettled() && !G_INT_HERO::isHeroBusy(); }

@@ -63,9 +63,9 @@ int winMusicDuckVolume(int soundVolume, int musicVolume);
 
 }  // namespace G_INTERFACE
 
-// The interface's effect pool, drawn above the field in layer 100: the
-// panels' flights and the hero powers' fireball, shots and their
-// explosions play in it.
+// The interface's effect pool, drawn above the field in
+// `shell::LayerInterfaceEffects`: the panels' flights and the hero powers'
+// fireball, shots and their explosions play in it.
 shell::EffectPool& interfaceEffects();
 // The interface's small pool: the sequences' and the timer's texts.
 shell::SmallEffectPool& interfaceTexts();

@@ -9,13 +9,16 @@
 
 namespace level {
 
+// The level's mode as the level screen's passes pick the field calls by it:
+// "normal" and "med" play alike; a level of any other mode name has no field.
+enum class LevelModeKind : int { NoField = -1, Normal = 0, Bonus = 1, Puzzle = 2 };
+LevelModeKind levelModeOf(const std::string& modeName);
+
 // The name, mode, background, script state and delayed calls are the part
 // the field reads (field::PlayedLevel).
 struct LevelContext : field::PlayedLevel {
-    // 0 for the mode names "normal" and "med", 1 "bonus", 2 "puzzle"; picks
-    // the field calls of the level screen's passes. -1 for any other name:
-    // the level has no field.
-    int LevelMode = 0;
+    // `levelModeOf` the mode name.
+    LevelModeKind LevelMode = LevelModeKind::Normal;
     int levelMusicVolume = 0;  // the options' music volume at the level start
     // Set while a level window is open: the screen's update and frame
     // handlers then do nothing.

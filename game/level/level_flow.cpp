@@ -24,6 +24,7 @@
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/transitions.h"
+#include "shell/trophy_ids.h"
 #include "shell/window_table.h"
 #include "z_cursor.h"
 #include "z_log.h"
@@ -48,6 +49,10 @@ constexpr int kLevelOwnTextures = 102;
 
 constexpr int kLevelTipFirst = 0;
 constexpr int kLevelTipLast = 64;
+// The bonus level's three tips, offered with the input step; the frame step
+// offers every other level tip.
+constexpr int kBonusLevelTipFirst = 13;
+constexpr int kBonusLevelTipLast = 15;
 
 // The per-level tables the level start and the field's loader index by the
 // level's name: a level without its entry in one of them cannot be played.
@@ -124,15 +129,7 @@ bool levelIsPlayable(const std::string& name) {
     return brokenTasks.empty();
 }
 
-// "normal" and "med" 0, "bonus" 1, "puzzle" 2; -1 for any other name.
-int modeOfName(const std::string& mode) {
-    if (mode == "normal" || mode == "med") return 0;
-    if (mode == "bonus") return 1;
-    if (mode == "puzzle") return 2;
-    return -1;
-}
-
-bool fieldMode() { return levelContext().LevelMode >= 0 && levelContext().LevelMode <= 2; }
+bool fieldMode() { return levelContext().LevelMode != LevelModeKind::NoField; }
 
 }  // namespace
 
@@ -209,8 +206,8 @@ bool startLevel() {
     c.backgroundKey = nameIn("levels_back", c.levelName);
     G_INTERFACE::load();
 
-    c.LevelMode = modeOfName(c.levelModeName);
-    if (c.LevelMode < 0) {
+    c.LevelMode = levelModeOf(c.levelModeName);
+    if (c.LevelMode == LevelModeKind::NoField) {
         // Nothing of the level before may play on: the field is left empty.
         ZLOGF(zest::kLogError,
               boost::format("level [%1%] has mode [%2%], none of normal, med, bonus and puzzle; "
@@ -243,14 +240,14 @@ void beginLevelPlay() { G_INTERFACE::startPlay(); }
 
 bool updateLevelScreen() {
     LevelContext& c = levelContext();
-    if (shell::isTransitionRunning() || c.levelPaused || hasPendingTip(0) || isTipWindowOpen() ||
-        c.levelLoaded != 1)
+    if (shell::isTransitionRunning() || c.levelPaused || hasPendingLevelTip() ||
+        isTipWindowOpen() || c.levelLoaded != 1)
         return true;
     if (shell::debugChord(shell::keyR, shell::keyArrowRight)) {
         shell::requestTransition(shell::TransitionKind::RestartLevel);
         return true;
     }
-    for (int id : {13, 14, 15}) offerTip(id, 0);
+    for (int id = kBonusLevelTipFirst; id <= kBonusLevelTipLast; ++id) offerLevelTip(id);
     G_MED::input();
     if (!c.levelRunning) return true;
     backgrounds::LevelBackground::update();
@@ -263,16 +260,17 @@ bool frameLevelScreen() {
     LevelContext& c = levelContext();
     if (shell::isTransitionRunning() || c.levelPaused) return true;
     c.levelCalls.update();
-    tickTips(0);
+    tickLevelTips();
     backgrounds::LevelBackground::frame();
     G_INTERFACE::update();
     if (c.levelLoaded == 1) {
         for (int id = kLevelTipFirst; id <= kLevelTipLast; ++id)
-            if (id < 13 || id > 15) offerTip(id, 0);
+            if (id < kBonusLevelTipFirst || id > kBonusLevelTipLast) offerLevelTip(id);
         if (fieldMode()) field::stepField();
     }
     G_INTERFACE::stepLevelEnd();
-    updateTrophies(G_INTERFACE::winRunning() ? 1 : 0);
+    updateTrophies(G_INTERFACE::winRunning() ? shell::TrophyContext::LevelEnd
+                                             : shell::TrophyContext::LevelPlay);
     return true;
 }
 

@@ -23,16 +23,18 @@ void unlockHelpPages(const std::string& levelName) {
     if (g_hooks.unlockHelpPages) g_hooks.unlockHelpPages(levelName);
 }
 bool isTipWindowOpen() { return g_hooks.isTipWindowOpen && g_hooks.isTipWindowOpen(); }
-bool hasPendingTip(int context) { return g_hooks.hasPendingTip && g_hooks.hasPendingTip(context); }
-void offerTip(int id, int context) { call(g_hooks.offerTip, id, context); }
-void tickTips(int context) { call(g_hooks.tickTips, context); }
+bool hasPendingLevelTip() { return g_hooks.hasPendingLevelTip && g_hooks.hasPendingLevelTip(); }
+void offerLevelTip(int id) { call(g_hooks.offerLevelTip, id); }
+void tickLevelTips() { call(g_hooks.tickLevelTips); }
 void clearTipQueue() { call(g_hooks.clearTipQueue); }
-void updateTrophies(int context) { call(g_hooks.updateTrophies, context); }
-void LevelTrophies::check(int id, int context) { call(g_hooks.checkTrophy, id, context); }
-bool LevelTrophies::hasQueuedFor(int context) {
+void updateTrophies(shell::TrophyContext context) { call(g_hooks.updateTrophies, context); }
+void LevelTrophies::check(shell::TrophyId id, shell::TrophyContext context) {
+    call(g_hooks.checkTrophy, id, context);
+}
+bool LevelTrophies::hasQueuedFor(shell::TrophyContext context) {
     return g_hooks.hasQueuedTrophyFor && g_hooks.hasQueuedTrophyFor(context);
 }
-bool LevelTrophies::isQueued(int id) {
+bool LevelTrophies::isQueued(shell::TrophyId id) {
     return g_hooks.isTrophyQueued && g_hooks.isTrophyQueued(id);
 }
 void recomputeCityEconomy() { call(g_hooks.recomputeCityEconomy); }

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "shell/trophy_ids.h"
+
 namespace level {
 
 struct LevelHooks {
@@ -19,21 +21,22 @@ struct LevelHooks {
     void (*unlockHelpPages)(const std::string& levelName) = nullptr;
 
     bool (*isTipWindowOpen)() = nullptr;
-    // Whether a tip of `context` waits to be shown.
-    bool (*hasPendingTip)(int context) = nullptr;
-    // Offers tip `id` in `context`, at the tip's own place.
-    void (*offerTip)(int id, int context) = nullptr;
-    // One frame of the tip queue in `context`.
-    void (*tickTips)(int context) = nullptr;
+    // The level speaks only of the level screen's own tips. Whether one of
+    // them waits to be shown:
+    bool (*hasPendingLevelTip)() = nullptr;
+    // Offers tip `id` on the level screen, at the tip's own place.
+    void (*offerLevelTip)(int id) = nullptr;
+    // One frame of the tip queue for the level screen.
+    void (*tickLevelTips)() = nullptr;
     void (*clearTipQueue)() = nullptr;
 
-    // The trophy book looks at the game in `context` (1 while a level is won).
-    void (*updateTrophies)(int context) = nullptr;
+    // The trophy book looks at the game in `context`.
+    void (*updateTrophies)(shell::TrophyContext context) = nullptr;
     // Trophy `id` is checked in `context`; the book queues what it awards.
-    void (*checkTrophy)(int id, int context) = nullptr;
+    void (*checkTrophy)(shell::TrophyId id, shell::TrophyContext context) = nullptr;
     // Whether the book holds an award of `context` to show.
-    bool (*hasQueuedTrophyFor)(int context) = nullptr;
-    bool (*isTrophyQueued)(int id) = nullptr;
+    bool (*hasQueuedTrophyFor)(shell::TrophyContext context) = nullptr;
+    bool (*isTrophyQueued)(shell::TrophyId id) = nullptr;
 
     // The city's economy from the buildings and the profile, afresh.
     void (*recomputeCityEconomy)() = nullptr;
@@ -56,16 +59,16 @@ void openInGameMenu();
 void openGameHelp();
 void unlockHelpPages(const std::string& levelName);
 bool isTipWindowOpen();
-bool hasPendingTip(int context);
-void offerTip(int id, int context);
-void tickTips(int context);
+bool hasPendingLevelTip();
+void offerLevelTip(int id);
+void tickLevelTips();
 void clearTipQueue();
-void updateTrophies(int context);
+void updateTrophies(shell::TrophyContext context);
 // The level's trophy checks, through the hooks above.
 namespace LevelTrophies {
-void check(int id, int context);
-bool hasQueuedFor(int context);
-bool isQueued(int id);
+void check(shell::TrophyId id, shell::TrophyContext context);
+bool hasQueuedFor(shell::TrophyContext context);
+bool isQueued(shell::TrophyId id);
 }  // namespace LevelTrophies
 void recomputeCityEconomy();
 void rollMapResult();

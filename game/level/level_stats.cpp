@@ -31,7 +31,7 @@ bool collapseBonusLevel() { return modeIs("bonus") && shell::debugFlags().is_bon
 
 bool campaignLevel() { return modeIs("normal") || modeIs("med"); }
 
-void checkTrophy(int id) { LevelTrophies::check(id, 0); }
+void checkTrophy(shell::TrophyId id) { LevelTrophies::check(id, shell::TrophyContext::LevelPlay); }
 
 }  // namespace
 
@@ -62,7 +62,7 @@ void countChain() {
         G_INT_TIMER::startClock();
         counters().clockStarted = true;
     }
-    if (levelContext().LevelMode == 2) G_INT_TIMER::advancePuzzleTurn();
+    if (levelContext().LevelMode == LevelModeKind::Puzzle) G_INT_TIMER::advancePuzzleTurn();
 }
 
 void recordChainLength(int length) {
@@ -71,14 +71,14 @@ void recordChainLength(int length) {
         counters().longestChain = length;
         profile().stat_max_chain = length;
     }
-    checkTrophy(3);
+    checkTrophy(shell::TrophyId::LongChain);
 }
 
 void recordChainBombs(int bombs) {
     if (collapseBonusLevel()) return;
     if (bombs > counters().mostBombs) counters().mostBombs = bombs;
-    checkTrophy(4);
-    checkTrophy(5);
+    checkTrophy(shell::TrophyId::ChainBombs1);
+    checkTrophy(shell::TrophyId::ChainBombs2);
 }
 
 void recordCombo(int combo) {
@@ -94,23 +94,23 @@ void countHeroUse() { shell::addSaturating(profile().stat_heroes, 1); }
 void countZeusUse() {
     ++counters().zeusUses;
     shell::addSaturating(profile().stat_zeus_help, 1);
-    checkTrophy(23);
+    checkTrophy(shell::TrophyId::ZeusUses);
 }
 
 void addChips(int amount) {
     counters().chips += amount;
     shell::addSaturating(profile().stat_chips, amount);
     if (modeIs("bonus")) return;
-    checkTrophy(15);
-    checkTrophy(16);
+    checkTrophy(shell::TrophyId::Chips1);
+    checkTrophy(shell::TrophyId::Chips2);
 }
 
 void addCoins(int amount) {
     counters().coins += amount;
     shell::addSaturating(profile().stat_coins, amount);
     if (modeIs("bonus")) return;
-    checkTrophy(13);
-    checkTrophy(14);
+    checkTrophy(shell::TrophyId::Coins1);
+    checkTrophy(shell::TrophyId::Coins2);
 }
 
 void addChests(int amount) {

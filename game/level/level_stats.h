@@ -5,8 +5,18 @@
 // report of a settled field.
 #pragma once
 
+#include "shell/trophy_ids.h"
+
 namespace level {
 namespace LevelStats {
+
+// The trophies a won level checks at its end, in this order (the medallion
+// finale in medallion levels, else the win sequence, which then checks the
+// bonus chests of a bonus level).
+constexpr shell::TrophyId kWinTrophies[] = {
+    shell::TrophyId::PuzzlesCompleted1, shell::TrophyId::PuzzlesCompleted2,
+    shell::TrophyId::HeroRankStreak1,   shell::TrophyId::HeroRankStreak2,
+    shell::TrophyId::NoZeusStreak1,     shell::TrophyId::NoZeusStreak2};
 
 // The current level's counters; `init` sets them up at each level load.
 struct Counters {

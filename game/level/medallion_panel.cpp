@@ -6,9 +6,11 @@
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level/level_hooks.h"
+#include "level/level_stats.h"
 #include "shell/game_config.h"
 #include "shell/module_state.h"
 #include "shell/node_fx.h"
+#include "shell/trophy_ids.h"
 #include "shell/typed_lookups.h"
 #include "shell/window_texts.h"
 #include "z_fx.h"
@@ -38,7 +40,7 @@ using zest::Lua::StackValue;
 constexpr float kPickUpMiddleX = 550;
 constexpr float kDebugPickUpX = 512, kDebugPickUpY = 380;
 constexpr int kLastPhaseMs = 100;
-constexpr int kEndContext = 1;
+constexpr shell::TrophyContext kEndContext = shell::TrophyContext::LevelEnd;
 
 StackValue levelEntry(const std::string& level) {
     StackValue all = shell::gameConfigLua().global("levels_med");
@@ -247,7 +249,8 @@ void update() {
             break;
         case 3:
             if (!p.phaseTimer.update()) return;
-            for (int id : {6, 7, 11, 12, 17, 18}) LevelTrophies::check(id, kEndContext);
+            for (shell::TrophyId id : LevelStats::kWinTrophies)
+                LevelTrophies::check(id, kEndContext);
             p.phase = 4;
             p.phaseTimer.start(kLastPhaseMs);
             break;

@@ -11,6 +11,7 @@
 
 #include "shell/effect_pool.h"
 #include "shell/key_bindings.h"
+#include "shell/scene_layers.h"
 #include "shell/timers.h"
 #include "z_node.h"
 #include "z_text_node.h"
@@ -21,7 +22,6 @@ namespace G_MED {
 
 // Parts already set in the medallion are drawn from at most this many nodes.
 constexpr int kMaxPlacedParts = 20;
-constexpr int kEffectLayer = 101;
 
 struct Panel {
     bool finale = false;
@@ -42,7 +42,7 @@ struct Panel {
     zest::TextNodePtr titleCloseText, titleCompleteText;
     zest::TextNodePtr descClose, descComplete, cont;
 
-    shell::EffectPool effects{kEffectLayer};
+    shell::EffectPool effects{shell::LayerMedallionEffects};
     // The level has a medallion; every operation does nothing while false.
     bool active = false;
     // The level's data place a medallion piece (set by the field's loader).

@@ -339,22 +339,22 @@ void TaskSlot::update(TaskCounters& counters) {
         } else {
             switch (prizeKind) {
                 case PrizeScore:
-                    G_INT_TIMER::addScore(1, prizeAmount, px, py);
+                    G_INT_TIMER::addScore(G_INT_TIMER::kFromTask, prizeAmount, px, py);
                     break;
                 case PrizeGold:
-                    G_INT_TIMER::addGold(1, prizeAmount, px, py, 0);
+                    G_INT_TIMER::addGold(G_INT_TIMER::kFromTask, prizeAmount, px, py, 0);
                     break;
                 case PrizePhoenix:
-                    G_INT_TIMER::addPhoenixPrize(1, prizeAmount, px, py, 0);
+                    G_INT_TIMER::addPhoenixPrize(G_INT_TIMER::kFromTask, prizeAmount, px, py, 0);
                     break;
                 case PrizeTime:
-                    G_INT_TIMER::addTimeFromField(0, prizeAmount, px, py, 0);
+                    G_INT_TIMER::addTimeFromField(G_INT_TIMER::kTimeTask, prizeAmount, px, py, 0);
                     break;
                 case PrizeCoins:
                     step = StepCoinWait;
                     break;
                 case PrizePeople:
-                    G_INT_TIMER::addPeople(0, prizeAmount, px, py);
+                    G_INT_TIMER::addPeople(G_INT_TIMER::kPeopleFromTask, prizeAmount, px, py);
                     break;
                 default:
                     break;  // a prize kind outside the table pays nothing
@@ -364,7 +364,7 @@ void TaskSlot::update(TaskCounters& counters) {
     }
     if (step == StepCoinWait && LevelStats::isFieldSettled()) {
         effectTimer.start(kTaskCoinEffectMs);
-        G_INT_TIMER::showPrizeText(1, prizeAmount, px, py, 0);
+        G_INT_TIMER::showPrizeText(G_INT_TIMER::kFromTask, prizeAmount, px, py, 0);
         field::dropCoinsOnField(px, py, prizeAmount);
         phaseTimer.start(kTaskFinishMs);
         step = StepFinish;

@@ -177,9 +177,7 @@ void addCombo(int combo, float x, float y) {
 
 void addPeople(int source, int amount, float x, float y) {
     levelContext().levelMen += amount;
-    // People come only from task prizes, which name themselves source 0
-    // here (not the task source of score and gold).
-    if (source != 0) return;
+    if (source != kPeopleFromTask) return;
     panel().peopleCredited += amount;
     flyFormat(panel().nodes.prizeText, kManTask, amount, "g_int_score_add_task", x, y);
 }

@@ -431,6 +431,11 @@ bool endCountDone() { return panel().endCountRunning && panel().phaseStep == 1; 
 void startClock() { panel().clockRunning = true; }
 void stopClock() { panel().clockRunning = false; }
 
+// What one cheat chord adds to or takes from the clock (ms), the gold and
+// the score.
+constexpr int kCheatTimeStep = 30000;
+constexpr int kCheatAmountStep = 1000;
+
 void input() {
     using shell::debugChord;
     Panel& p = panel();
@@ -447,26 +452,26 @@ void input() {
     }
     if (timed && debugChord(shell::keyT, shell::keyArrowLeft)) {
         p.clockRunning = true;
-        p.remaining -= 30000;
+        p.remaining -= kCheatTimeStep;
     }
     if (timed && debugChord(shell::keyT, shell::keyArrowRight)) {
         p.timeAdding = true;
-        p.timeAddAmount = 30000;
+        p.timeAddAmount = kCheatTimeStep;
     }
     if (!timed && debugChord(shell::keyA, shell::keyArrowLeft)) {
         p.turnsLeft = 0;
         advancePuzzleTurn();
     }
-    if (debugChord(shell::keyG, shell::keyArrowRight)) p.levelGold += 1000;
+    if (debugChord(shell::keyG, shell::keyArrowRight)) p.levelGold += kCheatAmountStep;
     if (debugChord(shell::keyG, shell::keyArrowLeft)) {
-        shell::addSaturating(shell::playerProfile().gold, -1000);
-        p.collectedGold -= 1000;
+        shell::addSaturating(shell::playerProfile().gold, -kCheatAmountStep);
+        p.collectedGold -= kCheatAmountStep;
         showNumber(p.nodes.goldText, p.collectedGold);
     }
-    if (debugChord(shell::keyS, shell::keyArrowRight)) p.levelScore += 1000;
+    if (debugChord(shell::keyS, shell::keyArrowRight)) p.levelScore += kCheatAmountStep;
     if (debugChord(shell::keyS, shell::keyArrowLeft)) {
-        shell::addSaturating(shell::playerProfile().score, -1000);
-        p.levelScoreTotal -= 1000;
+        shell::addSaturating(shell::playerProfile().score, -kCheatAmountStep);
+        p.levelScoreTotal -= kCheatAmountStep;
         showNumber(p.nodes.scoreText, p.levelScoreTotal);
     }
 }

@@ -37,6 +37,9 @@ using field::AwardSource, field::kFromBox, field::kFromTask, field::kFromMonolit
     field::kFromField, field::kFromCoin, field::kFromBunch, field::kFromPhoenix;
 using field::TimeSource, field::kTimeTask, field::kTimeOdysseus, field::kTimeElement,
     field::kTimeBox, field::kTimeMonolith;
+// People come only from task prizes, which name themselves by this source
+// (not the task source of score and gold).
+constexpr int kPeopleFromTask = 0;
 
 // The prizes of the level's end.
 enum LevelPrizeKind {

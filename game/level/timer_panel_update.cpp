@@ -13,6 +13,7 @@
 #include "shell/player_profile.h"
 #include "shell/saturating.h"
 #include "z_core.h"
+#include "z_fx.h"
 #include "z_geometry.h"
 #include "z_random.h"
 #include "z_sound.h"
@@ -401,7 +402,8 @@ void warningOn() {
     p.warningOn = true;
     p.warningSoundClock = 0;
     zest::playSound("g_int_timer_warning", zest::kDefaultFade);
-    p.warningPulse.startNamed("g_int_timer_warning", -1000, -1000, -1000, -1000);
+    constexpr float kOwnPos = zest::Fx::kDescriptorPos;
+    p.warningPulse.startNamed("g_int_timer_warning", kOwnPos, kOwnPos, kOwnPos, kOwnPos);
     n.warningLight->setVisible(true);
     for (const auto& ps : {n.steam, n.bubbleStream, n.bubbleStream2}) ps->fire();
     if (!p.warningNoticeShown) {
@@ -434,7 +436,7 @@ void stepWarningAndTimeOut() {
 
 void stepClock() {
     Panel& p = panel();
-    if (!p.clockRunning || !p.loaded || hasPendingTip(0)) return;
+    if (!p.clockRunning || !p.loaded || hasPendingLevelTip()) return;
     if (isPuzzleLevel()) {
         stepTurnBar();
         return;

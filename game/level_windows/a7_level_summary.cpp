@@ -9,6 +9,7 @@
 #include "shell/key_bindings.h"
 #include "shell/module_state.h"
 #include "shell/player_profile.h"
+#include "shell/scene_layers.h"
 #include "shell/scene_nodes.h"
 #include "shell/typed_lookups.h"
 #include "shell/window_table.h"
@@ -22,8 +23,6 @@ namespace level_windows {
 namespace {
 
 using zest::Lua::StackValue;
-
-constexpr int kPoolLayer = 80;
 
 // What the summary keeps while it is open; the game's reset makes it afresh.
 void update();
@@ -198,7 +197,7 @@ bool A7_LEVEL_SUMMARY::open() {
     g_state->goldTotal = summaryGoldTotal(c.levelModeName, level::G_INT_TIMER::panel());
     g_state->chestCount = level::LevelStats::bonusChestsCollected();
     g_state->rows.reset();
-    g_state->pool.reset(kPoolLayer);
+    g_state->pool.reset(shell::LayerSummaryEffects);
     g_state->completed = false;
     if (g_state->layout != SummaryLayout::Puzzle) completeOnce();
     g_state->hintIndex = drawHintIndex(c.levelName);

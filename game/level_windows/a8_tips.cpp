@@ -13,10 +13,12 @@
 #include "shell/node_fx.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
+#include "shell/trophy_ids.h"
 #include "shell/typed_lookups.h"
 #include "shell/window_table.h"
 #include "shell/window_texts.h"
 #include "z_core.h"
+#include "z_input.h"
 #include "z_log.h"
 #include "z_readers.h"
 #include "z_sound.h"
@@ -29,16 +31,12 @@ namespace {
 using zest::Lua::StackValue;
 
 constexpr int kTextureGroup = 8;
-constexpr int kLeftButton = 1;
 // The screen the arrow directions divide.
 constexpr int kScreenW = 1024;
 constexpr int kScreenH = 768;
 // The tip that stays up until the player has built something: a click
 // elsewhere on the map must not close it.
 const char* const kBuildReminder = "TIP_M_BUILD_REMINDER";
-// The trophy a closed player tip checks, in the hero wall's context.
-constexpr int kPlayerTipTrophy = 0;
-constexpr int kHeroWallTrophyContext = 2;
 
 const char* const kArrowNodes[] = {"a8_arrow_lu", "a8_arrow_l",  "a8_arrow_ld", "a8_arrow_ru",
                                    "a8_arrow_r",  "a8_arrow_rd", "a8_arrow_u",  "a8_arrow_d"};
@@ -208,7 +206,8 @@ void onClosed() {
     if (!g->showAlways && isTipId(g->id)) shell::playerProfile().is_tip[g->id] = false;
     if (!shell::isWindowOpen(shell::WindowId::A40_MESSAGE)) setCityInput(true);
     level::G_INT_TIMER::panel().clockPaused = false;
-    if (g->id == TipPlayer) level::LevelTrophies::check(kPlayerTipTrophy, kHeroWallTrophyContext);
+    if (g->id == TipPlayer)
+        level::LevelTrophies::check(shell::TrophyId::WallPlayerTip, shell::TrophyContext::HeroWall);
 }
 
 // A click anywhere, pressed after the click time and released: closes the
@@ -274,8 +273,8 @@ void A8_TIPS::open(int id, bool withTarget, float x, float y) {
     shell::openDialog(g->dialog);
     g->press = shell::InputAction();
     g->release = shell::InputAction();
-    g->press.addKey(kLeftButton);
-    g->release.addKey(kLeftButton);
+    g->press.addKey(zest::kLeftButton);
+    g->release.addKey(zest::kLeftButton);
     g->id = id;
     g->clickPressed = false;
     g->key = TipManager::tipName(id);

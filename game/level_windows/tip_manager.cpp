@@ -255,7 +255,7 @@ void TipManager::loadConfig() {
                   missing.size() % boost::algorithm::join(missing, ", "));
 }
 
-void TipManager::offerTip(int id, int context, int x, int y) {
+void TipManager::offerTip(int id, TipContext context, int x, int y) {
     if (!isTipId(id) || isTipShowing(id)) return;
     Manager& m = *g_manager;
     const TipSettings& s = m.settings[id];
@@ -275,7 +275,7 @@ void TipManager::offerTip(int id, int context, int x, int y) {
     if (m.count == 1) m.pause.start(e.pause);
 }
 
-void TipManager::tick(int context) {
+void TipManager::tick(TipContext context) {
     Manager& m = *g_manager;
     if (isTipWindowOpen() || m.count == 0 || m.queue[0].context != context) return;
     if (!m.pause.update()) return;
@@ -298,7 +298,7 @@ bool TipManager::showHead() {
 
 void TipManager::clearQueue() { g_manager->count = 0; }
 
-bool TipManager::hasPendingTip(int context) {
+bool TipManager::hasPendingTip(TipContext context) {
     for (int i = 0; i < g_manager->count; ++i)
         if (g_manager->queue[i].context == context) return true;
     return false;

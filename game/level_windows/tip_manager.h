@@ -64,7 +64,7 @@ struct TipSettings {
 struct QueueEntry {
     int id = 0;
     int pause = 0;
-    int context = 0;
+    TipContext context = TipContextLevel;
     int x = kNoTipPosition;
     int y = kNoTipPosition;
 };
@@ -75,16 +75,16 @@ struct QueueEntry {
 void loadConfig();
 // Offers a tip; it is queued or dropped. (x, y) is an arrow target in screen
 // pixels, kNoTipPosition for none.
-void offerTip(int id, int context, int x = kNoTipPosition, int y = kNoTipPosition);
+void offerTip(int id, TipContext context, int x = kNoTipPosition, int y = kNoTipPosition);
 // The frame step of the screen of `context`: shows the head once its pause
 // has run out, if it belongs to that screen.
-void tick(int context);
+void tick(TipContext context);
 // Opens the tip window for the head; false when it cannot be shown now (the
 // window is open, or a level tip waits for a quiet field).
 bool showHead();
 void clearQueue();
 // Some queued tip belongs to `context`.
-bool hasPendingTip(int context);
+bool hasPendingTip(TipContext context);
 bool hasPendingTips();
 // The tip's key in `a8_tips` ("TIP_G_CHAIN" ...); "" for a number that is
 // no tip.

@@ -17,9 +17,6 @@ namespace shell {
 
 namespace {
 
-// The sound's own default fade.
-constexpr int kDefaultFade = -1000;
-
 // Which record each window's handlers run, and which windows are covered.
 struct Dialogs {
     std::array<Dialog*, kWindowTableSize> records{};
@@ -40,7 +37,7 @@ const char* chosen(const char* own, const Dialog& d, const char* normal, const c
 }
 
 void play(const char* sound) {
-    if (*sound) zest::playSound(sound, kDefaultFade);
+    if (*sound) zest::playSound(sound, zest::kDefaultFade);
 }
 
 void run(void (*step)()) {

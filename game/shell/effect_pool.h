@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "shell/scene_layers.h"
 #include "z_node.h"
 
 namespace shell {
@@ -78,7 +79,7 @@ private:
     std::array<bool, kSlots> used_{};
     std::array<int, kSlots> keys_{};
     int counter_ = 0;
-    int layer_ = 10;
+    int layer_ = LayerFieldEffects;
     std::array<bool, kSlots> hasFx_{};
     std::array<zest::NodePtr, kSlots> nodes_;
 };

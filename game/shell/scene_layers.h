@@ -3,17 +3,24 @@
 // pool or a node says what it is drawn over instead of a number.
 #pragma once
 
+#include "z_cursor.h"
+
 namespace shell {
 
 enum SceneLayer : int {
-    LayerTriggerEffects = 5,  // effects of cells a trigger revives
-    LayerFieldWaves = 6,      // tip-tile flashes, whole-field hide and level-failed waves
-    LayerFieldBorder = 7,     // the field border pieces
-    LayerMedallionDrops = 8,  // medallion pieces dropping onto the field
-    LayerBlinks = 9,          // idle blinks and input marks
-    LayerFieldEffects = 10,   // knock-offs, flying and scattered elements, shards
-    LayerFlights = 17,        // bolts, chest and door effects, coins, medallion landings
-    LayerHeroFire = 18,       // hero fire
+    LayerTriggerEffects = 5,        // effects of cells a trigger revives
+    LayerFieldWaves = 6,            // tip-tile flashes, whole-field hide and level-failed waves
+    LayerFieldBorder = 7,           // the field border pieces
+    LayerMedallionDrops = 8,        // medallion pieces dropping onto the field
+    LayerBlinks = 9,                // idle blinks and input marks
+    LayerFieldEffects = 10,         // knock-offs, flying and scattered elements, shards
+    LayerFlights = 17,              // bolts, chest and door effects, coins, medallion landings
+    LayerHeroFire = 18,             // hero fire
+    LayerCityEffects = 19,          // the city scene's fireworks and kites
+    LayerSummaryEffects = 80,       // the level summary's effects
+    LayerInterfaceEffects = 100,    // the level interface's effects, above the field
+    LayerMedallionEffects = 101,    // the medallion panel's effects, above the interface's
+    LayerTop = zest::kCursorLayer,  // the cursor, drawn over every window and curtain
 };
 
 }  // namespace shell

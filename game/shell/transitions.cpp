@@ -21,6 +21,7 @@ struct TransitionTable {
     int count = 0;
 };
 TransitionTable g_table;
+WayBackRoute g_wayBack = nullptr;
 
 const char* const kFadeOut = "trans_fadeout";
 const char* const kFadeIn = "trans_fadein";
@@ -46,6 +47,13 @@ bool has(const TransitionRow* row, TransitionExtras extra) { return row && (row-
 void setTransitionTable(const TransitionRow* rows, int count) {
     g_table.rows = rows;
     g_table.count = rows ? count : 0;
+}
+
+void setWayBackRoute(WayBackRoute route) { g_wayBack = route; }
+
+void requestWayBack(WindowId window) {
+    if (!g_wayBack) return;
+    if (const std::optional<TransitionKind> kind = g_wayBack(window)) requestTransition(*kind);
 }
 
 const SceneTransition& sceneTransition() { return g_state->transition; }

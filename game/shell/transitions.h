@@ -5,6 +5,9 @@
 // closes, no window gets input; frame steps and drawing go on.
 #pragma once
 
+#include <optional>
+
+#include "shell/window_table.h"
 #include "z_node.h"
 
 namespace shell {
@@ -91,6 +94,15 @@ struct TransitionRow {
 // (app/transition_table.h). Until then every kind closes on the curtain it
 // finds and switches nothing.
 void setTransitionTable(const TransitionRow* rows, int count);
+
+// The windows that leave the way they came (the treasures hall, the hero
+// wall, the castle) do not know where that is: it depends on where they were
+// entered from, which the scene switches set. The game's table routes them
+// (app/transition_table.cpp); no kind leaves the window where it is.
+using WayBackRoute = std::optional<TransitionKind> (*)(WindowId window);
+void setWayBackRoute(WayBackRoute route);
+// Requests the way back of `window`: the kind the route names, if any.
+void requestWayBack(WindowId window);
 
 struct SceneTransition {
     bool busy = false;    // the closing curtain runs

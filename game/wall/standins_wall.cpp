@@ -2,7 +2,6 @@
 #include "wall/standins_wall.h"
 
 #include "shell/module_state.h"
-#include "shell/player_profile.h"
 #include "shell/standins.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
@@ -11,12 +10,12 @@ namespace wall {
 
 namespace {
 struct WallStandIns {
-    int WallOrigin = 0;
+    WallEntrance WallOrigin = WallEntrance::MainMenu;
 };
 shell::ModuleState<WallStandIns> g_wall;
 }  // namespace
 
-int& WallOrigin() { return g_wall->WallOrigin; }
+WallEntrance& WallOrigin() { return g_wall->WallOrigin; }
 
 void setWallpaper() { shell::standInCalls().push_back("setWallpaper"); }
 
@@ -32,15 +31,7 @@ void A21_WALL::closeNow() {
 }
 
 bool A21_WALL::update() {
-    if (shell::isTransitionRunning()) return true;
-    if (WallOrigin() == 0)
-        shell::requestTransition(shell::TransitionKind::WallToMainMenu);
-    else if (WallOrigin() == 1)
-        shell::requestTransition(shell::TransitionKind::WallBackToTreasures);
-    else
-        shell::requestTransition(shell::playerProfile().is_game_ending
-                                     ? shell::TransitionKind::WallToFinalComic
-                                     : shell::TransitionKind::WallToMap);
+    if (!shell::isTransitionRunning()) shell::requestWayBack(shell::WindowId::A21_WALL);
     return true;
 }
 

@@ -39,6 +39,7 @@
 #include "z_config.h"
 #include "z_core.h"
 #include "z_cursor.h"
+#include "z_input.h"
 #include "z_node_factory.h"
 #include "z_sound.h"
 #include "z_userdir.h"
@@ -353,9 +354,9 @@ TEST_F(GameRunTest, TheDemoLevelTakesAChainAndRefillsTheField) {
         if (step < 3) {
             const field::FieldCell& c = f.cells[field::cellIndex(column, 3 + step)];
             p.injectMouse(static_cast<float>(c.x), static_cast<float>(c.y));
-            p.injectKey(1, true);
+            p.injectKey(zest::kLeftButton, true);
         } else if (step == 3) {
-            p.injectKey(1, false);
+            p.injectKey(zest::kLeftButton, false);
         } else if (step == 7) {
             // Knocked off, ended, refilled, cleared: four frames after the release.
             checked = true;

@@ -37,6 +37,7 @@
 #include "support/hooked_platform.h"
 #include "support/temp_dir.h"
 #include "z_core.h"
+#include "z_input.h"
 #include "z_random.h"
 
 namespace shell {
@@ -210,11 +211,11 @@ public:
                 phase_ = 0;
                 return false;
             case 2:
-                p.injectKey(kLeftButton, true);
+                p.injectKey(zest::kLeftButton, true);
                 phase_ = 3;
                 return false;
             case 3:
-                p.injectKey(kLeftButton, false);
+                p.injectKey(zest::kLeftButton, false);
                 phase_ = 4;
                 return false;
             case 4:
@@ -229,12 +230,12 @@ public:
                     return false;
                 }
                 if (isWindowOpen(WindowId::A3_MAP) && !isTransitionRunning()) {
-                    p.injectKey(kLeftButton, true);
+                    p.injectKey(zest::kLeftButton, true);
                     phase_ = 5;
                 }
                 return false;
             case 5:
-                p.injectKey(kLeftButton, false);
+                p.injectKey(zest::kLeftButton, false);
                 phase_ = 4;
                 return false;
             default:
@@ -269,7 +270,6 @@ public:
 
 private:
     static constexpr int kEnter = 13;
-    static constexpr int kLeftButton = 1;
     int phase_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "city_windows/standins_city_windows.h"
 #include "frontend/standins_front.h"
 #include "shell/game_config.h"
 #include "shell/scene_nodes.h"
@@ -193,7 +194,7 @@ TEST_F(TransitionTest, SwitchesKeepTheOriginsOfTheHallWallAndCastle) {
     requestTransition(K::LevelToTreasures);
     endCurtain();
     stepTransition();
-    EXPECT_EQ(frontend::HallEntry(), 2);
+    EXPECT_EQ(frontend::HallEntry(), frontend::HallEntrance::Level);
     EXPECT_TRUE(isWindowClosed(WindowId::LEVEL_SCREEN));
     endCurtain();
     stepTransition();
@@ -202,6 +203,33 @@ TEST_F(TransitionTest, SwitchesKeepTheOriginsOfTheHallWallAndCastle) {
     stepTransition();
     EXPECT_TRUE(frontend::HallWallLink());
     EXPECT_TRUE(isWindowOpen(WindowId::A25_TREASURES));
+}
+
+// The castle leads back by where it was entered from; a window that has no
+// way back stays where it is.
+TEST_F(TransitionTest, TheCastlesWayBackFollowsItsOrigin) {
+    struct Case {
+        city_windows::CastleEntrance from;
+        bool toView;
+        TransitionKind kind;
+    };
+    const Case cases[] = {{city_windows::CastleEntrance::MainMenu, true, K::CastleToMainMenu},
+                          {city_windows::CastleEntrance::CityMap, false, K::CastleToMap},
+                          {city_windows::CastleEntrance::CityMap, true, K::CastleToMapView}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        testing_support::freshStart();
+        SetUp();
+        city_windows::CastleOrigin() = c.from;
+        city_windows::castleReturnToView() = c.toView;
+        requestWayBack(WindowId::A26_CASTLE);
+        EXPECT_TRUE(isTransitionRunning());
+        EXPECT_EQ(sceneTransition().kind, c.kind);
+    }
+    testing_support::freshStart();
+    SetUp();
+    requestWayBack(WindowId::A3_MAP);
+    EXPECT_FALSE(isTransitionRunning());
 }
 
 TEST_F(TransitionTest, FadeKindsOnlyOpen) {

@@ -11,6 +11,7 @@
 #include "level/level_hooks.h"
 #include "level_windows/level_window_hooks.h"
 #include "shell/standins.h"
+#include "shell/trophy_ids.h"
 #include "shell/window_table.h"
 
 namespace app {
@@ -83,10 +84,10 @@ TEST_F(UpwardHooksTest, UnfilledHooksDoNothingAndAnswerNo) {
     level::openLevelSummary();
     level::openLevelFailed();
     level::openInGameMenu();
-    level::offerTip(1, 0);
-    level::tickTips(0);
+    level::offerLevelTip(1);
+    level::tickLevelTips();
     level::clearTipQueue();
-    level::updateTrophies(1);
+    level::updateTrophies(shell::TrophyContext::LevelEnd);
     level::recomputeCityEconomy();
     level_windows::setCityInput(false);
     city_windows::closeDialogOverBuildButton();
@@ -95,7 +96,7 @@ TEST_F(UpwardHooksTest, UnfilledHooksDoNothingAndAnswerNo) {
                         WindowId::A36_LEVEL_FAILED, WindowId::A4_INGAME})
         EXPECT_FALSE(shell::isWindowOpen(id)) << shell::windowNumber(id);
     EXPECT_FALSE(level::isTipWindowOpen());
-    EXPECT_FALSE(level::hasPendingTip(0));
+    EXPECT_FALSE(level::hasPendingLevelTip());
     EXPECT_EQ(level::cityWorkers(), 0);
 }
 

@@ -16,6 +16,7 @@
 #include "shell/intersect_areas.h"
 #include "shell/player_profile.h"
 #include "shell/timers.h"
+#include "shell/trophy_ids.h"
 #include "support/temp_dir.h"
 #include "z_core.h"
 

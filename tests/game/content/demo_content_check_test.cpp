@@ -373,7 +373,7 @@ protected:
             {"player list",
              [](zest::platform::Platform&) {
                  frontend::A2_MAIN_MENU::hidePanels();
-                 frontend::A9_PLAYER_LIST::open(0);
+                 frontend::A9_PLAYER_LIST::open(frontend::PlayerListOpening::Plain);
              },
              [] { return liveFront(WindowId::A9_PLAYER_LIST, frontend::A9_PLAYER_LIST::dialog()); },
              5, nullptr, nullptr});
@@ -413,7 +413,9 @@ protected:
              },
              5, nullptr, [](zest::platform::Platform&) { frontend::A22_QUIT_CONFIRM::onNo(); }});
         stops.push_back({"continue question",
-                         [](zest::platform::Platform&) { frontend::A15_CONTINUE::open(0); },
+                         [](zest::platform::Platform&) {
+                             frontend::A15_CONTINUE::open(frontend::ContinueForm::Continue);
+                         },
                          [] {
                              return !isWindowOpen(WindowId::A22_QUIT_CONFIRM) &&
                                     liveFront(WindowId::A15_CONTINUE,

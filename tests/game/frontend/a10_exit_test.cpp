@@ -15,7 +15,7 @@ class ExitTest : public FrontendTest {
 protected:
     void SetUp() override {
         FrontendTest::SetUp();
-        A2_MAIN_MENU::open(13);
+        A2_MAIN_MENU::open(MenuEntrance::Loading);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "questions_fixture.h"
 #include "shell/player_list.h"
 #include "z_core.h"
+#include "z_input.h"
 
 namespace frontend {
 namespace {
@@ -47,8 +48,8 @@ TEST_F(QuestionsTest, TheQuitQuestionDarkensOnlyTheBareMenu) {
     };
     for (const Case& c : {Case{"the main menu", false}, Case{"the continue question", true}}) {
         SCOPED_TRACE(c.below);
-        A2_MAIN_MENU::open(13);
-        if (c.overDialog) A15_CONTINUE::open(0);
+        A2_MAIN_MENU::open(MenuEntrance::Loading);
+        if (c.overDialog) A15_CONTINUE::open(ContinueForm::Continue);
         const bool covered = shell::isCovered(shell::WindowId::A2_MAIN_MENU);
         A22_QUIT_CONFIRM::open();
         draws["windows_shadow"] = 0;
@@ -71,7 +72,7 @@ TEST_F(QuestionsTest, TheQuitQuestionDarkensOnlyTheBareMenu) {
 }
 
 TEST_F(QuestionsTest, ASecondCloseRequestWhileItAsksLetsTheGameEnd) {
-    A2_MAIN_MENU::open(13);
+    A2_MAIN_MENU::open(MenuEntrance::Loading);
     EXPECT_FALSE(app::onCloseRequest());
     EXPECT_TRUE(shell::isWindowOpen(W::A22_QUIT_CONFIRM));
     EXPECT_TRUE(app::onCloseRequest());
@@ -114,12 +115,12 @@ TEST_F(GameRunTest, YesOnTheQuitQuestionDuringALevelSavesTheLevelStartTotals) {
          }},
         {"pressed",
          [&](Platform& p) {
-             p.injectKey(1, true);
+             p.injectKey(zest::kLeftButton, true);
              return true;
          }},
         {"let go",
          [&](Platform& p) {
-             p.injectKey(1, false);
+             p.injectKey(zest::kLeftButton, false);
              return true;
          }},
     };

@@ -52,7 +52,7 @@ TEST_F(MainMenuTest, PlayRoutesByThePlayerAndTheCampaign) {
         testing_support::freshStart();
         SetUp();
         shell::playerList().active_num = c.player ? 0 : -1;
-        A2_MAIN_MENU::open(-1);
+        A2_MAIN_MENU::open(MenuEntrance::Elsewhere);
         shell::closeWindow(W::A9_PLAYER_LIST);
         shell::standInCalls().clear();
         shell::playerProfile().is_game_ending = c.ending;
@@ -82,10 +82,10 @@ TEST_F(MainMenuTest, PlayRoutesByThePlayerAndTheCampaign) {
 }
 
 TEST_F(MainMenuTest, AChosenDifficultyStartsTheLevelAndClosesTheContinueQuestion) {
-    A2_MAIN_MENU::open(-1);
-    A15_CONTINUE::open(0);
+    A2_MAIN_MENU::open(MenuEntrance::Elsewhere);
+    A15_CONTINUE::open(ContinueForm::Continue);
     A11_CONFIRM::open(ConfirmKind::NewGame, 0);
-    A2_MAIN_MENU::startPlay(1);
+    A2_MAIN_MENU::startPlay(PlayStep::Start);
     EXPECT_TRUE(shell::isWindowClosed(W::A11_CONFIRM));
     EXPECT_TRUE(shell::isWindowClosed(W::A15_CONTINUE));
     EXPECT_FALSE(shell::modalFlag());
@@ -95,8 +95,8 @@ TEST_F(MainMenuTest, AChosenDifficultyStartsTheLevelAndClosesTheContinueQuestion
     TearDown();
     testing_support::freshStart();
     SetUp();
-    A2_MAIN_MENU::open(-1);
-    A2_MAIN_MENU::startPlay(2);
+    A2_MAIN_MENU::open(MenuEntrance::Elsewhere);
+    A2_MAIN_MENU::startPlay(static_cast<PlayStep>(2));
     EXPECT_FALSE(shell::isTransitionRunning());
 }
 
@@ -106,7 +106,7 @@ TEST_F(MainMenuTest, WithoutAPlayerTheListOpensAndGivesTheMenuBackWithThePlayerL
     for (int o = 0; o < static_cast<int>(city::CityObject::Count); ++o)
         city::M_MAP::hooks(static_cast<city::CityObject>(o)).resetForProfile = [] {};
     shell::playerList() = shell::PlayerList();
-    A2_MAIN_MENU::open(-1);
+    A2_MAIN_MENU::open(MenuEntrance::Elsewhere);
     EXPECT_EQ(textOf(A2_MAIN_MENU::playerLine()), "Make a player");
     EXPECT_TRUE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
     EXPECT_EQ(panelFx(), "a2_hide_main");
@@ -132,7 +132,7 @@ TEST_F(MainMenuTest, TheHighlightIsRenewedOnlyWhileNoCampaignRuns) {
     for (bool playing : {false, true}) {
         SCOPED_TRACE(playing ? "a campaign" : "none");
         shell::playerProfile().is_play = playing;
-        A2_MAIN_MENU::open(-1);
+        A2_MAIN_MENU::open(MenuEntrance::Elsewhere);
         const zest::NodePtr first = A2_MAIN_MENU::highlightHolder()->getChild(0);
         EXPECT_EQ(first->isVisible(), !playing);
         runFor(400);  // two blink pauses
@@ -144,7 +144,7 @@ TEST_F(MainMenuTest, TheHighlightIsRenewedOnlyWhileNoCampaignRuns) {
 }
 
 TEST_F(MainMenuTest, EscapeOpensTheExitQuestionUnlessSomethingCoversTheMenu) {
-    A2_MAIN_MENU::open(-1);
+    A2_MAIN_MENU::open(MenuEntrance::Elsewhere);
     shell::setCovered(shell::WindowId::A2_MAIN_MENU, true);
     keys({27});
     keys({});
@@ -166,7 +166,7 @@ TEST_F(MainMenuTest, TheCityBehindLosesTheMouseUnderTheMenuAndGetsItBack) {
               "a2_mainmenu = { all_interface = { nr = 1, sx = 0, sy = 0, "
               "rect = { {0, 0, 200, 200} } } }");
     hover_testing::useHoverAreas(dir.path() + "/");
-    A2_MAIN_MENU::open(-1);
+    A2_MAIN_MENU::open(MenuEntrance::Elsewhere);
     for (float x : {50.f, 60.f, 70.f}) {
         platform->mouseX = x;
         platform->mouseY = 50;
@@ -185,7 +185,7 @@ TEST_F(MainMenuTest, TheCityBehindLosesTheMouseUnderTheMenuAndGetsItBack) {
 }
 
 TEST_F(MainMenuTest, OptionsOverTheMenuGiveItsPanelsBack) {
-    A2_MAIN_MENU::open(-1);
+    A2_MAIN_MENU::open(MenuEntrance::Elsewhere);
     A2_MAIN_MENU::onOptions();
     EXPECT_FALSE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
     EXPECT_EQ(panelFx(), "a2_show_main");

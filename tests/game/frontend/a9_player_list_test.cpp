@@ -13,7 +13,7 @@ using W = shell::WindowId;
 using PlayerListTest = PlayersTest;
 
 TEST_F(PlayerListTest, WithoutAPlayerTheNameWindowOpensOverTheListWithTheDefaultName) {
-    A2_MAIN_MENU::open(-1);
+    A2_MAIN_MENU::open(MenuEntrance::Elsewhere);
     EXPECT_TRUE(open(W::A9_PLAYER_LIST));
     ASSERT_TRUE(open(W::A16_PLAYER_NAME));
     EXPECT_EQ(A16_PLAYER_NAME::mode(), A16_PLAYER_NAME::kAdd);
@@ -32,7 +32,7 @@ TEST_F(PlayerListTest, WithoutAPlayerTheNameWindowOpensOverTheListWithTheDefault
 TEST_F(PlayerListTest, WithoutAPlayerEveryWayOutOfTheListAsksForANameAgain) {
     const std::pair<const char*, float> ways[] = {
         {"ok", kOkY}, {"cancel", kCancelY}, {"Escape", 0}};
-    A2_MAIN_MENU::open(-1);
+    A2_MAIN_MENU::open(MenuEntrance::Elsewhere);
     settle();
     for (const auto& way : ways) {
         SCOPED_TRACE(way.first);
@@ -52,7 +52,7 @@ TEST_F(PlayerListTest, WithoutAPlayerEveryWayOutOfTheListAsksForANameAgain) {
 }
 
 TEST_F(PlayerListTest, AnAddedFirstPlayerClosesBothWindowsAndTheMenuGreetsIt) {
-    A2_MAIN_MENU::open(-1);
+    A2_MAIN_MENU::open(MenuEntrance::Elsewhere);
     settle();
     A16_PLAYER_NAME::nameBox()->setText("Ann");
     click(kNameOkX, kNameButtonsY);
@@ -184,7 +184,7 @@ TEST_F(PlayerListTest, ThePlayHighlightShowsExactlyWhenThePlayerHasNoGameInProgr
 
 TEST_F(PlayerListTest, OpenedFromPlayTheWayGoesOnToTheDifficultyWithoutThePanels) {
     makePlayers({kAnn}, 0);
-    A2_MAIN_MENU::open(-1);
+    A2_MAIN_MENU::open(MenuEntrance::Elsewhere);
     shell::setDefaultPlayerList();  // no player any more
     A2_MAIN_MENU::onPlay();
     ASSERT_TRUE(open(W::A9_PLAYER_LIST));

@@ -180,7 +180,7 @@ protected:
     }
     // The menu with the list opened by its player button, live.
     void openListFromMenu() {
-        A2_MAIN_MENU::open(-1);
+        A2_MAIN_MENU::open(MenuEntrance::Elsewhere);
         A2_MAIN_MENU::onPlayer();
         settle();
     }

@@ -46,7 +46,7 @@ TEST_F(QuestionsTest, TheNewLapQuestionLeadsToTheNewGameQuestionOrJustCloses) {
     const Case cases[] = {{"new lap", 0, false}, {"not now", 1, true}, {"Escape", -1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
-        openContinueLive(1);
+        openContinueLive(ContinueForm::NewLap);
         EXPECT_EQ(panelFx(), "a2_hide_main");
         if (c.button < 0)
             pressEscape();
@@ -75,7 +75,7 @@ TEST_F(QuestionsTest, TheDifficultyIgnoresEscapeAndEachChoiceStartsPlay) {
         testing_support::freshStart();
         SetUp();
         shell::playerProfile().dif = 7;
-        A2_MAIN_MENU::open(13);
+        A2_MAIN_MENU::open(MenuEntrance::Loading);
         A2_MAIN_MENU::onPlay();  // no campaign yet
         ASSERT_TRUE(shell::isWindowOpen(W::A20_DIFFICULTY));
         untilLive(A20_DIFFICULTY::dialog());

@@ -132,9 +132,9 @@ protected:
     }
 
     // The continue question over the main menu, live.
-    void openContinueLive(int newLap = 0) {
-        A2_MAIN_MENU::open(13);
-        A15_CONTINUE::open(newLap);
+    void openContinueLive(ContinueForm form = ContinueForm::Continue) {
+        A2_MAIN_MENU::open(MenuEntrance::Loading);
+        A15_CONTINUE::open(form);
         untilLive(A15_CONTINUE::dialog());
     }
 

@@ -1,5 +1,6 @@
 // The windows that still stand in for the next screens keep no player: each
-// asks for its way back or on by itself.
+// asks for its way back or on by itself, and the transitions route the way
+// back by where the window was entered from.
 #include "frontend/standins_front.h"
 #include "frontend_fixture.h"
 #include "shell/player_profile.h"
@@ -14,19 +15,27 @@ using testing_front::FrontendTest;
 using K = shell::TransitionKind;
 
 TEST_F(FrontendTest, TheHallLeadsBackToWhereItWasEnteredFromOnAClick) {
-    const K wayBack[] = {K::TreasuresToMainMenu, K::TreasuresToMap,      K::TreasuresToLevel,
-                         K::TreasuresToCastle,   K::TreasuresBackToWall, K::TreasuresToInGameMenu};
-    for (int entry = 0; entry < 6; ++entry) {
-        SCOPED_TRACE(entry);
+    struct Case {
+        HallEntrance entry;
+        K wayBack;
+    };
+    const Case cases[] = {{HallEntrance::MainMenu, K::TreasuresToMainMenu},
+                          {HallEntrance::CityMap, K::TreasuresToMap},
+                          {HallEntrance::Level, K::TreasuresToLevel},
+                          {HallEntrance::Castle, K::TreasuresToCastle},
+                          {HallEntrance::HeroWall, K::TreasuresBackToWall},
+                          {HallEntrance::InGameMenu, K::TreasuresToInGameMenu}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.entry));
         TearDown();
         testing_support::freshStart();
         SetUp();
-        frontend::HallEntry() = entry;
+        frontend::HallEntry() = c.entry;
         frontend::A25_TREASURES::open();
         keys({1});
         keys({});
         frontend::A25_TREASURES::update();
-        EXPECT_EQ(shell::sceneTransition().kind, wayBack[entry]);
+        EXPECT_EQ(shell::sceneTransition().kind, c.wayBack);
     }
     TearDown();
     testing_support::freshStart();
@@ -46,12 +55,15 @@ TEST_F(FrontendTest, TheWallAndTheComicsAskForTheirWayOnInTheirFirstFrame) {
         K kind;
     };
     const Case cases[] = {
-        {"wall from the menu", [] { wall::WallOrigin() = 0; }, K::WallToMainMenu},
-        {"wall from the hall", [] { wall::WallOrigin() = 1; }, K::WallBackToTreasures},
-        {"wall after a level", [] { wall::WallOrigin() = 2; }, K::WallToMap},
+        {"wall from the menu", [] { wall::WallOrigin() = wall::WallEntrance::MainMenu; },
+         K::WallToMainMenu},
+        {"wall from the hall", [] { wall::WallOrigin() = wall::WallEntrance::TreasuresHall; },
+         K::WallBackToTreasures},
+        {"wall after a level", [] { wall::WallOrigin() = wall::WallEntrance::AfterLevel; },
+         K::WallToMap},
         {"wall at the end",
          [] {
-             wall::WallOrigin() = 2;
+             wall::WallOrigin() = wall::WallEntrance::AfterLevel;
              shell::playerProfile().is_game_ending = true;
          },
          K::WallToFinalComic},
@@ -61,7 +73,7 @@ TEST_F(FrontendTest, TheWallAndTheComicsAskForTheirWayOnInTheirFirstFrame) {
         TearDown();
         testing_support::freshStart();
         SetUp();
-        wall::A21_WALL::open(-1);
+        wall::A21_WALL::open(wall::kNoWallSlot);
         c.open();
         EXPECT_FALSE(shell::isTransitionRunning());  // nothing from open
         wall::A21_WALL::update();

@@ -257,21 +257,25 @@ TEST_F(TrophyBookTest, EachAwardTakesTheWayToTheHallOfItsScreenAndIsOwnedThere) 
     struct Case {
         int id;
         C context;
-        int wallOrigin;
+        wall::WallEntrance wallOrigin;
         K kind;
-        int hallEntry;
+        HallEntrance hallEntry;
     };
+    using W = wall::WallEntrance;
+    using H = HallEntrance;
+    // The way back to the wall leaves the hall's entrance as it found it.
+    const H unset = static_cast<H>(-1);
     const Case cases[] = {
-        {3, C::LevelPlay, 0, K::LevelToTreasures, 2},
-        {23, C::LevelPlay, 0, K::LevelToTreasures, 2},
-        {6, C::LevelEnd, 0, K::LevelToTreasures, 2},
-        {10, C::LevelEnd, 0, K::LevelToTreasures, 2},
-        {17, C::LevelEnd, 0, K::LevelToTreasures, 2},
-        {19, C::CityMap, 0, K::MapToTreasures, 1},
-        {25, C::CityMap, 0, K::MapToTreasures, 1},
-        {2, C::Castle, 0, K::CastleToTreasures, 3},
-        {1, C::HeroWall, 2, K::WallTrophyToTreasures, 4},
-        {0, C::HeroWall, 1, K::WallTrophyBackToTreasures, -1},
+        {3, C::LevelPlay, W::MainMenu, K::LevelToTreasures, H::Level},
+        {23, C::LevelPlay, W::MainMenu, K::LevelToTreasures, H::Level},
+        {6, C::LevelEnd, W::MainMenu, K::LevelToTreasures, H::Level},
+        {10, C::LevelEnd, W::MainMenu, K::LevelToTreasures, H::Level},
+        {17, C::LevelEnd, W::MainMenu, K::LevelToTreasures, H::Level},
+        {19, C::CityMap, W::MainMenu, K::MapToTreasures, H::CityMap},
+        {25, C::CityMap, W::MainMenu, K::MapToTreasures, H::CityMap},
+        {2, C::Castle, W::MainMenu, K::CastleToTreasures, H::Castle},
+        {1, C::HeroWall, W::AfterLevel, K::WallTrophyToTreasures, H::HeroWall},
+        {0, C::HeroWall, W::TreasuresHall, K::WallTrophyBackToTreasures, unset},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -282,7 +286,7 @@ TEST_F(TrophyBookTest, EachAwardTakesTheWayToTheHallOfItsScreenAndIsOwnedThere) 
         shell::playerProfile().heroinfo_state.fill(3);
         shell::playerProfile().is_map_build.fill(true);
         wall::WallOrigin() = c.wallOrigin;
-        HallEntry() = -1;
+        HallEntry() = unset;
         B::check(trophy(c.id), c.context);
         ASSERT_EQ(queue(), std::vector<int>{c.id});
         EXPECT_GT(updateUntilEmpty(c.context), 0);
@@ -329,7 +333,8 @@ TEST_F(TrophyBookTest, AHeadWaitsForTipsAQuietFieldAndAFreeSceneChange) {
              level_windows::TipManager::setTipCondition([](int, int&, int&) { return true; });
              shell::playerProfile().is_show_tips = true;
              shell::playerProfile().is_tip.fill(true);
-             level_windows::TipManager::offerTip(level_windows::TipPlayer, 2);
+             level_windows::TipManager::offerTip(level_windows::TipPlayer,
+                                                 level_windows::TipContextHeroWall);
              ASSERT_TRUE(level_windows::TipManager::hasPendingTips());
          },
          [] {

@@ -20,6 +20,7 @@
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/standins.h"
+#include "shell/trophy_ids.h"
 #include "shell/window_table.h"
 #include "support/fake_audio.h"
 #include "support/fake_platform.h"

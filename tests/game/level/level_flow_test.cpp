@@ -117,9 +117,11 @@ protected:
 TEST_F(LevelFlowTest, EnteringStartsTheChosenLevelPausedBehindItsStartWindow) {
     struct Case {
         const char* mode;
-        int levelMode;
+        LevelModeKind levelMode;
     };
-    for (const Case& c : {Case{"normal", 0}, Case{"med", 0}, Case{"bonus", 1}, Case{"puzzle", 2}}) {
+    for (const Case& c :
+         {Case{"normal", LevelModeKind::Normal}, Case{"med", LevelModeKind::Normal},
+          Case{"bonus", LevelModeKind::Bonus}, Case{"puzzle", LevelModeKind::Puzzle}}) {
         SCOPED_TRACE(c.mode);
         TearDown();
         testing_support::freshStart();
@@ -196,7 +198,7 @@ TEST_F(LevelFlowTest, AnUnknownModeLeavesTheLevelWithoutAFieldAndSaysSo) {
     leaveLevel();
     useTables(levelTables("sideways"));
     enterLevel();
-    EXPECT_EQ(levelContext().LevelMode, -1);
+    EXPECT_EQ(levelContext().LevelMode, LevelModeKind::NoField);
     EXPECT_EQ(levelContext().levelModeName, "sideways");
     for (const field::FieldCell& c : field::gameField().cells) EXPECT_FALSE(c.present);
     EXPECT_TRUE(platform->logged("level [level_0_basic_01] has mode [sideways]"));

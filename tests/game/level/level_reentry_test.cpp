@@ -86,9 +86,9 @@ std::string printed(const G_INT_TIMER::Panel& p) {
 
 std::string printed(const LevelContext& c) {
     std::ostringstream out;
-    out << c.LevelMode << ' ' << c.levelName << ' ' << c.levelModeName << ' ' << c.backgroundKey
-        << ' ' << c.levelMusic << ' ' << c.levelMen << ' ' << c.levelLoaded << c.levelRunning
-        << c.levelPaused << c.progressSaved << ' ' << bool(c.levelScript);
+    out << static_cast<int>(c.LevelMode) << ' ' << c.levelName << ' ' << c.levelModeName << ' '
+        << c.backgroundKey << ' ' << c.levelMusic << ' ' << c.levelMen << ' ' << c.levelLoaded
+        << c.levelRunning << c.levelPaused << c.progressSaved << ' ' << bool(c.levelScript);
     return out.str();
 }
 

@@ -32,7 +32,7 @@ protected:
     // A level of `mode` loaded with its statistics started.
     void startLevel(const std::string& mode) {
         loadLevel(mode);
-        levelContext().LevelMode = mode == "puzzle" ? 2 : mode == "bonus" ? 1 : 0;
+        levelContext().LevelMode = levelModeOf(mode);
         LevelStats::init();
     }
     static int trophyChecks(int id) {

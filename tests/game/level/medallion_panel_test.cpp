@@ -15,6 +15,7 @@
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
 #include "shell/standins.h"
+#include "shell/trophy_ids.h"
 #include "shell/window_table.h"
 #include "support/fake_platform.h"
 #include "z_input.h"

@@ -19,6 +19,7 @@
 #include "shell/key_bindings.h"
 #include "shell/player_profile.h"
 #include "shell/standins.h"
+#include "shell/trophy_ids.h"
 #include "shell/window_table.h"
 #include "support/fake_platform.h"
 #include "support/run_headless.h"

@@ -49,7 +49,7 @@ TEST_F(WiringTest, ChainsStartTheClockAndTakePuzzleTurns) {
         SCOPED_TRACE(mode);
         run("levels_timer.L.ttime = 5");
         loadLevel(mode);
-        levelContext().LevelMode = std::string(mode) == "puzzle" ? 2 : 0;
+        levelContext().LevelMode = levelModeOf(mode);
         LevelStats::init();
         EXPECT_FALSE(p.clockRunning);
         level::LevelStats::countChain();

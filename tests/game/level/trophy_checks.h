@@ -23,10 +23,9 @@ public:
     TrophyCheckRecorder() : saved_(levelHooks()) {
         checkedTrophies().clear();
         LevelHooks h = saved_;
-        h.checkTrophy = [](int id, int context) {
-            checkedTrophies().push_back(id);
-            frontend::TrophyBook::check(static_cast<shell::TrophyId>(id),
-                                        static_cast<shell::TrophyContext>(context));
+        h.checkTrophy = [](shell::TrophyId id, shell::TrophyContext context) {
+            checkedTrophies().push_back(shell::trophyNumber(id));
+            frontend::TrophyBook::check(id, context);
         };
         setLevelHooks(h);
     }

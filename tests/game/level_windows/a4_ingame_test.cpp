@@ -170,7 +170,7 @@ TEST_F(InGameMenuTest, AfterTheTreasuresHallTheLevelIsStillPausedUnderTheLiveMen
     EXPECT_FALSE(shell::isWindowOpen(W::A4_INGAME));
     EXPECT_FALSE(shell::isWindowOpen(W::LEVEL_SCREEN));
     EXPECT_TRUE(shell::isWindowOpen(W::A25_TREASURES));
-    EXPECT_EQ(frontend::HallEntry(), 5);
+    EXPECT_EQ(frontend::HallEntry(), frontend::HallEntrance::InGameMenu);
 
     keys({1});
     keys({});

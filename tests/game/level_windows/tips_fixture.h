@@ -94,7 +94,7 @@ GUI.a8_ok = { type = 1, name = "a8_ok", width = 100, height = 40,
     void tipFrame() { frame(shell::dialogHandlers(shell::WindowId::A8_TIPS)); }
     // Frames of the level screen's tick and the window until the window is
     // open (or `limit` frames).
-    int ticksUntilShown(int context = TipContextLevel, int limit = 20) {
+    int ticksUntilShown(TipContext context = TipContextLevel, int limit = 20) {
         int n = 0;
         while (!isTipWindowOpen() && n < limit) {
             keys({});

@@ -12,6 +12,7 @@
 #include "level_windows/tip_manager.h"
 #include "shell/content_folder.h"
 #include "shell/player_profile.h"
+#include "z_input.h"
 
 namespace shell {
 namespace {
@@ -20,7 +21,6 @@ using game_run_testing::GameRunTest;
 using game_run_testing::kOnePlayer;
 using zest::platform::Platform;
 
-constexpr int kLeftButton = 1;
 constexpr int kWaitFrames = 150;  // three seconds of 20 ms frames
 
 TEST_F(GameRunTest, ANewPlayersFirstLevelShowsTheChainTipOnceWithTheClockStanding) {
@@ -52,12 +52,12 @@ TEST_F(GameRunTest, ANewPlayersFirstLevelShowsTheChainTipOnceWithTheClockStandin
              clockStood = clockStood && timer.remaining == remainingAtShow;
              if (++waited < kWaitFrames) return false;
              p.injectMouse(60, 700);  // nowhere near the ok button
-             p.injectKey(kLeftButton, true);
+             p.injectKey(zest::kLeftButton, true);
              return true;
          }},
         {"the click let go",
          [&](Platform& p) {
-             p.injectKey(kLeftButton, false);
+             p.injectKey(zest::kLeftButton, false);
              return true;
          }},
         {"the tip goes",

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "level/level_context.h"
+#include "level/task_slot.h"
 #include "level_windows/a35_level_start.h"
 #include "level_windows/a36_level_failed.h"
 #include "level_windows/a4_ingame.h"
@@ -30,12 +31,15 @@ TEST_F(WindowsContentTest, EveryStartCardRowHasItsIconAndText) {
         int kind, params;
     };
     for (const Kind& k :
-         {Kind{1, 1}, Kind{2, 1}, Kind{3, 1}, Kind{5, 1}, Kind{6, 1}, Kind{7, 1}, Kind{8, 7},
-          Kind{9, 1}, Kind{10, 8}, Kind{11, 1}, Kind{12, 1}, Kind{13, 1}, Kind{14, 1}}) {
+         {Kind{level::TaskTile, 1}, Kind{level::TaskGem, 1}, Kind{level::TaskMonolith, 1},
+          Kind{level::TaskChest, 1}, Kind{level::TaskPhoenix, 1}, Kind{level::TaskCoin, 1},
+          Kind{level::TaskChip, 7}, Kind{level::TaskStone, 1}, Kind{level::TaskHero, 8},
+          Kind{level::TaskBomb, 1}, Kind{level::TaskCombo, 1}, Kind{level::TaskScore, 1},
+          Kind{level::TaskGold, 1}}) {
         for (int param = 0; param < k.params; ++param) {
             for (int num : {0, 1, 3, 7}) {
                 // A hero task always counts; "every hero" is no task.
-                if (k.kind == 10 && num == 0) continue;
+                if (k.kind == level::TaskHero && num == 0) continue;
                 SCOPED_TRACE(std::to_string(k.kind) + " " + std::to_string(param) + " " +
                              std::to_string(num));
                 const TaskRow row = taskRow(k.kind, num, param, 0, 10);
@@ -44,10 +48,12 @@ TEST_F(WindowsContentTest, EveryStartCardRowHasItsIconAndText) {
             }
         }
     }
-    for (int prize : {0, 1, 3, 4, 5}) {
+    for (int prize : {level::PrizeScore, level::PrizeGold, level::PrizeTime, level::PrizeCoins,
+                      level::PrizePeople}) {
         for (int amount : {1, 3, 7}) {
             SCOPED_TRACE(std::to_string(prize) + " " + std::to_string(amount));
-            const TaskRow row = taskRow(2, 5, 0, prize, prize == 3 ? amount * 1000 : amount);
+            const TaskRow row = taskRow(level::TaskGem, 5, 0, prize,
+                                        prize == level::PrizeTime ? amount * 1000 : amount);
             EXPECT_TRUE(hasNode(row.prizeIcon)) << row.prizeIcon;
             EXPECT_FALSE(row.prizeText.empty());
         }

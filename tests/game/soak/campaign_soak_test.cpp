@@ -34,8 +34,10 @@
 #include "shell/game_config.h"
 #include "shell/player_profile.h"
 #include "shell/transitions.h"
+#include "shell/trophy_ids.h"
 #include "shell/typed_lookups.h"
 #include "shell/window_table.h"
+#include "z_input.h"
 
 namespace shell {
 namespace {
@@ -43,8 +45,6 @@ namespace {
 namespace H = level::G_INT_HERO;
 namespace failed = level_windows::A36_LEVEL_FAILED;
 
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
 // A level plays for at most this long; the run is about many levels, not
 // about long ones.
 constexpr int kLevelSeconds = 30;
@@ -94,7 +94,7 @@ constexpr long kMemoryBound = (kAddressSanitizer ? 320L : 64L) << 20;
 // A click over three frames: the mouse to (x, y), the button down, up.
 class Click {
 public:
-    void start(float x, float y, int button = kLeftButton) {
+    void start(float x, float y, int button = zest::kLeftButton) {
         x_ = x;
         y_ = y;
         button_ = button;
@@ -123,7 +123,7 @@ public:
 
 private:
     float x_ = 0, y_ = 0;
-    int button_ = kLeftButton;
+    int button_ = zest::kLeftButton;
     int phase_ = -1;
 };
 
@@ -189,7 +189,7 @@ protected:
                     const field::FieldCell& c = field::gameField().cells[target];
                     click.start(static_cast<float>(c.x), static_cast<float>(c.y));
                 } else {
-                    click.start(slot.showPos.x, slot.showPos.y, kRightButton);
+                    click.start(slot.showPos.x, slot.showPos.y, zest::kRightButton);
                 }
                 return;
             }
@@ -264,10 +264,11 @@ protected:
                 T::panel().remaining % s.failureRequested % s.winRequested % s.winRunning %
                 level::LevelStats::isFieldSettled() % T::panel().flightsBusy %
                 level::G_INT_TASK::isTaskCompleting() % H::isHeroChipFlying() % H::isHeroBusy() %
-                level::LevelTrophies::hasQueuedFor(0) % level_windows::isTipWindowOpen() %
-                level_windows::TipManager::hasPendingTip(0) % level::levelContext().levelRunning %
-                level::levelContext().levelPaused % drag.running() % click.running() %
-                T::panel().turnsLeft)
+                level::LevelTrophies::hasQueuedFor(shell::TrophyContext::LevelPlay) %
+                level_windows::isTipWindowOpen() %
+                level_windows::TipManager::hasPendingTip(level_windows::TipContextLevel) %
+                level::levelContext().levelRunning % level::levelContext().levelPaused %
+                drag.running() % click.running() % T::panel().turnsLeft)
             .str();
     }
 
