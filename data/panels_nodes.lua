@@ -3,7 +3,7 @@
 -- sounds. Run by zest.lua after the fonts. The pictures are drawn by the
 -- content tool into gen\panels\: the bombs in group 1 with the field's
 -- pictures, the panels in group 100 (every level), the medallion in group
--- 101 (medallion levels).
+-- 101 (medallion levels) but for its parts, which are in the hero's group.
 
 local function tex(name, file, group)
 	TEXTURES[name] = { file = "gen\\panels\\" .. file .. ".png", id = group }
@@ -133,9 +133,12 @@ SOUNDS["g_view_hide"] = { "gen\\sound\\select_3.wav", 0, false, 70 }
 SOUNDS["g_view_show"] = { "gen\\sound\\select_5.wav", 0, false, 70 }
 
 -- ---- the medallion -----------------------------------------------------------------
--- The demo medallion "sun" of three parts. Its main node stands where the
--- finale ends (g_interface.med_back_end_pos); the parts, the ring and the
--- glow hang from it at its middle.
+-- The demo medallion, Prometheus's, of three parts. Its main node stands
+-- where the finale ends (g_interface.med_back_end_pos); the parts, the ring
+-- and the whole medallion hang from it at its middle. The back, the ring and
+-- the glow are the medallion level's (group 101); the parts are in the
+-- hero's medallion group, and the whole medallion of every hero is drawn in
+-- wall_nodes.lua.
 tex("panels_med_back", "med_back", 101)
 tex("panels_med_ring", "med_ring", 101)
 tex("panels_med_glow", "med_glow", 101)
@@ -144,7 +147,6 @@ centred("panels_med_ring", "panels_med_ring")
 centred("panels_med_glow", "panels_med_glow")
 NODES.g_med_main = image("panels_med_back", 512, 300)
 NODES.g_med_ring = image("panels_med_ring", 0, 0)
-NODES.g_med_sun_full = image("panels_med_glow", 0, 0, 1, { 200, 255, 255, 255 })
 -- The piece on the field and the pick-up have effects of their own, which
 -- set their node's scale; their small pictures hang as children from a
 -- holder so the effects leave them small. The piece is a small medallion
@@ -153,9 +155,9 @@ NODES.g_med_gf_back = image("panels_med_back", 0, 0, 0.3)
 NODES.g_med_gf_ring = image("panels_med_ring", 0, 0, 0.3)
 for p = 0, 2 do
 	local pic = "panels_med_part_" .. p
-	tex(pic, "med_part_" .. p, 101)
+	tex(pic, "med_part_" .. p, 121)  -- g_interface.med_prometheus.textures_id
 	centred(pic, pic)
-	local name = "g_med_sun_" .. p
+	local name = "g_med_prometheus_" .. p
 	NODES[name .. "_place"] = image(pic, 0, 0)
 	NODES[name .. "_start"] = image(pic, 0, 0)
 	NODES[name .. "_add_part"] = image(pic, 0, 0, 0.35)

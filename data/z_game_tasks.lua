@@ -53,11 +53,6 @@ m_common.res_defence_dec_k = 0.3
 m_common.res_culture_dec_k = 0.2
 m_common.init_man_work = 5
 
--- The game a completed chapter opens on the hero wall, by chapter:
--- 1 the picture puzzle, 2 the hidden-object game.
-a21_wall = a21_wall or {}
-a21_wall.heroes_minigames = { 2, 1, 2, 1, 2, 1, 2, 1 }
-
 -- Where the task slots stand, in the top of the strip right of the field
 -- (the timer's tube stands under them): hidden off the right edge, shown
 -- with their icon and bar in view, and opened far enough for the prize and

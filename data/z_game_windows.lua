@@ -1,6 +1,7 @@
--- The level windows' tables and texts: the start card's task rows, the
--- failed window's dead skip colour, and the texts of the start card, the
--- failed window and the card's task lines. Run at the end of z_game.lua.
+-- The level windows' tables and texts: the start card's task rows, and the
+-- texts of the start card, the failed window and the card's task lines (the
+-- failed window's dead skip colour is the hero wall's, in z_game_wall.lua).
+-- Run at the end of z_game.lua.
 
 -- The start card's four task rows, positions relative to the card's middle:
 -- row i at index i. The prize number sits `prize_num_dposy` lower than its
@@ -21,10 +22,6 @@ a35_levelstart = {
     puzzle_prize_desc_pos = rows(168),
     prize_num_dposy = 0,
 }
-
--- The colour {A, R, G, B} of a button that cannot be used.
-a21_wall = a21_wall or {}
-a21_wall.color_set_no_active = { 160, 110, 110, 110 }
 
 texts = texts or {}
 texts.a35_levelstart = {

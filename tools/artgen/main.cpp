@@ -18,7 +18,7 @@
 namespace artgen {
 
 // Raise this whenever any generated file changes.
-constexpr int kGeneratorVersion = 16;
+constexpr int kGeneratorVersion = 17;
 
 bool commitTempFile(const std::string& temp, const std::string& path) {
     std::error_code ec;
@@ -93,6 +93,7 @@ int run(const std::string& dataDir) {
     addCityArt(jobs);
     addFrontendImages(jobs);
     addPlayerImages(jobs);
+    addWallImages(jobs);
 
     int made = 0, failed = 0;
     for (const Job& job : jobs) {

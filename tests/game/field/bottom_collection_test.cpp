@@ -68,8 +68,8 @@ TEST_F(BottomCollectionTest, EachCollectablePaysWhatItHolds) {
 
     // The medallion panel of a level whose entry names a medallion.
     runLua(
-        "levels_med = { L = { name = 'sun', num = 0 } } "
-        "g_interface.med_sun = { textures_id = 0, num_parts = 1 }");
+        "levels_med = { L = { name = 'prometheus', num = 0 } } "
+        "g_interface.med_prometheus = { textures_id = 0, num_parts = 1 }");
     level::levelContext().levelName = "L";
     level::G_MED::load();
     ASSERT_TRUE(level::G_MED::panel().active);

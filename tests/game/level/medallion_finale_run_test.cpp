@@ -229,7 +229,7 @@ protected:
                   interfaceMs("med_start_time_startcomplete") * kFramesPerSecond / 1000 - 2);
 
         // The texts name the whole medallion; the part's own title has gone.
-        EXPECT_EQ(seen.title, shell::displayText("g_med", "title_sun"));
+        EXPECT_EQ(seen.title, shell::displayText("g_med", "title_prometheus"));
         EXPECT_FALSE(seen.title.empty());
         EXPECT_EQ(seen.description, shell::displayText("g_med", "desc_complete"));
         EXPECT_GT(seen.titleAlpha, 0.9f);

@@ -29,11 +29,11 @@ namespace {
 
 namespace M = G_MED;
 
-// A medallion "sun" of four parts and one "player" of two; the finale's
+// A medallion "prometheus" of four parts and one "player" of two; the finale's
 // effects end after a few 100-ms frames, its pauses after ten.
 const char* const kConfig = R"(
 g_interface = {
-    med_sun = { textures_id = 101, num_parts = 4 },
+    med_prometheus = { textures_id = 101, num_parts = 4 },
     med_player = { textures_id = 101, num_parts = 2 },
     med_back_start_pos = { 512, -100 }, med_back_end_pos = { 500, 300 },
     med_start_time_startcomplete = 1000, med_start_time_startpart = 1000,
@@ -42,7 +42,7 @@ g_interface = {
 )";
 const char* const kContent = R"(
 texts = { g_med = { title_close = 'A part', desc_close = 'Collect them all',
-                    title_sun = 'The Sun', title_player = 'You', desc_complete = 'Whole again' } }
+                    title_prometheus = 'The Fire', title_player = 'You', desc_complete = 'Whole again' } }
 FX = {}
 for _, n in ipairs({ 'g_med_app', 'g_med_placed', 'g_med_full_app', 'g_med_dis',
     'g_med_complete_main', 'g_med_part_place', 'g_med_title_close_app', 'g_med_desc_close_app',
@@ -147,17 +147,17 @@ TEST_F(MedallionTest, ALevelWithoutAMedallionNameHasNoPanel) {
 }
 
 TEST_F(MedallionTest, LoadSetsThePartsAlreadyPlacedUnderTheRing) {
-    load("{ name = 'sun', num = 2 }");
+    load("{ name = 'prometheus', num = 2 }");
     EXPECT_TRUE(M::panel().active);
     EXPECT_TRUE(M::panel().hasMedallion);
-    EXPECT_EQ(M::panel().pieceNodeName, "g_med_sun_2_gf");
-    EXPECT_EQ(M::panel().startName, "g_med_sun_2_start");
-    EXPECT_EQ(M::panel().fullName, "g_med_sun_full");
+    EXPECT_EQ(M::panel().pieceNodeName, "g_med_prometheus_2_gf");
+    EXPECT_EQ(M::panel().startName, "g_med_prometheus_2_start");
+    EXPECT_EQ(M::panel().fullName, "g_med_prometheus_full");
     ASSERT_EQ(M::panel().main->getChildCount(), 3);
     EXPECT_EQ(M::panel().main->getChild(2), M::panel().ring);
     EXPECT_FALSE(M::panel().complete);
     EXPECT_EQ(text(M::panel().titleCloseText), "A part");
-    EXPECT_EQ(text(M::panel().titleCompleteText), "The Sun");
+    EXPECT_EQ(text(M::panel().titleCompleteText), "The Fire");
     EXPECT_EQ(text(M::panel().descClose), "Collect them all");
 }
 
@@ -171,7 +171,7 @@ TEST_F(MedallionTest, APartNumberOutsideTheTwentyNodesIsLimited) {
     for (const Case& c : {Case{25, 20, true}, Case{-3, 0, true}, Case{20, 20, false}}) {
         SCOPED_TRACE(c.num);
         platform->logLines.clear();
-        load("{ name = 'sun', num = " + std::to_string(c.num) + " }");
+        load("{ name = 'prometheus', num = " + std::to_string(c.num) + " }");
         EXPECT_EQ(M::panel().part, c.part);
         EXPECT_EQ(M::panel().main->getChildCount(), c.part + 1);
         EXPECT_EQ(platform->logged("medallion part " + std::to_string(c.num) + " is outside 0..20"),
@@ -187,7 +187,7 @@ TEST_F(MedallionTest, APickUpFliesAwayFromTheNearerEdge) {
     for (const Case& c : {Case{549, "g_med_add_right"}, Case{550, "g_med_add_left"},
                           Case{100, "g_med_add_right"}, Case{900, "g_med_add_left"}}) {
         SCOPED_TRACE(c.x);
-        load("{ name = 'sun', num = 1 }");
+        load("{ name = 'prometheus', num = 1 }");
         EXPECT_FALSE(M::panel().partAdded);
         M::addMedallionPart(c.x, 222);
         EXPECT_TRUE(M::panel().partAdded);
@@ -208,7 +208,7 @@ TEST_F(MedallionTest, TheDebugChordAddsThePartOnlyWithCheatsInAMedallionLevel) {
         SCOPED_TRACE(std::string(c.mode) + (c.cheats ? " cheats" : ""));
         shell::debugFlags().is_cheats = c.cheats;
         levelContext().levelModeName = c.mode;
-        load("{ name = 'sun', num = 1 }");
+        load("{ name = 'prometheus', num = 1 }");
         platform->keys[16] = platform->keys[65] = platform->keys[39] = true;
         zest::updateInput();
         M::input();
@@ -232,9 +232,9 @@ TEST_F(MedallionTest, TheLastPartCompletesTheMedallionOthersAreSetIntoIt) {
         const char* desc;
     };
     const Case cases[] = {
-        {"{ name = 'sun', num = 3 }", true, "g_med_title_close_change", "g_med_complete_main",
-         "Whole again"},
-        {"{ name = 'sun', num = 2 }", false, "g_med_title_close_app", "g_med_part_place",
+        {"{ name = 'prometheus', num = 3 }", true, "g_med_title_close_change",
+         "g_med_complete_main", "Whole again"},
+        {"{ name = 'prometheus', num = 2 }", false, "g_med_title_close_app", "g_med_part_place",
          "Whole again"},
         {"{ name = 'player', num = 1 }", true, "g_med_title_close_change", "g_med_complete_main",
          ""},
@@ -266,7 +266,7 @@ TEST_F(MedallionTest, TheLastPartCompletesTheMedallionOthersAreSetIntoIt) {
 // A click skips the launch and cuts the idle wait short; in the landing
 // phase it does nothing.
 TEST_F(MedallionTest, ClicksSkipTheLaunchAndShortenTheIdleWait) {
-    load("{ name = 'sun', num = 1 }");
+    load("{ name = 'prometheus', num = 1 }");
     M::start();
     frames(4);  // the medallion's own appearance has ended
     click();
@@ -287,7 +287,7 @@ TEST_F(MedallionTest, AClickBeforeTheMedallionHasAppearedDoesNothing) {
     ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(),
                             "FX.g_med_app = { stopflags = 1, lifetime = 5000 }"),
               0);
-    load("{ name = 'sun', num = 1 }");
+    load("{ name = 'prometheus', num = 1 }");
     M::start();
     click();
     frame();
@@ -298,7 +298,7 @@ TEST_F(MedallionTest, AClickBeforeTheMedallionHasAppearedDoesNothing) {
 // summary opens once none is queued, only once.
 TEST_F(MedallionTest, TheFinaleEndsInTheSummaryAfterTheTrophies) {
     testing_trophies::TrophyCheckRecorder recorder;
-    load("{ name = 'sun', num = 3 }");
+    load("{ name = 'prometheus', num = 3 }");
     M::start();
     ASSERT_GT(framesTo(4, 200), 0);
     const std::vector<int> want = {6, 7, 11, 12, 17, 18};
