@@ -2,28 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <lua.hpp>
 #include <string>
 
 #include "platform/movie.h"
 #include "support/fake_platform.h"
+#include "support/lua_table.h"
 #include "z_lua.h"
 
 namespace zest {
 namespace {
 
+using testing_support::luaTable;
 using testing_support::ScopedFakePlatform;
-
-Lua::StackValue table(const std::string& fields) {
-    const std::string code = "T = { " + fields + " }";
-    EXPECT_EQ(luaL_dostring(Lua::State::instance().raw(), code.c_str()), 0) << code;
-    return Lua::State::instance().global("T");
-}
 
 TEST(FlashNodeTest, TheStandInLoadsDrawsNothingAndNoMoviePlays) {
     ScopedFakePlatform fake;
     FlashNode node;
-    node.loadSpecific(table("file = 'intro.swf', width = 64, heigth = 32"));
+    node.loadSpecific(luaTable("file = 'intro.swf', width = 64, heigth = 32"));
     EXPECT_EQ(node.state(), kFlashNoMovie);
     EXPECT_NE(node.texture(), 0u);
     EXPECT_EQ(fake->textureWidth(node.texture(), false), 64);
@@ -40,13 +35,13 @@ TEST(FlashNodeTest, TheStandInLoadsDrawsNothingAndNoMoviePlays) {
 TEST(FlashNodeTest, SizeKeysAndEmptySurfaces) {
     ScopedFakePlatform fake;
     FlashNode spelled;
-    spelled.loadSpecific(table("width = 10, height = 10"));  // the key is "heigth"
+    spelled.loadSpecific(luaTable("width = 10, height = 10"));  // the key is "heigth"
     EXPECT_EQ(spelled.height(), 0);
     EXPECT_EQ(spelled.texture(), 0u);
     spelled.renderSelf();
     EXPECT_TRUE(fake->quads.empty());
     FlashNode none;
-    none.loadSpecific(table(""));
+    none.loadSpecific(luaTable(""));
     EXPECT_EQ(none.state(), kFlashNoMovie);
     EXPECT_TRUE(fake->textures.empty());
 }
@@ -55,7 +50,7 @@ TEST(FlashNodeTest, TheTextureIsFreedWithTheNodeAndACopyIsRefused) {
     ScopedFakePlatform fake;
     {
         auto node = std::make_shared<FlashNode>();
-        node->loadSpecific(table("width = 8, heigth = 8"));
+        node->loadSpecific(luaTable("width = 8, heigth = 8"));
         EXPECT_EQ(fake->textures.size(), 1u);
         NodePtr copy = node->clone();
         ASSERT_TRUE(copy);
@@ -90,7 +85,7 @@ TEST(FlashNodeTest, APlayingMovieFinishesAndItsPictureIsCopiedOpaque) {
         [&frames] { return std::make_unique<ScriptedPlayer>(&frames); });
     {
         FlashNode node;
-        node.loadSpecific(table("file = 'a.swf', width = 4, heigth = 2"));
+        node.loadSpecific(luaTable("file = 'a.swf', width = 4, heigth = 2"));
         EXPECT_EQ(node.state(), kFlashPlaying);
         node.updateSelf();
         node.renderSelf();

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <lua.hpp>
 #include <string>
 
 #include "support/fake_platform.h"
+#include "support/lua_table.h"
 #include "z_lua.h"
 #include "z_mesh_node.h"
 #include "z_text_algorithm.h"
@@ -14,19 +14,14 @@
 namespace zest {
 namespace {
 
+using testing_support::luaTable;
 using testing_support::ScopedFakePlatform;
 
 constexpr float kTwoPi = 6.2831855f;
 
-Lua::StackValue table(const std::string& fields) {
-    const std::string code = "T = { " + fields + " }";
-    EXPECT_EQ(luaL_dostring(Lua::State::instance().raw(), code.c_str()), 0) << code;
-    return Lua::State::instance().global("T");
-}
-
 MeshAlgorithmPtr make(const std::string& fields) {
     registerBuiltinAlgorithms();
-    return createMeshAlgorithm(table(fields));
+    return createMeshAlgorithm(luaTable(fields));
 }
 
 // A rows x columns grid spread over a 100 x 100 picture, untextured.
@@ -57,8 +52,8 @@ TEST(MeshAlgorithmTest, BuiltinRegistrationAlsoRegistersTheTextAlgorithmsApart) 
         EXPECT_TRUE(textAlgorithmRegistry().count(name));
     }
     // Each registry answers "wave" with its own kind.
-    EXPECT_TRUE(
-        std::dynamic_pointer_cast<WaveTextAlgorithm>(createTextAlgorithm(table("name = 'wave'"))));
+    EXPECT_TRUE(std::dynamic_pointer_cast<WaveTextAlgorithm>(
+        createTextAlgorithm(luaTable("name = 'wave'"))));
     EXPECT_TRUE(std::dynamic_pointer_cast<WaveMeshAlgorithm>(make("name = 'wave'")));
 }
 

@@ -27,7 +27,7 @@
 namespace shell {
 namespace {
 
-namespace T = level::G_INT_TASK;
+namespace tasks = level::G_INT_TASK;
 
 class TasksRun : public game_run_testing::LevelRunTest {
 protected:
@@ -75,20 +75,20 @@ TEST_F(TasksRun, AFreshPlayerWinsTheFirstLevelByItsTaskAndGoesOnToTheNext) {
                    [&](Platform&) {
                        if (!playing()) return false;
                        EXPECT_EQ(level::levelContext().levelName, "level_0_basic_01");
-                       EXPECT_TRUE(T::panel().used[0]);
-                       EXPECT_FALSE(T::panel().used[1]);
-                       EXPECT_EQ(T::panel().slots[0].kind, level::TaskScore);
-                       EXPECT_EQ(T::panel().slots[0].target, 300);
+                       EXPECT_TRUE(tasks::panel().used[0]);
+                       EXPECT_FALSE(tasks::panel().used[1]);
+                       EXPECT_EQ(tasks::panel().slots[0].kind, level::TaskScore);
+                       EXPECT_EQ(tasks::panel().slots[0].target, 300);
                        return true;
                    }},
                   {"dragged chains score until the task is reached",
                    [&](Platform& p) {
-                       if (!T::panel().slots[0].reached) {
+                       if (!tasks::panel().slots[0].reached) {
                            playChains(p);
                            return false;
                        }
                        EXPECT_TRUE(level::G_INTERFACE::state().winRequested);
-                       EXPECT_GE(T::panel().counters.score, 300);
+                       EXPECT_GE(tasks::panel().counters.score, 300);
                        EXPECT_GT(chainsDragged, 0);
                        EXPECT_EQ(level::LevelStats::counters().chains, chainsDragged);
                        goldBeforePrize = level::G_INT_TIMER::panel().levelGold;
@@ -100,7 +100,7 @@ TEST_F(TasksRun, AFreshPlayerWinsTheFirstLevelByItsTaskAndGoesOnToTheNext) {
                            prizeSeen = true;
                        if (!level::G_INTERFACE::state().winRunning) return false;
                        EXPECT_TRUE(prizeSeen);
-                       EXPECT_TRUE(T::panel().slots[0].finished);
+                       EXPECT_TRUE(tasks::panel().slots[0].finished);
                        return true;
                    }},
                   {"the summary: the level is completed and saved",
@@ -177,7 +177,7 @@ TEST_F(TasksRun, AReserveLevelWhoseTimeRunsOutIsSkippedFromItsFailedCard) {
                    [&](Platform& p) {
                        if (!playing()) return false;
                        EXPECT_EQ(level::levelContext().levelName, "level_0_reserve_01");
-                       EXPECT_EQ(T::panel().slots[0].prizeKind, level::PrizeScore);
+                       EXPECT_EQ(tasks::panel().slots[0].prizeKind, level::PrizeScore);
                        if (chainsDragged == 0) {
                            playChains(p);
                            return false;
@@ -196,7 +196,7 @@ TEST_F(TasksRun, AReserveLevelWhoseTimeRunsOutIsSkippedFromItsFailedCard) {
                            !shell::takesInput(level_windows::A36_LEVEL_FAILED::dialog()))
                            return false;
                        EXPECT_LE(level::G_INT_TIMER::panel().remaining, 0.0f);
-                       EXPECT_FALSE(T::panel().slots[0].reached);
+                       EXPECT_FALSE(tasks::panel().slots[0].reached);
                        skip = level_windows::A36_LEVEL_FAILED::skipButton();
                        if (!skip) {
                            ADD_FAILURE() << "the failed card has no skip button";
@@ -245,8 +245,8 @@ TEST_F(TasksRun, ALostLevelFailsIntoItsCardWhoseClickRestartsItRolledBack) {
                        if (!playing()) return false;
                        EXPECT_EQ(level::levelContext().levelName, "level_0_reserve_01");
                        // The people prize is a score prize outside basic levels.
-                       EXPECT_EQ(T::panel().slots[0].prizeKind, level::PrizeScore);
-                       EXPECT_EQ(T::panel().slots[0].prizeAmount, 1000);
+                       EXPECT_EQ(tasks::panel().slots[0].prizeKind, level::PrizeScore);
+                       EXPECT_EQ(tasks::panel().slots[0].prizeAmount, 1000);
                        score = playerProfile().score;
                        level::G_INT_TIMER::addScore(0, 200, 400, 300);
                        level::G_INTERFACE::state().failureRequested = true;
@@ -266,8 +266,8 @@ TEST_F(TasksRun, ALostLevelFailsIntoItsCardWhoseClickRestartsItRolledBack) {
                        EXPECT_EQ(level::levelContext().levelName, "level_0_reserve_01");
                        EXPECT_EQ(playerProfile().score, score);
                        EXPECT_EQ(level::G_INT_TIMER::panel().levelScore, 0);
-                       EXPECT_FALSE(T::panel().slots[0].reached);
-                       EXPECT_EQ(T::panel().counters.score, 0);
+                       EXPECT_FALSE(tasks::panel().slots[0].reached);
+                       EXPECT_EQ(tasks::panel().counters.score, 0);
                        return true;
                    }},
               },

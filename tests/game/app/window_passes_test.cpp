@@ -35,11 +35,11 @@ WindowId window(int number) { return static_cast<WindowId>(number); }
 const int kQuitConfirm = windowNumber(WindowId::A22_QUIT_CONFIRM);
 
 // The window numbers every handler records, and which handlers answer false.
-std::vector<int> g_calls[3];
+std::vector<int> g_passCalls[3];
 bool g_fails[3][kWindowTableSize];
 
 bool record(Pass pass, int id) {
-    g_calls[pass].push_back(id);
+    g_passCalls[pass].push_back(id);
     return !g_fails[pass][id];
 }
 
@@ -115,7 +115,7 @@ protected:
         zest::setPlatformInterface(&platform);
         zest::setUserFolder(userDir.path());
         registerRecorders(std::make_index_sequence<kWindowTableSize>());
-        for (auto& calls : g_calls) calls.clear();
+        for (auto& calls : g_passCalls) calls.clear();
         for (auto& pass : g_fails)
             for (bool& fails : pass) fails = false;
     }
@@ -136,7 +136,7 @@ protected:
             if (n != windowNumber(skipped)) openWindow(window(n));
     }
     void clearCalls() {
-        for (auto& calls : g_calls) calls.clear();
+        for (auto& calls : g_passCalls) calls.clear();
     }
 
     SnapshotPlatform platform;
@@ -181,20 +181,20 @@ TEST_F(WindowPasses, IdsOutsideTheTableAreNeverOpenAndAreLogged) {
 TEST_F(WindowPasses, EachPassVisitsTheOpenWindowsInItsOwnOrder) {
     openAllWindowsBut(WindowId::A22_QUIT_CONFIRM);
     EXPECT_TRUE(app::updateWindows());
-    EXPECT_EQ(g_calls[kUpdate], kUpdateOrder);
-    EXPECT_TRUE(g_calls[kFrame].empty());
+    EXPECT_EQ(g_passCalls[kUpdate], kUpdateOrder);
+    EXPECT_TRUE(g_passCalls[kFrame].empty());
 
     clearCalls();
     EXPECT_TRUE(app::frameWindows());
-    EXPECT_EQ(g_calls[kUpdate], kUpdateOrder);  // the frame pass runs the update pass first
-    EXPECT_EQ(g_calls[kFrame], kFrameOrder);
-    EXPECT_TRUE(g_calls[kRender].empty());
+    EXPECT_EQ(g_passCalls[kUpdate], kUpdateOrder);  // the frame pass runs the update pass first
+    EXPECT_EQ(g_passCalls[kFrame], kFrameOrder);
+    EXPECT_TRUE(g_passCalls[kRender].empty());
 
     clearCalls();
     openWindow(WindowId::A22_QUIT_CONFIRM);
     EXPECT_TRUE(app::renderWindows());
-    EXPECT_EQ(g_calls[kRender], kRenderOrder);
-    EXPECT_TRUE(g_calls[kUpdate].empty() && g_calls[kFrame].empty());
+    EXPECT_EQ(g_passCalls[kRender], kRenderOrder);
+    EXPECT_TRUE(g_passCalls[kUpdate].empty() && g_passCalls[kFrame].empty());
     EXPECT_FALSE(zest::quitRequested());
 }
 
@@ -205,9 +205,9 @@ TEST_F(WindowPasses, ClosedWindowsAndWindowsWithoutHandlersAreSkipped) {
     registerWindowHandlers(WindowId::EMPTY_WINDOW, nullptr, nullptr, nullptr);
     EXPECT_TRUE(app::frameWindows());
     EXPECT_TRUE(app::renderWindows());
-    EXPECT_EQ(g_calls[kUpdate], (std::vector<int>{2, 5}));
-    EXPECT_EQ(g_calls[kFrame], (std::vector<int>{2, 5}));
-    EXPECT_EQ(g_calls[kRender], (std::vector<int>{2, 5}));
+    EXPECT_EQ(g_passCalls[kUpdate], (std::vector<int>{2, 5}));
+    EXPECT_EQ(g_passCalls[kFrame], (std::vector<int>{2, 5}));
+    EXPECT_EQ(g_passCalls[kRender], (std::vector<int>{2, 5}));
 }
 
 // A handler's false result ends its pass at once and ends the program; the
@@ -244,7 +244,7 @@ TEST_F(WindowPasses, AFalseResultRequestsQuitAndEndsThePass) {
             if (c.pass == kRender) result = app::renderWindows();
             EXPECT_EQ(result, !c.ends);
             EXPECT_EQ(zest::quitRequested(), c.ends);
-            EXPECT_EQ(g_calls[c.pass], c.calls);
+            EXPECT_EQ(g_passCalls[c.pass], c.calls);
         });
     }
 }
@@ -258,8 +258,8 @@ TEST_F(WindowPasses, FrameStepsGoOnAfterAFailedUpdateInTheSameFrame) {
         g_fails[kUpdate][1] = true;
         EXPECT_TRUE(app::frameWindows());
         EXPECT_TRUE(zest::quitRequested());
-        EXPECT_EQ(g_calls[kUpdate], (std::vector<int>{1}));
-        EXPECT_EQ(g_calls[kFrame], (std::vector<int>{1, 2}));
+        EXPECT_EQ(g_passCalls[kUpdate], (std::vector<int>{1}));
+        EXPECT_EQ(g_passCalls[kFrame], (std::vector<int>{1, 2}));
     });
 }
 
@@ -267,14 +267,14 @@ TEST_F(WindowPasses, WhileTheQuitConfirmationIsOpenItAloneUpdatesButAllAreDrawn)
     for (int id : {1, 2, kQuitConfirm, 11, 29, 30}) openWindow(window(id));
     EXPECT_TRUE(app::frameWindows());
     EXPECT_TRUE(app::renderWindows());
-    EXPECT_EQ(g_calls[kUpdate], (std::vector<int>{kQuitConfirm}));
-    EXPECT_EQ(g_calls[kFrame], (std::vector<int>{kQuitConfirm}));
-    EXPECT_EQ(g_calls[kRender], (std::vector<int>{29, 30, 1, 2, 11, kQuitConfirm}));
+    EXPECT_EQ(g_passCalls[kUpdate], (std::vector<int>{kQuitConfirm}));
+    EXPECT_EQ(g_passCalls[kFrame], (std::vector<int>{kQuitConfirm}));
+    EXPECT_EQ(g_passCalls[kRender], (std::vector<int>{29, 30, 1, 2, 11, kQuitConfirm}));
 
     closeWindow(WindowId::A22_QUIT_CONFIRM);
     clearCalls();
     EXPECT_TRUE(app::updateWindows());
-    EXPECT_EQ(g_calls[kUpdate], (std::vector<int>{1, 2, 11, 29, 30}));
+    EXPECT_EQ(g_passCalls[kUpdate], (std::vector<int>{1, 2, 11, 29, 30}));
 }
 
 TEST_F(WindowPasses, AFalseResultOfTheQuitConfirmationEndsTheProgram) {
@@ -283,13 +283,13 @@ TEST_F(WindowPasses, AFalseResultOfTheQuitConfirmationEndsTheProgram) {
         g_fails[kUpdate][kQuitConfirm] = true;
         EXPECT_FALSE(app::updateWindows());
         EXPECT_TRUE(zest::quitRequested());
-        EXPECT_EQ(g_calls[kUpdate], (std::vector<int>{kQuitConfirm}));
+        EXPECT_EQ(g_passCalls[kUpdate], (std::vector<int>{kQuitConfirm}));
     });
     inChildProcess([] {
         g_fails[kFrame][kQuitConfirm] = true;
         EXPECT_FALSE(app::frameWindows());
         EXPECT_TRUE(zest::quitRequested());
-        EXPECT_EQ(g_calls[kFrame], (std::vector<int>{kQuitConfirm}));
+        EXPECT_EQ(g_passCalls[kFrame], (std::vector<int>{kQuitConfirm}));
     });
 }
 
@@ -299,15 +299,15 @@ TEST_F(WindowPasses, WithoutFocusNoWindowGetsInputButFrameStepsGoOn) {
     EXPECT_TRUE(app::appPaused());
     EXPECT_TRUE(app::frameWindows());
     EXPECT_TRUE(app::renderWindows());
-    EXPECT_TRUE(g_calls[kUpdate].empty());
-    EXPECT_EQ(g_calls[kFrame], (std::vector<int>{1}));
-    EXPECT_EQ(g_calls[kRender], (std::vector<int>{1}));
+    EXPECT_TRUE(g_passCalls[kUpdate].empty());
+    EXPECT_EQ(g_passCalls[kFrame], (std::vector<int>{1}));
+    EXPECT_EQ(g_passCalls[kRender], (std::vector<int>{1}));
 
     app::onFocusGained();
     EXPECT_FALSE(app::appPaused());
     clearCalls();
     EXPECT_TRUE(app::updateWindows());
-    EXPECT_EQ(g_calls[kUpdate], (std::vector<int>{1}));
+    EXPECT_EQ(g_passCalls[kUpdate], (std::vector<int>{1}));
 }
 
 TEST_F(WindowPasses, F2SavesAScreenshotOnRelease) {

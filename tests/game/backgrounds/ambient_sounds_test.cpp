@@ -82,7 +82,9 @@ TEST_F(AmbientSoundsTest, ListsBeyondTheRecordOrBrokenAreCut) {
         platform->logLines.clear();
         read(c.chunk);
         EXPECT_EQ(sounds.count(), c.count);
-        if (c.message) EXPECT_TRUE(platform->logged(c.message));
+        if (c.message) {
+            EXPECT_TRUE(platform->logged(c.message));
+        }
     }
     read(listOf(25, 25, 10, 20));
     EXPECT_EQ(sounds.sound(kMaxAmbientSounds - 1).name, "s20");

@@ -68,7 +68,7 @@ const std::string kPlayers =
     "name = { \"" +
     kLongestName + "\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5 };\n";
 
-constexpr float kDelta = 0.05f;
+constexpr float kCheckFrameSeconds = 0.05f;
 // Frames a screen may take to come up before the check gives up on it.
 constexpr int kPatience = 400;
 
@@ -138,9 +138,9 @@ protected:
         zest::setPlatformFactory([this] {
             auto p = std::make_unique<CheckingPlatform>(zest::platform::createPlatform());
             screen = p.get();
-            p->setFixedDelta(kDelta);
+            p->setFixedDelta(kCheckFrameSeconds);
             p->setHook([this](zest::platform::Platform& inner) {
-                inner.setFixedDelta(kDelta);
+                inner.setFixedDelta(kCheckFrameSeconds);
                 ++frames;
                 if (frames == 1) zest::seedRandom(randomSeed);
                 step(inner);
@@ -276,7 +276,7 @@ protected:
         stops.push_back(
             {name + ": the start phase's word", nullptr,
              [] { return !isWindowOpen(WindowId::A35_LEVEL_START) && GI::state().startPhase; },
-             static_cast<int>(0.5f / kDelta), nullptr, nullptr});
+             static_cast<int>(0.5f / kCheckFrameSeconds), nullptr, nullptr});
         stops.push_back({name + ": the level",
                          [](zest::platform::Platform&) {
                              T::panel().nodes.scoreText->setText("888888");
@@ -363,7 +363,7 @@ protected:
                          0, nullptr, nullptr});
         stops.push_back({"press prompt", nullptr,
                          [] { return frontend::A13_LOADING::state().pressPhase; },
-                         static_cast<int>(0.9f / kDelta), nullptr,
+                         static_cast<int>(0.9f / kCheckFrameSeconds), nullptr,
                          [](zest::platform::Platform&) {
                              requestTransition(TransitionKind::LoadingToMainMenu);
                          }});

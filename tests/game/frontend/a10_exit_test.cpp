@@ -9,7 +9,7 @@ namespace {
 using testing_front::FrontendTest;
 using W = shell::WindowId;
 
-constexpr float kYesX = 100, kNoX = 300, kButtonsY = 300;
+constexpr float kExitYesX = 100, kExitNoX = 300, kButtonsY = 300;
 
 class ExitTest : public FrontendTest {
 protected:
@@ -24,8 +24,8 @@ TEST_F(ExitTest, EscapeAndClicksWhileAppearingDoNothing) {
     A2_MAIN_MENU::onExit();
     id = W::A10_EXIT;
     escapeExit();
-    clickExit(kNoX, kButtonsY);
-    clickExit(kYesX, kButtonsY);
+    clickExit(kExitNoX, kButtonsY);
+    clickExit(kExitYesX, kButtonsY);
     EXPECT_TRUE(A10_EXIT::dialog().appearing);
     EXPECT_FALSE(A10_EXIT::dialog().closing);
     EXPECT_FALSE(shell::isTransitionRunning());
@@ -42,7 +42,7 @@ TEST_F(ExitTest, ASecondAnswerWhileClosingChangesNothingAndTheCloseEndRunsOnce) 
     ASSERT_TRUE(A10_EXIT::dialog().closing);
     const zest::FxPtr closeFx = A10_EXIT::dialog().window->getFx();
     escapeExit();
-    clickExit(kNoX, kButtonsY);
+    clickExit(kExitNoX, kButtonsY);
     EXPECT_EQ(A10_EXIT::dialog().window->getFx(), closeFx);
     exitFramesUntilClosed();
     EXPECT_TRUE(shell::isWindowClosed(W::A10_EXIT));
@@ -85,9 +85,9 @@ TEST_F(ExitTest, TheFigureFollowsTheMouseOverYesAndNo) {
     keys({});
     exitFrame();
     // Straight from one button onto the other as well.
-    const Case cases[] = {{kYesX, "a10_zeus_yes"}, {600, "a10_zeus_normal"},
-                          {kNoX, "a10_zeus_no"},   {kYesX, "a10_zeus_yes"},
-                          {kNoX, "a10_zeus_no"},   {600, "a10_zeus_normal"}};
+    const Case cases[] = {{kExitYesX, "a10_zeus_yes"}, {600, "a10_zeus_normal"},
+                          {kExitNoX, "a10_zeus_no"},   {kExitYesX, "a10_zeus_yes"},
+                          {kExitNoX, "a10_zeus_no"},   {600, "a10_zeus_normal"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
         platform->mouseX = c.x;
@@ -101,7 +101,7 @@ TEST_F(ExitTest, TheFigureFollowsTheMouseOverYesAndNo) {
 
 TEST_F(ExitTest, YesQuitsThroughTheFadeWithTheQuestionStillDrawn) {
     openExitLive();
-    clickExit(kYesX, kButtonsY);
+    clickExit(kExitYesX, kButtonsY);
     EXPECT_TRUE(shell::isTransitionBusy());
     EXPECT_EQ(shell::sceneTransition().kind, shell::TransitionKind::Quit);
     const int drawn = draws["a10_win"];
@@ -119,7 +119,7 @@ TEST_F(ExitTest, NoAndEscapeBringThePanelsBackAndTheMenuTakesInputAgain) {
         if (byEscape)
             escapeExit();
         else
-            clickExit(kNoX, kButtonsY);
+            clickExit(kExitNoX, kButtonsY);
         exitFramesUntilClosed();
         EXPECT_TRUE(shell::isWindowClosed(W::A10_EXIT));
         EXPECT_FALSE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));

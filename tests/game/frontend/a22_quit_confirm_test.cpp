@@ -15,7 +15,7 @@ namespace {
 using testing_front::QuestionsTest;
 using W = shell::WindowId;
 
-constexpr float kYesX = 100, kNoX = 300, kExitButtonsY = 300;
+constexpr float kQuitYesX = 100, kQuitNoX = 300, kExitButtonsY = 300;
 
 // Nothing lowers the engine's quit flag once it is raised, so each case runs
 // in a child process and reports through its exit code.
@@ -61,7 +61,7 @@ TEST_F(QuestionsTest, TheQuitQuestionDarkensOnlyTheBareMenu) {
         id = W::A22_QUIT_CONFIRM;
         framesUntil(shell::dialogHandlers(shell::WindowId::A22_QUIT_CONFIRM),
                     [] { return shell::takesInput(A22_QUIT_CONFIRM::dialog()); });
-        clickAt(kNoX, kExitButtonsY, shell::dialogHandlers(shell::WindowId::A22_QUIT_CONFIRM));
+        clickAt(kQuitNoX, kExitButtonsY, shell::dialogHandlers(shell::WindowId::A22_QUIT_CONFIRM));
         framesUntil(shell::dialogHandlers(shell::WindowId::A22_QUIT_CONFIRM),
                     [] { return shell::isWindowClosed(W::A22_QUIT_CONFIRM); });
         EXPECT_TRUE(shell::isWindowClosed(W::A22_QUIT_CONFIRM));

@@ -24,7 +24,7 @@
 namespace level {
 namespace {
 
-const char* const kConfig =
+const char* const kCompletionConfig =
     "levels_man = { basic = 4, med = 6, reserve = 9 }\n"
     "m_common = { res_food_dec_k = 0.5, res_defence_dec_k = 0.1, res_culture_dec_k = 1,\n"
     "  init_man_work = 2 }\n"
@@ -36,7 +36,7 @@ const char* const kConfig =
 class LevelCompletionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(luaL_dostring(config.raw(), kConfig), 0);
+        ASSERT_EQ(luaL_dostring(config.raw(), kCompletionConfig), 0);
         shell::setGameConfigLua(&config);
         zest::setUserFolder(dir.path());
         for (int i = 0; i < shell::kChapterCount; ++i)

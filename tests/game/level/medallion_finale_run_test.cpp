@@ -40,8 +40,8 @@ constexpr int kChipRows[] = {2, 3, 4};
 constexpr int kHoleRow = 5;
 // A frame's step, twice that of the other whole-game runs; the finale's
 // times below are counted in frames of it.
-constexpr float kDelta = 0.04f;
-constexpr int kFramesPerSecond = static_cast<int>(1 / kDelta + 0.5f);
+constexpr float kFinaleFrameSeconds = 0.04f;
+constexpr int kFramesPerSecond = static_cast<int>(1 / kFinaleFrameSeconds + 0.5f);
 
 std::string textOf(const zest::TextNodePtr& node) { return zest::toNarrow(node->getWideText()); }
 
@@ -95,7 +95,7 @@ protected:
         writeUserFile("profile_0.lua", "is_play = 1;\nchapter_med = { 1,0,0,0,0 };\n");
         game_run_testing::ChainDrag drag;
         int lastPhase = -1;
-        frameDelta = kDelta;
+        frameDelta = kFinaleFrameSeconds;
         playLevel(
             zest::platform::currentDir(),
             {

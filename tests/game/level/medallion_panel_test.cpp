@@ -31,7 +31,7 @@ namespace M = G_MED;
 
 // A medallion "prometheus" of four parts and one "player" of two; the finale's
 // effects end after a few 100-ms frames, its pauses after ten.
-const char* const kConfig = R"(
+const char* const kMedallionConfig = R"(
 g_interface = {
     med_prometheus = { textures_id = 101, num_parts = 4 },
     med_player = { textures_id = 101, num_parts = 2 },
@@ -40,7 +40,7 @@ g_interface = {
     med_start_time_idle = 1000, med_start_time_dis = 1000,
 }
 )";
-const char* const kContent = R"(
+const char* const kMedallionTexts = R"(
 texts = { g_med = { title_close = 'A part', desc_close = 'Collect them all',
                     title_prometheus = 'The Fire', title_player = 'You', desc_complete = 'Whole again' } }
 FX = {}
@@ -59,8 +59,8 @@ NODES = { empty = { type = 0 } }
 class MedallionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(luaL_dostring(config.raw(), kConfig), 0);
-        ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(), kContent), 0);
+        ASSERT_EQ(luaL_dostring(config.raw(), kMedallionConfig), 0);
+        ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(), kMedallionTexts), 0);
         shell::setGameConfigLua(&config);
         levelContext().levelName = "L";
         levelContext().levelModeName = "med";

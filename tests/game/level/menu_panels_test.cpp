@@ -34,7 +34,7 @@ using shell::WindowId;
 
 // The three buttons, 40 x 20 each, at y 700: menu at x 100, help at 200,
 // view at 300.
-const char* const kContent = R"(
+const char* const kMenuButtons = R"(
 local function at(x, y) return { x = x, y = y, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } end
 local function button(x) return { type = 1, node_data = at(x, 700), width = 40, height = 20,
     normal_visual = 'empty', cover_visual = 'empty', pressed_visual = 'empty' } end
@@ -47,7 +47,7 @@ texts = { g_int_common = { normal_mode = 'Normal', bonus_mode = 'Bonus', puzzle_
 class MenuPanelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(), kContent), 0);
+        ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(), kMenuButtons), 0);
         ASSERT_EQ(luaL_dostring(config.raw(), "debug = { gamefield_up_panel = true }"), 0);
         shell::setGameConfigLua(&config);
         levelContext().levelName = "L";

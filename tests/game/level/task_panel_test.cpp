@@ -31,10 +31,10 @@
 namespace level {
 namespace {
 
-namespace T = G_INT_TASK;
+namespace tasks = G_INT_TASK;
 
 // Slot positions and hit areas as the demo content gives them.
-const char* const kConfig =
+const char* const kTaskSlotConfig =
     "g_interface = { dpos_task_slot_coins = { 60, 20 }, dpos_task_complete_effect = { 45, 0 } }\n"
     "for s = 1, 4 do\n"
     "  local y = 150 + (s - 1) * 100\n"
@@ -53,8 +53,8 @@ const char* const kConfig =
 class TaskPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(luaL_dostring(config.raw(), kConfig), 0);
-        ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(), kConfig), 0);
+        ASSERT_EQ(luaL_dostring(config.raw(), kTaskSlotConfig), 0);
+        ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(), kTaskSlotConfig), 0);
         shell::setGameConfigLua(&config);
         shell::gameConfig().numsRule1Low = 2;
         shell::gameConfig().numsRule1High = 4;
@@ -75,25 +75,26 @@ protected:
     void load(const std::string& entries) {
         ASSERT_EQ(luaL_dostring(config.raw(), ("levels_task = { L = " + entries + " }").c_str()),
                   0);
-        T::load();
+        tasks::load();
     }
     // Frames of the panel's update, each 100 ms.
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             zest::updateInput();
-            T::update();
+            tasks::update();
         }
     }
     // Frames until the slot finishes (at most `limit`); the frames it took.
     int framesToFinish(int slot, int limit = 200) {
         for (int i = 1; i <= limit; ++i) {
             frames(1);
-            if (T::panel().slots[slot].finished) return i;
+            if (tasks::panel().slots[slot].finished) return i;
         }
         return -1;
     }
     int usedCount() const {
-        return static_cast<int>(std::count(T::panel().used.begin(), T::panel().used.end(), true));
+        return static_cast<int>(
+            std::count(tasks::panel().used.begin(), tasks::panel().used.end(), true));
     }
     // Eleven free chips on an otherwise empty field and no coin in the air,
     // so a rain of six coins can fall in full.
@@ -127,7 +128,7 @@ protected:
         platform->mouseY = y;
         platform->keys[1] = down;
         zest::updateInput();
-        T::input();
+        tasks::input();
     }
 
     zest::Lua::State config;
@@ -156,7 +157,7 @@ TEST_F(TaskPanelTest, EntriesFillTheLowestFreeSlotsAndAllTakesTheFieldsCount) {
     ASSERT_EQ(usedCount(), 4);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.slot);
-        const TaskSlot& s = T::panel().slots[k.slot];
+        const TaskSlot& s = tasks::panel().slots[k.slot];
         EXPECT_EQ(s.kind, k.kind);
         EXPECT_EQ(s.target, k.target);
         EXPECT_EQ(s.isAll, k.isAll);
@@ -181,7 +182,7 @@ TEST_F(TaskPanelTest, CountedTextsTakeTheWordFormOfTheirNumber) {
     ASSERT_EQ(usedCount(), 4);
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(descs[i]);
-        const TaskSlot& s = T::panel().slots[i];
+        const TaskSlot& s = tasks::panel().slots[i];
         auto desc = std::dynamic_pointer_cast<zest::TextNode>(s.descNode);
         auto prize = std::dynamic_pointer_cast<zest::TextNode>(s.prizeTextNode);
         ASSERT_TRUE(desc && prize);
@@ -223,7 +224,8 @@ TEST_F(TaskPanelTest, EntriesNoSlotCanShowAreLeftOutAndOnlyFourAreKept) {
         const size_t before = platform->logLines.size();
         load(c.entries);
         EXPECT_EQ(usedCount(), c.used);
-        for (size_t i = 0; i < c.kinds.size(); ++i) EXPECT_EQ(T::panel().slots[i].kind, c.kinds[i]);
+        for (size_t i = 0; i < c.kinds.size(); ++i)
+            EXPECT_EQ(tasks::panel().slots[i].kind, c.kinds[i]);
         bool named = false;
         for (size_t i = before; i < platform->logLines.size(); ++i)
             named = named || platform->logLines[i].find("level [L]") != std::string::npos;
@@ -249,19 +251,19 @@ TEST_F(TaskPanelTest, ABrokenEntryIsReportedForTheLevelStartAndAMissingOneMeansN
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(luaL_dostring(config.raw(), c.table), 0);
-        EXPECT_EQ(!T::brokenTaskEntries("L").empty(), c.broken);
+        EXPECT_EQ(!tasks::brokenTaskEntries("L").empty(), c.broken);
     }
     ASSERT_EQ(luaL_dostring(config.raw(), "levels_task = {}"), 0);
-    T::load();
+    tasks::load();
     EXPECT_EQ(usedCount(), 0);
-    EXPECT_TRUE(T::areAllTasksReached());
+    EXPECT_TRUE(tasks::areAllTasksReached());
 }
 
 TEST_F(TaskPanelTest, AMedallionLevelHasItsOneTaskFinishedHalfASecondAfterItsCompletedLook) {
     levelContext().levelModeName = "med";
     load("{ { type = 13, num = 5, prize = { 0, 1 } } }");
     ASSERT_EQ(usedCount(), 1);
-    const TaskSlot& s = T::panel().slots[0];
+    const TaskSlot& s = tasks::panel().slots[0];
     EXPECT_EQ(s.kind, TaskMedallion);
     EXPECT_FALSE(s.optional);
     frames(5);
@@ -300,29 +302,29 @@ TEST_F(TaskPanelTest, TheCompletionPaysEachPrizeAfterItsTimeline) {
         // A gem task, so the prize alone moves the score and gold counters.
         load("{ { type = 2, num = 1, prize = { " + std::to_string(c.prize) + ", " +
              std::to_string(c.amount) + " } } }");
-        T::addTaskProgress(TaskGem, 1, 0);
+        tasks::addTaskProgress(TaskGem, 1, 0);
         frames(1);
-        ASSERT_TRUE(T::panel().slots[0].reached);
-        EXPECT_TRUE(T::isTaskCompleting());
+        ASSERT_TRUE(tasks::panel().slots[0].reached);
+        EXPECT_TRUE(tasks::isTaskCompleting());
         frames(30);  // 1000 + 2000 ms: nothing paid before the completed look
         EXPECT_EQ(G_INT_TIMER::panel().levelScore, 0);
-        EXPECT_FALSE(T::panel().slots[0].completedBackNode->isVisible());
+        EXPECT_FALSE(tasks::panel().slots[0].completedBackNode->isVisible());
         frames(1);
-        EXPECT_TRUE(T::panel().slots[0].completedBackNode->isVisible());
+        EXPECT_TRUE(tasks::panel().slots[0].completedBackNode->isVisible());
         EXPECT_EQ(G_INT_TIMER::panel().levelScore, c.score);
         EXPECT_EQ(G_INT_TIMER::panel().levelGold, c.gold);
         EXPECT_EQ(G_INT_TIMER::panel().levelPhoenix, c.phoenix);
         EXPECT_EQ(levelContext().levelMen, c.men);
         EXPECT_EQ(framesToFinish(0), 20);
-        EXPECT_FALSE(T::isTaskCompleting());
+        EXPECT_FALSE(tasks::isTaskCompleting());
     }
 }
 
 TEST_F(TaskPanelTest, TheCompletionEffectNodeComesOneAndAHalfSecondsAfterTheFlash) {
     load("{ { type = 2, num = 1, prize = { 0, 10 } } }");
-    T::addTaskProgress(TaskGem, 1, 0);
+    tasks::addTaskProgress(TaskGem, 1, 0);
     frames(1);
-    const TaskSlot& s = T::panel().slots[0];
+    const TaskSlot& s = tasks::panel().slots[0];
     frames(10);
     EXPECT_EQ(s.step, StepFlash) << "a timer ends once past its time";
     frames(1);
@@ -337,15 +339,15 @@ TEST_F(TaskPanelTest, TheCompletionEffectNodeComesOneAndAHalfSecondsAfterTheFlas
 TEST_F(TaskPanelTest, ACoinPrizeWaitsForASettledFieldBeforeTheCoinsDrop) {
     load("{ { type = 2, num = 1, prize = { 4, 6 } } }");
     chipsForCoins();
-    T::addTaskProgress(TaskGem, 1, 0);
+    tasks::addTaskProgress(TaskGem, 1, 0);
     frames(1);
     LevelStats::fieldSettled() = false;
     frames(31);
-    const TaskSlot& s = T::panel().slots[0];
+    const TaskSlot& s = tasks::panel().slots[0];
     EXPECT_EQ(s.step, StepCoinWait);
     frames(20);
     EXPECT_EQ(coinsInTheAir(), 0);
-    EXPECT_TRUE(T::isTaskCompleting());
+    EXPECT_TRUE(tasks::isTaskCompleting());
     LevelStats::fieldSettled() = true;
     frames(1);
     EXPECT_EQ(coinsInTheAir(), 6);
@@ -357,16 +359,16 @@ TEST_F(TaskPanelTest, ACoinPrizeWaitsForASettledFieldBeforeTheCoinsDrop) {
 
 TEST_F(TaskPanelTest, ProgressIsClampedAtTheTargetWhileTheCounterGoesOn) {
     load("{ { type = 9, num = 3, prize = { 0, 1 } } }");
-    T::addTaskProgress(TaskStone, 2, 0);
+    tasks::addTaskProgress(TaskStone, 2, 0);
     frames(1);
-    EXPECT_EQ(T::panel().slots[0].progress, 2);
-    EXPECT_EQ(T::openTaskRemaining(TaskStone, 0), 1);
-    T::addTaskProgress(TaskStone, 5, 0);
+    EXPECT_EQ(tasks::panel().slots[0].progress, 2);
+    EXPECT_EQ(tasks::openTaskRemaining(TaskStone, 0), 1);
+    tasks::addTaskProgress(TaskStone, 5, 0);
     frames(1);
-    EXPECT_EQ(T::panel().slots[0].progress, 3);
-    EXPECT_EQ(T::panel().counters.stone, 7);
-    T::addTaskProgress(TaskStone, 1, 0);
-    EXPECT_EQ(T::panel().counters.stone, 8);
+    EXPECT_EQ(tasks::panel().slots[0].progress, 3);
+    EXPECT_EQ(tasks::panel().counters.stone, 7);
+    tasks::addTaskProgress(TaskStone, 1, 0);
+    EXPECT_EQ(tasks::panel().counters.stone, 8);
 }
 
 TEST_F(TaskPanelTest, ATargetOfZeroIsReachedAtOnceWithAFullBar) {
@@ -375,7 +377,7 @@ TEST_F(TaskPanelTest, ATargetOfZeroIsReachedAtOnceWithAFullBar) {
         load("{ { type = " + std::to_string(kind) +
              ", num = 0, optional = true, "
              "prize = { 0, 1 } } }");
-        TaskSlot& s = T::panel().slots[0];
+        TaskSlot& s = tasks::panel().slots[0];
         EXPECT_EQ(s.target, 0);
         frames(1);
         EXPECT_TRUE(s.reached);
@@ -393,22 +395,22 @@ TEST_F(TaskPanelTest, TwoSlotsOfOneKindProgressTogetherAndTheQueriesAnswerForThe
         "{ { type = 8, num = 5, param = 2, prize = { 0, 1 } },"
         "  { type = 8, num = 2, param = 2, prize = { 0, 1 } },"
         "  { type = 8, num = 9, param = 3, prize = { 0, 1 } } }");
-    T::addTaskProgress(TaskChip, 1, 2);
+    tasks::addTaskProgress(TaskChip, 1, 2);
     frames(1);
-    EXPECT_EQ(T::panel().slots[0].progress, 1);
-    EXPECT_EQ(T::panel().slots[1].progress, 1);
-    EXPECT_EQ(T::openTaskRemaining(TaskChip, 2), 4);
-    EXPECT_EQ(T::openTaskRemaining(TaskChip, 3), 9);
-    EXPECT_FALSE(T::hasOpenTaskOfKind(TaskChip, 4));
-    T::addTaskProgress(TaskChip, 1, 2);
+    EXPECT_EQ(tasks::panel().slots[0].progress, 1);
+    EXPECT_EQ(tasks::panel().slots[1].progress, 1);
+    EXPECT_EQ(tasks::openTaskRemaining(TaskChip, 2), 4);
+    EXPECT_EQ(tasks::openTaskRemaining(TaskChip, 3), 9);
+    EXPECT_FALSE(tasks::hasOpenTaskOfKind(TaskChip, 4));
+    tasks::addTaskProgress(TaskChip, 1, 2);
     frames(1);
-    EXPECT_TRUE(T::panel().slots[1].reached);
-    EXPECT_EQ(T::openTaskRemaining(TaskChip, 2), 3);
+    EXPECT_TRUE(tasks::panel().slots[1].reached);
+    EXPECT_EQ(tasks::openTaskRemaining(TaskChip, 2), 3);
     // The medallion is asked of the medallion panel, not of the slots.
-    EXPECT_FALSE(T::hasOpenTaskOfKind(TaskMedallion, 0));
+    EXPECT_FALSE(tasks::hasOpenTaskOfKind(TaskMedallion, 0));
     G_MED::panel().hasMedallion = true;
-    EXPECT_TRUE(T::hasOpenTaskOfKind(TaskMedallion, 0));
-    EXPECT_EQ(T::openTaskRemaining(TaskMedallion, 0), 1);
+    EXPECT_TRUE(tasks::hasOpenTaskOfKind(TaskMedallion, 0));
+    EXPECT_EQ(tasks::openTaskRemaining(TaskMedallion, 0), 1);
 }
 
 TEST_F(TaskPanelTest, ReportsOutsideTheCountersAreIgnoredAndSomeReachTheStatistics) {
@@ -418,20 +420,20 @@ TEST_F(TaskPanelTest, ReportsOutsideTheCountersAreIgnoredAndSomeReachTheStatisti
     };
     const Case ignored[] = {{TaskChip, 1, 16}, {TaskChip, 1, -1}, {TaskHero, 1, 8},
                             {TaskHero, 1, -3}, {15, 1, 0},        {-1, 1, 0}};
-    for (const Case& c : ignored) T::addTaskProgress(c.kind, c.amount, c.index);
+    for (const Case& c : ignored) tasks::addTaskProgress(c.kind, c.amount, c.index);
     EXPECT_EQ(LevelStats::counters().chips, 0);
     EXPECT_EQ(shell::playerProfile().stat_heroes, 0);
 
-    T::addTaskProgress(TaskMonolith, 2, 0);
-    T::addTaskProgress(TaskReserved, 1, 0);
-    T::addTaskProgress(TaskChest, 3, 0);
-    T::addTaskProgress(TaskCoin, 4, 0);
-    T::addTaskProgress(TaskChip, 5, 15);
-    T::addTaskProgress(TaskHero, 1, 0);
-    T::addTaskProgress(TaskHero, 1, 7);
-    EXPECT_EQ(T::panel().counters.monolith, 3);
-    EXPECT_EQ(T::panel().counters.chip[15], 5);
-    EXPECT_EQ(T::panel().counters.hero[7], 1);
+    tasks::addTaskProgress(TaskMonolith, 2, 0);
+    tasks::addTaskProgress(TaskReserved, 1, 0);
+    tasks::addTaskProgress(TaskChest, 3, 0);
+    tasks::addTaskProgress(TaskCoin, 4, 0);
+    tasks::addTaskProgress(TaskChip, 5, 15);
+    tasks::addTaskProgress(TaskHero, 1, 0);
+    tasks::addTaskProgress(TaskHero, 1, 7);
+    EXPECT_EQ(tasks::panel().counters.monolith, 3);
+    EXPECT_EQ(tasks::panel().counters.chip[15], 5);
+    EXPECT_EQ(tasks::panel().counters.hero[7], 1);
     EXPECT_EQ(shell::playerProfile().stat_monoliths, 3);
     EXPECT_EQ(shell::playerProfile().stat_chests, 3);
     EXPECT_EQ(LevelStats::counters().coins, 4);
@@ -446,11 +448,11 @@ TEST_F(TaskPanelTest, ScoreAndGoldTasksCountTaskPrizesButNotLevelPrizes) {
     // that feeds the gold task.
     G_INT_TIMER::addLevelPrize(9, 500, 0, 0, 0);
     frames(1);
-    EXPECT_EQ(T::panel().slots[1].progress, 0);
+    EXPECT_EQ(tasks::panel().slots[1].progress, 0);
     EXPECT_EQ(G_INT_TIMER::panel().levelGold, 0);
     // A task prize waits in the panel's counter, which counts into the
     // player and the gold task.
-    T::addTaskProgress(TaskGem, 1, 0);
+    tasks::addTaskProgress(TaskGem, 1, 0);
     frames(32);
     EXPECT_EQ(G_INT_TIMER::panel().levelGold, 30);
 }
@@ -478,34 +480,34 @@ TEST_F(TaskPanelTest, TheLastObligatoryTaskRequestsTheWinAndStopsThePuzzlesMoves
              "  { type = 9, num = 1, optional = true, prize = { 0, 1 } },"
              "  { type = 5, num = 1, optional = " +
              opt + ", prize = { 0, 1 } } }");
-        T::addTaskProgress(TaskGem, 1, 0);
+        tasks::addTaskProgress(TaskGem, 1, 0);
         frames(1);
         EXPECT_FALSE(G_INTERFACE::state().winRequested) << "one obligatory task is left";
-        T::addTaskProgress(TaskChest, 1, 0);
+        tasks::addTaskProgress(TaskChest, 1, 0);
         frames(1);
         EXPECT_EQ(G_INTERFACE::state().winRequested, c.win);
         EXPECT_EQ(levelContext().levelRunning, c.running);
-        EXPECT_FALSE(T::areAllTasksReached()) << "the optional stone task is open";
+        EXPECT_FALSE(tasks::areAllTasksReached()) << "the optional stone task is open";
     }
 }
 
 TEST_F(TaskPanelTest, MonolithTasksAreReachedOnceNoMonolithIsLeft) {
     load("{ { type = 3, num = 40, prize = { 0, 1 } } }");
-    T::completeMonolithProgress();
+    tasks::completeMonolithProgress();
     frames(1);
-    EXPECT_TRUE(T::panel().slots[0].reached);
-    EXPECT_EQ(T::panel().slots[0].progress, 40);
+    EXPECT_TRUE(tasks::panel().slots[0].reached);
+    EXPECT_EQ(tasks::panel().slots[0].progress, 40);
 }
 
 TEST_F(TaskPanelTest, TheSkipCreditsThePeoplePrizesOfEverySlotInsteadOfThoseCredited) {
     load(
         "{ { type = 2, num = 1, prize = { 5, 3 } }, { type = 9, num = 5, prize = { 5, 4 } },"
         "  { type = 5, num = 1, prize = { 1, 9 } } }");
-    T::addTaskProgress(TaskGem, 1, 0);
+    tasks::addTaskProgress(TaskGem, 1, 0);
     frames(32);  // the first prize is paid: 3 people
     ASSERT_EQ(levelContext().levelMen, 3);
     ASSERT_EQ(G_INT_TIMER::panel().peopleCredited, 3);
-    T::creditPeoplePrizesOnSkip();
+    tasks::creditPeoplePrizesOnSkip();
     EXPECT_EQ(levelContext().levelMen, 7);
 }
 
@@ -561,14 +563,14 @@ protected:
         TaskPanelTest::SetUp();
         hover_testing::useHoverAreas(TAVOLIA_SOURCE_DATA_DIR "/shared/");
         load("{ { type = 13, num = 100, prize = { 0, 1 } } }");
-        T::show();
+        tasks::show();
         slide();
     }
     // Long enough for a slide to end.
     void slide() {
-        for (int i = 0; i < 20; ++i) T::panel().slots[0].panelNode->update(true);
+        for (int i = 0; i < 20; ++i) tasks::panel().slots[0].panelNode->update(true);
     }
-    const TaskSlot& slot() const { return T::panel().slots[0]; }
+    const TaskSlot& slot() const { return tasks::panel().slots[0]; }
 };
 
 // Slot 1 is in view at x 952..1024 and y 4..80 when closed, and at
@@ -619,7 +621,7 @@ TEST_F(TaskSlotInputTest, TheSlotIgnoresTheMouseUnlessTheLevelIsIdleAndTheTaskOp
         {"the interface is hidden", &G_INT_VIEW::panel().interfaceHidden, true},
         {"the win is requested", &G_INTERFACE::state().winRequested, true},
         {"the failure is requested", &G_INTERFACE::state().failureRequested, true},
-        {"the task is reached", &T::panel().slots[0].reached, true},
+        {"the task is reached", &tasks::panel().slots[0].reached, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -645,17 +647,17 @@ TEST_F(TaskSlotInputTest, TheDebugChordsReachTheChosenSlotOrEverySlot) {
         for (bool& k : platform->keys) k = false;
         platform->keys[shift] = platform->keys[key] = platform->keys[right] = true;
         zest::updateInput();
-        T::input();
+        tasks::input();
         platform->keys[right] = false;
         zest::updateInput();
-        T::input();
+        tasks::input();
     };
     chord('2');
-    EXPECT_FALSE(T::panel().slots[0].reached);
-    EXPECT_TRUE(T::panel().slots[1].reached);
-    EXPECT_EQ(T::panel().slots[1].progress, 100);
+    EXPECT_FALSE(tasks::panel().slots[0].reached);
+    EXPECT_TRUE(tasks::panel().slots[1].reached);
+    EXPECT_EQ(tasks::panel().slots[1].progress, 100);
     chord('A');
-    EXPECT_TRUE(T::areAllTasksReached());
+    EXPECT_TRUE(tasks::areAllTasksReached());
     EXPECT_TRUE(G_INTERFACE::state().winRequested);
     shell::debugFlags().is_cheats = false;
 }

@@ -22,7 +22,7 @@ namespace {
 
 using game_run_testing::kOnePlayer;
 
-constexpr float kDelta = 0.04f;
+constexpr float kTimerRunFrameSeconds = 0.04f;
 
 class TimeOutRun : public game_run_testing::LevelRunTest {
 protected:
@@ -34,7 +34,7 @@ protected:
         EXPECT_FALSE(enterContentFolder().empty());
         writeUserFile("profile_list.lua", kOnePlayer);
         // A whole level's time: twice the usual step.
-        frameDelta = kDelta;
+        frameDelta = kTimerRunFrameSeconds;
         entry.prepare = position;
         playLevel(zest::platform::currentDir(),
                   {{"the level plays until it ends",

@@ -15,7 +15,7 @@ using game_run_testing::GameRunTest;
 using game_run_testing::kOnePlayer;
 using zest::platform::Platform;
 
-constexpr int kWaitFrames = 100;  // two seconds of 20 ms frames
+constexpr int kCardWaitFrames = 100;  // two seconds of 20 ms frames
 
 TEST_F(GameRunTest, TheLevelStandsUntilTheStartCardsOkButtonIsClicked) {
     ASSERT_FALSE(enterContentFolder().empty());
@@ -34,13 +34,13 @@ TEST_F(GameRunTest, TheLevelStandsUntilTheStartCardsOkButtonIsClicked) {
                  return false;
              stood = stood && c.levelPaused && !c.levelRunning &&
                      !level::G_INTERFACE::state().startPhase;
-             return ++liveFrames == kWaitFrames;
+             return ++liveFrames == kCardWaitFrames;
          }},
         {"the ok button", [&](Platform& p) { return okClick.step(p); }},
         {"the start phase, then play", [&](Platform&) { return c.levelRunning && !c.levelPaused; }},
     };
     EXPECT_TRUE(runScript(zest::platform::currentDir(), script, 2000));
-    EXPECT_EQ(liveFrames, kWaitFrames);
+    EXPECT_EQ(liveFrames, kCardWaitFrames);
     EXPECT_TRUE(stood);
     const std::string log = readUserFile("game.log");
     EXPECT_EQ(log.find("Error"), std::string::npos) << log;

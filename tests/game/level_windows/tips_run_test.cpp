@@ -21,7 +21,7 @@ using game_run_testing::GameRunTest;
 using game_run_testing::kOnePlayer;
 using zest::platform::Platform;
 
-constexpr int kWaitFrames = 150;  // three seconds of 20 ms frames
+constexpr int kTipWaitFrames = 150;  // three seconds of 20 ms frames
 
 TEST_F(GameRunTest, ANewPlayersFirstLevelShowsTheChainTipOnceWithTheClockStanding) {
     ASSERT_FALSE(enterContentFolder().empty());
@@ -50,7 +50,7 @@ TEST_F(GameRunTest, ANewPlayersFirstLevelShowsTheChainTipOnceWithTheClockStandin
         {"long enough for the start phase to end and the clock to run",
          [&](Platform& p) {
              clockStood = clockStood && timer.remaining == remainingAtShow;
-             if (++waited < kWaitFrames) return false;
+             if (++waited < kTipWaitFrames) return false;
              p.injectMouse(60, 700);  // nowhere near the ok button
              p.injectKey(zest::kLeftButton, true);
              return true;
@@ -71,7 +71,7 @@ TEST_F(GameRunTest, ANewPlayersFirstLevelShowsTheChainTipOnceWithTheClockStandin
          [&](Platform&) {
              shownAgain =
                  shownAgain || tips::isTipWindowOpen() || tips::TipManager::hasPendingTips();
-             if (++waited < kWaitFrames) return false;
+             if (++waited < kTipWaitFrames) return false;
              clockRanAfter = timer.remaining < remainingAtClose;
              return true;
          }},

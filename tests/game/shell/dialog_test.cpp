@@ -74,14 +74,14 @@ struct StepCalls {
     // The modal flag the close step found.
     bool modalAtClosed = false;
 };
-StepCalls g_calls;
+StepCalls g_dialogCalls;
 
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(), kEffects), 0);
         platform->frameDelta = 0.05f;
-        g_calls = StepCalls();
+        g_dialogCalls = StepCalls();
         keys({});
     }
 
@@ -90,10 +90,10 @@ protected:
     static Dialog counted(WindowId id, DialogForm form = DialogForm::Normal) {
         Dialog d(id, form);
         d.steps.closed = [] {
-            ++g_calls.closed;
-            g_calls.modalAtClosed = modalFlag();
+            ++g_dialogCalls.closed;
+            g_dialogCalls.modalAtClosed = modalFlag();
         };
-        d.steps.release = [] { ++g_calls.release; };
+        d.steps.release = [] { ++g_dialogCalls.release; };
         return d;
     }
     void open(Dialog& d, bool effect = true) {
@@ -235,7 +235,7 @@ TEST_F(DialogTest, EscapeWhileAppearingOrClosingIsIgnoredAndNotQueued) {
     EXPECT_EQ(played("win_normal_dis"), sounds);  // it closes once
     untilClosed(d);
     EXPECT_FALSE(isWindowOpen(d.id));
-    EXPECT_EQ(g_calls.closed, 1);
+    EXPECT_EQ(g_dialogCalls.closed, 1);
 }
 
 TEST_F(DialogTest, AClosingEffectEndsOnceAndGivesEverythingBack) {
@@ -253,7 +253,7 @@ TEST_F(DialogTest, AClosingEffectEndsOnceAndGivesEverythingBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        g_calls = StepCalls();
+        g_dialogCalls = StepCalls();
         Dialog d = counted(W::A40_MESSAGE, c.form);
         d.closeFx = c.ownFx;
         d.covers = W::A2_MAIN_MENU;
@@ -268,13 +268,13 @@ TEST_F(DialogTest, AClosingEffectEndsOnceAndGivesEverythingBack) {
         EXPECT_EQ(played(c.sound), sounds + 1);
         frame(d);
         EXPECT_TRUE(isWindowOpen(d.id));  // the effect still runs
-        EXPECT_EQ(g_calls.closed, 0);
+        EXPECT_EQ(g_dialogCalls.closed, 0);
         untilClosed(d);
         EXPECT_FALSE(isWindowOpen(d.id));
         EXPECT_FALSE(d.closing);
-        EXPECT_EQ(g_calls.closed, 1);
-        EXPECT_EQ(g_calls.release, 1);
-        EXPECT_FALSE(g_calls.modalAtClosed);  // given back before its own close step
+        EXPECT_EQ(g_dialogCalls.closed, 1);
+        EXPECT_EQ(g_dialogCalls.release, 1);
+        EXPECT_FALSE(g_dialogCalls.modalAtClosed);  // given back before its own close step
         EXPECT_FALSE(modalFlag());
         EXPECT_FALSE(isCovered(W::A2_MAIN_MENU));
     }
@@ -291,7 +291,7 @@ TEST_F(DialogTest, ASilentCloseHasNoSoundAndAClosingDialogWithoutEffectEndsAtOnc
     EXPECT_FALSE(d.window->getFx());
     EXPECT_EQ(platform->logLines.size(), lines);
     EXPECT_EQ(untilClosed(d), 1);
-    EXPECT_EQ(g_calls.closed, 1);
+    EXPECT_EQ(g_dialogCalls.closed, 1);
 }
 
 TEST_F(DialogTest, CloseNowWhileAppearingGivesBackWithoutItsCloseStepAndTheNextOpenStartsAfresh) {
@@ -307,8 +307,8 @@ TEST_F(DialogTest, CloseNowWhileAppearingGivesBackWithoutItsCloseStepAndTheNextO
     EXPECT_EQ(platform->logLines.size(), lines);  // no sound
     EXPECT_FALSE(modalFlag());
     EXPECT_FALSE(isCovered(W::A2_MAIN_MENU));
-    EXPECT_EQ(g_calls.release, 1);
-    EXPECT_EQ(g_calls.closed, 0);
+    EXPECT_EQ(g_dialogCalls.release, 1);
+    EXPECT_EQ(g_dialogCalls.closed, 0);
 
     beginClose(d);
     open(d);
@@ -383,24 +383,24 @@ TEST_F(DialogTest, ACoveredDialogTakesNoInputUntilItsCoverCloses) {
 
 TEST_F(DialogTest, ItsOwnStepsReplaceOrFollowTheSharedOnes) {
     Dialog d = counted(W::A40_MESSAGE);
-    d.steps.escape = [] { ++g_calls.escape; };
-    d.steps.input = [] { ++g_calls.input; };
-    d.steps.render = [] { ++g_calls.render; };
+    d.steps.escape = [] { ++g_dialogCalls.escape; };
+    d.steps.input = [] { ++g_dialogCalls.input; };
+    d.steps.render = [] { ++g_dialogCalls.render; };
     open(d, false);
     untilLive(d);
-    EXPECT_EQ(g_calls.input, 0);  // not while appearing
+    EXPECT_EQ(g_dialogCalls.input, 0);  // not while appearing
     frame(d);
-    EXPECT_EQ(g_calls.input, 1);
-    EXPECT_GT(g_calls.render, 0);
+    EXPECT_EQ(g_dialogCalls.input, 1);
+    EXPECT_GT(g_dialogCalls.render, 0);
     escape(d);
-    EXPECT_EQ(g_calls.escape, 1);
+    EXPECT_EQ(g_dialogCalls.escape, 1);
     EXPECT_FALSE(d.closing);  // its own Escape does not close it
-    EXPECT_EQ(g_calls.input, 1);
+    EXPECT_EQ(g_dialogCalls.input, 1);
 
-    d.steps.update = [] { ++g_calls.update; };
+    d.steps.update = [] { ++g_dialogCalls.update; };
     escape(d);
-    EXPECT_EQ(g_calls.update, 1);
-    EXPECT_EQ(g_calls.escape, 1);
+    EXPECT_EQ(g_dialogCalls.update, 1);
+    EXPECT_EQ(g_dialogCalls.escape, 1);
     closeNow(d);
 }
 

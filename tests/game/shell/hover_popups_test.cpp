@@ -15,7 +15,7 @@ namespace {
 
 using hover_testing::setSharedConfigDir;
 
-const char* const kTables = R"(
+const char* const kPopupNodes = R"(
 NODES = {
     noimage = { node_data = { hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } },
     v_lu = { id = "left_up", node_data = { hscale = 1, vscale = 1 } },
@@ -26,7 +26,7 @@ NODES = {
 }
 )";
 
-const char* const kAreas = R"(
+const char* const kPopupAreas = R"(
 g = {
     a = { nr = 1, rect = { {100, 100, 100, 100} } },
     b = { nr = 1, rect = { {150, 150, 100, 100} } },
@@ -73,7 +73,7 @@ class HoverPopups : public hover_testing::HoverTest {
 protected:
     void SetUp() override {
         HoverTest::SetUp();
-        useContent(kTables, kAreas);
+        useContent(kPopupNodes, kPopupAreas);
         load(kPopups);
     }
     void load(const std::string& text) { useHoverFile("covernode.lua", text, loadCoverNodes); }

@@ -18,7 +18,7 @@ namespace {
 
 using hover_testing::setSharedConfigDir;
 
-const char* const kTables = R"(
+const char* const kTextNodes = R"(
 FONTS = {}
 NODES = {
     popup = { id = "popup", node_data = { hscale = 1, vscale = 1 } },
@@ -27,7 +27,7 @@ NODES = {
 }
 )";
 
-const char* const kAreas = R"(
+const char* const kTextAreas = R"(
 g = {
     left = { nr = 1, rect = { {100, 100, 100, 100} } },
     over = { nr = 1, rect = { {150, 150, 100, 100} } },
@@ -60,7 +60,7 @@ class HoverTexts : public hover_testing::HoverTest {
 protected:
     void SetUp() override {
         HoverTest::SetUp();
-        useContent(kTables, kAreas);
+        useContent(kTextNodes, kTextAreas);
         load(kTexts);
     }
     void load(const std::string& text) { useHoverFile("covertext.lua", text, loadCoverTexts); }

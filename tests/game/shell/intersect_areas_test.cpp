@@ -33,7 +33,7 @@ std::string roundPolygon(int n) {
     return text + "}";
 }
 
-const char* const kAreas = R"(
+const char* const kShapeAreas = R"(
 shapes = {
     box = { nr = 1, sx = 100, sy = 50, rect = { {100, 50, 20, 10} } },
     ring = { nc = 1, circ = { {0, 0, 10} } },
@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(IntersectAreas, PointsAgainstEachShape) {
-    load(kAreas);
+    load(kShapeAreas);
     const int none = kNoAreaPosition;
     struct Case {
         const char* area;
@@ -123,7 +123,7 @@ TEST_F(IntersectAreas, PointsAgainstEachShape) {
 }
 
 TEST_F(IntersectAreas, GroupsAndAreasThatAreNotTablesAnswerFalse) {
-    load(kAreas);
+    load(kShapeAreas);
     EXPECT_FALSE(pointInArea("number_group", "box", 110, 55, kNoAreaPosition, kNoAreaPosition));
     EXPECT_FALSE(pointInArea("text_group", "box", 110, 55, kNoAreaPosition, kNoAreaPosition));
     EXPECT_FALSE(pointInArea("no_group", "box", 110, 55, kNoAreaPosition, kNoAreaPosition));
@@ -132,7 +132,7 @@ TEST_F(IntersectAreas, GroupsAndAreasThatAreNotTablesAnswerFalse) {
 }
 
 TEST_F(IntersectAreas, MissingFileIsLoggedAndEveryTestAnswersFalse) {
-    load(kAreas);
+    load(kShapeAreas);
     setSharedConfigDir(dir.path() + "/elsewhere/");
     loadIntersectAreas();
     EXPECT_TRUE(platform->logged("can't do lua file ["));
@@ -210,7 +210,7 @@ TEST_F(IntersectAreas, CountBeyondItsListIsLoggedOnceAndTheShapesItHoldsStillCou
 }
 
 TEST_F(IntersectAreas, MouseIsTestedInWholePixelsAndFloatPositionsAreTruncated) {
-    load(kAreas);
+    load(kShapeAreas);
     platform->mouseX = 120.9f;
     platform->mouseY = 60.9f;
     EXPECT_TRUE(isMouseInArea("shapes", "box", kNoAreaPosition, kNoAreaPosition));

@@ -18,7 +18,7 @@ using testing_support::TempDir;
 
 // One descriptor of each kind the lookups make, each with its own id and x
 // so that a loaded object shows where it came from.
-const char* const kTables = R"(
+const char* const kLookupDescriptors = R"(
 IMAGES = {}
 local function at(x) return { x = x, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } end
 NODES = {
@@ -40,7 +40,8 @@ std::string utf8(const zest::WideString& text) { return zest::toNarrow(text); }
 class TypedLookups : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(zest::Lua::State::instance().doFile(dir.write("tables.lua", kTables)), 0);
+        ASSERT_EQ(zest::Lua::State::instance().doFile(dir.write("tables.lua", kLookupDescriptors)),
+                  0);
         platform->logLines.clear();
     }
 

@@ -49,7 +49,7 @@ namespace failed = level_windows::A36_LEVEL_FAILED;
 // about long ones.
 constexpr int kLevelSeconds = 30;
 // The fast-forward: five times the step of the other whole-game runs.
-constexpr float kDelta = 0.1f;
+constexpr float kSoakFrameSeconds = 0.1f;
 // The start and end animations on top of the level's own time, and the
 // puzzle level's turns.
 constexpr int kBudgetSlack = 1200;
@@ -144,7 +144,7 @@ protected:
         zest::Lua::StackValue modes = gameConfigLua().global("levels_mode");
         if (modes.isTable() && modes[name].isTable() && modes[name]["name"].toString() == "puzzle")
             return kPuzzleBudget;
-        return static_cast<int>(kLevelSeconds / kDelta) + kBudgetSlack;
+        return static_cast<int>(kLevelSeconds / kSoakFrameSeconds) + kBudgetSlack;
     }
     // Every level's time cut down to `kLevelSeconds`.
     static void shortenLevels() {
@@ -350,9 +350,9 @@ TEST_F(CampaignSoak, ASimplePlayerPlaysLevelAfterLevelWithinBudgetAndBoundedMemo
         {"the road", [&](zest::platform::Platform& p) { return road.step(p); }},
         {"the first start card", [&](zest::platform::Platform& p) { return cardClick.step(p); }},
     };
-    frameDelta = kDelta;
-    const int maxFrames =
-        (kCampaignLevels + 1) * (static_cast<int>(kLevelSeconds / kDelta) + kBudgetSlack);
+    frameDelta = kSoakFrameSeconds;
+    const int maxFrames = (kCampaignLevels + 1) *
+                          (static_cast<int>(kLevelSeconds / kSoakFrameSeconds) + kBudgetSlack);
     run(
         data,
         [&](zest::platform::Platform& p) {
