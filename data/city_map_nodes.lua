@@ -212,9 +212,10 @@ text("nt_a3_shop_hint", -62, 0, ink, 0.9, 1, "Click a sign to build")
 button("a3_back", "small", shop.back_size, shop.back[1], shop.back[2], "Back")
 -- The front end's cloud, loaded again with the map's pictures.
 picture("a3_cloud", "cloud", nil, "frontend")
-image("a3_shop_cloud2", "a3_cloud", -shop.plate[1] / 2 + 6, 24, 0.28, { 235, 255, 255, 255 })
-image("a3_shop_cloud3", "a3_cloud", shop.plate[1] / 2 - 4, -26, 0.24, { 235, 255, 255, 255 },
-	{ node_data = { x = shop.plate[1] / 2 - 4, y = -26, hscale = -0.24, vscale = 0.24,
+-- Two small clouds rest on the plate's upper rim, clear of the hint and Back.
+image("a3_shop_cloud2", "a3_cloud", -shop.plate[1] / 2 + 22, -30, 0.28, { 235, 255, 255, 255 })
+image("a3_shop_cloud3", "a3_cloud", 20, -32, 0.24, { 235, 255, 255, 255 },
+	{ node_data = { x = 20, y = -32, hscale = -0.24, vscale = 0.24,
 		color = { 235, 255, 255, 255 } } })
 
 local gold = L.gold
@@ -279,7 +280,7 @@ for _, r in ipairs(resources) do image("res_icon_" .. r .. "_big", "res_icon_" .
 -- mark and a red glow.
 text("nt_a3_bbwin_need_gold", -92, 86, ink, 1, 0)
 text("nt_a3_bbwin_needw_gold", -92, 86, warnInk, 1, 0)
-image("a3_bbwin_need_gold_warn", "a3_warn", -40, 78)
+image("a3_bbwin_need_gold_warn", "a3_warn", -28, 76)
 picture("a3_bbwin_need_glow", "need_glow")
 image("a3_bbwin_need_gold_warn2", "a3_bbwin_need_glow", -66, 86)
 FX.a3_bbwin_need_warning = { stopflags = 1, lifetime = 800,

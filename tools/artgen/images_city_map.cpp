@@ -93,8 +93,8 @@ bool makeLight(const std::string& dir, const char* name, int w, int h, bool glow
     return c.savePng(dir + kDir + name + ".png");
 }
 
-// The resource pictures: a loaf for food, a shield for defence, a lyre for
-// culture; `s` pixels square.
+// The resource pictures: a loaf for food, a shield for defence, a stage
+// mask for culture; `s` pixels square.
 void drawResource(Canvas& c, const std::string& r, float ox, float oy, float s) {
     auto X = [=](float u) { return ox + u * s; };
     auto Y = [=](float v) { return oy + v * s; };
@@ -124,28 +124,28 @@ void drawResource(Canvas& c, const std::string& r, float ox, float oy, float s) 
         c.fill([&](float x, float y) { return sdBox(x, y, X(0.5f), Y(0.38f), 7 * k, 1.6f * k); },
                rgb(240, 230, 200));
     } else if (r == "culture") {
-        // A lyre: two curved arms, a bar and strings.
-        const Rgba wood = rgb(200, 120, 200), dark = rgb(90, 30, 90);
+        // A smiling stage mask with two eye holes.
+        c.fillOutlined(
+            [&](float x, float y) {
+                return std::max(sdCircle(x, y, X(0.5f), Y(0.42f), 11 * k), y - Y(0.62f)) * 0.5f +
+                       std::min(sdCircle(x, y, X(0.5f), Y(0.42f), 11 * k),
+                                sdCircle(x, y, X(0.5f), Y(0.6f), 8 * k)) *
+                           0.5f;
+            },
+            rgb(200, 130, 210), rgb(80, 24, 90), 1.5f * k);
         for (int side = -1; side <= 1; side += 2)
             c.fill(
                 [&](float x, float y) {
-                    const float ax = X(0.5f) + side * 7 * k;
-                    return std::fabs(sdCircle(x, y, ax + side * 2 * k, Y(0.52f), 8 * k)) - 2 * k +
-                           std::max(0.f, (X(0.5f) - x) * side);
+                    return sdBox(x, y, X(0.5f) + side * 4.5f * k, Y(0.4f), 2.6f * k, 1.6f * k,
+                                 1.5f * k);
                 },
-                dark);
-        c.fill([&](float x, float y) { return sdBox(x, y, X(0.5f), Y(0.22f), 10 * k, 1.8f * k); },
-               dark);
-        c.fill([&](float x, float y) { return sdBox(x, y, X(0.5f), Y(0.84f), 6 * k, 2.2f * k, k); },
-               wood);
-        for (int i = -1; i <= 1; ++i)
-            c.fill(
-                [&](float x, float y) {
-                    return sdSegment(x, y, {X(0.5f) + i * 3 * k, Y(0.24f)},
-                                     {X(0.5f) + i * 3 * k, Y(0.82f)}) -
-                           0.5f * k;
-                },
-                rgb(250, 240, 200));
+                rgb(60, 14, 70));
+        c.fill(
+            [&](float x, float y) {
+                return std::max(std::fabs(sdCircle(x, y, X(0.5f), Y(0.5f), 6 * k)) - 1.2f * k,
+                                Y(0.56f) - y);
+            },
+            rgb(60, 14, 70));
     }
 }
 
