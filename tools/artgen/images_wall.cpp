@@ -325,8 +325,8 @@ bool makeLight(const std::string& dir) {
     return c.savePng(dir + "/wall/light.png");
 }
 
-// The hero tube: a column of pale marble with a gold edge, its title, a
-// recess behind each slot and a dark panel behind the buttons.
+// The tube, which every tube of the wall shows: a column of pale marble with
+// a gold edge, an ornament at its head and a dark panel behind the buttons.
 bool makeTube(const std::string& dir) {
     Canvas c(kTubeW, kScreenH);
     c.paint(
@@ -338,18 +338,21 @@ bool makeTube(const std::string& dir) {
         });
     c.fill([](float x, float y) { return std::fabs(x - 3.f) - 3.f + 0 * y; }, kGold);
     c.fill([](float x, float y) { return std::fabs(x - 8.f) - 1.f + 0 * y; }, kGoldDark);
-    c.fillOutlined([](float x, float y) { return sdBox(x, y, 125, 40, 96, 24, 12); },
-                   rgb(70, 66, 100), kGold, 2.5f);
-    const Rgba shadow = rgb(0, 0, 0, 150);
-    drawLabel(c, "Heroes", 28, true, 125, 40, rgb(255, 240, 200), 180, &shadow);
-    for (int s = 0; s < 8; ++s) {
-        // The slot places of the content, less the tube's left edge.
-        const float sx = 64.f + (s % 2) * 116, sy = 142.f + (s / 2) * 128;
-        c.fill([&](float x, float y) { return sdArch(x, y, sx, sy - 66, 56, sy + 66); },
-               rgb(120, 124, 150));
-        c.fill([&](float x, float y) { return sdArch(x, y, sx, sy - 64, 54, sy + 64); },
-               rgb(84, 86, 112));
+    // A gold ornament at the head: a laurel ring round a star.
+    for (int i = 0; i < 14; ++i) {
+        const float a = -kPi / 2 + (i + 0.5f) * 2 * kPi / 14;
+        if (std::fabs(std::sin(a) + 1) < 0.3f) continue;  // open at the top
+        const float lx = 123 + std::cos(a) * 28, ly = 40 + std::sin(a) * 28;
+        c.fillOutlined(
+            [&](float x, float y) {
+                const float u = (x - lx) * std::cos(a) + (y - ly) * std::sin(a);
+                const float v = -(x - lx) * std::sin(a) + (y - ly) * std::cos(a);
+                return (std::hypot(u / 5.f, v / 10.f) - 1.f) * 5.f;
+            },
+            kGold, kGoldDark, 1.f);
     }
+    static const std::vector<Pt> star = starPolygon(5, 123, 42, 17, 7);
+    c.fillOutlined([](float x, float y) { return sdPolygon(x, y, star); }, kGold, kGoldDark, 1.5f);
     c.fillOutlined([](float x, float y) { return sdBox(x, y, 123, 678, 114, 80, 14); },
                    rgb(70, 66, 100, 230), kGold, 2.f);
     return c.savePng(dir + "/wall/tube_back.png");
