@@ -56,10 +56,13 @@ if [ "$extras" = true ]; then setup+=(--ci); fi
 # CI's builds are never stepped through in a debugger: the normal build
 # carries no debug information, the sanitizer build only line tables (file
 # and line in its reports). Debug information is about half of a build.
-debug_info=full
-if [ "$ci" = true ]; then debug_info=none; fi
+# Its test programs' own files are compiled at -O1, which takes a fifth less
+# time than -O2 and runs them as fast.
+debug_info=full test_opt=
+if [ "$ci" = true ]; then debug_info=none test_opt=-O1; fi
 
-"${setup[@]}" build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOLIA_DEBUG_INFO="$debug_info"
+"${setup[@]}" build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOLIA_DEBUG_INFO="$debug_info" \
+  -DTAVOLIA_TEST_OPT="$test_opt"
 (cd build && ctest --output-on-failure -j"$jobs" --timeout 300)
 one_process build
 

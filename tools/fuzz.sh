@@ -15,7 +15,9 @@ if ! command -v clang++ >/dev/null; then
 fi
 configure_log="$(mktemp)"
 trap 'rm -f "$configure_log"' EXIT
-if ! CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug \
+generator=()
+if [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null; then generator=(-G Ninja); fi
+if ! CC=clang CXX=clang++ cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug \
   -DTAVOLIA_FUZZ=ON -DTAVOLIA_TESTS=OFF -DTAVOLIA_SANITIZE=ON -DTAVOLIA_DEBUG_INFO=lines \
   >"$configure_log"; then
   echo "Configuring $build failed; cmake's configure output:" >&2

@@ -3,19 +3,20 @@
 # configures + builds the project into the given build folder.
 #   tools/setup.sh [--ci] BUILD_DIR [extra cmake arguments...]
 # --ci also installs what only the CI run uses: clang with its sanitizer and
-# fuzzer runtimes (tools/fuzz.sh) and clang-format (tools/check_format.sh).
+# fuzzer runtimes and its linker (tools/fuzz.sh) and clang-format
+# (tools/check_format.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(
-  g++ cmake make pkg-config
+  g++ cmake make ninja-build pkg-config
   liblua5.1-0-dev libboost-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libgtest-dev
   fonts-dejavu-core
   libegl1 libegl-mesa0 libgl1-mesa-dri libgles2
 )
-CI_PACKAGES=(clang libclang-rt-14-dev clang-format)
+CI_PACKAGES=(clang libclang-rt-14-dev lld clang-format)
 
 if [ "${1:-}" = "--ci" ]; then
   shift
@@ -45,7 +46,12 @@ build_dir="$1"; shift
 # kept aside and shown then (its errors and warnings are shown as they come).
 configure_log="$(mktemp)"
 trap 'rm -f "$configure_log"' EXIT
-if ! cmake -S . -B "$build_dir" "$@" >"$configure_log"; then
+# A new build folder is made for Ninja, which keeps the compilers busier
+# than make and spends less time on its own; a folder configured before keeps
+# the generator it has.
+generator=()
+if [ ! -f "$build_dir/CMakeCache.txt" ] && command -v ninja >/dev/null; then generator=(-G Ninja); fi
+if ! cmake -S . -B "$build_dir" "${generator[@]}" "$@" >"$configure_log"; then
   echo "Configuring $build_dir failed; cmake's configure output:" >&2
   cat "$configure_log" >&2
   exit 1
