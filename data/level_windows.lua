@@ -26,13 +26,11 @@ local function card(name, text, image)
 end
 card("a36_level_failed_card", "The level is lost. Click to try again")
 
--- The city map's card stands for its play button. The map shows outside a
--- level, so its plate uses the same white picture from texture group 0,
--- which stays loaded the whole run.
+-- A plain white picture in texture group 0, which stays loaded the whole
+-- run: the plates drawn outside a level use it.
 TEXTURES.map_white = { file = "gen\\demo\\white.png", id = 0 }
 IMAGES.map_white = { name = "map_white", tex = "map_white", x = 0, y = 0, w = 8, h = 8,
 	hot_spot = { 0, 0 }, blend_mode = 2 }
-card("a3_map_card", "Click to play the next level", "map_white")
 
 -- The words over the field are in the outlined title font: their warm ink
 -- reads by its dark rim over the light sky and the bright chips alike.

@@ -4,6 +4,7 @@
 
 #include "city/city_economy.h"
 #include "city/city_scene.h"
+#include "city_windows/a3_map.h"
 #include "city_windows/standins_city_windows.h"
 #include "frontend/a13_loading.h"
 #include "frontend/a15_continue.h"
@@ -46,9 +47,9 @@ void returnFromLevelToMap() {
 }
 
 void postPendingMessages() {
-    if (!city_windows::MapMessagesPending()) return;
+    if (!city_windows::A3_MAP::levelMessagesPending()) return;
     city_windows::A3_MAP::postLevelMessages();
-    city_windows::MapMessagesPending() = false;
+    city_windows::A3_MAP::levelMessagesPending() = false;
 }
 
 // The people the current town status needs before the next one.
@@ -164,7 +165,7 @@ const TransitionRow kTransitions[] = {
          city_windows::A3_MAP::open();
          if (city::cityEconomy().population >= nextStatusPeople()) {
              city_windows::A45_NEW_STATUS::open();
-             city_windows::MapMessagesPending() = true;
+             city_windows::A3_MAP::levelMessagesPending() = true;
          } else {
              city_windows::A3_MAP::postLevelMessages();
          }

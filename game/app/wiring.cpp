@@ -83,6 +83,9 @@ void wireCity() {
 
     city_windows::CityWindowHooks w;
     w.closeDialogOverBuildButton = [] { frontend::A41_WINDOW::onClose(0); };
+    w.checkTrophy = frontend::TrophyBook::check;
+    w.updateTrophies = frontend::TrophyBook::update;
+    w.hasQueuedTrophyFor = frontend::TrophyBook::hasQueuedFor;
     city_windows::setCityWindowHooks(w);
 }
 

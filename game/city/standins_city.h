@@ -1,8 +1,7 @@
 // ---------------------------------------------------------------------------
-// STAND-INS for the parts of the city not built yet: its houses and the
-// person info window. Each does the least the city relies on and records its
-// call in `standInCalls()` (shell/standins.h); the real modules replace this
-// header.
+// STAND-INS for the parts of the city not built yet: its houses, the person
+// info window, the map messages and the festival. Each does the least the city relies on and
+// records its call in `standInCalls()` (shell/standins.h); the real modules replace this header.
 // ---------------------------------------------------------------------------
 #pragma once
 
@@ -17,5 +16,19 @@ void hideHouse(int index);
 namespace M_MAN_INFO {
 bool isAppearing();
 }
+
+// The map messages: Play finds one waiting only when `messageWaiting` is
+// set (by tests; never in the game), and then opens nothing. Notes
+// "M_MSG::openOldestBeforePlay".
+namespace M_MSG {
+bool openOldestBeforePlay();
+bool& messageWaiting();
+}  // namespace M_MSG
+
+// The city's festival: notes "M_MAP::startFestival" and "M_MAP::stopFestival".
+namespace M_MAP {
+void startFestival();
+void stopFestival();
+}  // namespace M_MAP
 
 }  // namespace city

@@ -12,4 +12,16 @@ void closeDialogOverBuildButton() {
     if (g_hooks.closeDialogOverBuildButton) g_hooks.closeDialogOverBuildButton();
 }
 
+void checkTrophy(shell::TrophyId id, shell::TrophyContext context) {
+    if (g_hooks.checkTrophy) g_hooks.checkTrophy(id, context);
+}
+
+void updateTrophies(shell::TrophyContext context) {
+    if (g_hooks.updateTrophies) g_hooks.updateTrophies(context);
+}
+
+bool hasQueuedTrophyFor(shell::TrophyContext context) {
+    return g_hooks.hasQueuedTrophyFor && g_hooks.hasQueuedTrophyFor(context);
+}
+
 }  // namespace city_windows

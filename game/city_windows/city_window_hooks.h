@@ -1,18 +1,29 @@
-// What the city map's windows ask of the folders above them: the dialog over
-// the map whose build button keeps working (window 41, frontend/) closes on
-// that button's click. The city windows declare the call; the game's
-// start-up fills it (app/wiring.cpp). Left unfilled, it does nothing.
+// What the city map's windows ask of the folders above them (frontend/): the
+// dialog over the map whose build button keeps working (window 41) closes on
+// that button's click, and the trophy book is checked and stepped for the
+// city map. The city windows declare the calls; the game's start-up fills
+// them (app/wiring.cpp). Left unfilled, a call does nothing and the book has
+// nothing queued.
 #pragma once
+
+#include "shell/trophy_ids.h"
 
 namespace city_windows {
 
 struct CityWindowHooks {
     void (*closeDialogOverBuildButton)() = nullptr;
+    void (*checkTrophy)(shell::TrophyId id, shell::TrophyContext context) = nullptr;
+    void (*updateTrophies)(shell::TrophyContext context) = nullptr;
+    bool (*hasQueuedTrophyFor)(shell::TrophyContext context) = nullptr;
 };
 
 // Kept over game resets: set once, at start-up.
 void setCityWindowHooks(const CityWindowHooks& hooks);
 
+// The calls, each through its hook.
 void closeDialogOverBuildButton();
+void checkTrophy(shell::TrophyId id, shell::TrophyContext context);
+void updateTrophies(shell::TrophyContext context);
+bool hasQueuedTrophyFor(shell::TrophyContext context);
 
 }  // namespace city_windows

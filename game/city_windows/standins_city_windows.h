@@ -18,33 +18,38 @@ void open(int buildingId);
 // without `debug.is_mapresult`).
 void rollMapResult();
 
-// The city map interface, window 3: a card that says a click plays the next
-// level stands for its play button; a click asks for the way into the level
-// the campaign position names. Opening it (in the demo: after each won level)
-// buys the city's next open building (`city::buyNextOpenBuilding`), so the
-// city grows level by level.
+// The parts of the city map window (a3_map.h) not built yet: its shop and
+// buying, its up and info panels and the map messages.
 namespace A3_MAP {
-void open();      // buys a building, opens window 3
-void closeNow();  // closes window 3
-bool update();
-bool render();
 void postLevelMessages();
-void showPanels();
 void placeProgressMarkers();
 void refreshCoverTexts();
-// Notes "A3_MAP::hidePanels".
-void hidePanels();
-// Buying a building of the shop: notes "A3_MAP::buyBuilding <id>".
+// Buying a building of the shop: notes "A3_MAP::buyBuilding <id>" and holds
+// the panels back for the map's build time, as a purchase does; nothing is
+// bought.
 void buyBuilding(int buildingId);
-// The map's build button, whose input runs under window 41; none yet.
-zest::Gui::ButtonPtr buildButton();
-// The build button's click: notes "A3_MAP::onBuild" and closes window 41
-// when it is open.
-void onBuild();
+// The shop: notes "A3_MAP::refreshShop"; no sign is offered.
+void refreshShop();
+// The gold panel's text: notes "A3_MAP::refreshGoldText".
+void refreshGoldText();
+// A sign's click: notes "A3_MAP::onShopSlot".
+void onShopSlot(zest::Gui::Button* button);
+// The up panel: notes "A3_MAP::refreshUpPanel" and shows the population.
+void refreshUpPanel();
+// The info panel's first fill: notes "A3_MAP::fillInfoPanel" and shows the
+// city's balances and levels, with the warnings they call for.
+void fillInfoPanel();
+// The info panel's coloured texts: notes "A3_MAP::stepInfoTexts" once per
+// sequence armed, which ends at once.
+void stepInfoTexts();
 }  // namespace A3_MAP
 
-// Level messages held back while the new town status is shown.
-bool& MapMessagesPending();
+// The buy-building popup beside a hovered sign: notes each call; never shown.
+namespace A3_BBWIN {
+void create();
+void update();
+void hide();
+}  // namespace A3_BBWIN
 
 // The castle, window 26: whether it lets the player build upgrades (every
 // opener lets him), where it was entered from and whether its way back
@@ -58,21 +63,38 @@ void closeNow();                   // closes window 26
 CastleEntrance& CastleOrigin();
 bool& castleReturnToView();
 
-// The view window, 31, opened over the main menu or the city map.
+// The view window, 31, opened over the main menu or the city map: notes
+// "A31_VIEW::open" and opens nothing (a window 31 left open unseen would
+// make the windows over the map take the map for covered by the view).
+// Its panel slides, and its cover byte, set by the windows over it.
 enum class ViewEntrance : int { MainMenu = 0, CityMap = 1 };
 namespace A31_VIEW {
-void open(ViewEntrance from);  // opens window 31
-void onClosed();               // closes window 31
+void open(ViewEntrance from);
+void onClosed();  // closes window 31
+void showPanel();
+void hidePanel();
+bool& viewCovered();
 }  // namespace A31_VIEW
 
+// The map result window: opens the city map and the new people, as its
+// close will.
 namespace A33_MAP_RESULT {
-void open();  // opens window 33
+void open();
 }
 namespace A39_NEW_MAN {
 void open();  // nothing: no new people to show
 }
+// The new town status: notes the call, opens nothing.
 namespace A45_NEW_STATUS {
-void open();  // opens window 45
+void open();
+}
+// The festival over the map: notes the call, opens nothing.
+namespace A38_FESTIVAL {
+void open();
+}
+// The map help: notes the call, opens nothing.
+namespace A43_MAP_HELP {
+void open();
 }
 
 }  // namespace city_windows

@@ -4,7 +4,6 @@
 #include <boost/format.hpp>
 #include <string>
 
-#include "frontend/front_config.h"
 #include "shell/key_bindings.h"
 #include "shell/module_state.h"
 #include "shell/player_profile.h"
@@ -12,6 +11,7 @@
 #include "shell/transitions.h"
 #include "shell/typed_lookups.h"
 #include "shell/window_table.h"
+#include "shell/window_texts.h"
 #include "z_core.h"
 #include "z_cursor.h"
 #include "z_lua.h"
@@ -116,7 +116,7 @@ void frameLoading() {
 void framePress() {
     State& s = *g_state;
     s.pressElapsed += zest::getFrameDeltaMs();
-    if (s.pressElapsed > configValue(kTable, "time_go").toInt()) {
+    if (s.pressElapsed > shell::configValue(kTable, "time_go").toInt()) {
         s.pressElapsed = 0;
         shell::requestTransition(shell::TransitionKind::LoadingToMainMenu);
     }
@@ -145,7 +145,8 @@ void renderBar() {
             s.fill->image().setTextureRect(x, y, static_cast<float>(w),
                                            static_cast<float>(s.barHeight), true);
             zest::drawNode(s.fill);
-            const zest::PointF at = zest::luaToVector(configValue(kTable, "loading_end_pos"));
+            const zest::PointF at =
+                zest::luaToVector(shell::configValue(kTable, "loading_end_pos"));
             s.end->setPosition(at.x + static_cast<float>(w), at.y, false);
             zest::drawNode(s.end);
             s.fillWidth = w;

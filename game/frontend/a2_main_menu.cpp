@@ -123,7 +123,7 @@ void build() {
     addNumbered(g_menu->panels[3], "a2_view_cloud_up_%1%", 2);
 
     if (!shell::playerProfile().is_play) g_menu->highlightHolder->getChild(0)->setVisible(true);
-    g_menu->blinkTimer.start(configValue(kTable, "play_blink_pause").toInt());
+    g_menu->blinkTimer.start(shell::configValue(kTable, "play_blink_pause").toInt());
 }
 
 void setPanelFx(const char* prefix, const char* sound) {

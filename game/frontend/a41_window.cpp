@@ -1,7 +1,7 @@
 #include "frontend/a41_window.h"
 
 #include "city/city_scene.h"
-#include "city_windows/standins_city_windows.h"
+#include "city_windows/a3_map.h"
 #include "frontend/standins_front.h"
 #include "shell/key_bindings.h"
 #include "shell/module_state.h"

@@ -8,17 +8,6 @@
 
 namespace frontend {
 
-zest::Lua::StackValue windowTable(const char* table) {
-    const zest::Lua::StackValue t = shell::configTable(table);
-    if (!t.isTable())
-        ZLOGF(zest::kLogError, boost::format("configuration table [%1%] not found") % table);
-    return t;
-}
-
-zest::Lua::StackValue configValue(const char* table, const char* key) {
-    return shell::field(windowTable(table), key);
-}
-
 std::string frontText(const char* table, const char* key) {
     const zest::Lua::StackValue texts = zest::Lua::State::instance().global("texts");
     const zest::Lua::StackValue t = shell::field(texts, table);

@@ -4,7 +4,6 @@
 #include <boost/format.hpp>
 
 #include "frontend/a2_main_menu.h"
-#include "frontend/front_config.h"
 #include "frontend/trophy_book.h"
 #include "level/level_flow.h"
 #include "shell/dialog.h"
@@ -71,8 +70,8 @@ void A25_TREASURES::startTrophyAward() {
     current = -1;
     if (shell::playerProfile().is_trophy[id]) return;
     shell::playerProfile().is_trophy[id] = true;
-    const std::string name = zest::luaToString(
-        shell::field(shell::field(configValue("a25_treasures", "trophy_param"), id + 1), "name"));
+    const std::string name = zest::luaToString(shell::field(
+        shell::field(shell::configValue("a25_treasures", "trophy_param"), id + 1), "name"));
     shell::writeGameplayLog(
         (boost::format("++++++++++ TROPHY: %1% - %2% ++++++++++") % (id + 1) % name).str());
 }

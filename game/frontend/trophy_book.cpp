@@ -4,7 +4,6 @@
 
 #include "city/city_economy.h"
 #include "field/chain_input.h"
-#include "frontend/front_config.h"
 #include "frontend/standins_front.h"
 #include "level/interface_controller.h"
 #include "level/level_stats.h"
@@ -216,7 +215,7 @@ void loadThresholds() {
     Book& b = *g_book;
     b.pendingCount = 0;
     b.current = -1;
-    const zest::Lua::StackValue table = windowTable("a25_treasures");
+    const zest::Lua::StackValue table = shell::windowTable("a25_treasures");
     for (int i = 0; i < kThresholdCount; ++i)
         b.thresholds[i] = shell::field(table, kThresholdKeys[i]).toInt();
 }

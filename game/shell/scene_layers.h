@@ -17,6 +17,7 @@ enum SceneLayer : int {
     LayerFlights = 17,              // bolts, chest and door effects, coins, medallion landings
     LayerHeroFire = 18,             // hero fire
     LayerCityEffects = 19,          // the city scene's fireworks and kites
+    LayerMapEffects = 30,           // the city map window's effects, over the city
     LayerSummaryEffects = 80,       // the level summary's effects
     LayerInterfaceEffects = 100,    // the level interface's effects, above the field
     LayerMedallionEffects = 101,    // the medallion panel's effects, above the interface's

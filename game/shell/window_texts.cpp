@@ -1,6 +1,7 @@
 #include "shell/window_texts.h"
 
 #include "shell/game_config.h"
+#include "z_log.h"
 #include "z_readers.h"
 
 namespace shell {
@@ -25,6 +26,17 @@ StackValue field(const StackValue& value, const char* key) {
 
 StackValue field(const StackValue& value, int index) {
     return value.isTable() ? value[index] : nil();
+}
+
+StackValue windowTable(const char* table) {
+    const StackValue t = configTable(table);
+    if (!t.isTable())
+        ZLOGF(zest::kLogError, boost::format("configuration table [%1%] not found") % table);
+    return t;
+}
+
+StackValue configValue(const char* table, const char* key) {
+    return field(windowTable(table), key);
 }
 
 zest::PointF pointOf(const StackValue& value) { return zest::luaToVector(value); }

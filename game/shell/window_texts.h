@@ -17,6 +17,12 @@ std::string displayText(const std::string& table, const std::string& key);
 
 // The game configuration's global `table` when it is a table, else nil.
 zest::Lua::StackValue configTable(const char* table);
+// The window table `table` itself, logged by name when missing (then nil).
+zest::Lua::StackValue windowTable(const char* table);
+// `key` of the window table `table`. A missing table is logged by name and
+// every key of it reads as nil (0, "" or (0, 0)), so a window without its
+// table goes on instead of ending the program.
+zest::Lua::StackValue configValue(const char* table, const char* key);
 // value[key] when value is a table, else nil (never raises).
 zest::Lua::StackValue field(const zest::Lua::StackValue& value, const char* key);
 zest::Lua::StackValue field(const zest::Lua::StackValue& value, int index);

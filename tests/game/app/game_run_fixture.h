@@ -25,6 +25,7 @@
 #include "level_windows/a8_tips.h"
 #include "level_windows/standins_game_help.h"
 #include "level_windows/tip_manager.h"
+#include "map_play_click.h"
 #include "platform/system.h"
 #include "shell/game_config.h"
 #include "shell/node_fx.h"
@@ -180,9 +181,8 @@ private:
 // first start takes the name offered for the new player with Enter, and
 // once the menu's panels are in, a click on Play, on the first difficulty
 // or on continue (a won campaign: a new lap, confirmed), and a click on the
-// city map when the campaign leads there. `step` answers true once the level
-// screen is
-// open.
+// city map's Play when the campaign leads there. `step` answers true once the
+// level screen is open.
 class FrontRoad {
 public:
     bool step(zest::platform::Platform& p) {
@@ -229,14 +229,7 @@ public:
                     phase_ = 2;
                     return false;
                 }
-                if (isWindowOpen(WindowId::A3_MAP) && !isTransitionRunning()) {
-                    p.injectKey(zest::kLeftButton, true);
-                    phase_ = 5;
-                }
-                return false;
-            case 5:
-                p.injectKey(zest::kLeftButton, false);
-                phase_ = 4;
+                mapPlay_.step(p);
                 return false;
             default:
                 return false;
@@ -271,6 +264,7 @@ public:
 private:
     static constexpr int kEnter = 13;
     int phase_ = 0;
+    MapPlayClick mapPlay_;
 };
 
 // The way into a level for a run that is not about the road there: a key

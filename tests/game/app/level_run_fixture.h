@@ -1,7 +1,7 @@
 // Whole-game runs through levels, driven by clicks: into the player's level
 // (the level entry, or the road through the menu's Play), the start card's
 // click, then the test's own step script; clicks on the end cards and the
-// map, and a check that the run asked for nothing missing.
+// map's Play, and a check that the run asked for nothing missing.
 #pragma once
 
 #include <string>
@@ -87,6 +87,8 @@ protected:
     StartCardClick cardClick;
     TipDismiss tips;
     bool pressed = false;
+    // The city map's Play, clicked as a player does.
+    MapPlayClick mapPlay;
     bool reached = false;
 
 private:

@@ -1,7 +1,7 @@
 // The running game, driven frame by frame with the mouse, along the road from
 // a won level to the next one: the level is entered from the main menu and
 // started, a win is forced, the summary card's click leads back to the city
-// map, and the map card's click enters the level the campaign position names;
+// map, and the map's Play enters the level the campaign position names;
 // neither the win nor a failure asks for content that is not there.
 #include <gtest/gtest.h>
 
@@ -51,13 +51,14 @@ TEST_F(LevelEndRun, AWonLevelLeadsByTheMapIntoTheNextLevel) {
                        EXPECT_TRUE(isWindowOpen(WindowId::M_MAP));
                        EXPECT_FALSE(isWindowOpen(WindowId::LEVEL_SCREEN));
                        EXPECT_FALSE(isWindowOpen(WindowId::A7_LEVEL_SUMMARY));
-                       // The map bought the chapter's first offered building.
-                       EXPECT_TRUE(playerProfile().is_map_build[0]);
-                       EXPECT_TRUE(city::buildingSlot(0).isBuilt);
+                       // Nothing is bought by coming back: the player buys in
+                       // the shop.
+                       EXPECT_FALSE(playerProfile().is_map_build[0]);
+                       EXPECT_FALSE(city::buildingSlot(0).isBuilt);
                        playerProfile().level_basic = 1;
                        return true;
                    }},
-                  {"the map's click", [&](Platform& p) { return clickWhen(p, true); }},
+                  {"the map's Play", [&](Platform& p) { return mapPlay.step(p); }},
                   {"the next level waits behind its start card",
                    [&](Platform&) {
                        if (!settled(WindowId::A35_LEVEL_START)) return false;
@@ -92,11 +93,8 @@ TEST_F(LevelEndRun, TheDemoChaptersLastLevelLeadsBackToTheMainMenu) {
                    }},
                   {"the summary's ok button leads on, by the hero wall, to the map",
                    [&](Platform& p) { return summaryClick.step(p); }},
-                  {"the map's card asks for the next level",
-                   [&](Platform& p) {
-                       if (!pressed && !settled(WindowId::A3_MAP)) return false;
-                       return clickWhen(p, true);
-                   }},
+                  {"the map's Play asks for the next level",
+                   [&](Platform& p) { return mapPlay.step(p); }},
                   {"there is none: the main menu over the city",
                    [&](Platform&) {
                        if (!settled(WindowId::A2_MAIN_MENU)) return false;

@@ -115,8 +115,8 @@ TEST_F(TasksRun, AFreshPlayerWinsTheFirstLevelByItsTaskAndGoesOnToTheNext) {
                        return true;
                    }},
                   {"the summary's ok button", [&](Platform& p) { return summaryClick.step(p); }},
-                  {"the map; its click enters the next level",
-                   [&](Platform& p) { return clickWhen(p, settled(WindowId::A3_MAP)); }},
+                  {"the map; its Play enters the next level",
+                   [&](Platform& p) { return mapPlay.step(p); }},
                   {"the next level's start card",
                    [&](Platform&) {
                        if (!settled(WindowId::A35_LEVEL_START)) return false;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <lauxlib.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "city/city_economy.h"
+#include "city_windows/a3_map.h"
 #include "city_windows/standins_city_windows.h"
 #include "frontend/standins_front.h"
 #include "shell/game_config.h"
@@ -167,7 +170,8 @@ TEST_F(TransitionTest, SwitchesRunTheirStepsInOrder) {
         {K::AbortedLevelToMainMenu, {}, 1, true},
         // Back to a level whose screen was only hidden: it is not entered again.
         {K::TreasuresToLevel, {"A25_TREASURES::close"}, -1, false},
-        {K::WallToMap, {"A21_WALL::closeNow", "A3_MAP::open", "A39_NEW_MAN::open"}, 1, false},
+        // The map opens between the two (its own unbuilt parts left out).
+        {K::WallToMap, {"A21_WALL::closeNow", "A39_NEW_MAN::open"}, 1, false},
         {K::RestartLevel, {}, 1, true},
     };
     for (const Case& c : cases) {
@@ -178,7 +182,13 @@ TEST_F(TransitionTest, SwitchesRunTheirStepsInOrder) {
         requestTransition(c.kind);
         endCurtain();
         stepTransition();
-        EXPECT_EQ(standInCalls(), c.calls) << static_cast<int>(c.kind);
+        std::vector<std::string> calls;
+        for (const std::string& call : standInCalls())
+            if (call.rfind("A3_MAP::", 0) != 0 && call.rfind("A3_BBWIN::", 0) != 0)
+                calls.push_back(call);
+        EXPECT_EQ(calls, c.calls) << static_cast<int>(c.kind);
+        EXPECT_EQ(isWindowOpen(WindowId::A3_MAP), c.kind == K::WallToMap)
+            << static_cast<int>(c.kind);
         EXPECT_EQ(isWindowOpen(WindowId::A9_PLAYER_LIST), c.menu) << static_cast<int>(c.kind);
         if (c.menu) {
             EXPECT_FALSE(isWindowOpen(WindowId::LEVEL_SCREEN)) << static_cast<int>(c.kind);
@@ -187,6 +197,49 @@ TEST_F(TransitionTest, SwitchesRunTheirStepsInOrder) {
         if (c.city >= 0) {
             EXPECT_EQ(isWindowOpen(WindowId::M_MAP), c.city == 1) << static_cast<int>(c.kind);
         }
+    }
+}
+
+// The level's messages wait while the new town status opens first on the
+// way back to the map; the ways back from the castle post what waits.
+TEST_F(TransitionTest, TheMapsHeldLevelMessagesArePostedByTheWayBack) {
+    struct Case {
+        const char* road;
+        TransitionKind kind;
+        bool heldBefore;
+        int people;
+        const char* opened;  // besides the map, or null
+        bool posted, heldAfter;
+    };
+    const Case cases[] = {
+        {"continue, the next status reached", K::ContinueToMap, false, 50, "A45_NEW_STATUS::open",
+         false, true},
+        {"continue, not reached", K::ContinueToMap, false, 49, nullptr, true, false},
+        {"the castle, messages held", K::CastleToMap, true, 0, nullptr, true, false},
+        {"the castle's view, messages held", K::CastleToMapView, true, 0, "A31_VIEW::open", true,
+         false},
+        {"the castle, none held", K::CastleToMap, false, 0, nullptr, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        testing_support::freshStart();
+        SetUp();
+        gameConfig().chapters[0].townStatusMen2 = 50;
+        city::cityEconomy().population = c.people;
+        city_windows::A3_MAP::levelMessagesPending() = c.heldBefore;
+        requestTransition(c.kind);
+        endCurtain();
+        stepTransition();
+        const std::vector<std::string>& calls = standInCalls();
+        auto called = [&calls](const std::string& name) {
+            return std::find(calls.begin(), calls.end(), name) != calls.end();
+        };
+        EXPECT_TRUE(isWindowOpen(WindowId::A3_MAP));
+        if (c.opened) {
+            EXPECT_TRUE(called(c.opened));
+        }
+        EXPECT_EQ(called("A3_MAP::postLevelMessages"), c.posted);
+        EXPECT_EQ(city_windows::A3_MAP::levelMessagesPending(), c.heldAfter);
     }
 }
 

@@ -10,12 +10,16 @@ using W = shell::WindowId;
 using K = shell::TransitionKind;
 
 TEST_F(QuestionsTest, TheBuyingKindCallsItsThreeServicesInOrderWithNoWindowAndNoSound) {
-    // The city's input going off drops each person's hover: one person notes it.
+    // The city's input going off drops each person's hover: one person notes
+    // it, and whether the map's panels had begun to slide out by then (their
+    // sound asked for).
     city::SceneState& scene = city::M_MAP::state();
     const int people = scene.peopleCount;
     scene.peopleCount = 1;
-    city::M_MAP::peopleHooks().clearHover = [](int) {
-        shell::standInCalls().push_back("M_MAP::disableInput");
+    city::M_MAP::peopleHooks().clearHover = [this](int) {
+        shell::standInCalls().push_back(soundsPlayed("menu_hide") == 1
+                                            ? "M_MAP::disableInput after the panels' hide"
+                                            : "M_MAP::disableInput");
     };
     city::M_MAP::enableInput();
     const int soundsBefore = anySoundPlayed();
@@ -23,13 +27,14 @@ TEST_F(QuestionsTest, TheBuyingKindCallsItsThreeServicesInOrderWithNoWindowAndNo
     EXPECT_TRUE(A11_CONFIRM::open(ConfirmKind::BuyBuilding, 7));
 
     scene.peopleCount = people;
-    const std::vector<std::string> want = {"A3_MAP::hidePanels", "M_MAP::disableInput",
+    const std::vector<std::string> want = {"M_MAP::disableInput after the panels' hide",
                                            "A3_MAP::buyBuilding 7"};
     EXPECT_EQ(shell::standInCalls(), want);
     EXPECT_FALSE(scene.inputEnabled);
     EXPECT_TRUE(shell::isWindowClosed(W::A11_CONFIRM));
     EXPECT_FALSE(shell::modalFlag());
-    EXPECT_EQ(anySoundPlayed(), soundsBefore);
+    // The map's slide is the only sound: the window plays none of its own.
+    EXPECT_EQ(anySoundPlayed(), soundsBefore + 1);
     // A dialog kind plays its sound: the count above would have seen it.
     A11_CONFIRM::open(ConfirmKind::CastleAtMax, 0);
     EXPECT_EQ(soundsPlayed("win_normal_app"), 1);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/window_passes.h"
+#include "city_windows/a3_map.h"
 #include "frontend/a18_show_again.h"
 #include "frontend/a41_window.h"
 #include "frontend/a46_window.h"

@@ -272,6 +272,14 @@ protected:
             .str();
     }
 
+    // The numbers of the open windows, for a failure message.
+    static std::string openWindows() {
+        std::string open;
+        for (int w = 1; w < kWindowTableSize; ++w)
+            if (isWindowOpen(static_cast<WindowId>(w))) open += std::to_string(w) + " ";
+        return open;
+    }
+
     // A level starts once its start card was clicked and ends when the
     // summary or the failed card opens.
     void noteLevel() {
@@ -293,9 +301,12 @@ protected:
                               << isWindowOpen(WindowId::A36_LEVEL_FAILED) << " card "
                               << isWindowOpen(WindowId::A35_LEVEL_START) << " map "
                               << isWindowOpen(WindowId::A3_MAP) << " level "
-                              << isWindowOpen(WindowId::LEVEL_SCREEN) << " running "
+                              << isWindowOpen(WindowId::LEVEL_SCREEN) << " menu "
+                              << isWindowOpen(WindowId::A2_MAIN_MENU) << " wall "
+                              << isWindowOpen(WindowId::A21_WALL) << " tip "
+                              << isWindowOpen(WindowId::A8_TIPS) << " running "
                               << level::levelContext().levelRunning << " transition "
-                              << isTransitionRunning();
+                              << isTransitionRunning() << "; open: " << openWindows();
                 zest::requestQuit();
             }
             return;
@@ -344,6 +355,7 @@ TEST_F(CampaignSoak, ASimplePlayerPlaysLevelAfterLevelWithinBudgetAndBoundedMemo
     const std::string data = zest::platform::currentDir();
     bool shortened = false, medOpened = false;
     int cardClicks = 0;
+    int hallVisits = 0;  // trophies earned on the map
     game_run_testing::StartCardClick card;
     // The campaign begins on the road through the menu's Play.
     game_run_testing::StepScript into{
@@ -389,6 +401,11 @@ TEST_F(CampaignSoak, ASimplePlayerPlaysLevelAfterLevelWithinBudgetAndBoundedMemo
                     playerProfile().chapter_med[0] = 1;
                     medOpened = true;
                 }
+                mapPlay.step(p);
+            } else if (!inLevel && settled(WindowId::A25_TREASURES)) {
+                // A trophy earned on the map leads to the hall; a click
+                // there leads back.
+                if (!pressed) ++hallVisits;
                 clickWhen(p, true);
             }
         },
@@ -408,6 +425,10 @@ TEST_F(CampaignSoak, ASimplePlayerPlaysLevelAfterLevelWithinBudgetAndBoundedMemo
     EXPECT_TRUE(reached) << "stopped after " << played.size() << " levels at frame " << frames;
     ASSERT_EQ(played.size(), static_cast<size_t>(kCampaignLevels + 1));
     EXPECT_EQ(played.back().name, "level_0_med_01");
+    // Each trophy earned on the map led to the hall once.
+    int mapTrophies = 0;
+    for (int id : {19, 20, 21, 22, 26}) mapTrophies += playerProfile().is_trophy[id] ? 1 : 0;
+    EXPECT_EQ(hallVisits, mapTrophies);
     // The campaign moved on: more than one level was reached.
     EXPECT_GT(won, 0) << names;
     EXPECT_GE(cardClicks, kCampaignLevels) << names;

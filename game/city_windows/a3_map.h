@@ -1,0 +1,223 @@
+// Window 3, the city map: the panels and buttons over the city scene (window
+// 29) between levels. From it the player looks at the city, opens the shop,
+// reads the people, status and resources, opens the map help, goes back to
+// the main menu and starts the next level. A full-screen window: no window
+// node, shadow, open or close effect of its own and no modal flag; it never
+// closes itself, the scene changes open and close it (some of them asked for
+// by its own buttons).
+//
+// Two panel sets take turns: the map panels (view, menu, up, info) and the
+// shop panels (shop, gold, buy popup); only the current set is drawn and
+// answers, and a switch slides the old set out before the new one comes in
+// (a3_map_panels.cpp). A window opened over the map covers it
+// (`shell::isCovered`) and hides the current set; the map rests meanwhile.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "shell/effect_pool.h"
+#include "shell/hover_popups.h"
+#include "shell/timers.h"
+#include "z_gui_button.h"
+#include "z_image_node.h"
+#include "z_node.h"
+#include "z_text_node.h"
+#include "z_types.h"
+
+namespace city_windows {
+
+// The three resources, in the order the info panel lists them.
+enum Resource : int { ResourceFood = 0, ResourceDefence = 1, ResourceCulture = 2 };
+constexpr int kResourceCount = 3;
+constexpr int kShopSlots = 28;  // one per building
+constexpr int kStarLevels = 5;
+constexpr int kCastleMarkers = 3;
+// The cases of a purchase's balance rise: 1 all three rose ... 7 only
+// culture; 0 none rose.
+constexpr int kRiseCases = 7;
+
+namespace A3_MAP {
+
+enum class PanelMode : int { Map = 0, Shop = 1 };
+
+// The coloured texts the info panel plays after a purchase or a level: five
+// delays, run by the info panel.
+struct InfoTextTiming {
+    bool running = false;
+    int phase = 0;  // 0 waiting
+    int elapsed = 0;
+    int start = 0, people = 0, food = 0, defence = 0, culture = 0;
+};
+
+// One sign of the shop: a building on offer, on its own site of the map.
+struct ShopSlot {
+    bool shown = false;  // on offer (`is_build_open`)
+    int id = 0;          // its building, also its index
+    std::string name;
+    float signX = 0, signY = 0;
+    zest::NodePtr holder;  // under the buy popup; holds the sign's pieces
+    zest::NodePtr yesLook, noLook;
+    zest::Gui::ButtonPtr button;  // in the holder only while affordable
+    bool affordable = false;
+    zest::NodePtr icon;  // may be empty
+    zest::TextNodePtr nameText, priceText;
+};
+
+// A panel and where it slides from and to.
+struct SlidingPanel {
+    zest::NodePtr node;
+    zest::PointF hidePos, showPos;
+};
+
+// The nodes the window makes at every open; held until the next open.
+struct MapNodes {
+    zest::NodePtr view, menu;  // view and menu panels
+    zest::Gui::ButtonPtr viewButton, menuButton, helpButton;
+
+    SlidingPanel gold;
+    zest::NodePtr goldWarnMark, goldEmpty;
+    zest::TextNodePtr goldText, goldWarnText;
+
+    SlidingPanel up;
+    zest::NodePtr upVelmora, upManIcon;
+    std::shared_ptr<zest::ImageNode> upProgress;
+    std::array<zest::NodePtr, kCastleMarkers> upCastle;
+    std::array<zest::NodePtr, 2> upStatus;
+    zest::TextNodePtr upMen;
+    std::array<zest::TextNodePtr, kCastleMarkers> castleNeedTexts;
+
+    zest::NodePtr info;
+    zest::Gui::ButtonPtr playButton, buildButton;
+    std::array<zest::NodePtr, kResourceCount> warnMarks;
+    std::array<zest::TextNodePtr, kResourceCount> plainTexts, warnTexts;
+    zest::TextNodePtr riseMen;
+    std::array<zest::TextNodePtr, kResourceCount> risePlus, riseMinus;
+    std::array<zest::NodePtr, kResourceCount> starHolders;
+    // [resource][level]: the pictures "a3_res_<resource>_stars_<1..5>" and
+    // their five slots.
+    std::array<std::array<zest::NodePtr, kStarLevels>, kResourceCount> stars, starSlots;
+    // Per resource: the rise and fall anchors and two holders, the second
+    // under the info panel.
+    std::array<zest::NodePtr, kResourceCount> riseAnchors, fallAnchors, anchorHolders, anchorSlots;
+
+    SlidingPanel shop;
+    zest::NodePtr shopCloud2, shopCloud3;
+    zest::Gui::ButtonPtr backButton;
+
+    zest::NodePtr buy;  // the buy popup, holding the slot holders
+
+    // The build button's lights and the play button's.
+    zest::NodePtr buildLight, buildLight2, playLight, playLight2;
+
+    // The buy-building popup beside a hovered sign; drawn last while its
+    // effect runs.
+    zest::NodePtr buildingPopup;
+};
+
+struct MapState {
+    MapNodes nodes;
+    PanelMode panelMode = PanelMode::Map;
+    bool panelSwitchPending = false;
+    bool playBlocked = false;
+    // The last level's messages wait for whoever closes the window that
+    // opened first (the festival or the new town status).
+    bool levelMessagesPending = false;
+    // The map holds the city's input while the mouse is over a panel.
+    bool mapInputHeld = false;
+    shell::CountdownTimer postLevelTimer;
+    shell::CountdownTimer buildTimer;
+    shell::CountdownTimer buildInputTimer;
+    InfoTextTiming infoTextTiming;
+    int infoTextStep = 0, infoTextTotal = 0;
+    // What the info panel shows now, per resource.
+    std::array<int, kResourceCount> shownLevels{};
+    std::array<int, kResourceCount> shownBalances{};
+    // The people count the up panel shows and its castle markers.
+    int shownPeople = 0;
+    int castleMarkerCount = 0;
+    zest::Color playActive, playInactive;
+    // The progress bar's texture rectangle, taken as it was made.
+    float progressX = 0, progressY = 0, progressWidth = 0, progressHeight = 0;
+    int progressWidthInt = 0;
+    shell::EffectPool effects;
+    shell::CoverNodeManager shopHovers, upHovers, infoHovers;
+    std::array<ShopSlot, kShopSlots> shopSlots;
+};
+
+// The window's state, for its panels, the windows over it and tests.
+MapState& state();
+
+// Opens window 3 over the city scene; false only when its nodes could not be
+// made.
+bool open();
+bool createNodes();
+// Leaves the scene at once (the ways into a level and to the main menu).
+void closeNow();
+bool update();
+bool frame();
+bool render();
+
+void onView();
+void onMenu();
+void onHelp();
+// Opens the oldest waiting map message (which starts the level when it
+// closes), or leaves for the next level; the purchases counted since the
+// last level start again.
+void onPlay();
+
+// Arms the info panel's coloured texts with their five delays.
+void setInfoTextTiming(int start, int people, int food, int defence, int culture);
+
+// Which purchase case a balance rise gives: new against shown, per resource.
+int riseCase(const std::array<int, kResourceCount>& shown,
+             const std::array<int, kResourceCount>& now);
+
+// The digit class 1..4 of a people count: where the up panel's icons stand.
+int digitClass(int people);
+
+// A sign's label: the second levels of the two-level kinds (the odd numbers
+// up to kLastUpgradeSlot) all read as an upgrade, the others by their short
+// name.
+constexpr int kLastUpgradeSlot = 23;
+std::string shopSlotLabel(int id);
+// A sign's resource icon by the building's own yields: one resource alone or
+// all three; any other mix has none (null).
+const char* shopIconName(int food, int defence, int culture);
+
+// The panels (a3_map_panels.cpp).
+// The current set slides in (show) or out (hide), with the menu sound; the
+// mode stays.
+void showPanels();
+void hidePanels();
+// Starts the switch to the shop (build) or back to the map panels (back);
+// the new set slides in once the old one's hide effect has ended.
+void onBuild();
+void onBack();
+// The end of a switch, once per frame.
+void stepPanelSwitch();
+// In the map panels: the build button's lights when a building is on offer
+// and affordable, else the play button's.
+void refreshButtonLights();
+void onPlayCover();
+void onPlayUncover();
+void onBuildCover();
+void onBuildUncover();
+// The play button's colour and whether it answers: an extra level waits
+// until something affordable is bought, unless a medallion level waits.
+void refreshPlayButton();
+// A resource at level 0 or 1 shows its warning form.
+void refreshFoodWarning();
+void refreshDefenceWarning();
+void refreshCultureWarning();
+// Some sign of the shop is on offer and affordable.
+bool anyAffordableSlot();
+
+// The map's build button, whose input runs under the dialog over it.
+zest::Gui::ButtonPtr buildButton();
+// Read by the scene changes that come back to the map.
+bool& levelMessagesPending();
+PanelMode panelMode();
+
+}  // namespace A3_MAP
+}  // namespace city_windows

@@ -1,0 +1,348 @@
+#include "city_windows/a3_map.h"
+
+#include <algorithm>
+
+#include "city/building_catalogue.h"
+#include "level_windows/a8_tips.h"
+#include "map_fixture.h"
+#include "shell/dialog.h"
+#include "shell/game_config.h"
+#include "shell/standins.h"
+#include "shell/transitions.h"
+#include "support/run_headless.h"
+
+namespace city_windows {
+namespace {
+
+using testing_map::kButtonsY;
+using testing_map::kTopButtonsY;
+using testing_map::MapTest;
+using K = shell::TransitionKind;
+using W = shell::WindowId;
+
+bool mapCallNoted(const std::string& name) {
+    const std::vector<std::string>& c = shell::standInCalls();
+    return std::find(c.begin(), c.end(), name) != c.end();
+}
+
+TEST_F(MapTest, TheUpPanelsIconsMoveLeftAsThePeopleCountGrows) {
+    struct Case {
+        int people, digitClass;
+    };
+    for (const Case& c : {Case{0, 1}, Case{999, 1}, Case{1000, 2}, Case{9999, 2}, Case{10000, 3},
+                          Case{99999, 3}, Case{100000, 4}, Case{2000000, 4}}) {
+        SCOPED_TRACE(c.people);
+        city::cityEconomy().population = c.people;
+        EXPECT_EQ(A3_MAP::digitClass(c.people), c.digitClass);
+        ASSERT_TRUE(A3_MAP::open());
+        // Entry d of each list, whose x ends in d.
+        EXPECT_EQ(nodes().upVelmora->getPosition().x, 10 + c.digitClass);
+        EXPECT_EQ(nodes().upManIcon->getPosition().x, 20 + c.digitClass);
+        EXPECT_EQ(nodes().upMen->getPosition().x, 30 + c.digitClass);
+        EXPECT_EQ(map().shownPeople, c.people);
+    }
+}
+
+TEST_F(MapTest, OpeningShowsTheMapPanelsAndGivesTheCityItsInput) {
+    shell::setCovered(W::A3_MAP, true);
+    city::M_MAP::disableInput();
+    ASSERT_TRUE(A3_MAP::open());
+    EXPECT_TRUE(shell::isWindowOpen(W::A3_MAP));
+    EXPECT_TRUE(shell::playerProfile().is_play);
+    EXPECT_FALSE(shell::isCovered(W::A3_MAP));
+    EXPECT_TRUE(city::M_MAP::state().inputEnabled);
+    EXPECT_EQ(A3_MAP::panelMode(), A3_MAP::PanelMode::Map);
+    EXPECT_EQ(map().buildTimer.duration, 500);
+    EXPECT_FALSE(map().buildTimer.running);
+    EXPECT_EQ(map().infoTextStep, 50);
+    EXPECT_EQ(map().infoTextTotal, 1000);
+    for (const zest::NodePtr& p : {nodes().view, nodes().menu, nodes().up.node, nodes().info})
+        EXPECT_EQ(fxOf(p).substr(0, 8), "a3_show_");
+    // The shop set waits out of sight.
+    EXPECT_EQ(fxOf(nodes().shop.node), "");
+    EXPECT_EQ(nodes().gold.node->getPosition().y, -100);
+    EXPECT_EQ(soundsPlayed("menu_show"), 1);
+    EXPECT_EQ(soundsPlayed("music_map"), 1);
+    const std::vector<std::string> order = {"A3_MAP::refreshShop", "A3_MAP::refreshUpPanel",
+                                            "A3_BBWIN::create", "A3_MAP::refreshCoverTexts"};
+    std::vector<std::string> seen;
+    for (const std::string& c : shell::standInCalls())
+        if (std::find(order.begin(), order.end(), c) != order.end() &&
+            std::find(seen.begin(), seen.end(), c) == seen.end())
+            seen.push_back(c);
+    EXPECT_EQ(seen, order);
+    // Nothing was bought on the way.
+    EXPECT_FALSE(mapCallNoted("A3_MAP::buyBuilding 0"));
+}
+
+TEST_F(MapTest, TheMapResultWindowKeepsItsOwnMusic) {
+    shell::openWindow(W::A33_MAP_RESULT);
+    ASSERT_TRUE(A3_MAP::open());
+    EXPECT_EQ(soundsPlayed("music_map"), 0);
+}
+
+TEST_F(MapTest, AMissingKeyIsLoggedAndReadAsNothing) {
+    useTables("a3_map.add_build_time = nil; a3_map.up_hide_pos = nil");
+    ASSERT_TRUE(A3_MAP::open());
+    EXPECT_EQ(map().buildTimer.duration, 0);
+    EXPECT_EQ(nodes().up.hidePos.x, 0);
+    EXPECT_EQ(nodes().up.hidePos.y, 0);
+    int logged = 0;
+    for (const std::string& line : platform->logLines)
+        logged += line.find("[a3_map.add_build_time] not found") != std::string::npos ||
+                  line.find("[a3_map.up_hide_pos] not found") != std::string::npos;
+    EXPECT_EQ(logged, 2);
+}
+
+TEST_F(MapTest, PlayOpensAWaitingMessageOrLeavesForTheLevel) {
+    for (bool waiting : {true, false}) {
+        SCOPED_TRACE(waiting ? "a message waits" : "no message");
+        testing_support::freshStart();
+        SetUp();
+        openMap();
+        city::M_MSG::messageWaiting() = waiting;
+        shell::playerProfile().stat_build_contract = 3;
+        shell::standInCalls().clear();
+        click(100, kButtonsY);
+        EXPECT_TRUE(mapCallNoted("M_MSG::openOldestBeforePlay"));
+        EXPECT_EQ(mapCallNoted("M_MAP::stopFestival"), !waiting);
+        EXPECT_EQ(shell::isTransitionRunning(), !waiting);
+        if (!waiting) {
+            EXPECT_EQ(shell::sceneTransition().kind, K::MapToLevel);
+        }
+        EXPECT_EQ(shell::playerProfile().stat_build_contract, 0);
+        TearDown();
+    }
+}
+
+TEST_F(MapTest, UnderTheFirstBuildTipOnlyTheBuildButtonAnswers) {
+    openMap();
+    level_windows::showTip(70);
+    ASSERT_TRUE(level_windows::isTipShowing(70));
+    shell::standInCalls().clear();
+    click(100, kButtonsY);     // play
+    click(100, kTopButtonsY);  // view
+    click(300, kTopButtonsY);  // menu
+    click(500, kTopButtonsY);  // help
+    pressEscape();
+    EXPECT_FALSE(shell::isTransitionRunning());
+    EXPECT_FALSE(mapCallNoted("A31_VIEW::open"));
+    EXPECT_FALSE(mapCallNoted("A43_MAP_HELP::open"));
+    EXPECT_FALSE(mapCallNoted("M_MSG::openOldestBeforePlay"));
+    click(300, kButtonsY);  // build
+    EXPECT_TRUE(map().panelSwitchPending);
+    EXPECT_TRUE(level_windows::A8_TIPS::dialog().closing);
+}
+
+TEST_F(MapTest, NothingAnswersWhileThePostLevelTimerRuns) {
+    shell::gameConfig().chapters[0].townStatusMen2 = 100;  // not reached
+    openMap();
+    map().postLevelTimer.start(400);
+    shell::standInCalls().clear();
+    click(300, kTopButtonsY);  // menu
+    pressEscape();
+    click(300, kButtonsY);  // build
+    EXPECT_FALSE(shell::isTransitionRunning());
+    EXPECT_FALSE(map().panelSwitchPending);
+    EXPECT_FALSE(mapCallNoted("A3_MAP::postLevelMessages"));
+    runFor(200);
+    EXPECT_TRUE(mapCallNoted("A3_MAP::postLevelMessages"));
+    EXPECT_FALSE(map().postLevelTimer.running);
+    pressEscape();
+    EXPECT_EQ(shell::sceneTransition().kind, K::MapToMainMenu);
+}
+
+TEST_F(MapTest, ThePostLevelStepOpensTheFestivalTheNewStatusOrTheMessages) {
+    struct Case {
+        const char* state;
+        int castleState, people;
+        const char* opened;
+        bool held;  // the level's messages wait for that window's close
+    };
+    const Case cases[] = {
+        {"the castle can grow", city::CastleUpgradable, 500, "A38_FESTIVAL::open", true},
+        {"the next status is reached", city::CastleWaiting, 300, "A45_NEW_STATUS::open", true},
+        {"neither", city::CastleWaiting, 299, "A3_MAP::postLevelMessages", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        testing_support::freshStart();
+        SetUp();
+        shell::playerProfile().town_status = 1;
+        shell::gameConfig().chapters[1].townStatusMen2 = 300;
+        city::cityEconomy().population = c.people;
+        city::cityEconomy().castleState = c.castleState;
+        openMap();
+        shell::standInCalls().clear();
+        map().postLevelTimer.start(100);
+        runFor(200);
+        EXPECT_TRUE(mapCallNoted(c.opened));
+        EXPECT_EQ(A3_MAP::levelMessagesPending(), c.held);
+        EXPECT_EQ(mapCallNoted("A3_MAP::postLevelMessages"), !c.held);
+        TearDown();
+    }
+}
+
+TEST_F(MapTest, APurchaseBringsThePanelsBackAndThenTheCitysInput) {
+    struct Case {
+        const char* rise;
+        int food, defence, culture;
+        int riseCase;  // 0: none rose
+    };
+    const Case cases[] = {
+        {"food alone", 2, 0, 0, 5},
+        {"defence and culture", 0, 1, 4, 4},
+        {"nothing rose", 0, -3, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rise);
+        testing_support::freshStart();
+        SetUp();
+        openMap();
+        // What the confirmation's buy form does with a sign's click.
+        A3_MAP::hidePanels();
+        city::M_MAP::disableInput();
+        A3_MAP::buyBuilding(4);
+        city::CityEconomy& e = city::cityEconomy();
+        e.foodBalance += c.food;
+        e.defenceBalance += c.defence;
+        e.cultureBalance += c.culture;
+        runFor(450);
+        EXPECT_EQ(fxOf(nodes().info), "a3_hide_info");
+        EXPECT_FALSE(city::M_MAP::state().inputEnabled);
+        runFor(100);
+        EXPECT_EQ(fxOf(nodes().info), "a3_show_info");
+        EXPECT_EQ(A3_MAP::panelMode(), A3_MAP::PanelMode::Map);
+        EXPECT_EQ(map().infoTextTiming.running || mapCallNoted("A3_MAP::stepInfoTexts"),
+                  c.riseCase != 0);
+        if (c.riseCase == 0) {
+            EXPECT_TRUE(city::M_MAP::state().inputEnabled);
+            EXPECT_FALSE(map().buildInputTimer.running);
+        } else {
+            EXPECT_EQ(map().infoTextTiming.start, c.riseCase);
+            EXPECT_EQ(map().infoTextTiming.culture, 40 + c.riseCase);
+            EXPECT_FALSE(city::M_MAP::state().inputEnabled);
+            runFor(100 * c.riseCase - 50);
+            EXPECT_FALSE(city::M_MAP::state().inputEnabled);
+            runFor(100);
+            EXPECT_TRUE(city::M_MAP::state().inputEnabled);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(MapTest, ARiseCaseNamesWhichBalancesRose) {
+    struct Case {
+        int food, defence, culture, riseCase;
+    };
+    for (const Case& c :
+         {Case{1, 1, 1, 1}, Case{1, 1, 0, 2}, Case{1, 0, 1, 3}, Case{0, 1, 1, 4}, Case{1, 0, 0, 5},
+          Case{0, 1, 0, 6}, Case{0, 0, 1, 7}, Case{0, 0, 0, 0}, Case{-1, 0, -5, 0}}) {
+        SCOPED_TRACE(c.riseCase);
+        EXPECT_EQ(A3_MAP::riseCase({10, 10, 10}, {10 + c.food, 10 + c.defence, 10 + c.culture}),
+                  c.riseCase);
+    }
+}
+
+TEST_F(MapTest, EscapeLeavesTheShopForTheMapPanelsAndTheMapForTheMainMenu) {
+    openMap();
+    click(300, kButtonsY);  // build
+    framesUntil([] { return A3_MAP::panelMode() == A3_MAP::PanelMode::Shop; });
+    framesUntil([] { return shell::isNodeFxFinished(nodes().shop.node); });
+    shell::standInCalls().clear();
+    pressEscape();
+    EXPECT_TRUE(map().panelSwitchPending);
+    EXPECT_EQ(fxOf(nodes().shop.node), "a3_hide_shop");
+    EXPECT_TRUE(mapCallNoted("A3_BBWIN::hide"));
+    EXPECT_FALSE(shell::isTransitionRunning());
+    framesUntil([] { return A3_MAP::panelMode() == A3_MAP::PanelMode::Map; });
+    EXPECT_EQ(fxOf(nodes().info), "a3_show_info");
+    pressEscape();
+    EXPECT_EQ(shell::sceneTransition().kind, K::MapToMainMenu);
+}
+
+TEST_F(MapTest, ThePanelAreaTakesTheCitysInputOnceAndGivesItBackOnce) {
+    openMap();
+    platform->mouseX = 600;
+    platform->mouseY = 650;
+    runFor(50);
+    EXPECT_TRUE(map().mapInputHeld);
+    EXPECT_FALSE(city::M_MAP::state().inputEnabled);
+    // Held already: a window that gives the city its input back meanwhile
+    // is not overruled while the mouse stays.
+    city::M_MAP::enableInput();
+    runFor(100);
+    EXPECT_TRUE(city::M_MAP::state().inputEnabled);
+    city::M_MAP::disableInput();
+    platform->mouseY = 200;
+    runFor(50);
+    EXPECT_FALSE(map().mapInputHeld);
+    EXPECT_TRUE(city::M_MAP::state().inputEnabled);
+    city::M_MAP::disableInput();
+    runFor(100);
+    EXPECT_FALSE(city::M_MAP::state().inputEnabled);
+}
+
+TEST_F(MapTest, ACoveredMapRestsAndCloseNowLeavesTheScene) {
+    openMap();
+    shell::setCovered(W::A3_MAP, true);
+    click(300, kTopButtonsY);
+    pressEscape();
+    EXPECT_FALSE(shell::isTransitionRunning());
+    shell::setCovered(W::A3_MAP, false);
+    A3_MAP::closeNow();
+    EXPECT_TRUE(shell::isWindowClosed(W::A3_MAP));
+    EXPECT_EQ(map().effects.usedCount(), 0);
+}
+
+TEST_F(MapTest, ViewAndHelpOpenTheirWindows) {
+    openMap();
+    shell::standInCalls().clear();
+    click(100, kTopButtonsY);
+    click(500, kTopButtonsY);
+    EXPECT_EQ(shell::standInCalls(),
+              (std::vector<std::string>{"A31_VIEW::open", "A43_MAP_HELP::open"}));
+    EXPECT_TRUE(shell::isWindowClosed(W::A31_VIEW));
+}
+
+TEST_F(MapTest, TheSignsOfTheShopAreLabelledAndMarkedByWhatTheyYield) {
+    useTexts(
+        "texts = { a3_map = { a3_shop_upgrade_name = 'Upgrade' },"
+        " builds_b = { mill_1 = 'Mill', mill_2 = 'Mill II', area_2 = 'Square II',"
+        " zeus_1 = 'Zeus' } }");
+    struct Label {
+        int id;
+        const char* text;
+    };
+    for (const Label& l :
+         {Label{0, "Mill"}, Label{1, "Upgrade"}, Label{23, "Upgrade"}, Label{24, "Zeus"}}) {
+        SCOPED_TRACE(l.id);
+        EXPECT_EQ(A3_MAP::shopSlotLabel(l.id), l.text);
+    }
+    struct Icon {
+        int food, defence, culture;
+        const char* icon;
+    };
+    for (const Icon& i :
+         {Icon{3, 0, 0, "a3_shop_but_icon_food"}, Icon{0, 2, 0, "a3_shop_but_icon_defence"},
+          Icon{0, 0, 1, "a3_shop_but_icon_culture"}, Icon{1, 1, 1, "a3_shop_but_icon_multi"},
+          Icon{1, 1, 0, nullptr}, Icon{0, 0, 0, nullptr},
+          Icon{-1, 2, 0, "a3_shop_but_icon_defence"}}) {
+        SCOPED_TRACE(i.icon ? i.icon : "none");
+        const char* got = A3_MAP::shopIconName(i.food, i.defence, i.culture);
+        EXPECT_EQ(std::string(got ? got : ""), std::string(i.icon ? i.icon : ""));
+    }
+    ASSERT_TRUE(A3_MAP::open());
+    for (int id = 0; id < kShopSlots; ++id) {
+        const A3_MAP::ShopSlot& s = map().shopSlots[id];
+        EXPECT_EQ(s.id, id);
+        EXPECT_EQ(s.name, city::buildingNameFromIndex(id));
+        EXPECT_EQ(s.holder->getParent(), nodes().buy.get());
+        EXPECT_TRUE(s.button);
+        EXPECT_FALSE(s.shown);
+    }
+    EXPECT_EQ(textOf(map().shopSlots[1].nameText), "Upgrade");
+}
+
+}  // namespace
+}  // namespace city_windows
