@@ -5,9 +5,12 @@
 // neither the win nor a failure asks for content that is not there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "city/building_slots.h"
+#include "frontend/trophy_book.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level_run_fixture.h"
@@ -15,6 +18,7 @@
 #include "shell/content_folder.h"
 #include "shell/player_profile.h"
 #include "shell/transitions.h"
+#include "shell/trophy_ids.h"
 #include "summary_click.h"
 
 namespace shell {
@@ -71,6 +75,61 @@ TEST_F(LevelEndRun, AWonLevelLeadsByTheMapIntoTheNextLevel) {
               },
               3000);
     expectEndReachedCleanly();
+}
+
+// A trophy earned on the map (the gold in the purse, its threshold put at
+// nothing) leads to the treasures hall and, with a click there, back to the
+// map, once: the trophy is the player's, in the profile on disk too, and the
+// map never sends the player to the hall for it again.
+TEST_F(LevelEndRun, ATrophyEarnedOnTheMapLeadsToTheHallAndBackOnce) {
+    const int goldKey = static_cast<int>(std::find(std::begin(frontend::TrophyBook::kThresholdKeys),
+                                                   std::end(frontend::TrophyBook::kThresholdKeys),
+                                                   std::string("trophy_gold")) -
+                                         std::begin(frontend::TrophyBook::kThresholdKeys));
+    ASSERT_LT(goldKey, frontend::TrophyBook::kThresholdCount);
+    const int gold = static_cast<int>(TrophyId::Gold);
+    int hallVisits = 0;
+    playLevel(prepare(),
+              {
+                  {"the level plays: its tasks are done",
+                   [&](Platform&) {
+                       if (!level::levelContext().levelRunning) return false;
+                       frontend::TrophyBook::book().thresholds[goldKey] = 0;
+                       EXPECT_FALSE(playerProfile().is_trophy[gold]);
+                       level::G_INTERFACE::state().winRequested = true;
+                       return true;
+                   }},
+                  {"the summary's ok button", [&](Platform& p) { return summaryClick.step(p); }},
+                  {"the map sends the player to the hall",
+                   [&](Platform&) {
+                       if (!settled(WindowId::A25_TREASURES)) return false;
+                       ++hallVisits;
+                       EXPECT_FALSE(isWindowOpen(WindowId::LEVEL_SCREEN));
+                       return true;
+                   }},
+                  {"a click there leads back", [&](Platform& p) { return clickWhen(p, true); }},
+                  {"the map again, the trophy the player's",
+                   [&](Platform&) {
+                       if (!settled(WindowId::A3_MAP)) return false;
+                       EXPECT_TRUE(playerProfile().is_trophy[gold]);
+                       EXPECT_FALSE(frontend::TrophyBook::isQueued(TrophyId::Gold));
+                       return true;
+                   }},
+                  {"the map stays: no second visit",
+                   [&](Platform&) {
+                       if (isWindowOpen(WindowId::A25_TREASURES)) ++hallVisits;
+                       return framesInStep() > 150;
+                   }},
+              },
+              4000);
+    expectEndReachedCleanly();
+    EXPECT_EQ(hallVisits, 1);
+    const std::string profile = readUserFile("profile_0.lua");
+    const size_t line = profile.find("is_trophy = {");
+    ASSERT_NE(line, std::string::npos) << profile;
+    // The gold trophy is the list's last value.
+    const std::string list = profile.substr(line, profile.find('}', line) - line);
+    EXPECT_EQ(list.substr(list.rfind(',') + 1), "true ") << list;
 }
 
 // The demo content ends with chapter 0: once its medallion level is won, the
