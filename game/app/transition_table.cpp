@@ -16,13 +16,14 @@
 #include "level_windows/a36_level_failed.h"
 #include "level_windows/a4_ingame.h"
 #include "level_windows/a7_level_summary.h"
+#include "shell/dialog.h"
 #include "shell/game_config.h"
 #include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
-#include "wall/standins_wall.h"
+#include "wall/a21_wall.h"
 #include "z_core.h"
 #include "z_sound.h"
 
@@ -284,6 +285,7 @@ const TransitionRow kTransitions[] = {
          shell::openWindow(W::A25_TREASURES);
          zest::playSound(kWaterLoop, zest::kDefaultFade);
          frontend::HallWallLink() = true;
+         shell::setCovered(W::A25_TREASURES, false);
          frontend::A25_TREASURES::startTrophyAward();
      }},
     {K::WallToMap, Curtain::Cloud, kPlain,
@@ -401,17 +403,6 @@ std::optional<shell::TransitionKind> wayBack(W window) {
                     return K::TreasuresBackToWall;
                 case frontend::HallEntrance::InGameMenu:
                     return K::TreasuresToInGameMenu;
-            }
-            return std::nullopt;
-        case W::A21_WALL:
-            switch (wall::WallOrigin()) {
-                case wall::WallEntrance::MainMenu:
-                    return K::WallToMainMenu;
-                case wall::WallEntrance::TreasuresHall:
-                    return K::WallBackToTreasures;
-                case wall::WallEntrance::AfterLevel:
-                    return shell::playerProfile().is_game_ending ? K::WallToFinalComic
-                                                                 : K::WallToMap;
             }
             return std::nullopt;
         case W::A26_CASTLE:

@@ -26,6 +26,7 @@
 #include "level_windows/standins_game_help.h"
 #include "level_windows/tip_manager.h"
 #include "shell/player_profile.h"
+#include "wall/wall_hooks.h"
 
 namespace app {
 
@@ -89,6 +90,13 @@ void wireCity() {
     city_windows::setCityWindowHooks(w);
 }
 
+void wireWall() {
+    wall::WallHooks h;
+    h.updateTrophies = frontend::TrophyBook::update;
+    h.hasQueuedTrophyFor = frontend::TrophyBook::hasQueuedFor;
+    wall::setWallHooks(h);
+}
+
 }  // namespace
 
 void wireSubsystems() {
@@ -99,6 +107,7 @@ void wireSubsystems() {
     wireLevelWindows();
     shell::setHelpPageOfKey(level_windows::helpPageIdFromKey);
     wireCity();
+    wireWall();
     level::connectField();
 }
 

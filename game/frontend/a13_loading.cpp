@@ -10,6 +10,7 @@
 #include "shell/scene_nodes.h"
 #include "shell/transitions.h"
 #include "shell/typed_lookups.h"
+#include "shell/window_config.h"
 #include "shell/window_table.h"
 #include "shell/window_texts.h"
 #include "z_core.h"

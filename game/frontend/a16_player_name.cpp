@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "frontend/a9_player_list.h"
-#include "frontend/front_config.h"
 #include "shell/module_state.h"
 #include "shell/player_list.h"
 #include "shell/scene_nodes.h"
+#include "shell/window_config.h"
 #include "shell/window_table.h"
 #include "z_input.h"
 #include "z_sound.h"
@@ -47,7 +47,7 @@ struct WindowState {
 };
 shell::ModuleState<WindowState> g_state;
 
-std::string defaultName() { return frontText("a16_player_add", "player_default"); }
+std::string defaultName() { return shell::frontText("a16_player_add", "player_default"); }
 
 int firstFreeSlot() {
     for (int k = 0; k < kPlayerSlots; ++k)

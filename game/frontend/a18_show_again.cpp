@@ -4,7 +4,6 @@
 #include "shell/player_profile.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
-#include "wall/standins_wall.h"
 #include "z_gui_checkbox.h"
 
 namespace frontend {

@@ -1,10 +1,10 @@
 #include "frontend/a22_quit_confirm.h"
 
 #include "frontend/exit_figures.h"
-#include "frontend/front_config.h"
 #include "level/level_flow.h"
 #include "shell/module_state.h"
 #include "shell/scene_nodes.h"
+#include "shell/window_config.h"
 #include "shell/window_table.h"
 #include "z_core.h"
 #include "z_sound.h"

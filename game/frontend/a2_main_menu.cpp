@@ -11,7 +11,6 @@
 #include "frontend/a15_continue.h"
 #include "frontend/a20_difficulty.h"
 #include "frontend/a9_player_list.h"
-#include "frontend/front_config.h"
 #include "frontend/standins_front.h"
 #include "shell/dialog.h"
 #include "shell/intersect_areas.h"
@@ -23,6 +22,7 @@
 #include "shell/timers.h"
 #include "shell/transitions.h"
 #include "shell/typed_lookups.h"
+#include "shell/window_config.h"
 #include "shell/window_table.h"
 #include "shell/window_texts.h"
 #include "z_cursor.h"
@@ -222,11 +222,11 @@ void updatePlayerText() {
     if (!g_menu->playerLine) return;
     const shell::PlayerList& l = shell::playerList();
     if (!hasPlayer() || l.active_num >= shell::kPlayerSlots) {
-        g_menu->playerLine->setText(frontText(kTable, "player_create"));
+        g_menu->playerLine->setText(shell::frontText(kTable, "player_create"));
         return;
     }
     g_menu->playerLine->setText(
-        shell::formatText(frontText(kTable, "player_change"), l.name[l.active_num]));
+        shell::formatText(shell::frontText(kTable, "player_change"), l.name[l.active_num]));
 }
 
 void startPlay(PlayStep step) {

@@ -6,7 +6,6 @@
 #include "shell/key_bindings.h"
 #include "shell/module_state.h"
 #include "shell/window_table.h"
-#include "wall/standins_wall.h"
 
 namespace frontend {
 namespace A41_WINDOW {

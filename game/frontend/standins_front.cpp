@@ -13,6 +13,7 @@
 #include "shell/player_profile.h"
 #include "shell/standins.h"
 #include "shell/transitions.h"
+#include "shell/window_config.h"
 #include "shell/window_table.h"
 #include "shell/window_texts.h"
 #include "z_core.h"
@@ -61,6 +62,7 @@ bool A23_COMICS::update() {
 void A25_TREASURES::open() {
     note("A25_TREASURES::open");
     openWithUpdate(shell::WindowId::A25_TREASURES, update);
+    shell::setCovered(shell::WindowId::A25_TREASURES, false);
     startTrophyAward();
 }
 void A25_TREASURES::startTrophyAward() {
@@ -75,8 +77,9 @@ void A25_TREASURES::startTrophyAward() {
     shell::writeGameplayLog(
         (boost::format("++++++++++ TROPHY: %1% - %2% ++++++++++") % (id + 1) % name).str());
 }
+bool hallCovered() { return shell::isCovered(shell::WindowId::A25_TREASURES); }
 bool A25_TREASURES::update() {
-    if (!shell::isTransitionRunning() &&
+    if (!hallCovered() && !shell::isTransitionRunning() &&
         (shell::keyClick.isReleased() || shell::keyEscape.isReleased()))
         shell::requestWayBack(shell::WindowId::A25_TREASURES);
     return true;

@@ -25,7 +25,7 @@ bool update();
 // The treasures hall: opening opens window 25 and gives the player the
 // trophy the book brought here at once. A click or Escape asks for its way
 // back (shell::requestWayBack), which the transitions route by `HallEntry`
-// and `HallWallLink`.
+// and `HallWallLink`. Nothing of this while the hall is covered.
 namespace A25_TREASURES {
 void open();   // opens window 25, then startTrophyAward
 void close();  // closes window 25
@@ -34,6 +34,10 @@ bool update();
 // and `current` is cleared.
 void startTrophyAward();
 }  // namespace A25_TREASURES
+// The hall's cover byte: set while a window (the hero wall) stands over the
+// hall, cleared by that window's close and at the hall's open. It is the
+// shell's cover byte of window 25, which the wall sets and clears.
+bool hallCovered();
 
 // Where the treasures hall was entered from (the numbers are its own).
 enum class HallEntrance : int {

@@ -14,8 +14,9 @@
 #include "shell/player_profile.h"
 #include "shell/saturating.h"
 #include "shell/transitions.h"
+#include "shell/window_config.h"
 #include "shell/window_texts.h"
-#include "wall/standins_wall.h"
+#include "wall/a21_wall.h"
 
 namespace frontend {
 namespace TrophyBook {

@@ -19,6 +19,8 @@ enum SceneLayer : int {
     LayerCityEffects = 19,          // the city scene's fireworks and kites
     LayerMapEffects = 30,           // the city map window's effects, over the city
     LayerSummaryEffects = 80,       // the level summary's effects
+    LayerWallFlights = 90,          // the hero wall's flying pieces, under its own effects
+    LayerWallEffects = 91,          // the hero wall's transient effects
     LayerInterfaceEffects = 100,    // the level interface's effects, above the field
     LayerMedallionEffects = 101,    // the medallion panel's effects, above the interface's
     LayerTop = zest::kCursorLayer,  // the cursor, drawn over every window and curtain

@@ -33,6 +33,11 @@ zest::Gui::ButtonPtr getButton(const std::string& name) {
         zest::createTypedGuiElement(zest::kGuiButton, name));
 }
 
+std::shared_ptr<zest::Gui::List> getGuiList(const std::string& name) {
+    return std::dynamic_pointer_cast<zest::Gui::List>(
+        zest::createTypedGuiElement(zest::kGuiList, name));
+}
+
 bool stringsDiffer(const std::string& text, const char* other) { return text != other; }
 
 }  // namespace shell

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "z_gui_button.h"
+#include "z_gui_list.h"
 #include "z_image_node.h"
 #include "z_particle_node.h"
 #include "z_text_node.h"
@@ -26,6 +27,8 @@ std::shared_ptr<zest::ParticleNode> getParticleNode(const std::string& name);
 // one is logged and gives an empty handle, which callers binding a click or
 // adding the button to a tree must check.
 zest::Gui::ButtonPtr getButton(const std::string& name);
+// The same for a list (GUI type 2).
+std::shared_ptr<zest::Gui::List> getGuiList(const std::string& name);
 
 // True when the two texts differ in any character or in length.
 bool stringsDiffer(const std::string& text, const char* other);

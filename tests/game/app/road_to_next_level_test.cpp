@@ -20,6 +20,9 @@
 #include "shell/transitions.h"
 #include "shell/trophy_ids.h"
 #include "summary_click.h"
+#include "wall/a21_wall.h"
+#include "wall/game_closed.h"
+#include "wall/tube_hero.h"
 
 namespace shell {
 namespace {
@@ -29,8 +32,10 @@ using game_run_testing::kOnePlayer;
 // A run from the shipped content with one player, driven by clicks.
 class LevelEndRun : public game_run_testing::LevelRunTest {
 protected:
+    static constexpr int kEscapeKey = 27;
     game_run_testing::SummaryOkClick summaryClick;
     int menuFrames = 0;
+    bool escaping = false;
     std::string prepare() {
         EXPECT_FALSE(enterContentFolder().empty());
         writeUserFile("profile_list.lua", kOnePlayer);
@@ -132,10 +137,10 @@ TEST_F(LevelEndRun, ATrophyEarnedOnTheMapLeadsToTheHallAndBackOnce) {
     EXPECT_EQ(list.substr(list.rfind(',') + 1), "true ") << list;
 }
 
-// The demo content ends with chapter 0: once its medallion level is won, the
-// campaign asks for the next chapter's first level, which is not there. The
-// game says so in its log and brings the player back to the main menu, the
-// won level kept in the profile on disk.
+// The demo content ends with chapter 0: once its medallion level is won and
+// the hero wall has opened the first hero's slot, the campaign asks for the next chapter's first
+// level, which is not there. The game says so in its log and brings the player back to the main
+// menu, the won level kept in the profile on disk.
 TEST_F(LevelEndRun, TheDemoChaptersLastLevelLeadsBackToTheMainMenu) {
     const std::string data = prepare();
     writeUserFile("profile_0.lua", "is_play = 1;\nchapter_med = { 1,0,0,0,0 };\n");
@@ -150,8 +155,22 @@ TEST_F(LevelEndRun, TheDemoChaptersLastLevelLeadsBackToTheMainMenu) {
                        level::G_INTERFACE::state().winRequested = true;
                        return true;
                    }},
-                  {"the summary's ok button leads on, by the hero wall, to the map",
+                  {"the summary's ok button leads on to the hero wall",
                    [&](Platform& p) { return summaryClick.step(p); }},
+                  {"the wall opens the hero's slot; Escape leads on to the map",
+                   [&](Platform& p) {
+                       if (escaping) {
+                           p.injectKey(kEscapeKey, false);
+                           return true;
+                       }
+                       if (!settled(WindowId::A21_WALL) || !wall::wallInputEnabled()) return false;
+                       EXPECT_EQ(wall::W_TUBE_HERO::state().selected, 0);
+                       EXPECT_FALSE(wall::W_GAME_CLOSED::state().opening);
+                       EXPECT_EQ(playerProfile().heroinfo_state[0], wall::WallSlotHiddenObjects);
+                       p.injectKey(kEscapeKey, true);
+                       escaping = true;
+                       return false;
+                   }},
                   {"the map's Play asks for the next level",
                    [&](Platform& p) { return mapPlay.step(p); }},
                   {"there is none: the main menu over the city",

@@ -142,11 +142,13 @@ TEST_F(TransitionTest, EachKindSwitchesWhenTheClosingEffectEnds) {
         EXPECT_TRUE(isTransitionRunning());
         ASSERT_EQ(made.size(), 2u);
         EXPECT_EQ(made[1], "trans_cloud_end_3");
-        // A menu opened anew without a player asks for one.
+        // A menu opened anew without a player asks for one; the wall's way
+        // back to the menu brings the city scene up under it.
         const bool switched =
             !standInCalls().empty() || isWindowClosed(WindowId::A2_MAIN_MENU) ||
             isWindowOpen(WindowId::A9_PLAYER_LIST) || isWindowOpen(WindowId::LEVEL_SCREEN) ||
-            isWindowOpen(WindowId::A21_WALL) || isWindowOpen(WindowId::A25_TREASURES);
+            isWindowOpen(WindowId::A21_WALL) || isWindowOpen(WindowId::A25_TREASURES) ||
+            isWindowOpen(WindowId::M_MAP);
         EXPECT_TRUE(switched || k == K::LogosToLoading);
         endCurtain();
         stepTransition();
@@ -171,7 +173,7 @@ TEST_F(TransitionTest, SwitchesRunTheirStepsInOrder) {
         // Back to a level whose screen was only hidden: it is not entered again.
         {K::TreasuresToLevel, {"A25_TREASURES::close"}, -1, false},
         // The map opens between the two (its own unbuilt parts left out).
-        {K::WallToMap, {"A21_WALL::closeNow", "A39_NEW_MAN::open"}, 1, false},
+        {K::WallToMap, {"A39_NEW_MAN::open"}, 1, false},
         {K::RestartLevel, {}, 1, true},
     };
     for (const Case& c : cases) {

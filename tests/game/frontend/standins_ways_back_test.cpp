@@ -6,7 +6,6 @@
 #include "shell/player_profile.h"
 #include "shell/transitions.h"
 #include "support/run_headless.h"
-#include "wall/standins_wall.h"
 
 namespace frontend {
 namespace {
@@ -48,37 +47,7 @@ TEST_F(FrontendTest, TheHallLeadsBackToWhereItWasEnteredFromOnAClick) {
     EXPECT_EQ(shell::sceneTransition().kind, K::TreasuresLinkBackToWall);
 }
 
-TEST_F(FrontendTest, TheWallAndTheComicsAskForTheirWayOnInTheirFirstFrame) {
-    struct Case {
-        const char* what;
-        void (*open)();
-        K kind;
-    };
-    const Case cases[] = {
-        {"wall from the menu", [] { wall::WallOrigin() = wall::WallEntrance::MainMenu; },
-         K::WallToMainMenu},
-        {"wall from the hall", [] { wall::WallOrigin() = wall::WallEntrance::TreasuresHall; },
-         K::WallBackToTreasures},
-        {"wall after a level", [] { wall::WallOrigin() = wall::WallEntrance::AfterLevel; },
-         K::WallToMap},
-        {"wall at the end",
-         [] {
-             wall::WallOrigin() = wall::WallEntrance::AfterLevel;
-             shell::playerProfile().is_game_ending = true;
-         },
-         K::WallToFinalComic},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TearDown();
-        testing_support::freshStart();
-        SetUp();
-        wall::A21_WALL::open(wall::kNoWallSlot);
-        c.open();
-        EXPECT_FALSE(shell::isTransitionRunning());  // nothing from open
-        wall::A21_WALL::update();
-        EXPECT_EQ(shell::sceneTransition().kind, c.kind);
-    }
+TEST_F(FrontendTest, TheComicsAskForTheirWayOnInTheirFirstFrame) {
     for (const char* script : {"intro", "final"}) {
         SCOPED_TRACE(script);
         TearDown();

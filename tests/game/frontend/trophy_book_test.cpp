@@ -22,7 +22,7 @@
 #include "shell/window_table.h"
 #include "support/fake_platform.h"
 #include "support/run_headless.h"
-#include "wall/standins_wall.h"
+#include "wall/a21_wall.h"
 #include "z_lua.h"
 
 namespace frontend {

@@ -32,6 +32,8 @@ GUI = {
         normal_visual = 'tl_plain', cover_visual = 'tl_plain', pressed_visual = 'tl_plain',
         normal_text = 'tl_text', cover_text = 'tl_text', pressed_text = 'tl_text' },
     tl_label = { type = 7, node_data = at(6), text_node = 'tl_text', text = 'A' },
+    tl_list = { type = 2, name = 'mode', node_data = at(7), text = { 'tl_text' },
+        caption = { 'one', 'two', 'three' } },
 }
 )";
 
@@ -144,6 +146,20 @@ TEST_F(TypedLookups, WrongOrMissingButtonDescriptorGivesAnEmptyHandle) {
         EXPECT_TRUE(platform->logged(c.log)) << platform->logLines[0];
         EXPECT_TRUE(platform->logged("Error"));
     }
+}
+
+TEST_F(TypedLookups, ListDescriptorGivesAListAndAnyOtherAnEmptyHandle) {
+    std::shared_ptr<zest::Gui::List> list = getGuiList("tl_list");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->getName(), "mode");
+    EXPECT_EQ(list->getLocal().x, 7.0f);
+    EXPECT_EQ(list->getCount(), 3);
+    EXPECT_NE(getGuiList("tl_list"), list);
+    platform->logLines.clear();
+    EXPECT_FALSE(getGuiList("tl_button"));
+    EXPECT_TRUE(platform->logged("gui element [tl_button] has type 1, required type 2"));
+    EXPECT_FALSE(getGuiList("tl_nowhere"));
+    EXPECT_TRUE(platform->logged("gui element [tl_nowhere] not found"));
 }
 
 TEST_F(TypedLookups, StringsDifferInAnyCharacterOrInLength) {

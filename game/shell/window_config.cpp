@@ -1,4 +1,4 @@
-#include "frontend/front_config.h"
+#include "shell/window_config.h"
 
 #include <boost/format.hpp>
 
@@ -6,14 +6,14 @@
 #include "z_log.h"
 #include "z_readers.h"
 
-namespace frontend {
+namespace shell {
 
 std::string frontText(const char* table, const char* key) {
     const zest::Lua::StackValue texts = zest::Lua::State::instance().global("texts");
-    const zest::Lua::StackValue t = shell::field(texts, table);
+    const zest::Lua::StackValue t = field(texts, table);
     if (!t.isTable())
         ZLOGF(zest::kLogError, boost::format("display texts [texts.%1%] not found") % table);
-    return zest::luaToString(shell::field(t, key));
+    return zest::luaToString(field(t, key));
 }
 
-}  // namespace frontend
+}  // namespace shell

@@ -1,0 +1,20 @@
+#include "wall/wall_hooks.h"
+
+namespace wall {
+
+namespace {
+WallHooks g_hooks;
+}  // namespace
+
+void setWallHooks(const WallHooks& hooks) { g_hooks = hooks; }
+const WallHooks& wallHooks() { return g_hooks; }
+
+void updateTrophies(shell::TrophyContext context) {
+    if (g_hooks.updateTrophies) g_hooks.updateTrophies(context);
+}
+
+bool hasQueuedTrophyFor(shell::TrophyContext context) {
+    return g_hooks.hasQueuedTrophyFor && g_hooks.hasQueuedTrophyFor(context);
+}
+
+}  // namespace wall

@@ -1,0 +1,27 @@
+// What the hero wall asks of the folders above it: the trophy book
+// (frontend/), which the wall steps every frame and whose pending award for
+// the wall holds the wall's input. The wall declares the calls; the game's
+// start-up fills them (app/wiring.cpp). Left unfilled, a call does nothing
+// and a question answers false.
+#pragma once
+
+#include "shell/trophy_ids.h"
+
+namespace wall {
+
+struct WallHooks {
+    // The trophy book looks at the game in `context`.
+    void (*updateTrophies)(shell::TrophyContext context) = nullptr;
+    // Whether the book holds an award of `context` to show.
+    bool (*hasQueuedTrophyFor)(shell::TrophyContext context) = nullptr;
+};
+
+// Kept over game resets: set once, at start-up.
+void setWallHooks(const WallHooks& hooks);
+// The hooks set, for a test that replaces them and puts them back after.
+const WallHooks& wallHooks();
+
+void updateTrophies(shell::TrophyContext context);
+bool hasQueuedTrophyFor(shell::TrophyContext context);
+
+}  // namespace wall

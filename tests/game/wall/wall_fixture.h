@@ -1,0 +1,181 @@
+// The hero wall on the fake platform: its nodes made by the test (counting
+// their draws; the wall's effects take 100 ms, two 50 ms frames), its
+// buttons and mode list at fixed places, eight slots down the left edge
+// with a 40 x 40 hit area each, the trophy book's answers set by the test,
+// and the wall's three passes run by hand.
+#pragma once
+
+#include <boost/format.hpp>
+#include <string>
+
+#include "game/level_windows/level_windows_fixture.h"
+#include "game/shell/hover_fixture.h"
+#include "level_windows/tip_manager.h"
+#include "shell/transitions.h"
+#include "shell/window_config.h"
+#include "support/run_headless.h"
+#include "support/temp_dir.h"
+#include "wall/a21_wall.h"
+#include "wall/game_closed.h"
+#include "wall/standins_wall_panels.h"
+#include "wall/tube_hero.h"
+#include "wall/wall_back.h"
+#include "wall/wall_hooks.h"
+
+namespace wall {
+namespace testing_wall {
+
+inline const char* const kWallDescriptors = R"(
+for _, name in ipairs({ "w_med_open_1", "w_med_open_2", "w_open_hero_closed_dis", "w_tube_show",
+                        "w_tube_hide", "w_hero_slot_cover_app", "w_hero_slot_cover_dis",
+                        "w_game_effect_light_1", "w_open_hero_effect_1", "w_open_hero_effect_2",
+                        "noalpha", "nofx" }) do
+    FX[name] = { stopflags = 1, lifetime = 100 }
+end
+local function button(name, x, y)
+    GUI[name] = { type = 1, name = name, width = 80, height = 30,
+                  node_data = { x = x, y = y, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+end
+button("w_tube_hero_back", 100, 700)
+button("w_tube_hero_set", 300, 700)
+button("w_mode_left", 440, 700)
+button("w_mode_right", 560, 700)
+GUI.w_tube_hero_mode = { type = 2, name = "w_tube_hero_mode",
+                         node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
+                         button_left = { "w_mode_left" }, button_right = { "w_mode_right" },
+                         caption = { "stretched", "centred", "tiled" } }
+texts = texts or {}
+texts.hero_names = { num_b = { "Zeus", "Prometheus", "Athena", "Poseidon", "Cyclop", "Heracles",
+                               "Odysseus", "Aphrodite", "Player" } }
+texts.a21_wall = { tube_hero_slot_close_name = "Locked" }
+)";
+
+// Slot s at (50, 100 + 60 s); the tube shows at (0, 0).
+inline const char* const kWallTables = R"(
+a21_wall = { puzzle_init_draw_pos = { 300, 200 }, ispy_init_draw_pos = { 300, 200 },
+             open_hero_med_start_pos = { 512, 900 }, tube_show_pos = { 0, 0 },
+             tube_hide_pos = { -300, 0 }, color_set_no_active = { 160, 110, 110, 110 },
+             slot_pos = {} }
+for s = 1, 8 do a21_wall.slot_pos[s] = { 50, 40 + 60 * s } end
+)";
+
+struct FakeBook {
+    static bool& queued() {
+        static bool q = false;
+        return q;
+    }
+    static int& updates() {
+        static int n = 0;
+        return n;
+    }
+};
+
+class WallTest : public level_windows::testing_windows::LevelWindowsTest {
+protected:
+    void SetUp() override {
+        LevelWindowsTest::SetUp();
+        id = shell::WindowId::A21_WALL;
+        useTexts(kWallDescriptors);
+        useTables(kWallTables);
+        areas.write("intersects.lua",
+                    "a21_wall = { hero_slot = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, "
+                    "rect = { {-20, -20, 40, 40} } } }");
+        hover_testing::useHoverAreas(areas.path() + "/");
+        savedHooks_ = wallHooks();
+        FakeBook::queued() = false;
+        FakeBook::updates() = 0;
+        WallHooks h;
+        h.updateTrophies = [](shell::TrophyContext c) {
+            if (c == shell::TrophyContext::HeroWall) ++FakeBook::updates();
+        };
+        h.hasQueuedTrophyFor = [](shell::TrophyContext c) {
+            return c == shell::TrophyContext::HeroWall && FakeBook::queued();
+        };
+        setWallHooks(h);
+    }
+    void TearDown() override {
+        setWallHooks(savedHooks_);
+        level_windows::TipManager::setTipCondition(nullptr);
+        hover_testing::clearSharedConfigDir();
+        shell::loadIntersectAreas();
+        LevelWindowsTest::TearDown();
+    }
+
+    // The game's state back to a fresh start, for one case of a table.
+    void startAfresh() {
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
+    }
+
+    // The wall's passes, one frame with these keys held.
+    void wallFrame() { frame(A21_WALL::update, A21_WALL::frame, A21_WALL::render); }
+    void idleFrame() {
+        keys({});
+        wallFrame();
+    }
+    void escapeWall() { escape(A21_WALL::update, A21_WALL::frame, A21_WALL::render); }
+    void clickWall(float x, float y) {
+        clickAt(x, y, A21_WALL::update, A21_WALL::frame, A21_WALL::render);
+    }
+    void clickSlot(int slot) { clickWall(50, 40 + 60 * (slot + 1)); }
+    template <class Done>
+    int wallFramesUntil(Done done, int limit = 200) {
+        return framesUntil(A21_WALL::update, A21_WALL::frame, A21_WALL::render, done, limit);
+    }
+
+    // The scene switch of `kind` run to its end (the test's curtains have
+    // no effect).
+    static void runTransition(shell::TransitionKind kind) {
+        ASSERT_TRUE(shell::requestTransition(kind));
+        for (int i = 0; i < 10 && shell::isTransitionRunning(); ++i) shell::stepTransition();
+        ASSERT_FALSE(shell::isTransitionRunning());
+    }
+
+    // A wall with these slot states opened from `origin` (the scene switch
+    // sets it after the open).
+    void openWall(std::initializer_list<int> states, WallEntrance origin, int slot = kNoWallSlot) {
+        int s = 0;
+        for (int v : states) shell::playerProfile().heroinfo_state[s++] = v;
+        A21_WALL::open(slot);
+        WallOrigin() = origin;
+    }
+
+    // Lets the wall's tips in: the tip table of each, and only they may come.
+    void letWallTipsIn() {
+        useTables(
+            "a8_tips = { common = { win = { w = { win_node = 'a8_win', button_ok = 'a8_ok' } } } "
+            "}");
+        for (int tip = TipWallPrometheus1; tip <= TipWallPlayer; ++tip)
+            useTables((boost::format("a8_tips.%1% = { win_name = 'w', show_pause = 100000 }") %
+                       level_windows::TipManager::tipName(tip))
+                          .str());
+        shell::playerProfile().is_show_tips = true;
+        shell::playerProfile().is_tip.fill(true);
+        level_windows::TipManager::setTipCondition(
+            [](int tip, int&, int&) { return tip >= TipWallPrometheus1 && tip <= TipWallPlayer; });
+        level_windows::TipManager::loadConfig();
+    }
+
+    static std::string shownName() { return textOf(W_BACK::state().nameText); }
+    static std::string fxOf(const zest::NodePtr& node) {
+        const zest::FxPtr fx = node ? node->getFx() : nullptr;
+        return fx ? fx->name() : "";
+    }
+    // The centre panel shown now, by its panel's name ("" for none).
+    static std::string centrePanel() {
+        if (W_GAME_CLOSED::state().shown) return "closed";
+        if (W_GAME_PUZZLE::isShown()) return "puzzle";
+        if (W_GAME_ISPY::isShown()) return "ispy";
+        if (W_PIC_OPEN::isShown()) return "picture";
+        return "";
+    }
+
+    testing_support::TempDir areas;
+
+private:
+    WallHooks savedHooks_;
+};
+
+}  // namespace testing_wall
+}  // namespace wall
