@@ -2,7 +2,7 @@
 -- locked slot's relief, the light, the hero tube with its slots, buttons and
 -- wallpaper list, the medallion opening, the whole medallion of every hero
 -- (each in its hero's medallion group, 121 to 128), the labelled plates of
--- the wall games not built yet, and the wall's effects and sounds.
+-- the hidden-object game, and the wall's effects and sounds.
 -- Run by zest.lua after the fonts and the level windows (for winButton).
 -- The pictures are drawn by the content tool into gen\wall\.
 --
@@ -41,8 +41,6 @@ end
 
 local heroes = { "prometheus", "athena", "poseidon", "cyclop", "heracles", "odysseus", "aphrodite",
 	"player" }
-local heroLabels = { "Prometheus", "Athena", "Poseidon", "Cyclops", "Heracles", "Odysseus",
-	"Aphrodite", "You" }
 
 NODES.empty = NODES.empty or { type = 0, node_data = nd(0, 0) }
 FX.noalpha = FX.noalpha or { color_a = { type = 1, param = 0, data = { 0, 0, 0 } } }
@@ -201,24 +199,16 @@ FX.w_open_hero_effect_2 = { stopflags = 1, lifetime = 1500,
 	hscale = fade(1500, 1, 2.2), vscale = fade(1500, 1, 2.2) }
 
 -------------------------------------------------------------------------------
--- The wall games not built yet stand as labelled plates: the puzzle, the
--- hidden-object scene of each hero and the finished picture of each hero in
--- the centre (top-left hot spot, placed at the centre picture's corner), and
--- a plate for each game's tube, in the tube's column.
+-- The hidden-object game, not built yet, stands as labelled plates: each
+-- hero's scene in the centre (top-left hot spot, placed at the centre
+-- picture's corner) and a plate for its tube, in the tube's column. The
+-- puzzle and the opened pictures are in wall_puzzle_nodes.lua.
 
-picture("w_plate_puzzle", "plate_puzzle", true)
 picture("w_plate_ispy", "plate_ispy", true)
-picture("w_plate_picture", "plate_picture", true)
-picture("w_plate_tube_puzzle", "plate_tube_puzzle")
 picture("w_plate_tube_ispy", "plate_tube_ispy")
-image("w_game_puzzle_back", "w_plate_puzzle", 0, 0)
-for i, hero in ipairs(heroes) do
+for _, hero in ipairs(heroes) do
 	image("w_game_ispy_" .. hero .. "_back", "w_plate_ispy", 0, 0)
-	text("nt_w_pic_open_" .. hero .. "_name", "title40", 363, 120, 1, { 255, 104, 64, 22 }, heroLabels[i])
-	image("w_pic_open_" .. hero .. "_plate", "w_plate_picture", 0, 0)
-	group("w_pic_open_" .. hero, 0, 0, { "w_pic_open_" .. hero .. "_plate", "nt_w_pic_open_" .. hero .. "_name" })
 end
-image("w_tube_puzzle_picture", "w_plate_tube_puzzle", 901, 330)
 image("w_tube_ispy_plate", "w_plate_tube_ispy", 901, 330)
 
 -------------------------------------------------------------------------------

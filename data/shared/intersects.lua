@@ -63,4 +63,5 @@ for i, p in ipairs({ { 60, 80 }, { 960, 80 }, { 960, 690 }, { 60, 690 }, { 512, 
 end
 dofile((package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "intersects_frontend.lua")
 dofile((package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "intersects_wall.lua")
+dofile((package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "intersects_wall_puzzle.lua")
 dofile((package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "intersects_city_map.lua")

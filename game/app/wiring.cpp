@@ -94,6 +94,7 @@ void wireWall() {
     wall::WallHooks h;
     h.updateTrophies = frontend::TrophyBook::update;
     h.hasQueuedTrophyFor = frontend::TrophyBook::hasQueuedFor;
+    h.checkTrophy = frontend::TrophyBook::check;
     wall::setWallHooks(h);
 }
 

@@ -8,7 +8,9 @@
 #include "shell/standins.h"
 #include "shell/window_texts.h"
 #include "wall/a21_wall.h"
+#include "wall/game_puzzle.h"
 #include "wall/tube_hero.h"
+#include "wall/tube_puzzle.h"
 #include "wall/wall_tube.h"
 #include "z_node.h"
 
@@ -25,8 +27,8 @@ struct TubePlate {
 };
 struct PanelStandIns {
     std::map<std::string, int> steps;
-    CentrePlate puzzle, picture, ispy;
-    TubePlate puzzleTube, ispyTube;
+    CentrePlate ispy;
+    TubePlate ispyTube;
 };
 shell::ModuleState<PanelStandIns> g_panels;
 
@@ -79,10 +81,7 @@ void renderTubePlate(const TubePlate& t, const char* panel) {
     if (tubeDrawn(t.slide) && t.slide.container) zest::drawNode(t.slide.container);
 }
 
-const char* const kPuzzle = "W_GAME_PUZZLE";
-const char* const kPicture = "W_PIC_OPEN";
 const char* const kIspy = "W_GAME_ISPY";
-const char* const kPuzzleTube = "W_TUBE_PUZZLE";
 const char* const kIspyTube = "W_TUBE_ISPY";
 
 }  // namespace
@@ -91,25 +90,6 @@ int panelStepCount(const std::string& step) {
     const auto it = g_panels->steps.find(step);
     return it == g_panels->steps.end() ? 0 : it->second;
 }
-
-void W_GAME_PUZZLE::init() { initPlate(g_panels->puzzle, kPuzzle); }
-void W_GAME_PUZZLE::build() {
-    showPlate(g_panels->puzzle, "W_GAME_PUZZLE::build", "w_game_puzzle_back",
-              "puzzle_init_draw_pos");
-}
-void W_GAME_PUZZLE::hideWallPanel() { hidePlate(g_panels->puzzle, kPuzzle); }
-bool W_GAME_PUZZLE::isShown() { return g_panels->puzzle.shown; }
-void W_GAME_PUZZLE::update() { count("W_GAME_PUZZLE::update"); }
-void W_GAME_PUZZLE::frame() { count("W_GAME_PUZZLE::frame"); }
-void W_GAME_PUZZLE::render() { renderPlate(g_panels->puzzle, kPuzzle); }
-
-void W_PIC_OPEN::init() { initPlate(g_panels->picture, kPicture); }
-void W_PIC_OPEN::show() {
-    showPlate(g_panels->picture, "W_PIC_OPEN::show", "w_pic_open_%1%", "puzzle_init_draw_pos");
-}
-void W_PIC_OPEN::hideWallPanel() { hidePlate(g_panels->picture, kPicture); }
-bool W_PIC_OPEN::isShown() { return g_panels->picture.shown; }
-void W_PIC_OPEN::render() { renderPlate(g_panels->picture, kPicture); }
 
 void W_GAME_ISPY::init() { initPlate(g_panels->ispy, kIspy); }
 void W_GAME_ISPY::build() {
@@ -120,15 +100,7 @@ bool W_GAME_ISPY::isShown() { return g_panels->ispy.shown; }
 void W_GAME_ISPY::update() { count("W_GAME_ISPY::update"); }
 void W_GAME_ISPY::frame() { count("W_GAME_ISPY::frame"); }
 void W_GAME_ISPY::render() { renderPlate(g_panels->ispy, kIspy); }
-
-void W_TUBE_PUZZLE::build() {
-    buildTubePlate(g_panels->puzzleTube, kPuzzleTube, "w_tube_puzzle_picture");
-}
-void W_TUBE_PUZZLE::show() { slideTubePlate(g_panels->puzzleTube, "W_TUBE_PUZZLE::show", true); }
-void W_TUBE_PUZZLE::hide() { slideTubePlate(g_panels->puzzleTube, "W_TUBE_PUZZLE::hide", false); }
-void W_TUBE_PUZZLE::update() { count("W_TUBE_PUZZLE::update"); }
-void W_TUBE_PUZZLE::frame() { frameTubePlate(g_panels->puzzleTube, kPuzzleTube); }
-void W_TUBE_PUZZLE::render() { renderTubePlate(g_panels->puzzleTube, kPuzzleTube); }
+void W_GAME_ISPY::abort() { note("W_GAME_ISPY::abort"); }
 
 void W_TUBE_ISPY::build() { buildTubePlate(g_panels->ispyTube, kIspyTube, "w_tube_ispy_plate"); }
 void W_TUBE_ISPY::show() { slideTubePlate(g_panels->ispyTube, "W_TUBE_ISPY::show", true); }
@@ -137,7 +109,18 @@ void W_TUBE_ISPY::update() { count("W_TUBE_ISPY::update"); }
 void W_TUBE_ISPY::frame() { frameTubePlate(g_panels->ispyTube, kIspyTube); }
 void W_TUBE_ISPY::render() { renderTubePlate(g_panels->ispyTube, kIspyTube); }
 
-void A42_WALL_MESSAGE::open(int kind) { note("A42_WALL_MESSAGE::open " + std::to_string(kind)); }
+void A42_WALL_MESSAGE::open(int kind) {
+    note("A42_WALL_MESSAGE::open " + std::to_string(kind));
+    if (kind == WallMessageAbortPuzzle) {
+        W_TUBE_PUZZLE::hide();
+        W_TUBE_HERO::show();
+        W_GAME_PUZZLE::abort();
+    } else if (kind == WallMessageAbortHiddenObjects) {
+        W_TUBE_ISPY::hide();
+        W_TUBE_HERO::show();
+        W_GAME_ISPY::abort();
+    }
+}
 
 void setWallpaper() { note("setWallpaper"); }
 

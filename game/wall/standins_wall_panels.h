@@ -1,10 +1,9 @@
 // ---------------------------------------------------------------------------
-// STAND-INS for the hero wall's game panels and its message window. The
-// centre panels (puzzle, opened picture, hidden-object game) draw a labelled
-// plate of the selected hero at the centre picture's corner while they are
-// the wall's centre panel; the two game tubes are labelled plates that slide
-// like the hero tube. Their one-off steps
-// (init, build, show, hide, hideWallPanel) record their calls in
+// STAND-INS for the hero wall's hidden-object panels and its message window.
+// The hidden-object game draws a labelled plate of the selected hero at the
+// centre picture's corner while it is the wall's centre panel; its tube is a
+// labelled plate that slides like the hero tube. Their one-off steps
+// (init, build, show, hide, hideWallPanel, abort) record their calls in
 // `standInCalls()` (shell/standins.h); their per-frame steps (update, frame,
 // render) only count in `panelStepCount`. No game is played: the real
 // panels replace this header.
@@ -18,24 +17,6 @@ namespace wall {
 // How often the per-frame step "<PANEL>::<step>" ran since the game's reset.
 int panelStepCount(const std::string& step);
 
-namespace W_GAME_PUZZLE {
-void init();
-void build();  // becomes the centre panel
-void hideWallPanel();
-bool isShown();
-void update();
-void frame();
-void render();
-}  // namespace W_GAME_PUZZLE
-
-namespace W_PIC_OPEN {
-void init();
-void show();  // becomes the centre panel
-void hideWallPanel();
-bool isShown();
-void render();
-}  // namespace W_PIC_OPEN
-
 namespace W_GAME_ISPY {
 void init();
 void build();  // becomes the centre panel
@@ -44,16 +25,8 @@ bool isShown();
 void update();
 void frame();
 void render();
+void abort();
 }  // namespace W_GAME_ISPY
-
-namespace W_TUBE_PUZZLE {
-void build();  // hidden at its hidden place
-void show();
-void hide();
-void update();
-void frame();
-void render();
-}  // namespace W_TUBE_PUZZLE
 
 namespace W_TUBE_ISPY {
 void build();
@@ -64,7 +37,9 @@ void frame();
 void render();
 }  // namespace W_TUBE_ISPY
 
-// The wall message window, 42: notes "A42_WALL_MESSAGE::open <kind>".
+// The wall message window, 42: notes "A42_WALL_MESSAGE::open <kind>". Until
+// the window asks, the abandon questions (kinds 0 and 1) are answered yes at
+// once: the game's tube out, the hero tube in, the game aborted.
 namespace A42_WALL_MESSAGE {
 void open(int kind);
 }

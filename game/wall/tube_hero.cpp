@@ -12,6 +12,8 @@
 #include "shell/typed_lookups.h"
 #include "shell/window_texts.h"
 #include "wall/game_closed.h"
+#include "wall/game_puzzle.h"
+#include "wall/pic_open.h"
 #include "wall/standins_wall_panels.h"
 #include "wall/wall_back.h"
 #include "z_readers.h"

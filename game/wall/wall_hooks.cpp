@@ -17,4 +17,8 @@ bool hasQueuedTrophyFor(shell::TrophyContext context) {
     return g_hooks.hasQueuedTrophyFor && g_hooks.hasQueuedTrophyFor(context);
 }
 
+void checkTrophy(shell::TrophyId id, shell::TrophyContext context) {
+    if (g_hooks.checkTrophy) g_hooks.checkTrophy(id, context);
+}
+
 }  // namespace wall

@@ -1,6 +1,7 @@
 // What the hero wall asks of the folders above it: the trophy book
-// (frontend/), which the wall steps every frame and whose pending award for
-// the wall holds the wall's input. The wall declares the calls; the game's
+// (frontend/), which the wall steps every frame, whose pending award for
+// the wall holds the wall's input, and which checks the trophies the wall's
+// games earn. The wall declares the calls; the game's
 // start-up fills them (app/wiring.cpp). Left unfilled, a call does nothing
 // and a question answers false.
 #pragma once
@@ -14,6 +15,8 @@ struct WallHooks {
     void (*updateTrophies)(shell::TrophyContext context) = nullptr;
     // Whether the book holds an award of `context` to show.
     bool (*hasQueuedTrophyFor)(shell::TrophyContext context) = nullptr;
+    // Trophy `id` is checked in `context`; the book queues what it awards.
+    void (*checkTrophy)(shell::TrophyId id, shell::TrophyContext context) = nullptr;
 };
 
 // Kept over game resets: set once, at start-up.
@@ -23,5 +26,6 @@ const WallHooks& wallHooks();
 
 void updateTrophies(shell::TrophyContext context);
 bool hasQueuedTrophyFor(shell::TrophyContext context);
+void checkTrophy(shell::TrophyId id, shell::TrophyContext context);
 
 }  // namespace wall

@@ -41,6 +41,7 @@ void addCityArt(std::vector<Job>& jobs);
 void addFrontendImages(std::vector<Job>& jobs);
 void addPlayerImages(std::vector<Job>& jobs);
 void addWallImages(std::vector<Job>& jobs);
+void addWallPuzzleImages(std::vector<Job>& jobs);
 void addCityMapImages(std::vector<Job>& jobs);
 
 // Writes bytes to a file through a temporary one and a rename.

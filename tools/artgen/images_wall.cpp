@@ -4,7 +4,7 @@
 // with its slot places, the open and locked portrait of every slot, the
 // hover and selection marks, the game mark's sparkle strip, the list arrow,
 // the medallion opening's burst and rays, the whole medallion of each hero,
-// the labelled plates of the games not built yet, and the wall's music and
+// the labelled plates of the hidden-object game, and the wall's music and
 // the medallion's chime.
 #include <algorithm>
 #include <cmath>
@@ -567,23 +567,10 @@ void addWallImages(std::vector<Job>& jobs) {
     for (int s = 0; s < 8; ++s)
         jobs.push_back({{std::string("wall/med_full_") + kHeroes[s].name + ".png"},
                         [s](const std::string& d) { return makeMedallion(d, s); }});
-    jobs.push_back({{"wall/plate_puzzle.png"}, [](const std::string& d) {
-                        return makePlate(d, "plate_puzzle.png", kPictureW, kPictureH,
-                                         "Picture puzzle", "The puzzle comes in a later version");
-                    }});
     jobs.push_back({{"wall/plate_ispy.png"}, [](const std::string& d) {
                         return makePlate(d, "plate_ispy.png", kPictureW, kPictureH,
                                          "Hidden-object game",
                                          "The search comes in a later version");
-                    }});
-    jobs.push_back({{"wall/plate_picture.png"}, [](const std::string& d) {
-                        return makePlate(d, "plate_picture.png", kPictureW, kPictureH,
-                                         "The hero's picture",
-                                         "The finished picture comes in a later version");
-                    }});
-    jobs.push_back({{"wall/plate_tube_puzzle.png"}, [](const std::string& d) {
-                        return makePlate(d, "plate_tube_puzzle.png", 210, 240, "Puzzle",
-                                         "Its tools come later");
                     }});
     jobs.push_back({{"wall/plate_tube_ispy.png"}, [](const std::string& d) {
                         return makePlate(d, "plate_tube_ispy.png", 210, 240, "Search",

@@ -94,6 +94,7 @@ int run(const std::string& dataDir) {
     addFrontendImages(jobs);
     addPlayerImages(jobs);
     addWallImages(jobs);
+    addWallPuzzleImages(jobs);
     addCityMapImages(jobs);
 
     int made = 0, failed = 0;

@@ -226,8 +226,6 @@ TEST_F(WallTest, AWallTipWaitingHoldsTheHeroTubeButNotTheHiddenObjectPanels) {
     escapeWall();
     EXPECT_EQ(W_TUBE_HERO::state().selected, 0);
     EXPECT_FALSE(shell::isTransitionRunning());
-    EXPECT_EQ(panelStepCount("W_TUBE_PUZZLE::update"), 0);
-    EXPECT_EQ(panelStepCount("W_GAME_PUZZLE::update"), 0);
     EXPECT_EQ(panelStepCount("W_TUBE_ISPY::update"), 4);
     EXPECT_EQ(panelStepCount("W_GAME_ISPY::update"), 4);
 }
@@ -395,7 +393,8 @@ TEST_F(WallTest, ATrophyTripToTheHallKeepsTheWallAsItWas) {
         idleFrame();
         clickSlot(1);
         WallpaperMode() = WallpaperTiled;
-        const int builds = calls("W_TUBE_PUZZLE::build");
+        // A second open would draw the puzzle's arrangements afresh.
+        const PuzzleBoard arrangement = W_GAME_PUZZLE::state().storedBoards[0];
         runTransition(c.there);
         EXPECT_FALSE(shell::isWindowOpen(W::A21_WALL));
         EXPECT_TRUE(shell::isWindowOpen(W::A25_TREASURES));
@@ -403,7 +402,7 @@ TEST_F(WallTest, ATrophyTripToTheHallKeepsTheWallAsItWas) {
         runTransition(c.back);
         EXPECT_TRUE(shell::isWindowOpen(W::A21_WALL));
         idleFrame();
-        EXPECT_EQ(calls("W_TUBE_PUZZLE::build"), builds);  // no second open
+        EXPECT_TRUE(W_GAME_PUZZLE::state().storedBoards[0] == arrangement);  // no second open
         EXPECT_EQ(W_TUBE_HERO::state().selected, 1);
         EXPECT_EQ(centrePanel(), "ispy");
         EXPECT_EQ(WallpaperMode(), WallpaperTiled);

@@ -108,9 +108,9 @@ TEST_F(WallContent, EveryNodeAndControlTheWallBuildsIsThereWithItsPictures) {
         {"w_tube_hero_slot_cover", kImage},
         {"w_tube_hero_slot_select", kImage},
         {"w_puzzle_anim", kAnim},
-        // The plates standing for the wall games not built yet.
         {"w_game_puzzle_back", kImage},
         {"w_tube_puzzle_picture", kImage},
+        // The plate standing for the hidden-object game's tube.
         {"w_tube_ispy_plate", kImage},
     };
     for (const auto& [name, type] : fixed) expectNode(name, type);
@@ -120,7 +120,7 @@ TEST_F(WallContent, EveryNodeAndControlTheWallBuildsIsThereWithItsPictures) {
         expectNode(replaced("w_tube_hero_slot_hero_%1%_close", std::to_string(s)), kImage);
         expectNode(replaced("g_med_%1%_full", hero), kImage);
         expectNode(replaced("w_game_ispy_%1%_back", hero), kImage);
-        expectNode(replaced("w_pic_open_%1%", hero), kGroup);
+        expectNode(replaced("w_pic_open_%1%", hero), kImage);
     }
     EXPECT_EQ(slotHero(7), "player");
 
