@@ -4,7 +4,7 @@ local w = a21_wall
 
 -- A closed piece is drawn dimmed, an open one (at home) in its own colours:
 -- {A, R, G, B}.
-w.puzzle_color_close = { 255, 150, 150, 165 }
+w.puzzle_color_close = { 255, 200, 200, 215 }
 w.puzzle_color_open = { 255, 255, 255, 255 }
 
 -- The play button's group, in the middle of the centre picture.

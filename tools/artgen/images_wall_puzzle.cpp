@@ -3,7 +3,8 @@
 // numbered cells of the slot's grid), which the puzzle cuts into pieces and
 // the opened picture shows whole; the puzzle's slate, the piece frames and
 // select marks of the three grids, the place flash, the play plate, and the
-// puzzle tube's picture frame, its column figure and the help bar.
+// puzzle tube's picture frame, its column figure, the help bar and the plate
+// under its hover texts.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -214,7 +215,12 @@ bool makeTubeArt(const std::string& dir) {
               [](float x, float y) {
                   return mix(rgb(255, 232, 140), rgb(214, 140, 40), y / 18.f + 0 * x);
               });
-    return frame.savePng(dir + "/wall/puzzle_tube_frame.png") &&
+    // The plate under the tube's hover texts.
+    Canvas caption(280, 34);
+    caption.fillOutlined([](float x, float y) { return sdBox(x, y, 140, 17, 138, 15, 8); },
+                         rgb(30, 26, 44, 225), kGold, 1.5f);
+    return caption.savePng(dir + "/wall/puzzle_caption.png") &&
+           frame.savePng(dir + "/wall/puzzle_tube_frame.png") &&
            figure.savePng(dir + "/wall/puzzle_tube_figure.png") &&
            barBack.savePng(dir + "/wall/puzzle_help_back.png") &&
            bar.savePng(dir + "/wall/puzzle_help_bar.png");
@@ -233,9 +239,10 @@ void addWallPuzzleImages(std::vector<Job>& jobs) {
                         [&s](const std::string& d) { return makeCellMarks(d, s); }});
     jobs.push_back({{"wall/puzzle_place.png"}, makePlaceFlash});
     jobs.push_back({{"wall/puzzle_play_plate.png"}, makePlayPlate});
-    jobs.push_back({{"wall/puzzle_tube_frame.png", "wall/puzzle_tube_figure.png",
-                     "wall/puzzle_help_back.png", "wall/puzzle_help_bar.png"},
-                    makeTubeArt});
+    jobs.push_back(
+        {{"wall/puzzle_caption.png", "wall/puzzle_tube_frame.png", "wall/puzzle_tube_figure.png",
+          "wall/puzzle_help_back.png", "wall/puzzle_help_bar.png"},
+         makeTubeArt});
 }
 
 }  // namespace artgen
