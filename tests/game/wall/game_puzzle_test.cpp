@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/trophy_book.h"
 #include "game/wall/wall_fixture.h"
 #include "level_windows/tip_manager.h"
 #include "shell/game_config.h"
@@ -397,7 +398,37 @@ TEST_F(PuzzleTest, TheLastPlacementWinsAndTheSlotIsCompletedAtTheSequencesEnd) {
     EXPECT_EQ(fxOf(wallShared().lightNode), "w_game_effect_light_1");
 }
 
+// With the trophy book itself: the last slot completed earns the trophy of
+// a finished wall, for the wall; one slot still to play earns nothing.
+TEST_F(PuzzleTest, TheWinsEndQueuesTheFinishedWallsTrophyOnlyWhenEverySlotIsDone) {
+    const WallHooks fake = wallHooks();
+    WallHooks real = fake;
+    real.checkTrophy = frontend::TrophyBook::check;
+    real.hasQueuedTrophyFor = frontend::TrophyBook::hasQueuedFor;
+    setWallHooks(real);
+    struct Case {
+        const char* what;
+        int slot2;
+        bool queued;
+    };
+    for (const Case& c : {Case{"the last slot", WallSlotCompleted, true},
+                          Case{"a slot still to play", WallSlotPuzzle, false}}) {
+        SCOPED_TRACE(c.what);
+        startAfresh();
+        setWallHooks(real);
+        openWall({3, 1, c.slot2, 3, 3, 3, 3, 3}, WallEntrance::MainMenu);
+        idleFrame();
+        startPlaying();
+        W_GAME_PUZZLE::win();
+        wallFramesUntil([] { return slotState(1) == WallSlotCompleted; }, 100);
+        EXPECT_EQ(frontend::TrophyBook::hasQueuedFor(shell::TrophyContext::HeroWall), c.queued);
+    }
+    setWallHooks(fake);
+}
+
 TEST_F(PuzzleTest, TheWinOffersTheWallpaperTipAndPoseidonsStartHisPuzzleTip) {
+    EXPECT_EQ(level_windows::TipManager::tipName(TipWallPuzzle1), "TIP_W_PUZZLE_1");
+    EXPECT_EQ(level_windows::TipManager::tipName(TipWallWallpaperOpen), "TIP_W_WALLPAPER_OPEN");
     useTables(
         "a8_tips = { common = { win = { w = { win_node = 'a8_win', button_ok = 'a8_ok' } } } }");
     for (int tip : {TipWallPuzzle1, TipWallWallpaperOpen})
