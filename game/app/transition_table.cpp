@@ -8,6 +8,7 @@
 #include "city_windows/standins_city_windows.h"
 #include "frontend/a13_loading.h"
 #include "frontend/a15_continue.h"
+#include "frontend/a25_treasures.h"
 #include "frontend/a2_main_menu.h"
 #include "frontend/standins_front.h"
 #include "level/level_completion.h"
@@ -113,7 +114,7 @@ const TransitionRow kTransitions[] = {
          shell::closeWindow(W::A2_MAIN_MENU);
          city::M_MAP::close();
          frontend::A25_TREASURES::open();
-         frontend::HallEntry() = frontend::HallEntrance::MainMenu;
+         frontend::A25_TREASURES::HallEntry() = frontend::HallEntrance::MainMenu;
      }},
     {K::MainMenuToCastle, Curtain::LoadingCloud, kPlain,
      [] {
@@ -149,7 +150,7 @@ const TransitionRow kTransitions[] = {
          shell::closeWindow(W::A3_MAP);
          city::M_MAP::close();
          frontend::A25_TREASURES::open();
-         frontend::HallEntry() = frontend::HallEntrance::CityMap;
+         frontend::A25_TREASURES::HallEntry() = frontend::HallEntrance::CityMap;
      }},
     {K::AbortedLevelToMainMenu, Curtain::Cloud, kPlain,
      [] {
@@ -247,7 +248,7 @@ const TransitionRow kTransitions[] = {
          zest::stopSound(kWaterLoop, zest::kDefaultFade);
          shell::closeWindow(W::A25_TREASURES);
          shell::openWindow(W::A21_WALL);
-         frontend::HallWallLink() = false;
+         frontend::A25_TREASURES::hallOverWall() = false;
      }},
     {K::TreasuresToCastle, Curtain::LoadingCloud, kPlain,
      [] {
@@ -277,15 +278,15 @@ const TransitionRow kTransitions[] = {
      [] {
          shell::closeWindow(W::A21_WALL);
          frontend::A25_TREASURES::open();
-         frontend::HallEntry() = frontend::HallEntrance::HeroWall;
+         frontend::A25_TREASURES::HallEntry() = frontend::HallEntrance::HeroWall;
      }},
     {K::WallTrophyBackToTreasures, Curtain::LoadingCloud, kPlain,
      [] {
          shell::closeWindow(W::A21_WALL);
          shell::openWindow(W::A25_TREASURES);
          zest::playSound(kWaterLoop, zest::kDefaultFade);
-         frontend::HallWallLink() = true;
-         shell::setCovered(W::A25_TREASURES, false);
+         frontend::A25_TREASURES::hallOverWall() = true;
+         frontend::A25_TREASURES::setHallCovered(false);
          frontend::A25_TREASURES::startTrophyAward();
      }},
     {K::WallToMap, Curtain::Cloud, kPlain,
@@ -324,7 +325,7 @@ const TransitionRow kTransitions[] = {
      [] {
          city_windows::A26_CASTLE::closeNow();
          frontend::A25_TREASURES::open();
-         frontend::HallEntry() = frontend::HallEntrance::Castle;
+         frontend::A25_TREASURES::HallEntry() = frontend::HallEntrance::Castle;
      }},
     {K::MapToMainMenu, Curtain::Cloud, kPlain,
      [] {
@@ -346,7 +347,7 @@ const TransitionRow kTransitions[] = {
      [] {
          shell::closeWindow(W::LEVEL_SCREEN);
          frontend::A25_TREASURES::open();
-         frontend::HallEntry() = frontend::HallEntrance::Level;
+         frontend::A25_TREASURES::HallEntry() = frontend::HallEntrance::Level;
      }},
     {K::FailedLevelToMainMenu, Curtain::Cloud, kPlain,
      [] {
@@ -380,7 +381,7 @@ const TransitionRow kTransitions[] = {
          shell::closeWindow(W::LEVEL_SCREEN);
          shell::closeWindow(W::A4_INGAME);
          frontend::A25_TREASURES::open();
-         frontend::HallEntry() = frontend::HallEntrance::InGameMenu;
+         frontend::A25_TREASURES::HallEntry() = frontend::HallEntrance::InGameMenu;
      }},
 };
 
@@ -388,23 +389,6 @@ const TransitionRow kTransitions[] = {
 // was entered from.
 std::optional<shell::TransitionKind> wayBack(W window) {
     switch (window) {
-        case W::A25_TREASURES:
-            if (frontend::HallWallLink()) return K::TreasuresLinkBackToWall;
-            switch (frontend::HallEntry()) {
-                case frontend::HallEntrance::MainMenu:
-                    return K::TreasuresToMainMenu;
-                case frontend::HallEntrance::CityMap:
-                    return K::TreasuresToMap;
-                case frontend::HallEntrance::Level:
-                    return K::TreasuresToLevel;
-                case frontend::HallEntrance::Castle:
-                    return K::TreasuresToCastle;
-                case frontend::HallEntrance::HeroWall:
-                    return K::TreasuresBackToWall;
-                case frontend::HallEntrance::InGameMenu:
-                    return K::TreasuresToInGameMenu;
-            }
-            return std::nullopt;
         case W::A26_CASTLE:
             if (city_windows::CastleOrigin() == city_windows::CastleEntrance::MainMenu)
                 return K::CastleToMainMenu;

@@ -1,30 +1,19 @@
 // STAND-INS: see standins_front.h.
 #include "frontend/standins_front.h"
 
-#include <boost/format.hpp>
-
 #include "frontend/a2_main_menu.h"
-#include "frontend/trophy_book.h"
 #include "level/level_flow.h"
 #include "shell/dialog.h"
-#include "shell/gameplay_log.h"
-#include "shell/key_bindings.h"
 #include "shell/module_state.h"
-#include "shell/player_profile.h"
 #include "shell/standins.h"
 #include "shell/transitions.h"
-#include "shell/window_config.h"
 #include "shell/window_table.h"
-#include "shell/window_texts.h"
 #include "z_core.h"
-#include "z_readers.h"
 
 namespace frontend {
 
 namespace {
 struct FrontStandIns {
-    HallEntrance HallEntry = HallEntrance::MainMenu;
-    bool HallWallLink = false;
     std::string script;  // the comic A23_COMICS runs
 };
 shell::ModuleState<FrontStandIns> g_front;
@@ -38,9 +27,6 @@ void openWithUpdate(shell::WindowId id, shell::WindowHandler update) {
     shell::openWindow(id);
 }
 }  // namespace
-
-HallEntrance& HallEntry() { return g_front->HallEntry; }
-bool& HallWallLink() { return g_front->HallWallLink; }
 
 void A23_COMICS::open(const std::string& script) {
     note("A23_COMICS::open");
@@ -59,35 +45,7 @@ bool A23_COMICS::update() {
     return true;
 }
 
-void A25_TREASURES::open() {
-    note("A25_TREASURES::open");
-    openWithUpdate(shell::WindowId::A25_TREASURES, update);
-    shell::setCovered(shell::WindowId::A25_TREASURES, false);
-    startTrophyAward();
-}
-void A25_TREASURES::startTrophyAward() {
-    int& current = TrophyBook::book().current;
-    const int id = current;
-    if (id < 0 || id >= shell::kTrophyCount) return;
-    current = -1;
-    if (shell::playerProfile().is_trophy[id]) return;
-    shell::playerProfile().is_trophy[id] = true;
-    const std::string name = zest::luaToString(shell::field(
-        shell::field(shell::configValue("a25_treasures", "trophy_param"), id + 1), "name"));
-    shell::writeGameplayLog(
-        (boost::format("++++++++++ TROPHY: %1% - %2% ++++++++++") % (id + 1) % name).str());
-}
-bool hallCovered() { return shell::isCovered(shell::WindowId::A25_TREASURES); }
-bool A25_TREASURES::update() {
-    if (!hallCovered() && !shell::isTransitionRunning() &&
-        (shell::keyClick.isReleased() || shell::keyEscape.isReleased()))
-        shell::requestWayBack(shell::WindowId::A25_TREASURES);
-    return true;
-}
-void A25_TREASURES::close() {
-    note("A25_TREASURES::close");
-    shell::closeWindow(shell::WindowId::A25_TREASURES);
-}
+void A24_STATISTICS::open() { note("A24_STATISTICS::open"); }
 
 void A5_OPTIONS::open() {
     note("A5_OPTIONS::open");

@@ -9,7 +9,6 @@
 
 #include <string>
 
-#include "shell/trophy_ids.h"
 #include "shell/window_table.h"
 
 namespace frontend {
@@ -22,35 +21,11 @@ void closeNow();                       // closes window 23
 bool update();
 }  // namespace A23_COMICS
 
-// The treasures hall: opening opens window 25 and gives the player the
-// trophy the book brought here at once. A click or Escape asks for its way
-// back (shell::requestWayBack), which the transitions route by `HallEntry`
-// and `HallWallLink`. Nothing of this while the hall is covered.
-namespace A25_TREASURES {
-void open();   // opens window 25, then startTrophyAward
-void close();  // closes window 25
-bool update();
-// The book's `current` (when set) becomes the player's, with its log line,
-// and `current` is cleared.
-void startTrophyAward();
-}  // namespace A25_TREASURES
-// The hall's cover byte: set while a window (the hero wall) stands over the
-// hall, cleared by that window's close and at the hall's open. It is the
-// shell's cover byte of window 25, which the wall sets and clears.
-bool hallCovered();
-
-// Where the treasures hall was entered from (the numbers are its own).
-enum class HallEntrance : int {
-    MainMenu = 0,
-    CityMap = 1,
-    Level = 2,
-    Castle = 3,
-    HeroWall = 4,
-    InGameMenu = 5,
-};
-HallEntrance& HallEntry();
-// The hall's way back leads to the hero wall hidden behind it.
-bool& HallWallLink();
+// The statistics, window 24: records the call and opens nothing (the
+// hall stays as it is).
+namespace A24_STATISTICS {
+void open();
+}  // namespace A24_STATISTICS
 
 // The options: opening only gives the opener its input back (the main
 // menu's panels, or the in-game menu's cover).

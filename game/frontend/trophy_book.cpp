@@ -4,7 +4,7 @@
 
 #include "city/city_economy.h"
 #include "field/chain_input.h"
-#include "frontend/standins_front.h"
+#include "frontend/a25_treasures.h"
 #include "level/interface_controller.h"
 #include "level/level_stats.h"
 #include "level_windows/a8_tips.h"

@@ -18,6 +18,8 @@ enum SceneLayer : int {
     LayerHeroFire = 18,             // hero fire
     LayerCityEffects = 19,          // the city scene's fireworks and kites
     LayerMapEffects = 30,           // the city map window's effects, over the city
+    LayerTrophyFireworks = 50,      // the treasures hall's rockets and explosions
+    LayerTrophyAward = 51,          // the treasures hall's award effects, at the trophy's depth
     LayerSummaryEffects = 80,       // the level summary's effects
     LayerWallFlights = 90,          // the hero wall's flying pieces, under its own effects
     LayerWallEffects = 91,          // the hero wall's transient effects

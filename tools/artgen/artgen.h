@@ -43,6 +43,12 @@ void addPlayerImages(std::vector<Job>& jobs);
 void addWallImages(std::vector<Job>& jobs);
 void addWallPuzzleImages(std::vector<Job>& jobs);
 void addCityMapImages(std::vector<Job>& jobs);
+void addTreasuresImages(std::vector<Job>& jobs);
+
+// Adds a bell-like tone to 22050 Hz samples: `at` and `length` in seconds,
+// a soft attack and an exponential fade by `decay`.
+void addBell(std::vector<float>& buf, double at, double length, double freq, float volume,
+             double decay);
 
 // Writes bytes to a file through a temporary one and a rename.
 bool writeFileAtomically(const std::string& path, const std::string& bytes);

@@ -512,18 +512,6 @@ bool makePlate(const std::string& dir, const std::string& file, int w, int h,
     return c.savePng(dir + "/wall/" + file);
 }
 
-// A tone with a soft attack and an exponential fade.
-void addBell(std::vector<float>& buf, double at, double length, double freq, float volume,
-             double decay) {
-    const size_t first = size_t(at * kRate), count = size_t(length * kRate);
-    for (size_t i = 0; i < count && first + i < buf.size(); ++i) {
-        const double t = double(i) / kRate;
-        const double env = std::min(1.0, t / 0.01) * std::exp(-decay * t);
-        buf[first + i] += float(
-            volume * env * (std::sin(2 * kPi * freq * t) + 0.3 * std::sin(4 * kPi * freq * t)));
-    }
-}
-
 bool makeSounds(const std::string& dir) {
     // The wall's music: a slow lyre-like arpeggio over eight seconds, in D
     // minor and F major, fading out at the loop point.
@@ -546,6 +534,18 @@ bool makeSounds(const std::string& dir) {
 }
 
 }  // namespace
+
+// A tone with a soft attack and an exponential fade, at the wall's rate.
+void addBell(std::vector<float>& buf, double at, double length, double freq, float volume,
+             double decay) {
+    const size_t first = size_t(at * kRate), count = size_t(length * kRate);
+    for (size_t i = 0; i < count && first + i < buf.size(); ++i) {
+        const double t = double(i) / kRate;
+        const double env = std::min(1.0, t / 0.01) * std::exp(-decay * t);
+        buf[first + i] += float(
+            volume * env * (std::sin(2 * kPi * freq * t) + 0.3 * std::sin(4 * kPi * freq * t)));
+    }
+}
 
 void addWallImages(std::vector<Job>& jobs) {
     jobs.push_back({{"wall/back_up.png", "wall/name_plaque.png", "wall/back_down.png",

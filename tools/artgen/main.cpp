@@ -96,6 +96,7 @@ int run(const std::string& dataDir) {
     addWallImages(jobs);
     addWallPuzzleImages(jobs);
     addCityMapImages(jobs);
+    addTreasuresImages(jobs);
 
     int made = 0, failed = 0;
     for (const Job& job : jobs) {

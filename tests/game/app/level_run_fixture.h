@@ -7,6 +7,9 @@
 #include <string>
 #include <utility>
 
+#include "frontend/a25_treasures.h"
+#include "frontend/a37_trophy.h"
+#include "frontend/trophy_book.h"
 #include "game_run_fixture.h"
 #include "level/level_context.h"
 #include "shell/transitions.h"
@@ -21,6 +24,7 @@ namespace game_run_testing {
 class LevelRunTest : public GameRunTest {
 protected:
     using Platform = zest::platform::Platform;
+    static constexpr int kEscapeKey = 27;
 
     // Runs the program from `folder` into the level, clicks its start card's
     // ok button, then plays `script`; while the mentor's level tip waits or
@@ -61,6 +65,23 @@ protected:
         p.injectKey(zest::kLeftButton, !pressed);
         pressed = !pressed;
         return !pressed;
+    }
+    // The same with the Escape key.
+    bool escapeWhen(zest::platform::Platform& p, bool ready) {
+        if (!pressed && !ready) return false;
+        p.injectKey(kEscapeKey, !pressed);
+        pressed = !pressed;
+        return !pressed;
+    }
+    // The treasures hall as a player leaves it: the card of an award closed
+    // by Escape, then, once the award has ended, Escape leads back. True
+    // once the way back is asked for.
+    bool leaveHall(zest::platform::Platform& p) {
+        if (isWindowOpen(WindowId::A37_TROPHY))
+            return escapeWhen(p, shell::takesInput(frontend::A37_TROPHY::dialog())) && false;
+        return escapeWhen(p, settled(WindowId::A25_TREASURES) &&
+                                 !frontend::A25_TREASURES::hall().awardRunning &&
+                                 !frontend::TrophyBook::hasQueuedFor(TrophyContext::TreasuresHall));
     }
     static bool settled(WindowId id) { return isWindowOpen(id) && !isTransitionRunning(); }
     // Every text, node and sound the run asked for is in the content.

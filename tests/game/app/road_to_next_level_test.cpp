@@ -83,9 +83,9 @@ TEST_F(LevelEndRun, AWonLevelLeadsByTheMapIntoTheNextLevel) {
 }
 
 // A trophy earned on the map (the gold in the purse, its threshold put at
-// nothing) leads to the treasures hall and, with a click there, back to the
-// map, once: the trophy is the player's, in the profile on disk too, and the
-// map never sends the player to the hall for it again.
+// nothing) leads to the treasures hall, where its award is played, and with
+// Escape there back to the map, once: the trophy is the player's, in the profile on disk too, and
+// the map never sends the player to the hall for it again.
 TEST_F(LevelEndRun, ATrophyEarnedOnTheMapLeadsToTheHallAndBackOnce) {
     const int goldKey = static_cast<int>(std::find(std::begin(frontend::TrophyBook::kThresholdKeys),
                                                    std::end(frontend::TrophyBook::kThresholdKeys),
@@ -94,39 +94,40 @@ TEST_F(LevelEndRun, ATrophyEarnedOnTheMapLeadsToTheHallAndBackOnce) {
     ASSERT_LT(goldKey, frontend::TrophyBook::kThresholdCount);
     const int gold = static_cast<int>(TrophyId::Gold);
     int hallVisits = 0;
-    playLevel(prepare(),
-              {
-                  {"the level plays: its tasks are done",
-                   [&](Platform&) {
-                       if (!level::levelContext().levelRunning) return false;
-                       frontend::TrophyBook::book().thresholds[goldKey] = 0;
-                       EXPECT_FALSE(playerProfile().is_trophy[gold]);
-                       level::G_INTERFACE::state().winRequested = true;
-                       return true;
-                   }},
-                  {"the summary's ok button", [&](Platform& p) { return summaryClick.step(p); }},
-                  {"the map sends the player to the hall",
-                   [&](Platform&) {
-                       if (!settled(WindowId::A25_TREASURES)) return false;
-                       ++hallVisits;
-                       EXPECT_FALSE(isWindowOpen(WindowId::LEVEL_SCREEN));
-                       return true;
-                   }},
-                  {"a click there leads back", [&](Platform& p) { return clickWhen(p, true); }},
-                  {"the map again, the trophy the player's",
-                   [&](Platform&) {
-                       if (!settled(WindowId::A3_MAP)) return false;
-                       EXPECT_TRUE(playerProfile().is_trophy[gold]);
-                       EXPECT_FALSE(frontend::TrophyBook::isQueued(TrophyId::Gold));
-                       return true;
-                   }},
-                  {"the map stays: no second visit",
-                   [&](Platform&) {
-                       if (isWindowOpen(WindowId::A25_TREASURES)) ++hallVisits;
-                       return framesInStep() > 150;
-                   }},
-              },
-              4000);
+    playLevel(
+        prepare(),
+        {
+            {"the level plays: its tasks are done",
+             [&](Platform&) {
+                 if (!level::levelContext().levelRunning) return false;
+                 frontend::TrophyBook::book().thresholds[goldKey] = 0;
+                 EXPECT_FALSE(playerProfile().is_trophy[gold]);
+                 level::G_INTERFACE::state().winRequested = true;
+                 return true;
+             }},
+            {"the summary's ok button", [&](Platform& p) { return summaryClick.step(p); }},
+            {"the map sends the player to the hall",
+             [&](Platform&) {
+                 if (!settled(WindowId::A25_TREASURES)) return false;
+                 ++hallVisits;
+                 EXPECT_FALSE(isWindowOpen(WindowId::LEVEL_SCREEN));
+                 return true;
+             }},
+            {"the award's card, then Escape leads back", [&](Platform& p) { return leaveHall(p); }},
+            {"the map again, the trophy the player's",
+             [&](Platform&) {
+                 if (!settled(WindowId::A3_MAP)) return false;
+                 EXPECT_TRUE(playerProfile().is_trophy[gold]);
+                 EXPECT_FALSE(frontend::TrophyBook::isQueued(TrophyId::Gold));
+                 return true;
+             }},
+            {"the map stays: no second visit",
+             [&](Platform&) {
+                 if (isWindowOpen(WindowId::A25_TREASURES)) ++hallVisits;
+                 return framesInStep() > 150;
+             }},
+        },
+        4000);
     expectEndReachedCleanly();
     EXPECT_EQ(hallVisits, 1);
     const std::string profile = readUserFile("profile_0.lua");

@@ -12,7 +12,7 @@
 #include "city/city_economy.h"
 #include "city_windows/a3_map.h"
 #include "city_windows/standins_city_windows.h"
-#include "frontend/standins_front.h"
+#include "frontend/a25_treasures.h"
 #include "shell/game_config.h"
 #include "shell/scene_nodes.h"
 #include "shell/standins.h"
@@ -171,7 +171,7 @@ TEST_F(TransitionTest, SwitchesRunTheirStepsInOrder) {
         {K::MainMenuToLevel, {}, 1, true},
         {K::AbortedLevelToMainMenu, {}, 1, true},
         // Back to a level whose screen was only hidden: it is not entered again.
-        {K::TreasuresToLevel, {"A25_TREASURES::close"}, -1, false},
+        {K::TreasuresToLevel, {}, -1, false},
         // The map opens between the two (its own unbuilt parts left out).
         {K::WallToMap, {"A39_NEW_MAN::open"}, 1, false},
         {K::RestartLevel, {}, 1, true},
@@ -249,14 +249,14 @@ TEST_F(TransitionTest, SwitchesKeepTheOriginsOfTheHallWallAndCastle) {
     requestTransition(K::LevelToTreasures);
     endCurtain();
     stepTransition();
-    EXPECT_EQ(frontend::HallEntry(), frontend::HallEntrance::Level);
+    EXPECT_EQ(frontend::A25_TREASURES::HallEntry(), frontend::HallEntrance::Level);
     EXPECT_TRUE(isWindowClosed(WindowId::LEVEL_SCREEN));
     endCurtain();
     stepTransition();
     requestTransition(K::WallTrophyBackToTreasures);
     endCurtain();
     stepTransition();
-    EXPECT_TRUE(frontend::HallWallLink());
+    EXPECT_TRUE(frontend::A25_TREASURES::hallOverWall());
     EXPECT_TRUE(isWindowOpen(WindowId::A25_TREASURES));
 }
 

@@ -12,7 +12,7 @@
 
 #include "city/city_economy.h"
 #include "field/field_model.h"
-#include "frontend/standins_front.h"
+#include "frontend/a25_treasures.h"
 #include "level/level_stats.h"
 #include "level_windows/tip_manager.h"
 #include "shell/game_config.h"
@@ -286,7 +286,7 @@ TEST_F(TrophyBookTest, EachAwardTakesTheWayToTheHallOfItsScreenAndIsOwnedThere) 
         shell::playerProfile().heroinfo_state.fill(3);
         shell::playerProfile().is_map_build.fill(true);
         wall::WallOrigin() = c.wallOrigin;
-        HallEntry() = unset;
+        A25_TREASURES::HallEntry() = unset;
         B::check(trophy(c.id), c.context);
         ASSERT_EQ(queue(), std::vector<int>{c.id});
         EXPECT_GT(updateUntilEmpty(c.context), 0);
@@ -294,8 +294,11 @@ TEST_F(TrophyBookTest, EachAwardTakesTheWayToTheHallOfItsScreenAndIsOwnedThere) 
         EXPECT_EQ(B::book().current, c.id);
         finishTransition();
         EXPECT_TRUE(shell::isWindowOpen(shell::WindowId::A25_TREASURES));
-        EXPECT_EQ(HallEntry(), c.hallEntry);
-        EXPECT_TRUE(shell::playerProfile().is_trophy[c.id]);
+        EXPECT_EQ(A25_TREASURES::HallEntry(), c.hallEntry);
+        // The hall plays the award: the trophy is the player's at its end.
+        EXPECT_TRUE(A25_TREASURES::hall().awardRunning);
+        EXPECT_EQ(A25_TREASURES::hall().awardId, c.id);
+        EXPECT_FALSE(shell::playerProfile().is_trophy[c.id]);
         EXPECT_EQ(B::book().current, -1);
     }
 }
@@ -307,7 +310,9 @@ TEST_F(TrophyBookTest, TheLastOtherTrophyLeadsToTrophy24InTheHallWithoutLeavingI
     EXPECT_EQ(B::book().pendingDelays[0], 2000);
     EXPECT_EQ(updateUntilEmpty(C::TreasuresHall), 21);
     EXPECT_FALSE(shell::isTransitionRunning());
-    EXPECT_TRUE(shell::playerProfile().is_trophy[24]);
+    // The hall plays its award where it stands.
+    EXPECT_TRUE(A25_TREASURES::hall().awardRunning);
+    EXPECT_EQ(A25_TREASURES::hall().awardId, 24);
     EXPECT_EQ(B::book().current, -1);
 }
 
@@ -388,18 +393,6 @@ TEST_F(TrophyBookTest, AnAwardOfLevelPlayCancelsTheChainBeingDragged) {
     EXPECT_FALSE(f.cell(3, 4).inChain);
     EXPECT_FALSE(f.cell(4, 4).inChain);
     EXPECT_EQ(shell::sceneTransition().kind, K::LevelToTreasures);
-}
-
-TEST_F(TrophyBookTest, TheHallGivesTheBroughtTrophyOnceAndForgetsIt) {
-    B::book().current = 9;
-    A25_TREASURES::open();
-    EXPECT_TRUE(shell::playerProfile().is_trophy[9]);
-    EXPECT_EQ(B::book().current, -1);
-    // Opened again without an award: nothing changes.
-    A25_TREASURES::startTrophyAward();
-    int owned = 0;
-    for (bool t : shell::playerProfile().is_trophy) owned += t;
-    EXPECT_EQ(owned, 1);
 }
 
 }  // namespace

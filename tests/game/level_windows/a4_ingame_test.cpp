@@ -1,7 +1,7 @@
 #include "level_windows/a4_ingame.h"
 
 #include "field/field_model.h"
-#include "frontend/standins_front.h"
+#include "frontend/a25_treasures.h"
 #include "level/menu_panels.h"
 #include "level_windows/a14_abort.h"
 #include "level_windows_fixture.h"
@@ -170,9 +170,9 @@ TEST_F(InGameMenuTest, AfterTheTreasuresHallTheLevelIsStillPausedUnderTheLiveMen
     EXPECT_FALSE(shell::isWindowOpen(W::A4_INGAME));
     EXPECT_FALSE(shell::isWindowOpen(W::LEVEL_SCREEN));
     EXPECT_TRUE(shell::isWindowOpen(W::A25_TREASURES));
-    EXPECT_EQ(frontend::HallEntry(), frontend::HallEntrance::InGameMenu);
+    EXPECT_EQ(frontend::A25_TREASURES::HallEntry(), frontend::HallEntrance::InGameMenu);
 
-    keys({1});
+    keys({27});
     keys({});
     frontend::A25_TREASURES::update();
     EXPECT_EQ(shell::sceneTransition().kind, K::TreasuresToInGameMenu);

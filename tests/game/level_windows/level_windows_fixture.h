@@ -24,6 +24,7 @@
 #include "shell/window_table.h"
 #include "support/counting_node.h"
 #include "support/fake_platform.h"
+#include "support/run_headless.h"
 #include "z_input.h"
 #include "z_lua.h"
 #include "z_text_node.h"
@@ -85,6 +86,20 @@ protected:
     void TearDown() override {
         shell::setSceneNodeMaker(nullptr);
         shell::setGameConfigLua(nullptr);
+    }
+
+    // The game's state back to a fresh start, for one case of a table.
+    void startAfresh() {
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
+    }
+    // The scene switch of `kind` run to its end (the test's curtains have
+    // no effect).
+    static void runTransition(shell::TransitionKind kind) {
+        ASSERT_TRUE(shell::requestTransition(kind));
+        for (int i = 0; i < 10 && shell::isTransitionRunning(); ++i) shell::stepTransition();
+        ASSERT_FALSE(shell::isTransitionRunning());
     }
 
     void useTables(const std::string& text) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "level/level_context.h"
@@ -36,6 +37,16 @@ protected:
     }
     static bool hasNode(const std::string& name) {
         return zest::Lua::descriptorEntry("NODES", name).isTable();
+    }
+    // The picture file of an image node (as a path with slashes), or empty
+    // for a node without one.
+    static std::string pictureFile(const std::string& node) {
+        const std::string image = zest::Lua::descriptorEntry("NODES", node)["image"].toString();
+        if (image.empty()) return {};
+        const std::string tex = zest::Lua::descriptorEntry("IMAGES", image)["tex"].toString();
+        std::string file = zest::Lua::descriptorEntry("TEXTURES", tex)["file"].toString();
+        std::replace(file.begin(), file.end(), '\\', '/');
+        return file;
     }
     // Lines at Error or worse, but for sounds: the tests load none.
     std::string errors() {

@@ -403,10 +403,9 @@ TEST_F(CampaignSoak, ASimplePlayerPlaysLevelAfterLevelWithinBudgetAndBoundedMemo
                 }
                 mapPlay.step(p);
             } else if (!inLevel && settled(WindowId::A25_TREASURES)) {
-                // A trophy earned on the map leads to the hall; a click
-                // there leads back.
-                if (!pressed) ++hallVisits;
-                clickWhen(p, true);
+                // A trophy earned on the map leads to the hall; once its
+                // award is played, Escape there leads back.
+                if (leaveHall(p)) ++hallVisits;
             }
         },
         maxFrames);

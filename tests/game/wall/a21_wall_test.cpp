@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "frontend/standins_front.h"
+#include "frontend/a25_treasures.h"
 #include "game/wall/wall_fixture.h"
 #include "level_windows/tip_manager.h"
 #include "shell/transitions.h"
@@ -398,7 +398,7 @@ TEST_F(WallTest, ATrophyTripToTheHallKeepsTheWallAsItWas) {
         runTransition(c.there);
         EXPECT_FALSE(shell::isWindowOpen(W::A21_WALL));
         EXPECT_TRUE(shell::isWindowOpen(W::A25_TREASURES));
-        EXPECT_FALSE(frontend::hallCovered());  // the hall takes input again
+        EXPECT_FALSE(frontend::A25_TREASURES::hallCovered());  // the hall takes input again
         runTransition(c.back);
         EXPECT_TRUE(shell::isWindowOpen(W::A21_WALL));
         idleFrame();

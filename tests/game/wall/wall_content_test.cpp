@@ -47,16 +47,6 @@ protected:
         return zest::Lua::descriptorEntry(table, name);
     }
 
-    // The picture file of an image node, or empty for a node without one.
-    static std::string pictureFile(const std::string& node) {
-        const std::string image = descriptor("NODES", node)["image"].toString();
-        if (image.empty()) return {};
-        std::string file =
-            descriptor("TEXTURES", descriptor("IMAGES", image)["tex"].toString())["file"]
-                .toString();
-        std::replace(file.begin(), file.end(), '\\', '/');
-        return file;
-    }
     static int pictureGroup(const std::string& node) {
         const std::string image = descriptor("NODES", node)["image"].toString();
         return descriptor("TEXTURES", descriptor("IMAGES", image)["tex"].toString())["id"].toInt();

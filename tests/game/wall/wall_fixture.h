@@ -171,13 +171,6 @@ protected:
         LevelWindowsTest::TearDown();
     }
 
-    // The game's state back to a fresh start, for one case of a table.
-    void startAfresh() {
-        TearDown();
-        testing_support::freshStart();
-        SetUp();
-    }
-
     // The wall's passes, one frame with these keys held.
     void wallFrame() { frame(A21_WALL::update, A21_WALL::frame, A21_WALL::render); }
     void idleFrame() {
@@ -192,14 +185,6 @@ protected:
     template <class Done>
     int wallFramesUntil(Done done, int limit = 200) {
         return framesUntil(A21_WALL::update, A21_WALL::frame, A21_WALL::render, done, limit);
-    }
-
-    // The scene switch of `kind` run to its end (the test's curtains have
-    // no effect).
-    static void runTransition(shell::TransitionKind kind) {
-        ASSERT_TRUE(shell::requestTransition(kind));
-        for (int i = 0; i < 10 && shell::isTransitionRunning(); ++i) shell::stepTransition();
-        ASSERT_FALSE(shell::isTransitionRunning());
     }
 
     // A wall with these slot states opened from `origin` (the scene switch
