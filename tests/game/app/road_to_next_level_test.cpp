@@ -11,6 +11,7 @@
 
 #include "city/building_slots.h"
 #include "frontend/trophy_book.h"
+#include "game/shell/field_chains.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level_run_fixture.h"
@@ -32,7 +33,6 @@ using game_run_testing::kOnePlayer;
 // A run from the shipped content with one player, driven by clicks.
 class LevelEndRun : public game_run_testing::LevelRunTest {
 protected:
-    static constexpr int kEscapeKey = 27;
     game_run_testing::SummaryOkClick summaryClick;
     int menuFrames = 0;
     bool escaping = false;
@@ -136,6 +136,68 @@ TEST_F(LevelEndRun, ATrophyEarnedOnTheMapLeadsToTheHallAndBackOnce) {
     // The gold trophy is the list's last value.
     const std::string list = profile.substr(line, profile.find('}', line) - line);
     EXPECT_EQ(list.substr(list.rfind(',') + 1), "true ") << list;
+}
+
+// A chain in a level that reaches the trophy's threshold (put low) leads to
+// the treasures hall, where its award is played, and back into the same
+// level, which goes on where it was; the trophy is the player's, in the
+// profile written at the end too.
+TEST_F(LevelEndRun, ALongChainLeadsToTheHallsAwardAndBackIntoTheSameLevel) {
+    const int chainKey =
+        static_cast<int>(std::find(std::begin(frontend::TrophyBook::kThresholdKeys),
+                                   std::end(frontend::TrophyBook::kThresholdKeys),
+                                   std::string("trophy_long_chain")) -
+                         std::begin(frontend::TrophyBook::kThresholdKeys));
+    ASSERT_LT(chainKey, frontend::TrophyBook::kThresholdCount);
+    const int id = static_cast<int>(TrophyId::LongChain);
+    std::string levelName;
+    int score = -1;
+    game_run_testing::ChainDrag drag;
+    playLevel(
+        prepare(),
+        {
+            {"a chain of three in the level",
+             [&](Platform& p) {
+                 if (!level::levelContext().levelRunning) return false;
+                 if (levelName.empty()) {
+                     levelName = level::levelContext().levelName;
+                     frontend::TrophyBook::book().thresholds[chainKey] = 2;
+                 }
+                 if (!drag.running() && game_run_testing::fieldAtRest()) {
+                     std::vector<field::CellPos> path = game_run_testing::findChain(3);
+                     if (!path.empty()) drag.start(path);
+                 }
+                 return drag.step(p);
+             }},
+            {"the level sends the player to the hall",
+             [&](Platform&) {
+                 if (!settled(WindowId::A25_TREASURES)) return false;
+                 EXPECT_FALSE(isWindowOpen(WindowId::LEVEL_SCREEN));
+                 EXPECT_FALSE(playerProfile().is_trophy[id]);
+                 score = playerProfile().score;
+                 return true;
+             }},
+            {"the award's card, then Escape leads back", [&](Platform& p) { return leaveHall(p); }},
+            {"the same level again, the trophy the player's",
+             [&](Platform&) {
+                 if (!settled(WindowId::LEVEL_SCREEN)) return false;
+                 EXPECT_EQ(level::levelContext().levelName, levelName);
+                 EXPECT_TRUE(level::levelContext().levelRunning);
+                 EXPECT_EQ(playerProfile().score, score);
+                 EXPECT_TRUE(playerProfile().is_trophy[id]);
+                 EXPECT_FALSE(isWindowOpen(WindowId::A25_TREASURES));
+                 return true;
+             }},
+        },
+        4000);
+    expectEndReachedCleanly();
+    const std::string profile = readUserFile("profile_0.lua");
+    const size_t line = profile.find("is_trophy = {");
+    ASSERT_NE(line, std::string::npos) << profile;
+    // The long-chain trophy is the list's fourth value.
+    std::string rest = profile.substr(line + std::string("is_trophy = {").size());
+    for (int i = 0; i < id; ++i) rest = rest.substr(rest.find(',') + 1);
+    EXPECT_EQ(rest.substr(0, rest.find(',')), "true") << profile.substr(line, 200);
 }
 
 // The demo content ends with chapter 0: once its medallion level is won and

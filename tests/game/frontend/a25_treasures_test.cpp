@@ -310,6 +310,19 @@ TEST_F(HallTest, AnOwnedTrophyBroughtAgainPlaysNoAward) {
     EXPECT_TRUE(shell::isWindowClosed(W::A37_TROPHY));
 }
 
+// The tests' content has no hover popups: each trophy's is skipped with its
+// log line, and the hall goes on.
+TEST_F(HallTest, ATrophyWithoutItsPopupIsLoggedAndTheHallGoesOn) {
+    shell::playerProfile().is_trophy[0] = true;
+    openHall(HallEntrance::MainMenu);
+    int logged = 0;
+    for (const std::string& line : platform->logLines)
+        logged += line.find("no popup for [a25_treasures.trophy_lyre]") != std::string::npos;
+    EXPECT_EQ(logged, 1);
+    clickAt(230, 250);
+    EXPECT_TRUE(shell::isWindowOpen(W::A37_TROPHY));
+}
+
 TEST_F(HallTest, TheLastTrophyOfTheSetBringsTheAwardOfAllInTheSameHall) {
     for (int id = 0; id < shell::kTrophyCount; ++id)
         shell::playerProfile().is_trophy[id] = id != 2 && id != 24;
