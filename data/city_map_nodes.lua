@@ -283,10 +283,20 @@ text("nt_a3_bbwin_needw_gold", -92, 86, warnInk, 1, 0)
 image("a3_bbwin_need_gold_warn", "a3_warn", -28, 76)
 picture("a3_bbwin_need_glow", "need_glow")
 image("a3_bbwin_need_gold_warn2", "a3_bbwin_need_glow", -66, 86)
+-- A building that also costs phoenixes shows what it needs of them: the
+-- phoenix mark covers the frame's coin.
+picture("a3_phoenix_mark", "phoenix_mark")
+image("a3_bbwin_need_phoenix_icon", "a3_phoenix_mark", -122, 86)
+text("nt_a3_bbwin_need_phoenix", -92, 86, ink, 1, 0)
+text("nt_a3_bbwin_needw_phoenix", -92, 86, warnInk, 1, 0)
+image("a3_bbwin_need_phoenix_warn", "a3_warn", -28, 76)
+image("a3_bbwin_need_phoenix_warn2", "a3_bbwin_need_glow", -66, 86)
 FX.a3_bbwin_need_warning = { stopflags = 1, lifetime = 800,
 	hscale = { type = 1, param = 0, data = { 0, 1, 1, 200, 1.2, 1.2, 800, 1, 1 } },
 	vscale = { type = 1, param = 0, data = { 0, 1, 1, 200, 1.2, 1.2, 800, 1, 1 } } }
-FX.a3_bbwin_app = { stopflags = 1, lifetime = 220,
+-- The popup is drawn until its effect ends: its appearance holds (no stop
+-- flag) until the vanishing replaces it.
+FX.a3_bbwin_app = { stopflags = 0, lifetime = 220,
 	hscale = channel(220, 0.85, 1), vscale = channel(220, 0.85, 1), color_a = channel(220, 0, 255) }
 fade("a3_bbwin_dis", 180, 255, 0)
 

@@ -16,10 +16,12 @@ local places, heights = layout.places, layout.heights
 -- Kinds with a flag that shows whether the building works.
 local flagged = { mill = true, barn = true, port = true, garden = true }
 
--- { gold, phoenix, workers, food, defence, culture } per building.
+-- { gold, phoenix, workers, food, defence, culture } per building. The
+-- barn, offered from the campaign's start, is chapter 0's one building that
+-- also costs a phoenix (a new player holds one).
 local values = {
     mill_1 = { 60, 0, 3, 4, 0, 0 },       mill_2 = { 90, 0, 2, 3, 0, 0 },
-    barn_1 = { 70, 0, 2, 3, 0, 0 },       barn_2 = { 100, 0, 2, 3, 0, 0 },
+    barn_1 = { 70, 1, 2, 3, 0, 0 },       barn_2 = { 100, 0, 2, 3, 0, 0 },
     port_1 = { 110, 0, 4, 5, 1, 0 },      port_2 = { 150, 0, 3, 4, 1, 0 },
     garden_1 = { 80, 0, 2, 2, 0, 2 },     garden_2 = { 110, 0, 2, 2, 0, 2 },
     wall_1 = { 90, 0, 3, 0, 4, 0 },       wall_2 = { 130, 0, 2, 0, 4, 0 },
@@ -43,7 +45,7 @@ for name, v in pairs(values) do
         nodes = { { "m_" .. name, 1 } },
         app_node = "m_build_dust",
         pos_center = { x, y - h / 2 },
-        empty_sign_pos = { x, y - h - 14 },
+        empty_sign_pos = { x, y - h - layout.sign_above[level] },
         workers = v[3], res_food = v[4], res_defence = v[5], res_joy = v[6],
         needres = { gold = v[1], phoenix = v[2] },
     }

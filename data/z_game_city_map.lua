@@ -37,7 +37,7 @@ m.up_progress_pos = layout.up.bar
 
 -- Play in its own colours, or greyed while a building must be bought first.
 m.color_button_play_active = { 255, 255, 255, 255 }
-m.color_button_play_noactive = { 255, 120, 120, 130 }
+m.color_button_play_noactive = { 255, 160, 160, 170 }
 
 -- The coloured counts after a level: { start, people, food, defence,
 -- culture } delays in ms; -1 leaves the people out.

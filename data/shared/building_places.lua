@@ -2,7 +2,8 @@
 -- 1024x768 map) and the size of its picture by level; both levels of a kind
 -- share the place, the second replacing the first. The game's configuration,
 -- the building nodes and the buildings' hit areas all read this one table,
--- and the content tool draws the pictures at these sizes.
+-- and the content tool draws the pictures at these sizes; the signs'
+-- places follow from them.
 return {
     places = {
         mill = { 480, 330 },    barn = { 620, 330 },     port = { 790, 250 },    garden = { 930, 250 },
@@ -12,4 +13,8 @@ return {
     },
     widths = { 96, 120 },
     heights = { 72, 92 },
+    -- How far above the top of its picture a building's sign stands in the
+    -- shop: a kind's upgrade is offered beside its first level, so its sign
+    -- stands higher, clear of the first one's.
+    sign_above = { 14, 50 },
 }

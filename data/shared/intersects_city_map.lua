@@ -25,7 +25,7 @@ a3_map.all_interface_info = area({ panelBox(L.view), panelBox(L.menu), panelBox(
 local shopRects = { panelBox(L.shop), panelBox(L.gold) }
 for kind, p in pairs(buildings.places) do
     for level = 1, 2 do
-        shopRects[#shopRects + 1] = box(p[1], p[2] - buildings.heights[level] - 14, L.sign)
+        shopRects[#shopRects + 1] = box(p[1], p[2] - buildings.heights[level] - buildings.sign_above[level], L.sign)
     end
 end
 table.sort(shopRects, function(a, b) return a[1] < b[1] or (a[1] == b[1] and a[2] < b[2]) end)

@@ -11,6 +11,7 @@
 #include "city/city_scene.h"
 #include "city_windows/city_window_hooks.h"
 #include "city_windows/standins_city_windows.h"
+#include "frontend/a11_confirm.h"
 #include "frontend/a13_loading.h"
 #include "frontend/a41_window.h"
 #include "frontend/standins_front.h"
@@ -87,6 +88,9 @@ void wireCity() {
     w.checkTrophy = frontend::TrophyBook::check;
     w.updateTrophies = frontend::TrophyBook::update;
     w.hasQueuedTrophyFor = frontend::TrophyBook::hasQueuedFor;
+    w.openBuyConfirm = [](int buildingId) {
+        frontend::A11_CONFIRM::open(frontend::ConfirmKind::BuyBuilding, buildingId);
+    };
     city_windows::setCityWindowHooks(w);
 }
 

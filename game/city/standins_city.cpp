@@ -23,6 +23,11 @@ bool M_MSG::openOldestBeforePlay() {
 }
 bool& M_MSG::messageWaiting() { return *g_messageWaiting; }
 
+void postChapterBuildMessage(bool withPause) {
+    shell::standInCalls().push_back(withPause ? "postChapterBuildMessage with pause"
+                                              : "postChapterBuildMessage without pause");
+}
+
 void M_MAP::startFestival() { shell::standInCalls().push_back("M_MAP::startFestival"); }
 void M_MAP::stopFestival() { shell::standInCalls().push_back("M_MAP::stopFestival"); }
 

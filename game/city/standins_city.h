@@ -25,6 +25,10 @@ bool openOldestBeforePlay();
 bool& messageWaiting();
 }  // namespace M_MSG
 
+// A build message after a purchase (with pause) or after a level: notes
+// "postChapterBuildMessage with pause" or "... without pause"; posts none.
+void postChapterBuildMessage(bool withPause);
+
 // The city's festival: notes "M_MAP::startFestival" and "M_MAP::stopFestival".
 namespace M_MAP {
 void startFestival();

@@ -46,11 +46,9 @@ const char* const kTable = "a3_map";
 const char* const kAreas = "a3_map";
 const char* const kResourceNames[kResourceCount] = {"food", "defence", "culture"};
 
-// The tips that point at the build button, and those that point at a sign.
+// The tips that point at the build button (those at a sign: a3_map.h).
 constexpr int kTipGoBuild1 = 70;
-constexpr int kTipBuildMill = 72;
 constexpr int kTipGoBuild2 = 79;
-constexpr int kTipBuildAcademy = 80;
 constexpr int kTipBuildReminder = 90;
 // The city tips offered every frame; 83 comes with a build message only.
 constexpr int kFirstOfferedTip = 65;
@@ -205,6 +203,11 @@ void createInfoPanel(MapState& s) {
     for (NodePtr& h : n.starHolders) {
         h = node("empty");
         add(n.info, h);
+    }
+    // The balances over the stars, plain or in warning form.
+    for (int r = 0; r < kResourceCount; ++r) {
+        add(n.info, n.plainTexts[r]);
+        add(n.info, n.warnTexts[r]);
     }
 
     for (int i = 0; i < kStarLevels; ++i) {
@@ -427,7 +430,7 @@ bool createNodes() {
     s.shopHovers.load("a3_map_shop");
     s.upHovers.load("a3_map_up");
     s.infoHovers.load("a3_map_info");
-    fillInfoPanel();
+    initInfoPanel();
     return true;
 }
 

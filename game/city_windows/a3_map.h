@@ -39,6 +39,10 @@ constexpr int kRiseCases = 7;
 
 namespace A3_MAP {
 
+// The tips that point at the signs of the first purchases.
+constexpr int kTipBuildMill = 72;
+constexpr int kTipBuildAcademy = 80;
+
 enum class PanelMode : int { Map = 0, Shop = 1 };
 
 // The coloured texts the info panel plays after a purchase or a level: five
@@ -49,6 +53,18 @@ struct InfoTextTiming {
     int elapsed = 0;
     int start = 0, people = 0, food = 0, defence = 0, culture = 0;
 };
+
+// One item of the coloured-text sequence: the people or a resource, each on
+// its own clock from the start of the sequence's second phase.
+enum class InfoTextState : int { Waiting = 0, Counting = 1, Done = 2 };
+struct InfoTextItem {
+    InfoTextState state = InfoTextState::Waiting;
+    int accumulated = 0;  // ms
+    int step = 1;
+    bool falling = false;  // resources only: the balance counts down
+};
+// The items in the order people, food, defence, culture.
+constexpr int kInfoTextItems = 4;
 
 // One sign of the shop: a building on offer, on its own site of the map.
 struct ShopSlot {
@@ -62,6 +78,19 @@ struct ShopSlot {
     bool affordable = false;
     zest::NodePtr icon;  // may be empty
     zest::TextNodePtr nameText, priceText;
+};
+
+// The buy-building popup beside a hovered sign: its nodes are made afresh
+// by every show.
+struct BuyPopup {
+    bool visible = false;
+    int current = 0;  // the building shown
+    zest::NodePtr goldFrame, phoenixFrame;
+    zest::NodePtr picture;
+    zest::TextNodePtr title, description;
+    std::array<zest::NodePtr, kResourceCount> resources;
+    zest::TextNodePtr needText;
+    std::array<zest::NodePtr, 2> needMarks;
 };
 
 // A panel and where it slides from and to.
@@ -136,6 +165,9 @@ struct MapState {
     // The people count the up panel shows and its castle markers.
     int shownPeople = 0;
     int castleMarkerCount = 0;
+    // Where each marker's hover popup stands once the up panel is in.
+    std::array<zest::PointF, kCastleMarkers> markerHoverPos{};
+    std::array<InfoTextItem, kInfoTextItems> infoTextSequence{};
     zest::Color playActive, playInactive;
     // The progress bar's texture rectangle, taken as it was made.
     float progressX = 0, progressY = 0, progressWidth = 0, progressHeight = 0;
@@ -143,6 +175,7 @@ struct MapState {
     shell::EffectPool effects;
     shell::CoverNodeManager shopHovers, upHovers, infoHovers;
     std::array<ShopSlot, kShopSlots> shopSlots;
+    BuyPopup buyPopup;
 };
 
 // The window's state, for its panels, the windows over it and tests.
@@ -166,8 +199,35 @@ void onHelp();
 // last level start again.
 void onPlay();
 
-// Arms the info panel's coloured texts with their five delays.
+// Arms the info panel's coloured texts with their five delays. A sequence
+// already running starts again from its first phase with the values shown.
 void setInfoTextTiming(int start, int people, int food, int defence, int culture);
+
+// The up and info panels (a3_map_info.cpp).
+// The people count, the two status emblems and the bar from the current
+// status's people to the next one's.
+void refreshUpPanel();
+// The bar's width in pixels for `people` between the thresholds lo and hi of
+// a bar `barWidth` wide: never below 2 nor above the bar; full when hi is not
+// above lo.
+float progressBarWidth(int people, int lo, int hi, int barWidth);
+// Where on the bar (pixels from its left end) a castle upgrade needing
+// `need` people stands; the same limits as the bar.
+int progressMarkerOffset(int need, int lo, int hi, int barWidth);
+// Up to three markers on the bar for the next castle upgrades whose people
+// lie below the next status.
+void placeProgressMarkers();
+// A resource's balance text and stars from the shown balance; the shown
+// levels of all three from the economy. The caller applies the warning.
+void refreshInfoResource(Resource r);
+// The first fill: the shown balances from the economy, then each resource
+// with its warning.
+void initInfoPanel();
+// One frame of the coloured-text sequence.
+void stepInfoTexts();
+// The hover popups' contents: the resources' states, the people and status,
+// and the markers' people.
+void refreshCoverTexts();
 
 // Which purchase case a balance rise gives: new against shown, per resource.
 int riseCase(const std::array<int, kResourceCount>& shown,
@@ -184,6 +244,27 @@ std::string shopSlotLabel(int id);
 // A sign's resource icon by the building's own yields: one resource alone or
 // all three; any other mix has none (null).
 const char* shopIconName(int food, int defence, int culture);
+
+// The shop and the purchase (a3_map_shop.cpp).
+// Every sign from the profile: offered or not, affordable or not. In
+// chapter 0 after the first level the first building is always affordable.
+void refreshShop();
+// A building's price: the profile's own when set, else its configured one;
+// and its phoenix cost.
+int buildingPrice(int id);
+int buildingPhoenixCost(int id);
+// The player's gold and phoenixes cover the building.
+bool canAfford(int id);
+// The purse shows the profile's gold.
+void refreshGoldText();
+// The purse flashes its warning (on) or shows its plain gold (off).
+void setGoldWarning(bool on);
+// A sign's click: an affordable building is bought through the
+// confirmation's immediate form.
+void onShopSlot(zest::Gui::Button* button);
+// The purchase: the building rises in the city and leaves the shop, the
+// panels stay away for the build time, the purchase is counted.
+void buyBuilding(int buildingId);
 
 // The panels (a3_map_panels.cpp).
 // The current set slides in (show) or out (hide), with the menu sound; the
@@ -220,4 +301,17 @@ bool& levelMessagesPending();
 PanelMode panelMode();
 
 }  // namespace A3_MAP
+
+// The buy-building popup beside a hovered sign (a3_map_shop.cpp).
+namespace A3_BBWIN {
+// Its nodes, once per opening of the map.
+void create();
+// The hover step over the shown signs.
+void update();
+// Opens the popup for a building; a popup open for another one closes, and
+// the new one opens on the next hover step.
+void show(int buildingId);
+void hide();
+}  // namespace A3_BBWIN
+
 }  // namespace city_windows

@@ -24,4 +24,8 @@ bool hasQueuedTrophyFor(shell::TrophyContext context) {
     return g_hooks.hasQueuedTrophyFor && g_hooks.hasQueuedTrophyFor(context);
 }
 
+void openBuyConfirm(int buildingId) {
+    if (g_hooks.openBuyConfirm) g_hooks.openBuyConfirm(buildingId);
+}
+
 }  // namespace city_windows

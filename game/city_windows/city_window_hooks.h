@@ -1,8 +1,9 @@
 // What the city map's windows ask of the folders above them (frontend/): the
 // dialog over the map whose build button keeps working (window 41) closes on
-// that button's click, and the trophy book is checked and stepped for the
-// city map. The city windows declare the calls; the game's start-up fills
-// them (app/wiring.cpp). Left unfilled, a call does nothing and the book has
+// that button's click, the trophy book is checked and stepped for the city
+// map, and a sign's click buys through the confirmation window (window 11).
+// The city windows declare the calls; the game's start-up fills them
+// (app/wiring.cpp). Left unfilled, a call does nothing and the book has
 // nothing queued.
 #pragma once
 
@@ -15,6 +16,8 @@ struct CityWindowHooks {
     void (*checkTrophy)(shell::TrophyId id, shell::TrophyContext context) = nullptr;
     void (*updateTrophies)(shell::TrophyContext context) = nullptr;
     bool (*hasQueuedTrophyFor)(shell::TrophyContext context) = nullptr;
+    // The confirmation's immediate-buy form for a building of the shop.
+    void (*openBuyConfirm)(int buildingId) = nullptr;
 };
 
 // Kept over game resets: set once, at start-up.
@@ -25,5 +28,6 @@ void closeDialogOverBuildButton();
 void checkTrophy(shell::TrophyId id, shell::TrophyContext context);
 void updateTrophies(shell::TrophyContext context);
 bool hasQueuedTrophyFor(shell::TrophyContext context);
+void openBuyConfirm(int buildingId);
 
 }  // namespace city_windows

@@ -3,7 +3,6 @@
 
 #include <boost/format.hpp>
 
-#include "city/city_economy.h"
 #include "city_windows/a3_map.h"
 #include "shell/module_state.h"
 #include "shell/standins.h"
@@ -30,38 +29,6 @@ void A32_BUILD_INFO::open(int buildingId) {
 void rollMapResult() { note("rollMapResult"); }
 
 void A3_MAP::postLevelMessages() { note("A3_MAP::postLevelMessages"); }
-void A3_MAP::placeProgressMarkers() { note("A3_MAP::placeProgressMarkers"); }
-void A3_MAP::refreshCoverTexts() { note("A3_MAP::refreshCoverTexts"); }
-void A3_MAP::buyBuilding(int buildingId) {
-    note((boost::format("A3_MAP::buyBuilding %1%") % buildingId).str());
-    state().buildTimer.restart();
-}
-void A3_MAP::refreshShop() { note("A3_MAP::refreshShop"); }
-void A3_MAP::refreshGoldText() { note("A3_MAP::refreshGoldText"); }
-void A3_MAP::onShopSlot(zest::Gui::Button*) { note("A3_MAP::onShopSlot"); }
-void A3_MAP::refreshUpPanel() {
-    note("A3_MAP::refreshUpPanel");
-    state().shownPeople = city::cityEconomy().population;
-}
-void A3_MAP::fillInfoPanel() {
-    note("A3_MAP::fillInfoPanel");
-    const city::CityEconomy& e = city::cityEconomy();
-    state().shownBalances = {e.foodBalance, e.defenceBalance, e.cultureBalance};
-    state().shownLevels = {e.foodLevel, e.defenceLevel, e.cultureLevel};
-    refreshFoodWarning();
-    refreshDefenceWarning();
-    refreshCultureWarning();
-}
-void A3_MAP::stepInfoTexts() {
-    if (!state().infoTextTiming.running) return;
-    note("A3_MAP::stepInfoTexts");
-    state().infoTextTiming.running = false;
-}
-
-void A3_BBWIN::create() { note("A3_BBWIN::create"); }
-void A3_BBWIN::update() { note("A3_BBWIN::update"); }
-void A3_BBWIN::hide() { note("A3_BBWIN::hide"); }
-
 void A26_CASTLE::open(CastleOpening) {
     note("A26_CASTLE::open");
     shell::openWindow(shell::WindowId::A26_CASTLE);

@@ -5,8 +5,6 @@
 // ---------------------------------------------------------------------------
 #pragma once
 
-#include "z_gui_button.h"
-
 namespace city_windows {
 
 // The building info window, window 32: notes "A32_BUILD_INFO::open <id>".
@@ -18,38 +16,11 @@ void open(int buildingId);
 // without `debug.is_mapresult`).
 void rollMapResult();
 
-// The parts of the city map window (a3_map.h) not built yet: its shop and
-// buying, its up and info panels and the map messages.
+// The part of the city map window (a3_map.h) not built yet: the map
+// messages after a level.
 namespace A3_MAP {
 void postLevelMessages();
-void placeProgressMarkers();
-void refreshCoverTexts();
-// Buying a building of the shop: notes "A3_MAP::buyBuilding <id>" and holds
-// the panels back for the map's build time, as a purchase does; nothing is
-// bought.
-void buyBuilding(int buildingId);
-// The shop: notes "A3_MAP::refreshShop"; no sign is offered.
-void refreshShop();
-// The gold panel's text: notes "A3_MAP::refreshGoldText".
-void refreshGoldText();
-// A sign's click: notes "A3_MAP::onShopSlot".
-void onShopSlot(zest::Gui::Button* button);
-// The up panel: notes "A3_MAP::refreshUpPanel" and shows the population.
-void refreshUpPanel();
-// The info panel's first fill: notes "A3_MAP::fillInfoPanel" and shows the
-// city's balances and levels, with the warnings they call for.
-void fillInfoPanel();
-// The info panel's coloured texts: notes "A3_MAP::stepInfoTexts" once per
-// sequence armed, which ends at once.
-void stepInfoTexts();
 }  // namespace A3_MAP
-
-// The buy-building popup beside a hovered sign: notes each call; never shown.
-namespace A3_BBWIN {
-void create();
-void update();
-void hide();
-}  // namespace A3_BBWIN
 
 // The castle, window 26: whether it lets the player build upgrades (every
 // opener lets him), where it was entered from and whether its way back

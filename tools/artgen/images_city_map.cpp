@@ -3,7 +3,8 @@
 // resource icons (small and big), the warning mark, the star rows, the people
 // bar with its trough, the castle marker, the emblem and the person icon,
 // the town status pictures, the purse's coin and warning glow, the building
-// signs in both looks with their hover tab, the buy popup's frames;
+// signs in both looks with their hover tab, the buy popup's frames and its
+// phoenix mark;
 // and the tones of the panel sets swapping and of the buy popup.
 // The sizes follow data/shared/city_map_layout.lua.
 #include <algorithm>
@@ -355,6 +356,18 @@ bool makePopupFrames(const std::string& dir) {
     return ok;
 }
 
+// The phoenix beside a phoenix price: a flame on an ember-red disc, wide
+// enough to cover the popup's coin.
+bool makePhoenixMark(const std::string& dir) {
+    Canvas c(28, 28);
+    c.fillOutlined([](float x, float y) { return sdCircle(x, y, 14, 14, 12.5f); }, rgb(214, 84, 40),
+                   rgb(120, 36, 20), 1.5f);
+    const std::vector<Pt> flame = {{14, 4}, {20, 14}, {18, 21}, {14, 24}, {10, 21}, {8, 14}};
+    c.fill([&](float x, float y) { return sdPolygon(x, y, flame); }, rgb(255, 214, 90));
+    c.fill([](float x, float y) { return sdCircle(x, y, 14, 19, 3.f); }, rgb(255, 250, 210));
+    return c.savePng(dir + kDir + "phoenix_mark.png");
+}
+
 // A swoosh down (the panels leave) or up (the other set arrives), and a
 // soft chime for the buy popup.
 bool makeTones(const std::string& dir) {
@@ -431,6 +444,7 @@ void addCityMapImages(std::vector<Job>& jobs) {
     jobs.push_back({files({"coin", "gold_warn", "sign_yes", "sign_no", "sign_cover", "need_glow"}),
                     makeShopParts});
     jobs.push_back({files({"bbwin_gold", "bbwin_phoenix"}), makePopupFrames});
+    jobs.push_back({files({"phoenix_mark"}), makePhoenixMark});
     jobs.push_back(
         {{"sound/map_down_dis.wav", "sound/map_down_app.wav", "sound/bbwin_app.wav"}, makeTones});
 }

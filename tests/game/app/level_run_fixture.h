@@ -110,6 +110,7 @@ protected:
     bool pressed = false;
     // The city map's Play, clicked as a player does.
     MapPlayClick mapPlay;
+    MapBuyClick mapBuy;  // before an extra level
     bool reached = false;
 
 private:

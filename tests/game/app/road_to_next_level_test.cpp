@@ -10,6 +10,7 @@
 #include <string>
 
 #include "city/building_slots.h"
+#include "city_windows/a3_map.h"
 #include "frontend/trophy_book.h"
 #include "game/shell/field_chains.h"
 #include "level/interface_controller.h"
@@ -17,9 +18,11 @@
 #include "level_run_fixture.h"
 #include "shell/content_errors.h"
 #include "shell/content_folder.h"
+#include "shell/node_fx.h"
 #include "shell/player_profile.h"
 #include "shell/transitions.h"
 #include "shell/trophy_ids.h"
+#include "step_script.h"
 #include "summary_click.h"
 #include "wall/a21_wall.h"
 #include "wall/game_closed.h"
@@ -79,6 +82,71 @@ TEST_F(LevelEndRun, AWonLevelLeadsByTheMapIntoTheNextLevel) {
                    }},
               },
               3000);
+    expectEndReachedCleanly();
+}
+
+// After the first level the shop offers the mill within the purse's reach:
+// Build brings the shop in, a click on the mill's sign buys it, the gold
+// drops, the mill stands in the city, and after the build time the map
+// panels come back and the food's rise shows over its balance.
+TEST_F(LevelEndRun, TheFirstLevelsGoldBuysTheMillThroughItsSign) {
+    namespace map = city_windows::A3_MAP;
+    game_run_testing::ButtonClick click;
+    int goldBefore = 0;
+    playLevel(
+        prepare(),
+        {
+            {"the level plays: its tasks are done",
+             [&](Platform&) {
+                 if (!level::levelContext().levelRunning) return false;
+                 level::G_INTERFACE::state().winRequested = true;
+                 return true;
+             }},
+            {"the summary's ok button", [&](Platform& p) { return summaryClick.step(p); }},
+            {"the map's Build",
+             [&](Platform& p) {
+                 const map::MapState& s = map::state();
+                 const bool ready = click.idle() && settled(WindowId::A3_MAP) &&
+                                    !isCovered(WindowId::A3_MAP) &&
+                                    s.panelMode == map::PanelMode::Map &&
+                                    !s.postLevelTimer.running && isNodeFxFinished(s.nodes.info);
+                 return click.step(
+                     p, ready || !click.idle() ? s.nodes.buildButton : zest::Gui::ButtonPtr());
+             }},
+            {"the mill's sign, affordable",
+             [&](Platform& p) {
+                 const map::MapState& s = map::state();
+                 const map::ShopSlot& mill = s.shopSlots[0];
+                 const bool ready = click.idle() && s.panelMode == map::PanelMode::Shop &&
+                                    !s.panelSwitchPending && isNodeFxFinished(s.nodes.shop.node);
+                 if (ready) {
+                     EXPECT_TRUE(mill.shown);
+                     EXPECT_TRUE(mill.affordable);
+                     goldBefore = playerProfile().gold;
+                 }
+                 return click.step(p,
+                                   ready || !click.idle() ? mill.button : zest::Gui::ButtonPtr());
+             }},
+            {"the mill is bought",
+             [&](Platform&) {
+                 if (!playerProfile().is_map_build[0]) return false;
+                 EXPECT_TRUE(city::buildingSlot(0).isBuilt);
+                 EXPECT_EQ(playerProfile().gold, goldBefore - city::buildingSlot(0).price);
+                 EXPECT_TRUE(map::state().buildTimer.running);
+                 return true;
+             }},
+            {"the panels come back with the food's rise",
+             [&](Platform&) {
+                 const map::MapState& s = map::state();
+                 if (s.buildTimer.running || s.panelMode != map::PanelMode::Map ||
+                     s.infoTextTiming.phase != 1 ||
+                     s.infoTextSequence[1].state == map::InfoTextState::Waiting)
+                     return false;
+                 EXPECT_EQ(s.nodes.anchorHolders[city_windows::ResourceFood]->getChildCount(), 1);
+                 return true;
+             }},
+        },
+        4000);
     expectEndReachedCleanly();
 }
 

@@ -84,7 +84,10 @@ TEST_F(CityMapContent, EveryNodeTextAndButtonOfTheMapLoadsWithItsPicture) {
                                        "a3_bbwin_win_gold",
                                        "a3_bbwin_win_phoenix",
                                        "a3_bbwin_need_gold_warn",
-                                       "a3_bbwin_need_gold_warn2"};
+                                       "a3_bbwin_need_gold_warn2",
+                                       "a3_bbwin_need_phoenix_warn",
+                                       "a3_bbwin_need_phoenix_warn2",
+                                       "a3_bbwin_need_phoenix_icon"};
     std::vector<std::string> texts = {"nt_a3_gold_gold",
                                       "nt_a3_gold_gold_warn",
                                       "nt_a3_up_man",
@@ -97,6 +100,8 @@ TEST_F(CityMapContent, EveryNodeTextAndButtonOfTheMapLoadsWithItsPicture) {
                                       "nt_a3_bbwin_desc",
                                       "nt_a3_bbwin_need_gold",
                                       "nt_a3_bbwin_needw_gold",
+                                      "nt_a3_bbwin_need_phoenix",
+                                      "nt_a3_bbwin_needw_phoenix",
                                       "nt_a3_covernode_up_man_num",
                                       "nt_a3_covernode_up_status_name",
                                       "nt_a3_covernode_up_newstatus_num"};
@@ -286,6 +291,15 @@ TEST_F(CityMapContent, ThePanelAreasCoverThePlatesAsDrawnAndTheHoverPopupsLoad) 
                                        int(sign.y)));
         EXPECT_FALSE(shell::pointInArea("a3_map", "buy", int(sign.x), int(sign.y) + 40, int(sign.x),
                                         int(sign.y)));
+        // A kind's upgrade is offered beside its first level: the two signs
+        // do not share a point.
+        if (id % 2 == 1 && id <= 23) {
+            const zest::PointF first =
+                point(common[city::buildingNameFromIndex(id - 1)]["empty_sign_pos"]);
+            for (int dy = -26; dy <= 26; dy += 2)
+                EXPECT_FALSE(shell::pointInArea("a3_map", "buy", int(sign.x), int(sign.y) + dy,
+                                                int(first.x), int(first.y)));
+        }
     }
     // The reminder lies over Play.
     StackValue playAt = zest::Lua::descriptorEntry("GUI", "a3_play")["node_data"];
@@ -350,7 +364,6 @@ TEST_F(CityMapContent, EveryPanelEffectEndsWhereItsPanelBelongsWithinASecond) {
         {"a3_hide_buy", {0, 0}, none, 0},
         {"a3_but_cover_light2_dis", {0, 0}, none, 0},
         {"a3_but_cover_light2_app", {0, 0}, none, 255},
-        {"a3_bbwin_app", {0, 0}, none, 255},
         {"a3_bbwin_dis", {0, 0}, none, 0},
     };
     for (const Case& c : cases) {
@@ -371,6 +384,12 @@ TEST_F(CityMapContent, EveryPanelEffectEndsWhereItsPanelBelongsWithinASecond) {
         EXPECT_NEAR(fx.getY(), end.y, 1.0f);
         EXPECT_NEAR(fx.getAlpha(), c.alpha, 1.0f);
     }
+    // The buy popup is drawn while its effect runs: its appearance holds at
+    // full sight until the vanishing replaces it.
+    zest::Fx appear("a3_bbwin_app", 0, 0, zest::Fx::kDescriptorPos, zest::Fx::kDescriptorPos);
+    for (int ms = 0; ms < 2000; ms += 10) appear.update(0.01f);
+    EXPECT_FALSE(appear.isFinished());
+    EXPECT_NEAR(appear.getAlpha(), 255, 1.0f);
     // The sounds of the panels and of the buy popup.
     for (const char* sound :
          {"menu_show", "menu_hide", "map_down_dis", "map_down_app", "bbwin_app"}) {

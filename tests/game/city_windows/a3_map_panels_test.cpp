@@ -14,16 +14,13 @@ using testing_map::kButtonsY;
 using testing_map::MapTest;
 using Mode = A3_MAP::PanelMode;
 
-bool panelCallNoted(const std::string& name) {
-    const std::vector<std::string>& c = shell::standInCalls();
-    return std::find(c.begin(), c.end(), name) != c.end();
-}
-
-// Offers building `id` in the shop, affordable or not.
+// Offers building `id` in the shop, affordable or not: its price is set
+// within or beyond the player's 100 gold.
 void offerInShop(int id, bool affordable) {
-    A3_MAP::ShopSlot& s = A3_MAP::state().shopSlots[id];
-    s.shown = true;
-    s.affordable = affordable;
+    shell::PlayerProfile& p = shell::playerProfile();
+    p.gold = 100;
+    p.is_build_open[id] = true;
+    p.build_need_res_gold[id] = affordable ? 100 : 101;
 }
 
 TEST_F(MapTest, BuildSlidesTheMapPanelsOutAndTheShopInAfterTheInfoPanel) {
@@ -44,7 +41,7 @@ TEST_F(MapTest, BuildSlidesTheMapPanelsOutAndTheShopInAfterTheInfoPanel) {
     EXPECT_EQ(fxOf(nodes().shop.node), "a3_show_shop");
     EXPECT_EQ(fxOf(nodes().gold.node), "a3_show_gold");
     EXPECT_EQ(fxOf(nodes().buy), "a3_show_buy");
-    EXPECT_TRUE(panelCallNoted("A3_MAP::refreshGoldText"));
+    EXPECT_EQ(textOf(nodes().goldText), std::to_string(shell::playerProfile().gold));
     runFor(300);
     EXPECT_EQ(soundsPlayed("map_down_app"), downApp + 1);
     EXPECT_EQ(A3_MAP::panelMode(), Mode::Shop);
@@ -68,7 +65,7 @@ TEST_F(MapTest, AWindowOverTheShopHidesAndBringsBackTheShopSet) {
     A3_MAP::onBuild();
     framesUntil([] { return A3_MAP::panelMode() == Mode::Shop; });
     runFor(200);
-    shell::standInCalls().clear();
+    shell::playerProfile().gold = 1234;
     A3_MAP::hidePanels();
     EXPECT_EQ(fxOf(nodes().shop.node), "a3_hide_shop");
     EXPECT_EQ(fxOf(nodes().gold.node), "a3_hide_gold");
@@ -81,7 +78,7 @@ TEST_F(MapTest, AWindowOverTheShopHidesAndBringsBackTheShopSet) {
     EXPECT_EQ(fxOf(nodes().gold.node), "a3_show_gold");
     EXPECT_EQ(fxOf(nodes().buy), "a3_show_buy");
     EXPECT_EQ(fxOf(nodes().info), "a3_hide_info");
-    EXPECT_TRUE(panelCallNoted("A3_MAP::refreshGoldText"));
+    EXPECT_EQ(textOf(nodes().goldText), "1234");
     EXPECT_EQ(A3_MAP::panelMode(), Mode::Shop);
 }
 
@@ -109,8 +106,8 @@ TEST_F(MapTest, PlayWaitsForAPurchaseOnlyBeforeAnExtraLevelWithNoMedallionLevel)
         openMap();
         offerInShop(6, c.affordable);
         offerInShop(8, false);
+        A3_MAP::refreshButtonLights();  // refreshes the shop first
         A3_MAP::refreshPlayButton();
-        A3_MAP::refreshButtonLights();
         EXPECT_EQ(map().playBlocked, c.blocked);
         EXPECT_EQ(nodes().playButton->getColor().r, c.blocked ? 0.f : 1.f);
         EXPECT_EQ(nodes().buildLight->isVisible(), c.affordable);

@@ -46,6 +46,8 @@ TEST_F(MapTest, TheUpPanelsIconsMoveLeftAsThePeopleCountGrows) {
 TEST_F(MapTest, OpeningShowsTheMapPanelsAndGivesTheCityItsInput) {
     shell::setCovered(W::A3_MAP, true);
     city::M_MAP::disableInput();
+    shell::playerProfile().is_build_open[5] = true;
+    city::cityEconomy().population = 42;
     ASSERT_TRUE(A3_MAP::open());
     EXPECT_TRUE(shell::isWindowOpen(W::A3_MAP));
     EXPECT_TRUE(shell::playerProfile().is_play);
@@ -63,14 +65,11 @@ TEST_F(MapTest, OpeningShowsTheMapPanelsAndGivesTheCityItsInput) {
     EXPECT_EQ(nodes().gold.node->getPosition().y, -100);
     EXPECT_EQ(soundsPlayed("menu_show"), 1);
     EXPECT_EQ(soundsPlayed("music_map"), 1);
-    const std::vector<std::string> order = {"A3_MAP::refreshShop", "A3_MAP::refreshUpPanel",
-                                            "A3_BBWIN::create", "A3_MAP::refreshCoverTexts"};
-    std::vector<std::string> seen;
-    for (const std::string& c : shell::standInCalls())
-        if (std::find(order.begin(), order.end(), c) != order.end() &&
-            std::find(seen.begin(), seen.end(), c) == seen.end())
-            seen.push_back(c);
-    EXPECT_EQ(seen, order);
+    // The shop, the up panel, the buy popup and the hover texts are made.
+    EXPECT_TRUE(map().shopSlots[5].shown);
+    EXPECT_EQ(textOf(nodes().upMen), "42");
+    EXPECT_TRUE(nodes().buildingPopup);
+    EXPECT_FALSE(map().buyPopup.visible);
     // Nothing was bought on the way.
     EXPECT_FALSE(mapCallNoted("A3_MAP::buyBuilding 0"));
 }
@@ -213,8 +212,7 @@ TEST_F(MapTest, APurchaseBringsThePanelsBackAndThenTheCitysInput) {
         runFor(100);
         EXPECT_EQ(fxOf(nodes().info), "a3_show_info");
         EXPECT_EQ(A3_MAP::panelMode(), A3_MAP::PanelMode::Map);
-        EXPECT_EQ(map().infoTextTiming.running || mapCallNoted("A3_MAP::stepInfoTexts"),
-                  c.riseCase != 0);
+        EXPECT_EQ(map().infoTextTiming.running, c.riseCase != 0);
         if (c.riseCase == 0) {
             EXPECT_TRUE(city::M_MAP::state().inputEnabled);
             EXPECT_FALSE(map().buildInputTimer.running);
@@ -253,7 +251,7 @@ TEST_F(MapTest, EscapeLeavesTheShopForTheMapPanelsAndTheMapForTheMainMenu) {
     pressEscape();
     EXPECT_TRUE(map().panelSwitchPending);
     EXPECT_EQ(fxOf(nodes().shop.node), "a3_hide_shop");
-    EXPECT_TRUE(mapCallNoted("A3_BBWIN::hide"));
+    EXPECT_FALSE(map().buyPopup.visible);
     EXPECT_FALSE(shell::isTransitionRunning());
     framesUntil([] { return A3_MAP::panelMode() == A3_MAP::PanelMode::Map; });
     EXPECT_EQ(fxOf(nodes().info), "a3_show_info");

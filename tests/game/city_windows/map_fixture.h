@@ -6,7 +6,9 @@
 // absence leaves.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "city/city_economy.h"
 #include "city/city_scene.h"
@@ -114,6 +116,22 @@ protected:
         }
     }
 
+    // From now on every scene node keeps the number of its descriptor's name
+    // in its depth, which its copies keep too: `nameOf` reads it back.
+    void nameSceneNodes() {
+        shell::setSceneNodeMaker([this](const std::string& name) {
+            zest::NodePtr n = std::make_shared<testing_support::CountingNode>(&draws[name]);
+            n->setZ(static_cast<float>(made.size()));
+            made.push_back(name);
+            return n;
+        });
+    }
+    std::string nameOf(const zest::NodePtr& n) const {
+        if (!n) return "<none>";
+        const int i = static_cast<int>(n->getZ());
+        return i >= 0 && i < static_cast<int>(made.size()) ? made[i] : "<unnamed>";
+    }
+
     static std::string fxOf(const zest::NodePtr& n) {
         const zest::FxPtr fx = n ? n->getFx() : zest::FxPtr();
         return fx ? fx->name() : "";
@@ -128,6 +146,7 @@ protected:
     }
 
     testing_support::TempDir areas;
+    std::vector<std::string> made;  // the names `nameSceneNodes` has seen
 };
 
 }  // namespace testing_map

@@ -27,14 +27,16 @@ TEST_F(QuestionsTest, TheBuyingKindCallsItsThreeServicesInOrderWithNoWindowAndNo
     EXPECT_TRUE(A11_CONFIRM::open(ConfirmKind::BuyBuilding, 7));
 
     scene.peopleCount = people;
+    // The purchase posts its build message.
     const std::vector<std::string> want = {"M_MAP::disableInput after the panels' hide",
-                                           "A3_MAP::buyBuilding 7"};
+                                           "postChapterBuildMessage with pause"};
     EXPECT_EQ(shell::standInCalls(), want);
     EXPECT_FALSE(scene.inputEnabled);
     EXPECT_TRUE(shell::isWindowClosed(W::A11_CONFIRM));
     EXPECT_FALSE(shell::modalFlag());
-    // The map's slide is the only sound: the window plays none of its own.
-    EXPECT_EQ(anySoundPlayed(), soundsBefore + 1);
+    // The map's slide and the building's own sound: the window plays none of
+    // its own.
+    EXPECT_EQ(anySoundPlayed(), soundsBefore + 2);
     // A dialog kind plays its sound: the count above would have seen it.
     A11_CONFIRM::open(ConfirmKind::CastleAtMax, 0);
     EXPECT_EQ(soundsPlayed("win_normal_app"), 1);

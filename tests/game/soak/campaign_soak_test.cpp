@@ -401,7 +401,11 @@ TEST_F(CampaignSoak, ASimplePlayerPlaysLevelAfterLevelWithinBudgetAndBoundedMemo
                     playerProfile().chapter_med[0] = 1;
                     medOpened = true;
                 }
-                mapPlay.step(p);
+                // An extra level waits for a purchase.
+                if (mapPlay.idle() && (city_windows::A3_MAP::state().playBlocked || !mapBuy.idle()))
+                    mapBuy.step(p);
+                else
+                    mapPlay.step(p);
             } else if (!inLevel && settled(WindowId::A25_TREASURES)) {
                 // A trophy earned on the map leads to the hall; once its
                 // award is played, Escape there leads back.
@@ -426,7 +430,7 @@ TEST_F(CampaignSoak, ASimplePlayerPlaysLevelAfterLevelWithinBudgetAndBoundedMemo
     EXPECT_EQ(played.back().name, "level_0_med_01");
     // Each trophy earned on the map led to the hall once.
     int mapTrophies = 0;
-    for (int id : {19, 20, 21, 22, 26}) mapTrophies += playerProfile().is_trophy[id] ? 1 : 0;
+    for (int id : {19, 20, 21, 22, 25, 26}) mapTrophies += playerProfile().is_trophy[id] ? 1 : 0;
     EXPECT_EQ(hallVisits, mapTrophies);
     // The campaign moved on: more than one level was reached.
     EXPECT_GT(won, 0) << names;
