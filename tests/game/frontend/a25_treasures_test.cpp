@@ -288,6 +288,11 @@ TEST_F(HallTest, AnAwardShowsItsCardAndFireworksThenMakesTheTrophyThePlayers) {
     EXPECT_EQ(A25::hall().awardStage, 3);
     EXPECT_EQ(played("treasures_trophy_app"), 1);
     EXPECT_GT(draws["a25_lightbolt"], 0);
+    // The bolt strikes the ship's award point (its add_pos).
+    const zest::NodePtr bolt = A25::hall().awardPool.nodeAt(0);
+    ASSERT_TRUE(bolt);
+    EXPECT_EQ(bolt->getPosition().x, 30);
+    EXPECT_EQ(bolt->getPosition().y, 60);
     // 1500 ms, then 3000 ms, and the hall takes input again.
     EXPECT_NEAR(idleUntil([] { return A25::hall().awardStage == 4; }), 30, 1);
     EXPECT_GT(draws["a25_trophy_flash_ship"], 0);
@@ -371,7 +376,7 @@ TEST_F(HallTest, TheMusicDipsToAQuarterOfItsVolumeAndAtLeastThree) {
     for (const auto& c : cases) EXPECT_EQ(A25::awardMusicDip(c[0]), c[1]) << c[0];
 }
 
-TEST_F(HallTest, TheCardFreesTheIconGroupsAndShowsNoHallPopupWhileOpen) {
+TEST_F(HallTest, TheCardGivesTheModalFlagBackAndClosesWithoutASound) {
     shell::playerProfile().is_trophy[0] = true;
     openHall(HallEntrance::MainMenu);
     clickAt(230, 250);
