@@ -1,8 +1,9 @@
 -- The hero wall (window 21, texture group 21): its frame and clouds, the
 -- locked slot's relief, the light, the hero tube with its slots, buttons and
 -- wallpaper list, the medallion opening, the whole medallion of every hero
--- (each in its hero's medallion group, 121 to 128), the labelled plates of
--- the hidden-object game, and the wall's effects and sounds.
+-- (each in its hero's medallion group, 121 to 128), and the wall's effects
+-- and sounds. The puzzle and the opened pictures are in
+-- wall_puzzle_nodes.lua, the hidden-object game in wall_ispy_nodes.lua.
 -- Run by zest.lua after the fonts and the level windows (for winButton).
 -- The pictures are drawn by the content tool into gen\wall\.
 --
@@ -197,19 +198,6 @@ FX.w_open_hero_effect_2 = { stopflags = 1, lifetime = 1500,
 	angle = { type = 1, param = 0, data = { 0, 0, 0, 1500, 60, 60 } },
 	color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 230, 230, 1500, 0, 0 } },
 	hscale = fade(1500, 1, 2.2), vscale = fade(1500, 1, 2.2) }
-
--------------------------------------------------------------------------------
--- The hidden-object game, not built yet, stands as labelled plates: each
--- hero's scene in the centre (top-left hot spot, placed at the centre
--- picture's corner) and a plate for its tube, in the tube's column. The
--- puzzle and the opened pictures are in wall_puzzle_nodes.lua.
-
-picture("w_plate_ispy", "plate_ispy", true)
-picture("w_plate_tube_ispy", "plate_tube_ispy")
-for _, hero in ipairs(heroes) do
-	image("w_game_ispy_" .. hero .. "_back", "w_plate_ispy", 0, 0)
-end
-image("w_tube_ispy_plate", "w_plate_tube_ispy", 901, 330)
 
 -------------------------------------------------------------------------------
 -- Sounds: the wall's music, the medallion's chime and the tubes' slides.

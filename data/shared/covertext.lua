@@ -19,3 +19,4 @@ covertext = {
 }
 dofile((package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "covertext_buildings.lua")
 dofile((package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "covertext_wall_puzzle.lua")
+dofile((package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "covertext_wall.lua")

@@ -12,7 +12,7 @@
 #include "shell/scene_nodes.h"
 #include "shell/typed_lookups.h"
 #include "shell/window_table.h"
-#include "wall/standins_wall_panels.h"
+#include "wall/standins_wall_message.h"
 #include "z_scene.h"
 
 namespace frontend {

@@ -5,7 +5,7 @@
 // stand-ins live in its own folder, in a standins* file:
 // level_windows/standins_game_help.h, level_windows/standins_tips.h,
 // city/standins_city.h, city_windows/standins_city_windows.h,
-// wall/standins_wall_panels.h and frontend/standins_front.h.
+// wall/standins_wall_message.h and frontend/standins_front.h.
 // ---------------------------------------------------------------------------
 #pragma once
 

@@ -7,8 +7,8 @@
 #include "shell/node_fx.h"
 #include "shell/scene_nodes.h"
 #include "wall/a21_wall.h"
+#include "wall/game_ispy.h"
 #include "wall/game_puzzle.h"
-#include "wall/standins_wall_panels.h"
 #include "wall/tube_hero.h"
 #include "z_sound.h"
 

@@ -12,7 +12,7 @@
 #include "shell/window_texts.h"
 #include "wall/a21_wall.h"
 #include "wall/game_puzzle.h"
-#include "wall/standins_wall_panels.h"
+#include "wall/standins_wall_message.h"
 #include "wall/tube_hero.h"
 #include "z_core.h"
 

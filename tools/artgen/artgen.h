@@ -42,6 +42,7 @@ void addFrontendImages(std::vector<Job>& jobs);
 void addPlayerImages(std::vector<Job>& jobs);
 void addWallImages(std::vector<Job>& jobs);
 void addWallPuzzleImages(std::vector<Job>& jobs);
+void addWallIspyImages(std::vector<Job>& jobs);
 void addCityMapImages(std::vector<Job>& jobs);
 void addTreasuresImages(std::vector<Job>& jobs);
 

@@ -4,8 +4,7 @@
 // with its slot places, the open and locked portrait of every slot, the
 // hover and selection marks, the game mark's sparkle strip, the list arrow,
 // the medallion opening's burst and rays, the whole medallion of each hero,
-// the labelled plates of the hidden-object game, and the wall's music and
-// the medallion's chime.
+// and the wall's music and the medallion's chime.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -495,23 +494,6 @@ bool makeMedallion(const std::string& dir, int slot) {
     return c.savePng(dir + "/wall/med_full_" + h.name + ".png");
 }
 
-// A plate for a wall game that is not built yet: a parchment card with a
-// title and a line saying so.
-bool makePlate(const std::string& dir, const std::string& file, int w, int h,
-               const std::string& title, const std::string& line) {
-    Canvas c(w, h);
-    const float hw = w / 2.f, hh = h / 2.f;
-    c.fillOutlined([&](float x, float y) { return sdBox(x, y, hw, hh, hw - 2, hh - 2, 18); },
-                   rgb(244, 230, 196), kGoldDark, 4.f);
-    c.fill([&](float x,
-               float y) { return std::fabs(sdBox(x, y, hw, hh, hw - 18, hh - 18, 10)) - 1.f; },
-           withAlpha(kGoldDark, 0.5f));
-    const int size = std::max(18, std::min(44, w / 12));
-    drawLabel(c, title, size, true, hw, hh - size * 0.7f, rgb(96, 60, 24), w - 40.f);
-    drawLabel(c, line, size / 2 + 4, false, hw, hh + size * 0.6f, rgb(120, 90, 60), w - 40.f);
-    return c.savePng(dir + "/wall/" + file);
-}
-
 bool makeSounds(const std::string& dir) {
     // The wall's music: a slow lyre-like arpeggio over eight seconds, in D
     // minor and F major, fading out at the loop point.
@@ -567,15 +549,6 @@ void addWallImages(std::vector<Job>& jobs) {
     for (int s = 0; s < 8; ++s)
         jobs.push_back({{std::string("wall/med_full_") + kHeroes[s].name + ".png"},
                         [s](const std::string& d) { return makeMedallion(d, s); }});
-    jobs.push_back({{"wall/plate_ispy.png"}, [](const std::string& d) {
-                        return makePlate(d, "plate_ispy.png", kPictureW, kPictureH,
-                                         "Hidden-object game",
-                                         "The search comes in a later version");
-                    }});
-    jobs.push_back({{"wall/plate_tube_ispy.png"}, [](const std::string& d) {
-                        return makePlate(d, "plate_tube_ispy.png", 210, 240, "Search",
-                                         "Its tools come later");
-                    }});
     jobs.push_back({{"sound/wall_music.wav", "sound/wall_med_open.wav"}, makeSounds});
 }
 

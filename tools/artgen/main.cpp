@@ -95,6 +95,7 @@ int run(const std::string& dataDir) {
     addPlayerImages(jobs);
     addWallImages(jobs);
     addWallPuzzleImages(jobs);
+    addWallIspyImages(jobs);
     addCityMapImages(jobs);
     addTreasuresImages(jobs);
 

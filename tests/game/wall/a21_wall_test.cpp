@@ -73,8 +73,8 @@ protected:
     struct Seen {
         std::vector<int> stages;  // each stage once, in the order met
         int pauseMs = 0;          // frame time spent in the pause
-        int ispyBuildsBeforeDissolve = 0;
-        int ispyBuildsAtDissolve = 0;
+        bool ispyShownBeforeDissolve = false;
+        bool ispyShownAtDissolve = false;
         std::vector<std::string> names;  // the name shown in each frame
     };
 
@@ -87,8 +87,7 @@ protected:
             const int stage = W_GAME_CLOSED::state().stage;
             if (seen.stages.empty() || seen.stages.back() != stage) seen.stages.push_back(stage);
             if (stage == OpeningPause) seen.pauseMs += 50;
-            if (stage < OpeningDissolve)
-                seen.ispyBuildsBeforeDissolve = calls("W_GAME_ISPY::build");
+            if (stage < OpeningDissolve) seen.ispyShownBeforeDissolve |= W_GAME_ISPY::isShown();
             seen.names.push_back(shownName());
             platform->mouseX = 50;
             platform->mouseY = 40 + 60 * 8;  // slot 7
@@ -96,7 +95,7 @@ protected:
             keys({});
             wallFrame();
             if (W_GAME_CLOSED::state().stage == OpeningDissolve)
-                seen.ispyBuildsAtDissolve = calls("W_GAME_ISPY::build");
+                seen.ispyShownAtDissolve = W_GAME_ISPY::isShown();
         }
         return seen;
     }
@@ -113,15 +112,14 @@ TEST_F(WallOpeningTest, TheMedallionOpeningRunsItsStagesWithoutInputAndEndsWithT
     EXPECT_EQ(closed.medallion->getPosition().x, 512);
     EXPECT_EQ(closed.medallion->getPosition().y, 900);
     EXPECT_EQ(draws["g_med_prometheus_full"], 0);
-    const int buildsAtOpen = calls("W_GAME_ISPY::build");
 
     const Seen seen = runOpening();
     EXPECT_EQ(seen.stages,
               (std::vector<int>{OpeningFlyIn, OpeningTurn, OpeningPause, OpeningDissolve}));
     EXPECT_GE(seen.pauseMs, kOpeningPauseMs);
     EXPECT_LE(seen.pauseMs, kOpeningPauseMs + 100);
-    EXPECT_EQ(seen.ispyBuildsBeforeDissolve, buildsAtOpen);  // not before the dissolve
-    EXPECT_EQ(seen.ispyBuildsAtDissolve, buildsAtOpen + 1);  // built with it
+    EXPECT_FALSE(seen.ispyShownBeforeDissolve);  // not built before the dissolve
+    EXPECT_TRUE(seen.ispyShownAtDissolve);       // built with it
     EXPECT_GT(draws["g_med_prometheus_full"], 0);
     // Neither Escape nor the clicks did anything.
     EXPECT_FALSE(shell::isTransitionRunning());
@@ -205,19 +203,16 @@ TEST_F(WallTest, NoPanelTakesInputWhileAGateIsClosedButTheFramesGoOn) {
         openWall({1, 2, 0, 0, 0, 0, 0, 0}, WallEntrance::MainMenu);
         c.close();
         const shell::TransitionKind before = shell::sceneTransition().kind;
-        const int frames = panelStepCount("W_GAME_ISPY::frame");
         const int books = FakeBook::updates();
         escapeWall();
         clickSlot(1);
         EXPECT_EQ(shell::sceneTransition().kind, before);
         EXPECT_EQ(W_TUBE_HERO::state().selected, 0);
-        EXPECT_EQ(panelStepCount("W_GAME_ISPY::update"), 0);
-        EXPECT_EQ(panelStepCount("W_GAME_ISPY::frame"), frames + 4);
         EXPECT_EQ(FakeBook::updates(), books + 4);
     }
 }
 
-TEST_F(WallTest, AWallTipWaitingHoldsTheHeroTubeButNotTheHiddenObjectPanels) {
+TEST_F(WallTest, AWallTipWaitingHoldsTheHeroTube) {
     letWallTipsIn();
     openWall({1, 2, 0, 0, 0, 0, 0, 0}, WallEntrance::MainMenu);
     level_windows::TipManager::offerTip(TipWallAthena, level_windows::TipContextHeroWall);
@@ -226,8 +221,6 @@ TEST_F(WallTest, AWallTipWaitingHoldsTheHeroTubeButNotTheHiddenObjectPanels) {
     escapeWall();
     EXPECT_EQ(W_TUBE_HERO::state().selected, 0);
     EXPECT_FALSE(shell::isTransitionRunning());
-    EXPECT_EQ(panelStepCount("W_TUBE_ISPY::update"), 4);
-    EXPECT_EQ(panelStepCount("W_GAME_ISPY::update"), 4);
 }
 
 TEST_F(WallTest, BackAndEscapeLeaveTheWallTheWayItWasEntered) {

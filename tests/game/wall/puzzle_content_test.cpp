@@ -16,6 +16,7 @@
 #include "shell/heroes.h"
 #include "shell/hover_texts.h"
 #include "shell/typed_lookups.h"
+#include "wall/a21_wall.h"
 #include "wall/game_puzzle.h"
 #include "z_fx.h"
 #include "z_node_factory.h"

@@ -100,8 +100,6 @@ TEST_F(WallContent, EveryNodeAndControlTheWallBuildsIsThereWithItsPictures) {
         {"w_puzzle_anim", kAnim},
         {"w_game_puzzle_back", kImage},
         {"w_tube_puzzle_picture", kImage},
-        // The plate standing for the hidden-object game's tube.
-        {"w_tube_ispy_plate", kImage},
     };
     for (const auto& [name, type] : fixed) expectNode(name, type);
     for (int s = 0; s < kSlots; ++s) {
@@ -109,7 +107,6 @@ TEST_F(WallContent, EveryNodeAndControlTheWallBuildsIsThereWithItsPictures) {
         expectNode(replaced("w_tube_hero_slot_hero_%1%_open", std::to_string(s)), kImage);
         expectNode(replaced("w_tube_hero_slot_hero_%1%_close", std::to_string(s)), kImage);
         expectNode(replaced("g_med_%1%_full", hero), kImage);
-        expectNode(replaced("w_game_ispy_%1%_back", hero), kImage);
         expectNode(replaced("w_pic_open_%1%", hero), kImage);
     }
     EXPECT_EQ(slotHero(7), "player");
