@@ -4,11 +4,11 @@
 
 -- City map
 map = {
-    -- keep with a tower: a rectangle body and a triangular roof
+    -- the castle's plate: a rectangle body and a triangular roof
     castle = {
-        nr = 1, nc = 0, np = 1, sx = 512, sy = 240,
-        rect = { {452, 180, 120, 120} },
-        polygon = { {3, 440, 180, 584, 180, 512, 110} },
+        nr = 1, nc = 0, np = 1, sx = 515, sy = 585,
+        rect = { {455, 560, 120, 80} },
+        polygon = { {3, 452, 560, 578, 560, 515, 515} },
     },
     well = {
         nr = 0, nc = 1, np = 0, sx = 300, sy = 420,

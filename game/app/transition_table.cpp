@@ -4,10 +4,12 @@
 
 #include "city/city_economy.h"
 #include "city/city_scene.h"
+#include "city_windows/a26_castle.h"
 #include "city_windows/a3_map.h"
 #include "city_windows/standins_city_windows.h"
 #include "frontend/a13_loading.h"
 #include "frontend/a15_continue.h"
+#include "frontend/a23_comics.h"
 #include "frontend/a25_treasures.h"
 #include "frontend/a2_main_menu.h"
 #include "frontend/standins_front.h"
@@ -392,7 +394,7 @@ std::optional<shell::TransitionKind> wayBack(W window) {
         case W::A26_CASTLE:
             if (city_windows::CastleOrigin() == city_windows::CastleEntrance::MainMenu)
                 return K::CastleToMainMenu;
-            return city_windows::castleReturnToView() ? K::CastleToMapView : K::CastleToMap;
+            return city_windows::upgradeWindowOpened() ? K::CastleToMapView : K::CastleToMap;
         default:
             return std::nullopt;
     }

@@ -91,6 +91,9 @@ void wireCity() {
     w.openBuyConfirm = [](int buildingId) {
         frontend::A11_CONFIRM::open(frontend::ConfirmKind::BuyBuilding, buildingId);
     };
+    w.openCastleComplete = [] {
+        frontend::A11_CONFIRM::open(frontend::ConfirmKind::CastleAtMax, 0);
+    };
     city_windows::setCityWindowHooks(w);
 }
 

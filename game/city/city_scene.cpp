@@ -9,6 +9,7 @@
 #include "city/city_hooks.h"
 #include "city/depth_draw_list.h"
 #include "city/landscape.h"
+#include "city/standins_city.h"
 #include "level/level_hooks.h"
 #include "level_windows/a8_tips.h"
 #include "level_windows/tip_manager.h"
@@ -65,7 +66,7 @@ ObjectWiring::ObjectWiring() {
     // trees: hooks(CityObject::Trees)
     // houses: hooks(CityObject::Houses)
     // museum: hooks(CityObject::Museum)
-    // castle: hooks(CityObject::Castle)
+    M_CASTLE::installPlate(hooks[static_cast<int>(CityObject::Castle)]);
     ObjectHooks& slots = hooks[static_cast<int>(CityObject::Slots)];
     slots.load = [] {
         BuildingScene& scene = buildingScene();

@@ -28,4 +28,8 @@ void openBuyConfirm(int buildingId) {
     if (g_hooks.openBuyConfirm) g_hooks.openBuyConfirm(buildingId);
 }
 
+void openCastleComplete() {
+    if (g_hooks.openCastleComplete) g_hooks.openCastleComplete();
+}
+
 }  // namespace city_windows

@@ -1,10 +1,10 @@
 // What the city map's windows ask of the folders above them (frontend/): the
 // dialog over the map whose build button keeps working (window 41) closes on
 // that button's click, the trophy book is checked and stepped for the city
-// map, and a sign's click buys through the confirmation window (window 11).
-// The city windows declare the calls; the game's start-up fills them
-// (app/wiring.cpp). Left unfilled, a call does nothing and the book has
-// nothing queued.
+// map, a sign's click buys through the confirmation window (window 11), and
+// the castle puts up its castle-complete notice (window 11 too). The city
+// windows declare the calls; the game's start-up fills them (app/wiring.cpp).
+// Left unfilled, a call does nothing and the book has nothing queued.
 #pragma once
 
 #include "shell/trophy_ids.h"
@@ -18,6 +18,8 @@ struct CityWindowHooks {
     bool (*hasQueuedTrophyFor)(shell::TrophyContext context) = nullptr;
     // The confirmation's immediate-buy form for a building of the shop.
     void (*openBuyConfirm)(int buildingId) = nullptr;
+    // The castle-complete notice over the castle (a confirmation).
+    void (*openCastleComplete)() = nullptr;
 };
 
 // Kept over game resets: set once, at start-up.
@@ -29,5 +31,6 @@ void checkTrophy(shell::TrophyId id, shell::TrophyContext context);
 void updateTrophies(shell::TrophyContext context);
 bool hasQueuedTrophyFor(shell::TrophyContext context);
 void openBuyConfirm(int buildingId);
+void openCastleComplete();
 
 }  // namespace city_windows

@@ -12,16 +12,11 @@ namespace city_windows {
 
 namespace {
 struct CityStandIns {
-    CastleEntrance CastleOrigin = CastleEntrance::MainMenu;
-    bool castleReturnToView = false;
     bool viewCovered = false;
 };
 shell::ModuleState<CityStandIns> g_city;
 void note(const std::string& name) { shell::standInCalls().push_back(name); }
 }  // namespace
-
-CastleEntrance& CastleOrigin() { return g_city->CastleOrigin; }
-bool& castleReturnToView() { return g_city->castleReturnToView; }
 
 void A32_BUILD_INFO::open(int buildingId) {
     note((boost::format("A32_BUILD_INFO::open %1%") % buildingId).str());
@@ -29,15 +24,6 @@ void A32_BUILD_INFO::open(int buildingId) {
 void rollMapResult() { note("rollMapResult"); }
 
 void A3_MAP::postLevelMessages() { note("A3_MAP::postLevelMessages"); }
-void A26_CASTLE::open(CastleOpening) {
-    note("A26_CASTLE::open");
-    shell::openWindow(shell::WindowId::A26_CASTLE);
-}
-void A26_CASTLE::closeNow() {
-    note("A26_CASTLE::closeNow");
-    shell::closeWindow(shell::WindowId::A26_CASTLE);
-}
-
 void A31_VIEW::open(ViewEntrance) { note("A31_VIEW::open"); }
 void A31_VIEW::onClosed() {
     note("A31_VIEW::onClosed");

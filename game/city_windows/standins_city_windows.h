@@ -22,18 +22,6 @@ namespace A3_MAP {
 void postLevelMessages();
 }  // namespace A3_MAP
 
-// The castle, window 26: whether it lets the player build upgrades (every
-// opener lets him), where it was entered from and whether its way back
-// reopens the view window; the transitions route the way back by these.
-enum class CastleOpening : int { NoUpgrade = 0, AllowUpgrade = 1 };
-enum class CastleEntrance : int { MainMenu = 0, CityMap = 1 };
-namespace A26_CASTLE {
-void open(CastleOpening opening);  // opens window 26
-void closeNow();                   // closes window 26
-}  // namespace A26_CASTLE
-CastleEntrance& CastleOrigin();
-bool& castleReturnToView();
-
 // The view window, 31, opened over the main menu or the city map: notes
 // "A31_VIEW::open" and opens nothing (a window 31 left open unseen would
 // make the windows over the map take the map for covered by the view).

@@ -13,37 +13,8 @@
 namespace frontend {
 
 namespace {
-struct FrontStandIns {
-    std::string script;  // the comic A23_COMICS runs
-};
-shell::ModuleState<FrontStandIns> g_front;
-
 void note(const char* name) { shell::standInCalls().push_back(name); }
-
-// Opens `id` with only an update step, which runs from the next frame: a
-// request made in `open` could fall inside a scene switch and be dropped.
-void openWithUpdate(shell::WindowId id, shell::WindowHandler update) {
-    shell::registerWindowHandlers(id, update, nullptr, nullptr);
-    shell::openWindow(id);
-}
 }  // namespace
-
-void A23_COMICS::open(const std::string& script) {
-    note("A23_COMICS::open");
-    g_front->script = script;
-    openWithUpdate(shell::WindowId::A23_COMICS, update);
-}
-void A23_COMICS::closeNow() {
-    note("A23_COMICS::closeNow");
-    shell::closeWindow(shell::WindowId::A23_COMICS);
-}
-bool A23_COMICS::update() {
-    if (!shell::isTransitionRunning())
-        shell::requestTransition(g_front->script == "intro"
-                                     ? shell::TransitionKind::IntroComicToLoading
-                                     : shell::TransitionKind::FinalComicToMainMenu);
-    return true;
-}
 
 void A24_STATISTICS::open() { note("A24_STATISTICS::open"); }
 

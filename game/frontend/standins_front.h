@@ -7,19 +7,9 @@
 // ---------------------------------------------------------------------------
 #pragma once
 
-#include <string>
-
 #include "shell/window_table.h"
 
 namespace frontend {
-
-// The comics, window 23: nothing to show; on its first update the script's
-// way on is asked for ("intro" back to the loading, "final" to the menu).
-namespace A23_COMICS {
-void open(const std::string& script);  // opens window 23
-void closeNow();                       // closes window 23
-bool update();
-}  // namespace A23_COMICS
 
 // The statistics, window 24: records the call and opens nothing (the
 // hall stays as it is).

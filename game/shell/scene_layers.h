@@ -20,9 +20,11 @@ enum SceneLayer : int {
     LayerMapEffects = 30,           // the city map window's effects, over the city
     LayerTrophyFireworks = 50,      // the treasures hall's rockets and explosions
     LayerTrophyAward = 51,          // the treasures hall's award effects, at the trophy's depth
+    LayerCastleEffects = 60,        // the castle's build animations
     LayerSummaryEffects = 80,       // the level summary's effects
     LayerWallFlights = 90,          // the hero wall's flying pieces, under its own effects
     LayerWallEffects = 91,          // the hero wall's transient effects
+    LayerComicsEffects = 95,        // the comics' fireworks
     LayerInterfaceEffects = 100,    // the level interface's effects, above the field
     LayerMedallionEffects = 101,    // the medallion panel's effects, above the interface's
     LayerTop = zest::kCursorLayer,  // the cursor, drawn over every window and curtain

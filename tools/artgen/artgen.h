@@ -50,6 +50,8 @@ void addTreasuresImages(std::vector<Job>& jobs);
 // a soft attack and an exponential fade by `decay`.
 void addBell(std::vector<float>& buf, double at, double length, double freq, float volume,
              double decay);
+void addComicsImages(std::vector<Job>& jobs);
+void addCastleImages(std::vector<Job>& jobs);
 
 // Writes bytes to a file through a temporary one and a rename.
 bool writeFileAtomically(const std::string& path, const std::string& bytes);

@@ -98,6 +98,8 @@ int run(const std::string& dataDir) {
     addWallIspyImages(jobs);
     addCityMapImages(jobs);
     addTreasuresImages(jobs);
+    addComicsImages(jobs);
+    addCastleImages(jobs);
 
     int made = 0, failed = 0;
     for (const Job& job : jobs) {

@@ -17,6 +17,7 @@
 #include "field/bomb_node.h"
 #include "field/field_model.h"
 #include "frontend/a22_quit_confirm.h"
+#include "frontend/a23_comics.h"
 #include "frontend/standins_front.h"
 #include "frontend/trophy_book.h"
 #include "game_run_fixture.h"
@@ -62,10 +63,21 @@ TEST_F(GameRunTest, StartsFromContentLoadsAndQuitsFromTheLoadingScreen) {
     writeUserFile("profile_list.lua", kOnePlayer);
     writeUserFile("options.lua", "sound_volume = 30; music_volume = 70; is_cursor_system = 0;");
     int doneAt = -1;
-    bool sawWindow22 = false;
+    bool sawWindow22 = false, sawComics = false;
+    int escapeDown = 0;
     EXPECT_EQ(run(data,
                   [&](zest::platform::Platform& p) {
                       sawWindow22 = sawWindow22 || isWindowOpen(WindowId::A22_QUIT_CONFIRM);
+                      sawComics = sawComics || isWindowOpen(WindowId::A23_COMICS);
+                      // The intro comics are skipped as soon as they allow it.
+                      if (escapeDown > 0 && --escapeDown == 0)
+                          p.injectKey(27, false);
+                      else if (isWindowOpen(WindowId::A23_COMICS) && !isTransitionRunning() &&
+                               frontend::A23_COMICS::state().skipShown && escapeDown == 0 &&
+                               !frontend::A23_COMICS::state().ended) {
+                          p.injectKey(27, true);
+                          escapeDown = 1;
+                      }
                       if (doneAt < 0 && loadingDone()) {
                           doneAt = frames;
                           p.injectCloseRequest();
@@ -77,9 +89,11 @@ TEST_F(GameRunTest, StartsFromContentLoadsAndQuitsFromTheLoadingScreen) {
     EXPECT_LE(frames, doneAt + 2);
     EXPECT_FALSE(sawWindow22);
     EXPECT_TRUE(isWindowOpen(WindowId::A13_LOADING));
-    // Start-up order, as far as the stand-ins see it.
-    const std::vector<std::string> want = {"A23_COMICS::open", "A23_COMICS::closeNow"};
-    EXPECT_EQ(standInCalls(), want);
+    // The intro comics came between the logos and the loading, and were
+    // skipped once.
+    EXPECT_TRUE(sawComics);
+    EXPECT_EQ(playerProfile().intro_reel_skip, 1);
+    EXPECT_TRUE(standInCalls().empty());
     // The trophy thresholds were read from the content (unread, none can be
     // reached).
     EXPECT_GT(frontend::TrophyBook::book().thresholds[0], 0);

@@ -18,6 +18,7 @@
 #include "frontend/a15_continue.h"
 #include "frontend/a16_player_name.h"
 #include "frontend/a20_difficulty.h"
+#include "frontend/a23_comics.h"
 #include "frontend/a2_main_menu.h"
 #include "frontend/standins_front.h"
 #include "level/level_context.h"
@@ -193,7 +194,14 @@ public:
                                        ((loading::logoPhase() && !loading::state().logosDone) ||
                                         loading::state().pressPhase);
                 if (!isTransitionRunning() && keyWanted) {
+                    key_ = kEnter;
                     p.injectKey(kEnter, true);
+                    phase_ = 1;
+                } else if (!isTransitionRunning() && isWindowOpen(WindowId::A23_COMICS) &&
+                           frontend::A23_COMICS::state().skipShown) {
+                    // The intro comics are skipped once they allow it.
+                    key_ = kEscape;
+                    p.injectKey(kEscape, true);
                     phase_ = 1;
                 } else if (isWindowOpen(WindowId::A16_PLAYER_NAME) &&
                            shell::takesInput(frontend::A16_PLAYER_NAME::dialog())) {
@@ -207,7 +215,7 @@ public:
                 return false;
             }
             case 1:
-                p.injectKey(kEnter, false);
+                p.injectKey(key_, false);
                 phase_ = 0;
                 return false;
             case 2:
@@ -263,13 +271,15 @@ public:
 
 private:
     static constexpr int kEnter = 13;
+    static constexpr int kEscape = 27;
     int phase_ = 0;
+    int key_ = kEnter;  // the key pressed in phase 0, let go in phase 1
     MapPlayClick mapPlay_;
 };
 
 // The way into a level for a run that is not about the road there: a key
-// cuts each logo's hold as on the road; once the loading has ended, the level
-// the campaign stands at opens through the scene change the main menu's Play
+// cuts each logo's hold and Escape skips the intro comics as on the road; once the loading has
+// ended, the level the campaign stands at opens through the scene change the main menu's Play
 // starts, without the press prompt, the menu or its questions. A player who
 // has not begun a campaign begins one on the first difficulty, as that
 // question's first button does. `prepare`, when set, places the campaign
@@ -282,13 +292,16 @@ public:
         namespace loading = frontend::A13_LOADING;
         if (requested_) return isWindowOpen(WindowId::LEVEL_SCREEN);
         if (keyDown_) {
-            p.injectKey(kEnter, false);
+            p.injectKey(key_, false);
             keyDown_ = false;
             return false;
         }
         if (isTransitionRunning()) return false;
-        if (loading::logoPhase() && !loading::state().logosDone) {
-            p.injectKey(kEnter, true);
+        const bool comicsSkippable =
+            isWindowOpen(WindowId::A23_COMICS) && frontend::A23_COMICS::state().skipShown;
+        if ((loading::logoPhase() && !loading::state().logosDone) || comicsSkippable) {
+            key_ = comicsSkippable ? kEscape : kEnter;
+            p.injectKey(key_, true);
             keyDown_ = true;
             return false;
         }
@@ -311,6 +324,8 @@ public:
 
 private:
     static constexpr int kEnter = 13;
+    static constexpr int kEscape = 27;
+    int key_ = kEnter;
     bool keyDown_ = false;
     bool requested_ = false;
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "city/city_economy.h"
+#include "city_windows/a26_castle.h"
 #include "city_windows/a3_map.h"
 #include "city_windows/standins_city_windows.h"
 #include "frontend/a25_treasures.h"
@@ -148,7 +149,8 @@ TEST_F(TransitionTest, EachKindSwitchesWhenTheClosingEffectEnds) {
             !standInCalls().empty() || isWindowClosed(WindowId::A2_MAIN_MENU) ||
             isWindowOpen(WindowId::A9_PLAYER_LIST) || isWindowOpen(WindowId::LEVEL_SCREEN) ||
             isWindowOpen(WindowId::A21_WALL) || isWindowOpen(WindowId::A25_TREASURES) ||
-            isWindowOpen(WindowId::M_MAP);
+            isWindowOpen(WindowId::M_MAP) || isWindowOpen(WindowId::A23_COMICS) ||
+            isWindowOpen(WindowId::A13_LOADING) || isWindowOpen(WindowId::A26_CASTLE);
         EXPECT_TRUE(switched || k == K::LogosToLoading);
         endCurtain();
         stepTransition();
@@ -276,7 +278,7 @@ TEST_F(TransitionTest, TheCastlesWayBackFollowsItsOrigin) {
         testing_support::freshStart();
         SetUp();
         city_windows::CastleOrigin() = c.from;
-        city_windows::castleReturnToView() = c.toView;
+        city_windows::upgradeWindowOpened() = c.toView;
         requestWayBack(WindowId::A26_CASTLE);
         EXPECT_TRUE(isTransitionRunning());
         EXPECT_EQ(sceneTransition().kind, c.kind);
@@ -322,7 +324,7 @@ TEST_F(TransitionTest, ACurtainWithoutAnEffectNeverHoldsTheGame) {
     stepTransition();
     EXPECT_FALSE(isTransitionRunning());
     EXPECT_TRUE(isWindowClosed(WindowId::A2_MAIN_MENU));
-    EXPECT_EQ(standInCalls(), std::vector<std::string>{"A26_CASTLE::open"});
+    EXPECT_TRUE(isWindowOpen(WindowId::A26_CASTLE));
 }
 
 TEST_F(TransitionTest, ResetReturnsToIdleWithoutASwitch) {

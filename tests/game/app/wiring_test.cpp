@@ -91,9 +91,10 @@ TEST_F(UpwardHooksTest, UnfilledHooksDoNothingAndAnswerNo) {
     level::recomputeCityEconomy();
     level_windows::setCityInput(false);
     city_windows::closeDialogOverBuildButton();
+    city_windows::openCastleComplete();
     EXPECT_TRUE(shell::standInCalls().empty());
     for (WindowId id : {WindowId::A35_LEVEL_START, WindowId::A7_LEVEL_SUMMARY,
-                        WindowId::A36_LEVEL_FAILED, WindowId::A4_INGAME})
+                        WindowId::A36_LEVEL_FAILED, WindowId::A4_INGAME, WindowId::A11_CONFIRM})
         EXPECT_FALSE(shell::isWindowOpen(id)) << shell::windowNumber(id);
     EXPECT_FALSE(level::isTipWindowOpen());
     EXPECT_FALSE(level::hasPendingLevelTip());

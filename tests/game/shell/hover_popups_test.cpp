@@ -330,10 +330,10 @@ TEST_F(HoverPopups, TheDemoCastleOpensItsBubble) {
     ASSERT_EQ(manager.indexOf("map_hints", "castle"), 0);
     ASSERT_EQ(manager.indexOf("map_hints", "well"), 1);
     EXPECT_EQ(manager.item(1).ttime(), 300);
-    pointAt(500, 250);  // the keep, in the upper half, left of the centre
+    pointAt(500, 590);  // the castle's plate, in the lower half, left of the centre
     for (int i = 0; i < 6; ++i) frame(manager);
     ASSERT_TRUE(manager.item(0).isShown());
-    EXPECT_EQ(manager.item(0).bubbleNode()->getId(), "left_up");
+    EXPECT_EQ(manager.item(0).bubbleNode()->getId(), "left_down");
     EXPECT_EQ(manager.item(0).bubbleNode()->getPosition().x, 16.0f);
     EXPECT_FALSE(platform->logged("node ["));
     EXPECT_FALSE(platform->logged("fx descriptor ["));

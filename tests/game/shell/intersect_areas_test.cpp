@@ -232,7 +232,7 @@ TEST(IntersectAreasContent, DemoAreasLoadFromTheSharedFolder) {
     zest::platform::changeDir(previous);
     clearSharedConfigDir();
     EXPECT_FALSE(platform->logged("can't do lua file"));
-    EXPECT_TRUE(pointInArea("map", "castle", 512, 200, kNoAreaPosition, kNoAreaPosition));
+    EXPECT_TRUE(pointInArea("map", "castle", 515, 540, kNoAreaPosition, kNoAreaPosition));
     EXPECT_FALSE(pointInArea("map", "castle", 10, 10, kNoAreaPosition, kNoAreaPosition));
 }
 
