@@ -391,7 +391,9 @@ TEST_F(CampaignSoak, ASimplePlayerPlaysLevelAfterLevelWithinBudgetAndBoundedMemo
                 leaveSummary(p);
             } else if (isWindowOpen(WindowId::A36_LEVEL_FAILED)) {
                 leaveFailedCard(p);
-            } else if (playing()) {
+            } else if (playing() || drag.running() || click.running()) {
+                // A chain or click under way when the level's end begins is
+                // finished, as a player lets go of the button.
                 playFrame(p);
             } else if (!inLevel && settled(WindowId::A3_MAP)) {
                 const int done = static_cast<int>(played.size());
