@@ -102,6 +102,10 @@ void wireWall() {
     h.updateTrophies = frontend::TrophyBook::update;
     h.hasQueuedTrophyFor = frontend::TrophyBook::hasQueuedFor;
     h.checkTrophy = frontend::TrophyBook::check;
+    h.reportWallpaperUnavailable = [] {
+        frontend::A11_CONFIRM::open(frontend::ConfirmKind::WallpaperUnavailable,
+                                    frontend::kWallpaperCouldNotBeSet);
+    };
     wall::setWallHooks(h);
 }
 

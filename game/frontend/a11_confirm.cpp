@@ -12,7 +12,7 @@
 #include "shell/scene_nodes.h"
 #include "shell/typed_lookups.h"
 #include "shell/window_table.h"
-#include "wall/standins_wall_message.h"
+#include "wall/a42_wall_message.h"
 #include "z_scene.h"
 
 namespace frontend {
@@ -21,10 +21,10 @@ namespace A11_CONFIRM {
 namespace {
 
 // What the question keeps while it is open; the game's reset makes it afresh.
-void afterClose();
+void frame();
 shell::Dialog confirmDialog() {
     shell::Dialog d(shell::WindowId::A11_CONFIRM);
-    d.steps.closed = afterClose;
+    d.steps.frame = frame;
     return d;
 }
 struct WindowState {
@@ -94,8 +94,15 @@ shell::WindowId openerOf(ConfirmKind kind) {
 
 // The kind's follow-up once the dialog has gone.
 void afterClose() {
-    if (g_state->kind == ConfirmKind::WallpaperConfirm && g_state->confirmed) wall::setWallpaper();
+    if (g_state->kind == ConfirmKind::WallpaperConfirm && g_state->confirmed)
+        wall::setWallpaperAndReport();
     if (g_state->kind == ConfirmKind::NewGame && g_state->confirmed) city::M_MAP::resetForProfile();
+}
+
+// The follow-up comes once window 11 has left the table, so that it may
+// open the dialog again (the wallpaper's report).
+void frame() {
+    if (shell::stepDialog(g_state->dialog)) afterClose();
 }
 
 void bindButtons(const KindLayout& layout) {

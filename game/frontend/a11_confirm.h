@@ -19,6 +19,9 @@ enum class ConfirmKind : int {
     CastleAtMax = 6,  // over the castle window
 };
 
+// The argument of kind 1 when the desktop did not take the wallpaper.
+constexpr int kWallpaperCouldNotBeSet = 1;
+
 namespace A11_CONFIRM {
 
 // Opens the dialog of that kind over its opener, whose input it holds

@@ -46,12 +46,7 @@ bool skipLive() {
 }
 
 zest::Gui::ButtonPtr makeButton(const std::string& name, void (*callback)()) {
-    zest::Gui::ButtonPtr b = shell::getButton(name);
-    // A missing button has been logged; the window goes on without it.
-    if (!b) return b;
-    b->setClickCallback([callback](zest::Gui::Button*) { callback(); });
-    g_state->dialog.window->addChild(b, false);
-    return b;
+    return shell::addDialogButton(g_state->dialog, name, callback);
 }
 
 void bindButtons() {

@@ -8,6 +8,7 @@
 #include "shell/module_state.h"
 #include "shell/node_fx.h"
 #include "shell/scene_nodes.h"
+#include "shell/typed_lookups.h"
 #include "z_cursor.h"
 #include "z_gui_factory.h"
 #include "z_log.h"
@@ -157,6 +158,15 @@ zest::Gui::ButtonPtr bindMenuButton(const Dialog& d, const std::string& item,
     b->setClickCallback([click](zest::Gui::Button*) { click(); });
     if (cover) b->setCoverCallback([cover](zest::Gui::Element*) { cover(); });
     if (uncover) b->setUncoverCallback([uncover](zest::Gui::Element*) { uncover(); });
+    return b;
+}
+
+zest::Gui::ButtonPtr addDialogButton(const Dialog& d, const std::string& name,
+                                     std::function<void()> click) {
+    zest::Gui::ButtonPtr b = getButton(name);
+    if (!b) return b;
+    b->setClickCallback([click](zest::Gui::Button*) { click(); });
+    if (d.window) d.window->addChild(b, false);
     return b;
 }
 

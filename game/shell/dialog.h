@@ -146,6 +146,13 @@ zest::Gui::ButtonPtr bindMenuButton(const Dialog& d, const std::string& item,
                                     std::function<void()> cover = nullptr,
                                     std::function<void()> uncover = nullptr);
 
+// The button GUI[name] (one of its own, outside any menu) with its click,
+// added under the dialog's window after what it already holds. A missing
+// button has been logged by the lookup: the dialog goes on without it and
+// the handle is empty.
+zest::Gui::ButtonPtr addDialogButton(const Dialog& d, const std::string& name,
+                                     std::function<void()> click);
+
 // The window node of that name and the shadow behind it.
 void createDialogNodes(Dialog& d, const std::string& windowNode);
 // One button of a dialog's menu and its click.

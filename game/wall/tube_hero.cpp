@@ -11,11 +11,11 @@
 #include "shell/transitions.h"
 #include "shell/typed_lookups.h"
 #include "shell/window_texts.h"
+#include "wall/a42_wall_message.h"
 #include "wall/game_closed.h"
 #include "wall/game_ispy.h"
 #include "wall/game_puzzle.h"
 #include "wall/pic_open.h"
-#include "wall/standins_wall_message.h"
 #include "wall/wall_back.h"
 #include "z_readers.h"
 

@@ -11,8 +11,8 @@
 #include "shell/typed_lookups.h"
 #include "shell/window_texts.h"
 #include "wall/a21_wall.h"
+#include "wall/a42_wall_message.h"
 #include "wall/game_puzzle.h"
-#include "wall/standins_wall_message.h"
 #include "wall/tube_hero.h"
 #include "z_core.h"
 

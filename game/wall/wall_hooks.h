@@ -17,6 +17,9 @@ struct WallHooks {
     bool (*hasQueuedTrophyFor)(shell::TrophyContext context) = nullptr;
     // Trophy `id` is checked in `context`; the book queues what it awards.
     void (*checkTrophy)(shell::TrophyId id, shell::TrophyContext context) = nullptr;
+    // The desktop did not take the wallpaper: the confirmation's message
+    // that it could not be set, over the wall.
+    void (*reportWallpaperUnavailable)() = nullptr;
 };
 
 // Kept over game resets: set once, at start-up.
@@ -27,5 +30,6 @@ const WallHooks& wallHooks();
 void updateTrophies(shell::TrophyContext context);
 bool hasQueuedTrophyFor(shell::TrophyContext context);
 void checkTrophy(shell::TrophyId id, shell::TrophyContext context);
+void reportWallpaperUnavailable();
 
 }  // namespace wall

@@ -13,6 +13,7 @@
 #include "shell/standins.h"
 #include "shell/trophy_ids.h"
 #include "shell/window_table.h"
+#include "wall/wall_hooks.h"
 
 namespace app {
 namespace {
@@ -20,8 +21,9 @@ namespace {
 using shell::WindowId;
 
 // Every call a lower folder makes upward that needs no content: what it is
-// named, the call, the stand-in's note it must leave once wired and the
-// window it must open (NONE for none).
+// named, the call, the stand-in's note it must leave once wired ("" for a
+// real window, which notes nothing) and the window it must open (NONE for
+// none).
 struct UpwardCall {
     const char* name;
     std::function<void()> call;
@@ -41,6 +43,8 @@ const std::vector<UpwardCall>& upwardCalls() {
         {"city: building info", [] { city::openBuildingInfo(7); }, "A32_BUILD_INFO::open 7",
          WindowId::NONE},
         {"city: final window", [] { city::openFinalWindow(); }, "A47_FINAL::open", WindowId::NONE},
+        {"wall: wallpaper not set", [] { wall::reportWallpaperUnavailable(); }, "",
+         WindowId::A11_CONFIRM},
     };
     return calls;
 }
@@ -56,6 +60,7 @@ protected:
         level_windows::setLevelWindowHooks(level_windows::LevelWindowHooks());
         city::setCityHooks(city::CityHooks());
         city_windows::setCityWindowHooks(city_windows::CityWindowHooks());
+        wall::setWallHooks(wall::WallHooks());
     }
 };
 
@@ -64,7 +69,8 @@ TEST_F(UpwardHooksTest, EachUpwardCallReachesWhatItNames) {
         SCOPED_TRACE(c.name);
         shell::standInCalls().clear();
         c.call();
-        EXPECT_EQ(shell::standInCalls(), std::vector<std::string>{c.note});
+        EXPECT_EQ(shell::standInCalls(),
+                  *c.note ? std::vector<std::string>{c.note} : std::vector<std::string>());
         if (c.opens != WindowId::NONE) {
             EXPECT_TRUE(shell::isWindowOpen(c.opens));
         }

@@ -13,7 +13,7 @@
 #include "frontend/standins_front.h"
 #include "frontend_fixture.h"
 #include "level_windows/a14_abort.h"
-#include "wall/standins_wall_message.h"
+#include "wall/a42_wall_message.h"
 
 namespace frontend {
 namespace testing_front {

@@ -314,7 +314,10 @@ TEST_F(WallTest, TheWallpaperControlsWorkOnlyOnAFinishedSlot) {
     clickWall(560, 700);  // the list's right arrow: centred
     EXPECT_EQ(WallpaperMode(), WallpaperCentred);
     clickWall(300, 700);
-    EXPECT_EQ(calls("A42_WALL_MESSAGE::open 2"), 1);
+    ASSERT_TRUE(asks(WallMessageSetWallpaper));
+    answer(false);
+    idleFrame();
+    EXPECT_FALSE(asks(WallMessageSetWallpaper));
 
     clickSlot(1);  // a puzzle to play
     ASSERT_EQ(tube.selected, 1);
@@ -324,7 +327,7 @@ TEST_F(WallTest, TheWallpaperControlsWorkOnlyOnAFinishedSlot) {
     clickWall(560, 700);
     clickWall(300, 700);
     EXPECT_EQ(WallpaperMode(), WallpaperCentred);
-    EXPECT_EQ(calls("A42_WALL_MESSAGE::open 2"), 1);
+    EXPECT_FALSE(shell::isWindowOpen(shell::WindowId::A42_WALL_MESSAGE));
 }
 
 TEST_F(WallTest, HoverHighlightsOtherSlotsAndAClickSelectsOne) {

@@ -267,10 +267,9 @@ TEST_F(IspyTest, ACarriedObjectGoesBackByItsOwnSlotOrTheRightButtonAndEscapeWait
         SCOPED_TRACE(c.what);
         carry(0);
         ASSERT_TRUE(g.dragging);
-        const int asked = calls("A42_WALL_MESSAGE::open 1");
         (this->*c.act)();
         EXPECT_EQ(g.dragging, c.stillCarried);
-        EXPECT_EQ(calls("A42_WALL_MESSAGE::open 1"), asked);
+        EXPECT_FALSE(asks(WallMessageAbortHiddenObjects));
         if (g.dragging) rightButton();
         ASSERT_FALSE(g.dragging);
         EXPECT_FALSE(W_TUBE_ISPY::state().slotHover[0]);
@@ -278,7 +277,16 @@ TEST_F(IspyTest, ACarriedObjectGoesBackByItsOwnSlotOrTheRightButtonAndEscapeWait
     EXPECT_EQ(soundsPlayed("w_ispy_object_toslot"), 5);
     // Not carrying, Escape asks whether to abandon the game.
     escapeWall();
-    EXPECT_EQ(calls("A42_WALL_MESSAGE::open 1"), 1);
+    ASSERT_TRUE(asks(WallMessageAbortHiddenObjects));
+    EXPECT_TRUE(g.running);
+    // Yes abandons the game at once, while the question closes.
+    answer(true);
+    EXPECT_FALSE(g.running);
+    EXPECT_TRUE(W_TUBE_ISPY::state().slide.hiding);
+    EXPECT_FALSE(W_TUBE_HERO::state().slide.hiding);
+    EXPECT_TRUE(wallMessageOpen());
+    idleFrame();
+    EXPECT_FALSE(wallMessageOpen());
 }
 
 TEST_F(IspyTest, AnAbortLogsThePlayTimeAndTheNextStartMakesEveryPartAfresh) {

@@ -257,7 +257,8 @@ TEST_F(PuzzleTest, AVisitKeepsEachSlotsArrangementAndTheNextVisitDrawsANewOne) {
     swapCells(a, {0, 0});
     EXPECT_FALSE(puzzle().board == first);
     escapeWall();
-    EXPECT_EQ(calls("A42_WALL_MESSAGE::open 0"), 1);
+    ASSERT_TRUE(asks(WallMessageAbortPuzzle));
+    answer(true);
     EXPECT_TRUE(puzzle().board == first);
     settle();
     clickSlot(2);
@@ -464,7 +465,8 @@ TEST_F(PuzzleTest, AnAbortPutsTheBoardBackAndHoldsTheWallForHalfASecond) {
     ASSERT_TRUE(puzzle().board[puzzleIndex(2, 1)].placed);
     wallFramesUntil([] { return tubeTakesInput(W_TUBE_PUZZLE::state().slide); });
     clickWall(150, 650);
-    EXPECT_EQ(calls("A42_WALL_MESSAGE::open 0"), 1);
+    ASSERT_TRUE(asks(WallMessageAbortPuzzle));
+    answer(true);
     EXPECT_FALSE(puzzle().playing);
     EXPECT_TRUE(puzzle().board == stored);
     EXPECT_FALSE(puzzle().openGroup[puzzleIndex(2, 1)]->isVisible());
@@ -476,10 +478,11 @@ TEST_F(PuzzleTest, AnAbortPutsTheBoardBackAndHoldsTheWallForHalfASecond) {
     EXPECT_FALSE(W_TUBE_HERO::state().slide.hiding);
     EXPECT_NE(gameplayLog().find("========== hero puzzle ABORT - athena (time = 00:0"),
               std::string::npos);
-    // Half a second without wall input: the abort's own frame and ten more
-    // of 50 ms.
+    // Half a second without wall input from the answer on: ten frames of
+    // 50 ms, and the question has closed in them.
     EXPECT_FALSE(wallInputEnabled());
-    for (int f = 0; f < 9; ++f) idleFrame();
+    for (int f = 0; f < 10; ++f) idleFrame();
+    EXPECT_FALSE(wallMessageOpen());
     EXPECT_FALSE(wallInputEnabled());
     idleFrame();
     EXPECT_TRUE(wallInputEnabled());

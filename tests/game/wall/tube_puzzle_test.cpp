@@ -135,7 +135,9 @@ TEST_F(PuzzleTubeTest, BackAndEscapeAskWhetherToAbandonThePuzzle) {
             escapeWall();
         else
             clickWall(150, 650);
-        EXPECT_EQ(calls("A42_WALL_MESSAGE::open 0"), 1);
+        ASSERT_TRUE(asks(WallMessageAbortPuzzle));
+        EXPECT_TRUE(puzzle().playing);
+        answer(true);
         EXPECT_FALSE(puzzle().playing);
         EXPECT_TRUE(tube().slide.hiding);
         EXPECT_FALSE(shell::isTransitionRunning());  // the hero tube's Escape stayed still

@@ -20,11 +20,11 @@
 #include "support/run_headless.h"
 #include "support/temp_dir.h"
 #include "wall/a21_wall.h"
+#include "wall/a42_wall_message.h"
 #include "wall/game_closed.h"
 #include "wall/game_ispy.h"
 #include "wall/game_puzzle.h"
 #include "wall/pic_open.h"
-#include "wall/standins_wall_message.h"
 #include "wall/tube_hero.h"
 #include "wall/tube_ispy.h"
 #include "wall/tube_puzzle.h"
@@ -173,20 +173,57 @@ protected:
         LevelWindowsTest::TearDown();
     }
 
-    // The wall's passes, one frame with these keys held.
-    void wallFrame() { frame(A21_WALL::update, A21_WALL::frame, A21_WALL::render); }
+    // The wall's passes, then those of its question window while it is
+    // open, one frame with these keys held.
+    void wallFrame() {
+        frame(A21_WALL::update, A21_WALL::frame, A21_WALL::render);
+        const shell::DialogHandlers h = shell::dialogHandlers(shell::WindowId::A42_WALL_MESSAGE);
+        for (shell::WindowHandler step : {h.update, h.frame, h.render})
+            if (shell::isWindowOpen(shell::WindowId::A42_WALL_MESSAGE)) step();
+    }
+    // Whether the wall's question window stands open in `kind`.
+    static bool asks(WallMessageKind kind) {
+        return shell::isWindowOpen(shell::WindowId::A42_WALL_MESSAGE) &&
+               A42_WALL_MESSAGE::kind() == kind;
+    }
+    // The question answered by its button (the window then closes with
+    // the next frames).
+    static void answer(bool yes) {
+        ASSERT_TRUE(shell::isWindowOpen(shell::WindowId::A42_WALL_MESSAGE));
+        if (yes)
+            A42_WALL_MESSAGE::onYes();
+        else
+            A42_WALL_MESSAGE::onNo();
+    }
     void idleFrame() {
         keys({});
         wallFrame();
     }
-    void escapeWall() { escape(A21_WALL::update, A21_WALL::frame, A21_WALL::render); }
+    void escapeWall() {
+        keys({27});
+        keys({});
+        wallFrame();
+    }
+    // The mouse rests at (x, y) a frame, then the button goes down, then up.
     void clickWall(float x, float y) {
-        clickAt(x, y, A21_WALL::update, A21_WALL::frame, A21_WALL::render);
+        platform->mouseX = x;
+        platform->mouseY = y;
+        keys({});
+        wallFrame();
+        keys({1});
+        wallFrame();
+        keys({});
+        wallFrame();
     }
     void clickSlot(int slot) { clickWall(50, 40 + 60 * (slot + 1)); }
     template <class Done>
     int wallFramesUntil(Done done, int limit = 200) {
-        return framesUntil(A21_WALL::update, A21_WALL::frame, A21_WALL::render, done, limit);
+        int n = 0;
+        while (!done() && n < limit) {
+            idleFrame();
+            ++n;
+        }
+        return n;
     }
 
     // A wall with these slot states opened from `origin` (the scene switch
