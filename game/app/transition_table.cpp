@@ -5,6 +5,7 @@
 #include "city/city_economy.h"
 #include "city/city_scene.h"
 #include "city_windows/a26_castle.h"
+#include "city_windows/a31_view.h"
 #include "city_windows/a3_map.h"
 #include "city_windows/standins_city_windows.h"
 #include "frontend/a13_loading.h"
@@ -12,6 +13,7 @@
 #include "frontend/a23_comics.h"
 #include "frontend/a25_treasures.h"
 #include "frontend/a2_main_menu.h"
+#include "frontend/a6_high_scores.h"
 #include "frontend/standins_front.h"
 #include "level/level_completion.h"
 #include "level/level_flow.h"
@@ -186,6 +188,14 @@ const TransitionRow kTransitions[] = {
          frontend::A23_COMICS::closeNow();
          showLoadingBar();
          shell::openWindow(W::A13_LOADING);
+     }},
+    {K::FinalComicToHighScores, Curtain::Cloud, kPlain,
+     [] {
+         frontend::A23_COMICS::closeNow();
+         city::M_MAP::open();
+         frontend::A2_MAIN_MENU::open(frontend::MenuEntrance::Elsewhere);
+         frontend::A6_HIGH_SCORES::open();
+         frontend::A6_HIGH_SCORES::showNewResult();
      }},
     {K::FinalComicToMainMenu, Curtain::Cloud, kPlain,
      [] {

@@ -9,10 +9,12 @@
 #include "city/city_economy.h"
 #include "city/city_hooks.h"
 #include "city/city_scene.h"
+#include "city_windows/a32_build_info.h"
 #include "city_windows/city_window_hooks.h"
 #include "city_windows/standins_city_windows.h"
 #include "frontend/a11_confirm.h"
 #include "frontend/a13_loading.h"
+#include "frontend/a2_main_menu.h"
 #include "frontend/a41_window.h"
 #include "frontend/standins_front.h"
 #include "frontend/trophy_book.h"
@@ -79,7 +81,7 @@ void wireLevelWindows() {
 
 void wireCity() {
     city::CityHooks h;
-    h.openBuildingInfo = city_windows::A32_BUILD_INFO::open;
+    h.openBuildingInfo = [](int buildingId) { city_windows::A32_BUILD_INFO::open(buildingId); };
     h.openFinalWindow = frontend::A47_FINAL::open;
     city::setCityHooks(h);
 
@@ -94,6 +96,8 @@ void wireCity() {
     w.openCastleComplete = [] {
         frontend::A11_CONFIRM::open(frontend::ConfirmKind::CastleAtMax, 0);
     };
+    w.showMainMenuPanels = frontend::A2_MAIN_MENU::showPanels;
+    w.hideMainMenuPanels = frontend::A2_MAIN_MENU::hidePanels;
     city_windows::setCityWindowHooks(w);
 }
 

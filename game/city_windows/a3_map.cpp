@@ -8,6 +8,8 @@
 #include "city/city_economy.h"
 #include "city/city_scene.h"
 #include "city/standins_city.h"
+#include "city_windows/a31_view.h"
+#include "city_windows/a43_map_help.h"
 #include "city_windows/city_window_hooks.h"
 #include "city_windows/standins_city_windows.h"
 #include "level_windows/a8_tips.h"

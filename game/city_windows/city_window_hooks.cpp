@@ -32,4 +32,12 @@ void openCastleComplete() {
     if (g_hooks.openCastleComplete) g_hooks.openCastleComplete();
 }
 
+void showMainMenuPanels() {
+    if (g_hooks.showMainMenuPanels) g_hooks.showMainMenuPanels();
+}
+
+void hideMainMenuPanels() {
+    if (g_hooks.hideMainMenuPanels) g_hooks.hideMainMenuPanels();
+}
+
 }  // namespace city_windows

@@ -1,8 +1,9 @@
 // What the city map's windows ask of the folders above them (frontend/): the
 // dialog over the map whose build button keeps working (window 41) closes on
 // that button's click, the trophy book is checked and stepped for the city
-// map, a sign's click buys through the confirmation window (window 11), and
-// the castle puts up its castle-complete notice (window 11 too). The city
+// map, a sign's click buys through the confirmation window (window 11),
+// the castle puts up its castle-complete notice (window 11 too), and the
+// main menu's panels make way for the view and the building info. The city
 // windows declare the calls; the game's start-up fills them (app/wiring.cpp).
 // Left unfilled, a call does nothing and the book has nothing queued.
 #pragma once
@@ -20,6 +21,10 @@ struct CityWindowHooks {
     void (*openBuyConfirm)(int buildingId) = nullptr;
     // The castle-complete notice over the castle (a confirmation).
     void (*openCastleComplete)() = nullptr;
+    // The main menu's panels slide in or out around a window opened over it
+    // (the view, the building info).
+    void (*showMainMenuPanels)() = nullptr;
+    void (*hideMainMenuPanels)() = nullptr;
 };
 
 // Kept over game resets: set once, at start-up.
@@ -32,5 +37,7 @@ void updateTrophies(shell::TrophyContext context);
 bool hasQueuedTrophyFor(shell::TrophyContext context);
 void openBuyConfirm(int buildingId);
 void openCastleComplete();
+void showMainMenuPanels();
+void hideMainMenuPanels();
 
 }  // namespace city_windows

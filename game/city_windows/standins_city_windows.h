@@ -7,11 +7,6 @@
 
 namespace city_windows {
 
-// The building info window, window 32: notes "A32_BUILD_INFO::open <id>".
-namespace A32_BUILD_INFO {
-void open(int buildingId);
-}
-
 // The map result after a level: notes the call, pays nothing (the demo runs
 // without `debug.is_mapresult`).
 void rollMapResult();
@@ -21,19 +16,6 @@ void rollMapResult();
 namespace A3_MAP {
 void postLevelMessages();
 }  // namespace A3_MAP
-
-// The view window, 31, opened over the main menu or the city map: notes
-// "A31_VIEW::open" and opens nothing (a window 31 left open unseen would
-// make the windows over the map take the map for covered by the view).
-// Its panel slides, and its cover byte, set by the windows over it.
-enum class ViewEntrance : int { MainMenu = 0, CityMap = 1 };
-namespace A31_VIEW {
-void open(ViewEntrance from);
-void onClosed();  // closes window 31
-void showPanel();
-void hidePanel();
-bool& viewCovered();
-}  // namespace A31_VIEW
 
 // The map result window: opens the city map and the new people, as its
 // close will.
@@ -49,10 +31,6 @@ void open();
 }
 // The festival over the map: notes the call, opens nothing.
 namespace A38_FESTIVAL {
-void open();
-}
-// The map help: notes the call, opens nothing.
-namespace A43_MAP_HELP {
 void open();
 }
 

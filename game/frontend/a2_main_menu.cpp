@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "city/city_scene.h"
-#include "city_windows/standins_city_windows.h"
+#include "city_windows/a31_view.h"
 #include "frontend/a10_exit.h"
 #include "frontend/a11_confirm.h"
 #include "frontend/a15_continue.h"

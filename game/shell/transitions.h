@@ -33,6 +33,7 @@ enum class TransitionKind : int {
     ContinueToMap = 18,
     ContinueToFirstLevel = 19,
     IntroComicToLoading = 21,
+    FinalComicToHighScores = 24,  // the high scores over the main menu; nothing asks for it
     FinalComicToMainMenu = 26,
     SummaryToFinalComic = 27,
     WallToFinalComic = 28,

@@ -220,8 +220,7 @@ TEST_F(TransitionTest, TheMapsHeldLevelMessagesArePostedByTheWayBack) {
          false, true},
         {"continue, not reached", K::ContinueToMap, false, 49, nullptr, true, false},
         {"the castle, messages held", K::CastleToMap, true, 0, nullptr, true, false},
-        {"the castle's view, messages held", K::CastleToMapView, true, 0, "A31_VIEW::open", true,
-         false},
+        {"the castle's view, messages held", K::CastleToMapView, true, 0, nullptr, true, false},
         {"the castle, none held", K::CastleToMap, false, 0, nullptr, false, false},
     };
     for (const Case& c : cases) {
@@ -244,6 +243,7 @@ TEST_F(TransitionTest, TheMapsHeldLevelMessagesArePostedByTheWayBack) {
         }
         EXPECT_EQ(called("A3_MAP::postLevelMessages"), c.posted);
         EXPECT_EQ(city_windows::A3_MAP::levelMessagesPending(), c.heldAfter);
+        EXPECT_EQ(isWindowOpen(WindowId::A31_VIEW), c.kind == K::CastleToMapView);
     }
 }
 

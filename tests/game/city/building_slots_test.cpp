@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "buildings_fixture.h"
+#include "city_windows/a32_build_info.h"
 #include "shell/game_config.h"
 #include "support/fake_audio.h"
 #include "support/run_headless.h"
@@ -305,14 +306,15 @@ TEST_F(BuildingSlotsTest, TheLowerNumberTakesTheHoverAndTheClickWhereAreasOverla
     clickAt(75, 50);
     EXPECT_TRUE(slot("mill_1").coverShown);
     EXPECT_FALSE(slot("barn_1").coverShown);
-    EXPECT_EQ(shell::standInCalls(), (std::vector<std::string>{"A32_BUILD_INFO::open 0"}));
+    EXPECT_TRUE(shell::isWindowOpen(shell::WindowId::A32_BUILD_INFO));
+    EXPECT_EQ(city_windows::A32_BUILD_INFO::info().building, 0);
     EXPECT_NE(dir.read("gameplay.log").find("+++ CLICK BUILD: name = mill_1 +++"),
               std::string::npos);
     // Beyond mill_1 the barn takes it.
     clickAt(125, 50);
     EXPECT_FALSE(slot("mill_1").coverShown);
     EXPECT_TRUE(slot("barn_1").coverShown);
-    EXPECT_EQ(calls("A32_BUILD_INFO::open 2"), 1);
+    EXPECT_EQ(city_windows::A32_BUILD_INFO::info().building, 2);
     zest::setUserFolder("");
     shell::debugFlags().is_gamelog = false;
 }
@@ -351,7 +353,7 @@ TEST_F(BuildingSlotsTest, AHidingCoverComesBackWhenTheMouseReturns) {
     frameBuildingSlots();
     EXPECT_FALSE(mill.coverHiding);
     EXPECT_FALSE(contains(drawPass(), "m_mill_1_mousecover"));
-    EXPECT_EQ(calls("A32_BUILD_INFO::open 0"), 0);
+    EXPECT_FALSE(shell::isWindowOpen(shell::WindowId::A32_BUILD_INFO));
 }
 
 TEST_F(BuildingSlotsTest, ASlotThatIsNotBuiltTakesNoInput) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "city/building_catalogue.h"
+#include "city_windows/a31_view.h"
 #include "level_windows/a8_tips.h"
 #include "map_fixture.h"
 #include "shell/dialog.h"
@@ -125,7 +126,7 @@ TEST_F(MapTest, UnderTheFirstBuildTipOnlyTheBuildButtonAnswers) {
     click(500, kTopButtonsY);  // help
     pressEscape();
     EXPECT_FALSE(shell::isTransitionRunning());
-    EXPECT_FALSE(mapCallNoted("A31_VIEW::open"));
+    EXPECT_TRUE(shell::isWindowClosed(W::A31_VIEW));
     EXPECT_FALSE(mapCallNoted("A43_MAP_HELP::open"));
     EXPECT_FALSE(mapCallNoted("M_MSG::openOldestBeforePlay"));
     click(300, kButtonsY);  // build
@@ -297,10 +298,12 @@ TEST_F(MapTest, ViewAndHelpOpenTheirWindows) {
     openMap();
     shell::standInCalls().clear();
     click(100, kTopButtonsY);
+    EXPECT_TRUE(shell::isWindowOpen(W::A31_VIEW));
+    EXPECT_TRUE(shell::isCovered(W::A3_MAP));
+    A31_VIEW::onClosed();
     click(500, kTopButtonsY);
-    EXPECT_EQ(shell::standInCalls(),
-              (std::vector<std::string>{"A31_VIEW::open", "A43_MAP_HELP::open"}));
-    EXPECT_TRUE(shell::isWindowClosed(W::A31_VIEW));
+    EXPECT_TRUE(shell::isWindowOpen(W::A43_MAP_HELP));
+    EXPECT_TRUE(shell::standInCalls().empty());
 }
 
 TEST_F(MapTest, TheSignsOfTheShopAreLabelledAndMarkedByWhatTheyYield) {

@@ -1,0 +1,115 @@
+#include "frontend/high_scores.h"
+
+#include <boost/format.hpp>
+#include <vector>
+
+#include "shell/module_state.h"
+#include "shell/player_list.h"
+#include "shell/player_profile.h"
+#include "shell/save_data.h"
+#include "shell/window_texts.h"
+#include "z_log.h"
+#include "z_lua.h"
+#include "z_safe_file.h"
+
+namespace frontend {
+
+const char* const kHighScoresFile = "high_scores.lua";
+
+namespace {
+
+// Only mode 0 is ever played; the file's names carry the mode all the same.
+constexpr int kMode = 0;
+constexpr int kLuaString = 4;
+
+shell::ModuleState<HighScoreTable> g_table;
+
+std::string rowName(int row) { return (boost::format("res_%1%_%2%") % kMode % row).str(); }
+
+std::vector<std::string> rowNames() {
+    std::vector<std::string> names;
+    for (int i = 0; i < kHighScoreRows; ++i) names.push_back(rowName(i));
+    return names;
+}
+
+}  // namespace
+
+HighScoreTable& highScores() { return *g_table; }
+
+void resetHighScores() {
+    const std::string name = shell::displayText("a6_high", "a6_default_name");
+    for (HighScoreRow& r : g_table->rows) r = HighScoreRow{name, 0};
+}
+
+void readHighScores() {
+    resetHighScores();
+    const std::string path = shell::userFilePath(kHighScoresFile);
+    if (path.empty()) return;
+    zest::Lua::State state;
+    if (!zest::readSaveFile(state, path, rowNames())) return;
+    for (int i = 0; i < kHighScoreRows; ++i) {
+        const zest::Lua::StackValue row = state.global(rowName(i));
+        if (!row.isTable() || row[1].type() != kLuaString) {
+            ZLOGF(zest::kLogWarning,
+                  boost::format("[%1%] has no row [%2%]; it reads as the default row") % path %
+                      rowName(i));
+            continue;
+        }
+        HighScoreRow& r = g_table->rows[i];
+        r.name = shell::fitPlayerName(row[1].toString());
+        r.score = row[2].toInt();
+    }
+}
+
+std::string highScoresText(const HighScoreTable& table) {
+    std::string text;
+    for (int i = 0; i < kHighScoreRows; ++i)
+        text += (boost::format("%1% = { %2%, %3% };\n") % rowName(i) %
+                 zest::luaQuote(table.rows[i].name) % table.rows[i].score)
+                    .str();
+    return text;
+}
+
+void writeHighScores() {
+    const std::string path = shell::userFilePath(kHighScoresFile);
+    if (path.empty()) {
+        ZLOGF(zest::kLogWarning,
+              boost::format("no user folder to write [%1%] in") % kHighScoresFile);
+        return;
+    }
+    zest::writeFileAtomically(path, highScoresText(*g_table));
+}
+
+std::optional<int> placeHighScore(HighScoreTable& table, const std::string& name, int score) {
+    HighScoreTable next = table;
+    auto& rows = next.rows;
+    for (int i = 0; i < kHighScoreRows; ++i) {
+        if (rows[i].name != name) continue;
+        if (score < rows[i].score) return std::nullopt;
+        for (int k = i; k + 1 < kHighScoreRows; ++k) rows[k] = rows[k + 1];
+        rows[kHighScoreRows - 1] = HighScoreRow{"", 0};
+        break;
+    }
+    int j = 0;
+    while (j < kHighScoreRows && rows[j].score >= score) ++j;
+    if (j == kHighScoreRows) return std::nullopt;
+    for (int k = kHighScoreRows - 1; k > j; --k) rows[k] = rows[k - 1];
+    rows[j] = HighScoreRow{name, score};
+    table = next;
+    return j;
+}
+
+std::optional<int> insertHighScore() {
+    readHighScores();
+    const shell::PlayerList& l = shell::playerList();
+    if (l.active_num < 0 || l.active_num >= shell::kPlayerSlots) {
+        ZLOG(zest::kLogWarning, "no active player: no high score entered");
+        return std::nullopt;
+    }
+    const std::optional<int> row =
+        placeHighScore(*g_table, l.name[l.active_num], shell::playerProfile().score);
+    if (row) writeHighScores();
+    return row;
+}
+
+}  // namespace frontend

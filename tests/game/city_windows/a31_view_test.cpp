@@ -1,0 +1,201 @@
+// The view over the city map and the main menu: the panels it hides and gives
+// back, the small panel that comes on a move and goes when left alone, its
+// close by Back or Escape, and the popups that cover it.
+#include "city_windows/a31_view.h"
+
+#include "map_fixture.h"
+#include "shell/dialog.h"
+
+namespace city_windows {
+namespace {
+
+using testing_map::MapTest;
+using W = shell::WindowId;
+
+inline const char* const kViewGui = R"(
+GUI.a31_back = { type = 1, name = "a31_back", width = 100, height = 40,
+                 node_data = { x = 300, y = 700, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+for _, name in ipairs({ "a31_show", "a31_hide", "a31_vanish" }) do
+    FX[name] = { stopflags = 1, lifetime = 100 }
+end
+)";
+inline const char* const kViewTable = R"(
+a31_view = { show_time = 300, panel_show_pos = { 300, 700 }, panel_hide_pos = { 300, 900 } }
+)";
+// The panel's area: the lower left of the screen.
+inline const char* const kViewAreas = R"(
+a31_view = { main = { nr = 1, sx = 0, sy = 0, rect = { { 0, 600, 500, 168 } } } }
+)";
+
+class ViewTest : public MapTest {
+protected:
+    void SetUp() override {
+        MapTest::SetUp();
+        useTexts(kViewGui);
+        useTables(kViewTable);
+        areas.write("intersects.lua", std::string(testing_map::kMapAreas) + kViewAreas);
+        hover_testing::useHoverAreas(areas.path() + "/");
+        moveMouse(800, 100);
+    }
+
+    static const A31_VIEW::ViewState& view() { return A31_VIEW::state(); }
+    void moveMouse(float x, float y) {
+        platform->mouseX = x;
+        platform->mouseY = y;
+    }
+    void viewFrame() {
+        if (shell::isWindowOpen(W::A31_VIEW)) A31_VIEW::update();
+        if (shell::isWindowOpen(W::A31_VIEW)) A31_VIEW::frame();
+        if (shell::isWindowOpen(W::A31_VIEW)) A31_VIEW::render();
+    }
+    // Frames with no key for `ms` of frame time.
+    void viewFor(int ms) {
+        for (int t = 0; t < ms; t += 50) {
+            keys({});
+            viewFrame();
+        }
+    }
+    void viewEscape() {
+        keys({27});
+        keys({});
+        viewFrame();
+    }
+    // Over the map, the panel in and the mouse away from it.
+    void openOverMap() {
+        openMap();
+        ASSERT_TRUE(A31_VIEW::open(ViewEntrance::CityMap));
+        viewFor(100);
+    }
+    // Left alone until the panel has gone.
+    void letPanelHide() {
+        viewFor(400);
+        ASSERT_FALSE(view().panelShown);
+        viewFor(100);
+    }
+};
+
+TEST_F(ViewTest, OverTheMapItHidesTheMapPanelsAndGivesThemBackAfterItsVanish) {
+    openMap();
+    city::M_MAP::disableInput();
+    ASSERT_TRUE(A31_VIEW::open(ViewEntrance::CityMap));
+    EXPECT_TRUE(shell::isWindowOpen(W::A31_VIEW));
+    EXPECT_TRUE(shell::isCovered(W::A3_MAP));
+    EXPECT_EQ(fxOf(nodes().view), "a3_hide_view");
+    EXPECT_EQ(fxOf(view().panel), "a31_show");
+    EXPECT_TRUE(view().panelShown);
+    EXPECT_TRUE(city::M_MAP::state().inputEnabled);
+    // The children in their order: the cloud, Back, the two puffs.
+    ASSERT_EQ(view().panel->getChildren().size(), 4u);
+    EXPECT_EQ(view().panel->getChildren()[1], view().back);
+
+    viewFor(100);
+    moveMouse(300, 700);  // Back
+    keys({});
+    viewFrame();
+    keys({1});
+    viewFrame();
+    keys({});
+    viewFrame();
+    EXPECT_TRUE(view().vanishing);
+    EXPECT_EQ(fxOf(view().panel), "a31_vanish");
+    EXPECT_TRUE(shell::isWindowOpen(W::A31_VIEW));
+    viewFor(150);
+    EXPECT_TRUE(shell::isWindowClosed(W::A31_VIEW));
+    EXPECT_FALSE(shell::isCovered(W::A3_MAP));
+    EXPECT_EQ(fxOf(nodes().view), "a3_show_view");
+}
+
+TEST_F(ViewTest, OverTheMainMenuItCoversTheMenuAndSlidesItsPanelsOutAndBackIn) {
+    ASSERT_TRUE(A31_VIEW::open(ViewEntrance::MainMenu));
+    EXPECT_TRUE(shell::isCovered(W::A2_MAIN_MENU));
+    EXPECT_FALSE(shell::isCovered(W::A3_MAP));
+    EXPECT_EQ(soundsPlayed("menu_hide"), 1);
+    viewFor(100);
+    viewEscape();
+    viewFor(150);
+    EXPECT_TRUE(shell::isWindowClosed(W::A31_VIEW));
+    EXPECT_FALSE(shell::isCovered(W::A2_MAIN_MENU));
+    EXPECT_EQ(soundsPlayed("menu_show"), 1);
+}
+
+TEST_F(ViewTest, AJitterOfOnePixelKeepsTheHiddenPanelHiddenAndTwoPixelsShowIt) {
+    openOverMap();
+    letPanelHide();
+    EXPECT_EQ(fxOf(view().panel), "a31_hide");
+    struct Step {
+        float dx, dy;
+        bool shown;
+    };
+    const Step steps[] = {
+        {1, 0, false}, {0, 1, false}, {1.9f, -1, false}, {-1, 1.5f, false}, {2, 0, true}};
+    float x = 800, y = 100;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << s.dx << ", " << s.dy);
+        x += s.dx;
+        y += s.dy;
+        moveMouse(x, y);
+        viewFor(50);
+        EXPECT_EQ(view().panelShown, s.shown);
+    }
+    EXPECT_EQ(fxOf(view().panel), "a31_show");
+    EXPECT_EQ(view().idleTime, 0);
+}
+
+TEST_F(ViewTest, TheTimeOutsideThePanelAddsUpAcrossVisitsAndTheMouseOnItNeverHidesIt) {
+    openOverMap();
+    viewFor(200);
+    EXPECT_EQ(view().idleTime, 200);
+    moveMouse(300, 700);  // over the panel: the count stops
+    viewFor(1000);
+    EXPECT_TRUE(view().panelShown);
+    EXPECT_EQ(view().idleTime, 200);
+    moveMouse(800, 100);  // away again: it goes on from 200
+    viewFor(100);
+    EXPECT_TRUE(view().panelShown);
+    viewFor(50);
+    EXPECT_FALSE(view().panelShown);
+    EXPECT_EQ(view().idleTime, 0);
+}
+
+TEST_F(ViewTest, EscapeWhileThePanelIsHiddenClosesFromWhereThePanelIs) {
+    openOverMap();
+    letPanelHide();
+    const zest::hgeVector hidden = view().panel->getPosition();
+    viewEscape();
+    EXPECT_TRUE(view().vanishing);
+    EXPECT_EQ(fxOf(view().panel), "a31_vanish");
+    EXPECT_FLOAT_EQ(view().panel->getFx()->getX(), hidden.x);
+    viewFor(150);
+    EXPECT_TRUE(shell::isWindowClosed(W::A31_VIEW));
+    EXPECT_FALSE(shell::isCovered(W::A3_MAP));
+}
+
+TEST_F(ViewTest, APopupOverTheViewStopsItsUpdateUntilItHasGone) {
+    openOverMap();
+    A31_VIEW::viewCovered() = true;
+    A31_VIEW::hidePanel();
+    viewFor(100);
+    moveMouse(500, 300);
+    viewEscape();
+    viewFor(100);
+    EXPECT_FALSE(view().panelShown);
+    EXPECT_FALSE(view().vanishing);
+    A31_VIEW::viewCovered() = false;
+    A31_VIEW::showPanel();
+    EXPECT_TRUE(view().panelShown);
+    viewEscape();
+    EXPECT_TRUE(view().vanishing);
+}
+
+TEST_F(ViewTest, TheSceneChangesThatLeaveFromTheViewGiveTheMapItsPanelsAtOnce) {
+    openOverMap();
+    A31_VIEW::onClosed();
+    EXPECT_TRUE(shell::isWindowClosed(W::A31_VIEW));
+    EXPECT_FALSE(shell::isCovered(W::A3_MAP));
+    EXPECT_FALSE(view().vanishing);
+    EXPECT_EQ(fxOf(nodes().view), "a3_show_view");
+    EXPECT_TRUE(city::M_MAP::state().inputEnabled);
+}
+
+}  // namespace
+}  // namespace city_windows
