@@ -10,6 +10,7 @@
 #include "city/city_economy.h"
 #include "city/depth_draw_list.h"
 #include "city/landscape.h"
+#include "city_windows/a31_view.h"
 #include "game/frontend/awaiting_award.h"
 #include "game/level_windows/tips_fixture.h"
 #include "named_node.h"
@@ -389,7 +390,7 @@ TEST_F(CitySceneTest, TheLoopsComeAndGoOnTheirTimes) {
 
 TEST_F(CitySceneTest, TheHiddenSequenceOpensTheFinalWindowOnce) {
     build();
-    shell::openWindow(shell::WindowId::A31_VIEW);
+    city_windows::A31_VIEW::open(city_windows::ViewEntrance::MainMenu);
     for (int i = 1; i <= 5; ++i) clickMap(100.f * i + 5, 105);
     EXPECT_EQ(calls("A47_FINAL::open"), 1);
     EXPECT_EQ(M_MAP::state().stepCount, 0);
