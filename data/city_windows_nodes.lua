@@ -62,28 +62,29 @@ text("a43_win_logo_title", 0, -4, "Tavolia 2", 0.8, { 255, 255, 250, 225 }, 1, "
 NODES.a43_win_logo = { type = 0, node_data = nd(0, -262),
 	children = { "a43_win_logo_ribbon", "a43_win_logo_title" } }
 text("nt_a43_counter", 0, 130, "", 0.9)
-winButton("a43_prev", -230, 185, "Back")
+winButton("a43_prev", -230, 185, "Previous")
 winButton("a43_ok", 0, 185, "Ok")
 winButton("a43_next", 230, 185, "Next")
 
--- A captioned picture: the image stands on its caption.
-local function helpPicture(name, img, x, s, caption)
-	image(name .. "_image", img, 0, 0, s)
+-- A captioned picture: the image over its caption; a building stands on
+-- its foot, an icon on its middle.
+local function helpPicture(name, img, x, y, s, caption)
+	image(name .. "_image", img, 0, y, s)
 	text(name .. "_caption", 0, 40, caption, 0.8)
 	NODES[name .. "_caption"].max_width = 200
 	NODES[name] = { type = 0, node_data = nd(x, 0), children = { name .. "_image", name .. "_caption" } }
 end
 -- Page 1: building.
-helpPicture("a43_build_shop", "m_pic_mill_1", -220, 0.6, "Build opens the shop of buildings")
-helpPicture("a43_build_gold", "m_pic_barn_1", 0, 0.6, "They cost the gold won in levels")
-helpPicture("a43_build_info", "m_pic_academy_1", 220, 0.6, "Click a building to read about it")
+helpPicture("a43_build_shop", "m_pic_mill_1", -220, 10, 1.2, "Build opens the shop of buildings")
+helpPicture("a43_build_gold", "m_pic_barn_1", 0, 10, 1.2, "They cost the gold won in levels")
+helpPicture("a43_build_info", "m_pic_academy_1", 220, 10, 1.2, "Click a building to read about it")
 -- Page 2: what the buildings yield.
-helpPicture("a43_res_food", "res_icon_food_big", -220, 1, "Food feeds the people")
-helpPicture("a43_res_defence", "res_icon_defence_big", 0, 1, "Defence keeps them safe")
-helpPicture("a43_res_culture", "res_icon_culture_big", 220, 1, "Culture makes them glad")
+helpPicture("a43_res_food", "res_icon_food_big", -220, -20, 1.8, "Food feeds the people")
+helpPicture("a43_res_defence", "res_icon_defence_big", 0, -20, 1.8, "Defence keeps them safe")
+helpPicture("a43_res_culture", "res_icon_culture_big", 220, -20, 1.8, "Culture makes them glad")
 -- Page 3: the people and the castle.
-helpPicture("a43_people_new", "a3_up_iconman", -120, 1.5, "Won levels bring new people")
-helpPicture("a43_people_castle", "a3_up_castle", 120, 1.5, "Enough people let the castle grow")
+helpPicture("a43_people_new", "a3_up_iconman", -120, -20, 2.2, "Won levels bring new people")
+helpPicture("a43_people_castle", "a3_up_castle", 120, 0, 2.2, "Enough people let the castle grow")
 
 -------------------------------------------------------------------------------
 -- Window 32: the building info. The building's picture stands on the left
