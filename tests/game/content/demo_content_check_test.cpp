@@ -24,6 +24,7 @@
 #include "frontend/a17_player_delete.h"
 #include "frontend/a22_quit_confirm.h"
 #include "frontend/a2_main_menu.h"
+#include "frontend/a6_high_scores.h"
 #include "frontend/a9_player_list.h"
 #include "game/app/game_run_fixture.h"
 #include "game/shell/field_chains.h"
@@ -435,6 +436,23 @@ protected:
         stops.push_back(
             {"menu again", nullptr,
              [] { return !isWindowOpen(WindowId::A15_CONTINUE) && FrontRoad::menuReady(); }, 5,
+             nullptr, nullptr});
+        // The high scores, as the scene change after the final comics puts them
+        // up: the player's entry marked among the empty rows.
+        stops.push_back({"high scores",
+                         [](zest::platform::Platform&) {
+                             frontend::A6_HIGH_SCORES::open();
+                             frontend::A6_HIGH_SCORES::showNewResult();
+                         },
+                         [] {
+                             return liveFront(WindowId::A6_HIGH_SCORES,
+                                              frontend::A6_HIGH_SCORES::dialog());
+                         },
+                         5, nullptr,
+                         [](zest::platform::Platform&) { frontend::A6_HIGH_SCORES::onOk(); }});
+        stops.push_back(
+            {"menu after the high scores", nullptr,
+             [] { return !isWindowOpen(WindowId::A6_HIGH_SCORES) && FrontRoad::menuReady(); }, 5,
              nullptr, nullptr});
     }
 
