@@ -439,17 +439,14 @@ protected:
              nullptr, nullptr});
         // The high scores, as the scene change after the final comics puts them
         // up: the player's entry marked among the empty rows.
-        stops.push_back({"high scores",
-                         [](zest::platform::Platform&) {
-                             frontend::A6_HIGH_SCORES::open();
-                             frontend::A6_HIGH_SCORES::showNewResult();
-                         },
-                         [] {
-                             return liveFront(WindowId::A6_HIGH_SCORES,
-                                              frontend::A6_HIGH_SCORES::dialog());
-                         },
-                         5, nullptr,
-                         [](zest::platform::Platform&) { frontend::A6_HIGH_SCORES::onOk(); }});
+        stops.push_back(
+            {"high scores",
+             [](zest::platform::Platform&) {
+                 frontend::A6_HIGH_SCORES::open();
+                 frontend::A6_HIGH_SCORES::showNewResult();
+             },
+             [] { return liveFront(WindowId::A6_HIGH_SCORES, frontend::A6_HIGH_SCORES::dialog()); },
+             5, nullptr, [](zest::platform::Platform&) { frontend::A6_HIGH_SCORES::onOk(); }});
         stops.push_back(
             {"menu after the high scores", nullptr,
              [] { return !isWindowOpen(WindowId::A6_HIGH_SCORES) && FrontRoad::menuReady(); }, 5,
