@@ -11,9 +11,11 @@
 
 #include "city/city_economy.h"
 #include "city_windows/a26_castle.h"
+#include "city_windows/a31_view.h"
 #include "city_windows/a3_map.h"
 #include "city_windows/standins_city_windows.h"
 #include "frontend/a25_treasures.h"
+#include "shell/dialog.h"
 #include "shell/game_config.h"
 #include "shell/scene_nodes.h"
 #include "shell/standins.h"
@@ -244,6 +246,29 @@ TEST_F(TransitionTest, TheMapsHeldLevelMessagesArePostedByTheWayBack) {
         EXPECT_EQ(called("A3_MAP::postLevelMessages"), c.posted);
         EXPECT_EQ(city_windows::A3_MAP::levelMessagesPending(), c.heldAfter);
         EXPECT_EQ(isWindowOpen(WindowId::A31_VIEW), c.kind == K::CastleToMapView);
+    }
+}
+
+// Leaving the city for the castle or the hall from the view closes the view
+// at once: the map gets its panels back without the view's vanish.
+TEST_F(TransitionTest, LeavingTheCityFromTheViewGivesTheMapBackWithoutTheVanish) {
+    for (TransitionKind kind : {K::MapToCastle, K::MapToTreasures}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        testing_support::freshStart();
+        SetUp();
+        requestTransition(K::CastleToMapView);
+        endCurtain();
+        stepTransition();
+        endCurtain();
+        stepTransition();
+        ASSERT_TRUE(isWindowOpen(WindowId::A31_VIEW));
+        ASSERT_TRUE(shell::isCovered(WindowId::A3_MAP));
+        ASSERT_TRUE(requestTransition(kind));
+        endCurtain();
+        stepTransition();
+        EXPECT_TRUE(isWindowClosed(WindowId::A31_VIEW));
+        EXPECT_FALSE(shell::isCovered(WindowId::A3_MAP));
+        EXPECT_FALSE(city_windows::A31_VIEW::state().vanishing);
     }
 }
 
