@@ -15,3 +15,8 @@ texts = texts or {}
 texts.a2_mainmenu = texts.a2_mainmenu or {}
 texts.a2_mainmenu.player_create = "Click here to create a player"
 texts.a2_mainmenu.player_change = "Welcome, %1%!\nClick to change"
+
+-- The credits (window 12): the time in ms between the starts of two lines.
+a12_credits = {
+    string_pause = 1000,
+}

@@ -11,10 +11,10 @@
 #include "frontend/a13_loading.h"
 #include "frontend/a15_continue.h"
 #include "frontend/a23_comics.h"
+#include "frontend/a24_statistics.h"
 #include "frontend/a25_treasures.h"
 #include "frontend/a2_main_menu.h"
 #include "frontend/a6_high_scores.h"
-#include "frontend/standins_front.h"
 #include "level/level_completion.h"
 #include "level/level_flow.h"
 #include "level_windows/a14_abort.h"
@@ -243,6 +243,12 @@ const TransitionRow kTransitions[] = {
          shell::openWindow(W::LEVEL_SCREEN);
          shell::openWindow(W::A4_INGAME);
      }},
+    {K::TreasuresToStatistics, Curtain::LoadingCloud, kPlain,
+     [] {
+         zest::stopSound(kWaterLoop, zest::kDefaultFade);
+         shell::closeWindow(W::A25_TREASURES);
+         frontend::A24_STATISTICS::open();
+     }},
     {K::TreasuresToWall, Curtain::LoadingCloud, kPlain,
      [] {
          zest::stopSound(kWaterLoop, zest::kDefaultFade);
@@ -387,6 +393,12 @@ const TransitionRow kTransitions[] = {
          level::leaveLevel();
          wall::A21_WALL::open(level::completionResults().chapterCompleted);
          wall::WallOrigin() = wall::WallEntrance::AfterLevel;
+     }},
+    {K::StatisticsToTreasures, Curtain::LoadingCloud, kPlain,
+     [] {
+         frontend::A24_STATISTICS::closeNow();
+         shell::openWindow(W::A25_TREASURES);
+         zest::playSound(kWaterLoop, zest::kDefaultFade);
      }},
     {K::InGameMenuToTreasures, Curtain::LoadingCloud, kPlain,
      [] {

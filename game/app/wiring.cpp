@@ -16,7 +16,8 @@
 #include "frontend/a13_loading.h"
 #include "frontend/a2_main_menu.h"
 #include "frontend/a41_window.h"
-#include "frontend/standins_front.h"
+#include "frontend/a47_final.h"
+#include "frontend/a5_options.h"
 #include "frontend/trophy_book.h"
 #include "level/field_connection.h"
 #include "level/level_hooks.h"
@@ -75,14 +76,14 @@ void wireLevelWindows() {
         else
             city::M_MAP::disableInput();
     };
-    h.openOptions = frontend::A5_OPTIONS::open;
+    h.openOptions = [] { frontend::A5_OPTIONS::open(); };
     level_windows::setLevelWindowHooks(h);
 }
 
 void wireCity() {
     city::CityHooks h;
     h.openBuildingInfo = [](int buildingId) { city_windows::A32_BUILD_INFO::open(buildingId); };
-    h.openFinalWindow = frontend::A47_FINAL::open;
+    h.openFinalWindow = [] { frontend::A47_FINAL::open(); };
     city::setCityHooks(h);
 
     city_windows::CityWindowHooks w;

@@ -7,7 +7,6 @@
 #include "city_windows/standins_city_windows.h"
 #include "frontend/a15_continue.h"
 #include "frontend/a20_difficulty.h"
-#include "frontend/standins_front.h"
 #include "shell/module_state.h"
 #include "shell/scene_nodes.h"
 #include "shell/typed_lookups.h"

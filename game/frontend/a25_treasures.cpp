@@ -3,8 +3,8 @@
 #include <boost/format.hpp>
 
 #include "city/city_scene.h"
+#include "frontend/a24_statistics.h"
 #include "frontend/a37_trophy.h"
-#include "frontend/standins_front.h"
 #include "frontend/trophy_book.h"
 #include "level/level_context.h"
 #include "shell/dialog.h"

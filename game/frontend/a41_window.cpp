@@ -2,7 +2,6 @@
 
 #include "city/city_scene.h"
 #include "city_windows/a3_map.h"
-#include "frontend/standins_front.h"
 #include "shell/key_bindings.h"
 #include "shell/module_state.h"
 #include "shell/window_table.h"

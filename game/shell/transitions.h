@@ -42,6 +42,7 @@ enum class TransitionKind : int {
     TreasuresToMap = 32,
     TreasuresToLevel = 33,  // back to the level screen it hid
     TreasuresToInGameMenu = 34,
+    TreasuresToStatistics = 35,    // nothing asks for it yet
     TreasuresToWall = 36,          // the hall is hidden behind the wall
     TreasuresBackToWall = 37,      // the hall closes, the hidden wall shows again
     TreasuresLinkBackToWall = 38,  // the hall hides again, the hidden wall shows
@@ -63,6 +64,7 @@ enum class TransitionKind : int {
     LevelToMap = 55,
     RestartLevel = 56,
     LevelToWall = 57,
+    StatisticsToTreasures = 59,  // nothing asks for it yet
     InGameMenuToTreasures = 60,
 };
 

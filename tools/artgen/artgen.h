@@ -45,6 +45,7 @@ void addWallPuzzleImages(std::vector<Job>& jobs);
 void addWallIspyImages(std::vector<Job>& jobs);
 void addCityMapImages(std::vector<Job>& jobs);
 void addTreasuresImages(std::vector<Job>& jobs);
+void addScrollImages(std::vector<Job>& jobs);
 
 // Adds a bell-like tone to 22050 Hz samples: `at` and `length` in seconds,
 // a soft attack and an exponential fade by `decay`.

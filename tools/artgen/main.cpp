@@ -98,6 +98,7 @@ int run(const std::string& dataDir) {
     addWallIspyImages(jobs);
     addCityMapImages(jobs);
     addTreasuresImages(jobs);
+    addScrollImages(jobs);
     addComicsImages(jobs);
     addCastleImages(jobs);
 

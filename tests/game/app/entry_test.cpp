@@ -18,7 +18,6 @@
 #include "field/field_model.h"
 #include "frontend/a22_quit_confirm.h"
 #include "frontend/a23_comics.h"
-#include "frontend/standins_front.h"
 #include "frontend/trophy_book.h"
 #include "game_run_fixture.h"
 #include "level/level_context.h"

@@ -20,7 +20,6 @@
 #include "frontend/a20_difficulty.h"
 #include "frontend/a23_comics.h"
 #include "frontend/a2_main_menu.h"
-#include "frontend/standins_front.h"
 #include "level/level_context.h"
 #include "level_windows/a35_level_start.h"
 #include "level_windows/a8_tips.h"

@@ -96,6 +96,7 @@ TEST_F(TransitionTest, EachKindSwitchesWhenTheClosingEffectEnds) {
                                     K::TreasuresToMap,
                                     K::TreasuresToLevel,
                                     K::TreasuresToInGameMenu,
+                                    K::TreasuresToStatistics,
                                     K::TreasuresToWall,
                                     K::TreasuresBackToWall,
                                     K::TreasuresLinkBackToWall,
@@ -117,6 +118,7 @@ TEST_F(TransitionTest, EachKindSwitchesWhenTheClosingEffectEnds) {
                                     K::LevelToMap,
                                     K::RestartLevel,
                                     K::LevelToWall,
+                                    K::StatisticsToTreasures,
                                     K::InGameMenuToTreasures,
                                     K::Quit};
     for (TransitionKind k : kinds) {
@@ -152,7 +154,8 @@ TEST_F(TransitionTest, EachKindSwitchesWhenTheClosingEffectEnds) {
             isWindowOpen(WindowId::A9_PLAYER_LIST) || isWindowOpen(WindowId::LEVEL_SCREEN) ||
             isWindowOpen(WindowId::A21_WALL) || isWindowOpen(WindowId::A25_TREASURES) ||
             isWindowOpen(WindowId::M_MAP) || isWindowOpen(WindowId::A23_COMICS) ||
-            isWindowOpen(WindowId::A13_LOADING) || isWindowOpen(WindowId::A26_CASTLE);
+            isWindowOpen(WindowId::A13_LOADING) || isWindowOpen(WindowId::A26_CASTLE) ||
+            isWindowOpen(WindowId::A24_STATISTICS);
         EXPECT_TRUE(switched || k == K::LogosToLoading);
         endCurtain();
         stepTransition();

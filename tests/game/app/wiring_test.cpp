@@ -38,10 +38,9 @@ const std::vector<UpwardCall>& upwardCalls() {
         {"level: help pages", [] { level::unlockHelpPages("l_1"); }, "unlockHelpPages",
          WindowId::NONE},
         {"level: map result", [] { level::rollMapResult(); }, "rollMapResult", WindowId::NONE},
-        {"level windows: options", [] { level_windows::openOptions(); }, "A5_OPTIONS::open",
-         WindowId::NONE},
+        {"level windows: options", [] { level_windows::openOptions(); }, "", WindowId::A5_OPTIONS},
         {"city: building info", [] { city::openBuildingInfo(7); }, "", WindowId::A32_BUILD_INFO},
-        {"city: final window", [] { city::openFinalWindow(); }, "A47_FINAL::open", WindowId::NONE},
+        {"city: final window", [] { city::openFinalWindow(); }, "", WindowId::A47_FINAL},
         {"wall: wallpaper not set", [] { wall::reportWallpaperUnavailable(); }, "",
          WindowId::A11_CONFIRM},
     };

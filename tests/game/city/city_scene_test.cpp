@@ -392,7 +392,7 @@ TEST_F(CitySceneTest, TheHiddenSequenceOpensTheFinalWindowOnce) {
     build();
     city_windows::A31_VIEW::open(city_windows::ViewEntrance::MainMenu);
     for (int i = 1; i <= 5; ++i) clickMap(100.f * i + 5, 105);
-    EXPECT_EQ(calls("A47_FINAL::open"), 1);
+    EXPECT_TRUE(shell::isWindowOpen(shell::WindowId::A47_FINAL));
     EXPECT_EQ(M_MAP::state().stepCount, 0);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "play g_hero_rank_1 -1000"), 1);
 }
@@ -418,7 +418,7 @@ TEST_F(CitySceneTest, AWrongClickRestartsTheSequence) {
         for (int a : c.areas) clickMap(a ? 100.f * a + 5 : 700.f, a ? 105.f : 600.f);
         EXPECT_EQ(M_MAP::state().stepCount, c.count);
     }
-    EXPECT_EQ(calls("A47_FINAL::open"), 0);
+    EXPECT_FALSE(shell::isWindowOpen(shell::WindowId::A47_FINAL));
 }
 
 TEST_F(CitySceneTest, ClicksWithTheViewWindowClosedNeitherCountNorReset) {

@@ -7,7 +7,6 @@
 #include "frontend/a15_continue.h"
 #include "frontend/a16_player_name.h"
 #include "frontend/a9_player_list.h"
-#include "frontend/standins_front.h"
 #include "frontend_fixture.h"
 #include "game/shell/hover_fixture.h"
 #include "shell/intersect_areas.h"
@@ -184,11 +183,12 @@ TEST_F(MainMenuTest, TheCityBehindLosesTheMouseUnderTheMenuAndGetsItBack) {
     shell::loadIntersectAreas();
 }
 
-TEST_F(MainMenuTest, OptionsOverTheMenuGiveItsPanelsBack) {
+TEST_F(MainMenuTest, OptionsHideThePanelsAndHoldTheMenu) {
     A2_MAIN_MENU::open(MenuEntrance::Elsewhere);
     A2_MAIN_MENU::onOptions();
-    EXPECT_FALSE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
-    EXPECT_EQ(panelFx(), "a2_show_main");
+    EXPECT_TRUE(shell::isWindowOpen(shell::WindowId::A5_OPTIONS));
+    EXPECT_TRUE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
+    EXPECT_EQ(panelFx(), "a2_hide_main");
 }
 
 }  // namespace

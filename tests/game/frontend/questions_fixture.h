@@ -10,7 +10,6 @@
 #include "frontend/a15_continue.h"
 #include "frontend/a20_difficulty.h"
 #include "frontend/a22_quit_confirm.h"
-#include "frontend/standins_front.h"
 #include "frontend_fixture.h"
 #include "level_windows/a14_abort.h"
 #include "wall/a42_wall_message.h"

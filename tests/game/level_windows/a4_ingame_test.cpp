@@ -88,7 +88,7 @@ TEST_F(InGameMenuTest, TheButtonsOpenTheirDialogsOrLeave) {
         K kind;
     };
     const Case cases[] = {
-        {"options", kOptions, "A5_OPTIONS::open", false, K::FadeInLogos},
+        {"options", kOptions, nullptr, false, K::FadeInLogos},
         {"help", kHelp, "A44_GAME_HELP::open", false, K::FadeInLogos},
         {"abort", kAbort, nullptr, false, K::FadeInLogos},
         {"treasures", kTreasures, nullptr, true, K::InGameMenuToTreasures},
@@ -107,9 +107,10 @@ TEST_F(InGameMenuTest, TheButtonsOpenTheirDialogsOrLeave) {
         if (c.transition) {
             EXPECT_EQ(shell::sceneTransition().kind, c.kind);
         }
-        // Abort asks first, over the menu.
+        // Abort asks first and the options open, each over the menu.
         EXPECT_EQ(shell::isWindowOpen(W::A14_ABORT), c.item == kAbort);
-        if (c.item == kAbort) {
+        EXPECT_EQ(shell::isWindowOpen(W::A5_OPTIONS), c.item == kOptions);
+        if (c.item == kAbort || c.item == kOptions) {
             EXPECT_TRUE(shell::isCovered(shell::WindowId::A4_INGAME));
         }
     }
