@@ -59,9 +59,10 @@ g_interface = {
     chapter_7 = { med_parts = 5, basic_levels = 14, reserve_levels = 4, town_status_man = { 370, 460 } },
 }
 
--- Help pages unlocked for a new player.
+-- Help pages unlocked for a new player: the first of each tab (the tabs
+-- are in z_game_help.lua).
 a44_gamehelp = {
-    open_pages = { "mode_normal", "el_coin" },
+    open_pages = { "mode_normal", "el_coin", "hero_odysseus" },
 }
 
 -- The levels: play mode, background and music, where each field sits on the
@@ -206,6 +207,7 @@ local function part(file) dofile(here .. file) end
 part("z_game_timer.lua")
 part("z_game_tasks.lua")
 part("z_game_windows.lua")
+part("z_game_help.lua")
 part("z_game_field.lua")
 part("z_game_refill.lua")
 part("z_game_triggers.lua")

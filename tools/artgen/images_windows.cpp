@@ -98,6 +98,58 @@ bool makeIcons(const std::string& dir) {
     return c.savePng(dir + "/windows/icons.png");
 }
 
+// The game help book: a wider parchment, its ribbon, the tab marker and one
+// picture per page (a coloured medallion with the page's mark), six to a row
+// in the order of the page ids.
+bool makeHelpBook(const std::string& dir) {
+    Canvas c(780, 560);
+    drawPanel(c, kParchment, kParchmentDark, kGold);
+    // The fold down the middle of the open book.
+    c.fill([](float x, float) { return std::fabs(x - 390.f) - 1.2f; }, rgb(150, 110, 60, 90));
+    return c.savePng(dir + "/windows/help_book.png");
+}
+
+bool makeHelpMarker(const std::string& dir) {
+    Canvas c(220, 60);
+    c.fill([](float x, float y) { return std::fabs(sdBox(x, y, 110, 30, 105, 25, 14)) - 3.f; },
+           rgb(255, 215, 90, 230));
+    c.fill([](float x, float y) { return std::fabs(sdBox(x, y, 110, 30, 100, 20, 12)) - 1.f; },
+           rgb(255, 250, 220, 160));
+    return c.savePng(dir + "/windows/help_marker.png");
+}
+
+bool makeHelpPages(const std::string& dir) {
+    struct Page {
+        const char* mark;
+        Rgba colour;
+    };
+    const Page pages[] = {
+        {"Q", rgb(60, 120, 180)},   {"M", rgb(170, 60, 60)},   {"B", rgb(200, 150, 40)},
+        {"P", rgb(120, 80, 170)},   {"$", rgb(230, 190, 50)},  {"$$", rgb(210, 160, 40)},
+        {"Z", rgb(80, 150, 230)},   {"B", rgb(60, 60, 70)},    {"T", rgb(90, 190, 220)},
+        {"#", rgb(150, 120, 90)},   {"G", rgb(60, 200, 210)},  {"M", rgb(200, 90, 60)},
+        {"C", rgb(170, 110, 50)},   {"!", rgb(120, 170, 80)},  {"F", rgb(240, 110, 40)},
+        {"M", rgb(120, 120, 140)},  {"MG", rgb(90, 150, 160)}, {"MM", rgb(90, 90, 110)},
+        {"L", rgb(150, 140, 120)},  {"X", rgb(40, 40, 40)},    {"S", rgb(110, 110, 110)},
+        {"D", rgb(140, 90, 50)},    {"Ze", rgb(230, 200, 80)}, {"Pr", rgb(230, 110, 50)},
+        {"At", rgb(120, 160, 220)}, {"Po", rgb(40, 130, 200)}, {"Cy", rgb(130, 100, 80)},
+        {"He", rgb(190, 80, 60)},   {"Od", rgb(90, 150, 110)}, {"Ap", rgb(230, 120, 170)},
+    };
+    Canvas c(1080, 900);
+    int i = 0;
+    for (const Page& p : pages) {
+        const float cx = 180.f * float(i % 6) + 90.f, cy = 180.f * float(i / 6) + 90.f;
+        c.fillOutlined([&](float x, float y) { return sdBox(x, y, cx, cy, 82, 82, 18); },
+                       mix(p.colour, rgb(255, 255, 255), 0.55f), shade(p.colour, 0.6f), 3.f);
+        c.fillOutlined([&](float x, float y) { return sdCircle(x, y, cx, cy, 56); }, p.colour,
+                       shade(p.colour, 0.5f), 3.f);
+        const Rgba shadow = rgb(0, 0, 0, 140);
+        drawLabel(c, p.mark, 52, true, cx, cy, rgb(255, 255, 255), 100, &shadow);
+        ++i;
+    }
+    return c.savePng(dir + "/windows/help_pages.png");
+}
+
 }  // namespace
 
 void addWindowImages(std::vector<Job>& jobs) {
@@ -105,6 +157,12 @@ void addWindowImages(std::vector<Job>& jobs) {
     jobs.push_back({{"windows/panel.png"}, makePanel});
     jobs.push_back({{"windows/button.png"}, makeButton});
     jobs.push_back({{"windows/icons.png"}, makeIcons});
+    jobs.push_back({{"windows/help_book.png"}, makeHelpBook});
+    jobs.push_back({{"windows/help_marker.png"}, makeHelpMarker});
+    jobs.push_back({{"windows/help_pages.png"}, makeHelpPages});
+    jobs.push_back({{"windows/help_logo.png"}, [](const std::string& dir) {
+                        return makeLogo(dir, "help_logo.png", "Help", rgb(70, 140, 90));
+                    }});
     struct Logo {
         const char* file;
         const char* label;

@@ -7,7 +7,6 @@
 
 #include "game_run_fixture.h"
 #include "level/level_context.h"
-#include "level_windows/standins_game_help.h"
 #include "shell/player_profile.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"

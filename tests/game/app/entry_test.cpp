@@ -22,7 +22,6 @@
 #include "game_run_fixture.h"
 #include "level/level_context.h"
 #include "level/level_stats.h"
-#include "level_windows/standins_game_help.h"
 #include "platform/system.h"
 #include "shell/content_folder.h"
 #include "shell/game_config.h"

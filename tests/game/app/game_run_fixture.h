@@ -23,7 +23,6 @@
 #include "level/level_context.h"
 #include "level_windows/a35_level_start.h"
 #include "level_windows/a8_tips.h"
-#include "level_windows/standins_game_help.h"
 #include "level_windows/tip_manager.h"
 #include "map_play_click.h"
 #include "platform/system.h"

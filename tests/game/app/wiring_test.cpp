@@ -33,10 +33,7 @@ struct UpwardCall {
 
 const std::vector<UpwardCall>& upwardCalls() {
     static const std::vector<UpwardCall> calls = {
-        {"level: game help", [] { level::openGameHelp(); }, "A44_GAME_HELP::open",
-         WindowId::A44_GAME_HELP},
-        {"level: help pages", [] { level::unlockHelpPages("l_1"); }, "unlockHelpPages",
-         WindowId::NONE},
+        {"level: game help", [] { level::openGameHelp(); }, "", WindowId::A44_GAME_HELP},
         {"level: map result", [] { level::rollMapResult(); }, "rollMapResult", WindowId::NONE},
         {"level windows: options", [] { level_windows::openOptions(); }, "", WindowId::A5_OPTIONS},
         {"city: building info", [] { city::openBuildingInfo(7); }, "", WindowId::A32_BUILD_INFO},

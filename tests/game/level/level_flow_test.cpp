@@ -14,7 +14,6 @@
 #include "level/timer_panel.h"
 #include "level_windows/a35_level_start.h"
 #include "level_windows/a7_level_summary.h"
-#include "level_windows/standins_game_help.h"
 #include "level_windows/tip_manager.h"
 #include "shell/content_errors.h"
 #include "shell/game_config.h"
@@ -58,7 +57,10 @@ std::string levelTables(const std::string& mode) {
            "levels_hero = { level_0_basic_01 = {} }\n"
            "levels_med = { level_0_basic_01 = { name = '' } }\n"
            "g_interface = { effect_chip_flash_time = { 4000, 8000 }, "
-           "tip_tile_wavepause = { 6000 } }\n";
+           "tip_tile_wavepause = { 6000 } }\n"
+           "a44_gamehelp = { mode_1 = { max_pages = 1, order = { 'el_bomb' }, "
+           "open_level = { 'level_0_basic_01' } }, mode_2 = { max_pages = 0 }, "
+           "mode_3 = { max_pages = 0 } }\n";
 }
 
 const char* const kLevelFile =
@@ -152,8 +154,8 @@ TEST_F(LevelFlowTest, EnteringStartsTheChosenLevelPausedBehindItsStartWindow) {
         EXPECT_TRUE(l.levelPaused);  // the start window holds the level
         EXPECT_TRUE(shell::isWindowOpen(WindowId::LEVEL_SCREEN));
         EXPECT_TRUE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
-        const std::vector<std::string> calls = {"unlockHelpPages"};
-        EXPECT_EQ(shell::standInCalls(), calls);
+        EXPECT_TRUE(shell::standInCalls().empty());
+        EXPECT_TRUE(shell::playerProfile().is_gamehelp[7]);  // the level's help page
         EXPECT_FALSE(shell::gameFailed());
         leaveLevel();
     }
@@ -451,30 +453,6 @@ TEST_F(LevelFlowTest, TheSummaryLeadsOnByItsOkButton) {
         ASSERT_TRUE(shell::isTransitionRunning());
         EXPECT_EQ(shell::sceneTransition().kind, c.way);
         summary::closeNow();
-    }
-}
-
-TEST_F(LevelFlowTest, TheHelpOpensAndClosesOnAClick) {
-    struct Case {
-        const char* what;
-        WindowId id;
-        void (*open)();
-        bool (*update)();
-    };
-    const Case cases[] = {
-        {"game help", WindowId::A44_GAME_HELP, level_windows::A44_GAME_HELP::open,
-         level_windows::A44_GAME_HELP::update},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        c.open();
-        EXPECT_TRUE(shell::isWindowOpen(c.id));
-        keys({});
-        c.update();  // no click yet
-        EXPECT_TRUE(shell::isWindowOpen(c.id));
-        click();
-        c.update();
-        EXPECT_FALSE(shell::isWindowOpen(c.id));
     }
 }
 

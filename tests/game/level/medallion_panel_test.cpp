@@ -11,7 +11,6 @@
 #include "game/level/trophy_checks.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
-#include "level_windows/standins_game_help.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
 #include "shell/standins.h"

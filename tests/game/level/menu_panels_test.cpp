@@ -115,7 +115,7 @@ TEST_F(MenuPanelsTest, TheMenuButtonAndEscapeOpenTheMenuTheHelpButtonTheHelp) {
     EXPECT_TRUE(shell::isWindowOpen(WindowId::A4_INGAME));
     shell::closeWindow(WindowId::A4_INGAME);
     clickAt(200, 700);
-    EXPECT_TRUE(called("A44_GAME_HELP::open"));
+    EXPECT_TRUE(shell::isWindowOpen(WindowId::A44_GAME_HELP));
     EXPECT_FALSE(shell::isWindowOpen(WindowId::A4_INGAME));
 }
 

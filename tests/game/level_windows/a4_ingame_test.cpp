@@ -89,7 +89,7 @@ TEST_F(InGameMenuTest, TheButtonsOpenTheirDialogsOrLeave) {
     };
     const Case cases[] = {
         {"options", kOptions, nullptr, false, K::FadeInLogos},
-        {"help", kHelp, "A44_GAME_HELP::open", false, K::FadeInLogos},
+        {"help", kHelp, nullptr, false, K::FadeInLogos},
         {"abort", kAbort, nullptr, false, K::FadeInLogos},
         {"treasures", kTreasures, nullptr, true, K::InGameMenuToTreasures},
     };
@@ -107,10 +107,11 @@ TEST_F(InGameMenuTest, TheButtonsOpenTheirDialogsOrLeave) {
         if (c.transition) {
             EXPECT_EQ(shell::sceneTransition().kind, c.kind);
         }
-        // Abort asks first and the options open, each over the menu.
+        // Abort asks first, the options and the help open, each over the menu.
         EXPECT_EQ(shell::isWindowOpen(W::A14_ABORT), c.item == kAbort);
         EXPECT_EQ(shell::isWindowOpen(W::A5_OPTIONS), c.item == kOptions);
-        if (c.item == kAbort || c.item == kOptions) {
+        EXPECT_EQ(shell::isWindowOpen(W::A44_GAME_HELP), c.item == kHelp);
+        if (c.item == kAbort || c.item == kOptions || c.item == kHelp) {
             EXPECT_TRUE(shell::isCovered(shell::WindowId::A4_INGAME));
         }
     }

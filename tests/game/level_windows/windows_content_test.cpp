@@ -9,6 +9,7 @@
 #include "level/task_slot.h"
 #include "level_windows/a35_level_start.h"
 #include "level_windows/a36_level_failed.h"
+#include "level_windows/a44_game_help.h"
 #include "level_windows/a4_ingame.h"
 #include "platform/system.h"
 #include "shell/game_config.h"
@@ -99,6 +100,48 @@ TEST_F(WindowsContentTest, EachWindowOpensInEachLayoutWithNothingMissing) {
         c.render();
         EXPECT_EQ(errors(), "");
     }
+}
+
+// Every tab of the help book opens on a page of a new game, and its pages'
+// opening levels are levels of the game.
+TEST_F(WindowsContentTest, EveryHelpTabHasAnOpenPageAndRealOpeningLevels) {
+    shell::initNewProfile(0, true);
+    const zest::Lua::StackValue modes = zest::Lua::State::instance().global("levels_mode");
+    for (int tab = 0; tab < kHelpTabs; ++tab) {
+        SCOPED_TRACE(tab);
+        EXPECT_FALSE(unlockedHelpPages(tab).empty());
+        const zest::Lua::StackValue t =
+            zest::Lua::State::instance().global("a44_gamehelp")["mode_" + std::to_string(tab + 1)];
+        ASSERT_TRUE(t.isTable());
+        const int n = t["max_pages"].toInt();
+        EXPECT_LE(n, kMaxHelpPages);
+        for (int p = 1; p <= n; ++p) {
+            const std::string level = t["open_level"][p].toString();
+            EXPECT_TRUE(modes[level].isTable()) << level;
+        }
+    }
+    EXPECT_EQ(errors(), "");
+}
+
+// With every page unlocked the book shows each page of each tab, every node
+// of it there.
+TEST_F(WindowsContentTest, TheHelpBookShowsEveryPageWithNothingMissing) {
+    shell::playerProfile().is_gamehelp.fill(true);
+    platform->logLines.clear();
+    A44_GAME_HELP::open();
+    const shell::DialogHandlers h = shell::dialogHandlers(shell::WindowId::A44_GAME_HELP);
+    int pages = 0;
+    for (int tab = 0; tab < kHelpTabs; ++tab) {
+        A44_GAME_HELP::showTab(tab);
+        for (int p = 0; p < A44_GAME_HELP::pageCount(); ++p, ++pages) {
+            for (const HelpPage& page : A44_GAME_HELP::pages())
+                for (const std::string& node : page.nodes) EXPECT_TRUE(hasNode(node)) << node;
+            h.render();
+            A44_GAME_HELP::nextPage();
+        }
+    }
+    EXPECT_EQ(pages, shell::kHelpPageCount);
+    EXPECT_EQ(errors(), "");
 }
 
 }  // namespace
