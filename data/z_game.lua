@@ -6,7 +6,7 @@ debug = {
     is_gamelog = false,
     is_bonus_level_collapse = false,
     is_collapse_coins = false,
-    is_mapresult = false,
+    is_mapresult = true,
     is_newman_window = false,
     is_cheats = false,
 }
@@ -229,3 +229,4 @@ part("z_game_city_map.lua")
 part("z_game_castle.lua")
 part("z_game_city_windows.lua")
 part("z_game_high_scores.lua")
+part("z_game_city_after_level.lua")

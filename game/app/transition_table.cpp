@@ -6,8 +6,10 @@
 #include "city/city_scene.h"
 #include "city_windows/a26_castle.h"
 #include "city_windows/a31_view.h"
+#include "city_windows/a33_map_result.h"
+#include "city_windows/a39_new_man.h"
 #include "city_windows/a3_map.h"
-#include "city_windows/standins_city_windows.h"
+#include "city_windows/a45_new_status.h"
 #include "frontend/a13_loading.h"
 #include "frontend/a15_continue.h"
 #include "frontend/a23_comics.h"
@@ -63,6 +65,12 @@ int nextStatusPeople() {
     const int status = shell::playerProfile().town_status;
     if (status < 0 || status >= shell::kChapterCount) return 0;
     return shell::gameConfig().chapters[status].townStatusMen2;
+}
+
+// The city has people enough for the next town status, below the top one.
+bool nextStatusReached() {
+    return shell::playerProfile().town_status < city_windows::A45_NEW_STATUS::kTopStatus &&
+           city::cityEconomy().population >= nextStatusPeople();
 }
 
 void showLoadingBar() {
@@ -169,7 +177,7 @@ const TransitionRow kTransitions[] = {
          frontend::A15_CONTINUE::closeNow();
          frontend::A2_MAIN_MENU::close();
          city_windows::A3_MAP::open();
-         if (city::cityEconomy().population >= nextStatusPeople()) {
+         if (nextStatusReached()) {
              city_windows::A45_NEW_STATUS::open();
              city_windows::A3_MAP::levelMessagesPending() = true;
          } else {

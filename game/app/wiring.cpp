@@ -10,8 +10,9 @@
 #include "city/city_hooks.h"
 #include "city/city_scene.h"
 #include "city_windows/a32_build_info.h"
+#include "city_windows/a33_map_result.h"
+#include "city_windows/a40_message.h"
 #include "city_windows/city_window_hooks.h"
-#include "city_windows/standins_city_windows.h"
 #include "frontend/a11_confirm.h"
 #include "frontend/a13_loading.h"
 #include "frontend/a2_main_menu.h"
@@ -84,6 +85,10 @@ void wireCity() {
     city::CityHooks h;
     h.openBuildingInfo = [](int buildingId) { city_windows::A32_BUILD_INFO::open(buildingId); };
     h.openFinalWindow = [] { frontend::A47_FINAL::open(); };
+    h.openMessageWindow = [](bool onHouse, int placeNumber, const std::string& name,
+                             bool beforePlay) {
+        city_windows::A40_MESSAGE::open(onHouse, placeNumber, name, beforePlay);
+    };
     city::setCityHooks(h);
 
     city_windows::CityWindowHooks w;

@@ -15,4 +15,9 @@ void openFinalWindow() {
     if (g_hooks.openFinalWindow) g_hooks.openFinalWindow();
 }
 
+void openMessageWindow(bool onHouse, int placeNumber, const std::string& name, bool beforePlay) {
+    if (g_hooks.openMessageWindow)
+        g_hooks.openMessageWindow(onHouse, placeNumber, name, beforePlay);
+}
+
 }  // namespace city

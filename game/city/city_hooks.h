@@ -1,15 +1,22 @@
 // What the city asks of the folders above it: the building info window
-// (city_windows/), opened by a click on a building, and the final window
+// (city_windows/), opened by a click on a building, the message window
+// (city_windows/), opened by a message, and the final window
 // (frontend/), opened by the city's secret steps. The city declares the
 // calls; the game's start-up fills them (app/wiring.cpp). Left unfilled, a
 // call does nothing.
 #pragma once
+
+#include <string>
 
 namespace city {
 
 struct CityHooks {
     void (*openBuildingInfo)(int buildingId) = nullptr;
     void (*openFinalWindow)() = nullptr;
+    // The message window over the city: on a house or a building, by name,
+    // opened by Play (before play) or by its bubble.
+    void (*openMessageWindow)(bool onHouse, int placeNumber, const std::string& name,
+                              bool beforePlay) = nullptr;
 };
 
 // Kept over game resets: set once, at start-up.
@@ -18,5 +25,6 @@ void setCityHooks(const CityHooks& hooks);
 // The calls, each through its hook.
 void openBuildingInfo(int buildingId);
 void openFinalWindow();
+void openMessageWindow(bool onHouse, int placeNumber, const std::string& name, bool beforePlay);
 
 }  // namespace city

@@ -3,6 +3,7 @@
 
 #include <boost/format.hpp>
 
+#include "city/city_hooks.h"
 #include "city/city_scene.h"
 #include "city/depth_draw_list.h"
 #include "shell/dialog.h"
@@ -18,6 +19,7 @@ namespace city {
 
 namespace {
 shell::ModuleState<bool> g_messageWaiting;
+shell::ModuleState<std::vector<M_MSG::PostedMessage>> g_board;
 shell::ModuleState<zest::NodePtr> g_castlePlate;
 
 // The screen the plate's click leaves, when it stands uncovered over the city.
@@ -29,18 +31,39 @@ bool screenTakesClick(shell::WindowId id) {
 void M_HOUSES::hideHouse(int index) {
     shell::standInCalls().push_back((boost::format("M_HOUSES::hideHouse %1%") % index).str());
 }
+void M_HOUSES::refresh(bool keep) {
+    shell::standInCalls().push_back((boost::format("M_HOUSES::refresh %1%") % keep).str());
+}
+void M_HOUSES::centerPos(int, float& x, float& y) {
+    x = 512;
+    y = 384;
+}
+void M_MAN::updateOpinion(int index) {
+    shell::standInCalls().push_back((boost::format("M_MAN::updateOpinion %1%") % index).str());
+}
 bool M_MAN_INFO::isAppearing() { return false; }
+
+bool M_MSG::anyActive() { return !g_board->empty(); }
+void M_MSG::post(const std::string& placeName, int placeNumber, const std::string& name,
+                 bool withPause) {
+    shell::standInCalls().push_back(
+        (boost::format("M_MSG::post %1% %2% %3% %4%") % placeName % placeNumber % name % withPause)
+            .str());
+    if (static_cast<int>(g_board->size()) >= kBoardSize) return;
+    g_board->push_back({placeName, placeNumber, name, withPause});
+}
+const std::vector<M_MSG::PostedMessage>& M_MSG::board() { return *g_board; }
 
 bool M_MSG::openOldestBeforePlay() {
     shell::standInCalls().push_back("M_MSG::openOldestBeforePlay");
-    return *g_messageWaiting;
+    if (*g_messageWaiting) return true;
+    if (g_board->empty()) return false;
+    const PostedMessage m = g_board->front();
+    g_board->erase(g_board->begin());
+    openMessageWindow(m.placeName == "house", m.placeNumber, m.name, true);
+    return true;
 }
 bool& M_MSG::messageWaiting() { return *g_messageWaiting; }
-
-void postChapterBuildMessage(bool withPause) {
-    shell::standInCalls().push_back(withPause ? "postChapterBuildMessage with pause"
-                                              : "postChapterBuildMessage without pause");
-}
 
 void M_MAP::startFestival() { shell::standInCalls().push_back("M_MAP::startFestival"); }
 void M_MAP::stopFestival() { shell::standInCalls().push_back("M_MAP::stopFestival"); }

@@ -6,13 +6,25 @@
 // ---------------------------------------------------------------------------
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace city {
 
 struct ObjectHooks;
 
-// The houses of the city: hiding one notes "M_HOUSES::hideHouse <index>".
+// The houses of the city: hiding one notes "M_HOUSES::hideHouse <index>",
+// a refresh "M_HOUSES::refresh <keep>"; every house stands at the screen's
+// centre (512, 384).
 namespace M_HOUSES {
 void hideHouse(int index);
+void refresh(bool keep);
+void centerPos(int index, float& x, float& y);
+}  // namespace M_HOUSES
+
+// The people's opinions: notes "M_MAN::updateOpinion <index>".
+namespace M_MAN {
+void updateOpinion(int index);
 }
 
 // The person info window, window 30: never appearing here.
@@ -20,17 +32,26 @@ namespace M_MAN_INFO {
 bool isAppearing();
 }
 
-// The map messages: Play finds one waiting only when `messageWaiting` is
-// set (by tests; never in the game), and then opens nothing. Notes
-// "M_MSG::openOldestBeforePlay".
+// The map messages: a board of ten without bubbles and without the
+// profile's mirror. A post onto a full board is dropped. Play opens the
+// oldest message in the message window (through the city's hooks) and takes
+// it off the board; `messageWaiting` (set by tests) makes Play find one
+// without opening anything. Notes "M_MSG::openOldestBeforePlay" and
+// "M_MSG::post <place> <number> <name> <with pause>".
 namespace M_MSG {
+constexpr int kBoardSize = 10;
+struct PostedMessage {
+    std::string placeName;  // "house" or "build"
+    int placeNumber = 0;
+    std::string name;
+    bool withPause = false;
+};
+bool anyActive();
+void post(const std::string& placeName, int placeNumber, const std::string& name, bool withPause);
+const std::vector<PostedMessage>& board();
 bool openOldestBeforePlay();
 bool& messageWaiting();
 }  // namespace M_MSG
-
-// A build message after a purchase (with pause) or after a level: notes
-// "postChapterBuildMessage with pause" or "... without pause"; posts none.
-void postChapterBuildMessage(bool withPause);
 
 // The city's festival: notes "M_MAP::startFestival" and "M_MAP::stopFestival".
 namespace M_MAP {

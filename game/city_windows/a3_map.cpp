@@ -9,9 +9,10 @@
 #include "city/city_scene.h"
 #include "city/standins_city.h"
 #include "city_windows/a31_view.h"
+#include "city_windows/a38_festival.h"
 #include "city_windows/a43_map_help.h"
+#include "city_windows/a45_new_status.h"
 #include "city_windows/city_window_hooks.h"
-#include "city_windows/standins_city_windows.h"
 #include "level_windows/a8_tips.h"
 #include "level_windows/tip_manager.h"
 #include "shell/dialog.h"
@@ -273,8 +274,8 @@ void createShopSlots(MapState& s) {
 }
 
 // The post-level step: the festival when the castle can grow, else the new
-// town status when the people have reached it (each then holds the level's
-// messages back), else the messages.
+// town status when the people have reached it below the top status (each
+// then holds the level's messages back), else the messages.
 void endPostLevel(MapState& s) {
     const int status = shell::playerProfile().town_status;
     const int needed = status >= 0 && status < shell::kChapterCount
@@ -284,7 +285,7 @@ void endPostLevel(MapState& s) {
         A38_FESTIVAL::open();
         refreshPlayButton();
         s.levelMessagesPending = true;
-    } else if (s.shownPeople >= needed) {
+    } else if (status < A45_NEW_STATUS::kTopStatus && s.shownPeople >= needed) {
         A45_NEW_STATUS::open();
         s.levelMessagesPending = true;
     } else {

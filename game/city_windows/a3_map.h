@@ -298,9 +298,20 @@ bool anyAffordableSlot();
 zest::Gui::ButtonPtr buildButton();
 // Read by the scene changes that come back to the map.
 bool& levelMessagesPending();
+
+// After a level (a3_map_messages.cpp): the level's own message (not after an
+// extra level), then a build message.
+void postLevelMessages();
 PanelMode panelMode();
 
 }  // namespace A3_MAP
+
+// A build message of the current chapter (a3_map_messages.cpp): at most one,
+// onto an empty board, for the first built building of the chapter's list
+// without its message, once the campaign has reached the level set for it
+// and no medallion level of the chapter waits; it hands out the chapter's
+// next medallion level. With pause its bubble comes after the board's pause.
+void postChapterBuildMessage(bool withPause);
 
 // The buy-building popup beside a hovered sign (a3_map_shop.cpp).
 namespace A3_BBWIN {

@@ -4,7 +4,6 @@
 
 #include "city_windows/a3_map.h"
 #include "city_windows/city_window_hooks.h"
-#include "city_windows/standins_city_windows.h"
 #include "level_windows/a8_tips.h"
 #include "shell/game_config.h"
 #include "shell/node_fx.h"

@@ -178,7 +178,7 @@ void buyBuilding(int buildingId) {
     shell::writeGameplayLog((boost::format("*** BUY BUILDING: name = %1% ***") %
                              city::buildingNameFromIndex(buildingId))
                                 .str());
-    city::postChapterBuildMessage(true);
+    postChapterBuildMessage(true);
     s.infoHovers.hideAll();
     s.shopHovers.hideAll();
     shell::playerProfile().stat_build_contract += 1;

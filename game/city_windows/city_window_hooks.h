@@ -3,7 +3,8 @@
 // that button's click, the trophy book is checked and stepped for the city
 // map, a sign's click buys through the confirmation window (window 11),
 // the castle puts up its castle-complete notice (window 11 too), and the
-// main menu's panels make way for the view and the building info. The city
+// main menu's panels make way for the view, the building info and the
+// message window. The city
 // windows declare the calls; the game's start-up fills them (app/wiring.cpp).
 // Left unfilled, a call does nothing and the book has nothing queued.
 #pragma once
@@ -22,7 +23,7 @@ struct CityWindowHooks {
     // The castle-complete notice over the castle (a confirmation).
     void (*openCastleComplete)() = nullptr;
     // The main menu's panels slide in or out around a window opened over it
-    // (the view, the building info).
+    // (the view, the building info, the message).
     void (*showMainMenuPanels)() = nullptr;
     void (*hideMainMenuPanels)() = nullptr;
 };

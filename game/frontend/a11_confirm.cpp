@@ -4,7 +4,6 @@
 
 #include "city/city_scene.h"
 #include "city_windows/a3_map.h"
-#include "city_windows/standins_city_windows.h"
 #include "frontend/a15_continue.h"
 #include "frontend/a20_difficulty.h"
 #include "shell/module_state.h"

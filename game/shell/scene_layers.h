@@ -14,6 +14,7 @@ enum SceneLayer : int {
     LayerMedallionDrops = 8,        // medallion pieces dropping onto the field
     LayerBlinks = 9,                // idle blinks and input marks
     LayerFieldEffects = 10,         // knock-offs, flying and scattered elements, shards
+    LayerStatusFireworks = 11,      // the new town status window's fireworks
     LayerFlights = 17,              // bolts, chest and door effects, coins, medallion landings
     LayerHeroFire = 18,             // hero fire
     LayerCityEffects = 19,          // the city scene's fireworks and kites
@@ -21,6 +22,7 @@ enum SceneLayer : int {
     LayerTrophyFireworks = 50,      // the treasures hall's rockets and explosions
     LayerTrophyAward = 51,          // the treasures hall's award effects, at the trophy's depth
     LayerCastleEffects = 60,        // the castle's build animations
+    LayerMapResultEffects = 70,     // the map result's block effects
     LayerSummaryEffects = 80,       // the level summary's effects
     LayerWallFlights = 90,          // the hero wall's flying pieces, under its own effects
     LayerWallEffects = 91,          // the hero wall's transient effects

@@ -28,7 +28,8 @@ protected:
 
     // Runs the program from `folder` into the level, clicks its start card's
     // ok button, then plays `script`; while the mentor's level tip waits or
-    // is being closed the script holds back. The run ends once the script is
+    // is being closed, or a window of the city's return waits for its answer,
+    // the script holds back. The run ends once the script is
     // done (`reached`), or after `maxFrames`.
     void playLevel(const std::string& folder, StepScript script, int maxFrames) {
         script_ = std::move(script);
@@ -49,6 +50,7 @@ protected:
                     return;
                 }
                 if (tips.inTheWay(p)) return;
+                if (answerCityWindows && cityWindows.step(p)) return;
                 if (script_.step(p)) {
                     reached = true;
                     zest::requestQuit();
@@ -110,6 +112,10 @@ protected:
     bool pressed = false;
     // The city map's Play, clicked as a player does.
     MapPlayClick mapPlay;
+    // The windows between a level and the map's Play are answered before
+    // the script's step, unless a run looks at them itself.
+    bool answerCityWindows = true;
+    AfterLevelClick cityWindows;
     MapBuyClick mapBuy;  // before an extra level
     bool reached = false;
 

@@ -4,7 +4,15 @@
 // sign buy a building first.
 #pragma once
 
+#include "city_windows/a26_castle.h"
+#include "city_windows/a27_castle_upgrade.h"
+#include "city_windows/a33_map_result.h"
+#include "city_windows/a34_people.h"
+#include "city_windows/a38_festival.h"
+#include "city_windows/a39_new_man.h"
 #include "city_windows/a3_map.h"
+#include "city_windows/a40_message.h"
+#include "city_windows/a45_new_status.h"
 #include "platform/platform.h"
 #include "shell/dialog.h"
 #include "shell/node_fx.h"
@@ -25,6 +33,68 @@ inline bool mapPanelsAnswer() {
            isNodeFxFinished(s.nodes.info);
 }
 
+// The windows the city puts up on the way from a level to the map's Play,
+// answered as a player does once they take input: the map result and the
+// new people by clicks anywhere, the message, the new town status and the
+// festival by their buttons, the castle's choice and people window by their
+// ok, and the castle itself by Escape.
+class AfterLevelClick {
+public:
+    // One frame's part; true while it answers a window.
+    bool step(zest::platform::Platform& p) {
+        if (phase_ == 1) {
+            p.injectKey(key_, true);
+            phase_ = 2;
+            return true;
+        }
+        if (phase_ == 2) {
+            p.injectKey(key_, false);
+            phase_ = 0;
+            return true;
+        }
+        if (isTransitionRunning()) return false;
+        namespace cw = city_windows;
+        zest::Gui::ButtonPtr button;
+        bool anywhere = false;
+        if (isWindowOpen(WindowId::A33_MAP_RESULT)) {
+            const cw::A33_MAP_RESULT::ResultWindow& w = cw::A33_MAP_RESULT::window();
+            anywhere = !w.vanishing && !w.skipUpdate;
+        } else if (isWindowOpen(WindowId::A39_NEW_MAN)) {
+            anywhere = takesInput(cw::A39_NEW_MAN::dialog());
+        } else if (isWindowOpen(WindowId::A40_MESSAGE)) {
+            if (takesInput(cw::A40_MESSAGE::dialog())) button = cw::A40_MESSAGE::window().button;
+        } else if (isWindowOpen(WindowId::A45_NEW_STATUS)) {
+            if (takesInput(cw::A45_NEW_STATUS::dialog())) button = cw::A45_NEW_STATUS::window().ok;
+        } else if (isWindowOpen(WindowId::A38_FESTIVAL)) {
+            if (takesInput(cw::A38_FESTIVAL::dialog())) button = cw::A38_FESTIVAL::okButton();
+        } else if (isWindowOpen(WindowId::A27_CASTLE_UPGRADE)) {
+            if (takesInput(cw::A27_CASTLE_UPGRADE::dialog()))
+                button = cw::A27_CASTLE_UPGRADE::choice().ok;
+        } else if (isWindowOpen(WindowId::A34_PEOPLE)) {
+            if (takesInput(cw::A34_PEOPLE::dialog())) button = cw::A34_PEOPLE::window().ok;
+        } else if (isWindowOpen(WindowId::A26_CASTLE)) {
+            if (cw::A26_CASTLE::busy() || isCovered(WindowId::A26_CASTLE)) return true;
+            key_ = kEscapeKey;
+            p.injectKey(key_, true);
+            phase_ = 2;
+            return true;
+        } else {
+            return false;
+        }
+        if (!button && !anywhere) return true;  // waits for the window
+        const zest::NodeData* at = button ? &button->getWorld() : nullptr;
+        p.injectMouse(at ? at->x : 512.0f, at ? at->y : 20.0f);
+        key_ = zest::kLeftButton;
+        phase_ = 1;
+        return true;
+    }
+
+private:
+    static constexpr int kEscapeKey = 27;
+    int phase_ = 0;
+    int key_ = 0;
+};
+
 class MapPlayClick {
 public:
     // The map's Play when a click on it would be taken now, else none.
@@ -34,12 +104,14 @@ public:
     }
     // One frame's part of the clicking; true in the frame Play is let go.
     bool step(zest::platform::Platform& p) {
+        if (click_.idle() && after_.step(p)) return false;
         return click_.step(p, click_.idle() ? readyButton() : zest::Gui::ButtonPtr());
     }
     bool idle() const { return click_.idle(); }
 
 private:
     ButtonClick click_;
+    AfterLevelClick after_;
 };
 
 class MapBuyClick {
@@ -64,6 +136,7 @@ public:
     // One frame's part of Build or of the sign's click; true in the frame
     // the sign is let go.
     bool step(zest::platform::Platform& p) {
+        if (click_.idle() && after_.step(p)) return false;
         if (click_.idle()) {
             target_ = signButton();
             bySign_ = static_cast<bool>(target_);
@@ -75,6 +148,7 @@ public:
 
 private:
     ButtonClick click_;
+    AfterLevelClick after_;
     zest::Gui::ButtonPtr target_;
     bool bySign_ = false;
 };

@@ -13,8 +13,8 @@
 #include "city_windows/a26_castle.h"
 #include "city_windows/a31_view.h"
 #include "city_windows/a3_map.h"
-#include "city_windows/standins_city_windows.h"
 #include "frontend/a25_treasures.h"
+#include "level/level_context.h"
 #include "shell/dialog.h"
 #include "shell/game_config.h"
 #include "shell/scene_nodes.h"
@@ -180,7 +180,8 @@ TEST_F(TransitionTest, SwitchesRunTheirStepsInOrder) {
         // Back to a level whose screen was only hidden: it is not entered again.
         {K::TreasuresToLevel, {}, -1, false},
         // The map opens between the two (its own unbuilt parts left out).
-        {K::WallToMap, {"A39_NEW_MAN::open"}, 1, false},
+        // The new people: none, so the economy refresh runs at once.
+        {K::WallToMap, {"M_HOUSES::refresh 1"}, 1, false},
         {K::RestartLevel, {}, 1, true},
     };
     for (const Case& c : cases) {
@@ -221,8 +222,8 @@ TEST_F(TransitionTest, TheMapsHeldLevelMessagesArePostedByTheWayBack) {
         bool posted, heldAfter;
     };
     const Case cases[] = {
-        {"continue, the next status reached", K::ContinueToMap, false, 50, "A45_NEW_STATUS::open",
-         false, true},
+        {"continue, the next status reached", K::ContinueToMap, false, 50, "A45_NEW_STATUS", false,
+         true},
         {"continue, not reached", K::ContinueToMap, false, 49, nullptr, true, false},
         {"the castle, messages held", K::CastleToMap, true, 0, nullptr, true, false},
         {"the castle's view, messages held", K::CastleToMapView, true, 0, nullptr, true, false},
@@ -235,18 +236,27 @@ TEST_F(TransitionTest, TheMapsHeldLevelMessagesArePostedByTheWayBack) {
         gameConfig().chapters[0].townStatusMen2 = 50;
         city::cityEconomy().population = c.people;
         city_windows::A3_MAP::levelMessagesPending() = c.heldBefore;
+        // The level's own message shows whether the level's messages were posted.
+        level::levelContext().levelName = "level_test";
+        ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(),
+                                "levels_custom_msg = { level_test = { is_msg = true, "
+                                "place_name = 'house', place_num = 1, msg_name = 'hi' } }"),
+                  0);
         requestTransition(c.kind);
         endCurtain();
         stepTransition();
+        luaL_dostring(zest::Lua::State::instance().raw(), "levels_custom_msg = nil");
         const std::vector<std::string>& calls = standInCalls();
         auto called = [&calls](const std::string& name) {
             return std::find(calls.begin(), calls.end(), name) != calls.end();
         };
         EXPECT_TRUE(isWindowOpen(WindowId::A3_MAP));
-        if (c.opened) {
+        if (c.opened && std::string(c.opened) == "A45_NEW_STATUS") {
+            EXPECT_TRUE(isWindowOpen(WindowId::A45_NEW_STATUS));
+        } else if (c.opened) {
             EXPECT_TRUE(called(c.opened));
         }
-        EXPECT_EQ(called("A3_MAP::postLevelMessages"), c.posted);
+        EXPECT_EQ(called("M_MSG::post house 1 hi 0"), c.posted);
         EXPECT_EQ(city_windows::A3_MAP::levelMessagesPending(), c.heldAfter);
         EXPECT_EQ(isWindowOpen(WindowId::A31_VIEW), c.kind == K::CastleToMapView);
     }

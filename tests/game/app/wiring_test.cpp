@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "city/city_hooks.h"
+#include "city_windows/a33_map_result.h"
 #include "city_windows/city_window_hooks.h"
 #include "level/level_hooks.h"
 #include "level_windows/level_window_hooks.h"
+#include "shell/game_config.h"
 #include "shell/standins.h"
 #include "shell/trophy_ids.h"
 #include "shell/window_table.h"
@@ -34,12 +37,13 @@ struct UpwardCall {
 const std::vector<UpwardCall>& upwardCalls() {
     static const std::vector<UpwardCall> calls = {
         {"level: game help", [] { level::openGameHelp(); }, "", WindowId::A44_GAME_HELP},
-        {"level: map result", [] { level::rollMapResult(); }, "rollMapResult", WindowId::NONE},
         {"level windows: options", [] { level_windows::openOptions(); }, "", WindowId::A5_OPTIONS},
         {"city: building info", [] { city::openBuildingInfo(7); }, "", WindowId::A32_BUILD_INFO},
         {"city: final window", [] { city::openFinalWindow(); }, "", WindowId::A47_FINAL},
         {"wall: wallpaper not set", [] { wall::reportWallpaperUnavailable(); }, "",
          WindowId::A11_CONFIRM},
+        {"city: message window", [] { city::openMessageWindow(false, 0, "med", false); }, "",
+         WindowId::A40_MESSAGE},
     };
     return calls;
 }
@@ -70,6 +74,20 @@ TEST_F(UpwardHooksTest, EachUpwardCallReachesWhatItNames) {
             EXPECT_TRUE(shell::isWindowOpen(c.opens));
         }
     }
+}
+
+// The level's completion rolls the city's profits: the roll keeps the
+// city's standing it was drawn for.
+TEST_F(UpwardHooksTest, TheLevelsRollReachesTheCitysProfits) {
+    shell::debugFlags().is_mapresult = true;
+    city_windows::mapResult().level = {9, 9, 9};
+    level::rollMapResult();
+    EXPECT_EQ(city_windows::mapResult().level, (std::array<int, 3>{0, 0, 0}));
+    unwire();
+    city_windows::mapResult().level = {9, 9, 9};
+    level::rollMapResult();
+    EXPECT_EQ(city_windows::mapResult().level[0], 9);
+    shell::debugFlags().is_mapresult = false;
 }
 
 TEST_F(UpwardHooksTest, UnfilledHooksDoNothingAndAnswerNo) {

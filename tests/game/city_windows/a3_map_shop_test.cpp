@@ -307,6 +307,12 @@ TEST_F(MapShopTest, AClickOnAnAffordableSignBuysTheBuilding) {
     tips::loadConfig();
     tips::setTipCondition([](int id, int&, int&) { return id == 91; });
     frontend::TrophyBook::book().thresholds[20] = 2;  // two purchases on one visit
+    // The barn brings the chapter's one medallion level at once.
+    useTables(
+        "g_interface = g_interface or {} g_interface.chapter_1 = { build_open = { 2, 4 } }\n"
+        "levels_build_msg = { chapter_1 = { 0, 0 } }");
+    p.chapter = 1;
+    shell::gameConfig().chapters[1].med_parts = 1;
     openShop();
     // Unaffordable: no button to click.
     click(240, 280);
@@ -324,7 +330,7 @@ TEST_F(MapShopTest, AClickOnAnAffordableSignBuysTheBuilding) {
     EXPECT_EQ(fxOf(nodes().shop.node), "a3_hide_shop");
     EXPECT_EQ(p.stat_build_contract, 1);
     EXPECT_FALSE(frontend::TrophyBook::isQueued(shell::TrophyId::BuildingsBought));
-    EXPECT_EQ(calls("postChapterBuildMessage with pause"), 1);
+    EXPECT_EQ(calls("M_MSG::post build 2 med 1"), 1);
     ASSERT_GE(tips::queueCount(), 1);
     EXPECT_EQ(tips::queueEntry(0).id, 91);
     EXPECT_NE(areas.read("gameplay.log").find("*** BUY BUILDING: name = barn_1 ***"),
@@ -351,7 +357,7 @@ TEST_F(MapShopTest, ARefusedPurchaseCountsNothingButBringsThePanelsBack) {
     A3_MAP::buyBuilding(99);
     EXPECT_FALSE(shell::playerProfile().is_map_build[2]);
     EXPECT_EQ(shell::playerProfile().stat_build_contract, 0);
-    EXPECT_EQ(calls("postChapterBuildMessage with pause"), 0);
+    EXPECT_TRUE(city::M_MSG::board().empty());
     EXPECT_TRUE(map().buildTimer.running);
     EXPECT_FALSE(map().shopSlots[2].affordable);
 }

@@ -21,6 +21,12 @@ using testing_map::MapTest;
 using K = shell::TransitionKind;
 using W = shell::WindowId;
 
+// The level's own message, which the map posts when nothing holds it back.
+const char* const kLevelMessage =
+    "levels_custom_msg = { level_test = { is_msg = true, place_name = 'house', place_num = 1, "
+    "msg_name = 'hi' } }";
+const char* const kLevelMessagePosted = "M_MSG::post house 1 hi 0";
+
 bool mapCallNoted(const std::string& name) {
     const std::vector<std::string>& c = shell::standInCalls();
     return std::find(c.begin(), c.end(), name) != c.end();
@@ -138,15 +144,16 @@ TEST_F(MapTest, NothingAnswersWhileThePostLevelTimerRuns) {
     shell::gameConfig().chapters[0].townStatusMen2 = 100;  // not reached
     openMap();
     map().postLevelTimer.start(400);
+    useTables(kLevelMessage);
     shell::standInCalls().clear();
     click(300, kTopButtonsY);  // menu
     pressEscape();
     click(300, kButtonsY);  // build
     EXPECT_FALSE(shell::isTransitionRunning());
     EXPECT_FALSE(map().panelSwitchPending);
-    EXPECT_FALSE(mapCallNoted("A3_MAP::postLevelMessages"));
+    EXPECT_FALSE(mapCallNoted(kLevelMessagePosted));
     runFor(200);
-    EXPECT_TRUE(mapCallNoted("A3_MAP::postLevelMessages"));
+    EXPECT_TRUE(mapCallNoted(kLevelMessagePosted));
     EXPECT_FALSE(map().postLevelTimer.running);
     pressEscape();
     EXPECT_EQ(shell::sceneTransition().kind, K::MapToMainMenu);
@@ -156,29 +163,33 @@ TEST_F(MapTest, ThePostLevelStepOpensTheFestivalTheNewStatusOrTheMessages) {
     struct Case {
         const char* state;
         int castleState, people;
-        const char* opened;
+        W opened;   // or NONE
         bool held;  // the level's messages wait for that window's close
     };
     const Case cases[] = {
-        {"the castle can grow", city::CastleUpgradable, 500, "A38_FESTIVAL::open", true},
-        {"the next status is reached", city::CastleWaiting, 300, "A45_NEW_STATUS::open", true},
-        {"neither", city::CastleWaiting, 299, "A3_MAP::postLevelMessages", false},
+        {"the castle can grow", city::CastleUpgradable, 500, W::A38_FESTIVAL, true},
+        {"the next status is reached", city::CastleWaiting, 300, W::A45_NEW_STATUS, true},
+        {"neither", city::CastleWaiting, 299, W::NONE, false},
+        {"the top status", city::CastleWaiting, 300, W::NONE, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         testing_support::freshStart();
         SetUp();
-        shell::playerProfile().town_status = 1;
-        shell::gameConfig().chapters[1].townStatusMen2 = 300;
+        const bool top = std::string(c.state) == "the top status";
+        shell::playerProfile().town_status = top ? 7 : 1;
+        shell::gameConfig().chapters[top ? 7 : 1].townStatusMen2 = 300;
         city::cityEconomy().population = c.people;
         city::cityEconomy().castleState = c.castleState;
         openMap();
+        useTables(kLevelMessage);
         shell::standInCalls().clear();
         map().postLevelTimer.start(100);
         runFor(200);
-        EXPECT_TRUE(mapCallNoted(c.opened));
+        for (W w : {W::A38_FESTIVAL, W::A45_NEW_STATUS})
+            EXPECT_EQ(shell::isWindowOpen(w), w == c.opened);
         EXPECT_EQ(A3_MAP::levelMessagesPending(), c.held);
-        EXPECT_EQ(mapCallNoted("A3_MAP::postLevelMessages"), !c.held);
+        EXPECT_EQ(mapCallNoted(kLevelMessagePosted), !c.held);
         TearDown();
     }
 }

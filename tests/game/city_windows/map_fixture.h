@@ -14,7 +14,6 @@
 #include "city/city_scene.h"
 #include "city/standins_city.h"
 #include "city_windows/a3_map.h"
-#include "city_windows/standins_city_windows.h"
 #include "game/level_windows/level_windows_fixture.h"
 #include "game/shell/hover_fixture.h"
 #include "shell/intersect_areas.h"

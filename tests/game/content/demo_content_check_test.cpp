@@ -15,6 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "city_windows/a33_map_result.h"
+#include "city_windows/a38_festival.h"
+#include "city_windows/a39_new_man.h"
+#include "city_windows/a3_map.h"
+#include "city_windows/a45_new_status.h"
 #include "field/field_model.h"
 #include "frontend/a10_exit.h"
 #include "frontend/a11_confirm.h"
@@ -316,8 +321,41 @@ protected:
                  },
                  40, nullptr,
                  [](zest::platform::Platform&) { requestTransition(TransitionKind::LevelToMap); }});
+            stops.push_back(
+                {name + ": the city's profits", nullptr,
+                 [] {
+                     return settledWindow(WindowId::A33_MAP_RESULT) &&
+                            city_windows::A33_MAP_RESULT::window().stage ==
+                                city_windows::kMapResultStages;
+                 },
+                 10, nullptr,
+                 [](zest::platform::Platform&) { city_windows::A33_MAP_RESULT::vanish(); }});
+            stops.push_back({name + ": the new people, when they show", nullptr,
+                             [] {
+                                 return settledWindow(WindowId::A3_MAP) &&
+                                        (!isWindowOpen(WindowId::A39_NEW_MAN) ||
+                                         shell::takesInput(city_windows::A39_NEW_MAN::dialog()));
+                             },
+                             10, nullptr,
+                             [](zest::platform::Platform&) {
+                                 if (isWindowOpen(WindowId::A39_NEW_MAN))
+                                     city_windows::A39_NEW_MAN::beginClose();
+                             }});
             stops.push_back({name + ": the map", nullptr,
-                             [] { return settledWindow(WindowId::A3_MAP); }, 20, nullptr, nullptr});
+                             [] {
+                                 return settledWindow(WindowId::A3_MAP) &&
+                                        !isWindowOpen(WindowId::A39_NEW_MAN) &&
+                                        !city_windows::A3_MAP::state().postLevelTimer.running;
+                             },
+                             20, nullptr,
+                             [](zest::platform::Platform&) {
+                                 // What the map put up after the level is
+                                 // closed before the next level.
+                                 if (isWindowOpen(WindowId::A45_NEW_STATUS))
+                                     shell::closeNow(city_windows::A45_NEW_STATUS::dialog());
+                                 if (isWindowOpen(WindowId::A38_FESTIVAL))
+                                     shell::closeNow(city_windows::A38_FESTIVAL::dialog());
+                             }});
         } else {
             stops.push_back(
                 {name + ": in-game menu",

@@ -1,5 +1,6 @@
 #include "frontend/a11_confirm.h"
 
+#include "city/building_slots.h"
 #include "questions_fixture.h"
 
 namespace frontend {
@@ -23,13 +24,20 @@ TEST_F(QuestionsTest, TheBuyingKindCallsItsThreeServicesInOrderWithNoWindowAndNo
     };
     city::M_MAP::enableInput();
     const int soundsBefore = anySoundPlayed();
+    // Building 7 brings the chapter's one medallion level at once.
+    useTables(
+        "g_interface = {} levels_build_msg = {} for c = 0, 7 do\n"
+        "g_interface['chapter_' .. c] = { build_open = { 7 } }\n"
+        "levels_build_msg['chapter_' .. c] = { 0 } end");
+    for (shell::ChapterInfo& c : shell::gameConfig().chapters) c.med_parts = 1;
+    city::buildingSlot(7).buildingId = 7;
 
     EXPECT_TRUE(A11_CONFIRM::open(ConfirmKind::BuyBuilding, 7));
 
     scene.peopleCount = people;
     // The purchase posts its build message.
     const std::vector<std::string> want = {"M_MAP::disableInput after the panels' hide",
-                                           "postChapterBuildMessage with pause"};
+                                           "M_MSG::post build 7 med 1"};
     EXPECT_EQ(shell::standInCalls(), want);
     EXPECT_FALSE(scene.inputEnabled);
     EXPECT_TRUE(shell::isWindowClosed(W::A11_CONFIRM));

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "city/city_scene.h"
-#include "city_windows/standins_city_windows.h"
 #include "frontend/a11_confirm.h"
 #include "frontend/a15_continue.h"
 #include "frontend/a20_difficulty.h"

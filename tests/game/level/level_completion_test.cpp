@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "city/city_economy.h"
+#include "city_windows/a33_map_result.h"
 #include "level/level_context.h"
 #include "level/level_stats.h"
 #include "level/timer_panel.h"
@@ -231,9 +232,12 @@ TEST_F(LevelCompletionTest, NoMapResultAfterTheFirstLevelOfChapterZero) {
         LevelStats::counters().puzzleWins = 1;
         shell::playerProfile().men = 7;
         city::cityEconomy().population = -1;
+        shell::debugFlags().is_mapresult = true;
+        city_windows::mapResult().level = {9, 9, 9};
         completeLevel();
-        const std::vector<std::string>& calls = shell::standInCalls();
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "rollMapResult"), c.result ? 1 : 0);
+        shell::debugFlags().is_mapresult = false;
+        // A roll keeps the standing it was drawn for.
+        EXPECT_EQ(city_windows::mapResult().level[0] != 9, c.result);
         // The city's economy is recomputed: it sees the profile's people.
         EXPECT_EQ(city::cityEconomy().population, 7);
         EXPECT_EQ(shell::playerProfile().stat_puzzle_completed, 1);

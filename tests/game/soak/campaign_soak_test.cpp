@@ -395,7 +395,12 @@ TEST_F(CampaignSoak, ASimplePlayerPlaysLevelAfterLevelWithinBudgetAndBoundedMemo
                 // A chain or click under way when the level's end begins is
                 // finished, as a player lets go of the button.
                 playFrame(p);
+            } else if (!inLevel && cityWindows.step(p)) {
+                // The city's windows after a level are answered first.
             } else if (!inLevel && settled(WindowId::A3_MAP)) {
+                // The run plays the chapter's long list of levels first: no
+                // build message hands its medallion level out early.
+                luaL_dostring(gameConfigLua().raw(), "levels_build_msg.chapter_0 = { 1000 }");
                 const int done = static_cast<int>(played.size());
                 // After the campaign's levels, the chapter's medallion level
                 // is open and comes next.

@@ -1,0 +1,224 @@
+// The map's build and level messages, and the message window that shows one.
+#include "city_windows/a40_message.h"
+
+#include <algorithm>
+#include <boost/format.hpp>
+
+#include "after_level_fixture.h"
+#include "city/building_catalogue.h"
+#include "city_windows/a3_map.h"
+#include "level_windows/tip_manager.h"
+#include "shell/player_profile.h"
+#include "shell/standins.h"
+#include "shell/transitions.h"
+#include "support/run_headless.h"
+
+namespace city_windows {
+namespace {
+
+using testing_after_level::AfterLevelTest;
+using testing_after_level::kOkX;
+using testing_after_level::kOkY;
+using K = shell::TransitionKind;
+using W = shell::WindowId;
+
+bool noted(const std::string& name) {
+    const std::vector<std::string>& c = shell::standInCalls();
+    return std::find(c.begin(), c.end(), name) != c.end();
+}
+
+// Chapter 0 opens the mill (0) and the stadium (10); the first message may
+// come from level 2, the second from level 5; two medallion levels.
+TEST_F(AfterLevelTest, BuildMessagesComeOneAtATimeAtTheirLevelsWhileNoMedallionLevelWaits) {
+    shell::PlayerProfile& p = shell::playerProfile();
+    p.level_common = 1;
+    p.is_map_build[0] = true;
+    postChapterBuildMessage(true);  // the mill bought at level 1
+    EXPECT_EQ(posts(), 0);
+    p.level_common = 2;
+    A3_MAP::postLevelMessages();
+    ASSERT_EQ(posts(), 1);
+    EXPECT_TRUE(noted("M_MSG::post build 0 med 0"));
+    EXPECT_EQ(p.chapter_med[0], 1);
+    EXPECT_TRUE(p.is_build_msg[0]);
+    // While the message is on the board nothing more is posted.
+    p.is_map_build[10] = true;
+    p.level_common = 5;
+    postChapterBuildMessage(true);
+    EXPECT_EQ(posts(), 1);
+    // Taken off the board: the medallion level still waits.
+    ASSERT_TRUE(city::M_MSG::openOldestBeforePlay());
+    EXPECT_EQ(posts(), 0);
+    postChapterBuildMessage(true);
+    EXPECT_EQ(posts(), 0);
+    // Played: the stadium's message, from level 5 on only.
+    p.chapter_med[0] = 2;
+    p.level_common = 4;
+    postChapterBuildMessage(true);
+    EXPECT_EQ(posts(), 0);
+    p.level_common = 5;
+    postChapterBuildMessage(true);
+    EXPECT_TRUE(noted("M_MSG::post build 10 med 1"));
+    EXPECT_EQ(p.chapter_med[1], 1);
+    EXPECT_TRUE(p.is_build_msg[10]);
+}
+
+TEST_F(AfterLevelTest, ALevelsOwnMessageComesFirstAndNotAfterAnExtraLevel) {
+    useTables(R"(levels_custom_msg = {
+        level_test = { is_msg = true, place_name = "house", place_num = 3, msg_name = "hello" },
+        level_far = { is_msg = true, place_name = "build", place_num = 40, msg_name = "far" },
+        level_off = { is_msg = false, place_name = "house", place_num = 1, msg_name = "off" } })");
+    shell::PlayerProfile& p = shell::playerProfile();
+    p.level_common = 2;
+    p.is_map_build[0] = true;
+    struct Case {
+        const char* level;
+        int levelType;
+        const char* first;  // the first post, or null
+    };
+    const Case cases[] = {
+        {"level_test", 0, "M_MSG::post house 3 hello 0"},
+        {"level_test", 2, "M_MSG::post build 0 med 0"},  // extra level: the build message
+        {"level_off", 0, "M_MSG::post build 0 med 0"},
+        {"level_far", 0, "M_MSG::post build 0 med 0"},  // no building 40: not posted
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        testing_support::freshStart();
+        SetUp();
+        useTables(R"(levels_custom_msg = {
+            level_test = { is_msg = true, place_name = "house", place_num = 3, msg_name = "hello" },
+            level_far = { is_msg = true, place_name = "build", place_num = 40, msg_name = "far" },
+            level_off = { is_msg = false, place_name = "house", place_num = 1, msg_name = "off" } })");
+        shell::playerProfile().level_common = 2;
+        shell::playerProfile().is_map_build[0] = true;
+        shell::playerProfile().level_type = c.levelType;
+        level::levelContext().levelName = c.level;
+        A3_MAP::postLevelMessages();
+        // One post only: a level's message leaves no empty board behind it.
+        ASSERT_EQ(posts(), 1);
+        EXPECT_EQ(shell::standInCalls().front(), c.first);
+        TearDown();
+    }
+}
+
+TEST_F(AfterLevelTest, BrokenChapterTablesPostNothingAndEndNothing) {
+    shell::PlayerProfile& p = shell::playerProfile();
+    p.level_common = 9;
+    for (bool& b : p.is_map_build) b = true;
+    useTables("g_interface.chapter_0.build_open = { -1, 99, 0 }");
+    postChapterBuildMessage(false);
+    EXPECT_TRUE(noted("M_MSG::post build 0 med 0"));  // the bad ids skipped
+    city::M_MSG::openOldestBeforePlay();
+    p.chapter = 3;  // no table for chapter 3
+    shell::gameConfig().chapters[3].med_parts = 9;  // limited to five slots
+    EXPECT_NO_THROW(postChapterBuildMessage(false));
+    EXPECT_EQ(posts(), 0);
+    p.chapter = 0;
+    shell::gameConfig().chapters[0].med_parts = 9;
+    p.chapter_med = {2, 2, 2, 2, 2};
+    p.is_build_msg = {};
+    postChapterBuildMessage(false);
+    EXPECT_EQ(posts(), 0);  // every slot played: no sixth
+}
+
+TEST_F(AfterLevelTest, PlayWithAWaitingMessageShowsItsPlayButtonAndItsCloseStartsTheLevel) {
+    for (bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "the play button");
+        testing_support::freshStart();
+        SetUp();
+        made.clear();
+        nameSceneNodes();
+        openMap();
+        city::M_MSG::post("build", 0, "med", false);
+        shell::standInCalls().clear();
+        click(100, testing_map::kButtonsY);  // play
+        ASSERT_TRUE(shell::isWindowOpen(W::A40_MESSAGE));
+        const A40_MESSAGE::MessageWindow& w = A40_MESSAGE::window();
+        EXPECT_TRUE(w.beforePlay);
+        EXPECT_EQ(w.contentKey, "med_mill_1");
+        EXPECT_EQ(nameOf(w.content), "a40_data_med_mill_1");
+        EXPECT_EQ(posts(), 0);
+        EXPECT_TRUE(shell::isCovered(W::A3_MAP));
+        EXPECT_FALSE(shell::isTransitionRunning());
+        EXPECT_NE(gameplayLog().find("+++ MSG OPEN: is_before_play = 1 +++"), std::string::npos);
+        untilLive(W::A40_MESSAGE, A40_MESSAGE::dialog());
+        if (escape)
+            LevelWindowsTest::escape(shell::dialogHandlers(W::A40_MESSAGE));
+        else
+            clickAt(kOkX, kOkY, shell::dialogHandlers(W::A40_MESSAGE));
+        LevelWindowsTest::framesUntil(shell::dialogHandlers(W::A40_MESSAGE),
+                                      [] { return !shell::isWindowOpen(W::A40_MESSAGE); });
+        EXPECT_FALSE(shell::isWindowOpen(W::A40_MESSAGE));
+        EXPECT_TRUE(noted("M_MAP::stopFestival"));
+        ASSERT_TRUE(shell::isTransitionRunning());
+        EXPECT_EQ(shell::sceneTransition().kind, K::MapToLevel);
+        EXPECT_FALSE(shell::isCovered(W::A3_MAP));
+        TearDown();
+    }
+}
+
+TEST_F(AfterLevelTest, OnlyTheStadiumsBubbleOffersTheMedalTip) {
+    const int stadium = city::buildingIndexFromName("stadium_1");
+    struct Case {
+        int place;
+        bool beforePlay, tip;
+    };
+    for (const Case& c : {Case{stadium, false, true}, Case{stadium, true, false},
+                          Case{0, false, false}}) {
+        SCOPED_TRACE(c.place);
+        testing_support::freshStart();
+        SetUp();
+        made.clear();
+        nameSceneNodes();
+        openMap();
+        ASSERT_TRUE(A40_MESSAGE::open(false, c.place, "med", c.beforePlay));
+        EXPECT_EQ(A40_MESSAGE::window().medalTip, c.tip);
+        EXPECT_EQ(nameOf(A40_MESSAGE::dialog().shadow), "a40_shadow_center");
+        EXPECT_EQ(A40_MESSAGE::window().button != nullptr, true);
+        untilLive(W::A40_MESSAGE, A40_MESSAGE::dialog());
+        useTables((boost::format(
+                       "a8_tips = { common = { win = { w = { win_node = 'a8_win' } } } }\n"
+                       "a8_tips.%1% = { win_name = 'w', show_pause = 100, pos_win = { 1, 1 } }") %
+                   level_windows::TipManager::tipName(A40_MESSAGE::kTipMedComplete))
+                      .str());
+        shell::playerProfile().is_show_tips = true;
+        shell::playerProfile().is_tip.fill(true);
+        level_windows::TipManager::setTipCondition([](int, int&, int&) { return true; });
+        level_windows::TipManager::loadConfig();
+        LevelWindowsTest::escape(shell::dialogHandlers(W::A40_MESSAGE));
+        LevelWindowsTest::framesUntil(shell::dialogHandlers(W::A40_MESSAGE),
+                                      [] { return !shell::isWindowOpen(W::A40_MESSAGE); });
+        const bool queued = level_windows::TipManager::queueCount() == 1 &&
+                            level_windows::TipManager::queueEntry(0).id ==
+                                A40_MESSAGE::kTipMedComplete;
+        EXPECT_EQ(queued, c.tip);
+        level_windows::TipManager::setTipCondition(nullptr);
+        // Without play the map's panels come back and nothing is left.
+        EXPECT_EQ(shell::isTransitionRunning(), c.beforePlay);
+        TearDown();
+    }
+}
+
+TEST_F(AfterLevelTest, OverTheViewOnlyItsSmallPanelMoves) {
+    openMap();
+    shell::openWindow(W::A31_VIEW);
+    shell::standInCalls().clear();
+    ASSERT_TRUE(A40_MESSAGE::open(true, 2, "hello", false));
+    EXPECT_EQ(A40_MESSAGE::window().contentKey, "hello");
+    EXPECT_TRUE(noted("A31_VIEW::hidePanel"));
+    EXPECT_TRUE(A31_VIEW::viewCovered());
+    EXPECT_FALSE(shell::isCovered(W::A3_MAP));
+    EXPECT_EQ(soundsPlayed("menu_hide"), 0);
+    untilLive(W::A40_MESSAGE, A40_MESSAGE::dialog());
+    LevelWindowsTest::escape(shell::dialogHandlers(W::A40_MESSAGE));
+    LevelWindowsTest::framesUntil(shell::dialogHandlers(W::A40_MESSAGE),
+                                  [] { return !shell::isWindowOpen(W::A40_MESSAGE); });
+    EXPECT_TRUE(noted("A31_VIEW::showPanel"));
+    EXPECT_FALSE(A31_VIEW::viewCovered());
+    EXPECT_EQ(soundsPlayed("menu_show"), 1);  // the map's own, at its open
+    EXPECT_FALSE(shell::isTransitionRunning());
+}
+
+}  // namespace
+}  // namespace city_windows
