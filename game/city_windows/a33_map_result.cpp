@@ -28,8 +28,8 @@ namespace city_windows {
 
 namespace {
 
-using zest::Lua::StackValue;
 using zest::NodePtr;
+using zest::Lua::StackValue;
 
 const char* const kTable = "a33_mapresult";
 const char* const kResources[3] = {"food", "defence", "culture"};
@@ -42,9 +42,8 @@ int rollProfit(const StackValue& chapter, const std::string& key, int r, int lev
     const std::string list = (boost::format("%1%_n_gold") % kResources[r]).str();
     const StackValue range = shell::field(shell::field(chapter, list.c_str()), level + 1);
     if (!range.isTable()) {
-        ZLOGF(zest::kLogWarning,
-              boost::format("no range [%1%.%2%.%3%[%4%]]: the profit is 0") % kTable % key % list %
-                  (level + 1));
+        ZLOGF(zest::kLogWarning, boost::format("no range [%1%.%2%.%3%[%4%]]: the profit is 0") %
+                                     kTable % key % list % (level + 1));
         return 0;
     }
     return zest::randomInRange(shell::field(range, 1).toInt(), shell::field(range, 2).toInt());
@@ -66,8 +65,8 @@ void rollMapResult() {
     const long long sum = static_cast<long long>(m.profit[0]) + m.profit[1] + m.profit[2];
     const long long gold = std::max(0LL, static_cast<long long>(p.gold) + sum);
     p.gold = static_cast<int>(std::min<long long>(gold, INT32_MAX));
-    p.stat_gold = static_cast<int>(std::clamp<long long>(static_cast<long long>(p.stat_gold) + sum,
-                                                         INT32_MIN, INT32_MAX));
+    p.stat_gold = static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(p.stat_gold) + sum, INT32_MIN, INT32_MAX));
     shell::writeGameplayLog((boost::format("========== A33 MAP RESULT: food profit = %1%, defence "
                                            "profit = %2%, culture profit = %3% ==========") %
                              m.profit[0] % m.profit[1] % m.profit[2])
@@ -214,8 +213,8 @@ bool frame() {
 
 bool render() {
     ResultWindow& w = *g_window;
-    for (const NodePtr& n : {w.back, w.okSign, w.title, w.resources[0], w.resources[1],
-                             w.resources[2]})
+    for (const NodePtr& n :
+         {w.back, w.okSign, w.title, w.resources[0], w.resources[1], w.resources[2]})
         if (n) zest::drawNode(n);
     w.effects.render();
     return true;

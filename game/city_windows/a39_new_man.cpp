@@ -84,8 +84,7 @@ void createNodes() {
     std::vector<zest::NodePtr> children = {shell::createSceneNode("a39_newman_icon"),
                                            shell::createSceneNode("a39_res_icon_man_med2")};
     for (int i = 0; i < 3; ++i) children.push_back(shell::createSceneNode("empty"));
-    for (const char* name :
-         {"nt_a39_text_man", "nt_a39_text_resources", "nt_a39_text_continue"})
+    for (const char* name : {"nt_a39_text_man", "nt_a39_text_resources", "nt_a39_text_continue"})
         children.push_back(shell::getTextNode(name));
     w.number = shell::getTextNode("nt_a39_num_man");
     w.number->setText(shell::formatText(shell::displayText("a39_newman", "num_man"),

@@ -65,10 +65,10 @@ void postChapterBuildMessage(bool withPause) {
     if (first < 0) return;
     if (p.level_common < shell::field(needs, done + 1).toInt()) return;
 
-    const int m = c >= 0 && c < shell::kChapterCount
-                      ? std::clamp(shell::gameConfig().chapters[c].med_parts, 0,
-                                   shell::kChapterMedSlots)
-                      : 0;
+    const int m =
+        c >= 0 && c < shell::kChapterCount
+            ? std::clamp(shell::gameConfig().chapters[c].med_parts, 0, shell::kChapterMedSlots)
+            : 0;
     for (int j = 0; j < m; ++j)
         if (p.chapter_med[j] == kMedWaiting) return;
     for (int j = 0; j < m; ++j) {
@@ -85,16 +85,16 @@ namespace A3_MAP {
 void postLevelMessages() {
     if (shell::playerProfile().level_type != 2) {
         const std::string& name = level::levelContext().levelName;
-        const StackValue entry = shell::field(shell::configTable("levels_custom_msg"), name.c_str());
+        const StackValue entry =
+            shell::field(shell::configTable("levels_custom_msg"), name.c_str());
         if (entry.isTable() && shell::field(entry, "is_msg").toBool()) {
             const std::string place = shell::field(entry, "place_name").toString();
             const int number = shell::field(entry, "place_num").toInt();
-            const bool known = (place == "build" && number >= 0 &&
-                                number < shell::kBuildingCount) ||
-                               (place == "house" && number >= 0);
+            const bool known =
+                (place == "build" && number >= 0 && number < shell::kBuildingCount) ||
+                (place == "house" && number >= 0);
             if (known)
-                city::M_MSG::post(place, number, shell::field(entry, "msg_name").toString(),
-                                  false);
+                city::M_MSG::post(place, number, shell::field(entry, "msg_name").toString(), false);
             else
                 ZLOGF(zest::kLogWarning,
                       boost::format("the message of level [%1%] stands on an unknown place "

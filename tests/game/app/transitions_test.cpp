@@ -17,6 +17,7 @@
 #include "level/level_context.h"
 #include "shell/dialog.h"
 #include "shell/game_config.h"
+#include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
 #include "shell/standins.h"
 #include "shell/window_table.h"
@@ -283,6 +284,21 @@ TEST_F(TransitionTest, LeavingTheCityFromTheViewGivesTheMapBackWithoutTheVanish)
         EXPECT_FALSE(shell::isCovered(WindowId::A3_MAP));
         EXPECT_FALSE(city_windows::A31_VIEW::state().vanishing);
     }
+}
+
+// At the top town status no new status window opens on the way into the
+// map: the level's messages are posted at once.
+TEST_F(TransitionTest, ContinuingAtTheTopStatusOpensNoNewStatus) {
+    gameConfig().chapters[7].townStatusMen2 = 50;
+    playerProfile().town_status = 7;
+    city::cityEconomy().population = 500;
+    requestTransition(K::ContinueToMap);
+    endCurtain();
+    stepTransition();
+    EXPECT_TRUE(isWindowOpen(WindowId::A3_MAP));
+    EXPECT_FALSE(isWindowOpen(WindowId::A45_NEW_STATUS));
+    EXPECT_EQ(playerProfile().town_status, 7);
+    EXPECT_FALSE(city_windows::A3_MAP::levelMessagesPending());
 }
 
 TEST_F(TransitionTest, SwitchesKeepTheOriginsOfTheHallWallAndCastle) {

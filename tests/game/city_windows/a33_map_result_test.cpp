@@ -57,9 +57,10 @@ TEST_F(MapResultTest, TheRollBooksTheSignedSumButNeverTakesTheGoldBelowZero) {
         }
     }
     // 30 gold and a loss of 50 alone: nothing left, the statistics keep -50.
-    useTables("for c = 1, 8 do local r = a33_mapresult['chapter_' .. c .. '_res_n']\n"
-              "for k = 1, 5 do r.food_n_gold[k] = { -50, -49 } r.defence_n_gold[k] = { 0, 0 } end "
-              "end");
+    useTables(
+        "for c = 1, 8 do local r = a33_mapresult['chapter_' .. c .. '_res_n']\n"
+        "for k = 1, 5 do r.food_n_gold[k] = { -50, -49 } r.defence_n_gold[k] = { 0, 0 } end "
+        "end");
     shell::playerProfile().gold = 30;
     shell::playerProfile().stat_gold = 0;
     rollMapResult();
@@ -148,7 +149,7 @@ TEST_F(MapResultTest, TheStagesComeInTimeAClickHurriesThemAndASecondLetsTheWindo
     EXPECT_TRUE(result::window().vanishing);
     EXPECT_FALSE(shell::isWindowOpen(W::A3_MAP));
     LevelWindowsTest::framesUntil(result::update, result::frame, result::render,
-                [] { return !shell::isWindowOpen(W::A33_MAP_RESULT); });
+                                  [] { return !shell::isWindowOpen(W::A33_MAP_RESULT); });
     // The map, then the new people: chapter 1 shows none, the refresh runs.
     EXPECT_TRUE(shell::isWindowOpen(W::A3_MAP));
     EXPECT_FALSE(shell::isWindowOpen(W::A39_NEW_MAN));

@@ -110,7 +110,7 @@ TEST_F(AfterLevelTest, BrokenChapterTablesPostNothingAndEndNothing) {
     postChapterBuildMessage(false);
     EXPECT_TRUE(noted("M_MSG::post build 0 med 0"));  // the bad ids skipped
     city::M_MSG::openOldestBeforePlay();
-    p.chapter = 3;  // no table for chapter 3
+    p.chapter = 3;                                  // no table for chapter 3
     shell::gameConfig().chapters[3].med_parts = 9;  // limited to five slots
     EXPECT_NO_THROW(postChapterBuildMessage(false));
     EXPECT_EQ(posts(), 0);
@@ -164,8 +164,8 @@ TEST_F(AfterLevelTest, OnlyTheStadiumsBubbleOffersTheMedalTip) {
         int place;
         bool beforePlay, tip;
     };
-    for (const Case& c : {Case{stadium, false, true}, Case{stadium, true, false},
-                          Case{0, false, false}}) {
+    for (const Case& c :
+         {Case{stadium, false, true}, Case{stadium, true, false}, Case{0, false, false}}) {
         SCOPED_TRACE(c.place);
         testing_support::freshStart();
         SetUp();
@@ -189,9 +189,9 @@ TEST_F(AfterLevelTest, OnlyTheStadiumsBubbleOffersTheMedalTip) {
         LevelWindowsTest::escape(shell::dialogHandlers(W::A40_MESSAGE));
         LevelWindowsTest::framesUntil(shell::dialogHandlers(W::A40_MESSAGE),
                                       [] { return !shell::isWindowOpen(W::A40_MESSAGE); });
-        const bool queued = level_windows::TipManager::queueCount() == 1 &&
-                            level_windows::TipManager::queueEntry(0).id ==
-                                A40_MESSAGE::kTipMedComplete;
+        const bool queued =
+            level_windows::TipManager::queueCount() == 1 &&
+            level_windows::TipManager::queueEntry(0).id == A40_MESSAGE::kTipMedComplete;
         EXPECT_EQ(queued, c.tip);
         level_windows::TipManager::setTipCondition(nullptr);
         // Without play the map's panels come back and nothing is left.

@@ -25,9 +25,9 @@ TEST(NewStatusPriceTest, TheSurplusIsSharedInWholeThousands) {
     struct Case {
         int gold, nominal, count, bonus;
     };
-    for (const Case& c : {Case{25700, 20000, 3, 1000}, Case{22500, 20000, 3, 0},
-                          Case{20000, 20000, 3, 0}, Case{1000, 20000, 3, 0},
-                          Case{90000, 20000, 0, 0}, Case{30000, 20000, 2, 5000}}) {
+    for (const Case& c :
+         {Case{25700, 20000, 3, 1000}, Case{22500, 20000, 3, 0}, Case{20000, 20000, 3, 0},
+          Case{1000, 20000, 3, 0}, Case{90000, 20000, 0, 0}, Case{30000, 20000, 2, 5000}}) {
         SCOPED_TRACE(c.gold);
         EXPECT_EQ(status::priceBonus(c.gold, c.nominal, c.count), c.bonus);
     }

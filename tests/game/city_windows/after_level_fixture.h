@@ -81,8 +81,7 @@ protected:
 
     // A dialog's passes until it takes input.
     void untilLive(shell::WindowId w, const shell::Dialog& d) {
-        LevelWindowsTest::framesUntil(shell::dialogHandlers(w),
-                                      [&d] { return !d.appearing; });
+        LevelWindowsTest::framesUntil(shell::dialogHandlers(w), [&d] { return !d.appearing; });
     }
 
     testing_support::TempDir logDir;
