@@ -17,8 +17,8 @@ namespace city_windows {
 namespace {
 
 using testing_after_level::AfterLevelTest;
-using testing_after_level::kOkX;
-using testing_after_level::kOkY;
+using testing_after_level::kWindowOkX;
+using testing_after_level::kWindowOkY;
 using K = shell::TransitionKind;
 using W = shell::WindowId;
 
@@ -146,7 +146,7 @@ TEST_F(AfterLevelTest, PlayWithAWaitingMessageShowsItsPlayButtonAndItsCloseStart
         if (escape)
             LevelWindowsTest::escape(shell::dialogHandlers(W::A40_MESSAGE));
         else
-            clickAt(kOkX, kOkY, shell::dialogHandlers(W::A40_MESSAGE));
+            clickAt(kWindowOkX, kWindowOkY, shell::dialogHandlers(W::A40_MESSAGE));
         LevelWindowsTest::framesUntil(shell::dialogHandlers(W::A40_MESSAGE),
                                       [] { return !shell::isWindowOpen(W::A40_MESSAGE); });
         EXPECT_FALSE(shell::isWindowOpen(W::A40_MESSAGE));

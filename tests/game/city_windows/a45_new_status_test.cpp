@@ -16,8 +16,8 @@ namespace city_windows {
 namespace {
 
 using testing_after_level::AfterLevelTest;
-using testing_after_level::kOkX;
-using testing_after_level::kOkY;
+using testing_after_level::kWindowOkX;
+using testing_after_level::kWindowOkY;
 using W = shell::WindowId;
 namespace status = A45_NEW_STATUS;
 
@@ -124,7 +124,7 @@ TEST_F(AfterLevelTest, FireworksFromTheStartFlowersAfterTheAppearAndTheCloseGive
         for (int f = 1; f <= status::kFlowers; ++f)
             EXPECT_EQ(status::window().flowers[f - 1].shown, true) << f;
         shell::standInCalls().clear();
-        clickAt(kOkX, kOkY, h);
+        clickAt(kWindowOkX, kWindowOkY, h);
         EXPECT_TRUE(status::dialog().closing);
         EXPECT_EQ(fxOf(status::window().logo), "a35_logo_dis");
         LevelWindowsTest::framesUntil(h, [] { return !shell::isWindowOpen(W::A45_NEW_STATUS); });

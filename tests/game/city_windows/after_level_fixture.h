@@ -16,7 +16,7 @@
 namespace city_windows {
 namespace testing_after_level {
 
-constexpr float kOkX = 900, kOkY = 700;
+constexpr float kWindowOkX = 900, kWindowOkY = 700;
 
 inline const char* const kAfterLevelGui = R"(
 local function button(name, x, y)
