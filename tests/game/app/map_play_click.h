@@ -6,6 +6,7 @@
 
 #include "city_windows/a26_castle.h"
 #include "city_windows/a27_castle_upgrade.h"
+#include "city_windows/a31_view.h"
 #include "city_windows/a33_map_result.h"
 #include "city_windows/a34_people.h"
 #include "city_windows/a38_festival.h"
@@ -37,7 +38,7 @@ inline bool mapPanelsAnswer() {
 // answered as a player does once they take input: the map result and the
 // new people by clicks anywhere, the message, the new town status and the
 // festival by their buttons, the castle's choice and people window by their
-// ok, and the castle itself by Escape.
+// ok, and the castle and the view it leads back to by Escape.
 class AfterLevelClick {
 public:
     // One frame's part; true while it answers a window.
@@ -72,6 +73,15 @@ public:
                 button = cw::A27_CASTLE_UPGRADE::choice().ok;
         } else if (isWindowOpen(WindowId::A34_PEOPLE)) {
             if (takesInput(cw::A34_PEOPLE::dialog())) button = cw::A34_PEOPLE::window().ok;
+        } else if (isWindowOpen(WindowId::A31_VIEW)) {
+            // The castle's way back after a choice leads to the view: Escape
+            // gives the map back.
+            const cw::A31_VIEW::ViewState& v = cw::A31_VIEW::state();
+            if (v.vanishing || v.viewCovered) return true;
+            key_ = kEscapeKey;
+            p.injectKey(key_, true);
+            phase_ = 2;
+            return true;
         } else if (isWindowOpen(WindowId::A26_CASTLE)) {
             if (cw::A26_CASTLE::busy() || isCovered(WindowId::A26_CASTLE)) return true;
             key_ = kEscapeKey;

@@ -6,6 +6,7 @@
 
 #include "after_level_fixture.h"
 #include "city/building_catalogue.h"
+#include "city_windows/a31_view.h"
 #include "city_windows/a3_map.h"
 #include "level_windows/tip_manager.h"
 #include "shell/player_profile.h"
@@ -202,21 +203,20 @@ TEST_F(AfterLevelTest, OnlyTheStadiumsBubbleOffersTheMedalTip) {
 
 TEST_F(AfterLevelTest, OverTheViewOnlyItsSmallPanelMoves) {
     openMap();
-    shell::openWindow(W::A31_VIEW);
-    shell::standInCalls().clear();
+    ASSERT_TRUE(A31_VIEW::open(ViewEntrance::CityMap));
+    const int menuSlides = soundsPlayed("menu_show") + soundsPlayed("menu_hide");
     ASSERT_TRUE(A40_MESSAGE::open(true, 2, "hello", false));
     EXPECT_EQ(A40_MESSAGE::window().contentKey, "hello");
-    EXPECT_TRUE(noted("A31_VIEW::hidePanel"));
     EXPECT_TRUE(A31_VIEW::viewCovered());
-    EXPECT_FALSE(shell::isCovered(W::A3_MAP));
-    EXPECT_EQ(soundsPlayed("menu_hide"), 0);
+    EXPECT_FALSE(A31_VIEW::state().panelShown);
     untilLive(W::A40_MESSAGE, A40_MESSAGE::dialog());
     LevelWindowsTest::escape(shell::dialogHandlers(W::A40_MESSAGE));
     LevelWindowsTest::framesUntil(shell::dialogHandlers(W::A40_MESSAGE),
                                   [] { return !shell::isWindowOpen(W::A40_MESSAGE); });
-    EXPECT_TRUE(noted("A31_VIEW::showPanel"));
     EXPECT_FALSE(A31_VIEW::viewCovered());
-    EXPECT_EQ(soundsPlayed("menu_show"), 1);  // the map's own, at its open
+    EXPECT_TRUE(A31_VIEW::state().panelShown);
+    // The map's panels neither came back nor went again.
+    EXPECT_EQ(soundsPlayed("menu_show") + soundsPlayed("menu_hide"), menuSlides);
     EXPECT_FALSE(shell::isTransitionRunning());
 }
 
