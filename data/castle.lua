@@ -1,8 +1,8 @@
 -- The castle screen (window 26, texture group 26) with its parts, their build
 -- animations and icons, clouds and petals; the upgrade choice (window 27,
 -- group 27) with its slots, frames and Greek figures; the people window
--- (window 34, group 34); their sounds; and the castle plate that stands for
--- the castle on the city map until the city has its own.
+-- (window 34, group 34); their sounds; and the parts as they stand on the
+-- castle hill of the city map (group 300, the city's).
 -- Run by zest.lua after level_windows_cards.lua (the board "a36_panel", the
 -- shadow and the captioned window button `winButton`).
 
@@ -96,6 +96,13 @@ for name, at in pairs(parts) do
 	-- The icon of the choice: the part's picture with its name.
 	picture("a26_icon_" .. name, "icon_" .. name .. ".png", 26)
 	image("a26_icon_" .. name, "a26_icon_" .. name, 0, 0)
+	-- On the city map the same picture, smaller, on the castle hill: the
+	-- screen's middle (512, 420) comes to (515, 590).
+	picture("m_castle_small_" .. name, "part_" .. name .. ".png", 300)
+	for i, p in ipairs(at) do
+		local node = #at == 1 and ("m_castle_" .. name) or ("m_castle_" .. name .. "_" .. i)
+		image(node, "m_castle_small_" .. name, 515 + (p[1] - 512) * 0.36, 590 + (p[2] - 420) * 0.36, 0.36)
+	end
 end
 picture("a26_build_dust", "build_dust.png", 26)
 picture("a26_build_sparkle", "build_sparkle.png", 26)
@@ -184,8 +191,3 @@ text("nt_a34_manjoy_cur", 110, 20, "", 1, { 255, 40, 110, 30 })
 text("nt_a34_manjoy_need", 110, 52, "", 1, { 255, 150, 30, 20 })
 winButton("a34_ok", 0, 130, "Ok")
 
--------------------------------------------------------------------------------
--- The castle plate on the city map (its hit area "castle" of "map").
-
-picture("m_castle_plate", "plate.png", 300)
-image("m_castle_plate", "m_castle_plate", 515, 585, 0.8)

@@ -4,7 +4,9 @@
 -- its `nodes_big` ({ node, depth code }: 0 back row, 1 by the node's y,
 -- 2 front row, 1000 + row), may replace earlier parts (`need_delete`), is
 -- built with `node_build` and `node_build` .. "_end" and offered with its
--- icon `node_icon`. Run by z_game.lua after z_game_buildings.lua (which
+-- icon `node_icon`. On the city map it stands as its `nodes_small` (the
+-- same depth codes; node names "m_castle_<name>" and "m_castle_<name>_<n>",
+-- drawn in castle.lua), at most three. Run by z_game.lua after z_game_buildings.lua (which
 -- gives m_castle.mantotal_need).
 
 a26_castle = a26_castle or {}
@@ -97,12 +99,16 @@ local parts = {
     roof_gold = { { 1337 } },
     lighthouse = { { 0 } },
 }
+-- On the map the walls sort on a row of their own, in front of the keep.
+local small = { wall_low = 1600, wall_high = 1600 }
 for name, p in pairs(parts) do
-    local nodes = {}
+    local nodes, nodesSmall = {}, {}
     for i, n in ipairs(p) do
-        nodes[i] = { #p == 1 and ("a26_part_" .. name) or ("a26_part_" .. name .. "_" .. i), n[1] }
+        local suffix = #p == 1 and name or (name .. "_" .. i)
+        nodes[i] = { "a26_part_" .. suffix, n[1] }
+        if i <= 3 then nodesSmall[i] = { "m_castle_" .. suffix, small[name] or 1 } end
     end
-    m_castle[name] = { nodes_big = nodes, need_delete = p.replaces or {},
+    m_castle[name] = { nodes_big = nodes, nodes_small = nodesSmall, need_delete = p.replaces or {},
                        node_build = "a26_build_" .. name, node_icon = "a26_icon_" .. name }
 end
 

@@ -32,3 +32,32 @@ m_common.effect_river_surflight_1 = surf("m_surf_fx", 6, 0, 450, 512, 505)
 m_common.effect_river_surfdark_1 = surf("m_surf_fx", 3, 0, 455, 512, 500)
 m_common.effect_river_surflight_2 = surf("m_surf_fx", 6, 512, 420, 1024, 485)
 m_common.effect_river_surfdark_2 = surf("m_surf_fx", 3, 512, 425, 1024, 480)
+
+-- The trees (m_tree_1 .. m_tree_30 in city_objects.lua); 21 to 24 stand on
+-- the castle hill.
+m_common.num_trees = 30
+
+-- The festival: rockets from four launch points on the ground, each after
+-- 0.4 to 1.2 s; kites from the left and ribbons from the right across the
+-- sky. Rectangles are { x1, y1, x2, y2 }: [1] where a flyer starts, [2]
+-- where it ends.
+g_interface.city_celeb = {
+    firework_time = { 400, 1200 },
+    firework_num_pos = 4,
+    firework_pos = { { 180, 580 }, { 330, 660 }, { 700, 660 }, { 870, 580 } },
+    firework_num_fx = 3, firework_num_move_nodes = 2, firework_num_trail_nodes = 2,
+    firework_num_expl_nodes = 3, firework_num_cloud_nodes = 2,
+    kite_time = { 1500, 3500 },
+    kite_rect = { { -60, 90, -30, 260 }, { 1060, 60, 1090, 240 } },
+    kite_num_fx = 2, kite_num_node = 2,
+    ribbon_time = { 2000, 4500 },
+    ribbon_rect = { { 1070, 80, 1100, 220 }, { -100, 120, -70, 300 } },
+    ribbon_num_fx = 2, ribbon_num_node = 2,
+}
+-- The castle's salvo: 30 rockets from the castle hill, each after up to 3 s.
+g_interface.castle_celeb = {
+    firework_rect = { 440, 560, 600, 620 },
+    firework_pause = { 0, 3000 },
+    firework_num_fx = 3, firework_num_move_nodes = 2, firework_num_trail_nodes = 2,
+    firework_num_expl_nodes = 3, firework_num_cloud_nodes = 2,
+}

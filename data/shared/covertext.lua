@@ -15,6 +15,9 @@ covertext = {
 		default_fx_disappear = "fx_hover_disappear",
 		market = { intersect = "market", text = "Market: trade goods for gold" },
 		house = { intersect = "house", ttime = 250, text = "Your house" },
+		castle_place = { intersect = "castle", text = "The castle hill: the castle grows here" },
+		castle = { intersect = "castle", text = "The castle" },
+		museum = { intersect = "museum", text = "The museum: your treasures" },
 	},
 }
 dofile((package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "covertext_buildings.lua")

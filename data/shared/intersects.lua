@@ -4,11 +4,15 @@
 
 -- City map
 map = {
-    -- the castle's plate: a rectangle body and a triangular roof
+    -- the castle's hill and what stands on it
     castle = {
-        nr = 1, nc = 0, np = 1, sx = 515, sy = 585,
-        rect = { {455, 560, 120, 80} },
-        polygon = { {3, 452, 560, 578, 560, 515, 515} },
+        nr = 1, nc = 0, np = 0, sx = 515, sy = 585,
+        rect = { {405, 505, 220, 140} },
+    },
+    -- the museum above the barn
+    museum = {
+        nr = 1, nc = 0, np = 0, sx = 640, sy = 172,
+        rect = { {568, 118, 144, 108} },
     },
     well = {
         nr = 0, nc = 1, np = 0, sx = 300, sy = 420,

@@ -5,11 +5,15 @@
 #include <memory>
 
 #include "city/building_slots.h"
+#include "city/castle.h"
+#include "city/celebrations.h"
 #include "city/city_economy.h"
 #include "city/city_hooks.h"
 #include "city/depth_draw_list.h"
 #include "city/landscape.h"
+#include "city/museum.h"
 #include "city/standins_city.h"
+#include "city/trees.h"
 #include "level/level_hooks.h"
 #include "level_windows/a8_tips.h"
 #include "level_windows/tip_manager.h"
@@ -63,10 +67,10 @@ struct ObjectWiring {
 shell::ModuleState<ObjectWiring> g_wiring;
 
 ObjectWiring::ObjectWiring() {
-    // trees: hooks(CityObject::Trees)
+    M_TREES::installHooks(hooks[static_cast<int>(CityObject::Trees)]);
     // houses: hooks(CityObject::Houses)
-    // museum: hooks(CityObject::Museum)
-    M_CASTLE::installPlate(hooks[static_cast<int>(CityObject::Castle)]);
+    M_MUSEUM::installHooks(hooks[static_cast<int>(CityObject::Museum)]);
+    M_CASTLE::installHooks(hooks[static_cast<int>(CityObject::Castle)]);
     ObjectHooks& slots = hooks[static_cast<int>(CityObject::Slots)];
     slots.load = [] {
         BuildingScene& scene = buildingScene();
@@ -85,7 +89,8 @@ ObjectWiring::ObjectWiring() {
     slots.render = renderBuildingSlots;
     // people: peopleHooks()
     // bubbles: hooks(CityObject::Bubbles)
-    // celebrations: hooks(CityObject::CastleFireworks), hooks(CityObject::Festival)
+    M_MAP::installCelebrations(hooks[static_cast<int>(CityObject::CastleFireworks)],
+                               hooks[static_cast<int>(CityObject::Festival)]);
 }
 
 ObjectHooks& of(CityObject o) { return g_wiring->hooks[static_cast<int>(o)]; }
@@ -294,6 +299,7 @@ ObjectHooks& hooks(CityObject object) { return of(object); }
 PeopleHooks& peopleHooks() { return g_wiring->people; }
 void restoreHooks() { shell::assignFresh(*g_wiring); }
 void setSounds(const SceneSounds& sounds) { *g_sounds = sounds; }
+void playSceneSound(const std::string& name, int fade) { play(name, fade); }
 
 std::string peopleFilePath() {
     return zest::Lua::State::instance().global("dir_gamedata").toString() + "\\m_map\\m_man.lua";

@@ -141,6 +141,8 @@ PeopleHooks& peopleHooks();
 // Tests: back to the objects the game wires in, and to the real sounds.
 void restoreHooks();
 void setSounds(const SceneSounds& sounds);
+// Plays a sound of the city's objects through the scene's sounds.
+void playSceneSound(const std::string& name, int fade);
 
 // The people file under the engine's `dir_gamedata` folder.
 std::string peopleFilePath();

@@ -1,6 +1,6 @@
 // ---------------------------------------------------------------------------
 // STAND-INS for the parts of the city not built yet: its houses, the person
-// info window, the map messages, the festival and the castle. Each does the least the city relies
+// info window and the map messages. Each does the least the city relies
 // on and records its call in `standInCalls()` (shell/standins.h); the real modules replace this
 // header.
 // ---------------------------------------------------------------------------
@@ -10,8 +10,6 @@
 #include <vector>
 
 namespace city {
-
-struct ObjectHooks;
 
 // The houses of the city: hiding one notes "M_HOUSES::hideHouse <index>",
 // a refresh "M_HOUSES::refresh <keep>"; every house stands at the screen's
@@ -52,21 +50,5 @@ const std::vector<PostedMessage>& board();
 bool openOldestBeforePlay();
 bool& messageWaiting();
 }  // namespace M_MSG
-
-// The city's festival: notes "M_MAP::startFestival" and "M_MAP::stopFestival".
-namespace M_MAP {
-void startFestival();
-void stopFestival();
-}  // namespace M_MAP
-
-// The city's castle: a plate where the castle will stand (node
-// "m_castle_plate", hit area "castle" of "map"). A click on it asks for the
-// castle screen: behind the main menu by transition 10, behind the city map
-// by 15. `setLevel` notes "M_CASTLE::setLevel <celebrate>".
-namespace M_CASTLE {
-void setLevel(bool celebrate);
-// The plate's hooks, set in the castle's place of the scene's passes.
-void installPlate(ObjectHooks& hooks);
-}  // namespace M_CASTLE
 
 }  // namespace city

@@ -4,10 +4,10 @@
 #include <boost/format.hpp>
 
 #include "city/building_slots.h"
+#include "city/castle.h"
 #include "city/city_economy.h"
 #include "city/city_scene.h"
 #include "city/depth_draw_list.h"
-#include "city/standins_city.h"
 #include "city_windows/a27_castle_upgrade.h"
 #include "city_windows/a34_people.h"
 #include "city_windows/a3_map.h"

@@ -1,5 +1,6 @@
 #include "city_windows/a38_festival.h"
 
+#include "city/celebrations.h"
 #include "city/city_scene.h"
 #include "city/standins_city.h"
 #include "city_windows/a3_map.h"

@@ -5,6 +5,7 @@
 
 #include "city/building_catalogue.h"
 #include "city/building_slots.h"
+#include "city/celebrations.h"
 #include "city/city_economy.h"
 #include "city/city_scene.h"
 #include "city/standins_city.h"

@@ -4,6 +4,7 @@
 
 #include "city/building_catalogue.h"
 #include "city/building_slots.h"
+#include "city/celebrations.h"
 #include "city/city_scene.h"
 #include "city/standins_city.h"
 #include "city_windows/a31_view.h"

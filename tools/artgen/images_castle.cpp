@@ -1,8 +1,8 @@
 // The castle's art: the sky, the hill, the rocks in front, a haze of dust,
 // the button plate, a cloud, three petals, the twenty castle parts and their
 // icons, the build's dust and sparkles, the choice's slot, frames and glow,
-// its ribbon and the two Greek figures, the people of window 34, the castle
-// plate of the city map, and the build, bird, wind and bell sounds.
+// its ribbon and the two Greek figures, the people of window 34, and the
+// build, bird, wind and bell sounds.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -395,17 +395,9 @@ bool makeChoice(const std::string& dir) {
     warp.fillOutlined([](float x, float y) { return sdBox(x, y, 210, 35, 204, 28, 14); },
                       rgb(60, 110, 190), rgb(30, 60, 120), 3.f);
     drawLabel(warp, "The castle grows", 28, true, 210, 35, rgb(255, 250, 230), 380);
-    Canvas plate(170, 170);
-    // The city map's castle plate: a small keep on a stone base with its name.
-    plate.fillOutlined([](float x, float y) { return sdBox(x, y, 85, 140, 80, 24, 8); }, kStone,
-                       kStoneDark, 2.f);
-    tower(plate, 50, 30, 44, 118, kRoof);
-    tower(plate, 120, 30, 44, 118, kRoof);
-    tower(plate, 85, 40, 24, 118, kRoof);
-    drawLabel(plate, "Castle", 18, true, 85, 142, rgb(70, 50, 30), 150);
     return save(slot, dir, "slot.png") && save(select, dir, "select.png") &&
            save(light, dir, "light.png") && save(cursor, dir, "cursor.png") &&
-           save(warp, dir, "warp.png") && save(plate, dir, "plate.png") &&
+           save(warp, dir, "warp.png") &&
            makeGreek(dir, false, rgb(240, 240, 235), "greek_left.png") &&
            makeGreek(dir, true, rgb(200, 220, 250), "greek_right.png") &&
            makePeople(dir, 5, "people_1.png") && makePeople(dir, 3, "people_2.png");
@@ -477,11 +469,10 @@ void addCastleImages(std::vector<Job>& jobs) {
     }
     jobs.push_back({parts, makeParts});
     jobs.push_back({{"castle/build_dust.png", "castle/build_sparkle.png"}, makeBuild});
-    jobs.push_back(
-        {{"castle/slot.png", "castle/select.png", "castle/light.png", "castle/cursor.png",
-          "castle/warp.png", "castle/plate.png", "castle/greek_left.png", "castle/greek_right.png",
-          "castle/people_1.png", "castle/people_2.png"},
-         makeChoice});
+    jobs.push_back({{"castle/slot.png", "castle/select.png", "castle/light.png",
+                     "castle/cursor.png", "castle/warp.png", "castle/greek_left.png",
+                     "castle/greek_right.png", "castle/people_1.png", "castle/people_2.png"},
+                    makeChoice});
     jobs.push_back({{"sound/castle_build.wav", "sound/castle_trees.wav", "sound/castle_done.wav",
                      "sound/castle_bird.wav", "sound/castle_wind.wav", "sound/castle_bell.wav"},
                     makeSounds});

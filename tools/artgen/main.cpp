@@ -101,6 +101,7 @@ int run(const std::string& dataDir) {
     addScrollImages(jobs);
     addComicsImages(jobs);
     addCastleImages(jobs);
+    addCityObjectArt(jobs);
 
     int made = 0, failed = 0;
     for (const Job& job : jobs) {

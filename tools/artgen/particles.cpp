@@ -1,10 +1,13 @@
 // Demo particle files in the engine's binary format: a 156-byte emitter
 // record of 39 little-endian 4-byte fields, then an int32 count and that
 // many bytes of shape data. spark.psi bursts from a point, smoke.psi rises
-// from an ellipse without end, shape.psi draws along a star outline.
+// from an ellipse without end, shape.psi draws along a star outline; the
+// city's rockets fly with rocket_head.psi and rocket_trail.psi and burst
+// with burst_1..3.psi, and sparkle.psi follows the mouse over the castle.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "artgen.h"
 
@@ -156,9 +159,108 @@ bool makeShape(const std::string& dir) {
     return writeFileAtomically(dir + "/particles/shape.psi", encode(e, star));
 }
 
+// A rocket's head: a bright spark that glows while it flies.
+bool makeRocketHead(const std::string& dir) {
+    Emitter e;
+    e.emissionRate = 60;
+    e.lifetime = -1;
+    e.lifeMin = 0.08f;
+    e.lifeMax = 0.15f;
+    e.spread = 6.2831855f;
+    e.speedMin = 5;
+    e.speedMax = 15;
+    e.sizeStart = 0.5f;
+    e.sizeEnd = 0.3f;
+    e.end[0] = 1;
+    e.end[1] = 0.9f;
+    e.end[2] = 0.6f;
+    e.blendMode = 0;
+    return writeFileAtomically(dir + "/particles/rocket_head.psi", encode(e, {}));
+}
+
+// The trail: sparks left behind where the rocket passed, falling and fading.
+bool makeRocketTrail(const std::string& dir) {
+    Emitter e;
+    e.emissionRate = 90;
+    e.lifetime = -1;
+    e.lifeMin = 0.3f;
+    e.lifeMax = 0.7f;
+    e.spread = 0.8f;
+    e.direction = 1.5707964f;
+    e.speedMin = 10;
+    e.speedMax = 30;
+    e.gravityMin = e.gravityMax = 60;
+    e.sizeStart = 0.35f;
+    e.sizeEnd = 0.05f;
+    e.start[0] = 1;
+    e.start[1] = 0.8f;
+    e.start[2] = 0.4f;
+    e.end[0] = 0.8f;
+    e.end[1] = 0.3f;
+    e.end[2] = 0.1f;
+    e.blendMode = 0;
+    return writeFileAtomically(dir + "/particles/rocket_trail.psi", encode(e, {}));
+}
+
+// A burst: one short puff of sparks in every direction, in its colour.
+bool makeBurst(const std::string& dir, int variant) {
+    const float colours[3][3] = {{1, 0.4f, 0.4f}, {0.5f, 0.8f, 1}, {1, 0.9f, 0.3f}};
+    Emitter e;
+    e.emissionRate = 900;
+    e.lifetime = 0.1f;
+    e.lifeMin = 0.7f;
+    e.lifeMax = 1.3f;
+    e.spread = 6.2831855f;
+    e.speedMin = 60 + 20 * variant;
+    e.speedMax = 140 + 20 * variant;
+    e.gravityMin = e.gravityMax = 50;
+    e.radialMin = -40;
+    e.radialMax = -20;
+    e.sizeStart = 0.6f;
+    e.sizeEnd = 0.15f;
+    e.sizeVariation = 0.3f;
+    for (int i = 0; i < 3; ++i) {
+        e.start[i] = colours[variant - 1][i];
+        e.end[i] = colours[variant - 1][i] * 0.6f;
+    }
+    e.colourVariation = 0.15f;
+    e.blendMode = 0;
+    return writeFileAtomically(dir + "/particles/burst_" + std::to_string(variant) + ".psi",
+                               encode(e, {}));
+}
+
+// The sparkle under the mouse over the castle or the museum.
+bool makeSparkle(const std::string& dir) {
+    Emitter e;
+    e.emissionRate = 40;
+    e.lifetime = -1;
+    e.lifeMin = 0.4f;
+    e.lifeMax = 0.8f;
+    e.spread = 6.2831855f;
+    e.speedMin = 15;
+    e.speedMax = 40;
+    e.gravityMin = e.gravityMax = 20;
+    e.sizeStart = 0.4f;
+    e.sizeEnd = 0.05f;
+    e.start[0] = 1;
+    e.start[1] = 0.95f;
+    e.start[2] = 0.6f;
+    e.end[0] = 1;
+    e.end[1] = 0.7f;
+    e.end[2] = 0.2f;
+    e.blendMode = 0;
+    return writeFileAtomically(dir + "/particles/sparkle.psi", encode(e, {}));
+}
+
 }  // namespace
 
 void addParticles(std::vector<Job>& jobs) {
+    jobs.push_back({{"particles/rocket_head.psi"}, makeRocketHead});
+    jobs.push_back({{"particles/rocket_trail.psi"}, makeRocketTrail});
+    for (int v = 1; v <= 3; ++v)
+        jobs.push_back({{"particles/burst_" + std::to_string(v) + ".psi"},
+                        [v](const std::string& d) { return makeBurst(d, v); }});
+    jobs.push_back({{"particles/sparkle.psi"}, makeSparkle});
     jobs.push_back({{"particles/spark.psi"}, makeSpark});
     jobs.push_back({{"particles/smoke.psi"}, makeSmoke});
     jobs.push_back({{"particles/shape.psi"}, makeShape});

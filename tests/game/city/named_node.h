@@ -15,6 +15,7 @@ public:
     NamedNode(std::string name, std::vector<std::string>* log)
         : name_(std::move(name)), log_(log) {}
     void renderSelf() override { log_->push_back(name_); }
+    const std::string& name() const { return name_; }
 
 private:
     std::string name_;

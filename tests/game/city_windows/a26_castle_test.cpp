@@ -4,6 +4,7 @@
 #include "city_windows/a26_castle.h"
 
 #include "castle_fixture.h"
+#include "city/celebrations.h"
 #include "frontend/trophy_book.h"
 #include "shell/standins.h"
 #include "shell/transitions.h"
@@ -172,15 +173,17 @@ TEST_F(CastleTest, ClosingGivesTheCityItsInputAndTellsItsCastleOfTheBuild) {
         TearDown();
         testing_support::freshStart();
         SetUp();
+        useTables(
+            "g_interface = g_interface or {} "
+            "g_interface.castle_celeb = { firework_rect = { 0, 0, 10, 10 } }");
         openCastle(build ? city::CastleUpgradable : city::CastleWaiting, CastleEntrance::MainMenu);
         EXPECT_FALSE(city::M_MAP::state().inputEnabled);
         if (build) choose(0);
         A26_CASTLE::closeNow();
         EXPECT_TRUE(city::M_MAP::state().inputEnabled);
         EXPECT_FALSE(shell::isWindowOpen(W::A26_CASTLE));
-        EXPECT_EQ(std::count(shell::standInCalls().begin(), shell::standInCalls().end(),
-                             build ? "M_CASTLE::setLevel 1" : "M_CASTLE::setLevel 0"),
-                  1);
+        // The castle on the map takes the new part, and celebrates only a build.
+        EXPECT_EQ(city::M_MAP::castleFireworks().active, build);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "after_level_fixture.h"
+#include "city/celebrations.h"
 #include "city/city_economy.h"
 #include "city_windows/a38_festival.h"
 #include "city_windows/a3_map.h"
@@ -99,8 +100,9 @@ TEST_F(AfterLevelTest, TheRefreshWritesTheEconomyToTheGameplayLog) {
 TEST_F(AfterLevelTest, TheFestivalSlidesThePanelsOutAndEscapeAsksForTheCastleAtOnce) {
     openMap();
     shell::standInCalls().clear();
+    useTables("g_interface.city_celeb = { kite_rect = { {}, {} }, ribbon_rect = { {}, {} } }");
     ASSERT_TRUE(A38_FESTIVAL::open());
-    EXPECT_TRUE(noted("M_MAP::startFestival"));
+    EXPECT_TRUE(city::M_MAP::festival().on);
     EXPECT_EQ(fxOf(nodes().info), "a3_hide_info");
     EXPECT_TRUE(shell::isCovered(W::A3_MAP));
     EXPECT_EQ(soundsPlayed("festival_app"), 1);

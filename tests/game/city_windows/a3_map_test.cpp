@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "city/building_catalogue.h"
+#include "city/celebrations.h"
 #include "city_windows/a31_view.h"
 #include "level_windows/a8_tips.h"
 #include "map_fixture.h"
@@ -108,10 +109,16 @@ TEST_F(MapTest, PlayOpensAWaitingMessageOrLeavesForTheLevel) {
         openMap();
         city::M_MSG::messageWaiting() = waiting;
         shell::playerProfile().stat_build_contract = 3;
+        useTables(
+            "g_interface = g_interface or {} g_interface.city_celeb = { kite_rect = { {}, {} }, "
+            "ribbon_rect = { {}, {} } }");
+        city::M_MAP::startFestival();
+        ASSERT_TRUE(city::M_MAP::festival().on);
         shell::standInCalls().clear();
         click(100, kButtonsY);
         EXPECT_TRUE(mapCallNoted("M_MSG::openOldestBeforePlay"));
-        EXPECT_EQ(mapCallNoted("M_MAP::stopFestival"), !waiting);
+        // The festival ends as the city is left for the level.
+        EXPECT_EQ(city::M_MAP::festival().on, waiting);
         EXPECT_EQ(shell::isTransitionRunning(), !waiting);
         if (!waiting) {
             EXPECT_EQ(shell::sceneTransition().kind, K::MapToLevel);

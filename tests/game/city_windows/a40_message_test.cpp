@@ -6,6 +6,7 @@
 
 #include "after_level_fixture.h"
 #include "city/building_catalogue.h"
+#include "city/celebrations.h"
 #include "city_windows/a31_view.h"
 #include "city_windows/a3_map.h"
 #include "level_windows/tip_manager.h"
@@ -144,6 +145,9 @@ TEST_F(AfterLevelTest, PlayWithAWaitingMessageShowsItsPlayButtonAndItsCloseStart
         EXPECT_FALSE(shell::isTransitionRunning());
         EXPECT_NE(gameplayLog().find("+++ MSG OPEN: is_before_play = 1 +++"), std::string::npos);
         untilLive(W::A40_MESSAGE, A40_MESSAGE::dialog());
+        useTables("g_interface.city_celeb = { kite_rect = { {}, {} }, ribbon_rect = { {}, {} } }");
+        city::M_MAP::startFestival();
+        ASSERT_TRUE(city::M_MAP::festival().on);
         if (escape)
             LevelWindowsTest::escape(shell::dialogHandlers(W::A40_MESSAGE));
         else
@@ -151,7 +155,8 @@ TEST_F(AfterLevelTest, PlayWithAWaitingMessageShowsItsPlayButtonAndItsCloseStart
         LevelWindowsTest::framesUntil(shell::dialogHandlers(W::A40_MESSAGE),
                                       [] { return !shell::isWindowOpen(W::A40_MESSAGE); });
         EXPECT_FALSE(shell::isWindowOpen(W::A40_MESSAGE));
-        EXPECT_TRUE(noted("M_MAP::stopFestival"));
+        // The festival ends as the city is left for the level.
+        EXPECT_FALSE(city::M_MAP::festival().on);
         ASSERT_TRUE(shell::isTransitionRunning());
         EXPECT_EQ(shell::sceneTransition().kind, K::MapToLevel);
         EXPECT_FALSE(shell::isCovered(W::A3_MAP));
