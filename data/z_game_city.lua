@@ -61,3 +61,21 @@ g_interface.castle_celeb = {
     firework_num_fx = 3, firework_num_move_nodes = 2, firework_num_trail_nodes = 2,
     firework_num_expl_nodes = 3, firework_num_cloud_nodes = 2,
 }
+
+-- The houses (m_common.num_houses and init_houses are with the start
+-- values): the people each needs before it comes up, the first three for a
+-- new city of 20 and the next ones as the demo campaign's levels bring
+-- people (22, 24, 27, 30 and 35 after its first five won levels); house 10
+-- stands where the port is built. Their centres lie half a house above
+-- their feet. Window lights and chimney smokes come and go.
+m_common.house_need_men_to_live = { 0, 10, 20, 24, 27, 30, 35, 40, 46, 22, 52, 60 }
+do
+	local here = package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
+	local places = dofile(here .. "shared/house_places.lua")
+	m_common.house_center_pos = {}
+	for n, p in ipairs(places) do m_common.house_center_pos[n] = { p[1], p[2] - 22 } end
+end
+m_common.houses_light_time_off = { 3000, 9000 }
+m_common.houses_light_time_on = { 2000, 6000 }
+m_common.houses_smoke_time_off = { 4000, 10000 }
+m_common.houses_smoke_time_on = { 3000, 7000 }

@@ -5,6 +5,7 @@
 #include "city/city_economy.h"
 #include "city/city_hooks.h"
 #include "city/depth_draw_list.h"
+#include "city/houses.h"
 #include "city/standins_city.h"
 #include "shell/effect_pool.h"
 #include "shell/game_config.h"

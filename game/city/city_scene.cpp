@@ -10,6 +10,7 @@
 #include "city/city_economy.h"
 #include "city/city_hooks.h"
 #include "city/depth_draw_list.h"
+#include "city/houses.h"
 #include "city/landscape.h"
 #include "city/museum.h"
 #include "city/standins_city.h"
@@ -68,7 +69,7 @@ shell::ModuleState<ObjectWiring> g_wiring;
 
 ObjectWiring::ObjectWiring() {
     M_TREES::installHooks(hooks[static_cast<int>(CityObject::Trees)]);
-    // houses: hooks(CityObject::Houses)
+    M_HOUSES::installHooks(hooks[static_cast<int>(CityObject::Houses)]);
     M_MUSEUM::installHooks(hooks[static_cast<int>(CityObject::Museum)]);
     M_CASTLE::installHooks(hooks[static_cast<int>(CityObject::Castle)]);
     ObjectHooks& slots = hooks[static_cast<int>(CityObject::Slots)];

@@ -14,16 +14,6 @@ shell::ModuleState<bool> g_messageWaiting;
 shell::ModuleState<std::vector<M_MSG::PostedMessage>> g_board;
 }  // namespace
 
-void M_HOUSES::hideHouse(int index) {
-    shell::standInCalls().push_back((boost::format("M_HOUSES::hideHouse %1%") % index).str());
-}
-void M_HOUSES::refresh(bool keep) {
-    shell::standInCalls().push_back((boost::format("M_HOUSES::refresh %1%") % keep).str());
-}
-void M_HOUSES::centerPos(int, float& x, float& y) {
-    x = 512;
-    y = 384;
-}
 void M_MAN::updateOpinion(int index) {
     shell::standInCalls().push_back((boost::format("M_MAN::updateOpinion %1%") % index).str());
 }

@@ -1,8 +1,8 @@
 // ---------------------------------------------------------------------------
-// STAND-INS for the parts of the city not built yet: its houses, the person
-// info window and the map messages. Each does the least the city relies
-// on and records its call in `standInCalls()` (shell/standins.h); the real modules replace this
-// header.
+// STAND-INS for the parts of the city not built yet: the person info window
+// and the map messages. Each does the least the city relies on and records
+// its call in `standInCalls()` (shell/standins.h); the real modules replace
+// this header.
 // ---------------------------------------------------------------------------
 #pragma once
 
@@ -10,15 +10,6 @@
 #include <vector>
 
 namespace city {
-
-// The houses of the city: hiding one notes "M_HOUSES::hideHouse <index>",
-// a refresh "M_HOUSES::refresh <keep>"; every house stands at the screen's
-// centre (512, 384).
-namespace M_HOUSES {
-void hideHouse(int index);
-void refresh(bool keep);
-void centerPos(int index, float& x, float& y);
-}  // namespace M_HOUSES
 
 // The people's opinions: notes "M_MAN::updateOpinion <index>".
 namespace M_MAN {

@@ -5,6 +5,7 @@
 
 #include "city/city_economy.h"
 #include "city/city_scene.h"
+#include "city/houses.h"
 #include "city/standins_city.h"
 #include "city_windows/a3_map.h"
 #include "level/level_context.h"

@@ -6,6 +6,7 @@
 #include "city/building_slots.h"
 #include "city/celebrations.h"
 #include "city/city_scene.h"
+#include "city/houses.h"
 #include "city/standins_city.h"
 #include "city_windows/a31_view.h"
 #include "city_windows/a3_map.h"
@@ -53,7 +54,9 @@ void createNodes() {
     d.window = shell::createSceneNode("a40_win");
     d.shadow = shell::createSceneNode("a40_shadow_center");
     if (w.onHouse) {
-        city::M_HOUSES::centerPos(w.placeNumber, w.placeX, w.placeY);
+        const zest::PointF c = city::M_HOUSES::centerPos(w.placeNumber);
+        w.placeX = c.x;
+        w.placeY = c.y;
     } else if (w.placeNumber >= 0 && w.placeNumber < shell::kBuildingCount) {
         const city::BuildingSlot& b = city::buildingSlot(w.placeNumber);
         w.placeX = b.centerX;

@@ -102,6 +102,7 @@ int run(const std::string& dataDir) {
     addComicsImages(jobs);
     addCastleImages(jobs);
     addCityObjectArt(jobs);
+    addHouseImages(jobs);
 
     int made = 0, failed = 0;
     for (const Job& job : jobs) {

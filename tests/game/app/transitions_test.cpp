@@ -182,7 +182,7 @@ TEST_F(TransitionTest, SwitchesRunTheirStepsInOrder) {
         {K::TreasuresToLevel, {}, -1, false},
         // The map opens between the two (its own unbuilt parts left out).
         // The new people: none, so the economy refresh runs at once.
-        {K::WallToMap, {"M_HOUSES::refresh 1"}, 1, false},
+        {K::WallToMap, {}, 1, false},
         {K::RestartLevel, {}, 1, true},
     };
     for (const Case& c : cases) {

@@ -125,22 +125,6 @@ TEST_F(BuildingSlotsTest, BuyingASecondLevelHidesItsFirstLevelForGood) {
     EXPECT_TRUE(contains(shown, "n_mill_2"));
 }
 
-TEST_F(BuildingSlotsTest, APortHidesHouseTenAtPurchaseAndAtEveryReload) {
-    for (const char* port : {"port_1", "port_2"}) {
-        SCOPED_TRACE(port);
-        testing_support::freshStart();
-        SetUp();
-        loadCity();
-        EXPECT_EQ(calls("M_HOUSES::hideHouse 9"), 0);
-        ASSERT_TRUE(slot(port).build());
-        EXPECT_EQ(calls("M_HOUSES::hideHouse 9"), 1);
-        syncBuildingSlotsFromProfile();
-        EXPECT_EQ(calls("M_HOUSES::hideHouse 9"), 2);
-        loadCity();
-        EXPECT_EQ(calls("M_HOUSES::hideHouse 9"), 3);
-    }
-}
-
 TEST_F(BuildingSlotsTest, WorkingCannotBeSetOnASlotThatIsNotBuilt) {
     loadCity();
     BuildingSlot& barn = slot("barn_1");

@@ -3,6 +3,7 @@
 #include "city_windows/a39_new_man.h"
 
 #include <algorithm>
+#include <boost/format.hpp>
 
 #include "after_level_fixture.h"
 #include "city/celebrations.h"
@@ -71,7 +72,6 @@ TEST_F(AfterLevelTest, TheNewPeopleShowInTheFirstLevelsOnlyAndTheRefreshFollowsT
         EXPECT_EQ(map().postLevelTimer.duration, c.wait);
         EXPECT_EQ(map().infoTextTiming.start, c.men > 0 ? 1 : 2);
         EXPECT_EQ(map().infoTextTiming.culture, c.men > 0 ? 41 : 42);
-        EXPECT_TRUE(noted("M_HOUSES::refresh 1"));
         EXPECT_TRUE(city::M_MAP::state().inputEnabled);
         shell::debugFlags().is_newman_window = false;
         TearDown();
