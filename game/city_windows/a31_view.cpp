@@ -163,6 +163,28 @@ void onClosed() {
 }
 
 bool& viewCovered() { return g_view->viewCovered; }
+
+namespace {
+void setScreensBelowCovered(bool covered) {
+    using shell::WindowId;
+    if (shell::isWindowOpen(kId)) {
+        g_view->viewCovered = covered;
+        covered ? hidePanel() : showPanel();
+        return;
+    }
+    if (shell::isWindowOpen(WindowId::A3_MAP)) {
+        shell::setCovered(WindowId::A3_MAP, covered);
+        covered ? A3_MAP::hidePanels() : A3_MAP::showPanels();
+    }
+    if (shell::isWindowOpen(WindowId::A2_MAIN_MENU)) {
+        shell::setCovered(WindowId::A2_MAIN_MENU, covered);
+        covered ? hideMainMenuPanels() : showMainMenuPanels();
+    }
+}
+}  // namespace
+
+void coverScreensBelow() { setScreensBelowCovered(true); }
+void uncoverScreensBelow() { setScreensBelowCovered(false); }
 const ViewState& state() { return *g_view; }
 
 }  // namespace A31_VIEW

@@ -58,6 +58,12 @@ void onClosed();
 
 // Set by a popup over the view while it stands.
 bool& viewCovered();
+// A popup over the city covers what it stands on: the view when that is
+// open (its cover byte set, its panel hidden), else the city map and the main
+// menu that are open (their cover bytes set, their panels hidden).
+// `uncoverScreensBelow` gives them back.
+void coverScreensBelow();
+void uncoverScreensBelow();
 const ViewState& state();
 
 }  // namespace A31_VIEW

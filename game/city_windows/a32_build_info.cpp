@@ -88,19 +88,7 @@ void input() {
 // The screen below gets its panels back, the city its input: at the end of
 // the close and in a close at once.
 void release() {
-    if (shell::isWindowOpen(W::A31_VIEW)) {
-        A31_VIEW::viewCovered() = false;
-        A31_VIEW::showPanel();
-    } else {
-        if (shell::isWindowOpen(W::A3_MAP)) {
-            shell::setCovered(W::A3_MAP, false);
-            A3_MAP::showPanels();
-        }
-        if (shell::isWindowOpen(W::A2_MAIN_MENU)) {
-            shell::setCovered(W::A2_MAIN_MENU, false);
-            showMainMenuPanels();
-        }
-    }
+    A31_VIEW::uncoverScreensBelow();
     city::M_MAP::enableInput();
 }
 
@@ -128,19 +116,7 @@ bool open(int building) {
     shell::openDialog(d);
     createNodes();
     shell::markOpened(d);
-    if (shell::isWindowOpen(W::A31_VIEW)) {
-        A31_VIEW::viewCovered() = true;
-        A31_VIEW::hidePanel();
-    } else {
-        if (shell::isWindowOpen(W::A3_MAP)) {
-            shell::setCovered(W::A3_MAP, true);
-            A3_MAP::hidePanels();
-        }
-        if (shell::isWindowOpen(W::A2_MAIN_MENU)) {
-            shell::setCovered(W::A2_MAIN_MENU, true);
-            hideMainMenuPanels();
-        }
-    }
+    A31_VIEW::coverScreensBelow();
     city::M_MAP::disableInput();
     zest::playSound((boost::format("a_build_%1%") % b.name).str(), zest::kDefaultFade);
     return true;

@@ -128,19 +128,7 @@ bool open(bool onHouse, int placeNumber, const std::string& name, bool beforePla
     shell::markOpened(d);
     shell::writeGameplayLog(
         (boost::format("+++ MSG OPEN: is_before_play = %1% +++") % (beforePlay ? 1 : 0)).str());
-    if (shell::isWindowOpen(W::A31_VIEW)) {
-        A31_VIEW::viewCovered() = true;
-        A31_VIEW::hidePanel();
-    } else {
-        if (shell::isWindowOpen(W::A3_MAP)) {
-            shell::setCovered(W::A3_MAP, true);
-            A3_MAP::hidePanels();
-        }
-        if (shell::isWindowOpen(W::A2_MAIN_MENU)) {
-            shell::setCovered(W::A2_MAIN_MENU, true);
-            hideMainMenuPanels();
-        }
-    }
+    A31_VIEW::coverScreensBelow();
     city::M_MAP::disableInput();
     return true;
 }
