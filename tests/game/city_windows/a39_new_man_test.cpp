@@ -22,11 +22,6 @@ using testing_after_level::AfterLevelTest;
 using K = shell::TransitionKind;
 using W = shell::WindowId;
 
-bool noted(const std::string& name) {
-    const std::vector<std::string>& c = shell::standInCalls();
-    return std::find(c.begin(), c.end(), name) != c.end();
-}
-
 TEST_F(AfterLevelTest, TheNewPeopleShowInTheFirstLevelsOnlyAndTheRefreshFollowsTheirClose) {
     struct Case {
         const char* when;
