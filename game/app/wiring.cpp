@@ -9,6 +9,7 @@
 #include "city/city_economy.h"
 #include "city/city_hooks.h"
 #include "city/city_scene.h"
+#include "city_windows/a31_view.h"
 #include "city_windows/a32_build_info.h"
 #include "city_windows/a33_map_result.h"
 #include "city_windows/a40_message.h"
@@ -89,6 +90,8 @@ void wireCity() {
                              bool beforePlay) {
         city_windows::A40_MESSAGE::open(onHouse, placeNumber, name, beforePlay);
     };
+    h.coverScreensBelow = city_windows::A31_VIEW::coverScreensBelow;
+    h.uncoverScreensBelow = city_windows::A31_VIEW::uncoverScreensBelow;
     city::setCityHooks(h);
 
     city_windows::CityWindowHooks w;

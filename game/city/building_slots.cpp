@@ -6,7 +6,7 @@
 #include "city/city_hooks.h"
 #include "city/depth_draw_list.h"
 #include "city/houses.h"
-#include "city/standins_city.h"
+#include "city/m_man_info.h"
 #include "shell/effect_pool.h"
 #include "shell/game_config.h"
 #include "shell/gameplay_log.h"

@@ -20,4 +20,11 @@ void openMessageWindow(bool onHouse, int placeNumber, const std::string& name, b
         g_hooks.openMessageWindow(onHouse, placeNumber, name, beforePlay);
 }
 
+void coverScreensBelow() {
+    if (g_hooks.coverScreensBelow) g_hooks.coverScreensBelow();
+}
+void uncoverScreensBelow() {
+    if (g_hooks.uncoverScreensBelow) g_hooks.uncoverScreensBelow();
+}
+
 }  // namespace city

@@ -17,6 +17,10 @@ struct CityHooks {
     // opened by Play (before play) or by its bubble.
     void (*openMessageWindow)(bool onHouse, int placeNumber, const std::string& name,
                               bool beforePlay) = nullptr;
+    // The view when it is open, else the city map and the main menu, give
+    // way to a popup over the city (their cover bytes and panels), and back.
+    void (*coverScreensBelow)() = nullptr;
+    void (*uncoverScreensBelow)() = nullptr;
 };
 
 // Kept over game resets: set once, at start-up.
@@ -26,5 +30,7 @@ void setCityHooks(const CityHooks& hooks);
 void openBuildingInfo(int buildingId);
 void openFinalWindow();
 void openMessageWindow(bool onHouse, int placeNumber, const std::string& name, bool beforePlay);
+void coverScreensBelow();
+void uncoverScreensBelow();
 
 }  // namespace city

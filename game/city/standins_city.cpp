@@ -17,7 +17,6 @@ shell::ModuleState<std::vector<M_MSG::PostedMessage>> g_board;
 void M_MAN::updateOpinion(int index) {
     shell::standInCalls().push_back((boost::format("M_MAN::updateOpinion %1%") % index).str());
 }
-bool M_MAN_INFO::isAppearing() { return false; }
 
 bool M_MSG::anyActive() { return !g_board->empty(); }
 void M_MSG::post(const std::string& placeName, int placeNumber, const std::string& name,

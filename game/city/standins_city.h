@@ -1,5 +1,5 @@
 // ---------------------------------------------------------------------------
-// STAND-INS for the parts of the city not built yet: the person info window
+// STAND-INS for the parts of the city not built yet: the people's opinions
 // and the map messages. Each does the least the city relies on and records
 // its call in `standInCalls()` (shell/standins.h); the real modules replace
 // this header.
@@ -14,11 +14,6 @@ namespace city {
 // The people's opinions: notes "M_MAN::updateOpinion <index>".
 namespace M_MAN {
 void updateOpinion(int index);
-}
-
-// The person info window, window 30: never appearing here.
-namespace M_MAN_INFO {
-bool isAppearing();
 }
 
 // The map messages: a board of ten without bubbles and without the

@@ -103,6 +103,7 @@ int run(const std::string& dataDir) {
     addCastleImages(jobs);
     addCityObjectArt(jobs);
     addHouseImages(jobs);
+    addPeopleImages(jobs);
 
     int made = 0, failed = 0;
     for (const Job& job : jobs) {
