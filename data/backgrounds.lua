@@ -2,7 +2,9 @@
 -- the other descriptor files. Each background file under
 -- config_gamedata\g_back\ lists the texture groups it needs: 120 meadow,
 -- 121 cave, 122 laboratory, 123 temple by night, 124 sea, 125 the decor
--- every scene shares (clouds, fog, trees, stars, leaves, rays, foam).
+-- every scene shares (clouds, fog, trees, stars, leaves, rays, foam), 130
+-- the sunken city, 131 the coast, 132 the volcano town, 133 the sea god's
+-- hall, 134 the sunken ship, 135 the treasure night of the bonus level.
 
 local white = { 255, 255, 255, 255 }
 
@@ -31,6 +33,14 @@ for _, p in ipairs({ "sky_night", "temple", "moon" }) do picture(p, 123) end
 for _, p in ipairs({ "sea_back", "sea_coast", "boat" }) do picture(p, 124) end
 for _, p in ipairs({ "fog", "cloudbig", "cloud", "cloud_dark", "tree", "tree_dark" }) do picture(p, 125) end
 for _, p in ipairs({ "glow", "star", "leaf", "petal", "ray", "foam" }) do picture(p, 125, { 0.5, 0.5 }) end
+for _, p in ipairs({ "sky_atlant", "hills_atlant" }) do picture(p, 130) end
+picture("sun", 130, { 0.5, 0.5 })
+for _, p in ipairs({ "sky_coast", "shore", "stones" }) do picture(p, 131) end
+for _, p in ipairs({ "sky_pompeii", "volcano", "lava" }) do picture(p, 132) end
+for _, p in ipairs({ "sky_poseidon", "sand_hall", "alga" }) do picture(p, 133) end
+picture("bubble", 133, { 0.5, 0.5 })
+for _, p in ipairs({ "sky_ship", "sand_ship", "sail" }) do picture(p, 134) end
+for _, p in ipairs({ "sky_bonus", "hills_bonus", "water_bonus" }) do picture(p, 135) end
 
 -- The surf spawners add their parent effect's place to every point; without
 -- a parent that is "nofx", which stands at the origin.
@@ -124,6 +134,86 @@ end
 place("gbk_boat_1", "boat", -100, 300, 1, "gbk_boat_sail", { 1100, 300 })
 place("gbk_boat_2", "boat", 1100, 340, 1, "gbk_boat_sail", { -100, 350 })
 
+-- The sunken city on its hill.
+place("gb3_back", "sky_atlant", 0, 0, 4)
+place("gb3_earth", "hills_atlant", 0, 520, 2)
+place("gb3_atlant", "temple", 620, 330)
+place("gb3_cloud_up_1", "cloud", 40, 10)
+place("gb3_cloud_up_2", "cloud", 700, 60)
+place("gb3_cloud_up_3_1", "cloud", 320, 120, 0.7)
+place("gb3_cloud_up_3_2", "cloud", 860, 150, 0.7)
+place("gb3_cloud_down", "cloud_dark", 480, 470, 0.8)
+place("gb3_sun", "sun", 160, 120, 1, "gbk_breathe")
+place("gb3_tree", "tree", 900, 520)
+place("gb3_bush_1", "tree", 40, 600, 0.5)
+place("gb3_bush_2", "tree", 300, 640, 0.5)
+place("gb3_bush_3", "tree", 700, 650, 0.5)
+place("gb3_bush_4", "tree", 960, 660, 0.5)
+
+-- The coast.
+place("gb9_back", "sky_coast", 0, 0, 4)
+place("gb9_sea", "sea_back", 0, 140)
+place("gb9_cover_1", "shore", 0, 560, 2)
+place("gb9_stones", "stones", 40, 600)
+place("gb9_trees", "tree", 900, 560)
+place("gb9_shadow_1", "cloud_dark", 120, 520, 0.6)
+place("gb9_shadow_2", "cloud_dark", 640, 540, 0.6)
+
+-- The volcano town.
+place("gb6_back", "sky_pompeii", 0, 0, 4)
+place("gb6_cover", "volcano", 0, 400, 2)
+place("gb6_light", "glow", 512, 380, 1, "gbk_breathe")
+place("gb6_lava", "lava", 0, 700)
+place("gb6_smoke", "cloud_dark", 420, 300)
+empty("gb6_grass_all")
+for i = 1, 12 do
+	place("gb6_window_" .. i, "glow", 40 + (i - 1) * 86, 650 - (i % 3) * 24, 1, "gbk_flicker")
+end
+
+-- The sea god's hall.
+place("gb11_back", "sky_poseidon", 0, 0, 4)
+place("gb11_cover_1", "sand_hall", 0, 560, 2)
+place("gb11_cover_2", "columns", 700, 420)
+place("gb11_cover_3_1", "stones", 20, 650)
+place("gb11_cover_3_2", "stones", 420, 690)
+place("gb11_cover_3_3", "stones", 860, 660)
+place("gb11_alga_1", "alga", 60, 480)
+place("gb11_alga_2", "alga", 940, 500)
+place("gb11_alga_3", "alga", 560, 520)
+for i = 1, 3 do
+	place("gb11_bubble_" .. i, "bubble", 100 + i * 250, 600, 1, "gbk_twinkle")
+end
+place("gb11_blink_1", "glow", 780, 440, 1, "gbk_breathe")
+
+-- The sunken ship.
+place("gb12_back", "sky_ship", 0, 0, 4)
+place("gb12_cover_1", "sand_ship", 0, 560, 2)
+place("gb12_ship_1", "boat", 300, 360, 4)
+place("gb12_sail", "sail", 640, 280)
+for i = 1, 3 do
+	place("gb12_bubble_" .. i, "bubble", 420 + i * 90, 420 - i * 70, 1, "gbk_twinkle")
+end
+place("gb12_blink_1", "glow", 470, 560, 1, "gbk_breathe")
+
+-- The treasure night.
+place("gb13_back", "sky_bonus", 0, 0, 4)
+place("gb13_cover", "hills_bonus", 0, 500, 2)
+place("gb13_build_1", "columns", 60, 440)
+place("gb13_build_2", "columns", 400, 470, 0.8)
+place("gb13_build_3", "columns", 740, 430)
+place("gb13_tree_1", "tree_dark", -10, 560)
+place("gb13_tree_2", "tree_dark", 940, 570)
+place("gb13_leaf_1", "leaf", 200, 600)
+place("gb13_leaf_2", "leaf", 820, 620)
+place("gb13_water_1", "water_bonus", 0, 690)
+place("gb13_water_2", "water_bonus", 0, 720)
+for i = 1, 6 do
+	place("gb13_window_" .. i, "glow", 120 + i * 130, 520 - (i % 2) * 30, 1, "gbk_flicker")
+end
+for i = 1, 60 do
+	place("gb13_flash_" .. i, "star", (i * 389) % 1000 + 12, (i * 157) % 420 + 10, 1, "gbk_twinkle")
+end
+
 -- What the spawners spawn.
 place("gbk_surf_node_1", "foam", 0, 0, 1)
 place("gbk_surf_node_2", "foam", 0, 0, 1)
@@ -138,6 +228,6 @@ SOUNDS["gbk_water"] = { "gen\\sound\\back_water.wav", 0, false, 45 }
 SOUNDS["gbk_drip"] = { "gen\\sound\\back_drip.wav", 0, false, 60 }
 
 -- The pictures of strips and clouds: the layers place and move them.
-for _, p in ipairs({ "cloud", "cloud_dark", "cloudbig", "sea_back", "sea_coast" }) do
+for _, p in ipairs({ "cloud", "cloud_dark", "cloudbig", "sea_back", "sea_coast", "fog" }) do
 	place("gbk_" .. p, p, 0, 0)
 end

@@ -174,6 +174,19 @@ for slot, hero in ipairs(heroes) do
 	picture(name, "med_full_" .. hero, false, 120 + slot)  -- g_interface.med_<hero>.textures_id
 	image("g_med_" .. hero .. "_full", name, 0, 0)
 end
+-- The medallion levels of the later chapters place a medallion of one part:
+-- the part is the whole picture, as a piece on the field, flying in and set.
+for slot, hero in ipairs(heroes) do
+	if hero ~= "prometheus" then
+		local pic, name = "w_med_full_" .. hero, "g_med_" .. hero .. "_0"
+		image(name .. "_place", pic, 0, 0)
+		image(name .. "_start", pic, 0, 0)
+		image(name .. "_add_part", pic, 0, 0, 0.35)
+		group(name .. "_add", 0, 0, { name .. "_add_part" })
+		image(name .. "_gf_part", pic, 0, 0, 0.3)
+		group(name .. "_gf", 0, 0, { "g_med_gf_back", name .. "_gf_part", "g_med_gf_ring" })
+	end
+end
 -- The middle of the centre picture: where the flight ends.
 local medX, medY = 389, 396
 FX.w_med_open_1 = { stopflags = 2, motion = { type = 1 }, pos = { 0, 0, medX, medY },

@@ -2,6 +2,7 @@
 // strips (tileable sideways), clouds, trees, the temple, columns, moon and
 // stars, leaves and petals, light rays, foam, boats, gems and glows, plus a
 // few soft ambient sounds. Everything lands in gen/back/ and gen/sound/.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -228,6 +229,71 @@ bool gem(const std::string& dir, const std::string& name, Rgba colour) {
     return c.savePng(out(dir, name));
 }
 
+// A volcano rising from a dark town hill, its crater glowing.
+bool volcano(const std::string& dir) {
+    Canvas c(512, 192);
+    c.fill(
+        [](float x, float y) {
+            return sdPolygon(x, y, {{120, 192}, {230, 20}, {282, 20}, {392, 192}});
+        },
+        rgb(80, 56, 50));
+    c.fill([](float x, float y) { return sdBox(x, y, 256, 24, 26, 5); }, rgb(250, 120, 40));
+    c.fill(
+        [](float x, float y) {
+            const float h = 130.f + 10.f * std::sin(x / 40.f) + 6.f * std::sin(x / 17.f);
+            return h - y;
+        },
+        rgb(60, 44, 44));
+    return c.savePng(out(dir, "volcano"));
+}
+
+// A heap of grey stones.
+bool stones(const std::string& dir) {
+    Canvas c(160, 80);
+    c.fillOutlined(
+        [](float x, float y) {
+            return std::min({sdCircle(x, y, 40, 56, 24), sdCircle(x, y, 86, 48, 30),
+                             sdCircle(x, y, 128, 60, 20)});
+        },
+        rgb(150, 146, 140), rgb(90, 86, 80), 3);
+    return c.savePng(out(dir, "stones"));
+}
+
+// A tall strand of weed swaying in a curve.
+bool alga(const std::string& dir) {
+    Canvas c(64, 240);
+    c.fill(
+        [](float x, float y) {
+            const float centre = 32.f + 14.f * std::sin(y / 30.f);
+            const float half = 3.f + 7.f * y / 240.f;
+            return std::fabs(x - centre) - half;
+        },
+        rgb(40, 140, 90, 230));
+    return c.savePng(out(dir, "alga"));
+}
+
+// A bubble: a pale ring with a light spot.
+bool bubble(const std::string& dir) {
+    Canvas c(24, 24);
+    c.fill([](float x, float y) { return std::fabs(sdCircle(x, y, 12, 12, 9)) - 1.5f; },
+           rgb(220, 240, 255, 200));
+    c.fill([](float x, float y) { return sdCircle(x, y, 9, 8, 2); }, rgb(255, 255, 255, 230));
+    return c.savePng(out(dir, "bubble"));
+}
+
+// A torn sail hanging from its yard.
+bool sail(const std::string& dir) {
+    Canvas c(160, 200);
+    c.fill([](float x, float y) { return sdBox(x, y, 80, 8, 76, 4); }, rgb(90, 60, 30));
+    c.fillOutlined(
+        [](float x, float y) {
+            return sdPolygon(x, y,
+                             {{12, 12}, {148, 12}, {136, 150}, {100, 120}, {70, 190}, {30, 140}});
+        },
+        rgb(210, 200, 170, 220), rgb(140, 130, 110), 2);
+    return c.savePng(out(dir, "sail"));
+}
+
 // A quiet noise swell: wind or water, seconds long, fading at both ends.
 bool ambient(const std::string& dir, const std::string& name, float seconds, float tone,
              unsigned seed) {
@@ -299,6 +365,45 @@ void addBackgroundArt(std::vector<Job>& jobs) {
     add("gem_red", [](const std::string& d) { return gem(d, "gem_red", rgb(220, 50, 60)); });
     add("gem_green", [](const std::string& d) { return gem(d, "gem_green", rgb(50, 200, 90)); });
     add("gem_blue", [](const std::string& d) { return gem(d, "gem_blue", rgb(60, 110, 230)); });
+    // The scenes of the later chapters and the bonus level.
+    add("sky_atlant", [](const std::string& d) {
+        return gradient(d, "sky_atlant", rgb(250, 190, 110), rgb(255, 236, 200), 5);
+    });
+    add("sky_coast", [](const std::string& d) {
+        return gradient(d, "sky_coast", rgb(70, 150, 220), rgb(200, 230, 250), 6);
+    });
+    add("sky_pompeii", [](const std::string& d) {
+        return gradient(d, "sky_pompeii", rgb(60, 20, 20), rgb(200, 90, 50), 7);
+    });
+    add("sky_poseidon", [](const std::string& d) {
+        return gradient(d, "sky_poseidon", rgb(20, 110, 150), rgb(6, 30, 70), 8);
+    });
+    add("sky_ship", [](const std::string& d) {
+        return gradient(d, "sky_ship", rgb(40, 150, 140), rgb(10, 50, 60), 9);
+    });
+    add("sky_bonus", [](const std::string& d) {
+        return gradient(d, "sky_bonus", rgb(40, 20, 70), rgb(150, 90, 40), 10);
+    });
+    add("hills_atlant",
+        [](const std::string& d) { return hills(d, "hills_atlant", rgb(200, 170, 80), 40, 2); });
+    add("shore", [](const std::string& d) { return hills(d, "shore", rgb(220, 200, 150), 40, 3); });
+    add("sand_hall",
+        [](const std::string& d) { return hills(d, "sand_hall", rgb(190, 170, 120), 50, 4); });
+    add("sand_ship",
+        [](const std::string& d) { return hills(d, "sand_ship", rgb(150, 140, 100), 50, 5); });
+    add("hills_bonus",
+        [](const std::string& d) { return hills(d, "hills_bonus", rgb(70, 50, 90), 40, 6); });
+    add("sun", [](const std::string& d) { return disc(d, "sun", 120, rgb(255, 230, 120), 0.3f); });
+    add("lava",
+        [](const std::string& d) { return band(d, "lava", 1024, 72, rgb(255, 110, 30, 230), 4); });
+    add("water_bonus", [](const std::string& d) {
+        return band(d, "water_bonus", 1024, 64, rgb(90, 120, 200, 220), 3);
+    });
+    add("volcano", [](const std::string& d) { return volcano(d); });
+    add("stones", [](const std::string& d) { return stones(d); });
+    add("alga", [](const std::string& d) { return alga(d); });
+    add("bubble", [](const std::string& d) { return bubble(d); });
+    add("sail", [](const std::string& d) { return sail(d); });
     jobs.push_back({{"sound/back_wind.wav"},
                     [](const std::string& d) { return ambient(d, "back_wind", 2.5f, 0.02f, 1); }});
     jobs.push_back({{"sound/back_water.wav"},

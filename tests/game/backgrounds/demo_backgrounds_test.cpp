@@ -44,13 +44,12 @@ TEST_F(DemoBackgroundsTest, EveryDemoLevelPlaysOverItsOwnSceneCoveringTheScreen)
     ASSERT_EQ(lua.doFile("z_game.lua"), 0);
     shell::setGameConfigLua(&lua);
 
-    const char* const levels[] = {"level_0_basic_01",
-                                  "level_0_basic_02",
-                                  "level_0_basic_04",
-                                  "level_0_basic_03",
-                                  "level_0_reserve_01",
-                                  "level_0_med_01",
-                                  "level_extra_bonus_chapter0_01"};
+    const char* const levels[] = {"level_0_basic_01", "level_0_basic_02", "level_0_basic_04",
+                                  "level_0_basic_03", "level_0_reserve_01", "level_0_med_01",
+                                  "level_extra_bonus_chapter0_01",
+                                  // The later chapters' scenes.
+                                  "level_1_basic_01", "level_1_basic_02", "level_1_reserve_01",
+                                  "level_1_med_01", "level_2_med_01", "level_extra_bonus_01"};
     std::map<std::string, std::uint32_t> skyOfKey;
     for (const char* name : levels) {
         SCOPED_TRACE(name);
@@ -98,8 +97,8 @@ TEST_F(DemoBackgroundsTest, EveryDemoLevelPlaysOverItsOwnSceneCoveringTheScreen)
         LevelBackground::unload();
         field_testing::leaveLevelByName();
     }
-    // Five scenes, each with a sky of its own.
-    EXPECT_EQ(skyOfKey.size(), 5u);
+    // Eleven scenes, each with a sky of its own.
+    EXPECT_EQ(skyOfKey.size(), 11u);
     std::map<std::uint32_t, int> skies;
     for (const auto& k : skyOfKey) ++skies[k.second];
     EXPECT_EQ(skies.size(), skyOfKey.size());

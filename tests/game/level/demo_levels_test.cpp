@@ -1,9 +1,14 @@
-// Every level of the shipped content is reached from its campaign position,
-// entered, played for a few hundred frames and left, without a log line about
-// missing or broken content.
+// Every level the shipped campaign can start, chapter by chapter by the
+// chapter's own sizes, is reached from its campaign position, entered, played
+// for a few hundred frames and left, without a log line about missing or
+// broken content.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <boost/format.hpp>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "level/level_context.h"
 #include "level/level_flow.h"
@@ -22,11 +27,16 @@ namespace level {
 namespace {
 
 struct DemoLevel {
-    const char* name;
+    int chapter;
+    std::string name;
     int levelType;
-    int played;  // basic or reserve levels played, or extra levels
-    bool medOpen;
+    int played;   // basic or reserve levels played, or extra levels
+    int medOpen;  // the open medallion slot, -1 for none
 };
+
+std::string numbered(const char* pattern, int chapter, int n) {
+    return (boost::format(pattern) % chapter % n).str();
+}
 
 // The tests load no sound: a line about a sound that the content describes
 // is no fault of the content.
@@ -40,7 +50,7 @@ bool soundNotLoaded(const std::string& line) {
     return zest::Lua::descriptorEntry("SOUNDS", line.substr(from, to - from)).isTable();
 }
 
-TEST(DemoLevels, EveryLevelEntersRunsAndLeavesCleanly) {
+TEST(DemoLevels, EveryLevelOfTheCampaignEntersRunsAndLeavesCleanly) {
     testing_support::ScopedFakePlatform platform;
     const std::string previous = zest::platform::currentDir();
     ASSERT_TRUE(zest::platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
@@ -51,28 +61,42 @@ TEST(DemoLevels, EveryLevelEntersRunsAndLeavesCleanly) {
     shell::loadCoverNodes();
     zest::seedRandom(7);
 
-    const DemoLevel levels[] = {
-        {"level_0_basic_01", 0, 0, false},
-        {"level_0_basic_02", 0, 1, false},
-        {"level_0_basic_03", 0, 2, false},
-        {"level_0_basic_04", 0, 3, false},
-        {"level_0_reserve_01", 1, 0, false},
-        {"level_0_med_01", 0, 0, true},
-        {"level_extra_bonus_chapter0_01", 2, 0, false},
-    };
+    // Every level the campaign can start: per chapter its basic and reserve
+    // levels, its medallion levels and the first extra level (a bonus level),
+    // by the chapter's own sizes.
+    std::vector<DemoLevel> levels;
+    std::set<std::string> scenes;
+    const shell::GameConfig& config = shell::gameConfig();
+    for (int c = 0; c < shell::kChapterCount; ++c) {
+        const shell::ChapterInfo& info = config.chapters[c];
+        ASSERT_GT(info.basic_levels, 0) << "chapter " << c;
+        ASSERT_GT(info.med_parts, 0) << "chapter " << c;
+        for (int i = 0; i < info.basic_levels; ++i)
+            levels.push_back({c, numbered("level_%1%_basic_%2$02d", c, i + 1), 0, i, -1});
+        for (int i = 0; i < info.reserve_levels; ++i)
+            levels.push_back({c, numbered("level_%1%_reserve_%2$02d", c, i + 1), 1, i, -1});
+        for (int i = 0; i < std::min(info.med_parts, shell::kChapterMedSlots); ++i)
+            levels.push_back({c, numbered("level_%1%_med_%2$02d", c, i + 1), 0, 0, i});
+        levels.push_back({c,
+                          c == 0 ? std::string("level_extra_bonus_chapter0_01")
+                                 : std::string("level_extra_bonus_01"),
+                          2, 0, -1});
+    }
     for (const DemoLevel& d : levels) {
         SCOPED_TRACE(d.name);
         shell::playerProfile() = shell::PlayerProfile();
         shell::PlayerProfile& p = shell::playerProfile();
+        p.chapter = d.chapter;
         p.level_type = d.levelType;
         p.level_basic = d.levelType == 0 ? d.played : 0;
         p.level_reserve = d.levelType == 1 ? d.played : 0;
         p.level_extra = d.levelType == 2 ? d.played : 0;
-        p.chapter_med[0] = d.medOpen ? 1 : 0;
+        if (d.medOpen >= 0) p.chapter_med[d.medOpen] = 1;
         const size_t linesBefore = platform->logLines.size();
 
         ASSERT_TRUE(enterLevel());
         EXPECT_EQ(levelContext().levelName, d.name);
+        scenes.insert(levelContext().backgroundKey);
         // The start window's click.
         levelContext().levelPaused = false;
         shell::closeWindow(shell::WindowId::A35_LEVEL_START);
@@ -100,6 +124,8 @@ TEST(DemoLevels, EveryLevelEntersRunsAndLeavesCleanly) {
             EXPECT_EQ(line.find("Warning"), std::string::npos) << line;
         }
     }
+    // Every scene of the game is seen in play.
+    EXPECT_EQ(scenes.size(), 11u);
     zest::freeAllTextures();
     zest::platform::changeDir(previous);
 }

@@ -1,0 +1,4 @@
+-- Chapter 5, medallion level 1, the medallion of Odysseus, on the pompeii scene.
+-- The field of chapter 0's medallion level: the piece over three chips
+-- of one colour and a hole.
+dofile("levels/level_0_med_01.lua")

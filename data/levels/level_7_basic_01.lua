@@ -1,0 +1,2 @@
+-- Chapter 7, basic level 1, on the coast scene.
+dofile("levels/campaign_fields.lua").basic1(7)

@@ -1,0 +1,2 @@
+-- Chapter 7, basic level 2, on the pompeii scene.
+dofile("levels/campaign_fields.lua").basic2(7)
