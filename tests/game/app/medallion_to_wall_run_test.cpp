@@ -1,7 +1,7 @@
 // The running game after a won medallion level of a later chapter: the
 // medallion's finale, the summary's ok, and the hero wall comes up on the
-// slot the chapter opens, with the campaign gone on to the next chapter; after
-// the last chapter's, leaving the wall plays the final comics.
+// slot the chapter opens; leaving it, the map's Play starts the next chapter's
+// first level, or after the last chapter's the final comics play.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,6 +50,7 @@ void MedallionToWallRun::playMedallion(const Case& c) {
     std::string finaleTitle;
     int openSlot = wall::kNoWallSlot;
     bool gameEnding = false;
+    std::string nextLevel;
     game_run_testing::StepScript script{
         {"the medallion level plays and the field has come to rest",
          [&](Platform&) {
@@ -79,16 +80,33 @@ void MedallionToWallRun::playMedallion(const Case& c) {
              return true;
          }},
     };
+    script.then("once the slot has opened, Escape leaves the wall", [&](Platform& p) {
+        if (escapes == 0 && !wall::wallInputEnabled()) return false;
+        p.injectKey(kEscapeKey, escapes++ == 0);
+        return escapes == 2;
+    });
     if (c.last) {
-        script.then("once the slot has opened, Escape leaves the wall", [&](Platform& p) {
-            if (escapes == 0 && !wall::wallInputEnabled()) return false;
-            p.injectKey(kEscapeKey, escapes++ == 0);
-            return escapes == 2;
-        });
         script.then("the final comics", [&](Platform&) {
             return settled(WindowId::A23_COMICS) &&
                    frontend::A23_COMICS::state().scriptName == "final";
         });
+    } else {
+        script.then(
+            "the map's Play starts the next chapter's first level (a trophy leads "
+            "to the hall and back first)",
+            [&](Platform& p) {
+                if (isWindowOpen(WindowId::A25_TREASURES)) {
+                    leaveHall(p);
+                    return false;
+                }
+                if (settled(WindowId::A3_MAP)) {
+                    mapPlay.step(p);
+                    return false;
+                }
+                if (!settled(WindowId::A35_LEVEL_START)) return false;
+                nextLevel = level::levelContext().levelName;
+                return true;
+            });
     }
     playLevel(folder, std::move(script), 8000);
     expectEndReachedCleanly();
@@ -98,7 +116,10 @@ void MedallionToWallRun::playMedallion(const Case& c) {
     const PlayerProfile& p = playerProfile();
     EXPECT_NE(p.heroinfo_state[c.chapter], 0);
     EXPECT_EQ(p.chapter_med[0], 0);
-    if (!c.last) EXPECT_EQ(p.chapter, c.chapter + 1);
+    if (!c.last) {
+        EXPECT_EQ(p.chapter, c.chapter + 1);
+        EXPECT_EQ(nextLevel, "level_" + std::to_string(c.chapter + 1) + "_basic_01");
+    }
 }
 
 TEST_F(MedallionToWallRun, AMiddleChaptersMedallionOpensItsSlotAndTheNextChapterFollows) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <string>
 
@@ -268,12 +269,30 @@ TEST_F(LevelEndRun, ALongChainLeadsToTheHallsAwardAndBackIntoTheSameLevel) {
     EXPECT_EQ(rest.substr(0, rest.find(',')), "true") << profile.substr(line, 200);
 }
 
-// The demo content ends with chapter 0: once its medallion level is won and
-// the hero wall has opened the first hero's slot, the campaign asks for the next chapter's first
-// level, which is not there. The game says so in its log and brings the player back to the main
-// menu, the won level kept in the profile on disk.
-TEST_F(LevelEndRun, TheDemoChaptersLastLevelLeadsBackToTheMainMenu) {
-    const std::string data = prepare();
+// Content whose campaign ends with chapter 0 (the shipped one without the
+// first level of chapter 1): once chapter 0's medallion level is won and the
+// hero wall has opened the first hero's slot, the campaign asks for the next
+// chapter's first level, which is not there. The game says so in its log and
+// brings the player back to the main menu, the won level kept in the profile
+// on disk.
+TEST_F(LevelEndRun, AChaptersLastLevelLeadsBackToTheMainMenuWhenTheNextHasNoLevel) {
+    prepare();
+    const std::string data = contentWith(
+        "for _, t in pairs(_G) do\n"
+        "  if type(t) == 'table' and rawget(t, 'level_1_basic_01') ~= nil then\n"
+        "    t.level_1_basic_01 = nil\n"
+        "  end\n"
+        "end");
+    std::filesystem::remove(std::filesystem::path(data) / "levels" / "level_1_basic_01.lua");
+    // The copy holds the Lua files only: the drawn art is linked in.
+    namespace fs = std::filesystem;
+    const fs::path art = fs::path(TAVOLIA_SOURCE_DATA_DIR) / "gen";
+    for (const auto& e : fs::recursive_directory_iterator(art)) {
+        const fs::path to = fs::path(data) / "gen" / fs::relative(e.path(), art);
+        if (!e.is_regular_file() || fs::exists(to)) continue;
+        fs::create_directories(to.parent_path());
+        fs::create_symlink(e.path(), to);
+    }
     writeUserFile("profile_0.lua", "is_play = 1;\nchapter_med = { 1,0,0,0,0 };\n");
     // The level's end and the way back are long: a larger step.
     frameDelta = 0.05f;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <limits>
 #include <string>
 
@@ -22,22 +21,6 @@ using game_run_testing::kOnePlayer;
 
 class SavedValuesRun : public game_run_testing::LevelRunTest {
 protected:
-    // The shipped content with a level for chapter 7 (the demo campaign
-    // has levels in chapter 0 only): every level table's entry and the
-    // level file of the first chapter-0 level, under the first chapter-7
-    // name.
-    std::string contentWithChapter7() {
-        const std::string data = contentWith(
-            "for _, t in pairs(_G) do\n"
-            "  if type(t) == 'table' and rawget(t, 'level_0_basic_01') ~= nil then\n"
-            "    t.level_7_basic_01 = t.level_0_basic_01\n"
-            "  end\n"
-            "end");
-        std::filesystem::copy_file(content.file("levels/level_0_basic_01.lua"),
-                                   content.file("levels/level_7_basic_01.lua"));
-        return data;
-    }
-
     // Runs the front road (Play, continue, the map) until the level screen
     // opens; the level's name, or "" when none opened.
     std::string continueIntoALevel(const std::string& data) {
@@ -70,7 +53,7 @@ TEST_F(SavedValuesRun, ContinueEntersALevelWhateverCampaignValuesTheProfileHeld)
         {"level_type = 1; level_reserve = -5;", "level_reserve (0..0) -5 read as 0",
          "level_0_reserve_01"},
     };
-    const std::string data = contentWithChapter7();
+    const std::string data = contentWith("");
     writeUserFile("profile_list.lua", kOnePlayer);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.profile);

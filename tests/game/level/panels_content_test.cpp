@@ -69,12 +69,11 @@ TEST_F(PanelsContentTest, EveryLevelHasItsMedallionEntryAndEveryMedallionItsPart
                 EXPECT_TRUE(zest::Lua::descriptorEntry("NODES", node).isTable()) << node;
             }
         EXPECT_FALSE(global("texts")["g_med"]["title_" + name].toString().empty());
+        // Each chapter's one medallion level places its medallion's last
+        // part: its finale shows the whole one.
+        EXPECT_EQ(entry["num"].toInt() + 1, parts);
     }
-    EXPECT_EQ(medallions, 1);
-    // The medallion level places the last part: its finale shows the whole one.
-    StackValue med = global("levels_med")["level_0_med_01"];
-    EXPECT_EQ(med["num"].toInt() + 1,
-              global("g_interface")["med_" + med["name"].toString()]["num_parts"].toInt());
+    EXPECT_EQ(medallions, shell::kChapterCount);
 }
 
 TEST_F(PanelsContentTest, ThePanelsAndTheMedallionLoadWithoutAComplaint) {

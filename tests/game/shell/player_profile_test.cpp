@@ -244,8 +244,8 @@ TEST_F(ProfileFileTest, EveryValueSurvivesARoundTrip) {
 // A campaign field the campaign does not have would end every Continue (a
 // level that does not exist) or play a level of no time: it is read as the
 // nearest valid value, and the file is named with every field so read in one
-// Warning. Demo campaign: chapter 0 has 4 basic and 1 reserve level, chapter 1
-// 8 and 2.
+// Warning. Demo campaign: chapter 0 has 4 basic and 1 reserve level, chapters
+// 1 to 7 have 2 and 1.
 TEST_F(ProfileFileTest, SavedValuesOutsideTheirRangesAreReadAsTheNearestValidOnes) {
     ASSERT_TRUE(readGameConfig());
     activate(0);
@@ -263,12 +263,12 @@ TEST_F(ProfileFileTest, SavedValuesOutsideTheirRangesAreReadAsTheNearestValidOne
         {"dif = 7;", "dif", &PlayerProfile::dif, 2},
         {"dif = -3;", "dif", &PlayerProfile::dif, 0},
         {"level_basic = 99;", "level_basic", &PlayerProfile::level_basic, 3},
-        {"chapter = 1; level_basic = 99;", "level_basic", &PlayerProfile::level_basic, 7},
+        {"chapter = 1; level_basic = 99;", "level_basic", &PlayerProfile::level_basic, 1},
         {"level_reserve = 5;", "level_reserve", &PlayerProfile::level_reserve, 0},
         {"level_extra = -4;", "level_extra", &PlayerProfile::level_extra, 0},
         {"level_common = -1e300;", "level_common", &PlayerProfile::level_common, 0},
-        {"level_basic = 3; level_type = 1; chapter = 7; dif = 2;", nullptr,
-         &PlayerProfile::level_basic, 3},
+        {"level_basic = 1; level_type = 1; chapter = 7; dif = 2;", nullptr,
+         &PlayerProfile::level_basic, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
