@@ -85,6 +85,18 @@ protected:
                                  !frontend::A25_TREASURES::hall().awardRunning &&
                                  !frontend::TrophyBook::hasQueuedFor(TrophyContext::TreasuresHall));
     }
+    // One frame of the city's way on to the next level, as a player goes:
+    // the hall a trophy led to is left, the map's Play clicked. True while
+    // it had one of them to answer.
+    bool goOnThroughTheCity(zest::platform::Platform& p) {
+        if (isWindowOpen(WindowId::A25_TREASURES)) {
+            leaveHall(p);
+            return true;
+        }
+        if (!settled(WindowId::A3_MAP)) return false;
+        mapPlay.step(p);
+        return true;
+    }
     static bool settled(WindowId id) { return isWindowOpen(id) && !isTransitionRunning(); }
     // Every text, node and sound the run asked for is in the content.
     void expectNothingMissing() {

@@ -95,14 +95,7 @@ void MedallionToWallRun::playMedallion(const Case& c) {
             "the map's Play starts the next chapter's first level (a trophy leads "
             "to the hall and back first)",
             [&](Platform& p) {
-                if (isWindowOpen(WindowId::A25_TREASURES)) {
-                    leaveHall(p);
-                    return false;
-                }
-                if (settled(WindowId::A3_MAP)) {
-                    mapPlay.step(p);
-                    return false;
-                }
+                if (goOnThroughTheCity(p)) return false;
                 if (!settled(WindowId::A35_LEVEL_START)) return false;
                 nextLevel = level::levelContext().levelName;
                 return true;

@@ -326,14 +326,7 @@ TEST_F(LevelEndRun, AChaptersLastLevelLeadsBackToTheMainMenuWhenTheNextHasNoLeve
                   {"there is none: the main menu over the city (a trophy the profits brought "
                    "leads to the hall and back to the map first)",
                    [&](Platform& p) {
-                       if (isWindowOpen(WindowId::A25_TREASURES)) {
-                           leaveHall(p);
-                           return false;
-                       }
-                       if (settled(WindowId::A3_MAP)) {
-                           mapPlay.step(p);
-                           return false;
-                       }
+                       if (goOnThroughTheCity(p)) return false;
                        if (!settled(WindowId::A2_MAIN_MENU)) return false;
                        EXPECT_TRUE(isWindowOpen(WindowId::M_MAP));
                        EXPECT_FALSE(isWindowOpen(WindowId::LEVEL_SCREEN));
