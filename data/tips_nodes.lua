@@ -68,4 +68,47 @@ local function lines(name, list)
 end
 lines("a8_tip_chain", { "Drag across three or more", "chips of one colour to link", "them, then let go." })
 
+-- The words of every tip the demo campaign reaches, and the general word of
+-- the others.
+local words = {
+	g_gold_tiles = { "Chains over golden tiles", "wear them away. Clear them", "all to win the level." },
+	g_zeus_info = { "Zeus fights on your side!", "Link his chips to fill", "his bar." },
+	g_zeus_rank_1 = { "A hero's bar is full:", "click the hero to use", "his power on the field." },
+	g_tiles_little1 = { "Only a few tiles are left.", "Look where the arrow points!" },
+	g_coin = { "A coin! Link it into a", "chain to collect it for", "your city." },
+	g_timer = { "Time is running short.", "Finish the level before", "the clock runs out." },
+	g_gem_1 = { "Gems fall when the chips", "below them go. Bring them", "down to the bottom." },
+	g_lightning = { "A lightning! Put it in a", "chain and it clears a whole", "line of the field." },
+	g_bonuslevel = { "A puzzle level: every", "move counts. Plan your", "chains well." },
+	g_bonuslevel_mech = { "Stuck? The menu can", "restart the puzzle." },
+	g_2task = { "This level has tasks.", "Fulfil them all to win", "and earn their prizes." },
+	g_lock = { "Chains through a locked", "chip wear its lock away." },
+	g_tasks_reminder = { "The clock is running low.", "This task still waits", "for you!" },
+	m_res_info_1 = { "Your city needs food,", "defence and culture.", "Watch its balances here." },
+	m_food_little = { "Your people are short of", "food. Build something that", "feeds them." },
+	m_go_build_1 = { "Press Build to see what", "you can build with the", "gold you have earned." },
+	m_defence_little = { "Your city needs defence.", "Build walls or towers", "to keep it safe." },
+	m_status = { "Every building of the", "chapter stands: your town", "grows in status!" },
+	w_prometheus_1 = { "Prometheus has opened his", "medallion. Play his game", "to win his picture." },
+	w_athena = { "Athena's medallion is open.", "Her game waits for you." },
+	w_poseidon = { "Poseidon's medallion is", "open. Play his puzzle!" },
+	w_cyclop = { "The Cyclops' medallion is", "open. Try his game!" },
+	w_heracles = { "Heracles' medallion is", "open. Try his game!" },
+	w_odysseus = { "Odysseus' medallion is", "open. Try his game!" },
+	w_aphrodite = { "Aphrodite's medallion is", "open. Try her game!" },
+	w_player = { "Your own slot is open!", "A game of yours waits." },
+	w_puzzle_1 = { "Click two pieces to swap", "them. Put every piece in", "its place." },
+	w_wallpaper_open = { "Well done! The picture is", "yours to keep on the wall." },
+	w_ispy_common = { "Find the parts hidden in", "the scene and build the", "objects they make." },
+	w_ispy_part_1 = { "Click a part you see in", "the scene to pick it up." },
+	w_ispy_part_2 = { "Each part flies to its", "object's slot below." },
+	w_ispy_object = { "The object is whole:", "take it from its slot." },
+	w_ispy_use = { "Drop the object where it", "belongs in the scene." },
+	w_ispy_newpart = { "New parts have come free.", "Find them too!" },
+	w_ispy_go = { "Now you know the game.", "Open all four hidden", "places!" },
+	w_ispy_tip = { "Stuck? The hint shows", "you the next part." },
+}
+for key, list in pairs(words) do lines("a8_tip_" .. key, list) end
+lines("a8_tip_general", { "Keep going: every level", "brings the city closer to", "its old glory." })
+
 SOUNDS["tip"] = { "gen\\sound\\tip.wav", 0, false, 80 }

@@ -24,6 +24,9 @@ m_common = {
     init_skips = 3,
     num_houses = 12,
     init_houses = { true, true, true, false, false, false, false, false, false, false, false, false },
+    -- A map message posted with a pause waits this long (ms) before its
+    -- bubble pops up.
+    msg_pause_add = 1500,
 }
 
 -- The castle: how many upgrades it has.

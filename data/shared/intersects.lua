@@ -66,6 +66,9 @@ for i, p in ipairs({ { 60, 80 }, { 960, 80 }, { 960, 690 }, { 60, 690 }, { 512, 
     map["s_step_" .. i] = { nr = 1, nc = 0, np = 0, sx = p[1], sy = p[2],
                             rect = { { p[1] - 20, p[2] - 20, 40, 40 } } }
 end
+-- A map message's bubble, drawn at its place: the bubble above the middle
+-- of a house or building.
+map.msg = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { -34, -112, 68, 74 } } }
 dofile((package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "intersects_frontend.lua")
 dofile((package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "intersects_wall.lua")
 dofile((package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "") .. "intersects_wall_puzzle.lua")

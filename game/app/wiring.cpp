@@ -9,9 +9,11 @@
 #include "city/city_economy.h"
 #include "city/city_hooks.h"
 #include "city/city_scene.h"
+#include "city/map_messages.h"
 #include "city_windows/a31_view.h"
 #include "city_windows/a32_build_info.h"
 #include "city_windows/a33_map_result.h"
+#include "city_windows/a3_map.h"
 #include "city_windows/a40_message.h"
 #include "city_windows/city_window_hooks.h"
 #include "frontend/a11_confirm.h"
@@ -32,11 +34,18 @@
 #include "level_windows/level_window_hooks.h"
 #include "level_windows/tip_manager.h"
 #include "shell/player_profile.h"
+#include "shell/window_table.h"
 #include "wall/wall_hooks.h"
 
 namespace app {
 
 namespace {
+
+// The city map window is open with its shop.
+bool mapShopShown() {
+    return shell::isWindowOpen(shell::WindowId::A3_MAP) &&
+           city_windows::A3_MAP::panelMode() == city_windows::A3_MAP::PanelMode::Shop;
+}
 
 // The people the built buildings that work keep at work.
 int workersOfWorkingBuildings() {
@@ -79,6 +88,8 @@ void wireLevelWindows() {
             city::M_MAP::disableInput();
     };
     h.openOptions = [] { frontend::A5_OPTIONS::open(); };
+    h.anyMapMessage = city::M_MSG::anyActive;
+    h.mapShopShown = mapShopShown;
     level_windows::setLevelWindowHooks(h);
 }
 
@@ -92,6 +103,7 @@ void wireCity() {
     };
     h.coverScreensBelow = city_windows::A31_VIEW::coverScreensBelow;
     h.uncoverScreensBelow = city_windows::A31_VIEW::uncoverScreensBelow;
+    h.mapShopShown = mapShopShown;
     city::setCityHooks(h);
 
     city_windows::CityWindowHooks w;

@@ -14,11 +14,11 @@ void openBuildingInfo(int buildingId) {
 void openFinalWindow() {
     if (g_hooks.openFinalWindow) g_hooks.openFinalWindow();
 }
-
 void openMessageWindow(bool onHouse, int placeNumber, const std::string& name, bool beforePlay) {
     if (g_hooks.openMessageWindow)
         g_hooks.openMessageWindow(onHouse, placeNumber, name, beforePlay);
 }
+bool mapShopShown() { return g_hooks.mapShopShown && g_hooks.mapShopShown(); }
 
 void coverScreensBelow() {
     if (g_hooks.coverScreensBelow) g_hooks.coverScreensBelow();

@@ -1,6 +1,7 @@
 // What the city asks of the folders above it: the building info window
 // (city_windows/), opened by a click on a building, the message window
-// (city_windows/), opened by a message, and the final window
+// (city_windows/), opened by a map message, whether the city map window
+// shows its shop (no bubble is drawn then), and the final window
 // (frontend/), opened by the city's secret steps. The city declares the
 // calls; the game's start-up fills them (app/wiring.cpp). Left unfilled, a
 // call does nothing.
@@ -21,6 +22,7 @@ struct CityHooks {
     // way to a popup over the city (their cover bytes and panels), and back.
     void (*coverScreensBelow)() = nullptr;
     void (*uncoverScreensBelow)() = nullptr;
+    bool (*mapShopShown)() = nullptr;
 };
 
 // Kept over game resets: set once, at start-up.
@@ -32,5 +34,6 @@ void openFinalWindow();
 void openMessageWindow(bool onHouse, int placeNumber, const std::string& name, bool beforePlay);
 void coverScreensBelow();
 void uncoverScreensBelow();
+bool mapShopShown();
 
 }  // namespace city

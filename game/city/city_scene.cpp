@@ -12,8 +12,8 @@
 #include "city/depth_draw_list.h"
 #include "city/houses.h"
 #include "city/landscape.h"
+#include "city/map_messages.h"
 #include "city/museum.h"
-#include "city/standins_city.h"
 #include "city/trees.h"
 #include "level/level_hooks.h"
 #include "level_windows/a8_tips.h"
@@ -89,7 +89,7 @@ ObjectWiring::ObjectWiring() {
     slots.frame = frameBuildingSlots;
     slots.render = renderBuildingSlots;
     // people: peopleHooks()
-    // bubbles: hooks(CityObject::Bubbles)
+    M_MSG::installHooks(hooks[static_cast<int>(CityObject::Bubbles)]);
     M_MAP::installCelebrations(hooks[static_cast<int>(CityObject::CastleFireworks)],
                                hooks[static_cast<int>(CityObject::Festival)]);
 }

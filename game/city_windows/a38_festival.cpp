@@ -2,7 +2,6 @@
 
 #include "city/celebrations.h"
 #include "city/city_scene.h"
-#include "city/standins_city.h"
 #include "city_windows/a3_map.h"
 #include "shell/module_state.h"
 #include "shell/transitions.h"

@@ -8,7 +8,7 @@
 #include "city/celebrations.h"
 #include "city/city_economy.h"
 #include "city/city_scene.h"
-#include "city/standins_city.h"
+#include "city/map_messages.h"
 #include "city_windows/a31_view.h"
 #include "city_windows/a38_festival.h"
 #include "city_windows/a43_map_help.h"

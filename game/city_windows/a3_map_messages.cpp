@@ -5,7 +5,7 @@
 #include <boost/format.hpp>
 #include <string>
 
-#include "city/standins_city.h"
+#include "city/map_messages.h"
 #include "city_windows/a3_map.h"
 #include "level/level_context.h"
 #include "shell/game_config.h"

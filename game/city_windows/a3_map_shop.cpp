@@ -6,7 +6,6 @@
 
 #include "city/building_catalogue.h"
 #include "city/building_slots.h"
-#include "city/standins_city.h"
 #include "city_windows/a3_map.h"
 #include "city_windows/city_window_hooks.h"
 #include "level_windows/a8_tips.h"

@@ -7,7 +7,6 @@
 #include "city/celebrations.h"
 #include "city/city_scene.h"
 #include "city/houses.h"
-#include "city/standins_city.h"
 #include "city_windows/a31_view.h"
 #include "city_windows/a3_map.h"
 #include "city_windows/city_window_hooks.h"

@@ -240,7 +240,10 @@ void beginLevelPlay() { G_INTERFACE::startPlay(); }
 
 bool updateLevelScreen() {
     LevelContext& c = levelContext();
-    if (shell::isTransitionRunning() || c.levelPaused || hasPendingLevelTip() ||
+    // A tip waiting to show holds the player's input, but only once the
+    // field is quiet enough for it to show: a hero's fire runs on in the
+    // input, and the tip waits for that fire to end.
+    if (shell::isTransitionRunning() || c.levelPaused || (hasPendingLevelTip() && isFieldQuiet()) ||
         isTipWindowOpen() || c.levelLoaded != 1)
         return true;
     if (shell::debugChord(shell::keyR, shell::keyArrowRight)) {

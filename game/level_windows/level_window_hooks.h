@@ -1,6 +1,7 @@
 // What the level windows ask of the folders above them: the city's input
-// (city/), held while a tip shows over the city, and the options
-// (frontend/), opened from the in-game menu. The level windows
+// (city/), held while a tip shows over the city, the options (frontend/),
+// opened from the in-game menu, and what the city map's tips ask of the map:
+// a message bubble waiting (city/) and the shop shown (city_windows/). The level windows
 // declare the calls; the game's start-up fills them (app/wiring.cpp). Left
 // unfilled, a call does nothing.
 #pragma once
@@ -10,6 +11,8 @@ namespace level_windows {
 struct LevelWindowHooks {
     void (*setCityInput)(bool enabled) = nullptr;
     void (*openOptions)() = nullptr;
+    bool (*anyMapMessage)() = nullptr;
+    bool (*mapShopShown)() = nullptr;
 };
 
 // Kept over game resets: set once, at start-up.
@@ -18,5 +21,7 @@ void setLevelWindowHooks(const LevelWindowHooks& hooks);
 // The calls, each through its hook.
 void setCityInput(bool enabled);
 void openOptions();
+bool anyMapMessage();
+bool mapShopShown();
 
 }  // namespace level_windows

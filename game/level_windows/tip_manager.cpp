@@ -12,7 +12,7 @@
 #include "level/task_panel.h"
 #include "level/timer_panel.h"
 #include "level_windows/a8_tips.h"
-#include "level_windows/standins_tips.h"
+#include "level_windows/tip_catalogue.h"
 #include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/timers.h"

@@ -3,7 +3,7 @@
 // the game needs of a part not built yet, and goes when its owner lands;
 // nothing may rely on more than what its header declares. A subsystem's
 // stand-ins live in its own folder, in a standins* file:
-// level_windows/standins_tips.h and city/standins_city.h.
+// city/standins_city.h.
 // ---------------------------------------------------------------------------
 #pragma once
 

@@ -3,6 +3,7 @@
 // the mountain, the bridge, the far water's wave and the surf on the river;
 // plus the city's ambient sounds. Everything lands in gen/city/ and
 // gen/sound/.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -180,6 +181,33 @@ bool chirps(const std::string& dir, const std::string& name, std::vector<float> 
     return writeAmbientWav(dir + "/sound/" + name + ".wav", s);
 }
 
+// A map message: a speech bubble with a rolled letter, its tail pointing
+// down at the place, and the soft light beneath it.
+bool messageBubble(const std::string& dir) {
+    Canvas c(72, 70);
+    const auto body = [](float x, float y) {
+        const float box = sdBox(x, y, 36, 28, 32, 24, 12);
+        const float tail = sdPolygon(x, y, {{28, 48}, {44, 48}, {36, 67}});
+        return std::min(box, tail);
+    };
+    c.fillOutlined(body, rgb(255, 250, 232), rgb(150, 110, 50), 2.5f);
+    c.fillOutlined([](float x, float y) { return sdBox(x, y, 36, 28, 16, 11, 3); },
+                   rgb(236, 214, 160), rgb(150, 110, 50), 1.5f);
+    c.fill([](float x, float y) { return sdCircle(x, y, 36, 28, 4); }, rgb(190, 40, 40));
+    return c.savePng(dir + "/city/msg_bubble.png");
+}
+
+bool messageGlow(const std::string& dir) {
+    Canvas c(100, 40);
+    c.paint([](float x, float y) { return sdCircle(x, (y - 20) * 2.5f + 20, 50, 20, 20); },
+            [](float x, float y) {
+                const float dx = (x - 50) / 50, dy = (y - 20) / 20;
+                const float a = std::max(0.f, 1.f - std::sqrt(dx * dx + dy * dy));
+                return rgb(255, 236, 150, int(200 * a));
+            });
+    return c.savePng(dir + "/city/msg_glow.png");
+}
+
 }  // namespace
 
 void addCityArt(std::vector<Job>& jobs) {
@@ -188,6 +216,8 @@ void addCityArt(std::vector<Job>& jobs) {
         jobs.push_back({{"city/" + name + ".png"}, std::move(make)});
     };
     add("back", back);
+    add("msg_bubble", messageBubble);
+    add("msg_glow", messageGlow);
     add("water_back",
         [](const std::string& d) { return plain(d, "water_back", rgb(48, 110, 170)); });
     add("water_fix", waterFix);

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "city/standins_city.h"
+#include "city/map_messages.h"
 #include "city_windows/a33_map_result.h"
 #include "city_windows/a3_map.h"
 #include "city_windows/a40_message.h"
@@ -80,12 +80,7 @@ TEST_F(AfterLevelRun, TheProfitsThenTheMapThenTheMillsMessageLeadsIntoTheMedalli
                        EXPECT_TRUE(city::M_MSG::anyActive());
                        return true;
                    }},
-                  {"the map's Play",
-                   [&](Platform& p) {
-                       return click.step(p, click.idle()
-                                                ? game_run_testing::MapPlayClick::readyButton()
-                                                : zest::Gui::ButtonPtr());
-                   }},
+                  {"the map's Play", [&](Platform& p) { return mapPlay.step(p); }},
                   {"the message shows the mill and its Play button",
                    [&](Platform& p) {
                        if (!settled(WindowId::A40_MESSAGE) ||

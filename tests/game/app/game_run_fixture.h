@@ -346,9 +346,11 @@ private:
     ButtonClick click_;
 };
 
-// Closes the mentor's level tips the way a player does: Escape, pressed and
-// let go, once the tip window is live. `inTheWay` answers true while a level
-// tip waits or shows, so that a run holds back its own moves meanwhile.
+// Closes the mentor's tips the way a player does: Escape, pressed and let
+// go, once the tip window is live, over the level, the city or the wall.
+// `inTheWay` answers true while a level tip waits or any tip shows, so that a
+// run holds back its own moves meanwhile (the city map's own buttons wait for
+// its tips: see mapPanelsAnswer).
 class TipDismiss {
 public:
     bool inTheWay(zest::platform::Platform& p) {

@@ -14,6 +14,8 @@
 #include "city_windows/a3_map.h"
 #include "city_windows/a40_message.h"
 #include "city_windows/a45_new_status.h"
+#include "level_windows/a8_tips.h"
+#include "level_windows/tip_manager.h"
 #include "platform/platform.h"
 #include "shell/dialog.h"
 #include "shell/node_fx.h"
@@ -24,14 +26,16 @@
 namespace shell {
 namespace game_run_testing {
 
-// The map panels are in and the map answers their buttons.
+// The map panels are in and the map answers their buttons: no tip of the
+// map waits or shows.
 inline bool mapPanelsAnswer() {
     namespace map = city_windows::A3_MAP;
     const map::MapState& s = map::state();
     return isWindowOpen(WindowId::A3_MAP) && !isTransitionRunning() &&
-           !isCovered(WindowId::A3_MAP) && s.panelMode == map::PanelMode::Map &&
-           !s.panelSwitchPending && !s.postLevelTimer.running && !s.buildTimer.running &&
-           isNodeFxFinished(s.nodes.info);
+           !level_windows::TipManager::hasPendingTip(level_windows::TipContextCityMap) &&
+           !level_windows::isTipWindowOpen() && !isCovered(WindowId::A3_MAP) &&
+           s.panelMode == map::PanelMode::Map && !s.panelSwitchPending &&
+           !s.postLevelTimer.running && !s.buildTimer.running && isNodeFxFinished(s.nodes.info);
 }
 
 // The windows the city puts up on the way from a level to the map's Play,
@@ -105,31 +109,60 @@ private:
     int key_ = 0;
 };
 
+// The map has answered for a few frames in a row: a tip the map offers as
+// the one before it closes is in its queue by then, and a player's click
+// does not fall into the gap between the two.
+class MapSteady {
+public:
+    bool operator()() {
+        frames_ = mapPanelsAnswer() ? frames_ + 1 : 0;
+        return frames_ >= kFrames;
+    }
+
+private:
+    static constexpr int kFrames = 5;
+    int frames_ = 0;
+};
+
 class MapPlayClick {
 public:
     // The map's Play when a click on it would be taken now, else none.
-    static zest::Gui::ButtonPtr readyButton() {
+    zest::Gui::ButtonPtr readyButton() {
         const city_windows::A3_MAP::MapState& s = city_windows::A3_MAP::state();
-        return mapPanelsAnswer() && !s.playBlocked ? s.nodes.playButton : zest::Gui::ButtonPtr();
+        return steady_() && !s.playBlocked ? s.nodes.playButton : zest::Gui::ButtonPtr();
     }
-    // One frame's part of the clicking; true in the frame Play is let go.
+    // One frame's part of the clicking; true once Play has been taken: the
+    // map leaves for the level or covers itself with a message. A click the
+    // map did not take (a tip came up under it) is made again, as a player
+    // would.
     bool step(zest::platform::Platform& p) {
+        if (checking_ > 0) {
+            if (isTransitionRunning() || !mapPanelsAnswer()) {
+                checking_ = 0;
+                return true;
+            }
+            if (++checking_ > kCheckFrames) checking_ = 0;
+            return false;
+        }
         if (click_.idle() && after_.step(p)) return false;
-        return click_.step(p, click_.idle() ? readyButton() : zest::Gui::ButtonPtr());
+        if (click_.step(p, click_.idle() ? readyButton() : zest::Gui::ButtonPtr())) checking_ = 1;
+        return false;
     }
-    bool idle() const { return click_.idle(); }
+    bool idle() const { return click_.idle() && checking_ == 0; }
 
 private:
+    static constexpr int kCheckFrames = 3;
     ButtonClick click_;
     AfterLevelClick after_;
+    MapSteady steady_;
+    int checking_ = 0;
 };
 
 class MapBuyClick {
 public:
     // Build while the map panels are in and answer, else none.
-    static zest::Gui::ButtonPtr buildButton() {
-        return mapPanelsAnswer() ? city_windows::A3_MAP::state().nodes.buildButton
-                                 : zest::Gui::ButtonPtr();
+    zest::Gui::ButtonPtr buildButton() {
+        return steady_() ? city_windows::A3_MAP::state().nodes.buildButton : zest::Gui::ButtonPtr();
     }
     // The first affordable sign once the shop is in, else none.
     static zest::Gui::ButtonPtr signButton() {
@@ -159,6 +192,7 @@ public:
 private:
     ButtonClick click_;
     AfterLevelClick after_;
+    MapSteady steady_;
     zest::Gui::ButtonPtr target_;
     bool bySign_ = false;
 };

@@ -93,6 +93,8 @@ TEST_F(LevelEndRun, AWonLevelLeadsByTheMapIntoTheNextLevel) {
 TEST_F(LevelEndRun, TheFirstLevelsGoldBuysTheMillThroughItsSign) {
     namespace map = city_windows::A3_MAP;
     game_run_testing::ButtonClick click;
+    game_run_testing::MapSteady steady;
+    int shopQuiet = 0;
     int goldBefore = 0;
     playLevel(
         prepare(),
@@ -107,26 +109,32 @@ TEST_F(LevelEndRun, TheFirstLevelsGoldBuysTheMillThroughItsSign) {
             {"the map's Build",
              [&](Platform& p) {
                  const map::MapState& s = map::state();
-                 const bool ready = click.idle() && settled(WindowId::A3_MAP) &&
-                                    !isCovered(WindowId::A3_MAP) &&
-                                    s.panelMode == map::PanelMode::Map &&
-                                    !s.postLevelTimer.running && isNodeFxFinished(s.nodes.info);
+                 const bool ready = steady() && click.idle();
                  return click.step(
                      p, ready || !click.idle() ? s.nodes.buildButton : zest::Gui::ButtonPtr());
              }},
             {"the mill's sign, affordable",
              [&](Platform& p) {
+                 // The shop's tips are closed first (the run's tip dismissal);
+                 // a click a tip came up under is made again.
                  const map::MapState& s = map::state();
                  const map::ShopSlot& mill = s.shopSlots[0];
-                 const bool ready = click.idle() && s.panelMode == map::PanelMode::Shop &&
-                                    !s.panelSwitchPending && isNodeFxFinished(s.nodes.shop.node);
+                 if (click.idle() && playerProfile().is_map_build[0]) return true;
+                 shopQuiet = s.panelMode == map::PanelMode::Shop && !s.panelSwitchPending &&
+                                     isNodeFxFinished(s.nodes.shop.node) &&
+                                     !level_windows::isTipWindowOpen() &&
+                                     !level_windows::TipManager::hasPendingTip(
+                                         level_windows::TipContextCityMap)
+                                 ? shopQuiet + 1
+                                 : 0;
+                 const bool ready = click.idle() && shopQuiet >= 5;
                  if (ready) {
                      EXPECT_TRUE(mill.shown);
                      EXPECT_TRUE(mill.affordable);
                      goldBefore = playerProfile().gold;
                  }
-                 return click.step(p,
-                                   ready || !click.idle() ? mill.button : zest::Gui::ButtonPtr());
+                 click.step(p, ready || !click.idle() ? mill.button : zest::Gui::ButtonPtr());
+                 return false;
              }},
             {"the mill is bought",
              [&](Platform&) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../city/map_message_board.h"
 #include "city/city_economy.h"
 #include "city_windows/a26_castle.h"
 #include "city_windows/a31_view.h"
@@ -257,7 +258,7 @@ TEST_F(TransitionTest, TheMapsHeldLevelMessagesArePostedByTheWayBack) {
         } else if (c.opened) {
             EXPECT_TRUE(called(c.opened));
         }
-        EXPECT_EQ(called("M_MSG::post house 1 hi 0"), c.posted);
+        EXPECT_EQ(testing_city::mapMessagePosted("house 1 hi 0"), c.posted);
         EXPECT_EQ(city_windows::A3_MAP::levelMessagesPending(), c.heldAfter);
         EXPECT_EQ(isWindowOpen(WindowId::A31_VIEW), c.kind == K::CastleToMapView);
     }

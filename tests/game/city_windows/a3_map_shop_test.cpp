@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../city/map_message_board.h"
 #include "city/building_slots.h"
 #include "city/city_economy.h"
 #include "city_windows/a3_map.h"
@@ -310,7 +311,8 @@ TEST_F(MapShopTest, AClickOnAnAffordableSignBuysTheBuilding) {
     // The barn brings the chapter's one medallion level at once.
     useTables(
         "g_interface = g_interface or {} g_interface.chapter_1 = { build_open = { 2, 4 } }\n"
-        "levels_build_msg = { chapter_1 = { 0, 0 } }");
+        "levels_build_msg = { chapter_1 = { 0, 0 } }\n"
+        "m_common.msg_pause_add = 1500");
     p.chapter = 1;
     shell::gameConfig().chapters[1].med_parts = 1;
     openShop();
@@ -330,7 +332,7 @@ TEST_F(MapShopTest, AClickOnAnAffordableSignBuysTheBuilding) {
     EXPECT_EQ(fxOf(nodes().shop.node), "a3_hide_shop");
     EXPECT_EQ(p.stat_build_contract, 1);
     EXPECT_FALSE(frontend::TrophyBook::isQueued(shell::TrophyId::BuildingsBought));
-    EXPECT_EQ(calls("M_MSG::post build 2 med 1"), 1);
+    EXPECT_EQ(testing_city::mapMessages(), std::vector<std::string>{"build 2 med 1"});
     ASSERT_GE(tips::queueCount(), 1);
     EXPECT_EQ(tips::queueEntry(0).id, 91);
     EXPECT_NE(areas.read("gameplay.log").find("*** BUY BUILDING: name = barn_1 ***"),
@@ -357,7 +359,7 @@ TEST_F(MapShopTest, ARefusedPurchaseCountsNothingButBringsThePanelsBack) {
     A3_MAP::buyBuilding(99);
     EXPECT_FALSE(shell::playerProfile().is_map_build[2]);
     EXPECT_EQ(shell::playerProfile().stat_build_contract, 0);
-    EXPECT_TRUE(city::M_MSG::board().empty());
+    EXPECT_FALSE(city::M_MSG::anyActive());
     EXPECT_TRUE(map().buildTimer.running);
     EXPECT_FALSE(map().shopSlots[2].affordable);
 }

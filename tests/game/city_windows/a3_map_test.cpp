@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "../city/map_message_board.h"
 #include "city/building_catalogue.h"
 #include "city/celebrations.h"
+#include "city/map_messages.h"
 #include "city_windows/a31_view.h"
 #include "level_windows/a8_tips.h"
 #include "map_fixture.h"
@@ -26,7 +28,7 @@ using W = shell::WindowId;
 const char* const kLevelMessage =
     "levels_custom_msg = { level_test = { is_msg = true, place_name = 'house', place_num = 1, "
     "msg_name = 'hi' } }";
-const char* const kLevelMessagePosted = "M_MSG::post house 1 hi 0";
+const char* const kLevelMessagePosted = "house 1 hi 0";
 
 bool mapCallNoted(const std::string& name) {
     const std::vector<std::string>& c = shell::standInCalls();
@@ -107,7 +109,7 @@ TEST_F(MapTest, PlayOpensAWaitingMessageOrLeavesForTheLevel) {
         testing_support::freshStart();
         SetUp();
         openMap();
-        city::M_MSG::messageWaiting() = waiting;
+        if (waiting) city::M_MSG::post("build", 3, "m", false);
         shell::playerProfile().stat_build_contract = 3;
         useTables(
             "g_interface = g_interface or {} g_interface.city_celeb = { kite_rect = { {}, {} }, "
@@ -116,7 +118,7 @@ TEST_F(MapTest, PlayOpensAWaitingMessageOrLeavesForTheLevel) {
         ASSERT_TRUE(city::M_MAP::festival().on);
         shell::standInCalls().clear();
         click(100, kButtonsY);
-        EXPECT_TRUE(mapCallNoted("M_MSG::openOldestBeforePlay"));
+        EXPECT_EQ(city::M_MSG::anyActive(), false);  // the message, if any, was opened
         // The festival ends as the city is left for the level.
         EXPECT_EQ(city::M_MAP::festival().on, waiting);
         EXPECT_EQ(shell::isTransitionRunning(), !waiting);
@@ -130,6 +132,7 @@ TEST_F(MapTest, PlayOpensAWaitingMessageOrLeavesForTheLevel) {
 
 TEST_F(MapTest, UnderTheFirstBuildTipOnlyTheBuildButtonAnswers) {
     openMap();
+    city::M_MSG::post("build", 3, "m", false);
     level_windows::showTip(70);
     ASSERT_TRUE(level_windows::isTipShowing(70));
     shell::standInCalls().clear();
@@ -141,8 +144,8 @@ TEST_F(MapTest, UnderTheFirstBuildTipOnlyTheBuildButtonAnswers) {
     EXPECT_FALSE(shell::isTransitionRunning());
     EXPECT_TRUE(shell::isWindowClosed(W::A31_VIEW));
     EXPECT_FALSE(mapCallNoted("A43_MAP_HELP::open"));
-    EXPECT_FALSE(mapCallNoted("M_MSG::openOldestBeforePlay"));
-    click(300, kButtonsY);  // build
+    EXPECT_TRUE(city::M_MSG::anyActive());  // Play opened no message
+    click(300, kButtonsY);                  // build
     EXPECT_TRUE(map().panelSwitchPending);
     EXPECT_TRUE(level_windows::A8_TIPS::dialog().closing);
 }
@@ -158,9 +161,9 @@ TEST_F(MapTest, NothingAnswersWhileThePostLevelTimerRuns) {
     click(300, kButtonsY);  // build
     EXPECT_FALSE(shell::isTransitionRunning());
     EXPECT_FALSE(map().panelSwitchPending);
-    EXPECT_FALSE(mapCallNoted(kLevelMessagePosted));
+    EXPECT_FALSE(testing_city::mapMessagePosted(kLevelMessagePosted));
     runFor(200);
-    EXPECT_TRUE(mapCallNoted(kLevelMessagePosted));
+    EXPECT_TRUE(testing_city::mapMessagePosted(kLevelMessagePosted));
     EXPECT_FALSE(map().postLevelTimer.running);
     pressEscape();
     EXPECT_EQ(shell::sceneTransition().kind, K::MapToMainMenu);
@@ -196,7 +199,7 @@ TEST_F(MapTest, ThePostLevelStepOpensTheFestivalTheNewStatusOrTheMessages) {
         for (W w : {W::A38_FESTIVAL, W::A45_NEW_STATUS})
             EXPECT_EQ(shell::isWindowOpen(w), w == c.opened);
         EXPECT_EQ(A3_MAP::levelMessagesPending(), c.held);
-        EXPECT_EQ(mapCallNoted(kLevelMessagePosted), !c.held);
+        EXPECT_EQ(testing_city::mapMessagePosted(kLevelMessagePosted), !c.held);
         TearDown();
     }
 }

@@ -24,11 +24,6 @@ using testing_after_level::kWindowOkY;
 using K = shell::TransitionKind;
 using W = shell::WindowId;
 
-bool noted(const std::string& name) {
-    const std::vector<std::string>& c = shell::standInCalls();
-    return std::find(c.begin(), c.end(), name) != c.end();
-}
-
 // Chapter 0 opens the mill (0) and the stadium (10); the first message may
 // come from level 2, the second from level 5; two medallion levels.
 TEST_F(AfterLevelTest, BuildMessagesComeOneAtATimeAtTheirLevelsWhileNoMedallionLevelWaits) {
@@ -40,7 +35,7 @@ TEST_F(AfterLevelTest, BuildMessagesComeOneAtATimeAtTheirLevelsWhileNoMedallionL
     p.level_common = 2;
     A3_MAP::postLevelMessages();
     ASSERT_EQ(posts(), 1);
-    EXPECT_TRUE(noted("M_MSG::post build 0 med 0"));
+    EXPECT_TRUE(testing_city::mapMessagePosted("build 0 med 0"));
     EXPECT_EQ(p.chapter_med[0], 1);
     EXPECT_TRUE(p.is_build_msg[0]);
     // While the message is on the board nothing more is posted.
@@ -60,7 +55,7 @@ TEST_F(AfterLevelTest, BuildMessagesComeOneAtATimeAtTheirLevelsWhileNoMedallionL
     EXPECT_EQ(posts(), 0);
     p.level_common = 5;
     postChapterBuildMessage(true);
-    EXPECT_TRUE(noted("M_MSG::post build 10 med 1"));
+    EXPECT_TRUE(testing_city::mapMessagePosted("build 10 med 1"));
     EXPECT_EQ(p.chapter_med[1], 1);
     EXPECT_TRUE(p.is_build_msg[10]);
 }
@@ -79,10 +74,10 @@ TEST_F(AfterLevelTest, ALevelsOwnMessageComesFirstAndNotAfterAnExtraLevel) {
         const char* first;  // the first post, or null
     };
     const Case cases[] = {
-        {"level_test", 0, "M_MSG::post house 3 hello 0"},
-        {"level_test", 2, "M_MSG::post build 0 med 0"},  // extra level: the build message
-        {"level_off", 0, "M_MSG::post build 0 med 0"},
-        {"level_far", 0, "M_MSG::post build 0 med 0"},  // no building 40: not posted
+        {"level_test", 0, "house 3 hello 0"},
+        {"level_test", 2, "build 0 med 0"},  // extra level: the build message
+        {"level_off", 0, "build 0 med 0"},
+        {"level_far", 0, "build 0 med 0"},  // no building 40: not posted
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -99,7 +94,7 @@ TEST_F(AfterLevelTest, ALevelsOwnMessageComesFirstAndNotAfterAnExtraLevel) {
         A3_MAP::postLevelMessages();
         // One post only: a level's message leaves no empty board behind it.
         ASSERT_EQ(posts(), 1);
-        EXPECT_EQ(shell::standInCalls().front(), c.first);
+        EXPECT_EQ(testing_city::mapMessages().front(), c.first);
         TearDown();
     }
 }
@@ -110,7 +105,7 @@ TEST_F(AfterLevelTest, BrokenChapterTablesPostNothingAndEndNothing) {
     for (bool& b : p.is_map_build) b = true;
     useTables("g_interface.chapter_0.build_open = { -1, 99, 0 }");
     postChapterBuildMessage(false);
-    EXPECT_TRUE(noted("M_MSG::post build 0 med 0"));  // the bad ids skipped
+    EXPECT_TRUE(testing_city::mapMessagePosted("build 0 med 0"));  // the bad ids skipped
     city::M_MSG::openOldestBeforePlay();
     p.chapter = 3;                                  // no table for chapter 3
     shell::gameConfig().chapters[3].med_parts = 9;  // limited to five slots

@@ -131,7 +131,7 @@ TEST_F(AfterLevelTest, FireworksFromTheStartFlowersAfterTheAppearAndTheCloseGive
         EXPECT_FALSE(shell::isCovered(W::A3_MAP));
         EXPECT_EQ(fxOf(nodes().info).substr(0, 8), "a3_show_");
         EXPECT_EQ(std::count(made.begin(), made.end(), "a3_status_build"), 1);
-        EXPECT_EQ(city::M_MSG::board().size(), held ? 1u : 0u);
+        EXPECT_EQ(city::M_MSG::anyActive(), held);
         EXPECT_FALSE(A3_MAP::levelMessagesPending());
         TearDown();
     }

@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "city/standins_city.h"
+#include "../city/map_message_board.h"
+#include "city/map_messages.h"
 #include "level/level_context.h"
 #include "map_fixture.h"
 #include "shell/game_config.h"
@@ -47,7 +48,8 @@ g_interface = {
 }
 levels_build_msg = { chapter_0 = { 2, 5 } }
 m_common = { mill_1 = { needres = { gold = 500 } }, barn_1 = { needres = { gold = 700 } },
-             stadium_1 = { needres = { gold = 900 } }, lighthouse_1 = { needres = { gold = 100 } } }
+             stadium_1 = { needres = { gold = 900 } }, lighthouse_1 = { needres = { gold = 100 } },
+             msg_pause_add = 1500 }
 a33_mapresult = { block_time = { 100, 1000, 1000, 1000, 1000 }, vanish_time = 150 }
 for c = 1, 8 do
     local r = { food_n_gold = {}, defence_n_gold = {}, culture_n_gold = {} }
@@ -77,7 +79,7 @@ protected:
         MapTest::TearDown();
     }
     std::string gameplayLog() { return logDir.read("gameplay.log"); }
-    static int posts() { return static_cast<int>(city::M_MSG::board().size()); }
+    static int posts() { return static_cast<int>(testing_city::mapMessages().size()); }
 
     // A dialog's passes until it takes input.
     void untilLive(shell::WindowId w, const shell::Dialog& d) {

@@ -12,7 +12,6 @@
 
 #include "city/city_economy.h"
 #include "city/city_scene.h"
-#include "city/standins_city.h"
 #include "city_windows/a3_map.h"
 #include "game/level_windows/level_windows_fixture.h"
 #include "game/shell/hover_fixture.h"

@@ -1,5 +1,6 @@
 #include "frontend/a11_confirm.h"
 
+#include "../city/map_message_board.h"
 #include "city/building_slots.h"
 #include "questions_fixture.h"
 
@@ -28,7 +29,8 @@ TEST_F(QuestionsTest, TheBuyingKindCallsItsThreeServicesInOrderWithNoWindowAndNo
     useTables(
         "g_interface = {} levels_build_msg = {} for c = 0, 7 do\n"
         "g_interface['chapter_' .. c] = { build_open = { 7 } }\n"
-        "levels_build_msg['chapter_' .. c] = { 0 } end");
+        "levels_build_msg['chapter_' .. c] = { 0 } end\n"
+        "m_common = m_common or {} m_common.msg_pause_add = 1500");
     for (shell::ChapterInfo& c : shell::gameConfig().chapters) c.med_parts = 1;
     city::buildingSlot(7).buildingId = 7;
 
@@ -36,9 +38,9 @@ TEST_F(QuestionsTest, TheBuyingKindCallsItsThreeServicesInOrderWithNoWindowAndNo
 
     scene.peopleCount = people;
     // The purchase posts its build message.
-    const std::vector<std::string> want = {"M_MAP::disableInput after the panels' hide",
-                                           "M_MSG::post build 7 med 1"};
+    const std::vector<std::string> want = {"M_MAP::disableInput after the panels' hide"};
     EXPECT_EQ(shell::standInCalls(), want);
+    EXPECT_EQ(testing_city::mapMessages(), std::vector<std::string>{"build 7 med 1"});
     EXPECT_FALSE(scene.inputEnabled);
     EXPECT_TRUE(shell::isWindowClosed(W::A11_CONFIRM));
     EXPECT_FALSE(shell::modalFlag());

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "field/field_model.h"
+#include "level/heroes_panel.h"
+#include "level/interface_controller.h"
 #include "level/level_completion.h"
 #include "level/level_context.h"
+#include "level/level_stats.h"
 #include "level/timer_panel.h"
 #include "level_windows/a35_level_start.h"
 #include "level_windows/a7_level_summary.h"
@@ -407,6 +410,47 @@ TEST_F(LevelFlowTest, ClosingTheStartCardBeginsPlayAfterTheStartPhase) {
     EXPECT_FALSE(levelContext().levelRunning);
     for (int frame = 0; frame < 21; ++frame) frameLevelScreen();
     EXPECT_TRUE(levelContext().levelRunning);
+}
+
+// A tip waiting to show holds the level's input once the field is quiet; a
+// hero's fire, which runs on in the input and keeps the field from being
+// quiet, still ends, so that the tip can show after it.
+TEST_F(LevelFlowTest, AWaitingTipLetsAHerosFireEndAndThenHoldsTheInput) {
+    enterTestLevel();
+    levelContext().levelPaused = false;
+    levelContext().levelRunning = true;
+    platform->frameDelta = 0.1f;
+    useTables(
+        "a8_tips = { common = { win = { w = { win_node = 'a8_win' } } }, "
+        "TIP_G_GOLD_TILES = { win_name = 'w', show_pause = 100 } }");
+    shell::playerProfile().is_show_tips = true;
+    shell::playerProfile().is_tip[1] = true;
+    level_windows::TipManager::loadConfig();
+    level_windows::TipManager::setTipCondition([](int, int&, int&) { return true; });
+    level_windows::TipManager::offerTip(1, level_windows::TipContextLevel);
+    ASSERT_TRUE(level_windows::TipManager::hasPendingTip(level_windows::TipContextLevel));
+    HeroSlot& hero = G_INT_HERO::panel().slots[0];
+    hero.active = true;
+    hero.firing = true;
+    hero.fireTimer.start(300);
+    LevelStats::markFieldSettled();
+    ASSERT_FALSE(isFieldQuiet());
+    for (int frame = 0; frame < 10 && hero.firing; ++frame) {
+        keys({});
+        updateLevelScreen();
+    }
+    EXPECT_FALSE(hero.firing);
+    // Quiet now: the input waits for the tip (the cheats' restart does not
+    // answer).
+    ASSERT_TRUE(isFieldQuiet());
+    shell::debugFlags().is_cheats = true;
+    keys({16, 'R', 39});
+    updateLevelScreen();
+    keys({16, 'R'});
+    updateLevelScreen();
+    EXPECT_FALSE(shell::isTransitionRunning());
+    shell::debugFlags().is_cheats = false;
+    level_windows::TipManager::setTipCondition(nullptr);
 }
 
 TEST_F(LevelFlowTest, TheSummaryLeadsOnByItsOkButton) {

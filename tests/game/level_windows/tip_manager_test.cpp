@@ -350,23 +350,5 @@ TEST_F(TipManagerTest, TimeLeftIsAWholePercentAndALevelWithoutTimeHasAllOfIt) {
     EXPECT_EQ(levelTimeLeftPercent(), 25);
 }
 
-TEST_F(TipManagerTest, TheFirstLevelsChainTipIsTheOnlyOneOfferedForNow) {
-    manager::setTipCondition(nullptr);
-    struct Case {
-        int tip, chapter, level;
-        bool queued;
-    };
-    for (const Case& c :
-         {Case{TipChain, 0, 0, true}, Case{TipChain, 0, 1, false}, Case{TipChain, 1, 0, false},
-          Case{TipGoldTiles, 0, 0, false}, Case{kCityTip, 0, 0, false}}) {
-        SCOPED_TRACE(c.tip);
-        manager::clearQueue();
-        shell::playerProfile().chapter = c.chapter;
-        shell::playerProfile().level_common = c.level;
-        manager::offerTip(c.tip, TipContextLevel);
-        EXPECT_EQ(manager::queueCount(), c.queued ? 1 : 0);
-    }
-}
-
 }  // namespace
 }  // namespace level_windows

@@ -61,5 +61,23 @@ TEST_F(TipsContentTest, TheChainTipOpensPointingIntoTheFieldAndClosesWithNothing
     EXPECT_EQ(errors(), "");
 }
 
+// Every tip has its table, naming a window design the common table holds
+// and words that are there: no tip is left that could not be shown, and
+// reading the tips logs nothing.
+TEST_F(TipsContentTest, EveryTipCanBeShownWithItsWords) {
+    platform->logLines.clear();
+    TipManager::loadConfig();
+    for (int tip = 0; tip < kTipCount; ++tip) {
+        SCOPED_TRACE(TipManager::tipName(tip));
+        EXPECT_TRUE(TipManager::settings(tip).showable);
+        const std::string words = zest::Lua::State::instance()
+                                      .global("a8_tips")[TipManager::tipName(tip)]["data_node"]
+                                      .toString();
+        EXPECT_TRUE(entry("NODES", words).isTable()) << words;
+    }
+    EXPECT_EQ(platform->logLines.size(), 0u);
+    EXPECT_EQ(errors(), "");
+}
+
 }  // namespace
 }  // namespace level_windows

@@ -76,6 +76,7 @@ GUI.a8_ok = { type = 1, name = "a8_ok", width = 100, height = 40,
         TipManager::loadConfig();
     }
 
+public:
     // A present cell at a screen position of its own: x = 100 + 10 * column,
     // y = 50 + 10 * row.
     static field::FieldCell& cell(int column, int row) {
@@ -91,6 +92,7 @@ GUI.a8_ok = { type = 1, name = "a8_ok", width = 100, height = 40,
         field::gameField().elements[field::cellIndex(column, row)].kind = kind;
     }
 
+protected:
     void tipFrame() { frame(shell::dialogHandlers(shell::WindowId::A8_TIPS)); }
     // Frames of the level screen's tick and the window until the window is
     // open (or `limit` frames).
