@@ -162,7 +162,14 @@ for _, b in ipairs(buildingOrder) do
 	group(name, 0, 0, { name .. "_pic", name .. "_title", name .. "_line_1", name .. "_line_2",
 		name .. "_line_3", name .. "_line_4" })
 end
--- A level's own message: a merchant at the mill after the second level.
+-- The levels' own messages: a neighbour's letter from house 1 after the
+-- first level, a merchant at the mill after the second.
+text("a40_data_neighbour_title", 0, -120, "A letter from your neighbour", 0.75, ink, "title40")
+text("a40_data_neighbour_line_1", 0, -40, "\"Welcome to Tavolia, friend!", 0.85, dark)
+text("a40_data_neighbour_line_2", 0, -10, "My family is glad to live here.", 0.85, dark)
+text("a40_data_neighbour_line_3", 0, 20, "Make our town great.\"", 0.85, dark)
+group("a40_data_neighbour", 0, 0, { "a40_data_neighbour_title", "a40_data_neighbour_line_1",
+	"a40_data_neighbour_line_2", "a40_data_neighbour_line_3" })
 text("a40_data_merchant_title", 0, -120, "A merchant at the mill", 0.75, ink, "title40")
 text("a40_data_merchant_line_1", 0, -40, "\"Your flour is the best in Tavolia!", 0.85, dark)
 text("a40_data_merchant_line_2", 0, -10, "Build more, and the people will come.\"", 0.85, dark)

@@ -20,8 +20,10 @@ levels_build_msg = {
     chapter_7 = { 1 },
 }
 
--- A merchant comes to the mill after the second level.
+-- A neighbour writes from house 1 after the first level, and a merchant
+-- comes to the mill after the second.
 levels_custom_msg = {
+    level_0_basic_01 = { is_msg = true, place_name = "house", place_num = 1, msg_name = "neighbour" },
     level_0_basic_02 = { is_msg = true, place_name = "build", place_num = 0, msg_name = "merchant" },
 }
 
