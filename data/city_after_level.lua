@@ -164,7 +164,7 @@ for _, b in ipairs(buildingOrder) do
 end
 -- The levels' own messages: a neighbour's letter from house 1 after the
 -- first level, a merchant at the mill after the second.
-text("a40_data_neighbour_title", 0, -120, "A letter from your neighbour", 0.75, ink, "title40")
+text("a40_data_neighbour_title", 0, -120, "Your neighbour writes", 0.75, ink, "title40")
 text("a40_data_neighbour_line_1", 0, -40, "\"Welcome to Tavolia, friend!", 0.85, dark)
 text("a40_data_neighbour_line_2", 0, -10, "My family is glad to live here.", 0.85, dark)
 text("a40_data_neighbour_line_3", 0, 20, "Make our town great.\"", 0.85, dark)
