@@ -2,6 +2,7 @@
 // celebrations' kites, ribbons, smoke and rocket sounds (the rockets'
 // particles are in particles.cpp). Everything lands in gen/city/ and
 // gen/sound/.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -18,6 +19,8 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 constexpr int kRate = 22050;
+// The hover covers' glow at its middle, of 255.
+const float kCoverPeakAlpha = 64.f;
 const Rgba kStone = rgb(226, 218, 196), kStoneDark = rgb(150, 138, 112);
 
 std::string out(const std::string& dir, const std::string& name) {
@@ -43,7 +46,10 @@ bool castleMain(const std::string& dir) {
     return c.savePng(out(dir, "castle_main"));
 }
 
-// A golden rim round an ellipse: the cover over the lit castle or museum.
+// The light over the lit castle or museum: a soft golden glow, strongest in
+// the middle and gone before the ellipse's edge. It is drawn adding its
+// colour by its alpha, so the alpha stays low: a rim or a strong middle
+// would lay a heavy yellow ellipse over the building instead of lighting it.
 bool glowCover(const std::string& dir, const std::string& name, int w, int h) {
     Canvas c(w, h);
     const float rx = w / 2.f - 4, ry = h / 2.f - 4;
@@ -54,9 +60,8 @@ bool glowCover(const std::string& dir, const std::string& name, int w, int h) {
         },
         [=](float x, float y) {
             const float d = std::hypot((x - w / 2.f) / rx, (y - h / 2.f) / ry);
-            const float d4 = d * d * d * d;
-            const float a = std::clamp(0.03f + 0.9f * d4 * d4, 0.f, 1.f);
-            return rgb(255, 220, 110, int(220 * a));
+            const float fall = std::max(0.f, 1.f - d * d);
+            return rgb(255, 220, 110, int(kCoverPeakAlpha * fall * fall));
         });
     return c.savePng(out(dir, name));
 }
