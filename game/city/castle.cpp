@@ -143,6 +143,7 @@ void installHooks(ObjectHooks& hooks) {
     hooks.input = handleInput;
     hooks.frame = frame;
     hooks.render = render;
+    hooks.clearHover = [] { g_castle->hover.clear(); };
 }
 
 }  // namespace M_CASTLE

@@ -214,6 +214,11 @@ void objectsInput() {
     call(of(CityObject::Houses).input);
 }
 
+void clearObjectHovers() {
+    call(of(CityObject::Castle).clearHover);
+    call(of(CityObject::Museum).clearHover);
+}
+
 bool anyPersonHovered() {
     if (!g_wiring->people.hovered) return false;
     for (int i = 0; i < g_state->peopleCount; ++i)
@@ -406,6 +411,7 @@ void open() {
 void close() {
     SceneState& s = *g_state;
     shell::closeWindow(shell::WindowId::M_MAP);
+    clearObjectHovers();
     s.sceneEffects.clear();
     s.sceneEffectPool.clear();
 
@@ -499,6 +505,7 @@ void disableInput() {
     s.hoverTexts.reset();
     s.personLabelShown = false;
     for (int i = 0; i < s.peopleCount; ++i) call(g_wiring->people.clearHover, i);
+    clearObjectHovers();
 }
 
 void refreshPeople() {

@@ -46,9 +46,12 @@ enum class CityObject : int {
 // (an object that finds the mouse on itself calls `M_MAP::takeMouse`, and one
 // that finds it taken reacts to nothing), `frame` is its time step, `render`
 // adds its nodes to the depth draw list, `renderOver` draws over the scene
-// (the houses' own hover texts).
+// (the houses' own hover texts), `clearHover` drops a lit hover at once (the
+// scene left the screen or its input went off: the mouse decides anew when
+// the scene answers it again).
 struct ObjectHooks {
-    std::function<void()> load, afterLoad, resetForProfile, input, frame, render, renderOver;
+    std::function<void()> load, afterLoad, resetForProfile, input, frame, render, renderOver,
+        clearHover;
 };
 
 // The people's hooks, each for person `index` (0 to the people count - 1).
@@ -113,14 +116,16 @@ void initStage(int stage);
 // player or a new game).
 void resetForProfile();
 // Opens and closes window 29 with the scene transitions; closing stops the
-// river and the wind, so they start afresh when the scene is back.
+// river and the wind, so they start afresh when the scene is back, and puts
+// out the lit covers, so the scene comes back unlit.
 void open();
 void close();
 // Window 29's three handlers.
 bool update();
 bool frame();
 bool render();
-// Windows over the city switch its input off while they are open.
+// Windows over the city switch its input off while they are open; switched
+// off, no person or building stays lit under the mouse.
 void enableInput();
 void disableInput();
 // Every person refreshes its availability and mode.

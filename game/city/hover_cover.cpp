@@ -42,6 +42,11 @@ bool HoverCover::hover(bool inside) {
     return false;
 }
 
+void HoverCover::clear() {
+    if ((shown || hiding) && sparkle) sparkle->stopParticles(false);
+    shown = hiding = false;
+}
+
 void HoverCover::frame() {
     if (hiding && shell::isNodeFxFinished(cover)) hiding = false;
 }

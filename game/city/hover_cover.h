@@ -25,6 +25,9 @@ struct HoverCover {
     // true when it takes the mouse, which no object asked before has taken;
     // the cover comes up then, else it goes (when up).
     bool hover(bool inside);
+    // Down at once, without the uncover effect: the sparkle stops emitting
+    // and the next hover step decides anew.
+    void clear();
     // The hiding ends with the uncover effect (a cover without an effect
     // counts as hidden at once).
     void frame();

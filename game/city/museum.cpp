@@ -70,6 +70,7 @@ void installHooks(ObjectHooks& hooks) {
     hooks.input = handleInput;
     hooks.frame = frame;
     hooks.render = render;
+    hooks.clearHover = [] { g_museum->hover.clear(); };
 }
 
 }  // namespace M_MUSEUM

@@ -1,6 +1,7 @@
 #include "city/castle.h"
 
 #include "city/celebrations.h"
+#include "city/museum.h"
 #include "city_objects_fixture.h"
 #include "shell/transitions.h"
 #include "support/run_headless.h"
@@ -145,6 +146,49 @@ TEST_F(CastleObjectTest, TheCoverComesGoesAndTheSparkleIsDrawnEveryFrame) {
     EXPECT_FALSE(drew(castleDrawn(), "m_castle_mousecover"));
     // The sparkle follows the mouse whether or not the castle is lit.
     EXPECT_EQ(M_CASTLE::castle().hover.sparkle->getPosition().x, 10.0f);
+}
+
+// A click lights the castle and leads away: the scene that comes back from the
+// castle window (or the hall) must not show it still lit while the mouse
+// stands elsewhere, nor while the menu over it holds the city's input. Where
+// the mouse still is on the building, the next input step lights it again.
+TEST_F(CastleObjectTest, TheCoversGoOutWhenTheSceneClosesOrItsInputGoesOff) {
+    const struct {
+        const char* what;
+        void (*off)();
+        void (*on)();
+    } cases[] = {{"the scene closes", M_MAP::close, M_MAP::open},
+                 {"its input goes off", M_MAP::disableInput, M_MAP::enableInput}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
+        M_CASTLE::load();
+        M_MUSEUM::init();
+        mouseAt(150, 150);
+        M_CASTLE::handleInput();
+        mouseAt(320, 150);
+        M_MUSEUM::handleInput();
+        mouseAt(150, 150);
+        M_CASTLE::handleInput();
+        M_MUSEUM::handleInput();  // going: its uncover runs
+        ASSERT_TRUE(M_CASTLE::castle().hover.shown);
+        ASSERT_TRUE(M_MUSEUM::museum().hover.hiding);
+
+        c.off();
+        EXPECT_FALSE(M_CASTLE::castle().hover.shown);
+        EXPECT_FALSE(M_CASTLE::castle().hover.hiding);
+        EXPECT_FALSE(M_MUSEUM::museum().hover.hiding);
+        EXPECT_FALSE(drew(castleDrawn(), "m_castle_mousecover"));
+        EXPECT_FALSE(drew(drawnBy(M_MUSEUM::render), "m_museum_mousecover"));
+
+        c.on();
+        mouseAt(150, 150);
+        M_CASTLE::handleInput();
+        EXPECT_TRUE(drew(castleDrawn(), "m_castle_mousecover"));
+        EXPECT_EQ(fxOf("m_castle_mousecover"), "m_mousecover_cover");
+    }
 }
 
 TEST_F(CastleObjectTest, ClosingTheCastleWindowAfterABuildShowsThePartAndStartsTheSalvo) {
