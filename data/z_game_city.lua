@@ -54,10 +54,13 @@ g_interface.city_celeb = {
     ribbon_rect = { { 1070, 80, 1100, 220 }, { -100, 120, -70, 300 } },
     ribbon_num_fx = 2, ribbon_num_node = 2,
 }
--- The castle's salvo: 30 rockets from the castle hill, each after up to 3 s.
+-- The castle's salvo: 30 rockets from the castle hill, each 0.5 to 6 s after
+-- the castle window has closed. The salvo starts under the scene change's
+-- curtain, which uncovers the hill within half a second: the first rockets
+-- wait for it, and the rest rise over a few seconds of the city in view.
 g_interface.castle_celeb = {
     firework_rect = { 440, 560, 600, 620 },
-    firework_pause = { 0, 3000 },
+    firework_pause = { 500, 6000 },
     firework_num_fx = 3, firework_num_move_nodes = 2, firework_num_trail_nodes = 2,
     firework_num_expl_nodes = 3, firework_num_cloud_nodes = 2,
 }
