@@ -158,11 +158,20 @@ image("a26_cloudy", "a26_cloud", -300, -190, 0.6)
 image("a26_cloudy2", "a26_cloud", 300, -190, 0.6)
 image("a26_cloudy3", "a26_cloud", -320, 200, 0.5)
 image("a26_cloudy4", "a26_cloud", 320, 200, 0.5)
--- The two slots: invisible buttons the size of a slot.
+-- The two slots: invisible buttons the size of a slot, with an empty caption
+-- and still effects (a button names its caption nodes and its hover effects:
+-- a name left out is an error).
+text("a27_select_text", 0, 0, "")
 for i, x in ipairs({ -150, 150 }) do
-	GUI["a27_select_" .. i] = { type = 1, node_data = nd(x, -10), width = 180, height = 180,
+	local b = { type = 1, node_data = nd(x, -10), width = 180, height = 180,
 		name = "a27_select_" .. i, cover_sound = "select", up_sound = "click",
-		normal_visual = "empty", cover_visual = "empty", pressed_visual = "empty" }
+		normal_visual = "empty", cover_visual = "empty", pressed_visual = "empty",
+		normal_text = "a27_select_text", cover_text = "a27_select_text",
+		pressed_text = "a27_select_text", text = "" }
+	for _, part in ipairs({ "normal", "txt_normal", "cover", "txt_cover" }) do
+		b["fx_" .. part .. "_cover"], b["fx_" .. part .. "_uncover"] = "nofx", "nofx"
+	end
+	GUI["a27_select_" .. i] = b
 end
 winButton("a27_ok", 0, 150, "Build")
 -- The figures beside the board wave in and stay while the choice is open.
