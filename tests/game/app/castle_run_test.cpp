@@ -1,0 +1,167 @@
+// The running game after a won level in a city large enough for the castle to
+// grow: the festival comes up over the map with its rockets, kites and
+// ribbons, its ok leads to the castle, whose choice builds a part, and back
+// on the city map that part stands on the hill while the castle's salvo of
+// 30 rockets rises and bursts where the picture shows it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "city/castle.h"
+#include "city/celebrations.h"
+#include "city_windows/a26_castle.h"
+#include "city_windows/a38_festival.h"
+#include "level/interface_controller.h"
+#include "level/level_context.h"
+#include "level_run_fixture.h"
+#include "map_play_click.h"
+#include "shell/content_folder.h"
+#include "shell/dialog.h"
+#include "shell/player_profile.h"
+#include "summary_click.h"
+
+namespace shell {
+namespace {
+
+using city::Rocket;
+
+class CastleRun : public game_run_testing::LevelRunTest {
+protected:
+    static int rocketsIn(int state) {
+        int n = 0;
+        for (const Rocket& r : city::M_MAP::castleFireworks().rockets) n += r.state == state;
+        return n;
+    }
+    // The summed colour change over a 9x9 box of two frames of 1024x768.
+    static int changeAround(const std::vector<std::uint32_t>& a,
+                            const std::vector<std::uint32_t>& b, int cx, int cy) {
+        int sum = 0;
+        for (int y = cy - 4; y <= cy + 4; ++y)
+            for (int x = cx - 4; x <= cx + 4; ++x) {
+                if (x < 0 || y < 0 || x >= 1024 || y >= 768) continue;
+                const std::uint32_t p = a[static_cast<size_t>(y) * 1024 + x];
+                const std::uint32_t q = b[static_cast<size_t>(y) * 1024 + x];
+                for (int shift : {0, 8, 16})
+                    sum += std::abs(static_cast<int>((p >> shift) & 0xFF) -
+                                    static_cast<int>((q >> shift) & 0xFF));
+            }
+        return sum;
+    }
+
+    // Drawing goes on for the frame after the one that asks, so the frame
+    // drawn last can be read a frame later still: true once it can.
+    bool frameDrawn() {
+        if (!drawQuads) {
+            drawQuads = true;
+            drawnFrames = 0;
+            return false;
+        }
+        return ++drawnFrames >= 2;
+    }
+
+    int drawnFrames = 0;
+    game_run_testing::SummaryOkClick summaryClick;
+    game_run_testing::AfterLevelClick answer;
+};
+
+TEST_F(CastleRun, TheFestivalLeadsToTheCastleWhoseNewPartStandsOnTheMapUnderItsSalvo) {
+    ASSERT_FALSE(enterContentFolder().empty());
+    writeUserFile("profile_list.lua", game_run_testing::kOnePlayer);
+    // Three levels won, a city of 40: the castle's first upgrade needs 30.
+    writeUserFile("profile_0.lua",
+                  "is_play = 1;\nlevel_common = 3;\nlevel_basic = 3;\nmen = 40;\n"
+                  "castle_upgrade = 0;\nis_show_tips = false;\n");
+    answerCityWindows = false;
+    namespace castle = city_windows::A26_CASTLE;
+    std::vector<std::uint32_t> during, after;
+    std::vector<std::pair<int, int>> heads;
+    int width = 0, height = 0;
+    playLevel(zest::platform::currentDir(),
+              {
+                  {"the fourth level plays: its tasks are done",
+                   [&](Platform&) {
+                       if (!level::levelContext().levelRunning) return false;
+                       level::G_INTERFACE::state().winRequested = true;
+                       return true;
+                   }},
+                  {"the summary's ok button", [&](Platform& p) { return summaryClick.step(p); }},
+                  {"the festival comes up over the map",
+                   [&](Platform& p) {
+                       if (settled(WindowId::A38_FESTIVAL) &&
+                           takesInput(city_windows::A38_FESTIVAL::dialog())) {
+                           EXPECT_TRUE(city::M_MAP::festival().on);
+                           return true;
+                       }
+                       answer.step(p);
+                       return false;
+                   }},
+                  {"its ok leads to the castle, whose choice builds a part",
+                   [&](Platform& p) {
+                       if (isWindowOpen(WindowId::A26_CASTLE) && castle::state().upgradeBuilt &&
+                           castle::state().buildStage == city_windows::BuildFinished)
+                           return true;
+                       answer.step(p);
+                       return false;
+                   }},
+                  // From here on the run leaves the map's windows be: the message
+                  // that may come up next would lead into a level.
+                  {"back on the city map the part stands and the salvo is up",
+                   [&](Platform& p) {
+                       if (!settled(WindowId::A3_MAP) || isWindowOpen(WindowId::A26_CASTLE)) {
+                           answer.step(p);
+                           return false;
+                       }
+                       const PlayerProfile& pr = playerProfile();
+                       EXPECT_EQ(pr.castle_upgrade, 1);
+                       EXPECT_FALSE(pr.castle_name[0].empty());
+                       EXPECT_GE(city::M_CASTLE::castle().parts[0].count, 1) << pr.castle_name[0];
+                       EXPECT_TRUE(city::M_MAP::castleFireworks().active);
+                       EXPECT_EQ(city::M_MAP::castleFireworks().rocketCount, city::kCastleRockets);
+                       // The festival stood while the castle window showed.
+                       EXPECT_TRUE(city::M_MAP::festival().on);
+                       return true;
+                   }},
+                  // Spread over their pauses, several rockets are in the air
+                  // at once.
+                  {"rockets of the salvo fly: one frame drawn",
+                   [&](Platform& p) {
+                       if (!drawQuads && rocketsIn(Rocket::Flying) < 3) return false;
+                       if (!frameDrawn()) return false;
+                       // The frame drawn last shows the heads where they stand now.
+                       for (const Rocket& r : city::M_MAP::castleFireworks().rockets)
+                           if (r.state == Rocket::Flying && r.moveNode)
+                               heads.emplace_back(static_cast<int>(r.moveNode->getPosition().x),
+                                                  static_cast<int>(r.moveNode->getPosition().y));
+                       EXPECT_TRUE(p.readFrame(during, width, height));
+                       drawQuads = false;
+                       if (heads.empty()) ADD_FAILURE() << "no rocket flies in the frame drawn";
+                       return true;
+                   }},
+                  {"every rocket takes off and bursts, and the salvo ends",
+                   [&](Platform& p) {
+                       if (city::M_MAP::castleFireworks().active) return false;
+                       EXPECT_EQ(rocketsIn(Rocket::Done), city::kCastleRockets);
+                       if (!frameDrawn()) return false;
+                       EXPECT_TRUE(p.readFrame(after, width, height));
+                       drawQuads = false;
+                       return true;
+                   }},
+              },
+              6000);
+    expectEndReachedCleanly();
+    ASSERT_EQ(width, 1024);
+    ASSERT_EQ(height, 768);
+    ASSERT_EQ(during.size(), after.size());
+    // Where the heads flew, the picture shows them: most of those places
+    // look otherwise once the salvo is over.
+    int shown = 0;
+    for (const auto& h : heads)
+        shown += changeAround(during, after, h.first, h.second) > 9 * 9 * 30;
+    EXPECT_GE(shown * 2, static_cast<int>(heads.size())) << shown << " of " << heads.size();
+}
+
+}  // namespace
+}  // namespace shell
