@@ -11,11 +11,15 @@
 #include <string>
 
 #include "city/building_slots.h"
+#include "city/houses.h"
+#include "city/map_messages.h"
 #include "city_windows/a3_map.h"
+#include "city_windows/a40_message.h"
 #include "frontend/trophy_book.h"
 #include "game/shell/field_chains.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
+#include "level/level_stats.h"
 #include "level_run_fixture.h"
 #include "shell/content_errors.h"
 #include "shell/content_folder.h"
@@ -84,6 +88,61 @@ TEST_F(LevelEndRun, AWonLevelLeadsByTheMapIntoTheNextLevel) {
               },
               3000);
     expectEndReachedCleanly();
+}
+
+// A new player's first level brings the mentor's chain tip at its start and
+// the golden tiles' after the third chain; the map then shows its first tip
+// and the neighbour's bubble over house 1, and Play opens that message
+// first, whose close leads into the next level. Each tip is closed as a
+// player does (the run's tip dismissal), and each is shown once.
+TEST_F(LevelEndRun, TheFirstTipsAndTheNeighboursBubbleComeOnTheWayToTheSecondLevel) {
+    PlayerProfile& p = playerProfile();
+    playLevel(prepare(),
+              {
+                  {"the level plays: the chain tip was shown; three chains made",
+                   [&](Platform&) {
+                       if (!level::levelContext().levelRunning) return false;
+                       EXPECT_FALSE(p.is_tip[0]);
+                       EXPECT_TRUE(p.is_tip[1]);
+                       level::LevelStats::counters().chains = 3;
+                       return true;
+                   }},
+                  {"the golden tiles' tip was shown: the tasks are done",
+                   [&](Platform&) {
+                       if (p.is_tip[1]) return false;
+                       level::G_INTERFACE::state().winRequested = true;
+                       return true;
+                   }},
+                  {"the summary's ok button", [&](Platform& pl) { return summaryClick.step(pl); }},
+                  {"the map, its first tips closed, the bubble over house 1",
+                   [&](Platform&) {
+                       if (!game_run_testing::mapPanelsAnswer()) return false;
+                       const city::MapMessage* bubble = nullptr;
+                       for (int i = 0; i < kMessageSlots; ++i)
+                           if (city::M_MSG::slot(i).active) bubble = &city::M_MSG::slot(i);
+                       if (!bubble || bubble->waiting) return false;
+                       EXPECT_FALSE(p.is_tip[67]);
+                       EXPECT_EQ(bubble->placeKind, "house");
+                       EXPECT_EQ(bubble->placeNumber, 1);
+                       EXPECT_EQ(bubble->name, "neighbour");
+                       const zest::PointF c = city::M_HOUSES::centerPos(1);
+                       EXPECT_EQ(bubble->main->getPosition().x, c.x);
+                       EXPECT_EQ(bubble->main->getPosition().y, c.y);
+                       return true;
+                   }},
+                  {"the map's Play", [&](Platform& pl) { return mapPlay.step(pl); }},
+                  {"its close leads into the next level",
+                   [&](Platform&) {
+                       if (!settled(WindowId::A35_LEVEL_START)) return false;
+                       EXPECT_EQ(level::levelContext().levelName, "level_0_basic_02");
+                       EXPECT_FALSE(city::M_MSG::anyActive());
+                       EXPECT_FALSE(p.is_msg[0]);
+                       return true;
+                   }},
+              },
+              4000);
+    expectEndReachedCleanly();
+    EXPECT_EQ(readUserFile("game.log").find("Warning"), std::string::npos);
 }
 
 // After the first level the shop offers the mill within the purse's reach:
