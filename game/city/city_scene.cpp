@@ -14,6 +14,7 @@
 #include "city/landscape.h"
 #include "city/map_messages.h"
 #include "city/museum.h"
+#include "city/people.h"
 #include "city/trees.h"
 #include "level/level_hooks.h"
 #include "level_windows/a8_tips.h"
@@ -88,7 +89,7 @@ ObjectWiring::ObjectWiring() {
     };
     slots.frame = frameBuildingSlots;
     slots.render = renderBuildingSlots;
-    // people: peopleHooks()
+    M_MAN::installHooks(people);
     M_MSG::installHooks(hooks[static_cast<int>(CityObject::Bubbles)]);
     M_MAP::installCelebrations(hooks[static_cast<int>(CityObject::CastleFireworks)],
                                hooks[static_cast<int>(CityObject::Festival)]);
@@ -141,6 +142,15 @@ void readAmbientSounds(SceneState& s) {
         c, {"m_common", "", "num_ambient_sounds", "ambient_sound_name", "ambient_sound_time"});
 }
 
+// The economy's refresh of the people: how many are on the map afterwards.
+int refreshAndCountPeople() {
+    M_MAP::refreshPeople();
+    int onMap = 0;
+    if (g_wiring->people.onMap)
+        for (int i = 0; i < g_state->peopleCount; ++i) onMap += g_wiring->people.onMap(i) ? 1 : 0;
+    return onMap;
+}
+
 void readPeople(SceneState& s) {
     zest::Lua::State& lua = *g_people->lua;
     lua.doFile(M_MAP::peopleFilePath());
@@ -160,8 +170,11 @@ void readPeople(SceneState& s) {
         count = kMaxPeople;
     }
     s.peopleCount = count;
-    for (int i = 0; i < count; ++i)
-        if (g_wiring->people.load) g_wiring->people.load(i, lua.global(list[i + 1].toString()));
+    for (int i = 0; i < count; ++i) {
+        const std::string key = list[i + 1].toString();
+        if (g_wiring->people.load) g_wiring->people.load(i, key, lua.global(key));
+    }
+    economyPeople().refreshPeople = refreshAndCountPeople;
 }
 
 // The economy from the slots and the profile; the mood-icon limit it sets

@@ -56,8 +56,8 @@ struct ObjectHooks {
 
 // The people's hooks, each for person `index` (0 to the people count - 1).
 struct PeopleHooks {
-    // Builds the person from its table in the people file.
-    std::function<void(int index, const zest::Lua::StackValue& table)> load;
+    // Builds the person from its table `key` of the people file.
+    std::function<void(int index, const std::string& key, const zest::Lua::StackValue& table)> load;
     std::function<void(int)> input, frame, render, refresh, resetForProfile;
     // Drops the person's hover (input switched off).
     std::function<void(int)> clearHover;
@@ -65,6 +65,8 @@ struct PeopleHooks {
     std::function<bool(int)> moodIconUp;
     // Whether the person holds the mouse's hover now.
     std::function<bool(int)> hovered;
+    // Whether the person is on the map (the economy counts them).
+    std::function<bool(int)> onMap;
 };
 
 // The sounds the scene plays; tests record them instead.

@@ -56,6 +56,7 @@ void addCastleImages(std::vector<Job>& jobs);
 void addCityObjectArt(std::vector<Job>& jobs);
 void addHouseImages(std::vector<Job>& jobs);
 void addPeopleImages(std::vector<Job>& jobs);
+void addInhabitantImages(std::vector<Job>& jobs);
 
 // Writes bytes to a file through a temporary one and a rename.
 bool writeFileAtomically(const std::string& path, const std::string& bytes);

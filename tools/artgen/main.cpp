@@ -104,6 +104,7 @@ int run(const std::string& dataDir) {
     addCityObjectArt(jobs);
     addHouseImages(jobs);
     addPeopleImages(jobs);
+    addInhabitantImages(jobs);
 
     int made = 0, failed = 0;
     for (const Job& job : jobs) {

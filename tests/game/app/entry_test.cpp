@@ -91,7 +91,9 @@ TEST_F(GameRunTest, StartsFromContentLoadsAndQuitsFromTheLoadingScreen) {
     // skipped once.
     EXPECT_TRUE(sawComics);
     EXPECT_EQ(playerProfile().intro_reel_skip, 1);
-    EXPECT_TRUE(standInCalls().empty());
+    // Only the people's opinions, rated as the city's people come on the map.
+    for (const std::string& call : standInCalls())
+        EXPECT_EQ(call.rfind("M_MAN::updateOpinion ", 0), 0u) << call;
     // The trophy thresholds were read from the content (unread, none can be
     // reached).
     EXPECT_GT(frontend::TrophyBook::book().thresholds[0], 0);

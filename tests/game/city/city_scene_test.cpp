@@ -10,6 +10,7 @@
 #include "city/city_economy.h"
 #include "city/depth_draw_list.h"
 #include "city/landscape.h"
+#include "city/people.h"
 #include "city_windows/a31_view.h"
 #include "game/frontend/awaiting_award.h"
 #include "game/level_windows/tips_fixture.h"
@@ -176,7 +177,7 @@ void noteAllHooks(std::vector<std::string>& order) {
         h.renderOver = note("over");
     }
     PeopleHooks& p = M_MAP::peopleHooks();
-    p.load = [&order](int i, const zest::Lua::StackValue&) {
+    p.load = [&order](int i, const std::string&, const zest::Lua::StackValue&) {
         order.push_back("person " + std::to_string(i) + " load");
     };
     p.resetForProfile = [&order](int i) {
@@ -316,21 +317,48 @@ TEST_F(CitySceneTest, ThePeopleFileGivesTheIconLimitsAndOneTablePerPerson) {
         "simul_icons_max = 8 simul_per_icons_max = 30 "
         "different_man = { 'anna', 'bert' } anna = { age = 31 } bert = { age = 45 }");
     std::vector<int> ages;
-    M_MAP::peopleHooks().load = [&ages](int, const zest::Lua::StackValue& t) {
+    std::vector<std::string> keys;
+    M_MAP::peopleHooks().load = [&](int, const std::string& key, const zest::Lua::StackValue& t) {
+        keys.push_back(key);
         ages.push_back(t["age"].toInt());
     };
     build();
     EXPECT_EQ(M_MAP::peopleCount(), 2);
+    EXPECT_EQ(keys, (std::vector<std::string>{"anna", "bert"}));
     EXPECT_EQ(ages, (std::vector<int>{31, 45}));
     EXPECT_EQ(M_MAP::state().simulIconsMax, 8);
     EXPECT_EQ(M_MAP::state().simulPerIconsMax, 30);
     EXPECT_TRUE(M_MAP::state().moodIconsEnabled);
 }
 
+TEST_F(CitySceneTest, ThePeopleComeOnTheMapAtInitAndTheEconomyCountsThemForItsIcons) {
+    writePeople(R"(
+        simul_icons_max = 8 simul_per_icons_max = 100 icon_time = { 10, 20 }
+        different_man = { 'anna', 'bert', 'cleo' }
+        local function person(t)
+            t.start_pos_rect = { 0, 0, 1, 1 }
+            t.ver_modes = { 1 }
+            t.mode_1 = { step_1 = { type = 'step_pause', pause = { 100, 101 } } }
+            return t
+        end
+        anna = person{ add_term = {} }
+        bert = person{ add_term = { { { 'mantotal', 1000 } } } }
+        cleo = person{ add_term = { { { 'mantotal', 0 } } } })");
+    build();
+    EXPECT_TRUE(M_MAN::man(0).visible);
+    EXPECT_FALSE(M_MAN::man(1).visible);
+    EXPECT_TRUE(M_MAN::man(2).visible);
+    EXPECT_EQ(M_MAN::man(2).modeName, "mode_1");
+    EXPECT_EQ(economyPeople().moodIconLimit, 2);
+    EXPECT_EQ(M_MAP::state().moodIconLimit, 2);
+}
+
 TEST_F(CitySceneTest, AListOfMoreThanTwoHundredPeopleKeepsTheFirstTwoHundred) {
     writePeople("different_man = {} for i = 1, 201 do different_man[i] = 'p' .. i end");
     int loaded = 0;
-    M_MAP::peopleHooks().load = [&loaded](int, const zest::Lua::StackValue&) { ++loaded; };
+    M_MAP::peopleHooks().load = [&loaded](int, const std::string&, const zest::Lua::StackValue&) {
+        ++loaded;
+    };
     build();
     EXPECT_EQ(M_MAP::peopleCount(), kMaxPeople);
     EXPECT_EQ(loaded, kMaxPeople);
