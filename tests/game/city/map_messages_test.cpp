@@ -19,7 +19,7 @@ using level_windows::testing_windows::TipsTest;
 
 // House 1 ("house_2") and the barn (building 3, "barn_2") have their own
 // areas; a bubble is the 40 x 40 box just above its place.
-const char* const kAreas = R"lua(
+const char* const kMessageAreas = R"lua(
 map = {
     house_2 = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 600, 600, 40, 40 } } },
     barn_2 = { nr = 1, nc = 0, np = 0, sx = 0, sy = 0, rect = { { 800, 600, 40, 40 } } },
@@ -39,7 +39,7 @@ class MapMessagesTest : public TipsTest {
 protected:
     void SetUp() override {
         TipsTest::SetUp();
-        dir.write("intersects.lua", kAreas);
+        dir.write("intersects.lua", kMessageAreas);
         useTexts("dir_gamedata = '" + dir.path() + "' shared_config_dir = '" + dir.path() + "/'");
         shell::loadIntersectAreas();
         useTables("m_common = { msg_pause_add = 300 }");
