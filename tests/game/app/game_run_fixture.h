@@ -20,6 +20,7 @@
 #include "frontend/a20_difficulty.h"
 #include "frontend/a23_comics.h"
 #include "frontend/a2_main_menu.h"
+#include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level_windows/a35_level_start.h"
 #include "level_windows/a8_tips.h"
@@ -348,7 +349,7 @@ private:
 
 // Closes the mentor's tips the way a player does: Escape, pressed and let
 // go, once the tip window is live, over the level, the city or the wall.
-// `inTheWay` answers true while a level tip waits or any tip shows, so that a
+// `inTheWay` answers true while a level tip waits on a quiet field or any tip shows, so that a
 // run holds back its own moves meanwhile (the city map's own buttons wait for
 // its tips: see mapPanelsAnswer).
 class TipDismiss {
@@ -359,9 +360,12 @@ public:
             escapeDown_ = false;
             return true;
         }
+        // A waiting tip holds the level's input only once the field is quiet
+        // (a hero's fire runs on until then), so the player plays on till it.
         if (!level_windows::isTipWindowOpen())
             return isWindowOpen(WindowId::LEVEL_SCREEN) &&
-                   level_windows::TipManager::hasPendingTip(level_windows::TipContextLevel);
+                   level_windows::TipManager::hasPendingTip(level_windows::TipContextLevel) &&
+                   level::isFieldQuiet();
         if (shell::takesInput(level_windows::A8_TIPS::dialog())) {
             p.injectKey(kEscape, true);
             escapeDown_ = true;
