@@ -19,7 +19,7 @@ end
 -- Mood icons: a bubble that hangs over the person's head by its tail (the
 -- icon's carrier follows the person's feet).
 
-local iconY = -66
+local iconY = -38
 picture("m_man_bubble", "icon_bubble", 0.5, 1)
 picture("m_man_icon_no_pic", "icon_no", 0.5, 1)
 NODES.m_man_icon_no = { type = 1, image = "m_man_icon_no_pic", node_data = nd(0, iconY) }

@@ -14,6 +14,11 @@ map = {
         nr = 1, nc = 0, np = 0, sx = 640, sy = 172,
         rect = { {568, 118, 144, 108} },
     },
+    -- a person, placed at its feet
+    man = {
+        nr = 1, nc = 0, np = 0, sx = 0, sy = 0,
+        rect = { {-12, -36, 24, 37} },
+    },
     well = {
         nr = 0, nc = 1, np = 0, sx = 300, sy = 420,
         circ = { {300, 420, 28} },

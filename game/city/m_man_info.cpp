@@ -2,6 +2,7 @@
 
 #include "city/city_hooks.h"
 #include "city/city_scene.h"
+#include "city/opinions.h"
 #include "shell/key_bindings.h"
 #include "shell/module_state.h"
 #include "shell/scene_nodes.h"
@@ -75,7 +76,7 @@ void release() {
 }
 
 // Every person's marker goes, also that of a person hidden meanwhile.
-void closed() {}
+void closed() { M_MAN::clearMarks(); }
 
 }  // namespace
 

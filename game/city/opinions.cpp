@@ -4,10 +4,17 @@
 #include <boost/format.hpp>
 
 #include "city/building_catalogue.h"
+#include "city/city_economy.h"
+#include "city/city_scene.h"
+#include "city/people.h"
 #include "shell/module_state.h"
+#include "shell/node_fx.h"
+#include "shell/scene_nodes.h"
 #include "shell/window_texts.h"
+#include "z_core.h"
 #include "z_log.h"
 #include "z_lua.h"
+#include "z_random.h"
 #include "z_readers.h"
 
 namespace city {
@@ -202,5 +209,52 @@ std::string opinionText(const std::string& key) {
 const char* faceSuffix(int mood) {
     return mood == MoodBad || mood == MoodNeedField || mood == MoodNeedBuild ? "_u" : "_h";
 }
+
+namespace M_MAN {
+
+void updateOpinion(int index) {
+    if (index < 0 || index >= kMaxPeople) return;
+    ManRecord& m = man(index);
+    if (!m.visible) return;
+    const CityEconomy& e = cityEconomy();
+    OpinionInputs in;
+    in.allOk = e.allOk;
+    in.levels = {e.foodLevel, e.defenceLevel, e.cultureLevel};
+    in.built = shell::playerProfile().is_map_build;
+    in.kind = m.manType;
+    const Opinion o = rateOpinion(in, zest::randomInRange);
+    m.happy = o.happy;
+    m.mood = o.mood;
+    m.opinionText = opinionText(o.key);
+    if (!m.iconHolder) return;
+    if (m.iconNode) m.iconHolder->removeChild(m.iconNode, false);
+    m.iconNode = shell::createSceneNode(o.icon);
+    m.iconHolder->addChild(m.iconNode, false);
+}
+
+void stepMoodIcon(int index) {
+    if (index < 0 || index >= kMaxPeople) return;
+    ManRecord& m = man(index);
+    if (!m.visible) return;
+    const SceneState& s = M_MAP::state();
+    if (!m.iconShowing) {
+        m.iconTimerMs += zest::getFrameDeltaMs();
+        if (m.iconTimerMs <= m.iconPeriodMs) return;
+        m.iconTimerMs = 0;
+        // Over the limit the person waits a whole new period.
+        if (s.moodIconsShown >= s.moodIconLimit) return;
+        m.iconShowing = true;
+        if (m.iconNode) m.iconNode->setFx("m_man_icon_show");
+    } else if (shell::isNodeFxFinished(m.iconNode)) {
+        m.iconTimerMs = 0;
+        m.iconShowing = false;
+    }
+}
+
+void clearMarks() {
+    for (int i = 0; i < M_MAP::state().peopleCount && i < kMaxPeople; ++i) man(i).clicked = false;
+}
+
+}  // namespace M_MAN
 
 }  // namespace city

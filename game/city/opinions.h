@@ -72,4 +72,20 @@ std::string opinionText(const std::string& key);
 // "_u" for the moods that lack something or dislike the city, else "_h".
 const char* faceSuffix(int mood);
 
+namespace M_MAN {
+
+// Re-rates person `index` from the economy and the profile as they stand:
+// its contentment, mood and opinion text, and a new mood icon under its
+// carrier. Nothing for a person off the map.
+void updateOpinion(int index);
+// The mood icon's timer, after the step script in the person's frame: a
+// person waits its period, then shows its icon while the scene's count of
+// icons up is below the limit (else it waits a whole new period), until the
+// icon's effect has run out.
+void stepMoodIcon(int index);
+// Every person's marker goes (the card has closed).
+void clearMarks();
+
+}  // namespace M_MAN
+
 }  // namespace city

@@ -8,7 +8,8 @@
 #include "city/building_slots.h"
 #include "city/city_economy.h"
 #include "city/houses.h"
-#include "city/standins_city.h"
+#include "city/opinions.h"
+#include "city/person_mouse.h"
 #include "city/step_scripts.h"
 #include "shell/module_state.h"
 #include "shell/scene_nodes.h"
@@ -346,6 +347,7 @@ void startMode(int index, int mode) {
 void frame(int index) {
     if (!man(index).visible) return;
     stepScript(index);
+    stepMoodIcon(index);
 }
 
 void render(int index) {
@@ -360,6 +362,7 @@ void installHooks(PeopleHooks& hooks) {
     hooks.frame = frame;
     hooks.render = render;
     hooks.onMap = [](int index) { return man(index).visible; };
+    installReactionHooks(hooks);
 }
 
 }  // namespace M_MAN

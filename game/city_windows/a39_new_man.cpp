@@ -6,7 +6,7 @@
 #include "city/city_economy.h"
 #include "city/city_scene.h"
 #include "city/houses.h"
-#include "city/standins_city.h"
+#include "city/opinions.h"
 #include "city_windows/a3_map.h"
 #include "level/level_context.h"
 #include "shell/game_config.h"

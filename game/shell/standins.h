@@ -2,8 +2,7 @@
 // The record every stand-in notes its calls in. A stand-in does the least
 // the game needs of a part not built yet, and goes when its owner lands;
 // nothing may rely on more than what its header declares. A subsystem's
-// stand-ins live in its own folder, in a standins* file:
-// city/standins_city.h.
+// stand-ins live in its own folder, in a standins* file.
 // ---------------------------------------------------------------------------
 #pragma once
 

@@ -40,7 +40,7 @@ citizen = {
 	start_pos_rect = { -20, 300, -10, 360 },
 	add_term = {},
 	ver_modes = { 3, 2, 1 },
-	face_node = "m_man_face_1", man_type = "merchant",
+	face_node = "m_man_face_1", man_type = "other",
 	mode_0 = { step_1 = goto_("citizen", { 150, 300, 260, 380 }, "m_man_goto_in") },
 	mode_1 = { step_1 = goto_("citizen", { 120, 180, 700, 390 }), step_2 = pause(1500, 4000) },
 	mode_2 = {
@@ -101,7 +101,7 @@ weaver = {
 	start_pos_rect = { 565, 400, 605, 410 },
 	add_term = { { { "house", 3 } }, { { "mantotal", 24 } } },
 	ver_modes = { 2, 2 },
-	face_node = "m_man_face_4", man_type = "woman",
+	face_node = "m_man_face_4", man_type = "artist",
 	mode_0 = { step_1 = { type = "step_stayfx_time", fx = "m_man_appear", node = fig("weaver", "stand"),
 		ttime = { 2000, 2001 }, dirx = 700 } },
 	mode_1 = { step_1 = goto_("weaver", { 530, 390, 660, 410 }), step_2 = pause(1500, 3000) },

@@ -91,9 +91,8 @@ TEST_F(GameRunTest, StartsFromContentLoadsAndQuitsFromTheLoadingScreen) {
     // skipped once.
     EXPECT_TRUE(sawComics);
     EXPECT_EQ(playerProfile().intro_reel_skip, 1);
-    // Only the people's opinions, rated as the city's people come on the map.
-    for (const std::string& call : standInCalls())
-        EXPECT_EQ(call.rfind("M_MAN::updateOpinion ", 0), 0u) << call;
+    // No stand-in was called.
+    EXPECT_TRUE(standInCalls().empty());
     // The trophy thresholds were read from the content (unread, none can be
     // reached).
     EXPECT_GT(frontend::TrophyBook::book().thresholds[0], 0);

@@ -73,12 +73,15 @@ TEST_F(PeopleTest, APersonLeavesAtTheNextRefreshOnceItsBuildingGivesWayToTheSeco
 TEST_F(PeopleTest, RefreshReratesTheOpinionOfEveryPersonOnTheMapOnly) {
     people("here = person{} away = person{ add_term = { {} } }");
     load({"here", "away"});
-    shell::standInCalls().clear();
+    // Each re-rating hangs a new icon under the carrier.
+    const zest::NodePtr here = M_MAN::man(0).iconNode, away = M_MAN::man(1).iconNode;
     M_MAN::refresh(0);
     M_MAN::refresh(1);
+    EXPECT_NE(M_MAN::man(0).iconNode, here);
+    const zest::NodePtr first = M_MAN::man(0).iconNode;
     M_MAN::refresh(0);
-    EXPECT_EQ(shell::standInCalls(),
-              (std::vector<std::string>{"M_MAN::updateOpinion 0", "M_MAN::updateOpinion 0"}));
+    EXPECT_NE(M_MAN::man(0).iconNode, first);
+    EXPECT_EQ(M_MAN::man(1).iconNode, away);
 }
 
 TEST_F(PeopleTest, ModesAreCountedToTheFirstGapAndAllowedByTheirTermsWhenThePersonEnters) {

@@ -151,12 +151,15 @@ TEST_F(PeopleTest, ANoDrawStepHidesThePersonWithItsCarrierAndMarkerForItsPause) 
 }
 
 TEST_F(PeopleTest, AStepOfAnotherKindNeverEndsAndDrawsOnlyTheCarrierOrTheMarker) {
-    ManRecord& m = one("p", "mode_1 = { step_1 = { type = 'step_dance' }, step_2 = pause(1, 2) }");
+    // Of the kind "other": its icon is always "m_man_icon_no".
+    ManRecord& m = one("p",
+                       "man_type = 'other', "
+                       "mode_1 = { step_1 = { type = 'step_dance' }, step_2 = pause(1, 2) }");
     frames(50, 1000);
     EXPECT_EQ(m.currentStep, 0);
     EXPECT_TRUE(drawPeople().empty());
     m.iconShowing = true;
-    EXPECT_EQ(drawPeople(), (std::vector<std::string>{"noimage", "noimage"}));
+    EXPECT_EQ(drawPeople(), (std::vector<std::string>{"noimage", "m_man_icon_no"}));
     M_MAP::state().moodIconsEnabled = false;
     EXPECT_TRUE(drawPeople().empty());
     m.clicked = true;
@@ -167,7 +170,7 @@ TEST_F(PeopleTest, FigureCarrierAndMarkerShareTheRowALowerPersonFirst) {
     people(R"(
         a = person{ mode_1 = { step_1 = { type = "step_stayanim_time", node = { "a_l", "a_r" },
                                           ttime = { 9000, 9001 }, dirx = 1000 } } }
-        b = person{ mode_1 = { step_1 = { type = "step_stayanim_time", node = { "b_l", "b_r" },
+        b = person{ man_type = "other", mode_1 = { step_1 = { type = "step_stayanim_time", node = { "b_l", "b_r" },
                                           ttime = { 9000, 9001 }, dirx = 1000 } } }
         c = person{ start_pos_rect = { 100, 199, 100, 199 },
                     mode_1 = { step_1 = { type = "step_stayanim_time", node = { "c_l", "c_r" },
@@ -176,8 +179,8 @@ TEST_F(PeopleTest, FigureCarrierAndMarkerShareTheRowALowerPersonFirst) {
     for (int i = 0; i < 3; ++i) M_MAN::refresh(i);
     M_MAN::man(0).iconShowing = true;
     M_MAN::man(1).clicked = true;
-    EXPECT_EQ(drawPeople(), (std::vector<std::string>{"c_r", "b_r", "noimage", "noimage", "a_r",
-                                                      "m_man_icon_arrow"}));
+    EXPECT_EQ(drawPeople(), (std::vector<std::string>{"c_r", "b_r", "noimage", "m_man_icon_no",
+                                                      "a_r", "m_man_icon_arrow"}));
 }
 
 TEST_F(PeopleTest, ACustomRowIsTheFiguresYPlusItsOffsetHeldToTheList) {
