@@ -76,7 +76,7 @@ local function text(name, x, y, s, font, width)
 	NODES[name] = { type = 4, font = font or "plain20", h_al = 0, v_al = 0, text = "",
 		max_width = width, node_data = { x = x, y = y, hscale = s, vscale = s, color = ink } }
 end
-text("nt_m_man_info_name", -70, -125, 0.7, "title40")
+text("nt_m_man_info_name", -70, -125, 0.58, "title40")
 text("nt_m_man_info_action", -70, -80, 0.85, nil, 380)
 text("nt_m_man_info_prop", -70, -40, 1, nil, 320)
 

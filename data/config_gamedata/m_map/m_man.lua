@@ -9,8 +9,10 @@
 -- Rectangles are { x1, y1, x2, y2 }; times { min, max } in ms. `face_node`
 -- names a face of the person card ("_h" or "_u" added), `man_type` the kind
 -- whose opinions the person voices.
+-- At most half the people on the map show a mood icon at once, so that the
+-- first few of a new city show theirs too.
 simul_icons_max = 8
-simul_per_icons_max = 30
+simul_per_icons_max = 50
 -- Every person draws its mood-icon period once from this range; the name
 -- label shows after this long under the mouse.
 icon_time = { 6000, 14000 }
