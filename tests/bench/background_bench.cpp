@@ -15,6 +15,7 @@
 
 #include "backgrounds/level_background.h"
 #include "backgrounds/scenes.h"
+#include "bench_content.h"
 #include "bench_platform.h"
 #include "platform/platform.h"
 #include "platform/system.h"
@@ -46,11 +47,7 @@ int main(int argc, char** argv) {
     if (!rec.start("background bench", kDelta)) return 1;
 
     initTextures();
-    if (!platform::changeDir(TAVOLIA_SOURCE_DATA_DIR) ||
-        Lua::State::instance().doFile("zest.lua") != 0) {
-        std::fprintf(stderr, "cannot read the content in %s\n", TAVOLIA_SOURCE_DATA_DIR);
-        return 1;
-    }
+    if (!bench::loadContent(false)) return 1;
     seedRandom(12345);
     backgrounds::LevelBackground::load("g_back_sea_boats", 1);
     const backgrounds::TableScene& sea = backgrounds::G_BACK_SEA_BOATS::scene();

@@ -23,6 +23,7 @@
 #include <random>
 #include <vector>
 
+#include "bench_content.h"
 #include "bench_platform.h"
 #include "city/depth_draw_list.h"
 #include "city/landscape.h"
@@ -60,12 +61,6 @@ const char* const kHeldSurf =
     "  t.common_time = 0\n"
     "end\n";
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 struct Repeat {
     double sceneMean = 0, sceneMax = 0, updateMean = 0, bareMean = 0;
     size_t bareQuads = 0;
@@ -76,23 +71,14 @@ struct Repeat {
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const int frames = argc > 1 ? std::atoi(argv[1]) : 200;
-    const int repeats = argc > 2 ? std::atoi(argv[2]) : 5;
-    const int warmup = argc > 3 ? std::atoi(argv[3]) : 600;
-    if (frames <= 0 || repeats <= 0 || warmup < 0) {
-        std::fprintf(stderr, "usage: landscape_bench [frames per repeat] [repeats] [warm-up]\n");
-        return 2;
-    }
+    bench::RepeatArgs args;
+    if (!bench::readRepeatArgs(argc, argv, "landscape_bench", args)) return 2;
+    const int frames = args.frames, repeats = args.repeats, warmup = args.warmup;
     bench::RecordingPlatform rec;
     if (!rec.start("landscape bench", kDelta)) return 1;
 
     initTextures();
-    Lua::State& lua = Lua::State::instance();
-    if (!platform::changeDir(TAVOLIA_SOURCE_DATA_DIR) || lua.doFile("zest.lua") != 0 ||
-        lua.doFile("z_game.lua") != 0 || !shell::readGameConfig()) {
-        std::fprintf(stderr, "cannot read the content in %s\n", TAVOLIA_SOURCE_DATA_DIR);
-        return 1;
-    }
+    if (!bench::loadContent()) return 1;
     if (luaL_dostring(shell::gameConfigLua().raw(), kHeldSurf) != 0) {
         std::fprintf(stderr, "spawner tables: %s\n",
                      lua_tostring(shell::gameConfigLua().raw(), -1));
@@ -192,11 +178,11 @@ int main(int argc, char** argv) {
         bares.push_back(run.bareMean);
         ratios.push_back(run.sceneMean / run.bareMean);
     }
-    std::printf("median scene frame: %.3f ms (median max %.3f ms)\n", median(sceneMeans),
-                median(sceneMaxes));
-    std::printf("median update share: %.3f ms\n", median(updates));
-    std::printf("median bare quads:   %.3f ms\n", median(bares));
-    std::printf("median ratio scene/bare: %.3f (goal: at most 2)\n", median(ratios));
+    std::printf("median scene frame: %.3f ms (median max %.3f ms)\n", bench::median(sceneMeans),
+                bench::median(sceneMaxes));
+    std::printf("median update share: %.3f ms\n", bench::median(updates));
+    std::printf("median bare quads:   %.3f ms\n", bench::median(bares));
+    std::printf("median ratio scene/bare: %.3f (goal: at most 2)\n", bench::median(ratios));
 
     crowd.clear();
     freeAllTextures();

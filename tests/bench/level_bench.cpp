@@ -26,6 +26,7 @@
 #include <numeric>
 #include <vector>
 
+#include "bench_content.h"
 #include "bench_platform.h"
 #include "field/element_nodes.h"
 #include "field/field_model.h"
@@ -90,13 +91,6 @@ struct Run {
     bool settled = false;
     std::vector<FrameCost> busy;
 };
-
-double median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 // The row becomes one chain of colour 0 with specials along it.
 void scriptChain() {
@@ -235,12 +229,7 @@ int main(int argc, char** argv) {
     if (!bench::loadGl(gl)) return 1;
 
     initTextures();
-    if (!platform::changeDir(TAVOLIA_SOURCE_DATA_DIR) ||
-        Lua::State::instance().doFile("zest.lua") != 0 ||
-        Lua::State::instance().doFile("z_game.lua") != 0 || !shell::readGameConfig()) {
-        std::fprintf(stderr, "cannot read the content in %s\n", TAVOLIA_SOURCE_DATA_DIR);
-        return 1;
-    }
+    if (!bench::loadContent()) return 1;
     shell::loadCoverNodes();
     level::connectField();
 
@@ -338,11 +327,11 @@ int main(int argc, char** argv) {
             q.push_back(c.ratio());
             pairRatios.push_back(c.ratio());
         }
-        medianUpdate[i] = median(u);
-        medianRender[i] = median(r);
-        medianTotal[i] = median(t);
-        medianBare[i] = median(b);
-        medianRatio[i] = median(q);
+        medianUpdate[i] = bench::median(u);
+        medianRender[i] = bench::median(r);
+        medianTotal[i] = bench::median(t);
+        medianBare[i] = bench::median(b);
+        medianRatio[i] = bench::median(q);
     }
     const size_t busiest = busiestOf(medianTotal);
     const size_t worstUpdate = busiestOf(medianUpdate);
@@ -361,7 +350,7 @@ int main(int argc, char** argv) {
     std::printf(
         "ratio frame/bare of each pair: median %.3f over the %zu frames of all runs; "
         "busiest frame %.3f (median over the runs); single runs' busiest frame: %.3f..%.3f\n",
-        median(pairRatios), pairRatios.size(), medianRatio[busiest],
+        bench::median(pairRatios), pairRatios.size(), medianRatio[busiest],
         *std::min_element(singleRatios.begin(), singleRatios.end()),
         *std::max_element(singleRatios.begin(), singleRatios.end()));
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_content.h"
 #include "bench_platform.h"
 #include "city/building_catalogue.h"
 #include "city/city_economy.h"
@@ -55,34 +56,19 @@ const char* const kAlwaysPresent =
     "  bench_kinds[#bench_kinds + 1] = 'bench_' .. kind\n"
     "end\n";
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const int frames = argc > 1 ? std::atoi(argv[1]) : 200;
-    const int repeats = argc > 2 ? std::atoi(argv[2]) : 5;
-    const int warmup = argc > 3 ? std::atoi(argv[3]) : 600;
-    if (frames <= 0 || repeats <= 0 || warmup < 0) {
-        std::fprintf(stderr, "usage: people_bench [frames per repeat] [repeats] [warm-up]\n");
-        return 2;
-    }
+    bench::RepeatArgs args;
+    if (!bench::readRepeatArgs(argc, argv, "people_bench", args)) return 2;
+    const int frames = args.frames, repeats = args.repeats, warmup = args.warmup;
     bench::RecordingPlatform rec;
     if (!rec.start("people bench", kDelta)) return 1;
 
     initTextures();
-    Lua::State& lua = Lua::State::instance();
-    if (!platform::changeDir(TAVOLIA_SOURCE_DATA_DIR) || lua.doFile("zest.lua") != 0 ||
-        lua.doFile("z_game.lua") != 0 || !shell::readGameConfig()) {
-        std::fprintf(stderr, "cannot read the content in %s\n", TAVOLIA_SOURCE_DATA_DIR);
-        return 1;
-    }
+    if (!bench::loadContent()) return 1;
     Lua::State& people = city::M_MAP::peopleScript();
     if (people.doFile(city::M_MAP::peopleFilePath()) != 0 ||
         luaL_dostring(people.raw(), kAlwaysPresent) != 0) {
@@ -154,10 +140,10 @@ int main(int argc, char** argv) {
                 kDelta);
     std::printf("people: %d loaded, %d on the map; %zu buildings; %zu quads per frame\n",
                 city::kMaxPeople, onMap, buildings.size(), quadCount);
-    std::printf("median scene frame: %.3f ms\n", median(scenes));
-    std::printf("median update share: %.3f ms\n", median(updates));
-    std::printf("median bare quads:   %.3f ms\n", median(bares));
-    std::printf("median ratio scene/bare: %.3f (goal: at most 2)\n", median(ratios));
+    std::printf("median scene frame: %.3f ms\n", bench::median(scenes));
+    std::printf("median update share: %.3f ms\n", bench::median(updates));
+    std::printf("median bare quads:   %.3f ms\n", bench::median(bares));
+    std::printf("median ratio scene/bare: %.3f (goal: at most 2)\n", bench::median(ratios));
 
     buildings.clear();
     freeAllTextures();
