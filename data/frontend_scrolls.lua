@@ -54,6 +54,14 @@ text("nt_a5_knob", "plain20", 0, 0, "")
 GUI.a5_knob = { type = 1, node_data = nd(0, 0), width = 32, height = 32, name = "a5_knob",
 	normal_visual = "a5_knob_normal", cover_visual = "a5_knob_cover", pressed_visual = "a5_knob_cover",
 	normal_text = "nt_a5_knob", cover_text = "nt_a5_knob", pressed_text = "nt_a5_knob", text = "" }
+-- The knob and the arrows swell by their cover pictures alone: their hover
+-- effects are still ones (a button names every one of them).
+local function stillHover(button)
+	for _, part in ipairs({ "normal", "txt_normal", "cover", "txt_cover" }) do
+		button["fx_" .. part .. "_cover"], button["fx_" .. part .. "_uncover"] = "nofx", "nofx"
+	end
+end
+stillHover(GUI.a5_knob)
 local function slider(name, y)
 	GUI[name] = { type = 3, name = name, node_data = nd(60, y), width = 248, height = 32,
 		button = "a5_knob", background = "a5_slider_track", foreground = "a5_slider_fill",
@@ -73,6 +81,7 @@ for _, side in ipairs({ "left", "right" }) do
 		normal_visual = "a5_arrow_normal", cover_visual = "a5_arrow_cover",
 		pressed_visual = "a5_arrow_cover", normal_text = "nt_a5_arrow", cover_text = "nt_a5_arrow",
 		pressed_text = "nt_a5_arrow", text = "" }
+	stillHover(GUI["a5_arrow_" .. side])
 end
 local function switch(name, y, first, second)
 	GUI[name] = { type = 2, name = name, node_data = nd(60, y), width = 280, height = 40,
