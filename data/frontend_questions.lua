@@ -75,6 +75,13 @@ NODES.nt_a11_wallpaper_unavailable_0 = { type = 4, font = "plain20", h_al = 1, v
 	text = "The picture could not be converted.", node_data = nd(0, 0, 1, 1, textColor) }
 NODES.nt_a11_wallpaper_unavailable_1 = { type = 4, font = "plain20", h_al = 1, v_al = 1,
 	text = "This system keeps its own wallpaper.", node_data = nd(0, 0, 1, 1, textColor) }
+-- The desktop keeps its own wallpaper but the picture was written: where it
+-- is follows on its own line (the game sets that text).
+NODES.nt_a11_wallpaper_unavailable_2 = { type = 4, font = "plain20", h_al = 1, v_al = 1,
+	text = "This desktop keeps its own wallpaper.\nThe picture was saved as",
+	node_data = nd(0, -10, 1, 1, textColor) }
+NODES.nt_a11_wallpaper_kept_as = { type = 4, font = "plain20", h_al = 1, v_al = 1,
+	text = "", node_data = nd(0, 25, 1, 1, textColor) }
 dialog("a11_win_wallpaper_unavailable", false, 560, 210,
 	{ "The wallpaper can't be set." })
 menu("a11_wallpaper_unavailable", 55, { { "a11_ok", "Ok" } })

@@ -16,7 +16,7 @@ namespace {
 
 EngineConfig g_config;
 
-const char* const kConfigFile = "\\config.lua";
+const char* const kConfigFile = "/config.lua";
 constexpr int kMaxVolume = 100;
 
 // A screen size of 0 or less would open no usable window; such a value keeps
@@ -61,13 +61,15 @@ void loadConfig() {
         // interrupted save left behind goes first.
         removeLeftoverTempFiles(folder);
         // Only CONFIG is taken: the file shares the state of the content,
-        // whose tables it must not replace. A first start has no file yet;
-        // reading it anyway logs that, as for any file that cannot be run.
+        // whose tables it must not replace. A first start has no file yet,
+        // which is no error: the start values stand until shutdown writes it.
         const std::string path = folder + kConfigFile;
-        if (platform::fileExists(platform::nativePath(path)))
-            readSaveFile(lua, path, {"CONFIG"});
-        else
-            lua.doDataFile(path, {"CONFIG"});
+        if (!platform::fileExists(path)) {
+            ZLOGF(kLogNotice,
+                  boost::format("no config file [%1%] yet: the start values are used") % path);
+            return;
+        }
+        readSaveFile(lua, path, {"CONFIG"});
     }
     Lua::StackValue config = lua.global("CONFIG");
     if (!config.isTable()) {

@@ -201,10 +201,13 @@ bool engineInit(void* parentWindow) {
     }
     g_platform = e.owned.get();
 
-    if (chooseUserFolder(e.localFolder, e.makerName, e.gameName).empty())
+    if (chooseUserFolder(e.localFolder, e.makerName, e.gameName).empty()) {
         reportNothingIsSaved(e.gameName);
-    else
-        setLogFile(userFolder() + "\\game.log");
+    } else {
+        const std::string log = userFolder() + "/game.log";
+        rotateLogAtStart(log);
+        setLogFile(log);
+    }
     // Runs append to one log: each begins with its date and time.
     logSessionStart();
     const EngineConfig startValues = engineConfig();

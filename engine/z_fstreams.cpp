@@ -19,7 +19,7 @@ FileOutputStream::FileOutputStream(const std::string& path, bool text) {
     if (file_) return;
 
     // The stream stays, closed: callers test isOpen and skip their writing.
-    ZLOGF(kLogError, boost::format("can't open file [%1%] for writing") % path);
+    ZLOGF(kLogError, boost::format("can't open file [%1%] for writing") % native);
 }
 
 FileOutputStream::~FileOutputStream() {
@@ -56,8 +56,8 @@ FileInputStream::FileInputStream(const std::string& path) {
     // The stream stays, closed: callers test isOpen and skip their reading.
     // Nothing is read from a closed stream: read gives 0 and eof is true, so a
     // loop that reads until eof ends at once.
-    // (Both messages name the path exactly as the caller gave it.)
-    ZLOGF(kLogError, boost::format("can't open file [%1%] for reading") % path);
+    // (Both messages name the path in the native form, as every log does.)
+    ZLOGF(kLogError, boost::format("can't open file [%1%] for reading") % native);
 }
 
 FileInputStream::~FileInputStream() {

@@ -7,12 +7,21 @@
 #include <utility>
 
 #include "platform/platform.h"
+#include "platform/system.h"
 #include "z_core.h"
 
 namespace zest {
 
 namespace {
 const char* const kLevelNames[5] = {"Debug", "Notice", "Warning", "Error", "Critical"};
+
+// The first `limit` bytes of `text`, one more byte back while that would end
+// inside a UTF-8 character, then the full length.
+std::string cutWithLength(const std::string& text, std::size_t limit) {
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return (boost::format("%1%... (%2% bytes)") % text.substr(0, end) % text.size()).str();
+}
 
 bool g_toStandardError = false;
 
@@ -43,7 +52,8 @@ void logMessage(int level, const char* sourceFile, int line, const std::string& 
     platform::Platform* p = platformInterface();
     if (!p) return;  // no interface yet (or any more): nowhere to write
     unsigned elapsed = static_cast<unsigned>(p->time() * 1000.0f);
-    writeLine(*p, formatLogLine(elapsed, level, text, sourceFile ? sourceFile : "", line));
+    writeLine(*p, formatLogLine(elapsed, level, readableLogText(text), sourceFile ? sourceFile : "",
+                                line));
 }
 
 void logFormat(int level, const char* sourceFile, int line, const boost::format& message) {
@@ -77,6 +87,35 @@ void setLogToStandardError(bool on) {
     g_toStandardError = on;
     if (!on) return;
     if (platform::Platform* p = platformInterface()) p->setLogFile(std::string());
+}
+
+std::string readableLogText(const std::string& text) {
+    std::string out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t open = text.find('[', at);
+        const std::size_t close = open == std::string::npos ? open : text.find(']', open + 1);
+        if (close == std::string::npos) {
+            out.append(text, at, std::string::npos);
+            break;
+        }
+        out.append(text, at, open + 1 - at);
+        const std::string value = text.substr(open + 1, close - open - 1);
+        out += value.size() > kLoggedValueBytes ? cutWithLength(value, kLoggedValueBytes) : value;
+        out += ']';
+        at = close + 1;
+    }
+    return out.size() > kLoggedTextBytes ? cutWithLength(out, kLoggedTextBytes) : out;
+}
+
+void rotateLogAtStart(const std::string& path) { platform::rotateLogFile(path, kLogRotateBytes); }
+
+bool appendLogLine(const std::string& path, const std::string& line) {
+    std::FILE* file = platform::openLogFile(path);
+    if (!file) return false;
+    const std::string text = readableLogText(line) + "\n";
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    return std::fclose(file) == 0 && written;
 }
 
 const char* sourceName(const char* path) {

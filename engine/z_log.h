@@ -3,6 +3,7 @@
 #pragma once
 
 #include <boost/format.hpp>
+#include <cstddef>
 #include <ctime>
 #include <string>
 
@@ -45,6 +46,31 @@ void setLogToStandardError(bool on);
 
 // "z_texture" from ".../engine/z_texture.cpp".
 const char* sourceName(const char* path);
+
+// How long a log may grow in one run and the next: a log larger than this at
+// the start of a run is kept as "<name>.1" (one earlier run's worth) and a
+// new one begun.
+constexpr long long kLogRotateBytes = 1024 * 1024;
+// Called at the start of a run, before the first line goes to the log at
+// `path` (the engine's log, the gameplay log).
+void rotateLogAtStart(const std::string& path);
+
+// A bracketed value longer than this is cut in a log line...
+constexpr std::size_t kLoggedValueBytes = 256;
+// ...and the whole text of a line at this.
+constexpr std::size_t kLoggedTextBytes = 2048;
+// `text` as a log line carries it: a "[value]" longer than
+// kLoggedValueBytes is cut there, and a text longer than kLoggedTextBytes
+// too, each with its full length said. Values come from files anyone can
+// edit; a castle name of 18 000 characters must not make a line (or a log)
+// that nobody can read. Cuts never split a UTF-8 character.
+std::string readableLogText(const std::string& text);
+
+// Appends `line` and a line break to the log at `path` (opened and closed
+// for this one line), cut as `readableLogText` cuts it. The log is never
+// written through a link or into a FIFO; see the platform's log file. False
+// when it could not be written.
+bool appendLogLine(const std::string& path, const std::string& line);
 
 }  // namespace zest
 

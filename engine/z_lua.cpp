@@ -1,5 +1,7 @@
 #include "z_lua.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -40,15 +42,22 @@ std::string errorText(lua_State* L) {
 }
 
 void logFileError(const std::string& path, const std::string& message) {
-    ZLOGF(kLogError, boost::format("can't do lua file [%1%]. error: %2%") % path % message);
+    ZLOGF(kLogError, boost::format("can't do lua file [%1%]. error: %2%") %
+                         platform::nativePath(path) % message);
 }
 
 // Reads the whole file, which may not be larger than a data file may be;
-// false with a reason in `error` when it cannot.
-bool readWholeFile(const std::string& path, std::string& text, std::string& error) {
-    std::FILE* file = std::fopen(platform::nativePath(path).c_str(), "rb");
+// false with a reason in `error` when it cannot. Only a regular file is
+// read: a FIFO put at a save file's name would otherwise hold the start of
+// the game for ever, waiting for a writer.
+bool readWholeFile(const std::string& pathIn, std::string& text, std::string& error) {
+    const std::string path = platform::nativePath(pathIn);
+    std::string why;
+    const int fd = platform::openRegularFile(path, why);
+    std::FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "rb");
     if (!file) {
-        error = "cannot open " + path + ": " + std::strerror(errno);
+        if (fd >= 0) ::close(fd);
+        error = "cannot open " + path + ": " + (fd < 0 ? why : std::strerror(errno));
         return false;
     }
     char buffer[4096];
@@ -98,7 +107,7 @@ public:
             error = "no memory for a lua state";
             return false;
         }
-        std::string chunkName = "@" + path;
+        std::string chunkName = "@" + platform::nativePath(path);
         int status = lua_cpcall(L_, openBasics, nullptr);
         if (status == 0) status = luaL_loadbuffer(L_, text.data(), text.size(), chunkName.c_str());
         if (status == 0) {

@@ -1,5 +1,6 @@
 #include "z_particle_node.h"
 
+#include "platform/system.h"
 #include "z_core.h"
 #include "z_fstreams.h"
 
@@ -19,7 +20,7 @@ void ParticleNode::loadSpecific(const Lua::StackValue& table) {
         FileInputStream in(path);
         EmitterRecord record;
         std::vector<std::uint8_t> shape;
-        readParticleFile(in, path, record, shape);
+        readParticleFile(in, platform::nativePath(path), record, shape);
         system_.setRecord(record, std::move(shape));
     }
 

@@ -75,13 +75,16 @@ bool writeFileAtomically(const std::string& pathIn, const std::string& text) {
     std::string temp = path + kTempMark + std::string(kTempRandomChars, 'X');
     int fd = ::mkstemp(&temp[0]);
     if (fd < 0) {
-        ZLOGF(kLogError, boost::format("can't open file [%1%] for writing") % pathIn);
+        ZLOGF(kLogError, boost::format("can't open file [%1%] for writing") % path);
         return false;
     }
-    // The new file gets the permissions of the one it replaces; a first file
-    // gets the usual ones rather than mkstemp's owner-only mode.
+    // The new file gets the permissions of the file it replaces; a first
+    // file, or anything else at the name (the rename replaces a link, never
+    // writing through it), gives the usual ones rather than mkstemp's
+    // owner-only mode.
     struct stat old;
-    ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+    const bool replacesAFile = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    ::fchmod(fd, replacesAFile ? (old.st_mode & 07777) : 0644);
 
     std::string why;
     if (!writeAll(fd, text))
@@ -138,26 +141,14 @@ std::string luaQuote(const std::string& text) {
 
 std::string keepFileAside(const std::string& pathIn) {
     const std::string path = platform::nativePath(pathIn);
-    for (int n = 1; n < 1000; ++n) {
-        std::string aside = path + ".damaged-" + std::to_string(n);
-        if (platform::fileExists(aside)) continue;
-        // link + unlink never replaces an existing file, unlike rename.
-        if (::link(path.c_str(), aside.c_str()) == 0) {
-            ::unlink(path.c_str());
-            ZLOGF(kLogWarning, boost::format("damaged file [%1%] kept as [%2%]") % path % aside);
-            return aside;
-        }
-        if (errno == EEXIST) continue;
-        // Folders that allow no hard links still allow a rename.
-        if (::rename(path.c_str(), aside.c_str()) == 0) {
-            ZLOGF(kLogWarning, boost::format("damaged file [%1%] kept as [%2%]") % path % aside);
-            return aside;
-        }
-        break;
+    const std::string aside = platform::moveAside(path);
+    if (aside.empty()) {
+        ZLOGF(kLogError, boost::format("can't keep damaged file [%1%] aside: %2%") % path %
+                             std::strerror(errno));
+        return std::string();
     }
-    ZLOGF(kLogError,
-          boost::format("can't keep damaged file [%1%] aside: %2%") % path % std::strerror(errno));
-    return std::string();
+    ZLOGF(kLogWarning, boost::format("damaged file [%1%] kept as [%2%]") % path % aside);
+    return aside;
 }
 
 bool readSaveFile(Lua::State& into, const std::string& path, const std::vector<std::string>& names,

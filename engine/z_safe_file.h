@@ -14,8 +14,11 @@ class State;
 
 // Writes `text` to a temporary file in the same folder, flushes it to the disk
 // and only then renames it over `path`. A crash, a full disk or any other
-// failure on the way leaves the previous file as it was. Failures are logged
-// at Error; returns true when the new file is in place.
+// failure on the way leaves the previous file as it was. The rename replaces
+// whatever stands at `path` (a link, a FIFO, a device) without ever writing
+// through it; a folder there makes the write fail. Failures are logged at
+// Error; returns true when the new file is in place, false otherwise, so a
+// caller can tell the player that a save did not happen.
 bool writeFileAtomically(const std::string& path, const std::string& text);
 
 // A Lua string literal (between double quotes) that reads back as exactly

@@ -89,7 +89,7 @@ platform::Texture loadTexture(const std::string& name) {
     platform::Texture tex = p ? p->loadTexture(platform::nativePath(file)) : 0;
     if (!tex) {
         // Nothing is registered, so a later request tries the file again.
-        ZLOGF(kLogError, boost::format("can't load texture [%1%]") % file);
+        ZLOGF(kLogError, boost::format("can't load texture [%1%]") % platform::nativePath(file));
         return 0;
     }
     m.entries[name] = TextureEntry{tex, group};

@@ -17,15 +17,8 @@ constexpr int kMaxScreenshots = 999;
 std::string g_userFolder;
 std::vector<std::string> g_unwritable;
 
-// The first "shotNNN.png" of the user data folder not taken yet; empty when
-// there is no folder or every number is taken.
-std::string freeScreenshotPath() {
-    if (g_userFolder.empty()) return std::string();
-    for (int i = 1; i <= kMaxScreenshots; ++i) {
-        std::string path = (boost::format("%1%/shot%2$03d.png") % g_userFolder % i).str();
-        if (!platform::fileExists(path)) return path;
-    }
-    return std::string();
+std::string screenshotPath(int number) {
+    return (boost::format("%1%/shot%2$03d.png") % g_userFolder % number).str();
 }
 
 }  // namespace
@@ -62,9 +55,19 @@ void setUserFolder(const std::string& path) { g_userFolder = path; }
 bool saveScreenshot(const std::string& path) {
     platform::Platform* p = platformInterface();
     if (!p) return false;
-    std::string file = path.empty() ? freeScreenshotPath() : path;
-    if (file.empty()) return false;
-    return p->snapshot(platform::nativePath(file));
+    if (!path.empty()) return p->snapshot(platform::nativePath(path));
+    if (g_userFolder.empty()) return false;
+    // A name is free when nothing stands there, not even a link to nowhere
+    // (whose target the shot would otherwise create). The platform makes the
+    // file new, so a name taken since it was looked at fails, and the next
+    // one is tried.
+    for (int i = 1; i <= kMaxScreenshots; ++i) {
+        const std::string file = platform::nativePath(screenshotPath(i));
+        if (platform::entryExists(file)) continue;
+        if (p->snapshot(file)) return true;
+        if (!platform::entryExists(file)) return false;
+    }
+    return false;
 }
 
 }  // namespace zest

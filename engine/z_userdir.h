@@ -29,11 +29,13 @@ std::string userFolder();
 // for shutdown.
 void setUserFolder(const std::string& path);
 
-// The platform's screenshot into `path`. An empty path (the screenshot key)
+// The platform's screenshot into `path`, a file made new (nothing at the
+// name is replaced or written through). An empty path (the screenshot key)
 // takes the first free "shotNNN.png", 001 to 999, in the user data folder:
-// the content folder beside the program may be read-only. False when there
-// is no platform, no user data folder for an unnamed shot, every number is
-// taken, or the snapshot failed.
+// the content folder beside the program may be read-only; a name where
+// anything stands, a link to nowhere included, is not free. False when
+// there is no platform, no user data folder for an unnamed shot, every
+// number is taken, or the snapshot failed.
 bool saveScreenshot(const std::string& path);
 
 }  // namespace zest

@@ -1,7 +1,8 @@
 #include "z_wallpaper.h"
 
+#include <boost/algorithm/string.hpp>
 #include <cstdint>
-#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/platform.h"
@@ -10,13 +11,14 @@
 #include "z_core.h"
 #include "z_log.h"
 #include "z_lua.h"
+#include "z_safe_file.h"
 #include "z_userdir.h"
 
 namespace zest {
 
 namespace {
 
-const char* const kDesktopFile = "\\desktop.lua";
+const char* const kDesktopFile = "/desktop.lua";
 const char* const kDesktopTable = "DESKTOP";
 
 void put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
@@ -61,23 +63,24 @@ bool storeDesktopValues(const char* tile, const char* style) {
         ZLOG(kLogError, "reg key \"Control Panel\" has not been opened");
         return false;
     }
-    std::FILE* file = std::fopen(platform::nativePath(folder + kDesktopFile).c_str(), "w");
-    if (!file) {
+    const std::string text =
+        (boost::format("%1% = {\nTileWallpaper = \"%2%\";\nWallpaperStyle = \"%3%\";\n};\n") %
+         kDesktopTable % tile % style)
+            .str();
+    if (!writeFileAtomically(folder + kDesktopFile, text)) {
         ZLOG(kLogError, "reg key \"Control Panel\\Desktop\" has not been opened");
         return false;
     }
-    bool ok = std::fprintf(file, "%s = {\n", kDesktopTable) > 0;
-    if (!ok || std::fprintf(file, "TileWallpaper = \"%s\";\n", tile) <= 0) {
-        std::fclose(file);
-        ZLOG(kLogError, "reg key \"Control Panel\\Desktop\\TileWallpaper\" has not been changed");
-        return false;
-    }
-    if (std::fprintf(file, "WallpaperStyle = \"%s\";\n};\n", style) <= 0 ||
-        std::fclose(file) != 0) {
-        ZLOG(kLogError, "reg key \"Control Panel\\Desktop\\WallpaperStyle\" has not been changed");
-        return false;
-    }
     return true;
+}
+
+// The desktops that take their wallpaper from the background settings we
+// write: GNOME and the desktops built on it, which name it in their list.
+bool isSettingsDesktop(const std::string& name) {
+    static const char* const kDesktops[] = {"GNOME", "Unity"};
+    for (const char* d : kDesktops)
+        if (boost::iequals(name, d)) return true;
+    return false;
 }
 
 }  // namespace
@@ -129,15 +132,23 @@ bool convertImageToBmp(const std::string& imagePath, const std::string& bitmapPa
     put16(header, 24);
     for (int i = 0; i < 6; ++i) put32(header, 0);
 
-    std::FILE* file = std::fopen(platform::nativePath(bitmapPath).c_str(), "wb");
-    if (!file) return false;
-    bool ok = std::fwrite(header.data(), 1, header.size(), file) == header.size() &&
-              std::fwrite(pixels.data(), 1, pixels.size(), file) == pixels.size();
-    ok = std::fclose(file) == 0 && ok;
-    return ok;
+    // Written whole and renamed into place, as the saves are: a link at the
+    // name is replaced, never written through.
+    std::string bytes(header.begin(), header.end());
+    bytes.append(pixels.begin(), pixels.end());
+    return writeFileAtomically(bitmapPath, bytes);
 }
 
-bool setDesktopWallpaper(const std::string& bitmapPath, int mode) {
+bool desktopTakesWallpaper() {
+    const char* current = std::getenv("XDG_CURRENT_DESKTOP");
+    std::vector<std::string> names;
+    if (current) boost::split(names, current, [](char c) { return c == ':'; });
+    for (const std::string& name : names)
+        if (isSettingsDesktop(name)) return true;
+    return false;
+}
+
+WallpaperOutcome setDesktopWallpaper(const std::string& bitmapPath, int mode) {
     // TileWallpaper, WallpaperStyle and the desktop's own name of the mode.
     struct Mode {
         const char* tile;
@@ -149,25 +160,35 @@ bool setDesktopWallpaper(const std::string& bitmapPath, int mode) {
         {"0", "0", "centered"},
         {"1", "0", "wallpaper"},
     };
-    if (mode < 0 || mode > 2) return false;
+    if (mode < 0 || mode > 2) return WallpaperOutcome::Failed;
     const Mode& m = kModes[mode];
-    if (!storeDesktopValues(m.tile, m.style)) return false;
+    if (!storeDesktopValues(m.tile, m.style)) return WallpaperOutcome::Failed;
 
+    // Other desktops keep their own settings: the calls below would succeed
+    // there and change nothing on the screen.
+    if (!desktopTakesWallpaper()) {
+        const char* current = std::getenv("XDG_CURRENT_DESKTOP");
+        ZLOGF(kLogNotice, boost::format("the desktop [%1%] keeps its own wallpaper: the picture "
+                                        "stays in [%2%]") %
+                              (current ? current : "") % platform::nativePath(bitmapPath));
+        return WallpaperOutcome::PictureKept;
+    }
     if (platform::findProgram("gsettings").empty()) {
         ZLOG(kLogWarning, "setting the desktop wallpaper is not supported on this desktop");
-        return false;
+        return WallpaperOutcome::PictureKept;
     }
     const std::string schema = "org.gnome.desktop.background";
     const std::string uri = fileUri(bitmapPath);
     if (platform::runProgram({"gsettings", "set", schema, "picture-options", m.options}) != 0 ||
         platform::runProgram({"gsettings", "set", schema, "picture-uri", uri}) != 0) {
-        ZLOGF(kLogError, boost::format("desktop wallpaper [%1%] has not been set") % bitmapPath);
-        return false;
+        ZLOGF(kLogError, boost::format("desktop wallpaper [%1%] has not been set") %
+                             platform::nativePath(bitmapPath));
+        return WallpaperOutcome::Failed;
     }
     // Newer desktops keep a second picture for the dark style; older ones
     // lack the key, which is no failure.
     platform::runProgram({"gsettings", "set", schema, "picture-uri-dark", uri});
-    return true;
+    return WallpaperOutcome::Set;
 }
 
 std::string desktopSetting(const std::string& name) {

@@ -132,7 +132,10 @@ public:
     // --- misc ----------------------------------------------------------------
     // Appends `line` literally (no format directives) plus a line end.
     virtual void log(const std::string& line) = 0;
-    // Writes the current frame to an image file; an empty path picks a name.
+    // Writes the current frame to a new image file: whatever already stands
+    // at the path (a file, a folder, a link, even one to nowhere) is left as
+    // it is and the snapshot fails. An empty path takes the first free
+    // "shotNNN.png" of the current folder.
     virtual bool snapshot(const std::string& path) = 0;
 
     // --- test hooks ------------------------------------------------------------

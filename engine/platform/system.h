@@ -7,6 +7,7 @@
 #endif
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,39 @@ bool makeDirs(const std::string& path);
 // Whether a file can be made in the folder: one is made and removed again.
 bool canWriteIn(const std::string& folder);
 bool fileExists(const std::string& path);
+// Whether anything stands at `path`, looked at without following a link: a
+// link to nowhere counts.
+bool entryExists(const std::string& path);
+
+// Opens a regular file for reading. The open never waits: a FIFO at the
+// name would hold it until some writer came, so anything that is not a
+// regular file (reached through a link or not) is refused. -1 with the
+// reason in `why` when it cannot be opened.
+int openRegularFile(const std::string& path, std::string& why);
+
+// Creates `path` as a new file for writing (0644). Nothing that already
+// stands at the name is replaced or followed, a link to nowhere included:
+// -1 then, with errno EEXIST.
+int createNewFile(const std::string& path);
+
+// Moves whatever stands at `path` (a file, a link, a folder, a FIFO) to
+// "<path>.damaged-<n>" with the lowest n that is free; nothing already
+// there is ever replaced. The new path, or "" (errno set) when it could
+// not be moved.
+std::string moveAside(const std::string& path);
+
+// Opens the log `path` for appending, created when missing. A log is
+// written for a whole run, so it is never written through what stands at
+// its name unless that is a plain file of its own: a symbolic or hard
+// link, a folder, a FIFO or a device there is moved aside (`moveAside`)
+// with a line on stderr, and a fresh log is begun. Null when no log can be
+// opened.
+std::FILE* openLogFile(const std::string& path);
+
+// At the start of a run: a log at `path` larger than `maxBytes` is kept as
+// "<path>.1" (replacing an older one) so that a new one begins; a line on
+// stderr when it cannot be.
+void rotateLogFile(const std::string& path, long long maxBytes);
 
 // Folder of the running executable ("" when unknown).
 std::string executableDir();

@@ -3,11 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <boost/format.hpp>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "platform/system.h"
@@ -85,6 +88,146 @@ bool canWriteIn(const std::string& folder) {
 bool fileExists(const std::string& path) {
     struct stat st {};
     return ::stat(nativePath(path).c_str(), &st) == 0;
+}
+
+bool entryExists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(nativePath(path).c_str(), &st) == 0;
+}
+
+namespace {
+
+// What stands at a name, in the words of the messages.
+const char* kindOf(const struct stat& st) {
+    if (S_ISLNK(st.st_mode)) return "a symbolic link";
+    if (S_ISDIR(st.st_mode)) return "a folder";
+    if (S_ISFIFO(st.st_mode)) return "a FIFO";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
+    if (S_ISSOCK(st.st_mode)) return "a socket";
+    if (st.st_nlink > 1) return "a file with other hard links";
+    return "a file";
+}
+
+// A plain file of its own: regular, and no other name writes to it.
+bool isPlainFile(const struct stat& st) { return S_ISREG(st.st_mode) && st.st_nlink == 1; }
+
+// What concerns the log itself goes to stderr, where a user who starts the
+// game from a console sees it: the log may be what cannot be written.
+void tell(const boost::format& message) { std::fprintf(stderr, "%s\n", message.str().c_str()); }
+
+// The descriptor back in blocking mode, as a regular file's reads expect.
+void dropNonBlocking(int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+}
+
+// Opens a log for appending when nothing but a plain file (or nothing at
+// all) stands at its name; `other` tells what stands there when it is
+// anything else. The name is looked at first so that no device is even
+// opened; the flags close the gap between looking and opening.
+int openPlainForAppend(const std::string& path, std::string& other) {
+    other.clear();
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && !isPlainFile(st)) {
+        other = kindOf(st);
+        return -1;
+    }
+    int fd = ::open(path.c_str(),
+                    O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (errno == ELOOP) other = "a symbolic link";
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !isPlainFile(st)) {
+        other = kindOf(st);
+        ::close(fd);
+        return -1;
+    }
+    dropNonBlocking(fd);
+    return fd;
+}
+
+}  // namespace
+
+int openRegularFile(const std::string& pathIn, std::string& why) {
+    const std::string path = nativePath(pathIn);
+    // Looked at first, so that a device is not even opened; the open's own
+    // flag and the check after it cover what changes in between.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        why = std::string(kindOf(st)) + ", not a regular file";
+        return -1;
+    }
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = std::string(kindOf(st)) + ", not a regular file";
+        ::close(fd);
+        return -1;
+    }
+    dropNonBlocking(fd);
+    return fd;
+}
+
+int createNewFile(const std::string& path) {
+    // O_EXCL refuses whatever stands at the name, and does not follow a
+    // symbolic link there even when it points nowhere.
+    return ::open(nativePath(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+}
+
+std::string moveAside(const std::string& pathIn) {
+    const std::string path = nativePath(pathIn);
+    for (int n = 1; n < 1000; ++n) {
+        std::string aside = path + ".damaged-" + std::to_string(n);
+        if (entryExists(aside)) continue;
+        // link + unlink never replaces an existing entry, unlike rename; the
+        // link is made to a symbolic link itself, not to what it points to.
+        if (::link(path.c_str(), aside.c_str()) == 0) {
+            ::unlink(path.c_str());
+            return aside;
+        }
+        if (errno == EEXIST) continue;
+        // Folders, and file systems without hard links, still allow a rename.
+        if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
+        break;
+    }
+    return std::string();
+}
+
+std::FILE* openLogFile(const std::string& pathIn) {
+    const std::string path = nativePath(pathIn);
+    std::string other;
+    int fd = openPlainForAppend(path, other);
+    if (fd < 0 && !other.empty()) {
+        const std::string aside = moveAside(path);
+        if (aside.empty()) {
+            tell(boost::format("The log %1% is %2%; it cannot be moved aside (%3%), so no log is "
+                               "written.") %
+                 path % other % std::strerror(errno));
+            return nullptr;
+        }
+        tell(boost::format("The log %1% was %2%; it is kept as %3% and a new log is begun.") %
+             path % other % aside);
+        fd = openPlainForAppend(path, other);
+    }
+    if (fd < 0) return nullptr;
+    std::FILE* file = ::fdopen(fd, "ab");
+    if (!file) ::close(fd);
+    return file;
+}
+
+void rotateLogFile(const std::string& pathIn, long long maxBytes) {
+    const std::string path = nativePath(pathIn);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= maxBytes) return;
+    // A rename replaces a link at the older name instead of writing through it.
+    const std::string older = path + ".1";
+    if (::rename(path.c_str(), older.c_str()) != 0)
+        tell(boost::format("The log %1% is over %2% bytes but cannot be kept as %3% (%4%).") %
+             path % maxBytes % older % std::strerror(errno));
 }
 
 std::string executableDir() {

@@ -83,7 +83,7 @@ void writeStartLine() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    shell::writeGameplayLog(startGameLine(local));
+    shell::beginGameplayLog(startGameLine(local));
 }
 
 // Writes the player's files. Leaving while the quit confirmation is open

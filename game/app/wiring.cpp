@@ -127,9 +127,10 @@ void wireWall() {
     h.updateTrophies = frontend::TrophyBook::update;
     h.hasQueuedTrophyFor = frontend::TrophyBook::hasQueuedFor;
     h.checkTrophy = frontend::TrophyBook::check;
-    h.reportWallpaperUnavailable = [] {
-        frontend::A11_CONFIRM::open(frontend::ConfirmKind::WallpaperUnavailable,
-                                    frontend::kWallpaperCouldNotBeSet);
+    h.reportWallpaperUnavailable = [](bool pictureKept) {
+        frontend::A11_CONFIRM::open(
+            frontend::ConfirmKind::WallpaperUnavailable,
+            pictureKept ? frontend::kWallpaperPictureKept : frontend::kWallpaperCouldNotBeSet);
     };
     wall::setWallHooks(h);
 }

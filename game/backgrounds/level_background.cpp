@@ -74,7 +74,7 @@ const Record& record() { return *theRecord; }
 void setServices(const Services& services) { *theServices = services; }
 
 std::string backgroundFile(const std::string& key) {
-    return "config_gamedata\\g_back\\" + key + ".lua";
+    return "config_gamedata/g_back/" + key + ".lua";
 }
 
 const std::string& currentFile() {

@@ -321,7 +321,7 @@ void setSounds(const SceneSounds& sounds) { *g_sounds = sounds; }
 void playSceneSound(const std::string& name, int fade) { play(name, fade); }
 
 std::string peopleFilePath() {
-    return zest::Lua::State::instance().global("dir_gamedata").toString() + "\\m_map\\m_man.lua";
+    return zest::Lua::State::instance().global("dir_gamedata").toString() + "/m_map/m_man.lua";
 }
 
 int peopleCount() { return g_state->peopleCount; }

@@ -52,7 +52,7 @@ void fadeOut(shell::EffectPool& pool, const NodePtr& piece, const FieldCell& c, 
 }  // namespace
 
 std::string backgroundFilePath(const std::string& key) {
-    return "config_gamedata\\g_back\\" + key + ".lua";
+    return "config_gamedata/g_back/" + key + ".lua";
 }
 
 zest::Color readBorderColour() {

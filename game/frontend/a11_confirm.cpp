@@ -1,6 +1,7 @@
 #include "frontend/a11_confirm.h"
 
 #include <boost/format.hpp>
+#include <cstdlib>
 
 #include "city/city_scene.h"
 #include "city_windows/a3_map.h"
@@ -113,14 +114,32 @@ void bindButtons(const KindLayout& layout) {
     g_state->dialog.window->addChild(g_state->dialog.menu, false);
 }
 
+// Where the wallpaper's picture was kept, as the player finds it: the home
+// folder as "~".
+std::string keptPictureText() {
+    std::string path = wall::wallpaperBitmapPath();
+    const char* home = std::getenv("HOME");
+    const std::string prefix = home && *home ? std::string(home) + "/" : std::string();
+    if (!prefix.empty() && path.compare(0, prefix.size(), prefix) == 0)
+        path = "~/" + path.substr(prefix.size());
+    return path;
+}
+
 void createNodes() {
     const KindLayout layout = layoutOf(g_state->kind);
     g_state->dialog.window = shell::createSceneNode(layout.window);
-    if (g_state->kind == ConfirmKind::WallpaperUnavailable)
+    if (g_state->kind == ConfirmKind::WallpaperUnavailable) {
         g_state->dialog.window->addChild(
             shell::getTextNode(
                 (boost::format("nt_a11_wallpaper_unavailable_%1%") % g_state->argument).str()),
             false);
+        if (g_state->argument == kWallpaperPictureKept) {
+            if (zest::TextNodePtr where = shell::getTextNode("nt_a11_wallpaper_kept_as")) {
+                where->setText(keptPictureText());
+                g_state->dialog.window->addChild(where, false);
+            }
+        }
+    }
     g_state->dialog.shadow = shell::createSceneNode("windows_shadow");
     bindButtons(layout);
 }

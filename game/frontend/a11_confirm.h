@@ -19,8 +19,11 @@ enum class ConfirmKind : int {
     CastleAtMax = 6,  // over the castle window
 };
 
-// The argument of kind 1 when the desktop did not take the wallpaper.
+// The argument of kind 1 when the desktop did not take the wallpaper...
 constexpr int kWallpaperCouldNotBeSet = 1;
+// ...and when it keeps its own wallpaper: the message says where the
+// picture was saved instead.
+constexpr int kWallpaperPictureKept = 2;
 
 namespace A11_CONFIRM {
 

@@ -1,21 +1,27 @@
 #include "shell/gameplay_log.h"
 
-#include <cstdio>
-
 #include "shell/game_config.h"
 #include "shell/save_data.h"
-#include "z_system.h"
+#include "z_log.h"
 
 namespace shell {
 
+namespace {
+const char* const kGameplayLog = "gameplay.log";
+}
+
 void writeGameplayLog(const std::string& line) {
     if (!debugFlags().is_gamelog) return;
-    std::string path = zest::nativePath(userFilePath("gameplay.log"));
-    std::FILE* f = std::fopen(path.c_str(), "a");
-    if (!f) return;
-    std::fwrite(line.data(), 1, line.size(), f);
-    std::fputc('\n', f);
-    std::fclose(f);
+    const std::string path = userFilePath(kGameplayLog);
+    if (!path.empty()) zest::appendLogLine(path, line);
+}
+
+void beginGameplayLog(const std::string& startLine) {
+    if (!debugFlags().is_gamelog) return;
+    const std::string path = userFilePath(kGameplayLog);
+    if (path.empty()) return;
+    zest::rotateLogAtStart(path);
+    zest::appendLogLine(path, startLine);
 }
 
 }  // namespace shell

@@ -128,7 +128,7 @@ std::string wallpaperBitmapPath() {
     return folder.empty() ? std::string() : (boost::format("%1%/%2%.bmp") % folder % "tavo").str();
 }
 
-bool setWallpaper() {
+zest::WallpaperOutcome setWallpaper() {
     const std::string hero = slotHeroName(W_TUBE_HERO::state().selected);
     const int mode = WallpaperMode();
     // A picture missing from the content is a failure to report, not an
@@ -137,25 +137,27 @@ bool setWallpaper() {
         zest::Lua::descriptorEntry("TEXTURES", "wallpaper_preview_" + hero);
     const std::string source = entry.isTable() ? entry["file"].toString() : std::string();
     const std::string target = wallpaperBitmapPath();
-    bool set = false;
+    zest::WallpaperOutcome outcome = zest::WallpaperOutcome::Failed;
     if (source.empty())
         ZLOGF(zest::kLogError,
               boost::format("TEXTURES[wallpaper_preview_%1%] names no picture file") % hero);
-    else if (!target.empty() && zest::convertImageToBmp(source, target))
-        set = mode >= WallpaperStretched && mode <= WallpaperTiled &&
-              zest::setDesktopWallpaper(target, mode);
+    else if (!target.empty() && zest::convertImageToBmp(source, target) &&
+             mode >= WallpaperStretched && mode <= WallpaperTiled)
+        outcome = zest::setDesktopWallpaper(target, mode);
+    const bool set = outcome == zest::WallpaperOutcome::Set;
     shell::writeGameplayLog(
         (boost::format("========== wallpaper %1% - %2% (mode = %3%) ==========") %
          (set ? "set" : "NOT set") % hero % mode)
             .str());
-    return set;
+    return outcome;
 }
 
 void setWallpaperAndReport() {
-    if (setWallpaper())
+    const zest::WallpaperOutcome outcome = setWallpaper();
+    if (outcome == zest::WallpaperOutcome::Set)
         A42_WALL_MESSAGE::open(WallMessageWallpaperSet);
     else
-        reportWallpaperUnavailable();
+        reportWallpaperUnavailable(outcome == zest::WallpaperOutcome::PictureKept);
 }
 
 }  // namespace wall

@@ -9,6 +9,7 @@
 
 #include "shell/dialog.h"
 #include "wall/a21_wall.h"
+#include "z_wallpaper.h"
 
 namespace wall {
 
@@ -30,13 +31,15 @@ bool answeredYes();
 
 // Writes the picture of the hero tube's selected slot as "tavo.bmp" in the
 // user data folder and hands it to the desktop in the placement chosen on
-// the tube. True only when the bitmap was written and the desktop took it;
-// a missing picture, a failed conversion or a desktop without the setting
-// is false (the engine logs why).
-bool setWallpaper();
+// the tube. Set only when the bitmap was written and the desktop took it;
+// PictureKept when the bitmap was written but the desktop keeps its own
+// wallpaper; Failed for a missing picture, a failed conversion or a desktop
+// that refused it (the engine logs why).
+zest::WallpaperOutcome setWallpaper();
 // Sets the wallpaper and tells the player how it went: the report of
 // window 42 (kind 3) when it was set, else the confirmation's "could not be
-// set" message over the wall.
+// set" message over the wall, which says where the picture is when it was
+// kept.
 void setWallpaperAndReport();
 
 // The file the wallpaper is written to, in the user data folder ("" when

@@ -21,8 +21,8 @@ void checkTrophy(shell::TrophyId id, shell::TrophyContext context) {
     if (g_hooks.checkTrophy) g_hooks.checkTrophy(id, context);
 }
 
-void reportWallpaperUnavailable() {
-    if (g_hooks.reportWallpaperUnavailable) g_hooks.reportWallpaperUnavailable();
+void reportWallpaperUnavailable(bool pictureKept) {
+    if (g_hooks.reportWallpaperUnavailable) g_hooks.reportWallpaperUnavailable(pictureKept);
 }
 
 }  // namespace wall

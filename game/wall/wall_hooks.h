@@ -18,8 +18,10 @@ struct WallHooks {
     // Trophy `id` is checked in `context`; the book queues what it awards.
     void (*checkTrophy)(shell::TrophyId id, shell::TrophyContext context) = nullptr;
     // The desktop did not take the wallpaper: the confirmation's message
-    // that it could not be set, over the wall.
-    void (*reportWallpaperUnavailable)() = nullptr;
+    // that it could not be set, over the wall. `pictureKept` when the
+    // picture was written all the same (the desktop keeps its own
+    // wallpaper), so that the message says where it is.
+    void (*reportWallpaperUnavailable)(bool pictureKept) = nullptr;
 };
 
 // Kept over game resets: set once, at start-up.
@@ -30,6 +32,6 @@ const WallHooks& wallHooks();
 void updateTrophies(shell::TrophyContext context);
 bool hasQueuedTrophyFor(shell::TrophyContext context);
 void checkTrophy(shell::TrophyId id, shell::TrophyContext context);
-void reportWallpaperUnavailable();
+void reportWallpaperUnavailable(bool pictureKept);
 
 }  // namespace wall

@@ -169,23 +169,30 @@ TEST_F(Config, BrokenOrAbsentFileKeepsStartValues) {
         "CONFIG = { screen_width = 640 }\nerror('late')",  // fails while running
         "CONFIG = 5",                                      // no table
         "OTHER = { screen_width = 640 }",                  // no CONFIG at all
-        nullptr,                                           // no file
     };
     for (const char* text : files) {
+        SCOPED_TRACE(text);
         SetUp();
         platform->logLines.clear();
-        if (text)
-            loadText(text);
-        else
-            loadConfig();
+        loadText(text);
         const EngineConfig& c = engineConfig();
-        EXPECT_EQ(c.screenWidth, 1024) << (text ? text : "no file");
+        EXPECT_EQ(c.screenWidth, 1024);
         EXPECT_EQ(c.soundVolume, 50);
         EXPECT_TRUE(c.fullscreen);
         EXPECT_TRUE(
-            platform->logged("| Warning   | something wrong with config file. | at z_config:"))
-            << (text ? text : "no file");
+            platform->logged("| Warning   | something wrong with config file. | at z_config:"));
     }
+}
+
+// A first start has no file yet: that is told as a Notice, nothing is wrong.
+TEST_F(Config, AFirstStartWithoutAFileKeepsTheStartValuesWithANotice) {
+    loadConfig();
+    EXPECT_EQ(engineConfig().screenWidth, 1024);
+    EXPECT_EQ(engineConfig().soundVolume, 50);
+    EXPECT_TRUE(platform->logged("| Notice    | no config file [" + dir.path() +
+                                 "/config.lua] yet: the start values are used."));
+    EXPECT_FALSE(platform->logged("Error"));
+    EXPECT_FALSE(platform->logged("Warning"));
 }
 
 TEST_F(Config, PlantedCommandDoesNotRun) {
@@ -193,7 +200,7 @@ TEST_F(Config, PlantedCommandDoesNotRun) {
     loadText("os.execute('touch " + planted + "')\n" + configText("screen_width = 640;"));
     EXPECT_FALSE(platform::fileExists(planted));
     EXPECT_EQ(engineConfig().screenWidth, 1024);
-    EXPECT_TRUE(platform->logged("can't do lua file [" + dir.path() + "\\config.lua]"));
+    EXPECT_TRUE(platform->logged("can't do lua file [" + dir.path() + "/config.lua]"));
     EXPECT_TRUE(platform->logged("something wrong with config file"));
 }
 
@@ -263,7 +270,7 @@ TEST_F(Config, UnwritableFolderLogsTheOpen) {
     setUserFolder(dir.path() + "/missing");
     saveConfig();
     EXPECT_TRUE(platform->logged("| Error     | can't open file [" + dir.path() +
-                                 "/missing\\config.lua] for writing"));
+                                 "/missing/config.lua] for writing"));
 }
 
 }  // namespace

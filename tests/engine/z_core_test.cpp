@@ -78,13 +78,14 @@ TEST_F(EngineStartup, StartsWritesBannerAndStorageLineAndShutsDownWithConfig) {
     EXPECT_TRUE(fake_->initiated);
     EXPECT_EQ(fake_->currentSettings.title, "Demo");
     // Each run's lines begin with its date and time; a first start has no
-    // "config.lua" yet: its Error follows, before the banner.
+    // "config.lua" yet, which is told as a Notice before the banner.
     ASSERT_FALSE(fake_->logLines.empty());
     EXPECT_EQ(fake_->logLines[0].rfind("========== session ", 0), 0u) << fake_->logLines[0];
-    EXPECT_TRUE(fake_->logged("Error     | can't do lua file ["));
+    EXPECT_TRUE(fake_->logged("Notice    | no config file [" + userDir() + "/config.lua] yet"));
+    EXPECT_FALSE(fake_->logged("Error"));
     EXPECT_TRUE(fake_->logged("Demo v.7\npowered by zest v.0.1\nc"));
     EXPECT_TRUE(fake_->logged("storage dir : " + userDir()));
-    EXPECT_EQ(fake_->logPath, userDir() + "\\game.log");
+    EXPECT_EQ(fake_->logPath, userDir() + "/game.log");
     setUpdateFunction([] {
         requestQuit();
         return true;

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "support/fake_platform.h"
+#include "support/planted.h"
 #include "support/temp_dir.h"
 #include "z_lua.h"
 
@@ -223,6 +224,57 @@ TEST_F(SafeFileTest, ADamagedFileIsKeptAsideUnderTheFirstFreeName) {
     EXPECT_EQ(dir.read("profile_2.lua.damaged-2"), "second damage");
     EXPECT_FALSE(std::filesystem::exists(dir.file("profile_2.lua")));
     EXPECT_TRUE(platform->logged("Warning"));
+}
+
+using testing_support::FifoWatchdog;
+using testing_support::Planted;
+using testing_support::plantedKinds;
+
+// Whatever stands at a save file's name is replaced by the new file, never
+// written through; only a folder stops the save (told by the result).
+TEST_F(SafeFileTest, AWholeFileWriteReplacesWhatStandsAtItsNameAndNeverWritesThroughIt) {
+    for (const auto& k : plantedKinds()) {
+        SCOPED_TRACE(k.name);
+        const std::string path = dir.file(std::string("save-") + k.name);
+        testing_support::plant(k.kind, path, dir.file("outside"));
+        const bool written = writeFileAtomically(path, "saved = 1;\n");
+        EXPECT_TRUE(testing_support::outsideUntouched(dir.file("outside")));
+        if (k.kind == Planted::Folder) {
+            EXPECT_FALSE(written);
+            EXPECT_TRUE(std::filesystem::is_directory(path));
+            EXPECT_TRUE(platform->logged("can't write file [" + path + "]"));
+        } else {
+            EXPECT_TRUE(written);
+            EXPECT_TRUE(testing_support::isRegularFileWith(path, "saved = 1;\n"));
+        }
+    }
+}
+
+// A save file's name holding anything but a regular file is read as a
+// damaged file: kept aside, the defaults used, the Error logged, and the
+// read never waits (a FIFO without a writer would hold the start for ever).
+// A link to nowhere is a file not there yet.
+TEST_F(SafeFileTest, ASaveFileThatIsNoRegularFileIsKeptAsideAndNeverWaitedOn) {
+    for (const auto& k : plantedKinds()) {
+        SCOPED_TRACE(k.name);
+        const std::string path = dir.file(std::string("profile-") + k.name);
+        testing_support::plant(k.kind, path, dir.file("outside"));
+        platform->logLines.clear();
+        Lua::State state;
+        FifoWatchdog watchdog(path);
+        const bool read = readSaveFile(state, path, {"A"});
+        EXPECT_FALSE(watchdog.fired()) << "the read waited on the FIFO";
+        EXPECT_FALSE(read);
+        EXPECT_TRUE(testing_support::outsideUntouched(dir.file("outside")));
+        const bool nothingThere = k.kind == Planted::LinkToNowhere;
+        EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(path + ".damaged-1")),
+                  !nothingThere);
+        EXPECT_EQ(platform->logged("| Error     | can't do lua file [" + path + "]"),
+                  !nothingThere);
+        if (k.kind == Planted::Fifo) {
+            EXPECT_TRUE(platform->logged("a FIFO, not a regular file"));
+        }
+    }
 }
 
 }  // namespace

@@ -105,7 +105,8 @@ TEST_F(TextureManagerTest, MissingDescriptorGivesZeroAndThePlaceholder) {
 
 TEST_F(TextureManagerTest, MissingFileIsTriedAgainOnTheNextRequest) {
     EXPECT_EQ(loadTexture("gone"), 0u);
-    EXPECT_TRUE(logged("Error", "can't load texture [" + contentPath("gone.png") + "]"));
+    // Content names the file with "\"; the log names it as the system does.
+    EXPECT_TRUE(logged("Error", "can't load texture [" + dir_.path() + "/gone.png]"));
     EXPECT_EQ(textureHandle("gone", true), defaultTextureHandle());
 
     dir_.write("gone.png", "x");

@@ -8,6 +8,7 @@
 
 #include "platform/system.h"
 #include "support/fake_platform.h"
+#include "support/planted.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "z_core.h"
@@ -147,6 +148,24 @@ TEST(Screenshot, TheScreenshotKeyWritesNumberedShotsIntoTheUserFolder) {
     EXPECT_FALSE(saveScreenshot(""));
     EXPECT_EQ(platform->snapshots.size(), 2u);
     ASSERT_TRUE(platform::changeDir(before));
+}
+
+// A name where anything stands is not free, a link to nowhere included:
+// the shot would create the link's target outside the folder.
+TEST(Screenshot, TheScreenshotKeyPassesOverEveryNameWhereAnythingStands) {
+    testing_support::ScopedFakePlatform platform;
+    TempDir dir;
+    setUserFolder(dir.path());
+    const auto& kinds = testing_support::plantedKinds();
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        testing_support::plant(kinds[i].kind, dir.file("shot00" + std::to_string(i + 1) + ".png"),
+                               dir.file("outside"));
+    EXPECT_TRUE(saveScreenshot(""));
+    EXPECT_EQ(
+        platform->snapshots,
+        std::vector<std::string>{dir.file("shot00" + std::to_string(kinds.size() + 1) + ".png")});
+    EXPECT_TRUE(testing_support::outsideUntouched(dir.file("outside")));
+    setUserFolder("");
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 
 #include "platform/system.h"
 #include "support/fake_platform.h"
+#include "support/planted.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "z_core.h"
 #include "z_userdir.h"
@@ -131,6 +135,28 @@ TEST_F(Bitmap, ImageSmallerThanItsTextureWritesOnlyTheImage) {
     EXPECT_TRUE(fake.platform.textures.empty());  // the texture was freed
 }
 
+// The bitmap is written whole and renamed into place: whatever stands at
+// its name is replaced (a folder stops it), and nothing outside is written.
+TEST_F(Bitmap, NothingAtTheBitmapsNameIsWrittenThrough) {
+    fake.platform.loadedWidth = 3;
+    fake.platform.loadedHeight = 2;
+    ASSERT_TRUE(convertImageToBmp(image, dir.file("plain.bmp")));
+    const std::string bitmap = dir.read("plain.bmp");
+    for (const auto& k : testing_support::plantedKinds()) {
+        SCOPED_TRACE(k.name);
+        const std::string path = dir.file(std::string("tavo-") + k.name + ".bmp");
+        testing_support::plant(k.kind, path, dir.file("outside"));
+        const bool written = convertImageToBmp(image, path);
+        EXPECT_TRUE(testing_support::outsideUntouched(dir.file("outside")));
+        if (k.kind == testing_support::Planted::Folder) {
+            EXPECT_FALSE(written);
+        } else {
+            EXPECT_TRUE(written);
+            EXPECT_TRUE(testing_support::isRegularFileWith(path, bitmap));
+        }
+    }
+}
+
 TEST_F(Bitmap, NothingWrittenWhenImageOrTargetFails) {
     EXPECT_FALSE(convertImageToBmp(dir.file("missing.png"), dir.file("a.bmp")));
     EXPECT_FALSE(platform::fileExists(dir.file("a.bmp")));
@@ -143,6 +169,7 @@ TEST_F(Bitmap, NothingWrittenWhenImageOrTargetFails) {
 class Wallpaper : public ::testing::Test {
 protected:
     void SetUp() override {
+        desktop_ = std::make_unique<testing_support::ScopedEnv>("XDG_CURRENT_DESKTOP", "GNOME");
         oldPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
         ::setenv("PATH", (dir.path() + "/bin").c_str(), 1);
         setUserFolder(dir.path());
@@ -150,6 +177,7 @@ protected:
     void TearDown() override {
         ::setenv("PATH", oldPath_.c_str(), 1);
         setUserFolder("");
+        desktop_.reset();
     }
     void installSettingsProgram(int exitCode) {
         std::string script = "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" +
@@ -164,6 +192,7 @@ protected:
 
 private:
     std::string oldPath_;
+    std::unique_ptr<testing_support::ScopedEnv> desktop_;
 };
 
 TEST_F(Wallpaper, ModesStoreTheirValues) {
@@ -177,7 +206,8 @@ TEST_F(Wallpaper, ModesStoreTheirValues) {
     const Case cases[] = {
         {0, "0", "2", "stretched"}, {1, "0", "0", "centered"}, {2, "1", "0", "wallpaper"}};
     for (const Case& c : cases) {
-        EXPECT_TRUE(setDesktopWallpaper(dir.path() + "/w.bmp", c.mode)) << c.mode;
+        EXPECT_EQ(setDesktopWallpaper(dir.path() + "/w.bmp", c.mode), WallpaperOutcome::Set)
+            << c.mode;
         EXPECT_EQ(desktopSetting("TileWallpaper"), c.tile) << c.mode;
         EXPECT_EQ(desktopSetting("WallpaperStyle"), c.style) << c.mode;
         EXPECT_NE(dir.read("calls").find(std::string("picture-options\n") + c.options + "\n"),
@@ -190,7 +220,7 @@ TEST_F(Wallpaper, ModesStoreTheirValues) {
 TEST_F(Wallpaper, PathReachesTheProgramAsOneArgumentNeverThroughAShell) {
     installSettingsProgram(0);
     const std::string odd = dir.path() + "/a b;$(touch " + dir.path() + "/pwned)'x.bmp";
-    ASSERT_TRUE(setDesktopWallpaper(odd, 0));
+    ASSERT_EQ(setDesktopWallpaper(odd, 0), WallpaperOutcome::Set);
     EXPECT_FALSE(platform::fileExists(dir.path() + "/pwned"));
     const std::string calls = dir.read("calls");
     EXPECT_NE(calls.find("set\norg.gnome.desktop.background\npicture-uri\nfile://" + dir.path() +
@@ -201,20 +231,20 @@ TEST_F(Wallpaper, PathReachesTheProgramAsOneArgumentNeverThroughAShell) {
 
 TEST_F(Wallpaper, RelativeBitmapPathBecomesAbsolute) {
     installSettingsProgram(0);
-    ASSERT_TRUE(setDesktopWallpaper(".\\userdata\\tavo.bmp", 1));
+    ASSERT_EQ(setDesktopWallpaper(".\\userdata\\tavo.bmp", 1), WallpaperOutcome::Set);
     EXPECT_NE(dir.read("calls").find("file://" + platform::currentDir() + "/userdata/tavo.bmp\n"),
               std::string::npos);
 }
 
 TEST_F(Wallpaper, WithoutTheDesktopsProgramItIsNotSupported) {
-    EXPECT_FALSE(setDesktopWallpaper(dir.path() + "/w.bmp", 0));
+    EXPECT_EQ(setDesktopWallpaper(dir.path() + "/w.bmp", 0), WallpaperOutcome::PictureKept);
     EXPECT_TRUE(platform->logged("| Warning   | setting the desktop wallpaper is not supported"));
     EXPECT_EQ(desktopSetting("WallpaperStyle"), "2");  // the values are kept all the same
 }
 
 TEST_F(Wallpaper, FailingProgramIsReported) {
     installSettingsProgram(1);
-    EXPECT_FALSE(setDesktopWallpaper(dir.path() + "/w.bmp", 2));
+    EXPECT_EQ(setDesktopWallpaper(dir.path() + "/w.bmp", 2), WallpaperOutcome::Failed);
     EXPECT_TRUE(platform->logged("| Error     | desktop wallpaper [" + dir.path() +
                                  "/w.bmp] has not been set"));
 }
@@ -222,12 +252,74 @@ TEST_F(Wallpaper, FailingProgramIsReported) {
 TEST_F(Wallpaper, ValuesCannotBeStored) {
     installSettingsProgram(0);
     setUserFolder("");
-    EXPECT_FALSE(setDesktopWallpaper(dir.path() + "/w.bmp", 0));
+    EXPECT_EQ(setDesktopWallpaper(dir.path() + "/w.bmp", 0), WallpaperOutcome::Failed);
     EXPECT_TRUE(platform->logged("reg key \"Control Panel\" has not been opened"));
     setUserFolder(dir.path() + "/missing");
-    EXPECT_FALSE(setDesktopWallpaper(dir.path() + "/w.bmp", 0));
+    EXPECT_EQ(setDesktopWallpaper(dir.path() + "/w.bmp", 0), WallpaperOutcome::Failed);
     EXPECT_TRUE(platform->logged("reg key \"Control Panel\\Desktop\" has not been opened"));
     EXPECT_FALSE(platform::fileExists(dir.path() + "/calls"));
+}
+
+// Only a desktop that takes its wallpaper from the background settings is
+// told to; on any other the calls would succeed and change nothing, so the
+// picture is only kept, and the game says where instead of that it was set.
+TEST_F(Wallpaper, OnlyADesktopThatReadsTheSettingsIsToldToSetIt) {
+    installSettingsProgram(0);
+    struct Case {
+        const char* desktop;  // null: unset
+        bool takes;
+    };
+    const Case cases[] = {
+        {"GNOME", true},
+        {"ubuntu:GNOME", true},
+        {"Budgie:GNOME", true},
+        {"GNOME-Flashback:GNOME", true},
+        {"gnome", true},
+        {"Unity", true},
+        {"KDE", false},
+        {"XFCE", false},
+        {"X-Cinnamon", false},
+        {"MATE", false},
+        {"LXQt", false},
+        {"GNOMEish", false},
+        {"", false},
+        {nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.desktop ? c.desktop : "(unset)");
+        testing_support::ScopedEnv desktop("XDG_CURRENT_DESKTOP", c.desktop);
+        ::unlink(dir.file("calls").c_str());
+        platform->logLines.clear();
+        EXPECT_EQ(desktopTakesWallpaper(), c.takes);
+        EXPECT_EQ(setDesktopWallpaper(dir.path() + "/tavo.bmp", 1),
+                  c.takes ? WallpaperOutcome::Set : WallpaperOutcome::PictureKept);
+        EXPECT_EQ(platform::fileExists(dir.file("calls")), c.takes);
+        EXPECT_EQ(platform->logged("keeps its own wallpaper: the picture stays in [" + dir.path() +
+                                   "/tavo.bmp]"),
+                  !c.takes);
+        EXPECT_EQ(desktopSetting("WallpaperStyle"), "0");
+    }
+}
+
+// "desktop.lua" is written as the saves are: whatever stands at its name is
+// replaced (a folder stops it), nothing outside is written.
+TEST_F(Wallpaper, NothingAtTheSettingsFilesNameIsWrittenThrough) {
+    installSettingsProgram(0);
+    for (const auto& k : testing_support::plantedKinds()) {
+        SCOPED_TRACE(k.name);
+        std::filesystem::remove_all(dir.file("desktop.lua"));
+        testing_support::plant(k.kind, dir.file("desktop.lua"), dir.file("outside"));
+        const WallpaperOutcome outcome = setDesktopWallpaper(dir.path() + "/w.bmp", 2);
+        EXPECT_TRUE(testing_support::outsideUntouched(dir.file("outside")));
+        if (k.kind == testing_support::Planted::Folder) {
+            EXPECT_EQ(outcome, WallpaperOutcome::Failed);
+        } else {
+            EXPECT_EQ(outcome, WallpaperOutcome::Set);
+            EXPECT_TRUE(testing_support::isRegularFileWith(
+                dir.file("desktop.lua"),
+                "DESKTOP = {\nTileWallpaper = \"1\";\nWallpaperStyle = \"0\";\n};\n"));
+        }
+    }
 }
 
 }  // namespace

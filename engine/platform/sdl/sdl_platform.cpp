@@ -6,8 +6,10 @@
 // (the engine's does). Nothing is drawn or presented by the loop on its own.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -187,6 +189,7 @@ private:
     void closeLog() {
         if (logFile_) std::fclose(logFile_);
         logFile_ = nullptr;
+        logOpenFailed_ = false;
     }
 
     Settings settings_;
@@ -194,6 +197,7 @@ private:
     std::string error_;
     std::string logPath_;
     std::FILE* logFile_ = nullptr;
+    bool logOpenFailed_ = false;
 
     bool sdlUp_ = false;
     SDL_Window* window_ = nullptr;
@@ -526,7 +530,13 @@ Texture SdlPlatform::loadTexture(const std::string& path) {
 
 void SdlPlatform::log(const std::string& line) {
     if (logPath_.empty()) return;
-    if (!logFile_) logFile_ = std::fopen(nativePath(logPath_).c_str(), "ab");
+    // Opened once per run, never through a link or into a FIFO (see
+    // openLogFile); a log that cannot be opened drops its lines, and is not
+    // tried again (and told again) for every one of them.
+    if (!logFile_ && !logOpenFailed_) {
+        logFile_ = openLogFile(logPath_);
+        logOpenFailed_ = logFile_ == nullptr;
+    }
     if (!logFile_) return;
     // Written as bytes: nothing in the line is read as a directive.
     std::fwrite(line.data(), 1, line.size(), logFile_);
@@ -534,23 +544,44 @@ void SdlPlatform::log(const std::string& line) {
     std::fflush(logFile_);
 }
 
+// Writes the surface as a PNG into a file made new; `taken` tells that
+// something already stood at the name (and was left alone).
+bool savePngAsNewFile(SDL_Surface* surface, const std::string& file, bool& taken) {
+    int fd = createNewFile(file);
+    taken = fd < 0 && errno == EEXIST;
+    if (fd < 0) return false;
+    std::FILE* stream = ::fdopen(fd, "wb");
+    if (!stream) {
+        ::close(fd);
+        ::unlink(file.c_str());
+        return false;
+    }
+    // The stream goes with the SDL handle, closed by the save.
+    SDL_RWops* out = SDL_RWFromFP(stream, SDL_TRUE);
+    if (!out) std::fclose(stream);
+    const bool ok = out && IMG_SavePNG_RW(surface, out, 1) == 0;
+    if (!ok) ::unlink(file.c_str());
+    return ok;
+}
+
 bool SdlPlatform::snapshot(const std::string& path) {
     std::vector<std::uint32_t> pixels;
     int w = 0, h = 0;
     if (!readFrame(pixels, w, h)) return false;
-    std::string file = nativePath(path);
-    if (file.empty()) {
-        for (int i = 1; i <= 999 && file.empty(); ++i) {
-            char name[16];
-            std::snprintf(name, sizeof name, "shot%03d.png", i);
-            if (!fileExists(name)) file = name;
-        }
-        if (file.empty()) return false;
-    }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4,
                                                               SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return false;
-    bool ok = IMG_SavePNG(surface, file.c_str()) == 0;
+    bool ok = false, taken = false;
+    if (!path.empty()) {
+        ok = savePngAsNewFile(surface, nativePath(path), taken);
+    } else {
+        taken = true;
+        for (int i = 1; i <= 999 && !ok && taken; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "shot%03d.png", i);
+            ok = savePngAsNewFile(surface, name, taken);
+        }
+    }
     SDL_FreeSurface(surface);
     return ok;
 }

@@ -127,7 +127,7 @@ protected:
             });
             return std::unique_ptr<zest::platform::Platform>(std::move(platform));
         });
-        writeUserFile("config.lua", configLua);
+        if (!configLua.empty()) writeUserFile("config.lua", configLua);
         return app::runEntry();
     }
 
@@ -152,8 +152,8 @@ protected:
 
     testing_support::TempDir home;
     testing_support::TempDir content;
-    // The "config.lua" a run starts with. Tests run windowed; the start
-    // values say full screen.
+    // The "config.lua" a run starts with (none when empty). Tests run
+    // windowed; the start values say full screen.
     std::string configLua =
         "CONFIG = { screen_width = 1024, screen_heigth = 768, screen_bpp = 32, fullscreen = 0, "
         "sound_volume = 50, music_volume = 50 }";

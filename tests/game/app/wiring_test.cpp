@@ -40,7 +40,7 @@ const std::vector<UpwardCall>& upwardCalls() {
         {"level windows: options", [] { level_windows::openOptions(); }, "", WindowId::A5_OPTIONS},
         {"city: building info", [] { city::openBuildingInfo(7); }, "", WindowId::A32_BUILD_INFO},
         {"city: final window", [] { city::openFinalWindow(); }, "", WindowId::A47_FINAL},
-        {"wall: wallpaper not set", [] { wall::reportWallpaperUnavailable(); }, "",
+        {"wall: wallpaper not set", [] { wall::reportWallpaperUnavailable(false); }, "",
          WindowId::A11_CONFIRM},
         {"city: message window", [] { city::openMessageWindow(false, 0, "med", false); }, "",
          WindowId::A40_MESSAGE},

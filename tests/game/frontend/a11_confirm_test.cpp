@@ -3,6 +3,10 @@
 #include "../city/map_message_board.h"
 #include "city/building_slots.h"
 #include "questions_fixture.h"
+#include "support/scoped_env.h"
+#include "z_text_node.h"
+#include "z_unicode.h"
+#include "z_userdir.h"
 
 namespace frontend {
 namespace {
@@ -175,6 +179,46 @@ TEST_F(QuestionsTest, TheWallpaperIsSetOnlyByYesAndOnlyOnceTheDialogHasClosed) {
             untilClosed(W::A11_CONFIRM);
         }
     }
+}
+
+// Where the desktop keeps its own wallpaper the message says where the
+// picture was saved, the home folder written as "~"; the plain "could not be
+// set" names no place.
+TEST_F(QuestionsTest, TheWallpaperNotTakenSaysWhereThePictureWasSaved) {
+    useTexts(
+        "NODES = NODES or {}\n"
+        "NODES.nt_a11_wallpaper_unavailable_1 = { type = 4, text = 'keeps its own' }\n"
+        "NODES.nt_a11_wallpaper_unavailable_2 = { type = 4, text = 'saved as' }\n"
+        "NODES.nt_a11_wallpaper_kept_as = { type = 4, text = '' }");
+    testing_support::ScopedEnv home("HOME", "/home/player");
+    struct Case {
+        const char* folder;
+        int argument;
+        const char* shown;  // the place named after the reason, "" for none
+    };
+    const Case cases[] = {
+        {"/home/player/.local/share/Q/G", kWallpaperPictureKept, "~/.local/share/Q/G/tavo.bmp"},
+        {"/data/player home/G", kWallpaperPictureKept, "/data/player home/G/tavo.bmp"},
+        {"/home/player/.local/share/Q/G", kWallpaperCouldNotBeSet, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        zest::setUserFolder(c.folder);
+        A11_CONFIRM::open(ConfirmKind::WallpaperUnavailable, c.argument);
+        // The reason's text node, then the place's when there is one.
+        std::vector<std::string> texts;
+        for (const zest::NodePtr& child : A11_CONFIRM::dialog().window->getChildren())
+            if (auto text = std::dynamic_pointer_cast<zest::TextNode>(child))
+                texts.push_back(zest::toNarrow(text->getWideText()));
+        ASSERT_EQ(texts.size(), *c.shown ? 2u : 1u);
+        if (*c.shown) {
+            EXPECT_EQ(texts[1], c.shown);
+        }
+        untilLive(A11_CONFIRM::dialog());
+        pressEscape();
+        untilClosed(W::A11_CONFIRM);
+    }
+    zest::setUserFolder("");
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "game/wall/wall_fixture.h"
 #include "platform/system.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "z_userdir.h"
 
@@ -35,11 +37,16 @@ protected:
         useTexts("TEXTURES = TEXTURES or {}; TEXTURES.wallpaper_preview_athena = { file = '" +
                  picture + "', id = 800 }");
         WallHooks h = wallHooks();
-        h.reportWallpaperUnavailable = [] { ++unavailableReports(); };
+        h.reportWallpaperUnavailable = [](bool pictureKept) {
+            ++unavailableReports();
+            reportedPictureKept() = pictureKept;
+        };
         setWallHooks(h);
         unavailableReports() = 0;
+        desktop_ = std::make_unique<testing_support::ScopedEnv>("XDG_CURRENT_DESKTOP", "GNOME");
     }
     void TearDown() override {
+        desktop_.reset();
         ::setenv("PATH", oldPath_.c_str(), 1);
         zest::setUserFolder("");
         WallTest::TearDown();
@@ -47,6 +54,10 @@ protected:
     static int& unavailableReports() {
         static int n = 0;
         return n;
+    }
+    static bool& reportedPictureKept() {
+        static bool kept = false;
+        return kept;
     }
     void installSettingsProgram(int exitCode) {
         const std::string p =
@@ -77,6 +88,7 @@ protected:
 
 private:
     std::string oldPath_;
+    std::unique_ptr<testing_support::ScopedEnv> desktop_;
 };
 
 TEST_F(WallMessageTest, YesAbandonsThePuzzleAtOnceAndTheWallWaitsForTheCloseAndThePause) {
@@ -181,19 +193,27 @@ TEST_F(WallMessageTest, AWallpaperNotSetIsReportedAsSuchAndNeverAsSet) {
         int program;  // -1: no program
         const char* texture;
         bool written;
+        const char* desktop;
+        bool pictureKept;  // the report says where the picture is
     };
     const Case cases[] = {
-        {"a desktop without the setting", -1, nullptr, true},
-        {"a failing setting", 1, nullptr, true},
-        {"no picture for the hero", 0, "TEXTURES.wallpaper_preview_athena = nil", false},
-        {"a picture entry without a file", 0, "TEXTURES.wallpaper_preview_athena = { id = 800 }",
+        {"a desktop without the setting", -1, nullptr, true, "GNOME", true},
+        {"a desktop that keeps its own wallpaper", 0, nullptr, true, "KDE", true},
+        {"no desktop named", 0, nullptr, true, nullptr, true},
+        {"a failing setting", 1, nullptr, true, "GNOME", false},
+        {"no picture for the hero", 0, "TEXTURES.wallpaper_preview_athena = nil", false, "GNOME",
          false},
+        {"a picture entry without a file", 0, "TEXTURES.wallpaper_preview_athena = { id = 800 }",
+         false, "GNOME", false},
         {"a picture file missing", 0,
-         "TEXTURES.wallpaper_preview_athena = { file = 'no/such.png', id = 800 }", false},
+         "TEXTURES.wallpaper_preview_athena = { file = 'no/such.png', id = 800 }", false, "GNOME",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         startAfresh();
+        testing_support::ScopedEnv desktop("XDG_CURRENT_DESKTOP", c.desktop);
+        ::unlink(home.file("calls").c_str());
         useTexts("FX.win_dis_angle = { stopflags = 1, lifetime = 100 }");
         ::unlink(home.file("bin/gsettings").c_str());
         ::unlink(home.file("tavo.bmp").c_str());
@@ -204,8 +224,13 @@ TEST_F(WallMessageTest, AWallpaperNotSetIsReportedAsSuchAndNeverAsSet) {
         answer(true);
         untilClosed();
         EXPECT_EQ(unavailableReports(), 1);
+        EXPECT_EQ(reportedPictureKept(), c.pictureKept);
         EXPECT_FALSE(shell::isWindowOpen(W::A42_WALL_MESSAGE));
         EXPECT_EQ(bitmapWritten(), c.written);
+        // Where the desktop keeps its own wallpaper it is not even asked.
+        if (c.desktop && std::string(c.desktop) == "KDE") {
+            EXPECT_EQ(calls(), "");
+        }
         useTexts("TEXTURES.wallpaper_preview_athena = { file = '" + picture + "', id = 800 }");
     }
 }

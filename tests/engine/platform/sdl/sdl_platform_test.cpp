@@ -15,6 +15,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/gl_renderer.h"
+#include "support/planted.h"
 #include "support/temp_dir.h"
 #include "z_core.h"
 #include "z_input.h"
@@ -578,6 +579,37 @@ TEST_F(SdlPlatformTest, SnapshotWritesTheFrameAsPng) {
     EXPECT_TRUE(std::filesystem::exists(dir.file("shot002.png")));
 }
 
+// A shot is a file made new: whatever stands at its name, a file, a folder
+// or a link (even one to nowhere, whose target the shot would otherwise
+// create) is left as it is and the shot fails; without a name the next free
+// number is taken.
+TEST_F(SdlPlatformTest, ASnapshotNeverReplacesOrWritesThroughWhatStandsAtItsName) {
+    drawFrame([&] { platform->renderQuad(rect(0, 0, 10, 10, 0xFF336699)); });
+    testing_support::TempDir dir;
+    for (const auto& k : testing_support::plantedKinds()) {
+        SCOPED_TRACE(k.name);
+        const std::string path = dir.file(std::string("shot-") + k.name + ".png");
+        testing_support::plant(k.kind, path, dir.file("outside"));
+        const auto before = std::filesystem::symlink_status(path).type();
+        EXPECT_FALSE(platform->snapshot(path));
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), before);
+        EXPECT_TRUE(testing_support::outsideUntouched(dir.file("outside")));
+    }
+    dir.write("taken.png", "taken");
+    EXPECT_FALSE(platform->snapshot(dir.file("taken.png")));
+    EXPECT_EQ(dir.read("taken.png"), "taken");
+
+    std::string previous = std::filesystem::current_path().string();
+    std::filesystem::current_path(dir.path());
+    ASSERT_EQ(::symlink(dir.file("outside/nowhere").c_str(), "shot001.png"), 0);
+    bool named = platform->snapshot("");
+    std::filesystem::current_path(previous);
+    EXPECT_TRUE(named);
+    EXPECT_TRUE(testing_support::outsideUntouched(dir.file("outside")));
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(std::filesystem::symlink_status(dir.file("shot002.png"))));
+}
+
 TEST(SdlPlatform, LogLinesAreAppendedLiterally) {
     testing_support::TempDir dir;
     auto platform = createPlatform();
@@ -585,6 +617,17 @@ TEST(SdlPlatform, LogLinesAreAppendedLiterally) {
     platform->log("100% sure %1% %s %d %n");
     platform->log("second");
     EXPECT_EQ(dir.read("game.log"), "100% sure %1% %s %d %n\nsecond\n");
+
+    // The log is never written through a link at its name: the link is moved
+    // aside and a new log begun.
+    testing_support::plant(testing_support::Planted::LinkToOutsideFile, dir.file("linked.log"),
+                           dir.file("outside"));
+    platform->setLogFile(dir.file("linked.log"));
+    ::testing::internal::CaptureStderr();
+    platform->log("line");
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(testing_support::outsideUntouched(dir.file("outside")));
+    EXPECT_TRUE(testing_support::isRegularFileWith(dir.file("linked.log"), "line\n"));
 }
 
 TEST(SdlPlatform, InitiateFailsWithAMessageForAnImpossibleWindow) {
