@@ -79,9 +79,9 @@ NODES.nt_a11_wallpaper_unavailable_1 = { type = 4, font = "plain20", h_al = 1, v
 -- is follows on its own line (the game sets that text).
 NODES.nt_a11_wallpaper_unavailable_2 = { type = 4, font = "plain20", h_al = 1, v_al = 1,
 	text = "This desktop keeps its own wallpaper.\nThe picture was saved as",
-	node_data = nd(0, -10, 1, 1, textColor) }
+	node_data = nd(0, -20, 1, 1, textColor) }
 NODES.nt_a11_wallpaper_kept_as = { type = 4, font = "plain20", h_al = 1, v_al = 1,
-	text = "", node_data = nd(0, 25, 1, 1, textColor) }
+	text = "", node_data = nd(0, 15, 1, 1, textColor) }
 dialog("a11_win_wallpaper_unavailable", false, 560, 210,
 	{ "The wallpaper can't be set." })
 menu("a11_wallpaper_unavailable", 55, { { "a11_ok", "Ok" } })

@@ -114,6 +114,17 @@ void bindButtons(const KindLayout& layout) {
     g_state->dialog.window->addChild(g_state->dialog.menu, false);
 }
 
+// A folder's path has no spaces to wrap at: a long one is drawn smaller so
+// that it stays on the dialog's plate.
+constexpr float kKeptPictureWidth = 500.f;
+
+void fitWidth(zest::TextNode& text, float width) {
+    if (text.getWidth() <= width) return;
+    zest::NodeData d = text.getLocal();
+    d.hscale = d.vscale = width / text.getWidth();
+    text.setNodeData(d);
+}
+
 // Where the wallpaper's picture was kept, as the player finds it: the home
 // folder as "~".
 std::string keptPictureText() {
@@ -136,6 +147,7 @@ void createNodes() {
         if (g_state->argument == kWallpaperPictureKept) {
             if (zest::TextNodePtr where = shell::getTextNode("nt_a11_wallpaper_kept_as")) {
                 where->setText(keptPictureText());
+                fitWidth(*where, kKeptPictureWidth);
                 g_state->dialog.window->addChild(where, false);
             }
         }
