@@ -203,15 +203,17 @@ void startFestival() {
         return;
     startTimer(f.rocketTimer, t["firework_time"]);
     f.parts = readParts(t);
-    // Rockets rise only from the points the table holds.
+    // Rockets rise only from the points the table holds. A count of 0 or 1,
+    // or none at all, still launches from the first point, as any count
+    // below 2 draws the first.
     f.launchPoints.clear();
-    const int wanted = t["firework_num_pos"].toInt();
+    const int wanted = std::max(1, t["firework_num_pos"].toInt());
     const StackValue points = t["firework_pos"];
     const int held = points.isTable() ? points.length() : 0;
     if (wanted > held)
         ZLOGF(zest::kLogError,
-              boost::format("g_interface.%1%: firework_num_pos is %2% but firework_pos holds %3% "
-                            "points; rockets rise from those") %
+              boost::format("g_interface.%1%: launch points %2% wanted (firework_num_pos), %3% "
+                            "held (firework_pos); rockets rise from those held") %
                   kCityTable % wanted % held);
     for (int i = 1; i <= std::min(wanted, held); ++i)
         if (points[i].isTable()) f.launchPoints.push_back(zest::luaToVector(points[i]));

@@ -250,7 +250,10 @@ bool updateLevelScreen() {
         shell::requestTransition(shell::TransitionKind::RestartLevel);
         return true;
     }
-    for (int id = kBonusLevelTipFirst; id <= kBonusLevelTipLast; ++id) offerLevelTip(id);
+    // A hero's fire can run on past the hold above while a tip waits; the
+    // bonus level's tips come only with no level tip waiting at all.
+    if (!hasPendingLevelTip())
+        for (int id = kBonusLevelTipFirst; id <= kBonusLevelTipLast; ++id) offerLevelTip(id);
     G_MED::input();
     if (!c.levelRunning) return true;
     backgrounds::LevelBackground::update();

@@ -82,6 +82,22 @@ protected:
         }
         return out;
     }
+    // The test's start again, with `change` made to the tables and the log
+    // emptied: for a table of cases.
+    void startOverWith(const char* change) {
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
+        useConfig(change);
+        platform->logLines.clear();
+    }
+    // The Error lines logged that name `what`.
+    int errorsNaming(const char* what) {
+        int errors = 0;
+        for (const std::string& l : platform->logLines)
+            errors += l.find("Error") != l.npos && l.find(what) != l.npos;
+        return errors;
+    }
     // Ends every burst in the pool, as its last spark would.
     static void burstsEnd() {
         const shell::EffectPool& pool = M_MAP::state().sceneEffectPool;
@@ -168,6 +184,37 @@ TEST_F(CelebrationsTest, AtMostTenFestivalRocketsFlyAndNoneStartsDuringTheSalvo)
     EXPECT_GT(flyers(M_MAP::festival().ribbons), 0);
 }
 
+// A launch-point count below 2, or none, still launches from the first
+// point; with no point at all no rocket rises and the table is blamed.
+TEST_F(CelebrationsTest, AMissingOrSmallPointCountLaunchesFromTheFirstPoint) {
+    const struct {
+        const char* change;
+        int points;
+    } cases[] = {
+        {"g_interface.city_celeb.firework_num_pos = nil", 1},
+        {"g_interface.city_celeb.firework_num_pos = 0", 1},
+        {"g_interface.city_celeb.firework_num_pos = -2", 1},
+        {"g_interface.city_celeb.firework_num_pos = 1", 1},
+        {"g_interface.city_celeb.firework_num_pos = 0 g_interface.city_celeb.firework_pos = {}", 0},
+        {"g_interface.city_celeb.firework_num_pos = nil g_interface.city_celeb.firework_pos = nil",
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        startOverWith(c.change);
+        M_MAP::startFestival();
+        ASSERT_TRUE(M_MAP::festival().on);
+        ASSERT_EQ(M_MAP::festival().launchPoints.size(), static_cast<size_t>(c.points));
+        EXPECT_EQ(errorsNaming("firework_num_pos"), c.points == 0 ? 1 : 0);
+        runFor(300);
+        EXPECT_EQ(festivalRocketsUp() > 0, c.points > 0);
+        for (int j = 0; j < kFestivalSlots; ++j)
+            if (M_MAP::festival().rocketActive[j]) {
+                EXPECT_EQ(M_MAP::festival().rockets[j].motion.startX(), 10.0f);
+            }
+    }
+}
+
 TEST_F(CelebrationsTest, KitesAndRibbonsFlyByTheKiteFlightsAndFreeTheirSlotsWhenGone) {
     M_MAP::startFestival();
     runFor(5000);
@@ -219,19 +266,12 @@ TEST_F(CelebrationsTest, MissingTablesOrPointsAreLoggedAndKeepThatCelebrationOff
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
-        TearDown();
-        testing_support::freshStart();
-        SetUp();
-        useConfig(c.change);
-        platform->logLines.clear();
+        startOverWith(c.change);
         M_MAP::startFestival();
         M_MAP::startCastleFireworks();
         EXPECT_EQ(M_MAP::festival().on, c.festival);
         EXPECT_EQ(M_MAP::castleFireworks().active, c.salvo);
-        int errors = 0;
-        for (const std::string& l : platform->logLines)
-            errors += l.find("Error") != l.npos && l.find(c.logged) != l.npos;
-        EXPECT_GE(errors, 1);
+        EXPECT_GE(errorsNaming(c.logged), 1);
     }
     // Five points asked for, two held: rockets rise from those two.
     EXPECT_EQ(M_MAP::festival().launchPoints.size(), 2u);

@@ -414,7 +414,8 @@ TEST_F(LevelFlowTest, ClosingTheStartCardBeginsPlayAfterTheStartPhase) {
 
 // A tip waiting to show holds the level's input once the field is quiet; a
 // hero's fire, which runs on in the input and keeps the field from being
-// quiet, still ends, so that the tip can show after it.
+// quiet, still ends, so that the tip can show after it. The bonus level's
+// tips, offered with the input, wait for the queue to empty.
 TEST_F(LevelFlowTest, AWaitingTipLetsAHerosFireEndAndThenHoldsTheInput) {
     enterTestLevel();
     levelContext().levelPaused = false;
@@ -422,9 +423,11 @@ TEST_F(LevelFlowTest, AWaitingTipLetsAHerosFireEndAndThenHoldsTheInput) {
     platform->frameDelta = 0.1f;
     useTables(
         "a8_tips = { common = { win = { w = { win_node = 'a8_win' } } }, "
-        "TIP_G_GOLD_TILES = { win_name = 'w', show_pause = 100 } }");
+        "TIP_G_GOLD_TILES = { win_name = 'w', show_pause = 100 }, "
+        "TIP_G_BONUSLEVEL = { win_name = 'w' } }");
     shell::playerProfile().is_show_tips = true;
     shell::playerProfile().is_tip[1] = true;
+    shell::playerProfile().is_tip[13] = true;
     level_windows::TipManager::loadConfig();
     level_windows::TipManager::setTipCondition([](int, int&, int&) { return true; });
     level_windows::TipManager::offerTip(1, level_windows::TipContextLevel);
@@ -438,6 +441,7 @@ TEST_F(LevelFlowTest, AWaitingTipLetsAHerosFireEndAndThenHoldsTheInput) {
     for (int frame = 0; frame < 10 && hero.firing; ++frame) {
         keys({});
         updateLevelScreen();
+        EXPECT_EQ(level_windows::TipManager::queueCount(), 1);
     }
     EXPECT_FALSE(hero.firing);
     // Quiet now: the input waits for the tip (the cheats' restart does not
@@ -450,6 +454,11 @@ TEST_F(LevelFlowTest, AWaitingTipLetsAHerosFireEndAndThenHoldsTheInput) {
     updateLevelScreen();
     EXPECT_FALSE(shell::isTransitionRunning());
     shell::debugFlags().is_cheats = false;
+    // With the queue empty the bonus level's first tip is offered.
+    level_windows::TipManager::clearQueue();
+    updateLevelScreen();
+    ASSERT_EQ(level_windows::TipManager::queueCount(), 1);
+    EXPECT_EQ(level_windows::TipManager::queueEntry(0).id, 13);
     level_windows::TipManager::setTipCondition(nullptr);
 }
 
