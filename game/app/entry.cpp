@@ -27,7 +27,6 @@
 #include "shell/module_state.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
-#include "shell/standins.h"
 #include "shell/timers.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"

@@ -19,6 +19,7 @@
 #include "frontend/a22_quit_confirm.h"
 #include "frontend/a23_comics.h"
 #include "frontend/trophy_book.h"
+#include "game/shell/open_windows.h"
 #include "game_run_fixture.h"
 #include "level/level_context.h"
 #include "level/level_stats.h"
@@ -27,7 +28,6 @@
 #include "shell/game_config.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
-#include "shell/standins.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
 #include "support/fake_audio.h"
@@ -86,13 +86,12 @@ TEST_F(GameRunTest, StartsFromContentLoadsAndQuitsFromTheLoadingScreen) {
     EXPECT_GE(doneAt, 22);  // one loading step per frame, 0 to 110
     EXPECT_LE(frames, doneAt + 2);
     EXPECT_FALSE(sawWindow22);
-    EXPECT_TRUE(isWindowOpen(WindowId::A13_LOADING));
+    // The loading screen alone is up.
+    EXPECT_EQ(testing_shell::openWindows(), testing_shell::windowNumbers({WindowId::A13_LOADING}));
     // The intro comics came between the logos and the loading, and were
     // skipped once.
     EXPECT_TRUE(sawComics);
     EXPECT_EQ(playerProfile().intro_reel_skip, 1);
-    // No stand-in was called.
-    EXPECT_TRUE(standInCalls().empty());
     // The trophy thresholds were read from the content (unread, none can be
     // reached).
     EXPECT_GT(frontend::TrophyBook::book().thresholds[0], 0);
@@ -440,7 +439,7 @@ TEST(StartupLoadStep, StepsThroughTheStagesSpreadingTheHeavyOnesAndStopsAt110) {
         }
         lua_State* L = zest::Lua::State::instance().raw();
         ASSERT_EQ(luaL_dostring(L, sounds.c_str()), 0);
-        standInCalls().clear();
+        const std::vector<int> windowsBefore = testing_shell::openWindows();
         std::vector<int> seen;
         frontend::A13_LOADING::loadingProgress() = 0;
         for (int i = 0; i < 40; ++i) {
@@ -458,7 +457,8 @@ TEST(StartupLoadStep, StepsThroughTheStagesSpreadingTheHeavyOnesAndStopsAt110) {
         if (sound) {
             EXPECT_EQ(static_cast<int>(sound->audio.paths.size()), c.sounds);
         }
-        EXPECT_TRUE(standInCalls().empty());
+        // The steps load; they open no window.
+        EXPECT_EQ(testing_shell::openWindows(), windowsBefore);
         EXPECT_TRUE(city::M_MAP::state().inputEnabled);
         frontend::A13_LOADING::loadingProgress() = 0;
         ASSERT_EQ(luaL_dostring(L, "SOUNDS = saved_sounds\nsaved_sounds = nil"), 0);

@@ -31,7 +31,6 @@
 #include "shell/node_fx.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
-#include "shell/standins.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
 #include "step_script.h"

@@ -15,12 +15,12 @@
 #include "city_windows/a31_view.h"
 #include "city_windows/a3_map.h"
 #include "frontend/a25_treasures.h"
+#include "game/shell/open_windows.h"
 #include "level/level_context.h"
 #include "shell/dialog.h"
 #include "shell/game_config.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
-#include "shell/standins.h"
 #include "shell/window_table.h"
 #include "support/fake_platform.h"
 #include "support/run_headless.h"
@@ -136,8 +136,8 @@ TEST_F(TransitionTest, EachKindSwitchesWhenTheClosingEffectEnds) {
             sceneTransition().overlay->getFx()->update(0.02f);
         }
         EXPECT_TRUE(isTransitionBusy());
-        EXPECT_TRUE(standInCalls().empty());
-        EXPECT_TRUE(isWindowOpen(WindowId::A2_MAIN_MENU));
+        EXPECT_EQ(testing_shell::openWindows(),
+                  testing_shell::windowNumbers({WindowId::A2_MAIN_MENU}));
         endCurtain();
         stepTransition();
         EXPECT_FALSE(isTransitionBusy());
@@ -152,12 +152,11 @@ TEST_F(TransitionTest, EachKindSwitchesWhenTheClosingEffectEnds) {
         // A menu opened anew without a player asks for one; the wall's way
         // back to the menu brings the city scene up under it.
         const bool switched =
-            !standInCalls().empty() || isWindowClosed(WindowId::A2_MAIN_MENU) ||
-            isWindowOpen(WindowId::A9_PLAYER_LIST) || isWindowOpen(WindowId::LEVEL_SCREEN) ||
-            isWindowOpen(WindowId::A21_WALL) || isWindowOpen(WindowId::A25_TREASURES) ||
-            isWindowOpen(WindowId::M_MAP) || isWindowOpen(WindowId::A23_COMICS) ||
-            isWindowOpen(WindowId::A13_LOADING) || isWindowOpen(WindowId::A26_CASTLE) ||
-            isWindowOpen(WindowId::A24_STATISTICS);
+            isWindowClosed(WindowId::A2_MAIN_MENU) || isWindowOpen(WindowId::A9_PLAYER_LIST) ||
+            isWindowOpen(WindowId::LEVEL_SCREEN) || isWindowOpen(WindowId::A21_WALL) ||
+            isWindowOpen(WindowId::A25_TREASURES) || isWindowOpen(WindowId::M_MAP) ||
+            isWindowOpen(WindowId::A23_COMICS) || isWindowOpen(WindowId::A13_LOADING) ||
+            isWindowOpen(WindowId::A26_CASTLE) || isWindowOpen(WindowId::A24_STATISTICS);
         EXPECT_TRUE(switched || k == K::LogosToLoading);
         endCurtain();
         stepTransition();
@@ -165,26 +164,24 @@ TEST_F(TransitionTest, EachKindSwitchesWhenTheClosingEffectEnds) {
     }
 }
 
-TEST_F(TransitionTest, SwitchesRunTheirStepsInOrder) {
+TEST_F(TransitionTest, SwitchesOpenTheMenuTheMapAndTheCityScene) {
     struct Case {
         TransitionKind kind;
-        std::vector<std::string> calls;
         int city;   // the city scene afterwards: 1 open, 0 closed, -1 untouched
         bool menu;  // the main menu opened anew (without a player it asks for one)
     };
     const std::vector<Case> cases = {
         // The menu opens over the city; without a player it asks for one.
-        {K::LoadingToMainMenu, {}, 1, true},
+        {K::LoadingToMainMenu, 1, true},
         // A level this content lacks cannot be entered: the menu comes back
         // over the city instead of a level screen that never started.
-        {K::MainMenuToLevel, {}, 1, true},
-        {K::AbortedLevelToMainMenu, {}, 1, true},
+        {K::MainMenuToLevel, 1, true},
+        {K::AbortedLevelToMainMenu, 1, true},
         // Back to a level whose screen was only hidden: it is not entered again.
-        {K::TreasuresToLevel, {}, -1, false},
-        // The map opens between the two (its own unbuilt parts left out).
-        // The new people: none, so the economy refresh runs at once.
-        {K::WallToMap, {}, 1, false},
-        {K::RestartLevel, {}, 1, true},
+        {K::TreasuresToLevel, -1, false},
+        // The map opens over the city scene (no new people to show first).
+        {K::WallToMap, 1, false},
+        {K::RestartLevel, 1, true},
     };
     for (const Case& c : cases) {
         testing_support::freshStart();
@@ -194,11 +191,6 @@ TEST_F(TransitionTest, SwitchesRunTheirStepsInOrder) {
         requestTransition(c.kind);
         endCurtain();
         stepTransition();
-        std::vector<std::string> calls;
-        for (const std::string& call : standInCalls())
-            if (call.rfind("A3_MAP::", 0) != 0 && call.rfind("A3_BBWIN::", 0) != 0)
-                calls.push_back(call);
-        EXPECT_EQ(calls, c.calls) << static_cast<int>(c.kind);
         EXPECT_EQ(isWindowOpen(WindowId::A3_MAP), c.kind == K::WallToMap)
             << static_cast<int>(c.kind);
         EXPECT_EQ(isWindowOpen(WindowId::A9_PLAYER_LIST), c.menu) << static_cast<int>(c.kind);
@@ -220,16 +212,15 @@ TEST_F(TransitionTest, TheMapsHeldLevelMessagesArePostedByTheWayBack) {
         TransitionKind kind;
         bool heldBefore;
         int people;
-        const char* opened;  // besides the map, or null
+        bool newStatus;  // opened besides the map
         bool posted, heldAfter;
     };
     const Case cases[] = {
-        {"continue, the next status reached", K::ContinueToMap, false, 50, "A45_NEW_STATUS", false,
-         true},
-        {"continue, not reached", K::ContinueToMap, false, 49, nullptr, true, false},
-        {"the castle, messages held", K::CastleToMap, true, 0, nullptr, true, false},
-        {"the castle's view, messages held", K::CastleToMapView, true, 0, nullptr, true, false},
-        {"the castle, none held", K::CastleToMap, false, 0, nullptr, false, false},
+        {"continue, the next status reached", K::ContinueToMap, false, 50, true, false, true},
+        {"continue, not reached", K::ContinueToMap, false, 49, false, true, false},
+        {"the castle, messages held", K::CastleToMap, true, 0, false, true, false},
+        {"the castle's view, messages held", K::CastleToMapView, true, 0, false, true, false},
+        {"the castle, none held", K::CastleToMap, false, 0, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.road);
@@ -248,16 +239,8 @@ TEST_F(TransitionTest, TheMapsHeldLevelMessagesArePostedByTheWayBack) {
         endCurtain();
         stepTransition();
         luaL_dostring(zest::Lua::State::instance().raw(), "levels_custom_msg = nil");
-        const std::vector<std::string>& calls = standInCalls();
-        auto called = [&calls](const std::string& name) {
-            return std::find(calls.begin(), calls.end(), name) != calls.end();
-        };
         EXPECT_TRUE(isWindowOpen(WindowId::A3_MAP));
-        if (c.opened && std::string(c.opened) == "A45_NEW_STATUS") {
-            EXPECT_TRUE(isWindowOpen(WindowId::A45_NEW_STATUS));
-        } else if (c.opened) {
-            EXPECT_TRUE(called(c.opened));
-        }
+        EXPECT_EQ(isWindowOpen(WindowId::A45_NEW_STATUS), c.newStatus);
         EXPECT_EQ(testing_city::mapMessagePosted("house 1 hi 0"), c.posted);
         EXPECT_EQ(city_windows::A3_MAP::levelMessagesPending(), c.heldAfter);
         EXPECT_EQ(isWindowOpen(WindowId::A31_VIEW), c.kind == K::CastleToMapView);
@@ -355,7 +338,7 @@ TEST_F(TransitionTest, FadeKindsOnlyOpen) {
         endCurtain();
         stepTransition();
         EXPECT_FALSE(isTransitionRunning());
-        EXPECT_TRUE(standInCalls().empty());
+        EXPECT_EQ(testing_shell::openWindows(), std::vector<int>());
     }
 }
 
@@ -387,7 +370,7 @@ TEST_F(TransitionTest, ResetReturnsToIdleWithoutASwitch) {
     EXPECT_TRUE(resetTransition());
     EXPECT_FALSE(isTransitionRunning());
     stepTransition();
-    EXPECT_TRUE(standInCalls().empty());
+    EXPECT_EQ(testing_shell::openWindows(), std::vector<int>());
 }
 
 }  // namespace

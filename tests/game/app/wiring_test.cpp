@@ -10,10 +10,10 @@
 #include "city/city_hooks.h"
 #include "city_windows/a33_map_result.h"
 #include "city_windows/city_window_hooks.h"
+#include "game/shell/open_windows.h"
 #include "level/level_hooks.h"
 #include "level_windows/level_window_hooks.h"
 #include "shell/game_config.h"
-#include "shell/standins.h"
 #include "shell/trophy_ids.h"
 #include "shell/window_table.h"
 #include "wall/wall_hooks.h"
@@ -24,25 +24,22 @@ namespace {
 using shell::WindowId;
 
 // Every call a lower folder makes upward that needs no content: what it is
-// named, the call, the stand-in's note it must leave once wired ("" for a
-// real window, which notes nothing) and the window it must open (NONE for
-// none).
+// named, the call and the window it must open.
 struct UpwardCall {
     const char* name;
     std::function<void()> call;
-    const char* note;
     WindowId opens;
 };
 
 const std::vector<UpwardCall>& upwardCalls() {
     static const std::vector<UpwardCall> calls = {
-        {"level: game help", [] { level::openGameHelp(); }, "", WindowId::A44_GAME_HELP},
-        {"level windows: options", [] { level_windows::openOptions(); }, "", WindowId::A5_OPTIONS},
-        {"city: building info", [] { city::openBuildingInfo(7); }, "", WindowId::A32_BUILD_INFO},
-        {"city: final window", [] { city::openFinalWindow(); }, "", WindowId::A47_FINAL},
-        {"wall: wallpaper not set", [] { wall::reportWallpaperUnavailable(false); }, "",
+        {"level: game help", [] { level::openGameHelp(); }, WindowId::A44_GAME_HELP},
+        {"level windows: options", [] { level_windows::openOptions(); }, WindowId::A5_OPTIONS},
+        {"city: building info", [] { city::openBuildingInfo(7); }, WindowId::A32_BUILD_INFO},
+        {"city: final window", [] { city::openFinalWindow(); }, WindowId::A47_FINAL},
+        {"wall: wallpaper not set", [] { wall::reportWallpaperUnavailable(false); },
          WindowId::A11_CONFIRM},
-        {"city: message window", [] { city::openMessageWindow(false, 0, "med", false); }, "",
+        {"city: message window", [] { city::openMessageWindow(false, 0, "med", false); },
          WindowId::A40_MESSAGE},
     };
     return calls;
@@ -66,13 +63,8 @@ protected:
 TEST_F(UpwardHooksTest, EachUpwardCallReachesWhatItNames) {
     for (const UpwardCall& c : upwardCalls()) {
         SCOPED_TRACE(c.name);
-        shell::standInCalls().clear();
         c.call();
-        EXPECT_EQ(shell::standInCalls(),
-                  *c.note ? std::vector<std::string>{c.note} : std::vector<std::string>());
-        if (c.opens != WindowId::NONE) {
-            EXPECT_TRUE(shell::isWindowOpen(c.opens));
-        }
+        EXPECT_TRUE(shell::isWindowOpen(c.opens));
     }
 }
 
@@ -92,13 +84,7 @@ TEST_F(UpwardHooksTest, TheLevelsRollReachesTheCitysProfits) {
 
 TEST_F(UpwardHooksTest, UnfilledHooksDoNothingAndAnswerNo) {
     unwire();
-    for (const UpwardCall& c : upwardCalls()) {
-        SCOPED_TRACE(c.name);
-        c.call();
-        if (c.opens != WindowId::NONE) {
-            EXPECT_FALSE(shell::isWindowOpen(c.opens));
-        }
-    }
+    for (const UpwardCall& c : upwardCalls()) c.call();
     level::openStartCard();
     level::openLevelSummary();
     level::openLevelFailed();
@@ -111,10 +97,8 @@ TEST_F(UpwardHooksTest, UnfilledHooksDoNothingAndAnswerNo) {
     level_windows::setCityInput(false);
     city_windows::closeDialogOverBuildButton();
     city_windows::openCastleComplete();
-    EXPECT_TRUE(shell::standInCalls().empty());
-    for (WindowId id : {WindowId::A35_LEVEL_START, WindowId::A7_LEVEL_SUMMARY,
-                        WindowId::A36_LEVEL_FAILED, WindowId::A4_INGAME, WindowId::A11_CONFIRM})
-        EXPECT_FALSE(shell::isWindowOpen(id)) << shell::windowNumber(id);
+    // Not one window opened.
+    EXPECT_EQ(testing_shell::openWindows(), std::vector<int>());
     EXPECT_FALSE(level::isTipWindowOpen());
     EXPECT_FALSE(level::hasPendingLevelTip());
     EXPECT_EQ(level::cityWorkers(), 0);

@@ -26,7 +26,6 @@
 #include "shell/key_bindings.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
-#include "shell/standins.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
 #include "z_input.h"
@@ -136,11 +135,6 @@ protected:
     void clickAt(float x, float y) {
         inputAt(x, y, true);
         inputAt(x, y, false);
-    }
-    int calls(const std::string& name) const {
-        int n = 0;
-        for (const std::string& c : shell::standInCalls()) n += c == name;
-        return n;
     }
     bool hasHoverText(const std::string& name) const {
         for (int i = 0; i < hoverTexts.count(); ++i)

@@ -8,7 +8,6 @@
 
 #include "city/city_economy.h"
 #include "people_fixture.h"
-#include "shell/standins.h"
 
 namespace city {
 namespace {

@@ -6,7 +6,6 @@
 #include "castle_fixture.h"
 #include "city/celebrations.h"
 #include "frontend/trophy_book.h"
-#include "shell/standins.h"
 #include "shell/transitions.h"
 #include "support/run_headless.h"
 

@@ -11,7 +11,6 @@
 #include "city_windows/a38_festival.h"
 #include "city_windows/a3_map.h"
 #include "shell/player_profile.h"
-#include "shell/standins.h"
 #include "shell/transitions.h"
 #include "support/run_headless.h"
 
@@ -94,7 +93,6 @@ TEST_F(AfterLevelTest, TheRefreshWritesTheEconomyToTheGameplayLog) {
 
 TEST_F(AfterLevelTest, TheFestivalSlidesThePanelsOutAndEscapeAsksForTheCastleAtOnce) {
     openMap();
-    shell::standInCalls().clear();
     useTables("g_interface.city_celeb = { kite_rect = { {}, {} }, ribbon_rect = { {}, {} } }");
     ASSERT_TRUE(A38_FESTIVAL::open());
     EXPECT_TRUE(city::M_MAP::festival().on);

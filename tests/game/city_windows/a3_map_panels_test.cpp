@@ -3,7 +3,6 @@
 #include "city_windows/a3_map.h"
 #include "map_fixture.h"
 #include "shell/game_config.h"
-#include "shell/standins.h"
 #include "shell/transitions.h"
 #include "support/run_headless.h"
 

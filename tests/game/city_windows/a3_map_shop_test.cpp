@@ -13,7 +13,6 @@
 #include "map_fixture.h"
 #include "shell/game_config.h"
 #include "shell/player_profile.h"
-#include "shell/standins.h"
 #include "support/run_headless.h"
 #include "z_userdir.h"
 
@@ -319,7 +318,6 @@ TEST_F(MapShopTest, AClickOnAnAffordableSignBuysTheBuilding) {
     // Unaffordable: no button to click.
     click(240, 280);
     EXPECT_FALSE(p.is_map_build[24]);
-    shell::standInCalls().clear();
     click(20, 280);
     EXPECT_TRUE(p.is_map_build[2]);
     EXPECT_TRUE(city::buildingSlot(2).isBuilt);

@@ -1,17 +1,15 @@
 #include "city_windows/a3_map.h"
 
-#include <algorithm>
-
 #include "../city/map_message_board.h"
 #include "city/building_catalogue.h"
 #include "city/celebrations.h"
 #include "city/map_messages.h"
 #include "city_windows/a31_view.h"
+#include "game/shell/open_windows.h"
 #include "level_windows/a8_tips.h"
 #include "map_fixture.h"
 #include "shell/dialog.h"
 #include "shell/game_config.h"
-#include "shell/standins.h"
 #include "shell/transitions.h"
 #include "support/run_headless.h"
 
@@ -29,11 +27,6 @@ const char* const kLevelMessage =
     "levels_custom_msg = { level_test = { is_msg = true, place_name = 'house', place_num = 1, "
     "msg_name = 'hi' } }";
 const char* const kLevelMessagePosted = "house 1 hi 0";
-
-bool mapCallNoted(const std::string& name) {
-    const std::vector<std::string>& c = shell::standInCalls();
-    return std::find(c.begin(), c.end(), name) != c.end();
-}
 
 TEST_F(MapTest, TheUpPanelsIconsMoveLeftAsThePeopleCountGrows) {
     struct Case {
@@ -81,7 +74,8 @@ TEST_F(MapTest, OpeningShowsTheMapPanelsAndGivesTheCityItsInput) {
     EXPECT_TRUE(nodes().buildingPopup);
     EXPECT_FALSE(map().buyPopup.visible);
     // Nothing was bought on the way.
-    EXPECT_FALSE(mapCallNoted("A3_MAP::buyBuilding 0"));
+    EXPECT_EQ(shell::playerProfile().stat_build_contract, 0);
+    for (bool built : shell::playerProfile().is_map_build) EXPECT_FALSE(built);
 }
 
 TEST_F(MapTest, TheMapResultWindowKeepsItsOwnMusic) {
@@ -116,7 +110,6 @@ TEST_F(MapTest, PlayOpensAWaitingMessageOrLeavesForTheLevel) {
             "ribbon_rect = { {}, {} } }");
         city::M_MAP::startFestival();
         ASSERT_TRUE(city::M_MAP::festival().on);
-        shell::standInCalls().clear();
         click(100, kButtonsY);
         EXPECT_EQ(city::M_MSG::anyActive(), false);  // the message, if any, was opened
         // The festival ends as the city is left for the level.
@@ -135,7 +128,6 @@ TEST_F(MapTest, UnderTheFirstBuildTipOnlyTheBuildButtonAnswers) {
     city::M_MSG::post("build", 3, "m", false);
     level_windows::showTip(70);
     ASSERT_TRUE(level_windows::isTipShowing(70));
-    shell::standInCalls().clear();
     click(100, kButtonsY);     // play
     click(100, kTopButtonsY);  // view
     click(300, kTopButtonsY);  // menu
@@ -143,7 +135,7 @@ TEST_F(MapTest, UnderTheFirstBuildTipOnlyTheBuildButtonAnswers) {
     pressEscape();
     EXPECT_FALSE(shell::isTransitionRunning());
     EXPECT_TRUE(shell::isWindowClosed(W::A31_VIEW));
-    EXPECT_FALSE(mapCallNoted("A43_MAP_HELP::open"));
+    EXPECT_TRUE(shell::isWindowClosed(W::A43_MAP_HELP));
     EXPECT_TRUE(city::M_MSG::anyActive());  // Play opened no message
     click(300, kButtonsY);                  // build
     EXPECT_TRUE(map().panelSwitchPending);
@@ -155,7 +147,6 @@ TEST_F(MapTest, NothingAnswersWhileThePostLevelTimerRuns) {
     openMap();
     map().postLevelTimer.start(400);
     useTables(kLevelMessage);
-    shell::standInCalls().clear();
     click(300, kTopButtonsY);  // menu
     pressEscape();
     click(300, kButtonsY);  // build
@@ -193,7 +184,6 @@ TEST_F(MapTest, ThePostLevelStepOpensTheFestivalTheNewStatusOrTheMessages) {
         city::cityEconomy().castleState = c.castleState;
         openMap();
         useTables(kLevelMessage);
-        shell::standInCalls().clear();
         map().postLevelTimer.start(100);
         runFor(200);
         for (W w : {W::A38_FESTIVAL, W::A45_NEW_STATUS})
@@ -269,7 +259,6 @@ TEST_F(MapTest, EscapeLeavesTheShopForTheMapPanelsAndTheMapForTheMainMenu) {
     click(300, kButtonsY);  // build
     framesUntil([] { return A3_MAP::panelMode() == A3_MAP::PanelMode::Shop; });
     framesUntil([] { return shell::isNodeFxFinished(nodes().shop.node); });
-    shell::standInCalls().clear();
     pressEscape();
     EXPECT_TRUE(map().panelSwitchPending);
     EXPECT_EQ(fxOf(nodes().shop.node), "a3_hide_shop");
@@ -317,14 +306,15 @@ TEST_F(MapTest, ACoveredMapRestsAndCloseNowLeavesTheScene) {
 
 TEST_F(MapTest, ViewAndHelpOpenTheirWindows) {
     openMap();
-    shell::standInCalls().clear();
     click(100, kTopButtonsY);
     EXPECT_TRUE(shell::isWindowOpen(W::A31_VIEW));
     EXPECT_TRUE(shell::isCovered(W::A3_MAP));
     A31_VIEW::onClosed();
     click(500, kTopButtonsY);
     EXPECT_TRUE(shell::isWindowOpen(W::A43_MAP_HELP));
-    EXPECT_TRUE(shell::standInCalls().empty());
+    // The help alone came over the map.
+    EXPECT_EQ(testing_shell::openWindows(),
+              testing_shell::windowNumbers({W::A3_MAP, W::A43_MAP_HELP}));
 }
 
 TEST_F(MapTest, TheSignsOfTheShopAreLabelledAndMarkedByWhatTheyYield) {

@@ -11,7 +11,6 @@
 #include "city_windows/a3_map.h"
 #include "level_windows/tip_manager.h"
 #include "shell/player_profile.h"
-#include "shell/standins.h"
 #include "shell/transitions.h"
 #include "support/run_headless.h"
 
@@ -128,7 +127,6 @@ TEST_F(AfterLevelTest, PlayWithAWaitingMessageShowsItsPlayButtonAndItsCloseStart
         nameSceneNodes();
         openMap();
         city::M_MSG::post("build", 0, "med", false);
-        shell::standInCalls().clear();
         click(100, testing_map::kButtonsY);  // play
         ASSERT_TRUE(shell::isWindowOpen(W::A40_MESSAGE));
         const A40_MESSAGE::MessageWindow& w = A40_MESSAGE::window();

@@ -9,7 +9,6 @@
 #include "city/building_slots.h"
 #include "city_windows/a3_map.h"
 #include "shell/player_profile.h"
-#include "shell/standins.h"
 #include "support/run_headless.h"
 
 namespace city_windows {
@@ -123,7 +122,6 @@ TEST_F(AfterLevelTest, FireworksFromTheStartFlowersAfterTheAppearAndTheCloseGive
         EXPECT_GE(static_cast<int>(std::count(made.begin(), made.end(), "a45_fw")), 2);
         for (int f = 1; f <= status::kFlowers; ++f)
             EXPECT_EQ(status::window().flowers[f - 1].shown, true) << f;
-        shell::standInCalls().clear();
         clickAt(kWindowOkX, kWindowOkY, h);
         EXPECT_TRUE(status::dialog().closing);
         EXPECT_EQ(fxOf(status::window().logo), "a35_logo_dis");

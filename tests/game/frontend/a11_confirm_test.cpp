@@ -22,10 +22,11 @@ TEST_F(QuestionsTest, TheBuyingKindCallsItsThreeServicesInOrderWithNoWindowAndNo
     city::SceneState& scene = city::M_MAP::state();
     const int people = scene.peopleCount;
     scene.peopleCount = 1;
-    city::M_MAP::peopleHooks().clearHover = [this](int) {
-        shell::standInCalls().push_back(soundsPlayed("menu_hide") == 1
-                                            ? "M_MAP::disableInput after the panels' hide"
-                                            : "M_MAP::disableInput");
+    std::vector<std::string> noted;
+    city::M_MAP::peopleHooks().clearHover = [this, &noted](int) {
+        noted.push_back(soundsPlayed("menu_hide") == 1
+                            ? "M_MAP::disableInput after the panels' hide"
+                            : "M_MAP::disableInput");
     };
     city::M_MAP::enableInput();
     const int soundsBefore = anySoundPlayed();
@@ -43,7 +44,7 @@ TEST_F(QuestionsTest, TheBuyingKindCallsItsThreeServicesInOrderWithNoWindowAndNo
     scene.peopleCount = people;
     // The purchase posts its build message.
     const std::vector<std::string> want = {"M_MAP::disableInput after the panels' hide"};
-    EXPECT_EQ(shell::standInCalls(), want);
+    EXPECT_EQ(noted, want);
     EXPECT_EQ(testing_city::mapMessages(), std::vector<std::string>{"build 7 med 1"});
     EXPECT_FALSE(scene.inputEnabled);
     EXPECT_TRUE(shell::isWindowClosed(W::A11_CONFIRM));

@@ -9,6 +9,7 @@
 #include "frontend/a9_player_list.h"
 #include "frontend_fixture.h"
 #include "game/shell/hover_fixture.h"
+#include "game/shell/open_windows.h"
 #include "shell/intersect_areas.h"
 #include "shell/player_profile.h"
 #include "shell/transitions.h"
@@ -53,7 +54,7 @@ TEST_F(MainMenuTest, PlayRoutesByThePlayerAndTheCampaign) {
         shell::playerList().active_num = c.player ? 0 : -1;
         A2_MAIN_MENU::open(MenuEntrance::Elsewhere);
         shell::closeWindow(W::A9_PLAYER_LIST);
-        shell::standInCalls().clear();
+        const std::vector<int> before = testing_shell::openWindows();
         shell::playerProfile().is_game_ending = c.ending;
         shell::playerProfile().is_play = c.playing;
         shell::playerProfile().is_game_win = c.won;
@@ -72,7 +73,7 @@ TEST_F(MainMenuTest, PlayRoutesByThePlayerAndTheCampaign) {
                 EXPECT_EQ(A15_CONTINUE::newLap(), c.won);
             }
         } else {
-            EXPECT_TRUE(shell::standInCalls().empty());
+            EXPECT_EQ(testing_shell::openWindows(), before);
             EXPECT_EQ(shell::sceneTransition().kind, K::MainMenuToFinalComic);
             EXPECT_EQ(shell::gameOptions().gameMode, 3);  // kept
         }

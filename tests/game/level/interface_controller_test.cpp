@@ -19,7 +19,6 @@
 #include "shell/game_config.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
-#include "shell/standins.h"
 #include "shell/trophy_ids.h"
 #include "shell/window_table.h"
 #include "support/fake_audio.h"
@@ -64,10 +63,6 @@ protected:
     void playing(const std::string& mode) {
         levelContext().levelModeName = mode;
         levelContext().levelRunning = true;
-    }
-    static int calls(const std::string& name) {
-        const std::vector<std::string>& c = shell::standInCalls();
-        return static_cast<int>(std::count(c.begin(), c.end(), name));
     }
 
     testing_support::ScopedFakePlatform platform;

@@ -15,7 +15,6 @@
 #include "shell/game_config.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
-#include "shell/standins.h"
 #include "support/fake_platform.h"
 #include "support/run_headless.h"
 #include "support/temp_dir.h"

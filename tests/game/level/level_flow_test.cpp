@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "field/field_model.h"
+#include "game/shell/open_windows.h"
 #include "level/heroes_panel.h"
 #include "level/interface_controller.h"
 #include "level/level_completion.h"
@@ -24,7 +25,6 @@
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
-#include "shell/standins.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
 #include "support/counting_node.h"
@@ -156,8 +156,9 @@ TEST_F(LevelFlowTest, EnteringStartsTheChosenLevelPausedBehindItsStartWindow) {
         EXPECT_FALSE(l.levelRunning);
         EXPECT_TRUE(l.levelPaused);  // the start window holds the level
         EXPECT_TRUE(shell::isWindowOpen(WindowId::LEVEL_SCREEN));
-        EXPECT_TRUE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
-        EXPECT_TRUE(shell::standInCalls().empty());
+        EXPECT_EQ(
+            testing_shell::openWindows(),
+            testing_shell::windowNumbers({WindowId::LEVEL_SCREEN, WindowId::A35_LEVEL_START}));
         EXPECT_TRUE(shell::playerProfile().is_gamehelp[7]);  // the level's help page
         EXPECT_FALSE(shell::gameFailed());
         leaveLevel();

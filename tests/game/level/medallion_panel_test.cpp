@@ -13,7 +13,6 @@
 #include "level/level_context.h"
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
-#include "shell/standins.h"
 #include "shell/trophy_ids.h"
 #include "shell/window_table.h"
 #include "support/fake_platform.h"
@@ -302,7 +301,8 @@ TEST_F(MedallionTest, TheFinaleEndsInTheSummaryAfterTheTrophies) {
     ASSERT_GT(framesTo(4, 200), 0);
     const std::vector<int> want = {6, 7, 11, 12, 17, 18};
     EXPECT_EQ(testing_trophies::checkedTrophies(), want);
-    EXPECT_TRUE(shell::standInCalls().empty());
+    // A queued trophy holds the summary back.
+    EXPECT_FALSE(shell::isWindowOpen(shell::WindowId::A7_LEVEL_SUMMARY));
     frontend::testing_trophies::awaitAward(shell::TrophyContext::LevelEnd);
     frames(5);
     EXPECT_FALSE(shell::isWindowOpen(shell::WindowId::A7_LEVEL_SUMMARY));

@@ -18,7 +18,6 @@
 #include "shell/game_config.h"
 #include "shell/key_bindings.h"
 #include "shell/player_profile.h"
-#include "shell/standins.h"
 #include "shell/trophy_ids.h"
 #include "shell/window_table.h"
 #include "support/fake_platform.h"
@@ -88,11 +87,6 @@ protected:
     }
     static std::string fxName(const zest::NodePtr& node) {
         return node && node->getFx() ? node->getFx()->name() : std::string();
-    }
-    bool called(const std::string& name) const {
-        for (const std::string& c : shell::standInCalls())
-            if (c == name) return true;
-        return false;
     }
     void expectHidden(bool hidden) {
         EXPECT_EQ(G_INT_VIEW::panel().interfaceHidden, hidden);

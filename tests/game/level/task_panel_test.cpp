@@ -19,7 +19,6 @@
 #include "shell/intersect_areas.h"
 #include "shell/key_bindings.h"
 #include "shell/player_profile.h"
-#include "shell/standins.h"
 #include "support/fake_platform.h"
 #include "support/run_headless.h"
 #include "z_image_node.h"
@@ -116,10 +115,6 @@ protected:
         const field::GameField& f = field::gameField();
         return static_cast<int>(std::count_if(std::begin(f.coinFlights), std::end(f.coinFlights),
                                               [](const field::CoinFlight& c) { return c.used; }));
-    }
-    bool called(const std::string& name) const {
-        const std::vector<std::string>& c = shell::standInCalls();
-        return std::find(c.begin(), c.end(), name) != c.end();
     }
     // The mouse at (x, y) with the left button held or not, for one frame of
     // the panel's input.

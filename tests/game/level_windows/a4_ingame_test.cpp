@@ -83,15 +83,14 @@ TEST_F(InGameMenuTest, TheButtonsOpenTheirDialogsOrLeave) {
     struct Case {
         const char* what;
         Item item;
-        const char* call;
         bool transition;
         K kind;
     };
     const Case cases[] = {
-        {"options", kOptions, nullptr, false, K::FadeInLogos},
-        {"help", kHelp, nullptr, false, K::FadeInLogos},
-        {"abort", kAbort, nullptr, false, K::FadeInLogos},
-        {"treasures", kTreasures, nullptr, true, K::InGameMenuToTreasures},
+        {"options", kOptions, false, K::FadeInLogos},
+        {"help", kHelp, false, K::FadeInLogos},
+        {"abort", kAbort, false, K::FadeInLogos},
+        {"treasures", kTreasures, true, K::InGameMenuToTreasures},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -100,9 +99,6 @@ TEST_F(InGameMenuTest, TheButtonsOpenTheirDialogsOrLeave) {
         SetUp();
         openLive();
         click(c.item);
-        if (c.call) {
-            EXPECT_EQ(calls(c.call), 1);
-        }
         EXPECT_EQ(shell::isTransitionRunning(), c.transition);
         if (c.transition) {
             EXPECT_EQ(shell::sceneTransition().kind, c.kind);

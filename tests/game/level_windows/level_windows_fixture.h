@@ -19,7 +19,6 @@
 #include "shell/key_bindings.h"
 #include "shell/player_profile.h"
 #include "shell/scene_nodes.h"
-#include "shell/standins.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
 #include "support/counting_node.h"
@@ -165,11 +164,6 @@ protected:
     static std::string textOf(const zest::NodePtr& node) {
         auto text = std::dynamic_pointer_cast<zest::TextNode>(node);
         return text ? zest::toNarrow(text->getWideText()) : std::string("<no text node>");
-    }
-    static int calls(const std::string& name) {
-        int n = 0;
-        for (const std::string& c : shell::standInCalls()) n += c == name;
-        return n;
     }
 
     testing_support::ScopedFakePlatform platform;
