@@ -35,11 +35,17 @@ picture("a23_back", "back.png", true)
 picture("a23_frame", "frame.png", true)
 picture("a23_cover", "cover.png", true)
 picture("a23_scroll", "scroll.png")
+picture("a23_scroll_roller", "scroll_roller.png")
 picture("a23_zeus", "zeus.png")
 image("a23_back", "a23_back", 0, 0)
 image("a23_frame", "a23_frame", 0, 0)
 image("a23_cover", "a23_cover", reelX, reelY)
-image("a23_scrool", "a23_scroll", 512, 640)
+-- The caption scroll: its sheet with a roller at either end.
+image("a23_scroll_sheet", "a23_scroll", 0, 0)
+image("a23_scroll_roller_left", "a23_scroll_roller", -430, 0)
+image("a23_scroll_roller_right", "a23_scroll_roller", 430, 0)
+NODES.a23_scrool = { type = 0, node_data = nd(512, 640),
+	children = { "a23_scroll_sheet", "a23_scroll_roller_left", "a23_scroll_roller_right" } }
 image("a23_zeus", "a23_zeus", 900, 470)
 
 -- The cover drops over the holder and rises off it again.
@@ -99,7 +105,8 @@ captions("final", {
 	"Thank you for playing!",
 })
 text("nt_notext", "plain20", 512, 632, 1, captionColour, "")
-text("nt_a23_next", "plain20", 846, 680, 0.7, { 255, 70, 44, 20 }, "click to go on >")
+-- The next marker ends well inside the right roller (from x 924).
+text("nt_a23_next", "plain20", 832, 680, 0.7, { 255, 70, 44, 20 }, "click to go on >")
 
 -- The skip button, low on the right, shown after a while.
 winButton("a23_skip", 900, 724, "Skip")

@@ -44,11 +44,18 @@ for i = 1, 2 do
 	picture("logo_" .. i, "logo_" .. i .. ".png", 9999, true)
 	image("a13_logo_" .. i, "logo_" .. i, 0, 0)
 end
--- Each logo fades in over half a second, then holds for a second and a half
--- (time stands still under the pause curve); a key cuts the hold.
+-- Each logo after the first comes out of the dark: the one before it dims
+-- away first, so the two never show through each other, and the new one
+-- brightens to its own colours. Its colours are whole well before its hold
+-- begins, since time that passes the hold's start in one long frame never
+-- reaches the end of a fade. Then it holds for a second and a half (time
+-- stands still under the pause curve); a key cuts the hold.
 FX.a13_logo = { stopflags = 1, lifetime = 600,
 	pause = { type = 1, param = 0, data = { 0, 1, 1, 500, 1, 1, 500, 0, 0, 2000, 0, 0, 2000, 1, 1 } },
-	color_a = { type = 1, param = 0, data = { 0, 0, 0, 500, 255, 255 } } }
+	color_a = { type = 1, param = 0, data = { 0, 0, 0, 150, 255, 255 } },
+	color_r = { type = 1, param = 0, data = { 0, 0, 0, 150, 0, 0, 400, 255, 255 } },
+	color_g = { type = 1, param = 0, data = { 0, 0, 0, 150, 0, 0, 400, 255, 255 } },
+	color_b = { type = 1, param = 0, data = { 0, 0, 0, 150, 0, 0, 400, 255, 255 } } }
 
 picture("a13_back", "loading_back.png", 13, true)
 picture("a13_loading_fill", "loading_fill.png", 13, true)
@@ -115,11 +122,12 @@ cloud("a2_main_cloud_1", -90, 262, 0.8)
 cloud("a2_main_cloud_2", 80, 270, 0.9, true)
 cloud("a2_main_cloud_3", 0, 250, 0.6)
 -- The player's cloud holds the welcome line in up to three lines (the
--- longest name takes one of its own).
-NODES.a2_player_cloud_1 = { type = 1, image = "a2_cloud", node_data = nd(0, 0, 1.7, 1.3, cloudTint) }
+-- longest name takes one of its own): the cloud's body is about 290 pixels
+-- wide where the lines stand, and the text wraps within 280.
+NODES.a2_player_cloud_1 = { type = 1, image = "a2_cloud", node_data = nd(0, 0, 2.0, 1.45, cloudTint) }
 cloud("a2_menu_cloud_1", 0, 0, 0.95)
 cloud("a2_view_cloud_1", 0, 0, 0.95, true)
-for i = 1, 3 do cloud("a2_player_cloud_up_" .. i, -150 + i * 75, 60, 0.3, i == 2) end
+for i = 1, 3 do cloud("a2_player_cloud_up_" .. i, -180 + i * 90, 70, 0.3, i == 2) end
 for i = 1, 2 do
 	cloud("a2_exit_cloud_up_" .. i, -70 + i * 46, 30, 0.28, i == 2)
 	cloud("a2_view_cloud_up_" .. i, -70 + i * 46, 30, 0.28, i == 1)
@@ -133,7 +141,7 @@ FX.a2_play_hilight = { stopflags = 1, lifetime = 1400,
 	color_a = { type = 1, param = 0, data = { 0, 0, 0, 350, 255, 255, 1400, 0, 0 } } }
 image("a2_play_hilight", "a2_glow", 0, -190, 1, { fx = "a2_play_hilight" })
 text("a2_nt_player", "plain20", 0, 4, 0.8, { 255, 60, 70, 110 })
-NODES.a2_nt_player.max_width = 400
+NODES.a2_nt_player.max_width = 280 / 0.8
 
 -- The menu's buttons: the window button with a caption; Play is the big one.
 local function button(name, x, y, caption, font, s)

@@ -104,7 +104,11 @@ GUI.a5_options = { type = 6, node_data = nd(0, 0), "a5_music", "a5_sound", "a5_c
 
 local function scroll(prefix, children)
 	image(prefix .. "_win_plate", "a5_scroll", 0, 0)
-	image(prefix .. "_win_logo", "a5_scroll_logo", 0, -175)
+	-- The logo: the game's name inside the laurel wreath, clear of its leaves.
+	image(prefix .. "_win_wreath", "a5_scroll_logo", 0, 0)
+	text(prefix .. "_win_title", "title40", 0, 0, "Tavolia 2", { 255, 150, 90, 30 }, 0.75)
+	NODES[prefix .. "_win_logo"] = { type = 0, node_data = nd(0, -175),
+		children = { prefix .. "_win_wreath", prefix .. "_win_title" } }
 	local all = { prefix .. "_win_plate" }
 	for _, c in ipairs(children or {}) do all[#all + 1] = c end
 	NODES[prefix .. "_win_normal"] = { type = 0, fx = "win_app_scrool", node_data = nd(512, 384),

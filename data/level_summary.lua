@@ -90,16 +90,19 @@ image("a7_app_effect_test2", "a7_sparkle", 0, 0, "a7_sparkle_big", true)
 
 -- The rank seals slam down at the right end of the rank row, clear of the
 -- values of the rows, and stay until the window closes. The seal is played
--- at the rank name; it hangs 150 px right of it (188 at the stamp's final
--- scale of 0.8), tilted, and ends 72 px wide.
+-- at the rank name (the middle of the name, which ends at x 90); it stands
+-- 190 px right of that, past the widest prize, slams from 2.4 times its
+-- size where it stands, and ends 72 px wide, tilted.
 FX.a7_stamp = { stopflags = 1, lifetime = 250,
 	hscale = ramp(250, 2.4, 0.8), vscale = ramp(250, 2.4, 0.8), color_a = ramp(250, 0, 230) }
 for _, rank in ipairs({ "hero", "expert" }) do
 	NODES["a7_rank_" .. rank .. "_seal"] = { type = 1, image = "a7_seal_" .. rank,
-		node_data = { x = 188, y = 0, angle = -0.2, hscale = 0.6, vscale = 0.6,
+		node_data = { x = 0, y = 0, angle = -0.2, hscale = 0.6, vscale = 0.6,
 			color = { 255, 255, 255, 255 } } }
-	NODES["a7_rank_" .. rank] = { type = 0, fx = "a7_stamp", node_data = nd(0, 0),
+	NODES["a7_rank_" .. rank .. "_stamp"] = { type = 0, fx = "a7_stamp", node_data = nd(190, 0),
 		children = { "a7_rank_" .. rank .. "_seal" } }
+	NODES["a7_rank_" .. rank] = { type = 0, node_data = nd(0, 0),
+		children = { "a7_rank_" .. rank .. "_stamp" } }
 end
 
 -- The gem under the buttons.

@@ -33,6 +33,7 @@ local prizes = { "score", "gold", "time", "coin", "man" }
 local cells = {}
 for _, name in ipairs(icons) do cells[#cells + 1] = "a35_task_icon_" .. name end
 for _, name in ipairs(prizes) do cells[#cells + 1] = "a35_prize_icon_" .. name end
+cells[#cells + 1] = "a35_med_icon"
 for i, name in ipairs(cells) do
 	local col, row = (i - 1) % 8, math.floor((i - 1) / 8)
 	IMAGES[name] = { name = name, tex = "a35_icons", x = col * 64, y = row * 64, w = 64, h = 64,
@@ -146,14 +147,21 @@ local function ranks(mode, y)
 	text("nt_a35_" .. mode .. "_prize_expert", 150, y + 30)
 	text("nt_a35_" .. mode .. "_prize_master", 150, y + 60)
 end
+-- The medallion card's goal: a medallion level has no task rows of its own
+-- (its one task is the medallion's), so the card says what the level asks.
+NODES.a35_med_icon.node_data = nd(-215, -62, 0.75, 0.75)
+text("a35_med_goal_1", 20, -77, 1, "Collect a part of the hero's medallion:")
+text("a35_med_goal_2", 20, -49, 1, "bring it down to the bottom of the field.")
+local medGoal = { "a35_med_icon", "a35_med_goal_1", "a35_med_goal_2" }
+for _, name in ipairs(rankLabels("a35_med_rank", 60)) do medGoal[#medGoal + 1] = name end
 local cards = {
 	normal = { rankLabels("a35_normal_rank", 90) },
-	med = { rankLabels("a35_med_rank", -20) },
+	med = { medGoal },
 	bonus = { { "a35_bonus_time_label" } },
 	puzzle = { { "a35_puzzle_turns_label" } },
 }
 ranks("normal", 90)
-ranks("med", -20)
+ranks("med", 60)
 text("a35_bonus_time_label", 0, -40, 1, "Collect all you can in")
 text("nt_a35_bonus_time", 0, 0)
 text("a35_puzzle_turns_label", 0, 110, 1, "Every move counts!")

@@ -215,8 +215,12 @@ picture("a37_plate", "card")
 image("a37_plate", "a37_plate", 0, 0)
 NODES.a37_win = { type = 0, fx = "win_app_scale", node_data = nd(512, 384), children = { "a37_plate" } }
 text("nt_a25_title_trophy_window", "title40", 0, -110, 0.7, { 255, 120, 70, 20 })
-text("nt_a25_info_trophy_name", "plain20", 60, -40, 1, { 255, 90, 50, 20 })
-text("nt_a25_info_trophy_desc", "plain20", 60, 10, 0.7, { 255, 70, 50, 30 })
+-- The name and the description share the column right of the trophy (from
+-- x -65 to the rim's inside at 205) and wrap within it.
+text("nt_a25_info_trophy_name", "plain20", 70, -40, 1, { 255, 90, 50, 20 })
+NODES.nt_a25_info_trophy_name.max_width = 270
+text("nt_a25_info_trophy_desc", "plain20", 70, 14, 0.7, { 255, 70, 50, 30 })
+NODES.nt_a25_info_trophy_desc.max_width = 270 / 0.7
 winButton("a37_ok", 0, 100, "Ok")
 
 -------------------------------------------------------------------------------

@@ -77,6 +77,14 @@ image("w_back_cloud_down_2", "w_back_cloud", 676, 744, -0.75, 0.55, cloudTint)
 
 picture("w_game_closed_back", "closed_back", true)
 image("w_game_closed_back", "w_game_closed_back", 0, 0)
+-- The locked slot's words, under the recess; the wall hangs them on the
+-- relief and fades them out as soon as a medallion starts to open the slot.
+text("w_game_closed_title", "title40_outline", 363, 520, 0.75, { 255, 236, 226, 200 },
+	"This hero is still locked")
+text("w_game_closed_hint", "plain20_outline", 363, 560, 1, { 255, 220, 214, 198 },
+	"Complete the chapter's medallion to open the slot")
+group("w_game_closed_text", 0, 0, { "w_game_closed_title", "w_game_closed_hint" })
+FX.w_game_closed_text_dis = { stopflags = 1, lifetime = 300, color_a = fade(300, 255, 0) }
 -- The light is a holder, so an effect on it leaves its glow's size alone.
 picture("w_game_light", "light")
 image("w_game_effect_light_glow", "w_game_light", 363, 310, 3.2, 2.8)

@@ -3,10 +3,11 @@
 -- The pictures are drawn by the content tool into gen\wall\.
 --
 -- Each hero's picture (728x620, texture group 800) is the opened picture
--- of the slot and, for a puzzle hero, the pieces: one image per cell of the
--- slot's grid, cut from the picture with a top-left hot spot, so a piece
--- placed at its cell's corner shows that part of the picture. The puzzle
--- stands at the centre picture's corner (a21_wall.puzzle_init_draw_pos).
+-- of the slot, whole and clean. A puzzle hero's pieces are cut from a copy
+-- of it whose cells carry their numbers: one image per cell of the slot's
+-- grid with a top-left hot spot, so a piece placed at its cell's corner
+-- shows that part of the picture. The puzzle stands at the centre picture's
+-- corner (a21_wall.puzzle_init_draw_pos).
 
 local white = { 255, 255, 255, 255 }
 local function nd(x, y, hscale, vscale, color)
@@ -78,10 +79,12 @@ for _, h in ipairs(heroes) do
 	image("w_game_puzzle_pic_small_" .. hero, tex .. "_small", 0, 0, 0.28, 0.28)
 	if columns then
 		local size = w .. "x" .. hgt
+		local pieces = tex .. "_pieces"
+		texture(pieces, "puzzle_" .. hero .. "_pieces", 800)
 		for c = 1, columns do
 			for r = 1, rows do
 				local name = "w_game_puzzle_pic_" .. hero .. "_" .. c .. "_" .. r
-				picture(name, tex, true, (c - 1) * w, (r - 1) * hgt, w, hgt)
+				picture(name, pieces, true, (c - 1) * w, (r - 1) * hgt, w, hgt)
 				image(name, name, 0, 0)
 			end
 		end

@@ -65,9 +65,9 @@ local keys = {
 -- The tips the demo campaign reaches, with words of their own in
 -- tips_nodes.lua: "a8_tip_" and the key after "TIP_" in small letters.
 local ownWords = {}
-for _, id in ipairs({ 0, 1, 2, 3, 4, 6, 7, 9, 10, 13, 14, 16, 17, 22, 67, 69, 70, 78, 91, 92, 94,
-                      95, 96, 97, 98, 99, 100, 101, 104, 105, 106, 107, 108, 109, 110, 111,
-                      112 }) do
+for _, id in ipairs({ 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 16, 17, 22, 53, 57, 67, 69, 70,
+                      72, 74, 75, 78, 90, 91, 92, 94, 95, 96, 97, 98, 99, 100, 101, 104, 105,
+                      106, 107, 108, 109, 110, 111, 112 }) do
     ownWords[keys[id + 1]] = true
 end
 

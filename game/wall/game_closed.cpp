@@ -37,6 +37,8 @@ void W_GAME_CLOSED::init() {
                  static_cast<float>(static_cast<int>(c.drawPos.y))};
     c.closedBack = shell::createSceneNode("w_game_closed_back");
     c.closedBack->setPosition(c.drawPos.x, c.drawPos.y);
+    c.lockedText = shell::createSceneNode("w_game_closed_text");
+    c.closedBack->addChild(c.lockedText, false);
 }
 
 void W_GAME_CLOSED::show() { g_closed->shown = true; }
@@ -61,6 +63,8 @@ void W_GAME_CLOSED::openHero(int slot) {
     c.opening = true;
     c.stage = OpeningFlyIn;
     wallInputEnabled() = false;
+    // The slot is no longer locked: its words go while the medallion comes.
+    setFx(c.lockedText, "w_game_closed_text_dis");
     const zest::PointF start = wallPoint("open_hero_med_start_pos");
     c.medallion->setPosition(start.x, start.y);
     c.medallion->setFx("w_med_open_1");
@@ -104,6 +108,8 @@ void W_GAME_CLOSED::finishOpening() {
     c.stage = OpeningFlyIn;
     wallInputEnabled() = true;
     setFx(c.closedBack, "nofx");
+    // Another locked slot selected later shows its words again.
+    setFx(c.lockedText, "nofx");
     c.shown = false;
     W_TUBE_HERO::onMedallionOpened();
 }

@@ -30,6 +30,8 @@ struct GameClosed {
     int stage = OpeningFlyIn;
     shell::CountdownTimer timer;
     zest::NodePtr closedBack;
+    // The locked slot's words on the relief: they go as an opening starts.
+    zest::NodePtr lockedText;
     // The group that carries the medallion's pictures and the opening's
     // effects; drawn by the wall over everything while `opening` is set.
     zest::NodePtr medallion;

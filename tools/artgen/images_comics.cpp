@@ -62,14 +62,18 @@ bool makeCover(const std::string& dir) {
     return c.savePng(dir + "/comics/cover.png");
 }
 
+// The caption scroll: the sheet, and the roller the scroll puts at each of
+// its ends, so that the captions and the next marker can be kept clear of
+// the rollers.
 bool makeScroll(const std::string& dir) {
-    Canvas c(900, 130);
-    c.fillOutlined([](float x, float y) { return sdBox(x, y, 450, 65, 430, 52, 14); },
-                   rgb(246, 230, 190), rgb(160, 120, 60), 3.f);
-    for (float ex : {20.f, 880.f})
-        c.fillOutlined([=](float x, float y) { return sdBox(x, y, ex, 65, 16, 62, 8); },
-                       rgb(200, 160, 90), rgb(120, 80, 30), 2.f);
-    return c.savePng(dir + "/comics/scroll.png");
+    Canvas sheet(900, 130);
+    sheet.fillOutlined([](float x, float y) { return sdBox(x, y, 450, 65, 430, 52, 14); },
+                       rgb(246, 230, 190), rgb(160, 120, 60), 3.f);
+    Canvas roller(36, 130);
+    roller.fillOutlined([](float x, float y) { return sdBox(x, y, 18, 65, 16, 62, 8); },
+                        rgb(200, 160, 90), rgb(120, 80, 30), 2.f);
+    return sheet.savePng(dir + "/comics/scroll.png") &&
+           roller.savePng(dir + "/comics/scroll_roller.png");
 }
 
 // The god's face over a storm cloud.
@@ -333,7 +337,7 @@ void addComicsImages(std::vector<Job>& jobs) {
     jobs.push_back({{"comics/back.png"}, makeBack});
     jobs.push_back({{"comics/frame.png"}, makeFrame});
     jobs.push_back({{"comics/cover.png"}, makeCover});
-    jobs.push_back({{"comics/scroll.png"}, makeScroll});
+    jobs.push_back({{"comics/scroll.png", "comics/scroll_roller.png"}, makeScroll});
     jobs.push_back({{"comics/zeus.png"}, makeZeus});
     for (int i = 1; i <= 8; ++i) {
         const std::string intro = "intro_" + std::to_string(i) + ".png";

@@ -1,7 +1,7 @@
 // The front end's scroll windows and the options' controls: an unrolled
 // parchment with its two rolls (the statistics, the credits and the final
-// window), the laurel logo they carry, and the options' slider track, fill
-// and knob and the arrow of their switches.
+// window), the laurel wreath around the game's name at their head, and the
+// options' slider track, fill and knob and the arrow of their switches.
 #include <cmath>
 #include <string>
 
@@ -36,16 +36,38 @@ bool makeScroll(const std::string& dir) {
     return c.savePng(dir + "/frontend/scroll.png");
 }
 
+// A laurel wreath open at the top: two branches rise from a knot under the
+// middle and curve round either side, leaving the band across the middle
+// clear for the game's name, which the scroll writes over it.
 bool makeScrollLogo(const std::string& dir) {
-    Canvas c(200, 120);
-    // Two laurel branches of leaves around the game's name.
-    for (int side : {-1, 1})
-        for (int i = 0; i < 7; ++i) {
-            const float a = 2.2f - 0.28f * i;
-            const float lx = 100 + side * 78 * std::cos(a), ly = 64 - 48 * std::sin(a) + 30;
-            c.fill([=](float x, float y) { return sdCircle(x, y, lx, ly, 7); }, rgb(110, 150, 60));
+    constexpr float kW = 260, kH = 130, cx = kW / 2, cy = 65, rx = 112, ry = 56;
+    constexpr float kDeg = 3.14159265f / 180;
+    Canvas c{int(kW), int(kH)};
+    const Rgba leaf = rgb(110, 150, 60), vein = rgb(70, 100, 36);
+    for (int side : {-1, 1}) {
+        // The stem along the lower part of the ellipse.
+        c.fill(
+            [=](float x, float y) {
+                const float u = (x - cx) / rx, v = (y - cy) / ry;
+                const bool onSide = side * (x - cx) >= 0 && y > cy - ry * 0.45f;
+                return onSide ? std::fabs(std::hypot(u, v) - 1) * ry - 1.2f : 10.f;
+            },
+            vein);
+        for (int i = 0; i < 9; ++i) {
+            const float a = (80.f - 13.f * i) * kDeg;
+            const float lx = cx + side * rx * std::cos(a), ly = cy + ry * std::sin(a);
+            // Each leaf points along the branch, up and away from the knot.
+            const float ta = std::atan2(-ry * std::cos(a), side * rx * std::sin(a));
+            c.fillOutlined(
+                [=](float x, float y) {
+                    const float u = (x - lx) * std::cos(ta) + (y - ly) * std::sin(ta);
+                    const float v = -(x - lx) * std::sin(ta) + (y - ly) * std::cos(ta);
+                    return (std::hypot(u / 11.f, v / 5.f) - 1.f) * 5.f;
+                },
+                leaf, vein, 1.f);
         }
-    drawLabel(c, "Tavolia 2", 30, true, 100, 62, rgb(150, 90, 30), 130);
+    }
+    c.fill([=](float x, float y) { return sdCircle(x, y, cx, kH - 8, 5); }, rgb(180, 60, 40));
     return c.savePng(dir + "/frontend/scroll_logo.png");
 }
 

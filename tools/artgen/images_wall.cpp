@@ -272,7 +272,8 @@ bool makeCloud(const std::string& dir) {
 }
 
 // The locked slot: a dim stone relief with the empty medallion recess in the
-// middle (where the medallion flies to) and a carved line under it.
+// middle (where the medallion flies to). Its words are texts of the wall's
+// own, so that a medallion opening can take them away.
 bool makeClosedBack(const std::string& dir) {
     Canvas c(kPictureW, kPictureH);
     const float mx = kPictureW / 2.f, my = kPictureH / 2.f;
@@ -307,10 +308,6 @@ bool makeClosedBack(const std::string& dir) {
             },
             rgb(150, 150, 120));
     }
-    const Rgba shadow = rgb(0, 0, 0, 160);
-    drawLabel(c, "This hero is still locked", 30, true, mx, 520, rgb(236, 226, 200), 640, &shadow);
-    drawLabel(c, "Complete the chapter's medallion to open the slot", 20, false, mx, 560,
-              rgb(210, 204, 190), 660, &shadow);
     return c.savePng(dir + "/wall/closed_back.png");
 }
 

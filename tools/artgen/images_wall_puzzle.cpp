@@ -1,7 +1,7 @@
 // The hero wall's picture puzzle: each hero's picture (sun rays in the
-// hero's colour, a medallion, the hero's name and, for the puzzle, the
-// numbered cells of the slot's grid), which the puzzle cuts into pieces and
-// the opened picture shows whole; the puzzle's slate, the piece frames and
+// hero's colour, a medallion, the hero's name), which the opened picture
+// shows whole, and for a puzzle hero a copy with the numbered cells of the
+// slot's grid, which the puzzle cuts into pieces; the puzzle's slate, the piece frames and
 // select marks of the three grids, the place flash, the play plate, and the
 // puzzle tube's picture frame, its column figure, the help bar and the plate
 // under its hover texts.
@@ -52,8 +52,10 @@ const CellSize kCellSizes[3] = {{121, 124}, {104, 103}, {121, 103}};
 std::string sizeName(const CellSize& s) { return std::to_string(s.w) + "x" + std::to_string(s.h); }
 
 // The hero's picture: rays from the medallion over a sky in the hero's
-// colour, a meander border, the name on a plaque; with the grid's cells
-// numbered in their corners when the hero is a puzzle.
+// colour, a meander border, the name on a plaque. A puzzle hero's pieces are
+// cut from a copy with the grid's cells numbered in their corners; the
+// picture itself stays clean, as the opened picture and the wallpaper show
+// it.
 bool makeHeroPicture(const std::string& dir, const PuzzleHero& h) {
     Canvas c(kPictureW, kPictureH);
     const float cx = kPictureW / 2.f, cy = kPictureH * 0.42f;
@@ -93,6 +95,8 @@ bool makeHeroPicture(const std::string& dir, const PuzzleHero& h) {
     c.fillOutlined([&](float x, float y) { return sdBox(x, y, cx, kPictureH - 72.f, 220, 34, 12); },
                    rgb(248, 232, 190), kGoldDark, 3.f);
     drawLabel(c, h.label, 44, true, cx, kPictureH - 72.f, rgb(96, 52, 20), 420);
+    const std::string file = dir + "/wall/puzzle_" + h.name;
+    if (!c.savePng(file + ".png")) return false;
     if (h.columns > 0) {
         for (int r = 0; r < h.rows; ++r)
             for (int col = 0; col < h.columns; ++col) {
@@ -110,8 +114,9 @@ bool makeHeroPicture(const std::string& dir, const PuzzleHero& h) {
                 drawLabel(c, std::to_string(r * h.columns + col + 1), 15, true, nx, ny,
                           rgb(255, 246, 220), 22, &shadow);
             }
+        return c.savePng(file + "_pieces.png");
     }
-    return c.savePng(dir + "/wall/puzzle_" + h.name + ".png");
+    return true;
 }
 
 // The slate the pieces lie on: dark stone with faint joints.
@@ -229,9 +234,12 @@ bool makeTubeArt(const std::string& dir) {
 }  // namespace
 
 void addWallPuzzleImages(std::vector<Job>& jobs) {
-    for (const PuzzleHero& h : kPuzzleHeroes)
-        jobs.push_back({{std::string("wall/puzzle_") + h.name + ".png"},
-                        [&h](const std::string& d) { return makeHeroPicture(d, h); }});
+    for (const PuzzleHero& h : kPuzzleHeroes) {
+        const std::string file = std::string("wall/puzzle_") + h.name;
+        std::vector<std::string> outputs{file + ".png"};
+        if (h.columns > 0) outputs.push_back(file + "_pieces.png");
+        jobs.push_back({outputs, [&h](const std::string& d) { return makeHeroPicture(d, h); }});
+    }
     jobs.push_back({{"wall/puzzle_slate.png"}, makeSlate});
     for (const CellSize& s : kCellSizes)
         jobs.push_back({{"wall/puzzle_frame_" + sizeName(s) + ".png",

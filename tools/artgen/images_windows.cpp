@@ -1,7 +1,9 @@
 // Level windows: the start card, its mode logos, the task and prize icons,
 // the plain panel of the failed window and the in-game menu, and the window
 // button.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "artgen.h"
 #include "draw.h"
@@ -65,7 +67,8 @@ bool makeLogo(const std::string& dir, const char* file, const char* label, const
 }
 
 // One 64 x 64 cell per icon, in the order of the card's content: eleven task
-// kinds, seven chip colours, eight heroes, five prizes.
+// kinds, seven chip colours, eight heroes, five prizes and the medallion's
+// part.
 bool makeIcons(const std::string& dir) {
     struct Icon {
         const char* label;
@@ -94,6 +97,25 @@ bool makeIcons(const std::string& dir) {
         if (*icon.label)
             drawLabel(c, icon.label, 30, true, cx, cy, rgb(255, 255, 255), 48, &shadow);
         ++i;
+    }
+    // The last cell: a part of a hero's medallion, the goal of a medallion
+    // level: a gold quarter of a round medallion with the ring it shares
+    // with the other parts.
+    {
+        const float cx = 64.f * (i % 8) + 18.f, cy = 64.f * (i / 8) + 48.f;
+        const Rgba gold = rgb(236, 190, 70), dark = rgb(140, 96, 30);
+        auto quarter = [=](float x, float y, float r) {
+            return std::max({sdCircle(x, y, cx, cy, r), cx - x, y - cy});
+        };
+        c.fillOutlined([=](float x, float y) { return quarter(x, y, 40); }, gold, dark, 2.5f);
+        c.fill(
+            [=](float x, float y) {
+                return std::max(std::fabs(sdCircle(x, y, cx, cy, 30)) - 1.5f,
+                                std::max(cx + 4 - x, y - cy + 4));
+            },
+            dark);
+        c.fillOutlined([=](float x, float y) { return quarter(x, y, 16); }, rgb(255, 236, 170),
+                       dark, 2.f);
     }
     return c.savePng(dir + "/windows/icons.png");
 }

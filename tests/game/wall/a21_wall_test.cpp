@@ -112,6 +112,9 @@ TEST_F(WallOpeningTest, TheMedallionOpeningRunsItsStagesWithoutInputAndEndsWithT
     EXPECT_EQ(closed.medallion->getPosition().x, 512);
     EXPECT_EQ(closed.medallion->getPosition().y, 900);
     EXPECT_EQ(draws["g_med_prometheus_full"], 0);
+    // The slot's locked words go as the medallion comes, on the relief.
+    EXPECT_EQ(fxOf(closed.lockedText), "w_game_closed_text_dis");
+    EXPECT_EQ(closed.lockedText->getParent(), closed.closedBack.get());
 
     const Seen seen = runOpening();
     EXPECT_EQ(seen.stages,
@@ -129,6 +132,7 @@ TEST_F(WallOpeningTest, TheMedallionOpeningRunsItsStagesWithoutInputAndEndsWithT
 
     EXPECT_FALSE(closed.opening);
     EXPECT_TRUE(wallInputEnabled());
+    EXPECT_EQ(fxOf(closed.lockedText), "nofx");  // shown again on the next locked slot
     EXPECT_EQ(centrePanel(), "ispy");
     EXPECT_EQ(shownName(), "Prometheus");
     EXPECT_TRUE(W_TUBE_HERO::state().portraitOpen[0]->isVisible());
@@ -181,6 +185,8 @@ TEST_F(WallTest, ALockedSlotChosenByHandShowsTheClosedPictureAndNoOpening) {
     EXPECT_EQ(centrePanel(), "closed");
     EXPECT_FALSE(W_GAME_CLOSED::state().opening);
     EXPECT_GT(draws["w_game_closed_back"], 0);
+    EXPECT_GT(draws["w_game_closed_text"], 0);
+    EXPECT_EQ(fxOf(W_GAME_CLOSED::state().lockedText), "");
     EXPECT_TRUE(W_TUBE_HERO::state().portraitClosed[4]->isVisible());
     EXPECT_FALSE(W_TUBE_HERO::state().gameMark[4]->isVisible());
     EXPECT_EQ(draws["g_med_back"], 0);

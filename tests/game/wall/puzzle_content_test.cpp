@@ -1,5 +1,6 @@
 // The shipped content of the picture puzzle and its tube: every puzzle
-// hero's pieces are cut from its picture at its slot's grid, every node the
+// hero's pieces are cut from a numbered copy of its picture at its slot's
+// grid while the opened picture and the wallpaper are the clean one, every node the
 // puzzle, the opened picture and the tube make is there with its picture
 // drawn, the effects the puzzle waits on end, the help bar has a width, and
 // the wall's table and hover texts have the puzzle's keys.
@@ -100,6 +101,18 @@ TEST_F(PuzzleContent, EveryPuzzleHerosPiecesAreCutFromItsPictureAtItsGrid) {
         const auto [w, h] = pngSize(textureFile(picture));
         EXPECT_GE(w, g.columns * g.cellWidth);
         EXPECT_GE(h, g.rows * g.cellHeight);
+        // The pieces carry their numbers; the picture the win shows, the
+        // opened picture and the wallpaper are the clean one.
+        const std::string pieces = textureFile(
+            descriptor("NODES", "w_game_puzzle_pic_" + hero + "_1_1")["image"].toString());
+        EXPECT_NE(pieces, textureFile(picture));
+        EXPECT_EQ(pngSize(pieces), pngSize(textureFile(picture)));
+        EXPECT_EQ(textureFile(descriptor("NODES", "w_pic_open_" + hero)["image"].toString()),
+                  textureFile(picture));
+        std::string wallpaper =
+            descriptor("TEXTURES", "wallpaper_preview_" + hero)["file"].toString();
+        std::replace(wallpaper.begin(), wallpaper.end(), '\\', '/');
+        EXPECT_EQ(wallpaper, textureFile(picture));
         for (int c = 1; c <= g.columns; ++c)
             for (int r = 1; r <= g.rows; ++r) {
                 const std::string name =
@@ -108,8 +121,7 @@ TEST_F(PuzzleContent, EveryPuzzleHerosPiecesAreCutFromItsPictureAtItsGrid) {
                 ASSERT_EQ(descriptor("NODES", name)["type"].toInt(), kImage);
                 StackValue image =
                     descriptor("IMAGES", descriptor("NODES", name)["image"].toString());
-                EXPECT_EQ(textureFile(descriptor("NODES", name)["image"].toString()),
-                          textureFile(picture));
+                EXPECT_EQ(textureFile(descriptor("NODES", name)["image"].toString()), pieces);
                 EXPECT_FALSE(image["texture_bounded"].toBool());
                 EXPECT_EQ(image["x"].toInt(), (c - 1) * g.cellWidth);
                 EXPECT_EQ(image["y"].toInt(), (r - 1) * g.cellHeight);

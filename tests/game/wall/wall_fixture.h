@@ -38,7 +38,7 @@ inline const char* const kWallDescriptors = R"(
 for _, name in ipairs({ "w_med_open_1", "w_med_open_2", "w_open_hero_closed_dis", "w_tube_show",
                         "w_tube_hide", "w_hero_slot_cover_app", "w_hero_slot_cover_dis",
                         "w_game_effect_light_1", "w_open_hero_effect_1", "w_open_hero_effect_2",
-                        "noalpha", "nofx" }) do
+                        "w_game_closed_text_dis", "noalpha", "nofx" }) do
     FX[name] = { stopflags = 1, lifetime = 100 }
 end
 local function button(name, x, y)
