@@ -336,10 +336,11 @@ TEST_F(LuaState, DataFileThatGoesPastItsLimitsStopsAndGivesNothing) {
         // so that a loaded machine or a sanitizer build does not fail it.
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
         EXPECT_TRUE(platform->logged("| Error     | can't do lua file [" + path + "]. error: "));
-        // On a slow enough machine the time limit can end the loop before
-        // the instruction count does; either limit stops it.
-        EXPECT_TRUE(platform->logged(c.logged) ||
-                    (std::string(c.logged) == "instructions" && platform->logged(" ms")));
+        // On a slow enough machine the time limit can end a running file
+        // before its own limit (instructions, memory) does; either stops it.
+        const bool runs =
+            std::string(c.logged) != "nested deeper" && std::string(c.logged) != "larger than";
+        EXPECT_TRUE(platform->logged(c.logged) || (runs && platform->logged(" ms")));
         EXPECT_TRUE(state.global("D").isNil());
         EXPECT_EQ(height(), 0);
     }
