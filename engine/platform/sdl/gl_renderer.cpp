@@ -176,6 +176,7 @@ bool GlRenderer::init(int width, int height, std::string& error) {
     gl_.BindTexture(GL_TEXTURE_2D, target_);
     setTextureParameters(gl_);
     gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, kPixelFormat, kPixelType, nullptr);
+    gl_.GenFramebuffers(1, &textureFbo_);
     gl_.GenFramebuffers(1, &fbo_);
     gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
     gl_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target_, 0);
@@ -215,10 +216,11 @@ void GlRenderer::release() {
     if (white_) gl_.DeleteTextures(1, &white_);
     if (target_) gl_.DeleteTextures(1, &target_);
     if (fbo_) gl_.DeleteFramebuffers(1, &fbo_);
+    if (textureFbo_) gl_.DeleteFramebuffers(1, &textureFbo_);
     if (vbo_) gl_.DeleteBuffers(1, &vbo_);
     if (ibo_) gl_.DeleteBuffers(1, &ibo_);
     program_.release(gl_);
-    white_ = target_ = fbo_ = vbo_ = ibo_ = 0;
+    white_ = target_ = fbo_ = textureFbo_ = vbo_ = ibo_ = 0;
     quadCount_ = 0;
     gl_ = GlApi();
 }
@@ -318,28 +320,36 @@ bool GlRenderer::readFrame(std::vector<std::uint32_t>& pixels) {
 }
 
 Texture GlRenderer::createTexture(int width, int height, const std::uint32_t* pixels, int fileWidth,
-                                  int fileHeight) {
+                                  int fileHeight, int rowLength) {
     if (!ready() || width <= 0 || height <= 0 || width > maxTextureSize_ ||
-        height > maxTextureSize_)
+        height > maxTextureSize_ || (rowLength != 0 && rowLength < width))
         return 0;
     TextureRec rec;
     rec.width = width;
     rec.height = height;
     rec.fileWidth = fileWidth;
     rec.fileHeight = fileHeight;
-    std::size_t count = static_cast<std::size_t>(width) * height;
-    if (pixels)
-        rec.pixels.assign(pixels, pixels + count);
-    else
-        rec.pixels.assign(count, 0u);
     gl_.GetError();  // start from a clean error state
     gl_.GenTextures(1, &rec.id);
     bindTexture(rec.id);
     setTextureParameters(gl_);
     gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, kPixelFormat, kPixelType,
-                   rec.pixels.data());
-    if (gl_.GetError() != GL_NO_ERROR) {
+    gl_.PixelStorei(GL_UNPACK_ROW_LENGTH, pixels ? rowLength : 0);
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, kPixelFormat, kPixelType, pixels);
+    gl_.PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    // Storage made without pixels holds whatever the driver had there: it
+    // is cleared to transparent black in the driver, with no copy made here.
+    bool ok = gl_.GetError() == GL_NO_ERROR;
+    if (ok && !pixels) {
+        ok = attachTexture(rec.id);
+        if (ok) {
+            gl_.ClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+            gl_.Clear(GL_COLOR_BUFFER_BIT);
+        }
+        detachTexture();
+        ok = ok && gl_.GetError() == GL_NO_ERROR;
+    }
+    if (!ok) {
         gl_.DeleteTextures(1, &rec.id);
         boundTex_ = kNoTexture;
         return 0;
@@ -372,10 +382,30 @@ std::uint32_t* GlRenderer::lockTexture(Texture tex, bool readOnly) {
     auto it = textures_.find(tex);
     if (it == textures_.end()) return nullptr;
     TextureRec& rec = it->second;
-    // A second lock before the unlock keeps any write intent of the first.
-    rec.lockReadOnly = rec.locked ? (rec.lockReadOnly && readOnly) : readOnly;
+    if (rec.locked) {
+        // A second lock before the unlock keeps any write intent of the first,
+        // and what was written into the buffer meanwhile.
+        rec.lockReadOnly = rec.lockReadOnly && readOnly;
+        return rec.lockBuffer.data();
+    }
+    // Even a lock for writing reads the texels first: a caller may write
+    // only some of them, and the rest go back as they were.
+    rec.lockBuffer.resize(static_cast<std::size_t>(rec.width) * rec.height);
+    gl_.GetError();
+    bool ok = attachTexture(rec.id);
+    if (ok) {
+        gl_.PixelStorei(GL_PACK_ALIGNMENT, 4);
+        gl_.ReadPixels(0, 0, rec.width, rec.height, kPixelFormat, kPixelType,
+                       rec.lockBuffer.data());
+    }
+    detachTexture();
+    if (!ok || gl_.GetError() != GL_NO_ERROR) {
+        std::vector<std::uint32_t>().swap(rec.lockBuffer);
+        return nullptr;
+    }
+    rec.lockReadOnly = readOnly;
     rec.locked = true;
-    return rec.pixels.data();
+    return rec.lockBuffer.data();
 }
 
 void GlRenderer::unlockTexture(Texture tex) {
@@ -383,10 +413,12 @@ void GlRenderer::unlockTexture(Texture tex) {
     if (it == textures_.end() || !it->second.locked) return;
     TextureRec& rec = it->second;
     rec.locked = false;
-    if (rec.lockReadOnly) return;
-    // Quads already queued with this texture were meant with the old texels.
-    if (quadCount_ > 0 && batchTex_ == tex) flush();
-    upload(rec);
+    if (!rec.lockReadOnly) {
+        // Quads already queued with this texture were meant with the old texels.
+        if (quadCount_ > 0 && batchTex_ == tex) flush();
+        upload(rec);
+    }
+    std::vector<std::uint32_t>().swap(rec.lockBuffer);
 }
 
 const GlRenderer::TextureRec* GlRenderer::find(Texture tex) const {
@@ -405,7 +437,19 @@ void GlRenderer::upload(const TextureRec& rec) {
     bindTexture(rec.id);
     gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
     gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, rec.width, rec.height, kPixelFormat, kPixelType,
-                      rec.pixels.data());
+                      rec.lockBuffer.data());
+}
+
+bool GlRenderer::attachTexture(GLuint id) {
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, textureFbo_);
+    gl_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
+    return gl_.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void GlRenderer::detachTexture() {
+    // An attachment would keep a freed texture's storage alive in the driver.
+    gl_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
 }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 // The quad renderer of the SDL backend: an off-screen target of the frame
 // size that is never cleared, batched textured quads drawn into it, textures
-// with a CPU copy for locking, and the presentation of the target scaled and
-// letterboxed into the window.
+// whose pixels live in the GL driver alone (a lock reads them back into a
+// buffer that lives until the unlock), and the presentation of the target
+// scaled and letterboxed into the window.
 #pragma once
 
 #ifndef ZEST_PLATFORM_ACCESS
@@ -78,12 +79,17 @@ public:
     // The target as 0xAARRGGBB, top row first.
     bool readFrame(std::vector<std::uint32_t>& pixels);
 
-    // `pixels` (0xAARRGGBB rows) may be null for a transparent black texture.
+    // `pixels` (0xAARRGGBB rows of `rowLength` pixels, 0 = `width`) may be
+    // null for a transparent black texture.
     Texture createTexture(int width, int height, const std::uint32_t* pixels, int fileWidth,
-                          int fileHeight);
+                          int fileHeight, int rowLength = 0);
     void freeTexture(Texture tex);
     int textureWidth(Texture tex, bool fileSize) const;
     int textureHeight(Texture tex, bool fileSize) const;
+    // The texture's pixels read back from the driver into a buffer that is
+    // valid until the unlock; a lock that is not read-only uploads the
+    // buffer at the unlock. A second lock before the unlock hands out the
+    // same buffer.
     std::uint32_t* lockTexture(Texture tex, bool readOnly);
     void unlockTexture(Texture tex);
     std::size_t textureCount() const { return textures_.size(); }
@@ -92,7 +98,7 @@ private:
     struct TextureRec {
         GLuint id = 0;
         int width = 0, height = 0, fileWidth = 0, fileHeight = 0;
-        std::vector<std::uint32_t> pixels;
+        std::vector<std::uint32_t> lockBuffer;  // empty unless locked
         bool locked = false;
         bool lockReadOnly = true;
     };
@@ -100,11 +106,17 @@ private:
     const TextureRec* find(Texture tex) const;
     void bindTexture(GLuint id);
     void upload(const TextureRec& rec);
+    // Attaches the texture to the framebuffer kept for textures; false when
+    // it cannot be drawn into or read from. `detachTexture` undoes it and
+    // binds the frame's target again.
+    bool attachTexture(GLuint id);
+    void detachTexture();
 
     GlApi gl_;
     QuadProgram program_;
     int width_ = 0, height_ = 0;
     GLuint fbo_ = 0, target_ = 0, white_ = 0, vbo_ = 0, ibo_ = 0;
+    GLuint textureFbo_ = 0;  // clears new textures and reads locked ones back
     GLint maxTextureSize_ = 0;
 
     std::vector<GlVertex> vertices_;

@@ -512,18 +512,18 @@ Texture SdlPlatform::loadTexture(const std::string& path) {
     if (!renderer_.ready()) return 0;
     SDL_Surface* loaded = IMG_Load(nativePath(path).c_str());
     if (!loaded) return 0;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
+    SDL_Surface* argb = loaded->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? loaded
+                            : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb != loaded) SDL_FreeSurface(loaded);
     if (!argb) return 0;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(argb->w) * argb->h);
+    // Handed to the driver straight from the decoded picture: the driver's
+    // copy is the only one kept.
     SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h; ++y)
-        std::memcpy(&pixels[static_cast<std::size_t>(y) * argb->w],
-                    static_cast<const unsigned char*>(argb->pixels) +
-                        static_cast<std::size_t>(y) * argb->pitch,
-                    static_cast<std::size_t>(argb->w) * 4);
+    Texture tex =
+        renderer_.createTexture(argb->w, argb->h, static_cast<const std::uint32_t*>(argb->pixels),
+                                argb->w, argb->h, argb->pitch / 4);
     SDL_UnlockSurface(argb);
-    Texture tex = renderer_.createTexture(argb->w, argb->h, pixels.data(), argb->w, argb->h);
     SDL_FreeSurface(argb);
     return tex;
 }

@@ -247,7 +247,65 @@ TEST_F(SdlPlatformTest, QuadsQueuedBeforeAnUnlockKeepTheOldTexels) {
     EXPECT_TRUE(rgbNear(pixel(25, 5), 0, 255, 0));
 }
 
-TEST_F(SdlPlatformTest, LoadsAPngAndReturnsZeroForAMissingFile) {
+// The texels live in the driver only: a lock reads them back, so texels a
+// writer leaves alone keep what was there, and a second lock before the
+// unlock hands out the same texels with the writes made through the first.
+TEST_F(SdlPlatformTest, ALockReadsTheTexelsBackAndAnUnlockAfterWritingUploadsThem) {
+    Texture tex = solidTexture(4, 2, 0xFFFF0000);
+    std::uint32_t* px = platform->lockTexture(tex, false);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(px[0], 0xFFFF0000u) << "a write lock reads what is there";
+    px[1] = 0xFF00FF00;
+    px[6] = 0x800000FF;
+    std::uint32_t* again = platform->lockTexture(tex, true);
+    EXPECT_EQ(again, px);
+    EXPECT_EQ(again[1], 0xFF00FF00u);
+    platform->unlockTexture(tex);  // the first lock's writing still counts
+
+    const std::uint32_t* read = platform->lockTexture(tex, true);
+    ASSERT_NE(read, nullptr);
+    const std::uint32_t expected[8] = {0xFFFF0000, 0xFF00FF00, 0xFFFF0000, 0xFFFF0000,
+                                       0xFFFF0000, 0xFFFF0000, 0x800000FF, 0xFFFF0000};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(read[i], expected[i]) << i;
+    platform->unlockTexture(tex);
+    drawFrame([&] { platform->renderQuad(rect(10, 10, 14, 12, 0xFFFFFFFF, tex)); });
+    EXPECT_TRUE(rgbNear(pixel(10, 10), 255, 0, 0));
+    EXPECT_TRUE(rgbNear(pixel(11, 10), 0, 255, 0));
+
+    // Writing through a read-only lock changes nothing.
+    px = platform->lockTexture(tex, true);
+    ASSERT_NE(px, nullptr);
+    px[0] = 0xFF0000FF;
+    platform->unlockTexture(tex);
+    read = platform->lockTexture(tex, true);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read[0], 0xFFFF0000u);
+    platform->unlockTexture(tex);
+}
+
+// A texture created empty is cleared in the driver, also where a freed one
+// held texels, and in the middle of a frame without touching that frame.
+TEST_F(SdlPlatformTest, ATextureCreatedEmptyMidFrameIsClearAndLeavesTheFrameAlone) {
+    platform->freeTexture(solidTexture(8, 8, 0xFFFFFFFF));
+    Texture tex = 0;
+    drawFrame([&] {
+        platform->renderQuad(rect(0, 0, 8, 8, 0xFF00FF00));
+        tex = platform->createTexture(8, 8);
+        platform->renderQuad(rect(8, 0, 16, 8, 0xFF0000FF));
+    });
+    EXPECT_TRUE(rgbNear(pixel(4, 4), 0, 255, 0));
+    EXPECT_TRUE(rgbNear(pixel(12, 4), 0, 0, 255));
+    EXPECT_EQ(pixel(20, 4), 0xFF000000u);
+    ASSERT_NE(tex, 0u);
+    const std::uint32_t* px = platform->lockTexture(tex, true);
+    ASSERT_NE(px, nullptr);
+    int dirty = 0;
+    for (int i = 0; i < 64; ++i) dirty += px[i] != 0u;
+    EXPECT_EQ(dirty, 0);
+    platform->unlockTexture(tex);
+}
+
+TEST_F(SdlPlatformTest, LoadsAPictureAndReturnsZeroForAMissingFile) {
     testing_support::TempDir dir;
     const std::uint32_t src[6] = {0xFFFF0000, 0x8000FF00, 0x000000FF,
                                   0xFF123456, 0x40ABCDEF, 0xFFFFFFFF};
@@ -255,20 +313,26 @@ TEST_F(SdlPlatformTest, LoadsAPngAndReturnsZeroForAMissingFile) {
     ASSERT_NE(s, nullptr);
     for (int y = 0; y < 2; ++y)
         std::memcpy(static_cast<unsigned char*>(s->pixels) + y * s->pitch, src + y * 3, 12);
+    // A PNG decodes to another layout and is converted; a 32-bit BMP
+    // decodes to the texels' own and goes to the driver as it is.
     ASSERT_EQ(IMG_SavePNG(s, dir.file("fixture.png").c_str()), 0) << IMG_GetError();
+    ASSERT_EQ(SDL_SaveBMP(s, dir.file("fixture.bmp").c_str()), 0) << SDL_GetError();
     SDL_FreeSurface(s);
 
-    // Content paths may come with backslashes.
-    Texture tex = platform->loadTexture(dir.path() + "\\fixture.png");
-    ASSERT_NE(tex, 0u);
-    EXPECT_EQ(platform->textureWidth(tex, true), 3);
-    EXPECT_EQ(platform->textureHeight(tex, true), 2);
-    EXPECT_EQ(platform->textureWidth(tex, false), 3);
-    EXPECT_EQ(platform->textureHeight(tex, false), 2);
-    const std::uint32_t* px = platform->lockTexture(tex, true);
-    ASSERT_NE(px, nullptr);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(px[i], src[i]) << i;
-    platform->unlockTexture(tex);
+    for (const char* name : {"fixture.png", "fixture.bmp"}) {
+        SCOPED_TRACE(name);
+        // Content paths may come with backslashes.
+        Texture tex = platform->loadTexture(dir.path() + "\\" + name);
+        ASSERT_NE(tex, 0u);
+        EXPECT_EQ(platform->textureWidth(tex, true), 3);
+        EXPECT_EQ(platform->textureHeight(tex, true), 2);
+        EXPECT_EQ(platform->textureWidth(tex, false), 3);
+        EXPECT_EQ(platform->textureHeight(tex, false), 2);
+        const std::uint32_t* px = platform->lockTexture(tex, true);
+        ASSERT_NE(px, nullptr);
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(px[i], src[i]) << i;
+        platform->unlockTexture(tex);
+    }
 
     EXPECT_EQ(platform->loadTexture(dir.file("missing.png")), 0u);
     EXPECT_EQ(platform->loadTexture(dir.write("broken.png", "not a picture")), 0u);
