@@ -473,6 +473,42 @@ TEST(SdlAudio, ChannelsFadeOutAndGiveWayToNewOnes) {
     device->close();
 }
 
+// Several names play one file (a click for the buttons and the curtain): the
+// file is decoded once, yet each sample keeps its own defaults, loop and
+// channels.
+TEST(SdlAudio, SamplesOfOneFileShareItsSoundButPlayApart) {
+    TempDir dir;
+    std::string wav = dir.write("beep.wav", tinyWav());
+    std::unique_ptr<platform::Audio> device = platform::createAudio();
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening == 0 ? "first opening" : "after a close");
+        ASSERT_TRUE(device->open(44100));
+        AudioSample once = device->loadSample(wav, 3, false);
+        AudioSample looped = device->loadSample(wav, 1, true);
+        ASSERT_NE(once, 0u);
+        ASSERT_NE(looped, 0u);
+        EXPECT_NE(once, looped);
+
+        platform::AudioSampleInfo quiet;
+        quiet.volume = 0.2f;
+        ASSERT_TRUE(device->setSampleInfo(once, quiet));
+        platform::AudioSampleInfo other;
+        ASSERT_TRUE(device->sampleInfo(looped, other));
+        EXPECT_FLOAT_EQ(other.volume, 1.0f);
+
+        AudioChannel a = device->sampleChannel(once);
+        AudioChannel b = device->sampleChannel(looped);
+        ASSERT_TRUE(device->play(a, false));
+        ASSERT_TRUE(device->play(b, false));
+        EXPECT_TRUE(device->isPlaying(a));
+        EXPECT_TRUE(device->isPlaying(b));
+        device->stopSample(once);
+        EXPECT_FALSE(device->isPlaying(a));
+        EXPECT_TRUE(device->isPlaying(b));
+        device->close();
+    }
+}
+
 // The demo content pack's sounds, read the way the engine reads them: from
 // the content folder, with "zest.lua" pulling in "sounds.lua".
 TEST(SdlAudio, ContentPackSoundsLoadAndPlay) {

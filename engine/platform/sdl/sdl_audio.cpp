@@ -1,6 +1,7 @@
 // The audio device on SDL2_mixer.
 //
-// Samples are Mix_Chunks; each channel handle of a sample borrows a mixer
+// Samples are Mix_Chunks, one per file however many samples are loaded from
+// it; each channel handle of a sample borrows a mixer
 // channel while it plays (the mixer channel remembers which handle started
 // it, so a handle whose sound ended and whose mixer channel went to another
 // sound no longer counts as playing). Music is a Mix_Music; the mixer plays
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/audio.h"
@@ -87,9 +89,10 @@ public:
         if (!opened_) return;
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
-        for (auto& s : samples_) Mix_FreeChunk(s.second.chunk);
+        for (auto& chunk : chunks_) Mix_FreeChunk(chunk.second);
         for (auto& c : channels_)
             if (c.second.music) Mix_FreeMusic(c.second.music);
+        chunks_.clear();
         samples_.clear();
         channels_.clear();
         mixerOwner_.clear();
@@ -143,7 +146,7 @@ public:
 
     AudioSample loadSample(const std::string& path, int maxPlaybacks, bool loop) override {
         if (!opened_) return fail(kAudioNotOpen);
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        Mix_Chunk* chunk = chunkOf(path);
         if (!chunk) return fail(kAudioFileFailed);
         SampleRec rec;
         rec.chunk = chunk;
@@ -337,6 +340,25 @@ private:
         return 0;
     }
 
+    // The decoded sound of a file, decoded on its first use. The content
+    // plays one file under several names (a click for the buttons and the
+    // curtain, one music for the menu and the levels): each is held once.
+    Mix_Chunk* chunkOf(const std::string& path) {
+        auto known = chunks_.find(path);
+        if (known != chunks_.end()) return known->second;
+        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        if (!chunk) return nullptr;
+        // The mixer converts a file to the device's format in a buffer made
+        // for the largest step of the conversion, often several times the
+        // result, and keeps it: only the converted sound is kept here.
+        if (chunk->allocated && chunk->alen > 0) {
+            if (void* fitted = SDL_realloc(chunk->abuf, chunk->alen))
+                chunk->abuf = static_cast<Uint8*>(fitted);
+        }
+        chunks_[path] = chunk;
+        return chunk;
+    }
+
     ChannelRec* find(AudioChannel channel) {
         auto it = channels_.find(channel);
         return it == channels_.end() ? nullptr : &it->second;
@@ -384,6 +406,7 @@ private:
     mutable int error_ = kAudioOk;
     std::uint32_t nextHandle_ = 1;
     unsigned startSeq_ = 0;
+    std::map<std::string, Mix_Chunk*> chunks_;  // by file path
     std::map<AudioSample, SampleRec> samples_;
     std::map<AudioChannel, ChannelRec> channels_;
     std::vector<AudioChannel> mixerOwner_;
