@@ -130,14 +130,18 @@ void writeResultLines() {
     const long long men = static_cast<long long>(p.men) - shell::levelStartProfile().men;
     const long long gold = static_cast<long long>(p.gold) - shell::levelStartProfile().gold;
     const G_INT_TIMER::Panel& T = G_INT_TIMER::panel();
+    // The city's profits are in the level's gold too: they stand as a part
+    // of their own, so that the parts add up to it.
+    const long long profit = g_results->mapProfit;
     if (mode == "bonus") {
         shell::writeGameplayLog(
             (boost::format("========== LEVEL - %1% WIN, mode: %2%. CHESTS = %3% ==========") %
              name % mode % LevelStats::bonusChestsCollected())
                 .str());
         shell::writeGameplayLog(
-            (boost::format("level man = %1%, level gold = %2% (gold=%3%,score=%4%,chest=%5%)") %
-             men % gold % T.collectedGold % T.scorePrizeGold % T.chestPrizeGold)
+            (boost::format(
+                 "level man = %1%, level gold = %2% (gold=%3%,score=%4%,chest=%5%,profit=%6%)") %
+             men % gold % T.collectedGold % T.scorePrizeGold % T.chestPrizeGold % profit)
                 .str());
     } else if (mode == "puzzle") {
         shell::writeGameplayLog(
@@ -154,11 +158,12 @@ void writeResultLines() {
              name % mode % T.timeUsed % minutesAndSeconds(T.timeUsed) % T.timeLeft %
              minutesAndSeconds(T.timeLeft) % T.bonusTimeGold % rankName(T.finalRank) % T.rankGold)
                 .str());
-        shell::writeGameplayLog((boost::format("level man = %1%, level gold = %2% "
-                                               "(gold=%3%,score=%4%,rank=%5%,time=%6%)") %
-                                 men % gold % T.collectedGold % T.scorePrizeGold % T.rankGold %
-                                 T.bonusTimeGold)
-                                    .str());
+        shell::writeGameplayLog(
+            (boost::format("level man = %1%, level gold = %2% "
+                           "(gold=%3%,score=%4%,rank=%5%,time=%6%,profit=%7%)") %
+             men % gold % T.collectedGold % T.scorePrizeGold % T.rankGold % T.bonusTimeGold %
+             profit)
+                .str());
     }
     shell::writeGameplayLog(
         (boost::format("common man = %1%(%2%), common gold = %3%, common score = %4%") % p.men %
@@ -184,6 +189,8 @@ std::string minutesAndSeconds(int ms) {
 
 CompletionResults& completionResults() { return *g_results; }
 
+bool rollsProfits(int chapter, int levelCommon) { return !(chapter == 0 && levelCommon == 1); }
+
 void completeLevel() {
     LevelContext& c = levelContext();
     shell::PlayerProfile& p = shell::playerProfile();
@@ -206,7 +213,9 @@ void completeLevel() {
         advanceCampaign(p, med);
 
     recomputeCityEconomy();
-    if (!(p.chapter == 0 && p.level_common == 1)) rollMapResult();
+    const long long goldBeforeRoll = p.gold;
+    if (rollsProfits(p.chapter, p.level_common)) rollMapResult();
+    r.mapProfit = p.gold - goldBeforeRoll;
     recomputeCityEconomy();
 
     shell::addSaturating(p.men, c.levelMen);

@@ -17,10 +17,18 @@ struct CompletionResults {
     int levelFoodDec = 0;      // consumption the level added
     int levelDefenceDec = 0;
     int levelCultureDec = 0;
+    // The gold the city's profit roll booked (negative for a loss); 0 when
+    // nothing was rolled.
+    long long mapProfit = 0;
 };
 CompletionResults& completionResults();
 
 void completeLevel();
+
+// Whether completing a level at this campaign position rolls the city's
+// profits: the campaign's first level (chapter 0, level 1 once advanced)
+// brings none, so it has no result to show on the way back either.
+bool rollsProfits(int chapter, int levelCommon);
 
 // How much of a resource `people` new people consume with the factor `k`:
 // the nearest whole number (a half goes up), at least 1; 0 without people.

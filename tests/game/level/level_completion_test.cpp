@@ -52,6 +52,25 @@ protected:
         zest::setUserFolder("");
     }
     std::string gameplayLog() { return dir.read("gameplay.log"); }
+    // A level of `mode` played to its end, its result lines about to go into
+    // an empty gameplay log: its time, rank and the gold of its parts.
+    void playedLevel(const char* mode) {
+        shell::debugFlags().is_gamelog = true;
+        G_INT_TIMER::Panel& t = G_INT_TIMER::panel();
+        t.timeUsed = 83000;
+        t.timeLeft = 9500;
+        t.bonusTimeGold = 7;
+        t.finalRank = 1;
+        t.rankGold = 30;
+        t.collectedGold = 12;
+        t.scorePrizeGold = 5;
+        t.chestPrizeGold = 4;
+        t.turnsLeft = 3;
+        t.totalTurns = 20;
+        dir.write("gameplay.log", "");
+        levelContext().levelModeName = mode;
+        shell::playerProfile().chapter_med[0] = 1;
+    }
 
     zest::Lua::State config;
     testing_support::ScopedFakePlatform platform;
@@ -262,11 +281,12 @@ TEST_F(LevelCompletionTest, EachModeWritesItsThreeResultLines) {
         {"normal",
          {"========== LEVEL - basic WIN, mode: normal. TIME = 83000(01:23) "
           "remain=9500(00:09)(prize=7). RANK = expert(prize=30) ==========",
-          "level man = 4, level gold = 50 (gold=12,score=5,rank=30,time=7)",
+          "level man = 4, level gold = 50 (gold=12,score=5,rank=30,time=7,profit=0)",
           "common man = 4(2), common gold = 50, common score = 0"}},
         {"bonus",
          {"========== LEVEL - basic WIN, mode: bonus. CHESTS = 0 ==========",
-          "level man = 4, level gold = 50 (gold=12,score=5,chest=4)", "common man = 4(2)"}},
+          "level man = 4, level gold = 50 (gold=12,score=5,chest=4,profit=0)",
+          "common man = 4(2)"}},
         {"puzzle",
          {"========== LEVEL - basic WIN, mode: puzzle. TURNS REMAIN = 3(20) ==========",
           "level man = 4, level gold = 50\n", "common man = 4(2)"}},
@@ -275,21 +295,7 @@ TEST_F(LevelCompletionTest, EachModeWritesItsThreeResultLines) {
         SCOPED_TRACE(c.mode);
         testing_support::freshStart();
         SetUp();
-        shell::debugFlags().is_gamelog = true;
-        G_INT_TIMER::Panel& t = G_INT_TIMER::panel();
-        t.timeUsed = 83000;
-        t.timeLeft = 9500;
-        t.bonusTimeGold = 7;
-        t.finalRank = 1;
-        t.rankGold = 30;
-        t.collectedGold = 12;
-        t.scorePrizeGold = 5;
-        t.chestPrizeGold = 4;
-        t.turnsLeft = 3;
-        t.totalTurns = 20;
-        dir.write("gameplay.log", "");
-        levelContext().levelModeName = c.mode;
-        shell::playerProfile().chapter_med[0] = 1;
+        playedLevel(c.mode);
         shell::playerProfile().gold = 50;
         completeLevel();
         const std::string log = gameplayLog();
@@ -297,6 +303,46 @@ TEST_F(LevelCompletionTest, EachModeWritesItsThreeResultLines) {
     }
     EXPECT_EQ(minutesAndSeconds(0), "00:00");
     EXPECT_EQ(minutesAndSeconds(605000), "10:05");
+}
+
+// The city's profits raise the level's gold and stand beside its other parts,
+// which then add up to it; the campaign's first level rolls none.
+TEST_F(LevelCompletionTest, TheLevelGoldLineNamesTheCitysProfitsAsAPartOfItsOwn) {
+    struct Case {
+        const char* what;
+        const char* mode;
+        int common;  // the campaign's level before this one
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a timed level", "normal", 3,
+         "level man = 4, level gold = 184 (gold=12,score=5,rank=30,time=7,profit=130)"},
+        {"a bonus level", "bonus", 3,
+         "level man = 4, level gold = 151 (gold=12,score=5,chest=4,profit=130)"},
+        {"the campaign's first level", "normal", 0,
+         "level man = 4, level gold = 54 (gold=12,score=5,rank=30,time=7,profit=0)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::freshStart();
+        SetUp();
+        ASSERT_EQ(luaL_dostring(config.raw(),
+                                "local function all(lo) local t = {} for i = 1, 5 do "
+                                "t[i] = { lo, lo + 1 } end return t end\n"
+                                "a33_mapresult = { chapter_1_res_n = { food_n_gold = all(100), "
+                                "defence_n_gold = all(20), culture_n_gold = all(10) } }"),
+                  0);
+        shell::debugFlags().is_mapresult = true;
+        playedLevel(c.mode);
+        shell::playerProfile().level_common = c.common;
+        shell::playerProfile().level_basic = c.common;
+        // The gold the level brought before the city pays.
+        shell::playerProfile().gold = std::string(c.mode) == "bonus" ? 21 : 54;
+        completeLevel();
+        shell::debugFlags().is_mapresult = false;
+        const std::string log = gameplayLog();
+        EXPECT_NE(log.find(c.line), std::string::npos) << log;
+    }
 }
 
 }  // namespace
