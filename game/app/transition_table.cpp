@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "city/celebrations.h"
 #include "city/city_economy.h"
 #include "city/city_scene.h"
 #include "city_windows/a26_castle.h"
@@ -44,9 +45,12 @@ void closeViewIfOpen() {
     if (shell::isWindowOpen(shell::WindowId::A31_VIEW)) city_windows::A31_VIEW::onClosed();
 }
 
-void returnFromLevelToMap() {
+// The city takes in a level's result: the profits it rolled, when shown,
+// then the new people and the economy's refresh, whose post-level step brings
+// the festival, the new town status or the level's messages.
+void returnFromLevelToMap(bool profitsRolled = true) {
     city::M_MAP::open();
-    if (shell::debugFlags().is_mapresult) {
+    if (shell::debugFlags().is_mapresult && profitsRolled) {
         city_windows::A33_MAP_RESULT::open();
     } else {
         city_windows::A3_MAP::open();
@@ -71,6 +75,32 @@ int nextStatusPeople() {
 bool nextStatusReached() {
     return shell::playerProfile().town_status < city_windows::A45_NEW_STATUS::kTopStatus &&
            city::cityEconomy().population >= nextStatusPeople();
+}
+
+// The map comes back from the castle, its castle markers anew after an
+// upgrade. The way back after a choice shows the city in the view, to look
+// at the castle's salvo; but during a festival the map keeps its panels
+// under the festival going on, and the road the level's return began goes
+// on: the new town status the level reached, whose close posts the
+// messages held for the festival, or those messages now.
+void backFromCastle(bool upgradeChosen) {
+    namespace map = city_windows::A3_MAP;
+    city_windows::A26_CASTLE::closeNow();
+    shell::openWindow(shell::WindowId::A3_MAP);
+    city::M_MAP::open();
+    city::M_MAP::enableInput();
+    if (upgradeChosen) map::placeProgressMarkers();
+    map::refreshCoverTexts();
+    if (upgradeChosen && !city::M_MAP::festival().on) {
+        postPendingMessages();
+        city_windows::A31_VIEW::open(city_windows::ViewEntrance::CityMap);
+        return;
+    }
+    map::showPanels();
+    if (map::levelMessagesPending() && nextStatusReached())
+        city_windows::A45_NEW_STATUS::open();
+    else
+        postPendingMessages();
 }
 
 void showLoadingBar() {
@@ -326,27 +356,8 @@ const TransitionRow kTransitions[] = {
          shell::openWindow(W::A2_MAIN_MENU);
          city::M_MAP::open();
      }},
-    {K::CastleToMap, Curtain::Cloud, kPlain,
-     [] {
-         city_windows::A26_CASTLE::closeNow();
-         shell::openWindow(W::A3_MAP);
-         city_windows::A3_MAP::showPanels();
-         city::M_MAP::open();
-         city::M_MAP::enableInput();
-         postPendingMessages();
-         city_windows::A3_MAP::refreshCoverTexts();
-     }},
-    {K::CastleToMapView, Curtain::Cloud, kPlain,
-     [] {
-         city_windows::A26_CASTLE::closeNow();
-         shell::openWindow(W::A3_MAP);
-         city::M_MAP::open();
-         city::M_MAP::enableInput();
-         postPendingMessages();
-         city_windows::A3_MAP::placeProgressMarkers();
-         city_windows::A3_MAP::refreshCoverTexts();
-         city_windows::A31_VIEW::open(city_windows::ViewEntrance::CityMap);
-     }},
+    {K::CastleToMap, Curtain::Cloud, kPlain, [] { backFromCastle(false); }},
+    {K::CastleToMapView, Curtain::Cloud, kPlain, [] { backFromCastle(true); }},
     {K::CastleToTreasures, Curtain::LoadingCloud, kPlain,
      [] {
          city_windows::A26_CASTLE::closeNow();
@@ -362,12 +373,10 @@ const TransitionRow kTransitions[] = {
      [] {
          closeLevelEndWindows();
          level::leaveLevel();
-         city::M_MAP::open();
-         city_windows::A3_MAP::open();
-         if (shell::playerProfile().chapter == 0 && shell::playerProfile().level_common == 2)
-             city_windows::A39_NEW_MAN::open();
-         else
-             city_windows::A3_MAP::postLevelMessages();
+         // The first levels count their people like any other; only the
+         // campaign's very first has no profits to show.
+         const shell::PlayerProfile& p = shell::playerProfile();
+         returnFromLevelToMap(level::rollsProfits(p.chapter, p.level_common));
      }},
     {K::LevelToTreasures, Curtain::LoadingCloud, kPlain,
      [] {

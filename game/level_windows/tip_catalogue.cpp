@@ -153,7 +153,9 @@ bool cityMapTipHolds(int id) {
     const bool firstMap = campaignAt(0, 1);
     switch (id) {
         case 67:
-            return firstMap;
+            // The first map opens with the new people's count: the mentor
+            // speaks once it is read.
+            return firstMap && !windowOpen(shell::WindowId::A39_NEW_MAN);
         case 69:
             return firstMap && after(67);
         case 70:

@@ -6,13 +6,17 @@
 
 #include <string>
 
+#include "city/city_economy.h"
 #include "city/map_messages.h"
 #include "city_windows/a33_map_result.h"
+#include "city_windows/a34_people.h"
+#include "city_windows/a39_new_man.h"
 #include "city_windows/a3_map.h"
 #include "city_windows/a40_message.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level_run_fixture.h"
+#include "map_play_click.h"
 #include "shell/content_folder.h"
 #include "shell/dialog.h"
 #include "shell/player_profile.h"
@@ -102,6 +106,90 @@ TEST_F(AfterLevelRun, TheProfitsThenTheMapThenTheMillsMessageLeadsIntoTheMedalli
               },
               4000);
     expectEndReachedCleanly();
+}
+
+// A new player's first won level counts its people on the way to the map as
+// every later one does: the new people's window names them, its close
+// refreshes the city, and the map's up panel, the castle's people window and
+// the profile then say the same number. The campaign's first level rolls no
+// profits, so no result window comes before.
+TEST_F(AfterLevelRun, TheFirstWonLevelsPeopleAreCountedAlikeOnTheMapInTheCastleAndTheProfile) {
+    ASSERT_FALSE(enterContentFolder().empty());
+    writeUserFile("profile_list.lua", game_run_testing::kOnePlayer);
+    answerCityWindows = false;
+    namespace map = city_windows::A3_MAP;
+    game_run_testing::AfterLevelClick answer;
+    game_run_testing::MapSteady steady;
+    const PlayerProfile& pr = playerProfile();
+    int menBefore = 0;
+    int castleClick = 0;
+    playLevel(
+        zest::platform::currentDir(),
+        {
+            {"the campaign's first level plays: its tasks are done",
+             [&](Platform&) {
+                 if (!level::levelContext().levelRunning) return false;
+                 EXPECT_EQ(level::levelContext().levelName, "level_0_basic_01");
+                 menBefore = pr.men;
+                 level::G_INTERFACE::state().winRequested = true;
+                 return true;
+             }},
+            {"the summary's ok button", [&](Platform& p) { return summaryClick.step(p); }},
+            {"the new people's window names the level's people",
+             [&](Platform&) {
+                 EXPECT_FALSE(isWindowOpen(WindowId::A33_MAP_RESULT));
+                 if (!settled(WindowId::A39_NEW_MAN) ||
+                     !takesInput(city_windows::A39_NEW_MAN::dialog()))
+                     return false;
+                 const int men = level::levelContext().levelMen;
+                 EXPECT_GT(men, 0);
+                 EXPECT_EQ(pr.men, menBefore + men);
+                 EXPECT_NE(
+                     textOf(city_windows::A39_NEW_MAN::window().number).find(std::to_string(men)),
+                     std::string::npos);
+                 EXPECT_FALSE(map::state().postLevelTimer.running);
+                 return true;
+             }},
+            {"a click closes it: the city is refreshed with them",
+             [&](Platform& p) {
+                 if (isWindowOpen(WindowId::A39_NEW_MAN)) {
+                     answer.step(p);
+                     return false;
+                 }
+                 EXPECT_EQ(city::cityEconomy().population, pr.men);
+                 EXPECT_TRUE(map::state().postLevelTimer.running);
+                 EXPECT_TRUE(map::state().infoTextTiming.running);
+                 return true;
+             }},
+            {"once the count is done the up panel shows the profile's people",
+             [&](Platform&) {
+                 if (!steady() || map::state().infoTextTiming.running) return false;
+                 EXPECT_EQ(map::state().shownPeople, pr.men);
+                 EXPECT_EQ(textOf(map::state().nodes.upMen), std::to_string(pr.men));
+                 return true;
+             }},
+            {"a click on the castle",
+             [&](Platform& p) {
+                 // On the hill, clear of the panels and the hall's roof.
+                 if (castleClick == 0) p.injectMouse(515.0f, 625.0f);
+                 if (castleClick == 1) p.injectKey(zest::kLeftButton, true);
+                 if (castleClick == 2) p.injectKey(zest::kLeftButton, false);
+                 return ++castleClick > 2;
+             }},
+            {"the castle's people window says the same",
+             [&](Platform&) {
+                 if (!settled(WindowId::A34_PEOPLE) ||
+                     !takesInput(city_windows::A34_PEOPLE::dialog()))
+                     return false;
+                 EXPECT_EQ(textOf(city_windows::A34_PEOPLE::window().present),
+                           std::to_string(pr.men));
+                 return true;
+             }},
+        },
+        4000);
+    expectEndReachedCleanly();
+    EXPECT_NE(readUserFile("profile_0.lua").find("men = " + std::to_string(pr.men) + ";"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // 30 rockets rises and bursts where the picture shows it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -12,8 +13,12 @@
 
 #include "city/castle.h"
 #include "city/celebrations.h"
+#include "city/city_economy.h"
 #include "city_windows/a26_castle.h"
+#include "city_windows/a31_view.h"
 #include "city_windows/a38_festival.h"
+#include "city_windows/a3_map.h"
+#include "city_windows/a45_new_status.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level_run_fixture.h"
@@ -21,6 +26,7 @@
 #include "shell/content_folder.h"
 #include "shell/dialog.h"
 #include "shell/player_profile.h"
+#include "shell/trophy_ids.h"
 #include "summary_click.h"
 
 namespace shell {
@@ -70,10 +76,16 @@ protected:
 TEST_F(CastleRun, TheFestivalLeadsToTheCastleWhoseNewPartStandsOnTheMapUnderItsSalvo) {
     ASSERT_FALSE(enterContentFolder().empty());
     writeUserFile("profile_list.lua", game_run_testing::kOnePlayer);
-    // Three levels won, a city of 40: the castle's first upgrade needs 30.
+    // Three levels won, a city of 32: the castle's first upgrade needs 30,
+    // the next town status 40. The trophy of the first 30 people is the
+    // player's already: its award in the hall would hold the salvo.
+    std::string trophies = "is_trophy = { ";
+    for (int i = 0; i < kTrophyCount; ++i)
+        trophies += std::string(i ? "," : "") + (i == int(TrophyId::People1) ? "true" : "false");
     writeUserFile("profile_0.lua",
-                  "is_play = 1;\nlevel_common = 3;\nlevel_basic = 3;\nmen = 40;\n"
-                  "castle_upgrade = 0;\nis_show_tips = false;\n");
+                  "is_play = 1;\nlevel_common = 3;\nlevel_basic = 3;\nmen = 32;\n"
+                  "castle_upgrade = 0;\nis_show_tips = false;\n" +
+                      trophies + " };\n");
     answerCityWindows = false;
     namespace castle = city_windows::A26_CASTLE;
     std::vector<std::uint32_t> during, after;
@@ -120,8 +132,13 @@ TEST_F(CastleRun, TheFestivalLeadsToTheCastleWhoseNewPartStandsOnTheMapUnderItsS
                        EXPECT_GE(city::M_CASTLE::castle().parts[0].count, 1) << pr.castle_name[0];
                        EXPECT_TRUE(city::M_MAP::castleFireworks().active);
                        EXPECT_EQ(city::M_MAP::castleFireworks().rocketCount, city::kCastleRockets);
-                       // The festival stood while the castle window showed.
+                       // The festival stood while the castle window showed,
+                       // and goes on over the map with its panels.
                        EXPECT_TRUE(city::M_MAP::festival().on);
+                       EXPECT_FALSE(isWindowOpen(WindowId::A31_VIEW));
+                       EXPECT_FALSE(isCovered(WindowId::A3_MAP));
+                       EXPECT_EQ(city_windows::A3_MAP::panelMode(),
+                                 city_windows::A3_MAP::PanelMode::Map);
                        return true;
                    }},
                   // Spread over their pauses, several rockets are in the air
@@ -161,6 +178,80 @@ TEST_F(CastleRun, TheFestivalLeadsToTheCastleWhoseNewPartStandsOnTheMapUnderItsS
     for (const auto& h : heads)
         shown += changeAround(during, after, h.first, h.second) > 9 * 9 * 30;
     EXPECT_GE(shown * 2, static_cast<int>(heads.size())) << shown << " of " << heads.size();
+}
+
+// A level that brings the city from under the castle's first upgrade past the
+// next town status: the festival comes first, its ok leads to the castle and
+// its choice, the castle back to the map with its panels under the festival,
+// and only there the new town status comes up; its close raises the status
+// and posts the level's messages.
+TEST_F(CastleRun, ALevelPastFortyPeopleLeadsThroughFestivalCastleAndMapToTheNewStatus) {
+    ASSERT_FALSE(enterContentFolder().empty());
+    writeUserFile("profile_list.lua", game_run_testing::kOnePlayer);
+    // Three levels won, a city of 28; the fourth level's people prize brings
+    // ten more than its own three.
+    writeUserFile("profile_0.lua",
+                  "is_play = 1;\nlevel_common = 3;\nlevel_basic = 3;\nmen = 28;\n"
+                  "castle_upgrade = 0;\ntown_status = 0;\nis_show_tips = false;\n");
+    answerCityWindows = false;
+    namespace map = city_windows::A3_MAP;
+    const PlayerProfile& pr = playerProfile();
+    std::vector<std::string> order;
+    // Each window by the frame it first came up in.
+    auto note = [&order](const std::string& what) {
+        if (std::find(order.begin(), order.end(), what) == order.end()) order.push_back(what);
+    };
+    auto noteWindows = [&] {
+        if (isWindowOpen(WindowId::A38_FESTIVAL)) note("festival");
+        if (isWindowOpen(WindowId::A26_CASTLE)) note("castle");
+        if (isWindowOpen(WindowId::A31_VIEW)) note("view");
+        if (isWindowOpen(WindowId::A45_NEW_STATUS)) note("new status");
+    };
+    playLevel(zest::platform::currentDir(),
+              {
+                  {"the fourth level plays: its tasks are done, ten people won",
+                   [&](Platform&) {
+                       if (!level::levelContext().levelRunning) return false;
+                       EXPECT_LT(pr.men, city::castleMenNeeded(0));
+                       level::levelContext().levelMen += 10;
+                       level::G_INTERFACE::state().winRequested = true;
+                       return true;
+                   }},
+                  {"the summary's ok button", [&](Platform& p) { return summaryClick.step(p); }},
+                  {"through the festival and the castle's choice back to the map",
+                   [&](Platform& p) {
+                       noteWindows();
+                       if (isWindowOpen(WindowId::A45_NEW_STATUS) && !isTransitionRunning()) {
+                           // The map came back under it with its panels.
+                           EXPECT_TRUE(isWindowOpen(WindowId::A3_MAP));
+                           EXPECT_FALSE(isWindowOpen(WindowId::A26_CASTLE));
+                           EXPECT_EQ(map::panelMode(), map::PanelMode::Map);
+                           EXPECT_TRUE(city::M_MAP::festival().on);
+                           EXPECT_EQ(pr.castle_upgrade, 1);
+                           EXPECT_TRUE(map::levelMessagesPending());
+                           return true;
+                       }
+                       answer.step(p);
+                       return false;
+                   }},
+                  {"the new status's ok: the status rises, the map answers, the festival on",
+                   [&](Platform& p) {
+                       noteWindows();
+                       if (isWindowOpen(WindowId::A45_NEW_STATUS)) {
+                           answer.step(p);
+                           return false;
+                       }
+                       if (!game_run_testing::mapPanelsAnswer()) return false;
+                       EXPECT_EQ(pr.town_status, 1);
+                       EXPECT_FALSE(map::levelMessagesPending());
+                       EXPECT_TRUE(city::M_MAP::festival().on);
+                       return true;
+                   }},
+              },
+              6000);
+    expectEndReachedCleanly();
+    EXPECT_GE(pr.men, 40);
+    EXPECT_EQ(order, (std::vector<std::string>{"festival", "castle", "new status"}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../city/map_message_board.h"
+#include "city/celebrations.h"
 #include "city/city_economy.h"
 #include "city_windows/a26_castle.h"
 #include "city_windows/a31_view.h"
@@ -205,7 +206,10 @@ TEST_F(TransitionTest, SwitchesOpenTheMenuTheMapAndTheCityScene) {
 }
 
 // The level's messages wait while the new town status opens first on the
-// way back to the map; the ways back from the castle post what waits.
+// way back to the map; the ways back from the castle, where the festival
+// held them, open the new town status the level reached, else post them.
+// During a festival the castle leads back to the map with its panels, not
+// to the view.
 TEST_F(TransitionTest, TheMapsHeldLevelMessagesArePostedByTheWayBack) {
     struct Case {
         const char* road;
@@ -214,6 +218,7 @@ TEST_F(TransitionTest, TheMapsHeldLevelMessagesArePostedByTheWayBack) {
         int people;
         bool newStatus;  // opened besides the map
         bool posted, heldAfter;
+        bool festival = false;
     };
     const Case cases[] = {
         {"continue, the next status reached", K::ContinueToMap, false, 50, true, false, true},
@@ -221,11 +226,29 @@ TEST_F(TransitionTest, TheMapsHeldLevelMessagesArePostedByTheWayBack) {
         {"the castle, messages held", K::CastleToMap, true, 0, false, true, false},
         {"the castle's view, messages held", K::CastleToMapView, true, 0, false, true, false},
         {"the castle, none held", K::CastleToMap, false, 0, false, false, false},
+        {"the castle, messages held, the next status reached", K::CastleToMap, true, 50, true,
+         false, true},
+        {"the castle, none held, the next status reached", K::CastleToMap, false, 50, false, false,
+         false},
+        {"after a choice during the festival", K::CastleToMapView, true, 0, false, true, false,
+         true},
+        {"after a choice during the festival, the next status reached", K::CastleToMapView, true,
+         50, true, false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.road);
         testing_support::freshStart();
         SetUp();
+        if (c.festival) {
+            ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(),
+                                    "g_interface = { city_celeb = { kite_rect = { { 0, 0, 9, 9 }, "
+                                    "{ 90, 0, 99, 9 } }, ribbon_rect = { { 0, 0, 9, 9 }, "
+                                    "{ 90, 0, 99, 9 } } } }"),
+                      0);
+            city::M_MAP::startFestival();
+            luaL_dostring(zest::Lua::State::instance().raw(), "g_interface = nil");
+            ASSERT_TRUE(city::M_MAP::festival().on);
+        }
         gameConfig().chapters[0].townStatusMen2 = 50;
         city::cityEconomy().population = c.people;
         city_windows::A3_MAP::levelMessagesPending() = c.heldBefore;
@@ -243,7 +266,8 @@ TEST_F(TransitionTest, TheMapsHeldLevelMessagesArePostedByTheWayBack) {
         EXPECT_EQ(isWindowOpen(WindowId::A45_NEW_STATUS), c.newStatus);
         EXPECT_EQ(testing_city::mapMessagePosted("house 1 hi 0"), c.posted);
         EXPECT_EQ(city_windows::A3_MAP::levelMessagesPending(), c.heldAfter);
-        EXPECT_EQ(isWindowOpen(WindowId::A31_VIEW), c.kind == K::CastleToMapView);
+        EXPECT_EQ(isWindowOpen(WindowId::A31_VIEW), c.kind == K::CastleToMapView && !c.festival);
+        EXPECT_EQ(city::M_MAP::festival().on, c.festival);
     }
 }
 

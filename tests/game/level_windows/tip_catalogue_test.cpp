@@ -169,7 +169,10 @@ std::vector<Case> cases() {
          {{"in another slot", [] { hero(1, "zeus", 2); }},
           {"rank 0", [] { hero(1, "prometheus", 0); }}}},
         // The city map's tips.
-        {67, [] { campaign(0, 1); }, {{"the second chapter", [] { campaign(1, 1); }}}},
+        {67,
+         [] { campaign(0, 1); },
+         {{"the second chapter", [] { campaign(1, 1); }},
+          {"the new people window open", [] { shell::openWindow(W::A39_NEW_MAN); }}}},
         {69,
          [] {
              campaign(0, 1);
