@@ -34,8 +34,6 @@ const char* const kCoverFx = "m_mousecover_cover";
 const char* const kUncoverFx = "m_mousecover_uncover";
 const char* const kBuildSound = "city_build_app";
 const int kLuaString = 4;
-// The house a port stands on.
-const int kPortHouse = 9;
 
 StackValue buildingTable(const std::string& name) {
     return shell::gameConfigLua().global("m_common")[name];

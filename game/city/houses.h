@@ -23,6 +23,9 @@ namespace city {
 struct ObjectHooks;
 
 constexpr int kMaxHouses = 20;
+// The house (by index) that stands where the port is built: the port takes
+// it down.
+constexpr int kPortHouse = 9;
 
 // A phase duration is drawn from [min, max - 1] (min when min >= max - 1).
 struct PhaseRange {

@@ -10,12 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/system.h"
+#include "shipped_city_pictures.h"
 #include "support/headless_screen.h"
-#include "z_lua.h"
 #include "z_node.h"
 #include "z_node_factory.h"
-#include "z_texture.h"
 
 namespace city {
 namespace {
@@ -31,17 +29,8 @@ int added(std::uint32_t rgb) { return static_cast<int>((rgb >> 16) & 0xFF) - kGr
 TEST(HoverCoverRender, EachCoverLightsMostInItsMiddleAndFadesOutWithoutARim) {
     testing_support::HeadlessScreen screen(1024, 768);
     ASSERT_TRUE(screen.ok()) << screen.error();
-    zest::initTextures();
-    struct Back {
-        std::string dir;
-        ~Back() {
-            zest::freeAllTextures();
-            zest::platform::changeDir(dir);
-        }
-    } back{zest::platform::currentDir()};
-    ASSERT_TRUE(zest::platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
-    ASSERT_EQ(zest::Lua::State::instance().doFile("zest.lua"), 0);
-    zest::loadTextureGroup(300);
+    testing_city::ShippedCityPictures pictures;
+    ASSERT_TRUE(pictures.load({"zest.lua"}));
 
     for (const char* name : {"m_castle_mousecover", "m_museum_mousecover"}) {
         SCOPED_TRACE(name);
