@@ -302,6 +302,10 @@ void GlRenderer::present(int drawableW, int drawableH) {
     gl_.Viewport(0, 0, width_, height_);
 }
 
+void GlRenderer::waitForFrame() {
+    if (ready()) gl_.Finish();
+}
+
 bool GlRenderer::readFrame(std::vector<std::uint32_t>& pixels) {
     if (!ready()) return false;
     flush();

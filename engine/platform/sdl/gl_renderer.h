@@ -76,6 +76,8 @@ public:
     // Draws the target into the window's drawable of the given size;
     // the caller swaps afterwards.
     void present(int drawableW, int drawableH);
+    // Returns once everything asked of the driver so far is drawn.
+    void waitForFrame();
     // The target as 0xAARRGGBB, top row first.
     bool readFrame(std::vector<std::uint32_t>& pixels);
 

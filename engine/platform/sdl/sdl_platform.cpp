@@ -7,6 +7,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -34,6 +37,15 @@ constexpr Uint32 kSdlSystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER
 
 bool isHeadlessDriver(const char* driver) {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// Pictures freed with a screen leave room in the middle of the heap that the
+// allocator would keep for later: it goes back to the system, so that a
+// screen left gives its memory back.
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 class SdlPlatform final : public Platform {
@@ -122,6 +134,14 @@ public:
         inScene_ = false;
         renderer_.present(windowSize_.drawableWidth, windowSize_.drawableHeight);
         SDL_GL_SwapWindow(window_);
+        // A swap into a window waits for the frame to be drawn; without one
+        // (headless) the driver would queue frame after frame, each holding
+        // its own geometry until it is drawn.
+        renderer_.waitForFrame();
+        if (texturesFreed_) {
+            texturesFreed_ = false;
+            giveBackFreedMemory();
+        }
     }
     void renderQuad(const Quad& quad) override { renderer_.renderQuad(quad); }
 
@@ -129,7 +149,10 @@ public:
         return renderer_.createTexture(width, height, nullptr, width, height);
     }
     Texture loadTexture(const std::string& path) override;
-    void freeTexture(Texture tex) override { renderer_.freeTexture(tex); }
+    void freeTexture(Texture tex) override {
+        renderer_.freeTexture(tex);
+        texturesFreed_ = true;
+    }
     int textureWidth(Texture tex, bool fileSize) const override {
         return renderer_.textureWidth(tex, fileSize);
     }
@@ -205,6 +228,7 @@ private:
     GlRenderer renderer_;
     bool windowed_ = true;
     bool inScene_ = false;
+    bool texturesFreed_ = false;  // since the last frame was shown
     WindowSize windowSize_;
     double pacePeriod_ = 0.0;  // seconds per frame, 0 when not pacing
     Uint64 nextFrame_ = 0;     // performance counter at which the next frame is due
