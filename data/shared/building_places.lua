@@ -9,7 +9,7 @@ return {
         mill = { 480, 330 },    barn = { 620, 330 },     port = { 790, 250 },    garden = { 930, 250 },
         wall = { 100, 400 },    academy = { 250, 400 },  forge = { 790, 400 },   stable = { 930, 400 },
         theatre = { 100, 550 }, stadium = { 250, 550 },  aqueduct = { 790, 550 }, area = { 930, 550 },
-        zeus = { 210, 700 },    nika = { 335, 700 },     oracle = { 690, 700 },  lighthouse = { 830, 700 },
+        zeus = { 210, 700 },    nika = { 335, 700 },     oracle = { 649, 700 },  lighthouse = { 830, 700 },
     },
     widths = { 96, 120 },
     heights = { 72, 92 },
