@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/platform.h"
+#include "platform/stop_signals.h"
 #include "platform/system.h"
 #include "z_config.h"
 #include "z_cursor.h"
@@ -55,6 +56,13 @@ PlatformFactory g_factory;
 
 bool frameCallback() {
     EngineState& e = engine();
+    // Asked by the system to end (a logout, a service stop): the loop ends
+    // here, without another frame of the game and without the question a
+    // close of the window asks.
+    if (platform::stopSignal() != 0) {
+        e.quit = true;
+        return true;
+    }
     if (!e.focused) platform::sleepMs(50);
     std::uint32_t start = platform::clockMs();
     updateInput();
@@ -192,6 +200,9 @@ bool engineInit(void* parentWindow) {
         e.anotherCopy = true;
         return false;
     }
+    // From the start on, so that a stop asked during the loading is seen by
+    // the first frame.
+    platform::catchStopSignals();
 
     e.owned = g_factory ? g_factory() : platform::createPlatform();
     if (!e.owned) {
@@ -288,11 +299,13 @@ bool anotherCopyRuns() { return engine().anotherCopy; }
 
 void requestQuit() { engine().quit = true; }
 bool quitRequested() { return engine().quit; }
+bool stopSignalled() { return platform::stopSignal() != 0; }
 bool hasFocus() { return engine().focused; }
 
 void engineShutdown() {
     EngineState& e = engine();
     e.lock.release();
+    platform::releaseStopSignals();
     saveConfig();  // writes nothing when start-up never chose the folder
     freeAllTextures();
     // The device opened at start-up goes with the engine: nothing else in

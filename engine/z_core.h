@@ -41,6 +41,10 @@ bool anotherCopyRuns();
 void runEngine();
 void requestQuit();
 bool quitRequested();
+// Whether the system asked the program to end (SIGTERM or SIGINT) since
+// `engineInit`: the loop then ends at the next frame, with no question asked,
+// and the game saves as a quit does.
+bool stopSignalled();
 void engineShutdown();
 
 void* windowHandle();

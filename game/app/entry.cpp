@@ -85,11 +85,12 @@ void writeStartLine() {
     shell::beginGameplayLog(startGameLine(local));
 }
 
-// Writes the player's files. Leaving while the quit confirmation is open
-// leaves an unfinished level: whichever way the loop ended, its totals go
-// back to their level-start values before they are saved.
+// Writes the player's files. A level still unfinished when the loop ended
+// (quit from its question, or the system's stop in the middle of it) is
+// left as every way out of a level leaves it: its totals go back to their
+// level-start values before they are saved.
 void saveGame() {
-    if (shell::isWindowOpen(shell::WindowId::A22_QUIT_CONFIRM)) level::rollBackLevelTotals();
+    level::rollBackLevelTotals();
     shell::writeOptions();
     shell::writePlayerList();
     shell::writeProfile();

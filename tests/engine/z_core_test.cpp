@@ -1,6 +1,7 @@
 #include "z_core.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/stop_signals.h"
 #include "platform/system.h"
 #include "support/fake_platform.h"
 #include "support/scoped_env.h"
@@ -201,6 +203,73 @@ TEST_F(EngineStartup, AnExitWhileRunningLeavesThePlatformAlone) {
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// A logout or a service stop must end the game, not open the question a
+// close of the window asks: the signal is seen by the next frame, the loop
+// ends there, and afterwards the signal is handled as before the run.
+TEST_F(EngineStartup, AStopSignalEndsTheLoopAtTheNextFrameWithoutTheCloseQuestion) {
+    for (int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig);
+        // As a game started from a desktop has it, whatever this test run has.
+        struct sigaction byDefault {};
+        struct sigaction before {};
+        byDefault.sa_handler = SIG_DFL;
+        sigaction(sig, &byDefault, &before);
+        int frames = 0, questions = 0;
+        setUpdateFunction([&frames, sig] {
+            if (++frames == 2) raise(sig);
+            if (frames == 10) requestQuit();  // never for ever, whatever happens
+            return false;
+        });
+        setExitFunction([&questions] {
+            ++questions;
+            return false;
+        });
+        ASSERT_TRUE(engineInit());
+        EXPECT_FALSE(stopSignalled());
+        runEngine();
+        EXPECT_EQ(frames, 2);
+        EXPECT_EQ(questions, 0);
+        EXPECT_TRUE(stopSignalled());
+        EXPECT_TRUE(quitRequested());
+        engineShutdown();
+        struct sigaction after {};
+        sigaction(sig, &before, &after);
+        EXPECT_EQ(after.sa_handler, SIG_DFL);
+    }
+}
+
+// A game started to ignore SIGINT (a job started in the background of a
+// shell) keeps ignoring it.
+TEST_F(EngineStartup, AnIgnoredStopSignalStaysIgnored) {
+    struct sigaction ignored {};
+    struct sigaction before {};
+    ignored.sa_handler = SIG_IGN;
+    sigaction(SIGINT, &ignored, &before);
+    ASSERT_TRUE(engineInit());
+    raise(SIGINT);
+    EXPECT_FALSE(stopSignalled());
+    engineShutdown();
+    struct sigaction after {};
+    sigaction(SIGINT, &before, &after);
+    EXPECT_EQ(after.sa_handler, SIG_IGN);
+}
+
+// A run that no longer reaches its next frame can still be stopped: the
+// second request ends the process as the signal would without the game.
+TEST(StopSignals, ASecondRequestEndsTheProcessAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            signal(SIGTERM, SIG_DFL);
+            platform::catchStopSignals();
+            raise(SIGTERM);
+            if (platform::stopSignal() != SIGTERM) std::_Exit(2);
+            raise(SIGTERM);
+            std::_Exit(3);
+        },
+        ::testing::KilledBySignal(SIGTERM), "");
 }
 
 // The player's files go to the first data home whose game folder can be

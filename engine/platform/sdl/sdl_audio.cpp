@@ -70,6 +70,8 @@ public:
 
     bool open(int frequency) override {
         if (opened_) return true;
+        // SIGTERM and SIGINT stay the engine's, as in the window's start.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(kAudioNoDriver);
         if (Mix_OpenAudio(frequency, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -189,6 +189,10 @@ private:
     // Starts SDL's systems once (the display's size may be asked first).
     bool startVideo() {
         if (sdlUp_) return true;
+        // SIGTERM and SIGINT are the engine's (platform/stop_signals.h): SDL
+        // would turn them into a close of the window, which asks a question
+        // no logout waits for.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(kSdlSystems) != 0) return false;
         sdlUp_ = true;
         return true;
