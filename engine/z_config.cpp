@@ -44,6 +44,25 @@ void readVolume(const Lua::StackValue& table, const char* key, int& value) {
                                key % field.toString() % kMaxVolume % value);
 }
 
+// The colour depths the game offers (the options' quality switch). A number
+// is held to the nearer of the two; a value that is no number (or none)
+// keeps what the game started with. A value changed is logged, so
+// "config.lua" never gets back a depth that no screen has.
+void readDepth(const Lua::StackValue& table, int& value) {
+    constexpr int kLow = 16, kHigh = 32;
+    const Lua::StackValue field = table["screen_bpp"];
+    if (field.isNil()) return;
+    const double number = field.toNumber();
+    const bool isNumber = field.isNumber() && number == number;
+    const int read = isNumber ? (number <= (kLow + kHigh) / 2 ? kLow : kHigh) : value;
+    if (!isNumber || number != read)
+        ZLOGF(kLogWarning,
+              boost::format("config value screen_bpp [%1%] is not a depth the game offers "
+                            "(%2% or %3%), %4% is used") %
+                  field.toString() % kLow % kHigh % read);
+    value = read;
+}
+
 }  // namespace
 
 EngineConfig& engineConfig() { return g_config; }
@@ -78,7 +97,7 @@ void loadConfig() {
     }
     readScreenSize(config, "screen_width", g_config.screenWidth);
     readScreenSize(config, "screen_heigth", g_config.screenHeight);
-    g_config.screenBpp = config["screen_bpp"].toInt();
+    readDepth(config, g_config.screenBpp);
     g_config.fullscreen = config["fullscreen"].toBool();
     g_config.customCursor = config["custom_cursor"].toBool();
     readVolume(config, "sound_volume", g_config.soundVolume);

@@ -91,6 +91,8 @@ public:
     std::string toString() const;
     bool isTable() const { return type() == 5; }
     bool isNil() const { return type() == 0; }
+    // A Lua number (not a text that reads as one).
+    bool isNumber() const { return type() == 3; }
 
     // Reads a field of a table; throws Lua::Error when this is not a table
     // or the stack cannot grow.

@@ -14,6 +14,7 @@
 #include "shell/intersect_areas.h"
 #include "shell/key_bindings.h"
 #include "shell/module_state.h"
+#include "shell/saturating.h"
 #include "shell/scene_nodes.h"
 #include "shell/window_texts.h"
 #include "z_core.h"
@@ -117,7 +118,7 @@ void MapMessage::set(const std::string& kind, int number, const std::string& mes
     p.msg_place_num[i] = number;
     p.msg_name[i] = messageName;
     p.msg_guin[i] = guin;
-    ++p.msg_last_guin;
+    shell::addSaturating(p.msg_last_guin, 1);
     place();
     if (withPause) pause = shell::field(shell::configTable("m_common"), "msg_pause_add").toInt();
 }

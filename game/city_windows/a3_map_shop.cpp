@@ -13,6 +13,7 @@
 #include "shell/gameplay_log.h"
 #include "shell/intersect_areas.h"
 #include "shell/player_profile.h"
+#include "shell/saturating.h"
 #include "shell/scene_nodes.h"
 #include "shell/typed_lookups.h"
 #include "shell/window_texts.h"
@@ -180,7 +181,7 @@ void buyBuilding(int buildingId) {
     postChapterBuildMessage(true);
     s.infoHovers.hideAll();
     s.shopHovers.hideAll();
-    shell::playerProfile().stat_build_contract += 1;
+    shell::addSaturating(shell::playerProfile().stat_build_contract, 1);
     checkTrophy(shell::TrophyId::BuildingsBought, shell::TrophyContext::CityMap);
     level_windows::TipManager::offerTip(kTipStatus, level_windows::TipContextCityMap,
                                         level_windows::kNoTipPosition,

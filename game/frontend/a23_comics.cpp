@@ -6,6 +6,7 @@
 #include "shell/module_state.h"
 #include "shell/node_fx.h"
 #include "shell/player_profile.h"
+#include "shell/saturating.h"
 #include "shell/scene_nodes.h"
 #include "shell/transitions.h"
 #include "shell/typed_lookups.h"
@@ -359,7 +360,7 @@ void onEnd() {
 void skip() {
     State& s = *g_state;
     if (s.ended) return;
-    if (s.scriptName == "intro") shell::playerProfile().intro_reel_skip += 1;
+    if (s.scriptName == "intro") shell::addSaturating(shell::playerProfile().intro_reel_skip, 1);
     s.ended = true;
     requestWayOn();
 }

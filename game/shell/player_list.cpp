@@ -70,6 +70,32 @@ void holdSlotsApart(PlayerList& l, RangeReport& report) {
     }
 }
 
+// The step 1..10 of the mouse sensitivity; 1 when it is none of the ten.
+int sensitivityStep(float sensitivity) {
+    int step = 1;
+    for (int i = 0; i < 10; ++i)
+        if (sensitivity == kMouseSensitivitySteps[i]) step = i + 1;
+    return step;
+}
+
+// The number `key` of the options file when it lies within low..high. A
+// value outside, or one that is no number, is not taken: the value the game
+// has stays (`kept`) and the file's report names it. A missing key says
+// nothing.
+bool takeOption(zest::Lua::State& state, const char* key, int low, int high, int kept,
+                RangeReport& report, int& out) {
+    const zest::Lua::StackValue v = state.global(key);
+    if (v.isNil()) return false;
+    const double number = v.toNumber();
+    if (v.isNumber() && number == number && number >= low && number < high + 1.0) {
+        out = v.toInt();
+        return true;
+    }
+    report.note((boost::format("%1% (%2%..%3%)") % key % low % high).str(), describeSavedValue(v),
+                std::to_string(kept));
+    return false;
+}
+
 }  // namespace
 
 GameOptions& gameOptions() { return g_players->options; }
@@ -92,20 +118,20 @@ void readOptions() {
     zest::Lua::State state;
     if (!readPlayerFile(state, path, kOptionsKeys)) return;
 
-    int sen = state.global("mouse_sen").toInt();
-    if (sen >= 1 && sen <= 10) gameOptions().mouseSensitivity = kMouseSensitivitySteps[sen - 1];
-    int sound = state.global("sound_volume").toInt();
-    if (sound >= 0 && sound <= kMaxVolume) gameOptions().soundVolume = sound;
-    int music = state.global("music_volume").toInt();
-    if (music >= 0 && music <= kMaxVolume) gameOptions().musicVolume = music;
-    if (state.global("game_mode").toInt() == 0) gameOptions().gameMode = 0;
-    gameOptions().isCursorSystem = state.global("is_cursor_system").toBool();
+    GameOptions& o = gameOptions();
+    RangeReport report(path);
+    int sen = 0;
+    if (takeOption(state, "mouse_sen", 1, 10, sensitivityStep(o.mouseSensitivity), report, sen))
+        o.mouseSensitivity = kMouseSensitivitySteps[sen - 1];
+    takeOption(state, "sound_volume", 0, kMaxVolume, o.soundVolume, report, o.soundVolume);
+    takeOption(state, "music_volume", 0, kMaxVolume, o.musicVolume, report, o.musicVolume);
+    takeOption(state, "game_mode", 0, 0, o.gameMode, report, o.gameMode);
+    o.isCursorSystem = state.global("is_cursor_system").toBool();
+    report.log();
 }
 
 void writeOptions() {
-    int sen = 1;
-    for (int i = 0; i < 10; ++i)
-        if (gameOptions().mouseSensitivity == kMouseSensitivitySteps[i]) sen = i + 1;
+    const int sen = sensitivityStep(gameOptions().mouseSensitivity);
     std::string text = "mouse_sen = " + std::to_string(sen) + ";\n";
     text += "sound_volume = " + std::to_string(gameOptions().soundVolume) + ";\n";
     text += "music_volume = " + std::to_string(gameOptions().musicVolume) + ";\n";

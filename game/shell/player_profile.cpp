@@ -112,22 +112,67 @@ constexpr Start kGame = value(0, Reset::NewGame);
 constexpr Start kPlayer = value(0, Reset::NewPlayer);
 constexpr Start kKept = value(0, Reset::Never);
 
+// The values a number (or every item of a list of numbers) may hold: `low`
+// up to `high`, or up to what `highOf` gives for the item: a bound that comes
+// from the game configuration or from a field earlier in the list (which is
+// held first). A high end past what the field's type holds means "as high as
+// it goes".
+struct Range {
+    std::int64_t low;
+    std::int64_t high;
+    int (*highOf)(const PlayerProfile&, int item);
+};
+constexpr Range between(std::int64_t low, std::int64_t high) { return {low, high, nullptr}; }
+constexpr Range upTo(int (*highOf)(const PlayerProfile&, int item)) { return {0, 0, highOf}; }
+constexpr Range below(int count) { return between(0, count - 1); }
+// Counts and amounts: never below 0, otherwise as large as the type holds
+// (the totals saturate there rather than wrap).
+constexpr Range kCount = between(0, std::numeric_limits<std::int64_t>::max());
+
+int mCommon(const char* key) {
+    return configInt(zest::Lua::State::instance().global("m_common"), key, "m_common");
+}
+// The castle stops at the configured number of upgrades, and each upgrade
+// names one part.
+int castleTop(const PlayerProfile&, int) {
+    return std::min(gameConfig().castleMaxUpgrades, kCastleNames);
+}
+// Nothing in the game adds lives or skips: a player has at most what a new
+// game starts with.
+int livesTop(const PlayerProfile&, int) { return mCommon("init_lives"); }
+int skipsTop(const PlayerProfile&, int) { return mCommon("init_skips"); }
+// The level counters point into the lists of the chapter (already held).
+const ChapterInfo& chapterOf(const PlayerProfile& p) {
+    return gameConfig()
+        .chapters[static_cast<std::size_t>(std::clamp(p.chapter, 0, kChapterCount - 1))];
+}
+int basicTop(const PlayerProfile& p, int) { return chapterOf(p).basic_levels - 1; }
+int reserveTop(const PlayerProfile& p, int) { return chapterOf(p).reserve_levels - 1; }
+// A city message stands on a house or on a building slot.
+int placeTop(const PlayerProfile& p, int slot) {
+    return (p.msg_place_name[static_cast<std::size_t>(slot)] == "house" ? kMaxHouses
+                                                                        : kBuildingCount) -
+           1;
+}
+
 // Every statement of the profile file, in the file's order, with the field it
-// holds and its start value. This list is the one description of the record:
-// the start values, the reader and the writer all follow it. A new field is a
-// member of PlayerProfile and one line here; its key must be new in the file.
-// `f` is called as f(key, field, start) and, for an array written with fewer
-// items than it holds, f(key, field, start, count).
+// holds, its start value and, for numbers, its range. This list is the one
+// description of the record: the start values, the reader (and the ranges it
+// holds values in) and the writer all follow it. A new field is a member of
+// PlayerProfile and one line here; its key must be new in the file. `f` is
+// called as f(key, field, start), f(key, field, start, range) for numbers
+// and, for an array written with fewer items than it holds, f(key, field,
+// start, count).
 template <typename Profile, typename Options, typename Field>
 void eachProfileField(Profile& p, Options& o, int houses, Field&& f) {
     const Reset game = Reset::NewGame;
     const Reset player = Reset::NewPlayer;
-    f("uin", p.uin, kKept);
-    f("heroinfo_state", p.heroinfo_state, kPlayer);
+    f("uin", p.uin, kKept, below(kUinLimit));
+    f("heroinfo_state", p.heroinfo_state, kPlayer, below(kHeroWallStates));
     f("is_trophy", p.is_trophy, kPlayer);
     f("is_show_tips", p.is_show_tips, value(1, player));
     f("is_show_help", p.is_show_help, value(1, player));
-    f("castle_upgrade", p.castle_upgrade, kGame);
+    f("castle_upgrade", p.castle_upgrade, kGame, upTo(castleTop));
     f("castle_name", p.castle_name, kGame);
     f("is_tip", p.is_tip, value(1, game));
     f("is_map_house", p.is_map_house, computed(startHouses, game), houses);
@@ -135,61 +180,67 @@ void eachProfileField(Profile& p, Options& o, int houses, Field&& f) {
     f("is_map_build_work", p.is_map_build_work, kGame);
     f("is_build_open", p.is_build_open, computed(startOpenBuildings, game));
     f("is_build_msg", p.is_build_msg, kGame);
-    f("build_need_res_gold", p.build_need_res_gold, kGame);
+    f("build_need_res_gold", p.build_need_res_gold, kGame, kCount);
     f("is_gamehelp", p.is_gamehelp, computed(startHelpPages, player));
     f("is_play", p.is_play, kGame);
-    f("dif", p.dif, value(1, game));
-    f("lap", p.lap, kGame);
-    f("max_level", p.max_level, kGame);
-    f("chapter", p.chapter, kGame);
-    f("level_type", p.level_type, kGame);
-    f("level_common", p.level_common, kGame);
-    f("level_basic", p.level_basic, kGame);
-    f("level_reserve", p.level_reserve, kGame);
-    f("level_extra", p.level_extra, kGame);
-    f("chapter_med", p.chapter_med, kGame);
-    f("score", p.score, common("init_score"));
-    f("lives", p.lives, common("init_lives"));
-    f("gold", p.gold, common("init_gold"));
-    f("phoenix", p.phoenix, common("init_phoenix"));
-    f("men", p.men, common("init_man_total"));
-    f("food_dec", p.food_dec, common("init_food_dec"));
-    f("defence_dec", p.defence_dec, common("init_defence_dec"));
-    f("culture_dec", p.culture_dec, common("init_culture_dec"));
+    f("dif", p.dif, value(1, game), below(kDifficultyCount));
+    f("lap", p.lap, kGame, kCount);
+    f("max_level", p.max_level, kGame, kCount);
+    f("chapter", p.chapter, kGame, below(kChapterCount));
+    f("level_type", p.level_type, kGame, below(kLevelTypeCount));
+    f("level_common", p.level_common, kGame, kCount);
+    f("level_basic", p.level_basic, kGame, upTo(basicTop));
+    f("level_reserve", p.level_reserve, kGame, upTo(reserveTop));
+    f("level_extra", p.level_extra, kGame, kCount);
+    f("chapter_med", p.chapter_med, kGame, below(kMedallionStates));
+    f("score", p.score, common("init_score"), kCount);
+    f("lives", p.lives, common("init_lives"), upTo(livesTop));
+    f("gold", p.gold, common("init_gold"), kCount);
+    f("phoenix", p.phoenix, common("init_phoenix"), kCount);
+    f("men", p.men, common("init_man_total"), kCount);
+    f("food_dec", p.food_dec, common("init_food_dec"), kCount);
+    f("defence_dec", p.defence_dec, common("init_defence_dec"), kCount);
+    f("culture_dec", p.culture_dec, common("init_culture_dec"), kCount);
     f("is_msg", p.is_msg, kGame);
     f("msg_place_name", p.msg_place_name, kGame);
-    f("msg_place_num", p.msg_place_num, kGame);
+    f("msg_place_num", p.msg_place_num, kGame, upTo(placeTop));
     f("msg_name", p.msg_name, kGame);
-    f("msg_guin", p.msg_guin, kGame);
-    f("msg_last_guin", p.msg_last_guin, kGame);
-    f("skips", p.skips, common("init_skips"));
-    f("town_status", p.town_status, kGame);
+    f("msg_guin", p.msg_guin, kGame, kCount);
+    f("msg_last_guin", p.msg_last_guin, kGame, kCount);
+    f("skips", p.skips, common("init_skips"), upTo(skipsTop));
+    f("town_status", p.town_status, kGame, below(kChapterCount));
     f("is_game_ending", p.is_game_ending, kGame);
     f("is_game_win", p.is_game_win, kGame);
-    f("stat_chains", p.stat_chains, kPlayer);
-    f("stat_chips", p.stat_chips, kPlayer);
-    f("stat_max_chain", p.stat_max_chain, kPlayer);
-    f("stat_max_combo", p.stat_max_combo, kPlayer);
-    f("stat_gold", p.stat_gold, kPlayer);
-    f("stat_phoenix", p.stat_phoenix, kPlayer);
-    f("stat_monoliths", p.stat_monoliths, kPlayer);
-    f("stat_playtime", p.stat_playtime, kPlayer);
-    f("stat_heroes", p.stat_heroes, kPlayer);
-    f("stat_coins", p.stat_coins, kPlayer);
-    f("stat_chests", p.stat_chests, kPlayer);
-    f("stat_bonuslevel_chests", p.stat_bonuslevel_chests, kPlayer);
-    f("stat_puzzle_completed", p.stat_puzzle_completed, kGame);
-    f("stat_rank_hero_contract", p.stat_rank_hero_contract, kGame);
-    f("stat_zeus_help", p.stat_zeus_help, kPlayer);
-    f("stat_zeus_nohelplevel_contract", p.stat_zeus_nohelplevel_contract, kGame);
-    f("stat_joyman_contract_1", p.stat_joyman_contract_1, kPlayer);
-    f("stat_build_contract", p.stat_build_contract, kPlayer);
+    f("stat_chains", p.stat_chains, kPlayer, kCount);
+    f("stat_chips", p.stat_chips, kPlayer, kCount);
+    f("stat_max_chain", p.stat_max_chain, kPlayer, kCount);
+    f("stat_max_combo", p.stat_max_combo, kPlayer, kCount);
+    f("stat_gold", p.stat_gold, kPlayer, kCount);
+    f("stat_phoenix", p.stat_phoenix, kPlayer, kCount);
+    f("stat_monoliths", p.stat_monoliths, kPlayer, kCount);
+    f("stat_playtime", p.stat_playtime, kPlayer, kCount);
+    f("stat_heroes", p.stat_heroes, kPlayer, kCount);
+    f("stat_coins", p.stat_coins, kPlayer, kCount);
+    f("stat_chests", p.stat_chests, kPlayer, kCount);
+    f("stat_bonuslevel_chests", p.stat_bonuslevel_chests, kPlayer, kCount);
+    f("stat_puzzle_completed", p.stat_puzzle_completed, kGame, kCount);
+    f("stat_rank_hero_contract", p.stat_rank_hero_contract, kGame, kCount);
+    f("stat_zeus_help", p.stat_zeus_help, kPlayer, kCount);
+    f("stat_zeus_nohelplevel_contract", p.stat_zeus_nohelplevel_contract, kGame, kCount);
+    f("stat_joyman_contract_1", p.stat_joyman_contract_1, kPlayer, kCount);
+    f("stat_build_contract", p.stat_build_contract, kPlayer, kCount);
     // The options live in GameOptions but travel with the player.
-    f("options_sound_volume", o.soundVolume, kKept);
-    f("options_music_volume", o.musicVolume, kKept);
+    f("options_sound_volume", o.soundVolume, kKept, between(0, kMaxVolume));
+    f("options_music_volume", o.musicVolume, kKept, between(0, kMaxVolume));
     f("options_is_cursor_system", o.isCursorSystem, kKept);
-    f("intro_reel_skip", p.intro_reel_skip, kPlayer);  // absent in older files: 0
+    f("intro_reel_skip", p.intro_reel_skip, kPlayer, kCount);  // absent in older files: 0
 }
+
+// The item count the list gives an array written with fewer items than it
+// holds (the house flags), else `all`.
+int givenCount(int all) { return all; }
+int givenCount(int all, int count) { return std::min(count, all); }
+int givenCount(int all, const Range&) { return all; }
 
 // ---- start values ---------------------------------------------------------------
 
@@ -206,9 +257,10 @@ class StartValues {
 public:
     StartValues(PlayerProfile& p, bool full) : p_(p), full_(full) {}
 
-    template <typename T>
-    void operator()(const char*, T& field, const Start& start, int count = 0) {
+    template <typename T, typename... More>
+    void operator()(const char*, T& field, const Start& start, const More&... more) {
         if (start.reset == Reset::Never || (start.reset == Reset::NewPlayer && !full_)) return;
+        const int count = givenCount(kMaxHouses, more...);
         startItem(field, start.number);
         if constexpr (std::is_same_v<T, int>)
             if (start.common)
@@ -239,15 +291,14 @@ std::string itemText(const std::string& v) { return zest::luaQuote(v); }
 // the commas; booleans are 1 or 0 alone and true or false in arrays.
 class FileText {
 public:
-    template <typename T>
-    void operator()(const char* key, const T& v, const Start&) {
+    template <typename T, typename... More>
+    void operator()(const char* key, const T& v, const Start&, const More&...) {
         text_ += std::string(key) + " = " + scalarText(v) + ";\n";
     }
-    template <typename T, std::size_t N>
-    void operator()(const char* key, const std::array<T, N>& a, const Start&,
-                    int count = static_cast<int>(N)) {
+    template <typename T, std::size_t N, typename... More>
+    void operator()(const char* key, const std::array<T, N>& a, const Start&, const More&... more) {
         text_ += std::string(key) + " = { ";
-        count = std::min(count, static_cast<int>(N));
+        const int count = givenCount(static_cast<int>(N), more...);
         for (int i = 0; i < count; ++i) {
             text_ += itemText(a[i]);
             if (i + 1 < count) text_ += ",";
@@ -287,28 +338,94 @@ void readItem(const StackValue& v, std::int64_t& out) {
 void readItem(const StackValue& v, bool& out) { out = v.toBool(); }
 void readItem(const StackValue& v, std::string& out) { out = v.toString(); }
 
+std::string itemName(const char* key, int index) {
+    return (boost::format("%1%[%2%]") % key % (index + 1)).str();
+}
+
 // A missing scalar reads as 0 or false; an array that is missing or no table
-// keeps its start values (with a Warning).
+// keeps its start values (with a Warning). A number the file gives as
+// anything but a number (a text, a table, NaN) keeps its start value, noted
+// in the file's report.
 class FileValues {
 public:
-    FileValues(zest::Lua::State& state, const std::string& path) : state_(state), path_(path) {}
+    FileValues(zest::Lua::State& state, const std::string& path, RangeReport& report)
+        : state_(state), path_(path), report_(report) {}
 
-    template <typename T>
-    void operator()(const char* key, T& v, const Start&) {
-        readItem(state_.global(key), v);
+    template <typename T, typename... More>
+    void operator()(const char* key, T& v, const Start&, const More&... more) {
+        read(state_.global(key), v, key, more...);
     }
-    template <typename T, std::size_t N>
-    void operator()(const char* key, std::array<T, N>& a, const Start&,
-                    int count = static_cast<int>(N)) {
+    template <typename T, std::size_t N, typename... More>
+    void operator()(const char* key, std::array<T, N>& a, const Start&, const More&... more) {
         StackValue array = state_.global(key);
         if (!isSavedArray(array, key, path_)) return;
-        count = std::min(count, static_cast<int>(N));
-        for (int i = 0; i < count; ++i) readItem(array[i + 1], a[i]);
+        const int count = givenCount(static_cast<int>(N), more...);
+        for (int i = 0; i < count; ++i) {
+            if constexpr (sizeof...(More) == 1 && (std::is_same_v<More, Range> && ...))
+                read(array[i + 1], a[i], itemName(key, i), more...);
+            else
+                readItem(array[i + 1], a[i]);
+        }
     }
 
 private:
+    template <typename T>
+    void read(const StackValue& v, T& out, const std::string&) {
+        readItem(v, out);
+    }
+    template <typename T>
+    void read(const StackValue& v, T& out, const std::string& field, const Range&) {
+        const double number = v.toNumber();
+        if (v.isNil() || (v.isNumber() && number == number)) {
+            readItem(v, out);
+            return;
+        }
+        report_.note(field, describeSavedValue(v), std::to_string(out));
+    }
+
     zest::Lua::State& state_;
     std::string path_;
+    RangeReport& report_;
+};
+
+// Holds each number the list gives a range inside it, in the list's order
+// (so a range that follows an earlier field sees that field held), noting
+// every value that was outside.
+// Whether a field (or each item of an array) is a number, which the list
+// must give a range.
+template <typename T>
+constexpr bool kIsNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+template <typename T, std::size_t N>
+constexpr bool kIsNumber<std::array<T, N>> = kIsNumber<T>;
+
+class HeldInRange {
+public:
+    HeldInRange(const PlayerProfile& p, RangeReport& report) : p_(p), report_(report) {}
+
+    template <typename T, typename... More>
+    void operator()(const char*, T&, const Start&, const More&...) {
+        static_assert(!kIsNumber<T>, "a number of the profile needs its range in the field list");
+    }
+    template <typename T>
+    void operator()(const char* key, T& v, const Start&, const Range& range) {
+        hold(key, v, range, 0);
+    }
+    template <typename T, std::size_t N>
+    void operator()(const char* key, std::array<T, N>& a, const Start&, const Range& range) {
+        for (int i = 0; i < static_cast<int>(N); ++i) hold(itemName(key, i), a[i], range, i);
+    }
+
+private:
+    template <typename T>
+    void hold(const std::string& field, T& v, const Range& range, int item) {
+        constexpr std::int64_t kTop = std::numeric_limits<T>::max();
+        const std::int64_t high = range.highOf ? range.highOf(p_, item) : range.high;
+        report_.hold(field, v, static_cast<T>(std::min(range.low, kTop)),
+                     static_cast<T>(std::min(high, kTop)));
+    }
+
+    const PlayerProfile& p_;
+    RangeReport& report_;
 };
 
 // The globals of the profile file; nothing else is taken from it.
@@ -348,22 +465,6 @@ int profileHouseCount() {
     return n < 0 ? 0 : (n > kMaxHouses ? kMaxHouses : n);
 }
 
-void holdCampaignInRange(PlayerProfile& p, RangeReport& report) {
-    constexpr int kUnbounded = std::numeric_limits<int>::max();
-    report.hold("dif", p.dif, 0, kDifficultyCount - 1);
-    report.hold("chapter", p.chapter, 0, kChapterCount - 1);
-    report.hold("level_type", p.level_type, 0, kLevelTypeCount - 1);
-    const ChapterInfo& info = gameConfig().chapters[p.chapter];
-    report.hold("level_basic", p.level_basic, 0, info.basic_levels - 1);
-    report.hold("level_reserve", p.level_reserve, 0, info.reserve_levels - 1);
-    report.hold("level_extra", p.level_extra, 0, kUnbounded);
-    report.hold("level_common", p.level_common, 0, kUnbounded);
-    report.hold("max_level", p.max_level, 0, kUnbounded);
-    for (int i = 0; i < kChapterMedSlots; ++i)
-        report.hold("chapter_med[" + std::to_string(i + 1) + "]", p.chapter_med[i], 0,
-                    kMedallionStates - 1);
-}
-
 void initNewProfile(int, bool full) { setNewProfileValues(playerProfile(), full); }
 
 void resetProfileForNewGame(int mode) { initNewProfile(mode, false); }
@@ -393,11 +494,10 @@ bool readProfile() {
     zest::Lua::State state;
     bool ok = readPlayerFile(state, path, profileKeys());
     if (ok) {
-        eachProfileField(loaded, gameOptions(), profileHouseCount(), FileValues(state, path));
+        const int houses = profileHouseCount();
         RangeReport report(path);
-        holdCampaignInRange(loaded, report);
-        report.hold("options_sound_volume", gameOptions().soundVolume, 0, kMaxVolume);
-        report.hold("options_music_volume", gameOptions().musicVolume, 0, kMaxVolume);
+        eachProfileField(loaded, gameOptions(), houses, FileValues(state, path, report));
+        eachProfileField(loaded, gameOptions(), houses, HeldInRange(loaded, report));
         report.log();
     }
     playerProfile() = loaded;

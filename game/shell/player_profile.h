@@ -9,6 +9,9 @@
 namespace shell {
 
 constexpr int kHeroWallSlots = 8;
+// A hero wall slot: 0 locked, 1 picture puzzle to play, 2 hidden-object game
+// to play, 3 done.
+constexpr int kHeroWallStates = 4;
 constexpr int kTrophyCount = 27;
 constexpr int kCastleNames = 50;
 // Tips 0..112; the profile file keeps one flag more than that (never read),
@@ -28,8 +31,8 @@ constexpr int kLevelTypeCount = 3;
 constexpr int kMedallionStates = 3;
 
 // Every field is also one line of the field list in player_profile.cpp, which
-// gives its key in the file and its start value; the defaults, the reader and
-// the writer all follow that list.
+// gives its key in the file, its start value and, for a number, the values it
+// may hold; the defaults, the reader and the writer all follow that list.
 struct PlayerProfile {
     int uin = 0;
     bool is_play = false;
@@ -123,20 +126,13 @@ void initProfileForNewPlayer();
 bool loadProfiles();
 // Loads the active player's file; true also when no player is active. When
 // the file is missing or cannot be run the profile gets the new-player
-// values (never another player's state) and false is returned. The campaign
-// position and the volumes are held inside their ranges (`holdCampaignInRange`),
-// what was held logged once for the file.
+// values (never another player's state) and false is returned. Every number
+// is held inside the range the field list gives it (a value outside becomes
+// the nearest valid one; one that is no number keeps its start value), and
+// all that was held is logged in one Warning for the file.
 bool readProfile();
 // Saves the active player's file; nothing when no player is active.
 void writeProfile();
-
-// Holds the campaign position of `p` inside the campaign of the game
-// configuration (`gameConfig()`): difficulty, chapter and level type within
-// their counts, the level counters within the chapter's lists (and never
-// negative), the medallion slots within their states. Each value outside is
-// taken as the nearest valid one and noted in `report`.
-class RangeReport;
-void holdCampaignInRange(PlayerProfile& p, RangeReport& report);
 
 // How many house flags the profile file holds: `m_common.num_houses`, kept
 // within 0..kMaxHouses.

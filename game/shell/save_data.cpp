@@ -38,13 +38,43 @@ bool isSavedArray(const zest::Lua::StackValue& value, const char* key, const std
     return false;
 }
 
-void RangeReport::hold(const std::string& field, int& value, int low, int high) {
+std::string describeSavedValue(const zest::Lua::StackValue& value) {
+    constexpr std::size_t kShownText = 32;
+    if (value.isNumber()) {
+        const double number = value.toNumber();
+        return number == number ? value.toString() : "nan";
+    }
+    if (value.isNil()) return "nothing";
+    if (value.isTable()) return "a table";
+    if (value.type() == 4) {
+        const std::string text = value.toString();
+        if (text.size() <= kShownText) return zest::luaQuote(text);
+        return (boost::format("a text of %1% bytes") % text.size()).str();
+    }
+    return value.type() == 1 ? "a boolean" : "a value of Lua type " + std::to_string(value.type());
+}
+
+namespace {
+
+template <typename T>
+void holdValue(RangeReport& report, const std::string& field, T& value, T low, T high) {
     if (high < low) high = low;
     if (value >= low && value <= high) return;
-    const int held = value < low ? low : high;
-    note((boost::format("%1% (%2%..%3%)") % field % low % high).str(), std::to_string(value),
-         std::to_string(held));
+    const T held = value < low ? low : high;
+    report.note((boost::format("%1% (%2%..%3%)") % field % low % high).str(), std::to_string(value),
+                std::to_string(held));
     value = held;
+}
+
+}  // namespace
+
+void RangeReport::hold(const std::string& field, int& value, int low, int high) {
+    holdValue(*this, field, value, low, high);
+}
+
+void RangeReport::hold(const std::string& field, std::int64_t& value, std::int64_t low,
+                       std::int64_t high) {
+    holdValue(*this, field, value, low, high);
 }
 
 void RangeReport::note(const std::string& field, const std::string& was, const std::string& now) {

@@ -5,6 +5,7 @@
 // damaged file kept aside instead of being overwritten by the next save.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,10 @@ void writePlayerFile(const std::string& path, const std::string& text);
 // indexed after this.
 bool isSavedArray(const zest::Lua::StackValue& value, const char* key, const std::string& path);
 
+// How a value read back is named in the log: a number as the file wrote it,
+// a short text quoted, anything else by its kind ("a table").
+std::string describeSavedValue(const zest::Lua::StackValue& value);
+
 // Holds the values read from one file inside their ranges. A value outside is
 // replaced by the nearest valid one and noted; `log` then writes one Warning
 // for the whole file that names it and every field held, so a hand-edited or
@@ -43,6 +48,7 @@ public:
     // `value` within low..high (a range that is empty, high < low, holds
     // only low); `field` names it in the log line.
     void hold(const std::string& field, int& value, int low, int high);
+    void hold(const std::string& field, std::int64_t& value, std::int64_t low, std::int64_t high);
     // Records a value the caller replaced itself, as "field old, now new".
     void note(const std::string& field, const std::string& was, const std::string& now);
     bool empty() const { return notes_.empty(); }

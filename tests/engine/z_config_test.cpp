@@ -92,7 +92,7 @@ TEST_F(Config, MissingKeysReadAsZeroOrFalse) {
     const EngineConfig& c = engineConfig();
     EXPECT_EQ(c.musicVolume, 0);  // not the start value 50
     EXPECT_EQ(c.soundVolume, 40);
-    EXPECT_EQ(c.screenBpp, 0);
+    EXPECT_EQ(c.screenBpp, 32);  // no screen has a depth of 0: the start value stays
     EXPECT_FALSE(c.fullscreen);
 }
 
@@ -116,6 +116,30 @@ TEST_F(Config, VolumesAreHeldInsideTheirRangeWhenRead) {
         EXPECT_EQ(platform->logged("config value music_volume"), held);
         saveConfig();
         EXPECT_NE(dir.read("config.lua").find("sound_volume = " + std::to_string(c.read) + ";"),
+                  std::string::npos);
+    }
+}
+
+// The depth is one the options offer, 16 or 32: a number is held to the
+// nearer, anything else keeps the start value, and either is logged and
+// written back as held (1e300 once came back as 2147483647).
+TEST_F(Config, TheColourDepthIsHeldToTheDepthsOffered) {
+    struct Case {
+        const char* value;
+        int read;
+    };
+    const Case cases[] = {{"16", 16},    {"32", 32}, {"24", 16},  {"25", 32},
+                          {"1e300", 32}, {"-8", 16}, {"0/0", 32}, {"'deep'", 32}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        engineConfig().screenBpp = 32;
+        platform->logLines.clear();
+        loadText(configText(std::string("screen_bpp = ") + c.value + ";"));
+        EXPECT_EQ(engineConfig().screenBpp, c.read);
+        EXPECT_EQ(platform->logged("config value screen_bpp"),
+                  std::string(c.value) != std::to_string(c.read));
+        saveConfig();
+        EXPECT_NE(dir.read("config.lua").find("screen_bpp = " + std::to_string(c.read) + ";"),
                   std::string::npos);
     }
 }

@@ -1,5 +1,8 @@
 #include "shell/player_list.h"
 
+#include <string>
+#include <vector>
+
 #include "save_files_fixture.h"
 
 namespace shell_test {
@@ -28,42 +31,90 @@ TEST_F(OptionsFileTest, WritesTheExactTextAndReadsItBack) {
     EXPECT_FALSE(gameOptions().isCursorSystem);
 }
 
-TEST_F(OptionsFileTest, ValuesOutOfRangeAreIgnored) {
+// A value the options cannot have is not taken (the one the game has stays),
+// and the file is named once in the log with every value it held so.
+TEST_F(OptionsFileTest, ValuesOutOfRangeAreIgnoredAndLoggedOnce) {
     struct Case {
         const char* file;
         int sound, music, mode;
         float sensitivity;
         bool cursor;
+        std::vector<const char*> logged;
     };
     // Every key is present, as in the files the game writes; an absent
     // number reads as 0 and would be taken.
     const Case cases[] = {
         {"mouse_sen = 6; sound_volume = 20; music_volume = 30; game_mode = 0; is_cursor_system = "
          "true;",
-         20, 30, 0, 2.0f, true},
+         20,
+         30,
+         0,
+         2.0f,
+         true,
+         {}},
         {"mouse_sen = 1; sound_volume = 150; music_volume = 100; game_mode = 0; is_cursor_system = "
          "false;",
-         50, 100, 0, 0.6f, false},
+         50,
+         100,
+         0,
+         0.6f,
+         false,
+         {"sound_volume (0..100) 150 read as 50"}},
         {"mouse_sen = 11; sound_volume = -1; music_volume = 0; game_mode = 0; is_cursor_system = "
          "false;",
-         50, 0, 0, 2.0f, false},
+         50,
+         0,
+         0,
+         2.0f,
+         false,
+         {"mouse_sen (1..10) 11 read as 6", "sound_volume (0..100) -1 read as 50"}},
         {"mouse_sen = 0; sound_volume = 100; music_volume = 101; game_mode = 1; is_cursor_system = "
          "1;",
-         100, 50, 7, 2.0f, true},
+         100,
+         50,
+         7,
+         2.0f,
+         true,
+         {"mouse_sen (1..10) 0 read as 6", "music_volume (0..100) 101 read as 50",
+          "game_mode (0..0) 1 read as 7"}},
         {"mouse_sen = 10; sound_volume = 0; music_volume = 50; game_mode = 0; is_cursor_system = "
          "0;",
-         0, 50, 0, 3.2f, false},
+         0,
+         50,
+         0,
+         3.2f,
+         false,
+         {}},
+        {"mouse_sen = 0/0; sound_volume = 'loud'; music_volume = {}; game_mode = 0; "
+         "is_cursor_system = 0;",
+         50,
+         50,
+         0,
+         2.0f,
+         false,
+         {"mouse_sen (1..10) ", "sound_volume (0..100) \"loud\" read as 50",
+          "music_volume (0..100) a table read as 50"}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
         setDefaultOptions();
         gameOptions().gameMode = 7;  // shows whether the file's game mode was taken
         dir.write("options.lua", c.file);
+        platform->logLines.clear();
         readOptions();
-        EXPECT_EQ(gameOptions().soundVolume, c.sound) << c.file;
-        EXPECT_EQ(gameOptions().musicVolume, c.music) << c.file;
-        EXPECT_EQ(gameOptions().gameMode, c.mode) << c.file;
-        EXPECT_EQ(gameOptions().mouseSensitivity, c.sensitivity) << c.file;
-        EXPECT_EQ(gameOptions().isCursorSystem, c.cursor) << c.file;
+        EXPECT_EQ(gameOptions().soundVolume, c.sound);
+        EXPECT_EQ(gameOptions().musicVolume, c.music);
+        EXPECT_EQ(gameOptions().gameMode, c.mode);
+        EXPECT_EQ(gameOptions().mouseSensitivity, c.sensitivity);
+        EXPECT_EQ(gameOptions().isCursorSystem, c.cursor);
+        std::vector<std::string> warnings;
+        for (const std::string& line : platform->logLines)
+            if (line.find("outside their ranges") != std::string::npos) warnings.push_back(line);
+        ASSERT_EQ(warnings.size(), c.logged.empty() ? 0u : 1u);
+        for (const char* held : c.logged) {
+            EXPECT_NE(warnings[0].find(dir.file("options.lua")), std::string::npos);
+            EXPECT_NE(warnings[0].find(held), std::string::npos) << held << " in " << warnings[0];
+        }
     }
 }
 

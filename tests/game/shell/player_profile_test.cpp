@@ -1,5 +1,9 @@
 #include "shell/player_profile.h"
 
+#include <boost/format.hpp>
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -195,13 +199,14 @@ TEST_F(ProfileFileTest, TheFileHasEveryStatementInItsPlaceWithTheExactTexts) {
 }
 
 TEST_F(ProfileFileTest, EveryValueSurvivesARoundTrip) {
+    ASSERT_TRUE(readGameConfig());
     activate(0);
     initProfileForNewPlayer();
     PlayerProfile& p = playerProfile();
     p.uin = 77;
     p.is_play = true;
     p.dif = 2;
-    p.score = -12;
+    p.score = 12;
     p.max_level = 9;
     p.chapter_med = {1, 2, 0, 2, 1};
     p.castle_upgrade = 3;
@@ -304,6 +309,145 @@ TEST_F(ProfileFileTest, SavedValuesOutsideTheirRangesAreReadAsTheNearestValidOne
     for (const char* field :
          {"chapter_med[2]", "chapter_med[3]", "options_sound_volume", "options_music_volume"})
         EXPECT_NE(held[0].find(field), std::string::npos) << field;
+}
+
+// Every number of the profile has its range: a value below it or above it is
+// read as the nearest valid one, one that is no number (NaN, a text) keeps
+// the new player's value, and each is named in the file's one Warning. An
+// amount has no top but its type's: 1e300 reads as the largest it holds.
+// Demo configuration: 10 castle upgrades, 3 lives, 3 skips, chapter 0 with 4
+// basic and 1 reserve level.
+TEST_F(ProfileFileTest, EveryNumberIsHeldInItsRange) {
+    ASSERT_TRUE(readGameConfig());
+    activate(0);
+    using Get = std::function<std::int64_t(const PlayerProfile&)>;
+    const auto scalar = [](auto PlayerProfile::*member) -> Get {
+        return [member](const PlayerProfile& p) { return static_cast<std::int64_t>(p.*member); };
+    };
+    const auto first = [](auto PlayerProfile::*member) -> Get {
+        return
+            [member](const PlayerProfile& p) { return static_cast<std::int64_t>((p.*member)[0]); };
+    };
+    constexpr std::int64_t kTop = std::numeric_limits<int>::max();
+    struct Row {
+        const char* key;
+        bool list;  // the value is the first item of a list
+        Get get;
+        std::int64_t low, high;
+        const char* before = "";  // what else the file says first
+    };
+    const Row rows[] = {
+        {"uin", false, scalar(&PlayerProfile::uin), 0, 9999},
+        {"heroinfo_state", true, first(&PlayerProfile::heroinfo_state), 0, 3},
+        {"castle_upgrade", false, scalar(&PlayerProfile::castle_upgrade), 0, 10},
+        {"build_need_res_gold", true, first(&PlayerProfile::build_need_res_gold), 0, kTop},
+        {"dif", false, scalar(&PlayerProfile::dif), 0, 2},
+        {"lap", false, scalar(&PlayerProfile::lap), 0, kTop},
+        {"max_level", false, scalar(&PlayerProfile::max_level), 0, kTop},
+        {"chapter", false, scalar(&PlayerProfile::chapter), 0, 7},
+        {"level_type", false, scalar(&PlayerProfile::level_type), 0, 2},
+        {"level_common", false, scalar(&PlayerProfile::level_common), 0, kTop},
+        {"level_basic", false, scalar(&PlayerProfile::level_basic), 0, 3},
+        {"level_reserve", false, scalar(&PlayerProfile::level_reserve), 0, 0},
+        {"level_extra", false, scalar(&PlayerProfile::level_extra), 0, kTop},
+        {"chapter_med", true, first(&PlayerProfile::chapter_med), 0, 2},
+        {"score", false, scalar(&PlayerProfile::score), 0, kTop},
+        {"lives", false, scalar(&PlayerProfile::lives), 0, 3},
+        {"gold", false, scalar(&PlayerProfile::gold), 0, kTop},
+        {"phoenix", false, scalar(&PlayerProfile::phoenix), 0, kTop},
+        {"men", false, scalar(&PlayerProfile::men), 0, kTop},
+        {"food_dec", false, scalar(&PlayerProfile::food_dec), 0, kTop},
+        {"defence_dec", false, scalar(&PlayerProfile::defence_dec), 0, kTop},
+        {"culture_dec", false, scalar(&PlayerProfile::culture_dec), 0, kTop},
+        {"msg_place_num", true, first(&PlayerProfile::msg_place_num), 0, 27},
+        {"msg_place_num", true, first(&PlayerProfile::msg_place_num), 0, 19,
+         "msg_place_name = { 'house' };"},
+        {"msg_guin", true, first(&PlayerProfile::msg_guin), 0, kTop},
+        {"msg_last_guin", false, scalar(&PlayerProfile::msg_last_guin), 0, kTop},
+        {"skips", false, scalar(&PlayerProfile::skips), 0, 3},
+        {"town_status", false, scalar(&PlayerProfile::town_status), 0, 7},
+        {"stat_chains", false, scalar(&PlayerProfile::stat_chains), 0, kTop},
+        {"stat_chips", false, scalar(&PlayerProfile::stat_chips), 0, kTop},
+        {"stat_max_chain", false, scalar(&PlayerProfile::stat_max_chain), 0, kTop},
+        {"stat_max_combo", false, scalar(&PlayerProfile::stat_max_combo), 0, kTop},
+        {"stat_gold", false, scalar(&PlayerProfile::stat_gold), 0, kTop},
+        {"stat_phoenix", false, scalar(&PlayerProfile::stat_phoenix), 0, kTop},
+        {"stat_monoliths", false, scalar(&PlayerProfile::stat_monoliths), 0, kTop},
+        {"stat_playtime", false, scalar(&PlayerProfile::stat_playtime), 0,
+         std::numeric_limits<std::int64_t>::max()},
+        {"stat_heroes", false, scalar(&PlayerProfile::stat_heroes), 0, kTop},
+        {"stat_coins", false, scalar(&PlayerProfile::stat_coins), 0, kTop},
+        {"stat_chests", false, scalar(&PlayerProfile::stat_chests), 0, kTop},
+        {"stat_bonuslevel_chests", false, scalar(&PlayerProfile::stat_bonuslevel_chests), 0, kTop},
+        {"stat_puzzle_completed", false, scalar(&PlayerProfile::stat_puzzle_completed), 0, kTop},
+        {"stat_rank_hero_contract", false, scalar(&PlayerProfile::stat_rank_hero_contract), 0,
+         kTop},
+        {"stat_zeus_help", false, scalar(&PlayerProfile::stat_zeus_help), 0, kTop},
+        {"stat_zeus_nohelplevel_contract", false,
+         scalar(&PlayerProfile::stat_zeus_nohelplevel_contract), 0, kTop},
+        {"stat_joyman_contract_1", false, scalar(&PlayerProfile::stat_joyman_contract_1), 0, kTop},
+        {"stat_build_contract", false, scalar(&PlayerProfile::stat_build_contract), 0, kTop},
+        {"options_sound_volume", false,
+         [](const PlayerProfile&) -> std::int64_t { return gameOptions().soundVolume; }, 0, 100},
+        {"options_music_volume", false,
+         [](const PlayerProfile&) -> std::int64_t { return gameOptions().musicVolume; }, 0, 100},
+        {"intro_reel_skip", false, scalar(&PlayerProfile::intro_reel_skip), 0, kTop},
+    };
+    initProfileForNewPlayer();
+    const PlayerProfile start = playerProfile();
+    for (const Row& r : rows) {
+        const std::string field = std::string(r.key) + (r.list ? "[1]" : "");
+        const bool topless = r.high >= kTop;
+        setDefaultOptions();  // the volumes' start: the options read before the profile
+        const std::int64_t startValue = r.get(start);
+        struct Case {
+            std::string text;
+            std::int64_t read;
+            std::string logged;  // "" when nothing is to be logged
+        };
+        const std::string range = (boost::format(" (%1%..%2%) ") % r.low % r.high).str();
+        const Case cases[] = {
+            {std::to_string(r.low - 1), r.low, field + range + std::to_string(r.low - 1)},
+            {topless ? "1e300" : std::to_string(r.high + 1), r.high,
+             topless ? "" : field + range + std::to_string(r.high + 1)},
+            {"0/0", startValue, field + " nan read as " + std::to_string(startValue)},
+            {"'many'", startValue, field + " \"many\" read as " + std::to_string(startValue)},
+        };
+        for (const Case& c : cases) {
+            const std::string value = r.list ? "{ " + c.text + " }" : c.text;
+            const std::string text = std::string(r.before) + "\n" + r.key + " = " + value + ";\n";
+            SCOPED_TRACE(text);
+            setDefaultOptions();
+            dir.write("profile_0.lua", text);
+            platform->logLines.clear();
+            ASSERT_TRUE(readProfile());
+            EXPECT_EQ(r.get(playerProfile()), c.read);
+            std::vector<std::string> held;
+            for (const std::string& line : platform->logLines)
+                if (line.find("outside their ranges") != std::string::npos) held.push_back(line);
+            if (c.logged.empty()) {
+                EXPECT_TRUE(held.empty());
+                continue;
+            }
+            ASSERT_EQ(held.size(), 1u);
+            EXPECT_NE(held[0].find(c.logged), std::string::npos) << held[0];
+        }
+    }
+}
+
+// The city's and the wall's values a hand-edited file held are what the game
+// shows and writes back: held, and written as held.
+TEST_F(ProfileFileTest, HeldValuesAreWrittenBackAsHeld) {
+    ASSERT_TRUE(readGameConfig());
+    activate(0);
+    dir.write("profile_0.lua",
+              "castle_upgrade = 1000000000; men = -1000000000; lives = 2147483647;\n"
+              "heroinfo_state = { 99, -1, 3, 1000000000, 2, 1, 0, -7 };\n");
+    ASSERT_TRUE(readProfile());
+    const std::string saved = savedText();
+    for (const char* line : {"\ncastle_upgrade = 10;\n", "\nmen = 0;\n", "\nlives = 3;\n",
+                             "heroinfo_state = { 3,0,3,3,2,1,0,0 };\n"})
+        EXPECT_NE(saved.find(line), std::string::npos) << line;
 }
 
 TEST_F(ProfileFileTest, TextsWithQuotesBackslashesAndLineBreaksSurvive) {
