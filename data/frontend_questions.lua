@@ -126,3 +126,15 @@ menu("a15_newlap", 55, { { "a15_yes", "New lap" }, { "a15_no", "Not now" } })
 dialog("a20_win", false, 760, 190, { "Choose the difficulty of your game." })
 menu("a20_dif", 55, { { "a20_dif_1", "Relaxed" }, { "a20_dif_2", "Normal" },
 	{ "a20_dif_3", "Hard" } })
+
+-------------------------------------------------------------------------------
+-- Window 48: the player's files could not be written. Told once, over
+-- whatever screen is up; the game fills in the folder's line.
+
+NODES.nt_a48_folder = { type = 4, font = "plain20", h_al = 1, v_al = 1, text = "",
+	node_data = nd(0, -40, 1, 1, textColor) }
+dialog("a48_win", false, 640, 300,
+	{ "Your progress cannot be saved right now.", "The game cannot write to its folder" },
+	{ question("a48_win_line_3", -5, "Make room on the disk or let the folder be written:"),
+	  question("a48_win_line_4", 25, "the game tries again at its next save.") })
+menu("a48_save_failed", 100, { { "a48_ok", "Ok" } })

@@ -1,6 +1,7 @@
 #include "app/entry.h"
 
 #include <boost/format.hpp>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,11 @@
 #include "shell/module_state.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
+#include "shell/save_data.h"
 #include "shell/timers.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
+#include "shell/window_texts.h"
 #include "z_config.h"
 #include "z_core.h"
 #include "z_cursor.h"
@@ -85,6 +88,22 @@ void writeStartLine() {
     shell::beginGameplayLog(startGameLine(local));
 }
 
+// A save that failed at the end, where the notice window can no longer come
+// up, and that the player has not heard of: a box over the game's window,
+// and the error stream. When the system asked the game to end nobody waits
+// for a box: the error stream alone says it.
+void tellFailedSaveAtExit() {
+    if (!shell::saveFailureToTell()) return;
+    shell::markSaveFailureTold();
+    const std::string folder = shell::failedSaveFolder();
+    std::string text = shell::formatText(shell::displayText("a48_save_failed", "at_exit"), folder);
+    if (text.empty()) text = "can't save in " + folder;  // content without its words
+    if (zest::stopSignalled())
+        std::fprintf(stderr, "%s: %s\n", kGameName, text.c_str());
+    else
+        zest::warningNotice(text, kGameName);
+}
+
 // Writes the player's files. A level still unfinished when the loop ended
 // (quit from its question, or the system's stop in the middle of it) is
 // left as every way out of a level leaves it: its totals go back to their
@@ -94,6 +113,7 @@ void saveGame() {
     shell::writeOptions();
     shell::writePlayerList();
     shell::writeProfile();
+    tellFailedSaveAtExit();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/window_passes.h"
 
 #include "app/app_focus.h"
+#include "frontend/a48_save_failed.h"
 #include "level/level_stats.h"
 #include "shell/content_errors.h"
 #include "shell/key_bindings.h"
@@ -57,7 +58,7 @@ const WindowId kFrameOrder[] = {W::LEVEL_SCREEN,       W::A2_MAIN_MENU,    W::A3
                                 W::A39_NEW_MAN,        W::A40_MESSAGE,     W::A41_WINDOW,
                                 W::A42_WALL_MESSAGE,   W::A43_MAP_HELP,    W::A44_GAME_HELP,
                                 W::A45_NEW_STATUS,     W::A46_WINDOW,      W::A47_FINAL,
-                                W::A11_CONFIRM};
+                                W::A11_CONFIRM,        W::A48_SAVE_FAILED};
 const WindowId kRenderOrder[] = {W::M_MAP,
                                  W::M_MAN_INFO,
                                  W::LEVEL_SCREEN,
@@ -103,6 +104,7 @@ const WindowId kRenderOrder[] = {W::M_MAP,
                                  W::A11_CONFIRM,
                                  W::A20_DIFFICULTY,
                                  W::A8_TIPS,
+                                 W::A48_SAVE_FAILED,
                                  W::A22_QUIT_CONFIRM};
 
 bool enabled(WindowId id, WindowPass pass) {
@@ -127,8 +129,11 @@ bool updateWindows() {
 
     if (shell::isTransitionBusy()) return true;
 
-    if (enabled(W::A22_QUIT_CONFIRM, WindowPass::Update)) {
-        if (run(W::A22_QUIT_CONFIRM, WindowPass::Update)) return true;
+    // A question or notice that may come over any screen takes the input
+    // alone while it stands: the quit confirmation, then the failed save.
+    for (WindowId alone : {W::A22_QUIT_CONFIRM, W::A48_SAVE_FAILED}) {
+        if (!enabled(alone, WindowPass::Update)) continue;
+        if (run(alone, WindowPass::Update)) return true;
         zest::requestQuit();
         return false;
     }
@@ -149,6 +154,7 @@ bool runFramePass() {
     level::LevelStats::addPlayTime();
     shell::updateFrameTick();
     shell::stepTransition();
+    frontend::tellFailedSave();
 
     if (enabled(W::A22_QUIT_CONFIRM, WindowPass::Frame)) {
         if (!run(W::A22_QUIT_CONFIRM, WindowPass::Frame)) {

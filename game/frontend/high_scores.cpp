@@ -77,7 +77,7 @@ void writeHighScores() {
               boost::format("no user folder to write [%1%] in") % kHighScoresFile);
         return;
     }
-    zest::writeFileAtomically(path, highScoresText(*g_table));
+    shell::writePlayerFile(path, highScoresText(*g_table));
 }
 
 std::optional<int> placeHighScore(HighScoreTable& table, const std::string& name, int score) {

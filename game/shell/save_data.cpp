@@ -1,5 +1,6 @@
 #include "shell/save_data.h"
 
+#include "shell/module_state.h"
 #include "z_core.h"
 #include "z_log.h"
 #include "z_safe_file.h"
@@ -27,8 +28,38 @@ bool readPlayerFile(zest::Lua::State& into, const std::string& path,
     return false;
 }
 
-void writePlayerFile(const std::string& path, const std::string& text) {
-    if (!path.empty()) zest::writeFileAtomically(path, text);
+namespace {
+
+// The files whose last write failed, and whether the player has heard of it.
+struct FailedSaves {
+    std::set<std::string> paths;
+    bool told = false;
+};
+ModuleState<FailedSaves> g_failedSaves;
+
+}  // namespace
+
+bool writePlayerFile(const std::string& path, const std::string& text) {
+    if (path.empty()) return false;
+    FailedSaves& failed = *g_failedSaves;
+    if (zest::writeFileAtomically(path, text)) {
+        failed.paths.erase(path);
+        if (failed.paths.empty()) failed.told = false;
+        return true;
+    }
+    failed.paths.insert(path);
+    return false;
+}
+
+bool saveFailureToTell() { return !g_failedSaves->paths.empty() && !g_failedSaves->told; }
+void markSaveFailureTold() { g_failedSaves->told = true; }
+bool saveFailing() { return !g_failedSaves->paths.empty(); }
+
+std::string failedSaveFolder() {
+    if (g_failedSaves->paths.empty()) return zest::userFolder();
+    const std::string& path = *g_failedSaves->paths.begin();
+    const std::string::size_type cut = path.rfind('/');
+    return cut == std::string::npos ? path : path.substr(0, cut);
 }
 
 bool isSavedArray(const zest::Lua::StackValue& value, const char* key, const std::string& path) {

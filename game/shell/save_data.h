@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,8 +26,22 @@ bool readPlayerFile(zest::Lua::State& into, const std::string& path,
 
 // Writes one of the player's files whole (`zest::writeFileAtomically`);
 // nothing, and no error, when no user data folder could be written (the
-// player was told at start).
-void writePlayerFile(const std::string& path, const std::string& text);
+// player was told at start). A write that fails (a full disk, a folder made
+// read-only) leaves the file as it was and is remembered until that file is
+// written again, so that the player can be told; true when the file is in
+// place.
+bool writePlayerFile(const std::string& path, const std::string& text);
+
+// Saves that failed and are not told yet: true from the first failed write
+// until the player was told (`markSaveFailureTold`) or every file that failed
+// has been written since. Once told, nothing is told again until all the
+// failed files were saved; a later failure is then news again.
+bool saveFailureToTell();
+void markSaveFailureTold();
+// Whether a file's last write failed (told or not).
+bool saveFailing();
+// The folder of the files that could not be written.
+std::string failedSaveFolder();
 
 // True when `value` (the global or field `key` of the file at `path`) is a
 // table; otherwise logs a Warning that the defaults stay. Arrays are only

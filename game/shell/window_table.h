@@ -62,6 +62,7 @@ enum class WindowId : int {
     A45_NEW_STATUS = 45,
     A46_WINDOW = 46,
     A47_FINAL = 47,
+    A48_SAVE_FAILED = 48,  // the player's files could not be written
 };
 constexpr int kWindowTableSize = 50;
 

@@ -33,6 +33,7 @@ enum Pass { kUpdate = 0, kFrame = 1, kRender = 2 };
 // turns a number of those lists into its id.
 WindowId window(int number) { return static_cast<WindowId>(number); }
 const int kQuitConfirm = windowNumber(WindowId::A22_QUIT_CONFIRM);
+const int kSaveFailed = windowNumber(WindowId::A48_SAVE_FAILED);
 
 // The window numbers every handler records, and which handlers answer false.
 std::vector<int> g_passCalls[3];
@@ -76,12 +77,12 @@ public:
 const std::vector<int> kUpdateOrder = {1,  2,  3,  4,  5,  6,  7,  9,  10, 13, 14, 15, 16, 17, 18,
                                        12, 19, 20, 21, 23, 25, 24, 26, 27, 32, 33, 34, 35, 36, 37,
                                        38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 11, 29, 30, 31, 8};
-const std::vector<int> kFrameOrder = {1,  2,  3,  4,  5,  6,  7,  8,  9,  13, 10, 14, 15, 16, 17,
-                                      18, 12, 19, 20, 21, 23, 25, 24, 26, 27, 31, 32, 33, 34, 35,
-                                      36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 11, 29, 30};
+const std::vector<int> kFrameOrder = {
+    1,  2,  3,  4,  5,  6,  7,  8,  9,  13, 10, 14, 15, 16, 17, 18, 12, 19, 20, 21, 23, 25, 24,
+    26, 27, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 11, 48, 29, 30};
 const std::vector<int> kRenderOrder = {
-    29, 30, 1,  2,  3,  4,  5,  6,  7,  9,  13, 10, 14, 15, 16, 17, 18, 12, 19, 21, 23, 25, 24,
-    26, 27, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 11, 20, 8,  22};
+    29, 30, 1,  2,  3,  4,  5,  6,  7,  9,  13, 10, 14, 15, 16, 17, 18, 12, 19, 21, 23, 25, 24, 26,
+    27, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 11, 20, 8,  48, 22};
 
 // Nothing lowers the engine's quit flag once it is raised, so every scenario
 // that may raise it runs in a child process and reports through its exit
@@ -177,16 +178,19 @@ TEST_F(WindowPasses, IdsOutsideTheTableAreNeverOpenAndAreLogged) {
     EXPECT_TRUE(platform.logged("window id 50 is outside the window table"));
 }
 
-// Ids 0, 22 (shown separately), 28, 48 and 49 are opened too and never run.
+// Ids 0, 22 and 48 (which take the input alone, shown separately), 28 and 49
+// are opened too and never run in the update pass.
 TEST_F(WindowPasses, EachPassVisitsTheOpenWindowsInItsOwnOrder) {
     openAllWindowsBut(WindowId::A22_QUIT_CONFIRM);
+    closeWindow(WindowId::A48_SAVE_FAILED);
     EXPECT_TRUE(app::updateWindows());
     EXPECT_EQ(g_passCalls[kUpdate], kUpdateOrder);
     EXPECT_TRUE(g_passCalls[kFrame].empty());
 
     clearCalls();
+    openWindow(WindowId::A48_SAVE_FAILED);
     EXPECT_TRUE(app::frameWindows());
-    EXPECT_EQ(g_passCalls[kUpdate], kUpdateOrder);  // the frame pass runs the update pass first
+    EXPECT_EQ(g_passCalls[kUpdate], (std::vector<int>{kSaveFailed}));  // the update pass first
     EXPECT_EQ(g_passCalls[kFrame], kFrameOrder);
     EXPECT_TRUE(g_passCalls[kRender].empty());
 
@@ -273,6 +277,32 @@ TEST_F(WindowPasses, WhileTheQuitConfirmationIsOpenItAloneUpdatesButAllAreDrawn)
 
     closeWindow(WindowId::A22_QUIT_CONFIRM);
     clearCalls();
+    EXPECT_TRUE(app::updateWindows());
+    EXPECT_EQ(g_passCalls[kUpdate], (std::vector<int>{1, 2, 11, 29, 30}));
+}
+
+// The failed save's notice may come over any screen: while it stands it
+// alone takes input (below the quit confirmation), every frame step goes on
+// (the screen below keeps moving), and it is drawn over all but the quit
+// confirmation.
+TEST_F(WindowPasses, WhileTheFailedSaveNoticeIsOpenItAloneTakesInput) {
+    for (int id : {1, 2, kSaveFailed, 11, 29, 30}) openWindow(window(id));
+    EXPECT_TRUE(app::frameWindows());
+    EXPECT_TRUE(app::renderWindows());
+    EXPECT_EQ(g_passCalls[kUpdate], (std::vector<int>{kSaveFailed}));
+    EXPECT_EQ(g_passCalls[kFrame], (std::vector<int>{1, 2, 11, kSaveFailed, 29, 30}));
+    EXPECT_EQ(g_passCalls[kRender], (std::vector<int>{29, 30, 1, 2, 11, kSaveFailed}));
+
+    clearCalls();
+    openWindow(WindowId::A22_QUIT_CONFIRM);
+    EXPECT_TRUE(app::frameWindows());
+    EXPECT_TRUE(app::renderWindows());
+    EXPECT_EQ(g_passCalls[kUpdate], (std::vector<int>{kQuitConfirm}));
+    EXPECT_EQ(g_passCalls[kRender].back(), kQuitConfirm);
+
+    clearCalls();
+    closeWindow(WindowId::A22_QUIT_CONFIRM);
+    closeWindow(WindowId::A48_SAVE_FAILED);
     EXPECT_TRUE(app::updateWindows());
     EXPECT_EQ(g_passCalls[kUpdate], (std::vector<int>{1, 2, 11, 29, 30}));
 }

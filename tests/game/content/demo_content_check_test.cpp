@@ -29,6 +29,7 @@
 #include "frontend/a17_player_delete.h"
 #include "frontend/a22_quit_confirm.h"
 #include "frontend/a2_main_menu.h"
+#include "frontend/a48_save_failed.h"
 #include "frontend/a6_high_scores.h"
 #include "frontend/a9_player_list.h"
 #include "game/app/game_run_fixture.h"
@@ -451,12 +452,24 @@ protected:
                  return liveFront(WindowId::A22_QUIT_CONFIRM, frontend::A22_QUIT_CONFIRM::dialog());
              },
              5, nullptr, [](zest::platform::Platform&) { frontend::A22_QUIT_CONFIRM::onNo(); }});
+        // A failed save's notice naming a long folder: it fits on one line.
+        stops.push_back(
+            {"failed save",
+             [](zest::platform::Platform&) {
+                 frontend::A48_SAVE_FAILED::open(
+                     "/home/a.player.with.a.rather.long.login/.local/share/Quorvelware/Tavolia 2");
+             },
+             [] {
+                 return !isWindowOpen(WindowId::A22_QUIT_CONFIRM) &&
+                        liveFront(WindowId::A48_SAVE_FAILED, frontend::A48_SAVE_FAILED::dialog());
+             },
+             5, nullptr, [](zest::platform::Platform&) { frontend::A48_SAVE_FAILED::onOk(); }});
         stops.push_back({"continue question",
                          [](zest::platform::Platform&) {
                              frontend::A15_CONTINUE::open(frontend::ContinueForm::Continue);
                          },
                          [] {
-                             return !isWindowOpen(WindowId::A22_QUIT_CONFIRM) &&
+                             return !isWindowOpen(WindowId::A48_SAVE_FAILED) &&
                                     liveFront(WindowId::A15_CONTINUE,
                                               frontend::A15_CONTINUE::dialog());
                          },
