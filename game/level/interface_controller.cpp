@@ -374,6 +374,8 @@ bool isLevelIdle() {
            !G_INT_HERO::isHeroBusy() && !isTipWindowOpen() && !hasPendingLevelTip();
 }
 
-bool isFieldQuiet() { return LevelStats::isFieldSettled() && !G_INT_HERO::isHeroBusy(); }
+bool isFieldQuiet() {
+    return LevelStats::isFieldSettled() && !G_INT_HERO::isHeroBusy() && !field::chainInProgress();
+}
 
 }  // namespace level

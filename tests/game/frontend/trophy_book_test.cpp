@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "city/city_economy.h"
+#include "field/chain_input.h"
 #include "field/field_model.h"
 #include "frontend/a25_treasures.h"
 #include "level/level_stats.h"
@@ -375,7 +376,10 @@ TEST_F(TrophyBookTest, AHeadWaitsForTipsAQuietFieldAndAFreeSceneChange) {
     }
 }
 
-TEST_F(TrophyBookTest, AnAwardOfLevelPlayCancelsTheChainBeingDragged) {
+// An award earned during play never takes a chain the player is drawing: it
+// waits while the field moves and while a chain is on it, and goes once the
+// chain has been let go.
+TEST_F(TrophyBookTest, AnAwardOfLevelPlayWaitsForTheChainBeingDragged) {
     thresholdsZero();
     field::GameField& f = field::gameField();
     f.chainLength = 2;
@@ -386,13 +390,15 @@ TEST_F(TrophyBookTest, AnAwardOfLevelPlayCancelsTheChainBeingDragged) {
     B::check(T::Chips1, C::LevelPlay);
     level::LevelStats::fieldSettled() = false;
     updateUntilEmpty(C::LevelPlay, 30);
-    EXPECT_EQ(f.chainLength, 2);  // kept while the award waits
     level::LevelStats::fieldSettled() = true;
+    updateUntilEmpty(C::LevelPlay, 30);
+    EXPECT_EQ(f.chainLength, 2);
+    EXPECT_TRUE(f.cell(3, 4).inChain);
+    EXPECT_FALSE(shell::isTransitionRunning());
+    field::clearChainSelection();  // let go, too short to count
     B::update(C::LevelPlay);
-    EXPECT_EQ(f.chainLength, 0);
-    EXPECT_FALSE(f.cell(3, 4).inChain);
-    EXPECT_FALSE(f.cell(4, 4).inChain);
     EXPECT_EQ(shell::sceneTransition().kind, K::LevelToTreasures);
+    EXPECT_TRUE(shell::isTransitionRunning());
 }
 
 }  // namespace

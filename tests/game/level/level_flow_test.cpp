@@ -18,6 +18,7 @@
 #include "level/timer_panel.h"
 #include "level_windows/a35_level_start.h"
 #include "level_windows/a7_level_summary.h"
+#include "level_windows/a8_tips.h"
 #include "level_windows/tip_manager.h"
 #include "shell/content_errors.h"
 #include "shell/game_config.h"
@@ -461,6 +462,63 @@ TEST_F(LevelFlowTest, AWaitingTipLetsAHerosFireEndAndThenHoldsTheInput) {
     ASSERT_EQ(level_windows::TipManager::queueCount(), 1);
     EXPECT_EQ(level_windows::TipManager::queueEntry(0).id, 13);
     level_windows::TipManager::setTipCondition(nullptr);
+}
+
+// A tip that comes due while the player drags a chain waits for the chain:
+// the field is not quiet while a chain is on it, so the tip neither takes the
+// field nor holds the input that lets the chain go; the chain is let go and
+// scores, and the tip shows once the field has settled again.
+TEST_F(LevelFlowTest, ATipDueWhileAChainIsDrawnWaitsUntilTheChainHasScored) {
+    namespace tips = level_windows;
+    enterTestLevel();
+    levelContext().levelPaused = false;
+    beginLevelPlay();
+    platform->frameDelta = 0.05f;
+    useTables(
+        "a8_tips = { common = { win = { w = { win_node = 'a8_win' } } }, "
+        "TIP_G_GOLD_TILES = { win_name = 'w', show_pause = 100 } }\n"
+        "g_interface.score_chain = {}");
+    shell::playerProfile().is_show_tips = true;
+    shell::playerProfile().is_tip[tips::TipGoldTiles] = true;
+    tips::TipManager::loadConfig();
+    const auto frame = [this](std::initializer_list<int> held) {
+        keys(held);
+        updateLevelScreen();
+        frameLevelScreen();
+    };
+    for (int i = 0; i < 200 && !(levelContext().levelRunning && isFieldQuiet()); ++i) frame({});
+    ASSERT_TRUE(levelContext().levelRunning);
+    ASSERT_TRUE(isFieldQuiet());
+
+    field::GameField& f = field::gameField();
+    for (int r = 4; r <= 6; ++r) {
+        f.element(3, r).kind = 0;
+        f.element(3, r).skin = f.chipSkins.skin[0];
+    }
+    for (int r = 4; r <= 6; ++r) {
+        platform->mouseX = static_cast<float>(f.cell(3, r).x);
+        platform->mouseY = static_cast<float>(f.cell(3, r).y);
+        frame({1});
+        if (r != 5) continue;
+        tips::TipManager::setTipCondition(
+            [](int id, int&, int&) { return id == tips::TipGoldTiles; });
+        tips::TipManager::offerTip(tips::TipGoldTiles, tips::TipContextLevel);
+    }
+    ASSERT_TRUE(tips::TipManager::hasPendingTip(tips::TipContextLevel));
+    // Held well past the tip's pause.
+    for (int i = 0; i < 10; ++i) frame({1});
+    EXPECT_FALSE(tips::isTipWindowOpen());
+    EXPECT_EQ(f.chainLength, 3);
+
+    frame({});
+    EXPECT_EQ(LevelStats::counters().chains, 1);
+    EXPECT_FALSE(tips::isTipWindowOpen());
+    int frames = 0;
+    for (; frames < 200 && !tips::isTipWindowOpen(); ++frames) frame({});
+    EXPECT_TRUE(tips::isTipShowing(tips::TipGoldTiles));
+    EXPECT_GT(frames, 1);  // after the knock-off and the refill
+    EXPECT_EQ(LevelStats::counters().chains, 1);
+    tips::TipManager::setTipCondition(nullptr);
 }
 
 TEST_F(LevelFlowTest, TheSummaryLeadsOnByItsOkButton) {
