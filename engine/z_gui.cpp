@@ -53,10 +53,16 @@ void Element::processInput() {
         if (wasKeyReleased(kLeftButton)) up();
     }
 
-    hitRect_ = Rect(world_.x - width_ / 2, world_.y - height_ / 2, world_.x + width_ / 2,
-                    world_.y + height_ / 2);
+    placeHitRect();
 
     process();
+}
+
+void Element::renderSelf() { placeHitRect(); }
+
+void Element::placeHitRect() {
+    hitRect_ = Rect(world_.x - width_ / 2, world_.y - height_ / 2, world_.x + width_ / 2,
+                    world_.y + height_ / 2);
 }
 
 void Element::cover() {

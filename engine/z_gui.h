@@ -48,8 +48,12 @@ public:
     ~Element() override;
 
     // One frame of mouse handling: cover or uncover, then down and up while
-    // covered, then the hit rectangle is moved to the node's world position
-    // (so the test uses last frame's place), then process.
+    // covered, then the hit rectangle is moved to the node's world position,
+    // then process. The test uses the place the element was last drawn at:
+    // drawing places the rectangle too, so an element its owner did not ask
+    // for a while (a window that waited for its award, its appear or a tip)
+    // answers at once where the player sees it. One never drawn nor asked
+    // before is not hit in its first call.
     void processInput();
 
     bool isCovered() const { return covered_; }
@@ -62,6 +66,8 @@ public:
     const Rect& getHitRect() const { return hitRect_; }
 
 protected:
+    // Places the hit rectangle where the element is drawn.
+    void renderSelf() override;
     // The class's per-frame work, at the end of every processInput.
     virtual void process() {}
     // The mouse entered or left the hit rectangle.
@@ -84,6 +90,7 @@ protected:
     std::string name_;
 
 private:
+    void placeHitRect();
     void cover();
     void uncover();
     void down();

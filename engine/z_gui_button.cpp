@@ -1,5 +1,6 @@
 #include "z_gui_button.h"
 
+#include "z_input.h"
 #include "z_node_factory.h"
 #include "z_readers.h"
 
@@ -89,6 +90,12 @@ void Button::setText(const std::string& text) {
 }
 
 void Button::process() {
+    // The press this button saw is over once the button went up or down
+    // again in frames its owner did not ask it: no later release clicks.
+    if (!released_ && !samePress()) {
+        showPressed(false);
+        released_ = true;
+    }
     // The uncover effects start in the frame the mouse leaves, wherever the
     // cover effects have got to.
     if (!covered_ && coverEffectsPlaying_) {
@@ -110,6 +117,7 @@ void Button::onUncover() {
 
 void Button::onDown() {
     released_ = false;
+    pressCount_ = keyPressCount(kLeftButton);
     if (press_) {
         const ButtonCallback callback = press_;
         callback(this);
@@ -118,7 +126,7 @@ void Button::onDown() {
 }
 
 void Button::onUp() {
-    if (!released_) {
+    if (!released_ && samePress()) {
         showPressed(false);
         // The click sees the button still held: released is raised after it.
         if (click_) {
@@ -127,6 +135,11 @@ void Button::onUp() {
         }
     }
     released_ = true;
+}
+
+bool Button::samePress() const {
+    return keyPressCount(kLeftButton) == pressCount_ &&
+           (isKeyDown(kLeftButton) || wasKeyReleased(kLeftButton));
 }
 
 void Button::showPressed(bool pressed) {

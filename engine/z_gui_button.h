@@ -4,6 +4,7 @@
 // is released over it without the mouse having left in between.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "z_gui.h"
@@ -45,6 +46,9 @@ protected:
     void onUp() override;
 
 private:
+    // The left button is still in the press this button saw go down: held
+    // since, or let go this frame.
+    bool samePress() const;
     void showPressed(bool pressed);
     // The four effects on the four holders, in holder order.
     void startEffects(const std::string& normal, const std::string& normalText,
@@ -52,6 +56,7 @@ private:
 
     bool released_ = true;
     bool coverEffectsPlaying_ = false;
+    std::uint32_t pressCount_ = 0;  // keyPressCount at the press it saw
     NodePtr releasedGroup_;
     NodePtr pressedGroup_;
     NodePtr normalVisualHolder_;

@@ -48,7 +48,10 @@ void updateInput() {
         k.pressed = false;
         k.released = false;
         const bool down = p->keyState(code);
-        if (down && !k.down) k.pressed = true;
+        if (down && !k.down) {
+            k.pressed = true;
+            ++k.presses;
+        }
         if (!down && k.down) k.released = true;
         k.down = down;
     }
@@ -79,6 +82,11 @@ bool wasKeyPressed(int code) {
 bool wasKeyReleased(int code) {
     const KeyState* k = keyState(code);
     return k && k->released;
+}
+
+std::uint32_t keyPressCount(int code) {
+    const KeyState* k = keyState(code);
+    return k ? k->presses : 0;
 }
 
 std::uint16_t typedChar() { return g_typedChar; }

@@ -18,6 +18,7 @@ struct KeyState {
     bool pressed = false;   // went down this frame
     bool released = false;  // went up this frame
     bool down = false;
+    std::uint32_t presses = 0;  // times it went down since the start
 };
 
 // Samples the keys of the fixed key list and takes the queued key presses;
@@ -29,6 +30,9 @@ void updateInput();
 bool isKeyDown(int code);
 bool wasKeyPressed(int code);
 bool wasKeyReleased(int code);
+// How many times the key has gone down since the start: one press can be told
+// from the next even by whoever did not look in the frames between.
+std::uint32_t keyPressCount(int code);
 
 // The character of this frame's last key press; 0 when none, or when that
 // last press typed nothing. Keys are read one press a frame.

@@ -45,9 +45,21 @@ void run(void (*step)()) {
     if (step) step();
 }
 
+// The appear is over the moment its effect has run out, which the drawing
+// of the last frame saw; the frame step that clears the flag comes only after
+// this frame's input, and the input must not wait for it.
+void endFinishedAppear(Dialog& d) {
+    if (!d.appearing || d.closing || !d.window) return;
+    const zest::FxPtr fx = d.window->getFx();
+    if (!fx || !fx->isFinished()) return;
+    if (d.appear == DialogAppear::TwoStep && !d.secondAppear) return;
+    d.appearing = false;
+}
+
 template <int n>
 bool updateOf() {
     if (Dialog* d = recordOf(static_cast<WindowId>(n))) {
+        endFinishedAppear(*d);
         if (d->steps.update)
             d->steps.update();
         else
@@ -220,6 +232,7 @@ bool stepDialog(Dialog& d) {
 void drawDialog(const Dialog& d) {
     const bool shadowed = d.form == DialogForm::Small || !d.savedModal;
     if (shadowed && d.shadow) zest::drawNode(d.shadow);
+    if (d.steps.hidden && d.steps.hidden()) return;
     if (d.window) zest::drawNode(d.window);
     run(d.steps.render);
 }

@@ -88,6 +88,40 @@ TEST_F(GuiButtonTest, PressElsewhereAndReleaseOverGivesNothing) {
     EXPECT_TRUE(button_->isReleased());
 }
 
+// Frames in which the owner does not ask the button (its window waits)
+// still count: a press the button saw ends when the left button goes up or
+// down again unseen, so no release after those frames clicks, and the pressed
+// look goes. A press it saw and held over such frames still clicks.
+TEST_F(GuiButtonTest, APressEndsInFramesTheButtonWasNotAsked) {
+    struct Case {
+        const char* what;
+        std::vector<bool> unseen;  // the left button in the frames not asked
+        bool clicks;
+    };
+    const Case cases[] = {
+        {"held all along", {true, true}, true},
+        {"let go unseen", {false}, false},
+        {"let go and pressed again unseen", {false, true}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        events_.clear();
+        frame(button_, 100, 50);
+        frame(button_, 100, 50, true);
+        for (bool left : c.unseen) {
+            platform_->keys[1] = left;
+            updateInput();
+        }
+        frame(button_, 100, 50, c.unseen.back());
+        EXPECT_EQ(pressedLook(), c.clicks);
+        frame(button_, 100, 50, false);
+        EXPECT_EQ(events_, c.clicks ? (std::vector<std::string>{"press", "click"})
+                                    : std::vector<std::string>{"press"});
+        EXPECT_FALSE(pressedLook());
+        frame(button_, 0, 0);
+    }
+}
+
 TEST_F(GuiButtonTest, PressRunsBeforeThePressedLookAndClickAfterTheReleasedLook) {
     std::vector<bool> looks;
     button_->setPressCallback([&](Gui::Button*) { looks.push_back(pressedLook()); });

@@ -67,6 +67,34 @@ TEST_F(GuiElementTest, MovedElementIsTestedAtItsPreviousPlace) {
     EXPECT_TRUE(e->isCovered());
 }
 
+// Drawing places the hit rectangle where the element is drawn: one its owner
+// has not asked for a while (a window waiting out its appear or an award),
+// or never, is hit at once where the player sees it, even after it moved.
+// Never drawn nor asked, it is not hit in its first frame.
+TEST_F(GuiElementTest, AnElementIsHitWhereItWasLastDrawn) {
+    ElementPtr e = createGuiElement("gt_button");
+    auto button = std::dynamic_pointer_cast<Gui::Button>(e);
+    int clicks = 0;
+    button->setClickCallback([&](Gui::Button*) { ++clicks; });
+    const auto ask = [&](float x, float y, bool left) {
+        platform_->mouseX = x;
+        platform_->mouseY = y;
+        platform_->keys[1] = left;
+        updateInput();
+        e->processInput();
+    };
+    drawNode(e);
+    ask(100, 50, true);
+    ask(100, 50, false);
+    EXPECT_EQ(clicks, 1) << "drawn once, then pressed and let go";
+
+    e->setPosition(300, 50);
+    for (int i = 0; i < 3; ++i) drawNode(e);
+    ask(300, 50, true);
+    ask(300, 50, false);
+    EXPECT_EQ(clicks, 2) << "moved while not asked";
+}
+
 TEST_F(GuiElementTest, CoverThenDownInOneFrameAndUncoverWithSounds) {
     ElementPtr e = createGuiElement("gt_button");
     auto button = std::dynamic_pointer_cast<Gui::Button>(e);

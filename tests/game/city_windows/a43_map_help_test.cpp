@@ -116,12 +116,19 @@ TEST_F(MapHelpTest, NothingAnswersBeforeTheSecondAppearHasEnded) {
     const shell::Dialog& d = A43_MAP_HELP::dialog();
     EXPECT_EQ(fxOf(d.window), "win_app_scrool");
     EXPECT_EQ(fxOf(A43_MAP_HELP::help().logo), "a35_logo_app");
-    // 100 ms each appear; a click takes three frames, Escape one.
+    // 100 ms each appear in 50 ms frames; a click takes three frames. Escape
+    // and a press on Ok while the second effect runs do nothing, also when
+    // the release comes once the effect has run out.
     press(kNextX);
     EXPECT_EQ(fxOf(d.window), "win_app_scrool2");
-    escape(h());
+    platform->mouseX = kOkX;
+    platform->mouseY = kButtonY;
+    keys({27});
+    keys({1});
+    frame(h().update, h().frame, h().render);
     EXPECT_TRUE(d.appearing);
-    press(kOkX);
+    keys({});
+    frame(h().update, h().frame, h().render);
     EXPECT_EQ(counter(), "1/2");
     EXPECT_FALSE(d.closing);
     EXPECT_FALSE(d.appearing);

@@ -73,7 +73,11 @@ TEST_F(CreditsTest, ALongListShowsItsFirstHundredLinesWithALogLine) {
 TEST_F(CreditsTest, EscapeWaitsForBothUnrollingStepsThenCloses) {
     A12_CREDITS::open();
     int frames = 0;
-    while (!shell::takesInput(A12_CREDITS::dialog()) && frames < 20) {
+    // Until the drawing has run the second effect out: from the next frame
+    // on the window takes input.
+    while (!(A12_CREDITS::dialog().secondAppear &&
+             shell::isNodeFxFinished(A12_CREDITS::dialog().window)) &&
+           frames < 20) {
         escapeAll();
         ++frames;
         EXPECT_FALSE(A12_CREDITS::dialog().closing);

@@ -62,7 +62,11 @@ TEST_F(StatisticsTest, ClicksAndEscapeWaitForTheUnrollingAndNothingAnswersTheClo
     A24_STATISTICS::open();
     EXPECT_TRUE(shell::isCovered(W::A25_TREASURES));
     int frames = 0;
-    while (!shell::takesInput(A24_STATISTICS::dialog()) && frames < 20) {
+    // Until the drawing has run the second effect out: from the next frame
+    // on the window takes input.
+    while (!(A24_STATISTICS::dialog().secondAppear &&
+             shell::isNodeFxFinished(A24_STATISTICS::dialog().window)) &&
+           frames < 20) {
         if (frames % 2)
             escapeAll();
         else

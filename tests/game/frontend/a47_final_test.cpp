@@ -26,7 +26,11 @@ TEST_F(ScrollsTest, TheFinalWindowHoldsTheViewAndTheCityUntilItHasClosed) {
     EXPECT_TRUE(city_windows::A31_VIEW::viewCovered());
     EXPECT_FALSE(city::M_MAP::state().inputEnabled);
     int frames = 0;
-    while (!shell::takesInput(A47_FINAL::dialog()) && frames < 20) {
+    // Until the drawing has run the second effect out: from the next frame
+    // on the window takes input.
+    while (!(A47_FINAL::dialog().secondAppear &&
+             shell::isNodeFxFinished(A47_FINAL::dialog().window)) &&
+           frames < 20) {
         escapeAll();
         EXPECT_FALSE(A47_FINAL::dialog().closing);
         ++frames;

@@ -80,8 +80,9 @@ TEST_F(SummaryTest, RowsAppearAtTheirDelaysInTheFixedOrder) {
     open("normal");
     untilLive();
     EXPECT_FALSE(shown(R::GoldNum));
-    // 16 ms frames: the 100 ms rows are seen in the seventh frame (112 ms).
-    for (int i = 0; i < 6; ++i) step();
+    // 16 ms frames: the frame the window came live in already counted
+    // toward the rows, so the 100 ms rows are seen six frames later (112 ms).
+    for (int i = 0; i < 5; ++i) step();
     EXPECT_FALSE(shown(R::GoldNum));
     EXPECT_EQ(sounds("ls_result_app_1"), 0);
     step();

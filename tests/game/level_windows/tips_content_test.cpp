@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "level_windows/a8_tips.h"
 #include "level_windows/tip_manager.h"
@@ -77,6 +78,23 @@ TEST_F(TipsContentTest, EveryTipCanBeShownWithItsWords) {
     }
     EXPECT_EQ(platform->logLines.size(), 0u);
     EXPECT_EQ(errors(), "");
+}
+
+// A tip that comes right after another, as the shop's after the first level
+// does, says something else: with the same words the player takes the new
+// tip for the old one that did not answer the click.
+TEST_F(TipsContentTest, TipsThatFollowOneAnotherSayDifferentThings) {
+    const std::pair<int, int> chains[] = {{67, 69}, {69, 70}, {70, 72},   {72, 74},
+                                          {74, 75}, {86, 87}, {105, 106}, {111, 112}};
+    const auto words = [](int tip) {
+        return zest::Lua::State::instance()
+            .global("a8_tips")[TipManager::tipName(tip)]["data_node"]
+            .toString();
+    };
+    for (const auto& chain : chains) {
+        SCOPED_TRACE(TipManager::tipName(chain.second));
+        EXPECT_NE(words(chain.first), words(chain.second));
+    }
 }
 
 }  // namespace

@@ -210,12 +210,38 @@ TEST_F(DialogTest, InputWaitsForTheAppearInOneOrTwoSteps) {
     }
 }
 
+// The appear lasts as long as its effect and no longer: the frame after the
+// one whose drawing ran the effect out takes the player's input, before its
+// own frame step has looked at the effect.
+TEST_F(DialogTest, TheFrameAfterTheAppearEffectRanOutTakesInput) {
+    for (DialogAppear appear : {DialogAppear::OneStep, DialogAppear::TwoStep}) {
+        SCOPED_TRACE(appear == DialogAppear::OneStep ? "one step" : "two steps");
+        Dialog d = counted(W::A40_MESSAGE);
+        d.appear = appear;
+        open(d);
+        const char* last = appear == DialogAppear::OneStep ? "test_fx" : "win_app_scrool2";
+        framesUntil(d, [&d, last] {
+            const zest::FxPtr fx = d.window->getFx();
+            return fx->name() == last && fx->isFinished();
+        });
+        escape(d);
+        EXPECT_TRUE(d.closing);
+        closeNow(d);
+    }
+}
+
 TEST_F(DialogTest, EscapeWhileAppearingOrClosingIsIgnoredAndNotQueued) {
     Dialog d = counted(W::A40_MESSAGE);
     d.appear = DialogAppear::TwoStep;
     open(d);
+    // Escape in every frame until the drawing has run the last appear
+    // effect out: from the next frame on the window takes it.
+    const auto appearRunning = [&d] {
+        const zest::FxPtr fx = d.window->getFx();
+        return !(fx && fx->name() == "win_app_scrool2" && fx->isFinished());
+    };
     int frames = 0;
-    while (!takesInput(d) && frames < 20) {
+    while (appearRunning() && frames < 20) {
         escape(d);
         EXPECT_FALSE(d.closing) << frames;
         ++frames;

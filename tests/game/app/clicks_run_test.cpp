@@ -1,0 +1,362 @@
+// The whole game, headless: every screen and dialog with buttons answers a
+// player's quick click from the first frame in which it takes input. Each run
+// goes from the loading to the main menu, opens the window the way its opener
+// does (over the main menu, the city map, the hall or the castle), waits for
+// the moment its own rules let it take input (a dialog's appear effect has
+// run out, the hall's award is over, a screen's curtain has opened, a panel
+// has slid in) and clicks one of its buttons right then, twice: the pointer
+// arriving with the button going down in one frame and up in the next (all
+// that a player's click inside one frame comes to once the platform has
+// split it), then, after leaving the button for a frame, the pointer
+// arriving in one frame and the button going down and up in the two after.
+// The button's click is counted in place of its answer, so the window stays.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "city_windows/a26_castle.h"
+#include "city_windows/a27_castle_upgrade.h"
+#include "city_windows/a31_view.h"
+#include "city_windows/a34_people.h"
+#include "city_windows/a38_festival.h"
+#include "city_windows/a3_map.h"
+#include "city_windows/a40_message.h"
+#include "city_windows/a43_map_help.h"
+#include "city_windows/a45_new_status.h"
+#include "frontend/a12_credits.h"
+#include "frontend/a13_loading.h"
+#include "frontend/a23_comics.h"
+#include "frontend/a24_statistics.h"
+#include "frontend/a25_treasures.h"
+#include "frontend/a2_main_menu.h"
+#include "frontend/a37_trophy.h"
+#include "frontend/a5_options.h"
+#include "frontend/trophy_book.h"
+#include "game/app/game_run_fixture.h"
+#include "level_windows/a8_tips.h"
+#include "level_windows/tip_manager.h"
+#include "shell/content_folder.h"
+#include "shell/dialog.h"
+#include "shell/node_fx.h"
+#include "shell/transitions.h"
+#include "shell/trophy_ids.h"
+#include "shell/window_table.h"
+#include "wall/a21_wall.h"
+#include "wall/tube_hero.h"
+#include "wall/wall_tube.h"
+#include "z_gui_button.h"
+#include "z_input.h"
+
+namespace shell {
+namespace {
+
+using game_run_testing::GameRunTest;
+using zest::platform::Platform;
+using ButtonPtr = zest::Gui::ButtonPtr;
+namespace cw = city_windows;
+namespace fe = frontend;
+
+constexpr int kEscape = 27;
+
+// A game in progress after the first level, tips switched off so that none
+// comes between the run and its window.
+const char* const kCampaign =
+    "is_play = 1;\nlevel_common = 1;\nlevel_basic = 1;\nmen = 22;\nis_show_tips = false;\n";
+// The same with people enough for the castle's first part.
+const char* const kCrowdedCampaign =
+    "is_play = 1;\nlevel_common = 3;\nlevel_basic = 3;\nmen = 40;\ncastle_upgrade = 0;\n"
+    "is_show_tips = false;\n";
+
+// A dialog's appear effect has run out in the frame drawn last: from this
+// frame on it takes input, unless something stands over it.
+bool dialogLive(const Dialog& d) {
+    if (!isWindowOpen(d.id) || isTransitionBusy() || isCovered(d.id) || d.closing) return false;
+    if (!d.appearing) return true;
+    if (d.appear == DialogAppear::TwoStep && !d.secondAppear) return false;
+    const zest::FxPtr fx = d.window ? d.window->getFx() : zest::FxPtr();
+    return fx && fx->isFinished();
+}
+
+// The button of that name in the window's tree, or none.
+ButtonPtr findButton(const zest::NodePtr& root, const std::string& name) {
+    if (!root) return nullptr;
+    if (auto b = std::dynamic_pointer_cast<zest::Gui::Button>(root))
+        if (b->getName() == name) return b;
+    for (const zest::NodePtr& child : root->getChildren())
+        if (ButtonPtr b = findButton(child, name)) return b;
+    return nullptr;
+}
+
+bool mainMenuLive() {
+    return isWindowOpen(WindowId::A2_MAIN_MENU) && !isCovered(WindowId::A2_MAIN_MENU) &&
+           !isTransitionRunning();
+}
+
+bool hallLive() {
+    return isWindowOpen(WindowId::A25_TREASURES) && !isTransitionBusy() &&
+           !fe::A25_TREASURES::hallCovered() && !fe::A25_TREASURES::hall().awardRunning &&
+           !fe::TrophyBook::hasQueuedFor(TrophyContext::TreasuresHall);
+}
+
+bool shopLive() {
+    const cw::A3_MAP::MapState& s = cw::A3_MAP::state();
+    return isWindowOpen(WindowId::A3_MAP) && !isTransitionRunning() &&
+           !isCovered(WindowId::A3_MAP) && s.panelMode == cw::A3_MAP::PanelMode::Shop &&
+           !s.panelSwitchPending && !s.buildTimer.running && isNodeFxFinished(s.nodes.shop.node);
+}
+
+bool castleLive() {
+    return isWindowOpen(WindowId::A26_CASTLE) && !isTransitionBusy() && !cw::A26_CASTLE::busy() &&
+           !cw::A26_CASTLE::state().building;
+}
+
+bool wallLive() {
+    return isWindowOpen(WindowId::A21_WALL) && !isTransitionRunning() && wall::wallInputEnabled() &&
+           wall::tubeTakesInput(wall::W_TUBE_HERO::state().slide);
+}
+
+bool viewLive() {
+    const cw::A31_VIEW::ViewState& v = cw::A31_VIEW::state();
+    return isWindowOpen(WindowId::A31_VIEW) && !v.viewCovered && !v.vanishing &&
+           isNodeFxFinished(v.panel);
+}
+
+// The first trophy the player does not own, brought to the hall as the
+// trophy book brings it: the hall opens on its award.
+void hallWithAnAward() {
+    fe::TrophyBook::book().current = static_cast<int>(TrophyId::Gold);
+    requestTransition(TransitionKind::MainMenuToTreasures);
+}
+
+// One thing done on the way to the window, then the frames waited until the
+// next may follow.
+struct Stage {
+    std::function<void(Platform&)> act;
+    std::function<bool()> ready;
+};
+
+Stage escapeDown() {
+    return {[](Platform& p) { p.injectKey(kEscape, true); }, [] { return true; }};
+}
+Stage escapeUp(std::function<bool()> ready) {
+    return {[](Platform& p) { p.injectKey(kEscape, false); }, std::move(ready)};
+}
+Stage call(std::function<void()> act, std::function<bool()> ready) {
+    return {[act](Platform&) { act(); }, std::move(ready)};
+}
+
+struct ClickCase {
+    const char* name;
+    const char* profile;
+    std::vector<Stage> stages;  // from the main menu, once it takes input
+    std::function<ButtonPtr()> button;
+};
+
+// The case's name in test output, not its bytes.
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
+
+Stage toTheMap() {
+    return call([] { requestTransition(TransitionKind::ContinueToMap); },
+                [] { return game_run_testing::mapPanelsAnswer(); });
+}
+
+std::vector<ClickCase> clickCases() {
+    using D = const Dialog&;
+    const auto live = [](D (*dialog)()) { return [dialog] { return dialogLive(dialog()); }; };
+    const auto item = [](D (*dialog)(), const char* name) {
+        return [dialog, name] { return findButton(dialog().window, name); };
+    };
+    return {
+        {"MainMenu", kCampaign, {}, [] { return fe::A2_MAIN_MENU::button("a2_options"); }},
+        {"Options",
+         kCampaign,
+         {call(fe::A2_MAIN_MENU::onOptions, live(fe::A5_OPTIONS::dialog))},
+         item(fe::A5_OPTIONS::dialog, "a5_ok")},
+        {"Credits",
+         kCampaign,
+         {call(fe::A2_MAIN_MENU::onOptions, live(fe::A5_OPTIONS::dialog)),
+          call([] { fe::A12_CREDITS::open(); }, live(fe::A12_CREDITS::dialog))},
+         item(fe::A12_CREDITS::dialog, "a12_ok")},
+        {"Hall",
+         kCampaign,
+         {call(fe::A2_MAIN_MENU::onTreasures, hallLive)},
+         [] { return fe::A25_TREASURES::hall().ok; }},
+        {"HallAfterAnAward",
+         kCampaign,
+         {call(hallWithAnAward, [] { return dialogLive(fe::A37_TROPHY::dialog()); }), escapeDown(),
+          escapeUp(hallLive)},
+         [] { return fe::A25_TREASURES::hall().ok; }},
+        {"NewTrophy",
+         kCampaign,
+         {call(hallWithAnAward, [] { return dialogLive(fe::A37_TROPHY::dialog()); })},
+         [] { return findButton(fe::A37_TROPHY::dialog().window, "a37_ok"); }},
+        {"Statistics",
+         kCampaign,
+         {call(fe::A2_MAIN_MENU::onTreasures, hallLive),
+          call(fe::A25_TREASURES::onStatistics, live(fe::A24_STATISTICS::dialog))},
+         item(fe::A24_STATISTICS::dialog, "a24_ok")},
+        {"HeroWall",
+         kCampaign,
+         {call(fe::A2_MAIN_MENU::onHeroes, wallLive)},
+         [] { return wall::W_TUBE_HERO::state().backButton; }},
+        {"View",
+         kCampaign,
+         {call(fe::A2_MAIN_MENU::onView, viewLive)},
+         [] { return cw::A31_VIEW::state().back; }},
+        {"Tip",
+         kCampaign,
+         {call([] { level_windows::showTip(65); },
+               [] { return dialogLive(level_windows::A8_TIPS::dialog()); })},
+         [] { return level_windows::A8_TIPS::okButton(); }},
+        {"Castle",
+         kCampaign,
+         {call([] { requestTransition(TransitionKind::MainMenuToCastle); },
+               [] { return dialogLive(cw::A34_PEOPLE::dialog()); }),
+          escapeDown(), escapeUp(castleLive)},
+         [] { return getMenuItem<zest::Gui::Button>(cw::A26_CASTLE::state().menu, "a26_ok"); }},
+        {"CastleChoice",
+         kCrowdedCampaign,
+         {call([] { requestTransition(TransitionKind::MainMenuToCastle); },
+               [] { return dialogLive(cw::A27_CASTLE_UPGRADE::dialog()); })},
+         [] { return cw::A27_CASTLE_UPGRADE::choice().ok; }},
+        {"CityMap", kCampaign, {toTheMap()}, [] { return cw::A3_MAP::state().nodes.buildButton; }},
+        {"Shop",
+         kCampaign,
+         {toTheMap(), call(cw::A3_MAP::onBuild, shopLive)},
+         [] { return cw::A3_MAP::state().nodes.backButton; }},
+        {"Message",
+         kCampaign,
+         {toTheMap(), call([] { cw::A40_MESSAGE::open(false, 0, "neighbour", false); },
+                           [] { return dialogLive(cw::A40_MESSAGE::dialog()); })},
+         [] { return cw::A40_MESSAGE::window().button; }},
+        {"NewStatus",
+         kCampaign,
+         {toTheMap(), call([] { cw::A45_NEW_STATUS::open(); },
+                           [] { return dialogLive(cw::A45_NEW_STATUS::dialog()); })},
+         [] { return cw::A45_NEW_STATUS::window().ok; }},
+        {"Festival",
+         kCampaign,
+         {toTheMap(), call([] { cw::A38_FESTIVAL::open(); },
+                           [] { return dialogLive(cw::A38_FESTIVAL::dialog()); })},
+         [] { return cw::A38_FESTIVAL::okButton(); }},
+        {"MapHelp",
+         kCampaign,
+         {toTheMap(), call([] { cw::A43_MAP_HELP::open(); },
+                           [] { return dialogLive(cw::A43_MAP_HELP::dialog()); })},
+         [] { return cw::A43_MAP_HELP::help().ok; }},
+    };
+}
+
+class ClickRun : public GameRunTest, public ::testing::WithParamInterface<ClickCase> {
+protected:
+    // The loading cut short as a player does, then its press prompt
+    // answered: true once the main menu takes input.
+    bool toTheMainMenu(Platform& p) {
+        namespace loading = fe::A13_LOADING;
+        if (keyDown_) {
+            p.injectKey(key_, false);
+            keyDown_ = false;
+            return false;
+        }
+        if (isTransitionRunning()) return false;
+        if (mainMenuLive()) return true;
+        const bool comicsSkippable =
+            isWindowOpen(WindowId::A23_COMICS) && fe::A23_COMICS::state().skipShown;
+        const bool keyWanted =
+            isWindowOpen(WindowId::A13_LOADING) &&
+            ((loading::logoPhase() && !loading::state().logosDone) || loading::state().pressPhase);
+        if (comicsSkippable || keyWanted) {
+            key_ = comicsSkippable ? kEscape : 13;
+            p.injectKey(key_, true);
+            keyDown_ = true;
+        }
+        return false;
+    }
+
+    int key_ = 0;
+    bool keyDown_ = false;
+};
+
+TEST_P(ClickRun, TheWindowAnswersAQuickClickFromItsFirstFrameOfInput) {
+    const ClickCase& c = GetParam();
+    ASSERT_FALSE(enterContentFolder().empty());
+    writeUserFile("profile_list.lua", game_run_testing::kOnePlayer);
+    writeUserFile("profile_0.lua", c.profile);
+    ButtonPtr button;
+    int clicks = 0;
+    size_t stage = 0;
+    bool acted = false;
+    const auto press = [&](Platform& p, bool down) { p.injectKey(zest::kLeftButton, down); };
+    const auto onButton = [&](Platform& p) {
+        const zest::NodeData& at = button->getWorld();
+        p.injectMouse(at.x, at.y);
+    };
+    game_run_testing::StepScript script{
+        {"to the main menu", [&](Platform& p) { return toTheMainMenu(p); }},
+        {"to the window",
+         [&](Platform& p) {
+             while (stage < c.stages.size()) {
+                 const Stage& s = c.stages[stage];
+                 if (!acted) {
+                     s.act(p);
+                     acted = true;
+                     return false;
+                 }
+                 if (!s.ready()) return false;
+                 ++stage;
+                 acted = false;
+             }
+             button = c.button();
+             if (!button) return false;
+             button->setClickCallback([&clicks](zest::Gui::Button*) { ++clicks; });
+             return true;
+         }},
+        // In the frame it first takes input: arrive and press, then let go.
+        {"arrive and press",
+         [&](Platform& p) {
+             onButton(p);
+             press(p, true);
+             return true;
+         }},
+        {"let go",
+         [&](Platform& p) {
+             press(p, false);
+             return true;
+         }},
+        {"leave",
+         [&](Platform& p) {
+             EXPECT_EQ(clicks, 1) << "arriving and pressing in one frame";
+             p.injectMouse(1, 384);
+             return true;
+         }},
+        {"arrive",
+         [&](Platform& p) {
+             onButton(p);
+             return true;
+         }},
+        {"press",
+         [&](Platform& p) {
+             press(p, true);
+             return true;
+         }},
+        {"let go again",
+         [&](Platform& p) {
+             press(p, false);
+             return true;
+         }},
+        {"counted", [&](Platform&) { return true; }},
+    };
+    EXPECT_TRUE(runScript(zest::platform::currentDir(), script, 1500));
+    EXPECT_EQ(clicks, 2) << "arriving in one frame, pressing and letting go in the next two";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, ClickRun, ::testing::ValuesIn(clickCases()),
+                         [](const ::testing::TestParamInfo<ClickCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace shell
