@@ -21,9 +21,11 @@ namespace {
 
 // What the question keeps while it is open; the game's reset makes it afresh.
 void frame();
+bool underTheDifficulty();
 shell::Dialog confirmDialog() {
     shell::Dialog d(shell::WindowId::A11_CONFIRM);
     d.steps.frame = frame;
+    d.steps.hidden = underTheDifficulty;
     return d;
 }
 struct WindowState {
@@ -96,6 +98,13 @@ void afterClose() {
     if (g_state->kind == ConfirmKind::WallpaperConfirm && g_state->confirmed)
         wall::setWallpaperAndReport();
     if (g_state->kind == ConfirmKind::NewGame && g_state->confirmed) city::M_MAP::resetForProfile();
+}
+
+// The new game's question stays open under the difficulty, which is
+// lower and wider: its edges would show above and below it.
+bool underTheDifficulty() {
+    return g_state->kind == ConfirmKind::NewGame &&
+           shell::isWindowOpen(shell::WindowId::A20_DIFFICULTY);
 }
 
 // The follow-up comes once window 11 has left the table, so that it may

@@ -16,10 +16,14 @@ namespace {
 
 // What the window keeps; the game's reset makes it afresh.
 void onEscape();
+// A new game's difficulty opens over the question and this one, which stay
+// open until the choice starts play; neither shows around it.
+bool underTheDifficulty() { return shell::isWindowOpen(shell::WindowId::A20_DIFFICULTY); }
 shell::Dialog continueDialog() {
     shell::Dialog d(shell::WindowId::A15_CONTINUE);
     d.covers = shell::WindowId::A2_MAIN_MENU;
     d.steps.escape = onEscape;
+    d.steps.hidden = underTheDifficulty;
     return d;
 }
 struct WindowState {

@@ -69,6 +69,10 @@ struct DialogSteps {
     // What every close gives back besides the modal flag and the covered
     // window: at the end of the effect and in an immediate close.
     void (*release)() = nullptr;
+    // True while another dialog stands over this one in its place: the
+    // window is not drawn (its shadow still is), so that no edge of it shows
+    // around the one above.
+    bool (*hidden)() = nullptr;
 };
 
 // Escape does nothing: only the dialog's own buttons close it.
@@ -176,7 +180,7 @@ void updateDialog(Dialog& d);
 // ends when the close effect has finished. True in the frame it closed.
 bool stepDialog(Dialog& d);
 // The shadow (unless another dialog was open and this one is not small),
-// the window, then its own drawing.
+// the window (unless hidden), then its own drawing.
 void drawDialog(const Dialog& d);
 
 // Starts closing: the close effect on the window, the shadow fades, the

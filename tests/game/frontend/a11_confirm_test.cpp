@@ -90,12 +90,18 @@ TEST_F(QuestionsTest, YesOpensTheDifficultyOverItAndAChoiceStartsANewGame) {
     click(0);  // yes
     ASSERT_TRUE(shell::isWindowOpen(W::A20_DIFFICULTY));
     EXPECT_TRUE(A11_CONFIRM::confirmed());
-    // The question stays, drawn but deaf, under the difficulty.
+    // The question stays open but deaf under the difficulty, and neither it
+    // nor the continue question below it shows around the difficulty's edges.
     EXPECT_TRUE(shell::isCovered(W::A11_CONFIRM));
     EXPECT_TRUE(shell::isWindowOpen(W::A11_CONFIRM));
-    const int drawn = draws["a11_win_continue_newgame"];
+    const int question = draws["a11_win_continue_newgame"];
+    const int continueQuestion = draws["a15_win"];
+    const int difficulty = draws["a20_win"];
     untilLive(A20_DIFFICULTY::dialog());
-    EXPECT_GT(draws["a11_win_continue_newgame"], drawn);
+    passUntil([] { return false; }, 3);
+    EXPECT_EQ(draws["a11_win_continue_newgame"], question);
+    EXPECT_EQ(draws["a15_win"], continueQuestion);
+    EXPECT_GT(draws["a20_win"], difficulty);
     EXPECT_FALSE(A11_CONFIRM::dialog().closing);
 
     click(2);  // hard
