@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "z_core.h"
+#include "z_draw_bounds.h"
 #include "z_log.h"
 #include "z_node_factory.h"
 #include "z_node_nesting.h"
@@ -79,6 +80,14 @@ void Node::renderSelf() {}
 
 void Node::load(const Lua::StackValue& table) {
     id_ = luaToString(table["id"]);
+    // Without an id of its own a node goes by its entry's name, so that a
+    // log line or a tool that checks content can say which node it means.
+    if (id_.empty()) {
+        const std::string entry = currentDescriptor();  // "kind [name]"
+        const std::size_t open = entry.find(" [");
+        if (open != std::string::npos && entry.size() > open + 3 && entry.back() == ']')
+            id_ = entry.substr(open + 2, entry.size() - open - 3);
+    }
     {
         Lua::StackValue nodeData = table["node_data"];
         if (nodeData.isTable()) {
@@ -333,6 +342,17 @@ void Node::render(bool recursive) {
         ChildWalk walk(children_);
         for (size_t i = 0; i < walk.size(); ++i) walk[i]->render(true);
     }
+}
+
+DrawnBounds measureTree(const NodePtr& node) {
+    if (!node) return DrawnBounds();
+    QuadMeasure measure;
+    RenderWatcher* watcher = g_renderWatcher;
+    g_renderWatcher = nullptr;
+    node->updateTransform(true);
+    node->render(true);
+    g_renderWatcher = watcher;
+    return measure.bounds();
 }
 
 void drawNode(NodePtr node) {

@@ -1,5 +1,6 @@
 #include "shell/intersect_areas.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -130,6 +131,64 @@ bool pointInArea(const std::string& group, const std::string& area, int x, int y
     zest::Lua::StackValue shapes = groupTable[area];
     if (!shapes.isTable()) return false;
     return pointInAreaTable(group, area, shapes, x, y, posX, posY);
+}
+
+namespace {
+
+void addPoint(AreaBounds& b, float x, float y) {
+    if (!b.found) {
+        b.x0 = b.x1 = x;
+        b.y0 = b.y1 = y;
+        b.found = true;
+        return;
+    }
+    b.x0 = std::min(b.x0, x);
+    b.y0 = std::min(b.y0, y);
+    b.x1 = std::max(b.x1, x);
+    b.y1 = std::max(b.y1, y);
+}
+
+}  // namespace
+
+AreaBounds areaBounds(const std::string& group, const std::string& area, int posX, int posY) {
+    AreaBounds b;
+    if (!g_areasState->areas) return b;
+    zest::Lua::StackValue groupTable = g_areasState->areas->global(group);
+    if (!groupTable.isTable()) return b;
+    zest::Lua::StackValue shapes = groupTable[area];
+    if (!shapes.isTable()) return b;
+    float dx = 0, dy = 0;
+    if (posX != kNoAreaPosition && posY != kNoAreaPosition) {
+        dx = static_cast<float>(posX - shapes["sx"].toInt());
+        dy = static_cast<float>(posY - shapes["sy"].toInt());
+    }
+    // The same lists and counts the point test reads; a broken list ends
+    // where the point test stops reading it.
+    const zest::Lua::StackValue rects = shapes["rect"];
+    for (int i = 1; i <= shapes["nr"].toInt(); ++i) {
+        const zest::Lua::StackValue r = element(rects, i);
+        if (!r.isTable()) break;
+        const float x = r[1].toInt() + dx, y = r[2].toInt() + dy;
+        addPoint(b, x, y);
+        addPoint(b, x + r[3].toInt(), y + r[4].toInt());
+    }
+    const zest::Lua::StackValue circles = shapes["circ"];
+    for (int i = 1; i <= shapes["nc"].toInt(); ++i) {
+        const zest::Lua::StackValue c = element(circles, i);
+        if (!c.isTable()) break;
+        const float x = c[1].toInt() + dx, y = c[2].toInt() + dy, r = c[3].toInt();
+        addPoint(b, x - r, y - r);
+        addPoint(b, x + r, y + r);
+    }
+    const zest::Lua::StackValue polygons = shapes["polygon"];
+    for (int i = 1; i <= shapes["np"].toInt(); ++i) {
+        const zest::Lua::StackValue p = element(polygons, i);
+        if (!p.isTable()) break;
+        const int n = std::min(p[1].toInt(), kMaxAreaPolygonPoints);
+        for (int j = 0; j < n; ++j)
+            addPoint(b, p[2 * j + 2].toInt() + dx, p[2 * j + 3].toInt() + dy);
+    }
+    return b;
 }
 
 bool isMouseInArea(const std::string& group, const std::string& area, int posX, int posY) {

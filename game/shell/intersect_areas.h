@@ -30,6 +30,14 @@ void loadIntersectAreas();
 bool pointInArea(const std::string& group, const std::string& area, int x, int y, int posX,
                  int posY);
 
+// The smallest box round every shape of an area, placed as `pointInArea`
+// places it; `found` is false for an area that is missing or has no shape.
+struct AreaBounds {
+    bool found = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+AreaBounds areaBounds(const std::string& group, const std::string& area, int posX, int posY);
+
 // `pointInArea` at the mouse position, each coordinate truncated toward zero.
 bool isMouseInArea(const std::string& group, const std::string& area, int posX, int posY);
 // The same for a float position, also truncated toward zero.

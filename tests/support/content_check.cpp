@@ -4,8 +4,10 @@
 #include <boost/format.hpp>
 #include <cmath>
 
+#include "z_cursor.h"
 #include "z_image_node.h"
 #include "z_text_node.h"
+#include "z_texture.h"
 #include "z_unicode.h"
 
 namespace testing_support {
@@ -31,7 +33,33 @@ std::string label(const DrawnPart& p) {
     std::string t = p.text;
     std::replace(t.begin(), t.end(), '\n', ' ');
     if (t.size() > 48) t = t.substr(0, 45) + "...";
-    return "text \"" + t + "\"";
+    return "text \"" + t + "\" of " + p.name;
+}
+
+// The node's entry, or the nearest named ancestor's: what a fault names.
+std::string nameOf(const zest::Node& node) {
+    if (!node.getId().empty()) return "\"" + node.getId() + "\"";
+    for (const zest::Node* n = node.getParent(); n; n = n->getParent())
+        if (!n->getId().empty()) return "a part of \"" + n->getId() + "\"";
+    return "a nameless node";
+}
+
+Box quadBox(const zest::platform::Quad& q) {
+    Box b;
+    for (const zest::platform::Vertex& v : q.v) b.add(v.x, v.y);
+    return b;
+}
+
+Box screenBox(const CheckRules& rules) {
+    Box screen;
+    screen.add(0, 0);
+    screen.add(rules.screenWidth, rules.screenHeight);
+    return screen;
+}
+
+bool thin(const Box& b, float thickness) {
+    const float lo = std::min(b.width(), b.height()), hi = std::max(b.width(), b.height());
+    return lo <= thickness && hi >= 4 * thickness;
 }
 
 float linear(float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
@@ -125,6 +153,16 @@ bool FrameRecorder::passQuad(const zest::platform::Quad& quad) {
     if (visible(quad)) {
         for (std::size_t i : open_)
             for (const zest::platform::Vertex& v : quad.v) parts_[i].box.add(v.x, v.y);
+        // The quad is the innermost open node's own.
+        if (!open_.empty()) {
+            DrawnPart& own = parts_[open_.back()];
+            if (!own.isText && !own.inText) {
+                own.quads.push_back({quadBox(quad), quad.tex == 0});
+                const bool gone = quad.tex == 0 || quad.tex == zest::defaultTextureHandle() ||
+                                  (live_ && live_->count(quad.tex) == 0);
+                if (own.isImage && gone) own.textureMissing = true;
+            }
+        }
     }
     for (std::size_t i : open_) text = text || parts_[i].isText;
     return !(hideTexts_ && text);
@@ -144,6 +182,7 @@ void FrameRecorder::beforeNode(const zest::Node& node) {
         p.font = t->getFont();
     }
     p.isImage = dynamic_cast<const zest::ImageNode*>(&node) != nullptr;
+    p.name = nameOf(node);
     parts_.push_back(p);
     open_.push_back(parts_.size() - 1);
 }
@@ -195,6 +234,23 @@ void CheckingPlatform::renderQuad(const zest::platform::Quad& q) {
     if (frame.passQuad(q)) HookedPlatform::renderQuad(q);
 }
 
+zest::platform::Texture CheckingPlatform::createTexture(int w, int h) {
+    const zest::platform::Texture t = HookedPlatform::createTexture(w, h);
+    if (t) live_.insert(t);
+    return t;
+}
+
+zest::platform::Texture CheckingPlatform::loadTexture(const std::string& path) {
+    const zest::platform::Texture t = HookedPlatform::loadTexture(path);
+    if (t) live_.insert(t);
+    return t;
+}
+
+void CheckingPlatform::freeTexture(zest::platform::Texture t) {
+    live_.erase(t);
+    HookedPlatform::freeTexture(t);
+}
+
 bool Backdrop::mean(const Box& box, float& r, float& g, float& b) const {
     if (!pixels || !box.set) return false;
     const int x0 = std::max(0, static_cast<int>(std::floor(box.x0)));
@@ -227,14 +283,29 @@ float contrastRatio(float l1, float l2) {
     return (std::max(l1, l2) + 0.05f) / (std::min(l1, l2) + 0.05f);
 }
 
+bool CheckRules::excepted(FaultKind kind, const std::string& node) const {
+    // Fault lines quote a node's entry name.
+    const std::string bare = node.size() >= 2 && node.front() == '"' && node.back() == '"'
+                                 ? node.substr(1, node.size() - 2)
+                                 : node;
+    for (const Exception& e : exceptions) {
+        if (e.kind != kind) continue;
+        if (!e.node.empty() && e.node.back() == '*') {
+            if (bare.compare(0, e.node.size() - 1, e.node, 0, e.node.size() - 1) == 0) return true;
+        } else if (e.node == bare) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<std::string> findTextFaults(const FrameRecorder& frame, const Backdrop& backdrop,
-                                        const TextRules& rules) {
+                                        const CheckRules& rules) {
     std::vector<std::string> faults;
-    Box screen;
-    screen.add(0, 0);
-    screen.add(rules.screenWidth, rules.screenHeight);
+    const Box screen = screenBox(rules);
     for (const DrawnPart& p : frame.parts()) {
         if (!p.isText || !p.box.set || p.colour.a < rules.minAlpha) continue;
+        if (rules.excepted(FaultKind::Text, p.name)) continue;
         // A panel parked wholly off the screen is not shown, and a text
         // under another window's veil is not what the player reads.
         if (!screen.overlaps(p.box, 0) || hidden(frame, p)) continue;
@@ -273,6 +344,113 @@ std::vector<std::string> findTextFaults(const FrameRecorder& frame, const Backdr
     for (const std::string& f : faults)
         if (std::find(once.begin(), once.end(), f) == once.end()) once.push_back(f);
     return once;
+}
+
+namespace {
+
+// The largest picture of the part's own tree drawn before it: its window's
+// plate. Lines are never plates.
+const DrawnPart* windowPlateOf(const FrameRecorder& frame, const DrawnPart& part,
+                               float lineThickness) {
+    const DrawnPart* best = nullptr;
+    for (const DrawnPart& q : frame.parts()) {
+        if (q.order >= part.order) break;
+        if (!q.isImage || q.inText || !q.box.set || q.root != part.root) continue;
+        if (q.textureMissing || thin(q.box, lineThickness)) continue;
+        if (!best || q.box.width() * q.box.height() > best->box.width() * best->box.height())
+            best = &q;
+    }
+    return best;
+}
+
+}  // namespace
+
+std::vector<std::string> findDrawingFaults(const FrameRecorder& frame, const CheckRules& rules) {
+    std::vector<std::string> faults;
+    const Box screen = screenBox(rules);
+    for (const DrawnPart& p : frame.parts()) {
+        if (p.isText || p.inText || !p.box.set || !screen.overlaps(p.box, 0)) continue;
+        if (p.textureMissing) {
+            if (!rules.excepted(FaultKind::Picture, p.name))
+                faults.push_back("picture " + p.name + " at " + p.box.str() +
+                                 " is drawn without its texture");
+            continue;
+        }
+        Box plain;
+        bool untextured = false;
+        for (const SeenQuad& q : p.quads) {
+            if (!q.untextured && !thin(q.box, rules.lineThickness)) continue;
+            plain.add(q.box);
+            untextured = untextured || q.untextured;
+        }
+        if (!plain.set || rules.excepted(FaultKind::Plain, p.name)) continue;
+        const DrawnPart* plate = windowPlateOf(frame, p, rules.lineThickness);
+        const Box& room = plate ? plate->box : screen;
+        if (room.holds(plain, rules.slack)) continue;
+        faults.push_back(std::string(untextured ? "an untextured quad" : "a line") + " of " +
+                         p.name + " at " + plain.str() + " leaves " +
+                         (plate ? "its window's plate " + plate->name + " " + plate->box.str()
+                                : std::string("the screen")));
+    }
+    return faults;
+}
+
+namespace {
+
+// The node is `top` or lies in its tree.
+bool within(const zest::Node* node, const zest::Node* top) {
+    for (const zest::Node* n = node; n; n = n->getParent())
+        if (n == top) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> findPopupFaults(const FrameRecorder& frame,
+                                         const std::vector<Popup>& popups,
+                                         const CheckRules& rules) {
+    std::vector<std::string> faults;
+    const Box screen = screenBox(rules);
+    for (const Popup& pop : popups) {
+        if (rules.excepted(FaultKind::Popup, pop.name)) continue;
+        Box box;
+        int first = -1;
+        const zest::Node* top = nullptr;
+        for (const DrawnPart& p : frame.parts()) {
+            if (!p.box.set || !within(p.node, pop.root)) continue;
+            box.add(p.box);
+            if (first < 0) first = p.order;
+            top = p.root;
+        }
+        const std::string what = "hover popup " + pop.name;
+        if (!box.set) {
+            faults.push_back(what + " was not drawn");
+            continue;
+        }
+        if (!screen.holds(box, 0))
+            faults.push_back(what + " at " + box.str() + " leaves the screen");
+        if (pop.control.set && box.overlaps(pop.control, rules.slack))
+            faults.push_back(what + " at " + box.str() + " covers its control " +
+                             pop.control.str());
+        const zest::NodePtr cursor = zest::cursorHolder();
+        const auto over = [&](const DrawnPart& q) {
+            return q.order > first && q.root != top && q.isImage && !q.inText &&
+                   q.root != cursor.get() &&  // the pointer stands over everything
+                   q.colour.a >= 0.5f;
+        };
+        bool hiddenWhole = false;
+        for (const DrawnPart& q : frame.parts())
+            hiddenWhole = hiddenWhole || (over(q) && q.box.holds(box, 0));
+        if (pop.mayHide && hiddenWhole) continue;
+        for (const DrawnPart& q : frame.parts()) {
+            if (!over(q) || !q.box.overlaps(box, rules.slack)) continue;
+            if (rules.excepted(FaultKind::Popup, q.name)) continue;
+            faults.push_back(what + " at " + box.str() + " lies under " + q.name + " at " +
+                             q.box.str());
+            break;
+        }
+    }
+    return faults;
 }
 
 namespace {

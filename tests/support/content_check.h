@@ -1,12 +1,16 @@
 // The content check: what a drawn frame shows, taken from the quads every
 // node hands to the platform, and the faults a player would see in it: a
 // text that leaves its plate or the screen, a text whose colour is too close
-// to what lies behind it, two panels that cover each other.
+// to what lies behind it, two panels that cover each other, a picture drawn
+// without its texture, a plain quad or a line outside its window's plate,
+// and a hover popup that leaves the screen, covers the control it explains
+// or lies under something drawn after it.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,25 +36,42 @@ struct Box {
     std::string str() const;
 };
 
+// One quad of a part that can be seen.
+struct SeenQuad {
+    Box box;
+    bool untextured = false;  // drawn with no texture: a plain coloured quad
+};
+
 // One node's own drawing in a frame (its children are parts of their own).
 struct DrawnPart {
     const zest::Node* node = nullptr;
     const zest::Node* root = nullptr;  // the top of the node's parent chain
     int order = 0;                     // drawing order within the frame
     Box box;                           // the quads it drew that can be seen
+    std::vector<SeenQuad> quads;       // the same, one by one (none for letters)
     bool isText = false;
     bool isImage = false;
     bool inText = false;  // a letter of a text node
-    std::string text;     // a text node's text
+    // A picture whose quad had no texture, the engine's placeholder or a
+    // texture freed while the picture still held it.
+    bool textureMissing = false;
+    std::string text;  // a text node's text
+    std::string name;  // the node's entry, or the nearest named ancestor's
     zest::FontPtr font;
     zest::Color colour;  // the world colour: a text's ink, a picture's tint
 };
+
+// The texture handles a platform holds now.
+using LiveTextures = std::set<zest::platform::Texture>;
 
 // Records one frame: which node drew which quads. While recording, the quads
 // of text nodes may be kept off the screen, so that the frame read back shows
 // what lies behind the texts.
 class FrameRecorder : public zest::RenderWatcher {
 public:
+    // Where the textures that are alive are kept; without it a texture
+    // counts as missing only when it is none or the placeholder.
+    void watchTextures(const LiveTextures* live) { live_ = live; }
     void start(bool hideTexts);
     void stop();
     bool recording() const { return recording_; }
@@ -67,6 +88,7 @@ public:
 private:
     std::vector<DrawnPart> parts_;
     std::vector<std::size_t> open_;
+    const LiveTextures* live_ = nullptr;
     bool recording_ = false;
     bool hideTexts_ = false;
 };
@@ -76,10 +98,16 @@ private:
 class CheckingPlatform : public HookedPlatform {
 public:
     explicit CheckingPlatform(std::unique_ptr<zest::platform::Platform> inner, Hook hook = nullptr)
-        : HookedPlatform(std::move(inner), std::move(hook)) {}
+        : HookedPlatform(std::move(inner), std::move(hook)) {
+        frame.watchTextures(&live_);
+    }
 
     void setCallbacks(const zest::platform::Callbacks& c) override;
     void renderQuad(const zest::platform::Quad& q) override;
+    // Kept track of, so that a picture drawn with a freed texture is seen.
+    zest::platform::Texture createTexture(int w, int h) override;
+    zest::platform::Texture loadTexture(const std::string& path) override;
+    void freeTexture(zest::platform::Texture t) override;
 
     // The next frame drawn is recorded, its texts kept off the screen.
     void recordNextFrame() { recordNext_ = true; }
@@ -94,6 +122,7 @@ public:
 
 private:
     bool recordNext_ = false;
+    LiveTextures live_;
 };
 
 // The frame read back, behind the texts.
@@ -110,7 +139,25 @@ struct Backdrop {
 float luminance(float r, float g, float b);
 float contrastRatio(float l1, float l2);
 
-struct TextRules {
+// The kinds of fault; an exception waives one kind for one node.
+enum class FaultKind {
+    Text,     // a text leaves its plate or the screen, or fades into its backdrop
+    Picture,  // a picture drawn without its texture
+    Plain,    // a plain quad or a line outside its window's plate
+    Popup,    // a hover popup off the screen, over its control or under another
+};
+
+// A fault the check lets pass, for the node (its entry's name, or a popup's
+// name; a name ending in '*' stands for every name it begins) and why: each
+// one says what the player sees instead. A popup's fault is let pass for the
+// popup's name, and the lying-under fault for the name of what covers it.
+struct Exception {
+    FaultKind kind;
+    std::string node;
+    std::string why;
+};
+
+struct CheckRules {
     float screenWidth = 1024, screenHeight = 768;
     float slack = 1;           // pixels a text may stand past its plate
     float minContrast = 3.0f;  // against the mean of the pixels behind it
@@ -118,6 +165,11 @@ struct TextRules {
     // Fonts drawn with an outline, and the outline's colour: such a text
     // reads by its ink or by its outline, whichever stands out more.
     std::map<const zest::Font*, zest::Color> outlines;
+    // A quad at most this thick and at least four times as long is a line.
+    float lineThickness = 4;
+    std::vector<Exception> exceptions;
+
+    bool excepted(FaultKind kind, const std::string& node) const;
 };
 
 // A text's plate is the smallest picture of its own tree, drawn before it,
@@ -127,7 +179,32 @@ struct TextRules {
 // not seen and not checked. Each fault is one line naming the text and what
 // it leaves.
 std::vector<std::string> findTextFaults(const FrameRecorder& frame, const Backdrop& backdrop,
-                                        const TextRules& rules);
+                                        const CheckRules& rules);
+
+// A window's plate is the largest picture of its tree, drawn before the
+// part; a tree without one stands on the screen alone. A picture drawn
+// without its texture is a fault wherever it stands (a white box, or the
+// placeholder's colours); a plain quad drawn with no texture, or a line (a
+// picture stretched thin), is one when it reaches past its window's plate.
+// Parts wholly off the screen are not seen and not checked.
+std::vector<std::string> findDrawingFaults(const FrameRecorder& frame, const CheckRules& rules);
+
+// A hover popup or caption up in the frame: the node whose tree it draws
+// (a tree of its own, or a part of one: a bubble's picture without its
+// glow) and the control it explains. A popup must stay on the screen, must not lie under
+// a picture of another tree drawn after it and, when its control is given,
+// must leave the control free (a caption that names what lies under the
+// pointer gives none).
+struct Popup {
+    std::string name;
+    const zest::Node* root = nullptr;
+    Box control;
+    // A bubble of the city may stand wholly hidden under a screen's panel
+    // (the player sees it on the map); half under one it is a fault.
+    bool mayHide = false;
+};
+std::vector<std::string> findPopupFaults(const FrameRecorder& frame,
+                                         const std::vector<Popup>& popups, const CheckRules& rules);
 
 // A named panel: the box of what it drew, and, for a panel of many areas
 // with room between them (the field's cells), the areas' own boxes.

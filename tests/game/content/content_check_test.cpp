@@ -1,15 +1,20 @@
 // The content check on frames drawn for it: a text that fits its plate and
 // stands out passes; a text planted wider than its plate, one pushed past
 // the screen's edge, one pale on a pale plate and two panels planted over
-// each other are each named.
+// each other are each named; so are a picture whose texture is missing or
+// was freed under it, a plain quad and a line reaching past their window's
+// plate, and a hover popup past the screen's edge, over its own button or
+// under a picture drawn after it.
 #include "support/content_check.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
 #include "platform/system.h"
 #include "support/temp_dir.h"
 #include "z_core.h"
@@ -37,7 +42,43 @@ NODES.check_pale_ink = { type = 4, font = "plain20", h_al = 0, v_al = 1, text = 
     node_data = { x = 10, y = 30, hscale = 1, vscale = 1, color = { 255, 255, 250, 200 } } }
 NODES.check_card = { type = 0, node_data = { x = 0, y = 0, hscale = 1, vscale = 1,
     color = { 255, 255, 255, 255 } } }
+-- A line 200 px long and 2 px thick.
+NODES.check_line = { type = 1, image = "demo_white",
+    node_data = { x = 0, y = 56, hscale = 25, vscale = 0.25, color = { 255, 200, 120, 40 } } }
+-- A picture of a texture the test frees under it, and one whose texture has
+-- no entry at all.
+TEXTURES.check_gone = { file = "gen\\demo\\ball.png", id = 77 }
+IMAGES.check_gone = { name = "check_gone", tex = "check_gone", texture_bounded = true,
+    hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES.check_nowhere = { name = "check_nowhere", tex = "check_no_such_texture",
+    texture_bounded = true, hot_spot = { 0, 0 }, blend_mode = 2 }
+for _, name in ipairs({ "check_gone", "check_nowhere" }) do
+    NODES[name] = { type = 1, image = name,
+        node_data = { x = 20, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+end
 )";
+
+// A node that draws one quad with no texture, w x h from its position: the
+// way a plain coloured bar reaches the platform.
+class PlainQuadNode : public zest::Node {
+public:
+    PlainQuadNode(float w, float h) : w_(w), h_(h) {}
+    void renderSelf() override {
+        zest::platform::Quad q;
+        const float x = world_.x, y = world_.y;
+        const float xs[4] = {x, x + w_, x + w_, x}, ys[4] = {y, y, y + h_, y + h_};
+        for (int i = 0; i < 4; ++i) {
+            q.v[i].x = xs[i];
+            q.v[i].y = ys[i];
+            q.v[i].col = 0xFFC08040;
+        }
+        q.tex = 0;
+        zest::platformInterface()->renderQuad(q);
+    }
+
+private:
+    float w_, h_;
+};
 
 class ContentCheckTest : public ::testing::Test {
 protected:
@@ -87,7 +128,7 @@ protected:
         });
         EXPECT_TRUE(screen.recorded);
         Backdrop back{&screen.pixels, screen.width, screen.height};
-        return findTextFaults(screen.frame, back, TextRules());
+        return findTextFaults(screen.frame, back, CheckRules());
     }
 
     TempDir dir;
@@ -170,6 +211,140 @@ TEST_F(ContentCheckTest, TwoPanelsAreNamedWhenTheyCoverEachOther) {
             EXPECT_TRUE(mentions(faults, "second")) << all(faults);
         }
     }
+}
+
+TEST_F(ContentCheckTest, APictureWithoutItsTextureOrAPlainQuadOrLinePastItsPlateIsNamed) {
+    ASSERT_TRUE(ready) << screen.errorMessage();
+    struct Case {
+        const char* what;
+        std::function<void(const zest::NodePtr& card)> plant;
+        const char* fault;  // a part of the line that names it; none for a sound card
+        std::vector<Exception> exceptions;
+    };
+    const auto add = [](const char* name) {
+        return [name](const zest::NodePtr& card) { card->addChild(zest::createNode(name), false); };
+    };
+    const auto bar = [](float x, float w) {
+        return [x, w](const zest::NodePtr& card) {
+            auto quad = std::make_shared<PlainQuadNode>(w, 6);
+            quad->setPosition(x, 40, false);
+            card->addChild(quad, false);
+        };
+    };
+    const auto line = [](float x) {
+        return [x](const zest::NodePtr& card) {
+            zest::NodePtr l = zest::createNode("check_line");
+            l->setPosition(x, 56, false);
+            card->addChild(l, false);
+        };
+    };
+    const Case cases[] = {
+        {"a bar and a line within the plate",
+         [&](const zest::NodePtr& c) {
+             bar(10, 280)(c);
+             line(50)(c);
+         },
+         nullptr,
+         {}},
+        {"a bar past the plate's right edge", bar(100, 260), "an untextured quad", {}},
+        {"a line past the plate", line(200), "a line of \"check_line\"", {}},
+        {"the same line, excepted by name",
+         line(200),
+         nullptr,
+         {{FaultKind::Plain, "check_line", "a ray of light on purpose"}}},
+        {"a picture whose texture has no entry",
+         add("check_nowhere"),
+         "picture \"check_nowhere\"",
+         {}},
+        {"a picture whose texture was freed under it",
+         [](const zest::NodePtr& c) {
+             c->addChild(zest::createNode("check_gone"), false);
+             zest::freeTexture("check_gone");
+         },
+         "picture \"check_gone\"",
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const zest::NodePtr holder = card(100, 100, "check_plate_dark", "check_ink", "Score");
+        c.plant(holder);
+        screen.recordDrawing([&] { zest::drawNode(holder); });
+        CheckRules rules;
+        rules.exceptions = c.exceptions;
+        const std::vector<std::string> faults = findDrawingFaults(screen.frame, rules);
+        if (!c.fault) {
+            EXPECT_TRUE(faults.empty()) << all(faults);
+        } else {
+            EXPECT_EQ(faults.size(), 1u) << all(faults);
+            EXPECT_TRUE(mentions(faults, c.fault)) << all(faults);
+        }
+    }
+}
+
+TEST_F(ContentCheckTest, AHoverPopupIsNamedWhenItLeavesTheScreenCoversItsButtonOrLiesUnderAnother) {
+    ASSERT_TRUE(ready) << screen.errorMessage();
+    struct Case {
+        const char* what;
+        float popupX, popupY;
+        bool laterPicture;  // a plate of another tree drawn after it, over it
+        bool mayHide;       // a bubble that may stand wholly under a panel
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"beside its button", 100, 300, false, false, nullptr},
+        {"past the screen's right edge", 900, 300, false, false, "leaves the screen"},
+        {"over its own button", 150, 180, false, false, "covers its control"},
+        {"under a plate drawn after it", 100, 300, true, false, "lies under"},
+        {"a bubble half under a plate", 100, 300, true, true, "lies under"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The button: a small plate at (100, 200), 200 x 60.
+        const zest::NodePtr button = card(100, 200, "check_plate_small", "check_ink", "Play");
+        const zest::NodePtr popup =
+            card(c.popupX, c.popupY, "check_plate_dark", "check_ink", "Start the game");
+        const zest::NodePtr later =
+            card(c.popupX + 40, c.popupY + 20, "check_plate_small", "check_ink", "Over");
+        screen.recordDrawing([&] {
+            zest::drawNode(button);
+            zest::drawNode(popup);
+            if (c.laterPicture) zest::drawNode(later);
+        });
+        Popup p;
+        p.name = "the play hint";
+        p.root = popup.get();
+        p.control = screen.frame.boxOfRoots({button.get()});
+        p.mayHide = c.mayHide;
+        const std::vector<std::string> faults = findPopupFaults(screen.frame, {p}, CheckRules());
+        if (!c.fault) {
+            EXPECT_TRUE(faults.empty()) << all(faults);
+        } else {
+            EXPECT_EQ(faults.size(), 1u) << all(faults);
+            EXPECT_TRUE(mentions(faults, c.fault)) << all(faults);
+            EXPECT_TRUE(mentions(faults, "the play hint")) << all(faults);
+        }
+    }
+}
+
+TEST_F(ContentCheckTest, ABubbleWhollyUnderAPanelIsNotSeenAndAnExceptedCoverIsLetPass) {
+    ASSERT_TRUE(ready) << screen.errorMessage();
+    // A small card wholly under a larger one drawn after it.
+    const zest::NodePtr bubble = card(120, 100, "check_plate_small", "check_ink", "Letter");
+    const zest::NodePtr panel = card(100, 100, "check_plate_dark", "check_ink", "Menu");
+    screen.recordDrawing([&] {
+        zest::drawNode(bubble);
+        zest::drawNode(panel);
+    });
+    Popup p;
+    p.name = "the letter";
+    p.root = bubble.get();
+    p.mayHide = true;
+    EXPECT_TRUE(findPopupFaults(screen.frame, {p}, CheckRules()).empty());
+    p.mayHide = false;
+    EXPECT_EQ(findPopupFaults(screen.frame, {p}, CheckRules()).size(), 1u);
+    CheckRules rules;
+    rules.exceptions.push_back({FaultKind::Popup, "check_plate_*", "a plate planted over it"});
+    EXPECT_TRUE(findPopupFaults(screen.frame, {p}, rules).empty());
 }
 
 TEST(ContentCheckContrast, RatiosRunFromOneToTwentyOne) {

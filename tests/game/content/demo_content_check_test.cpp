@@ -20,6 +20,7 @@
 #include "city_windows/a39_new_man.h"
 #include "city_windows/a3_map.h"
 #include "city_windows/a45_new_status.h"
+#include "content_tour.h"
 #include "field/field_model.h"
 #include "frontend/a10_exit.h"
 #include "frontend/a11_confirm.h"
@@ -60,24 +61,15 @@
 namespace shell {
 namespace {
 
-using testing_support::Backdrop;
-using testing_support::CheckingPlatform;
+using content_testing::kCheckFrameSeconds;
+using content_testing::liveFront;
+using content_testing::settledWindow;
+using content_testing::Stop;
 using testing_support::FrameRecorder;
 using testing_support::Panel;
 
 namespace T = level::G_INT_TIMER;
 namespace GI = level::G_INTERFACE;
-
-// Sixteen of the widest capital: the longest name the name window takes.
-const std::string kLongestName(16, 'W');
-const std::string kPlayers =
-    "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
-    "name = { \"" +
-    kLongestName + "\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5 };\n";
-
-constexpr float kCheckFrameSeconds = 0.05f;
-// Frames a screen may take to come up before the check gives up on it.
-constexpr int kPatience = 400;
 
 // Four tasks with the longest texts and the widest numbers, one of each prize.
 const char* const kLongestTasks =
@@ -85,21 +77,6 @@ const char* const kLongestTasks =
     "  { type = 11, num = 888, optional = true, prize = { 1, 8888 } },"
     "  { type = 8, num = 888, param = 4, optional = true, prize = { 3, 88000 } },"
     "  { type = 12, num = 888, optional = true, prize = { 5, 88 } } }";
-
-struct Stop {
-    std::string name;
-    std::function<void(zest::platform::Platform&)> act;  // once, as the stop begins
-    std::function<bool()> ready;                         // the screen to check is up
-    int settle = 0;                                      // frames it stays up before the check
-    std::function<std::vector<Panel>(const FrameRecorder&)> panels;
-    std::function<void(zest::platform::Platform&)> leave;  // once, after the check
-};
-
-bool settledWindow(WindowId id) { return isWindowOpen(id) && !isTransitionRunning(); }
-
-bool liveFront(WindowId id, const shell::Dialog& w) {
-    return settledWindow(id) && shell::takesInput(w);
-}
 
 // The level screen's panels as they stand: the field (its elements), the
 // timer, each task slot, each hero slot, the medallion and the three small
@@ -137,106 +114,8 @@ std::vector<Panel> levelPanels(const FrameRecorder& f) {
     return shown;
 }
 
-class DemoContentCheckRun : public game_run_testing::GameRunTest {
+class DemoContentCheckRun : public content_testing::ContentTour {
 protected:
-    // Runs the game from the shipped content on the checking platform.
-    void runTour(const std::string& folder) {
-        ASSERT_TRUE(zest::platform::changeDir(folder));
-        zest::setPlatformFactory([this] {
-            auto p = std::make_unique<CheckingPlatform>(zest::platform::createPlatform());
-            screen = p.get();
-            p->setFixedDelta(kCheckFrameSeconds);
-            p->setHook([this](zest::platform::Platform& inner) {
-                inner.setFixedDelta(kCheckFrameSeconds);
-                ++frames;
-                if (frames == 1) zest::seedRandom(randomSeed);
-                step(inner);
-            });
-            return std::unique_ptr<zest::platform::Platform>(std::move(p));
-        });
-        writeUserFile("config.lua",
-                      "CONFIG = { screen_width = 1024, screen_heigth = 768, "
-                      "screen_bpp = 32, fullscreen = 0, sound_volume = 50, "
-                      "music_volume = 50 }");
-        app::runEntry();
-    }
-
-    void step(zest::platform::Platform& p) {
-        screen->drawQuads = false;
-        if (frames > maxFrames || current >= stops.size()) {
-            zest::requestQuit();
-            return;
-        }
-        Stop& s = stops[current];
-        switch (phase) {
-            case 0:
-                if (s.act) s.act(p);
-                phase = 1;
-                readyFrames = 0;
-                startedAt = frames;
-                break;
-            case 1:
-                readyFrames = s.ready() ? readyFrames + 1 : 0;
-                if (readyFrames > s.settle) {
-                    screen->recordNextFrame();
-                    screen->drawQuads = true;
-                    phase = 2;
-                } else if (frames - startedAt > kPatience) {
-                    faults.push_back(s.name + ": never came up");
-                    next();
-                }
-                break;
-            case 2:
-                if (!screen->recorded) {
-                    screen->recordNextFrame();
-                    screen->drawQuads = true;
-                    break;
-                }
-                screen->recorded = false;
-                check(s);
-                if (s.leave) s.leave(p);
-                next();
-                break;
-            default:
-                break;
-        }
-    }
-
-    void next() {
-        ++current;
-        phase = 0;
-    }
-
-    // The outlined fonts as the engine loaded them, with their rim's colour
-    // (the descriptor's `outline`: alpha, red, green, blue).
-    void readOutlines() {
-        zest::Lua::StackValue fonts = zest::Lua::State::instance().global("FONTS");
-        if (!fonts.isTable()) return;
-        for (const std::string& name : fonts.keys()) {
-            zest::Lua::StackValue rim = fonts[name]["outline"];
-            if (!rim.isTable()) continue;
-            const zest::FontPtr font = zest::getFont(name, false);
-            if (!font) continue;
-            const auto c = [&rim](int i) { return static_cast<float>(rim[i].toInt()) / 255.0f; };
-            rules.outlines[font.get()] = zest::Color(c(2), c(3), c(4), c(1));
-        }
-    }
-
-    void check(const Stop& s) {
-        ++checked;
-        readOutlines();  // fonts load as their first text needs them
-        Backdrop back{&screen->pixels, screen->width, screen->height};
-        for (const std::string& f : findTextFaults(screen->frame, back, rules))
-            faults.push_back(s.name + ": " + f);
-        if (s.panels)
-            for (const std::string& f : findOverlaps(s.panels(screen->frame)))
-                faults.push_back(s.name + ": " + f);
-        int texts = 0;
-        for (const testing_support::DrawnPart& part : screen->frame.parts())
-            texts += part.isText && part.box.set ? 1 : 0;
-        if (texts == 0) faults.push_back(s.name + ": no text was drawn");
-    }
-
     // The campaign position that leads to `level`.
     static void placeCampaign(const std::string& level) {
         PlayerProfile& p = playerProfile();
@@ -503,29 +382,25 @@ protected:
              [] { return !isWindowOpen(WindowId::A6_HIGH_SCORES) && FrontRoad::menuReady(); }, 5,
              nullptr, nullptr});
     }
-
-    CheckingPlatform* screen = nullptr;
-    std::vector<Stop> stops;
-    std::vector<std::string> faults;
-    testing_support::TextRules rules;
-    std::size_t current = 0;
-    int phase = 0;
-    int readyFrames = 0;
-    int startedAt = 0;
-    int checked = 0;
-    int maxFrames = 20000;
 };
 
 TEST_F(DemoContentCheckRun, EveryScreenShowsItsLongestTextsWholeReadableAndApart) {
     ASSERT_FALSE(enterContentFolder().empty());
     const std::string data = zest::platform::currentDir();
-    writeUserFile("profile_list.lua", kPlayers);
+    writeUserFile("profile_list.lua", content_testing::kLongestNamePlayers);
     // A player of the demo chapter, past the intro and its tips, who owns
     // every trophy: no award takes the tour to the treasures hall.
     std::string owned = "is_trophy = { true";
     for (int t = 1; t < kTrophyCount; ++t) owned += ",true";
     writeUserFile("profile_0.lua",
                   "is_play = 1;\nintro_reel_skip = 3;\nis_show_tips = false;\n" + owned + " };\n");
+    // The timer's tube is framed by three rims of its own; the only picture
+    // drawn before them is the cover that slides down as the time runs out,
+    // not a plate they stand on.
+    for (const char* rim :
+         {"g_int_timer_back_left", "g_int_timer_back_right", "g_int_timer_back_bottom"})
+        rules.exceptions.push_back({testing_support::FaultKind::Plain, rim,
+                                    "a rim of the timer's tube, standing beside its cover"});
     addFrontEnd();
     for (const char* level :
          {"level_0_basic_01", "level_0_basic_02", "level_0_basic_03", "level_0_basic_04",
@@ -534,13 +409,7 @@ TEST_F(DemoContentCheckRun, EveryScreenShowsItsLongestTextsWholeReadableAndApart
     for (const char* level : {"level_0_basic_01", "level_0_basic_03", "level_0_med_01"})
         addLevel(level, false);
     runTour(data);
-
-    std::string all;
-    for (const std::string& f : faults) all += f + "\n";
-    EXPECT_EQ(current, stops.size())
-        << "stopped at " << (current < stops.size() ? stops[current].name : "");
-    EXPECT_EQ(checked, static_cast<int>(stops.size()));
-    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
+    expectAllChecked();
 }
 
 }  // namespace
