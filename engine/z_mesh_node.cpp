@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "z_core.h"
+#include "z_draw_bounds.h"
 #include "z_mesh_algorithms.h"
 #include "z_sprite.h"
 
@@ -112,8 +113,6 @@ void MeshNode::updateSelf() {
 
 void MeshNode::renderSelf() {
     if (rows_ < 2 || columns_ < 2) return;
-    platform::Platform* p = platformInterface();
-    if (!p) return;
     const NodeData& w = world_;
     const float ca = std::cos(w.angle), sa = std::sin(w.angle);
     for (int i = 0; i + 1 < rows_; ++i) {
@@ -136,7 +135,7 @@ void MeshNode::renderSelf() {
                 out.tx = v.tx;
                 out.ty = v.ty;
             }
-            p->renderQuad(quad_);
+            submitQuad(quad_);
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "z_core.h"
+#include "z_draw_bounds.h"
 #include "z_log.h"
 #include "z_readers.h"
 #include "z_texture.h"
@@ -63,9 +64,7 @@ void Image::reapplyFlips() {
     setFlip(h, v);
 }
 
-void Image::draw() {
-    if (platform::Platform* p = platformInterface()) p->renderQuad(quad_);
-}
+void Image::draw() { submitQuad(quad_); }
 
 void Image::render(float x, float y) {
     float x1 = x - hotX_, y1 = y - hotY_;

@@ -5,6 +5,7 @@
 #include "shell/intersect_areas.h"
 #include "shell/module_state.h"
 #include "shell/node_fx.h"
+#include "shell/popup_place.h"
 #include "z_config.h"
 #include "z_core.h"
 #include "z_input.h"
@@ -220,8 +221,16 @@ void CoverNode::show(bool on) {
 void CoverNode::render() {
     if (!enabled_ || !visible_ || !rootNode_) return;
     if (shown_) {
+        // Beside the pointer as its variant says, unless that would leave the
+        // screen or hide the very control the bubble explains.
         const zest::PointF mouse = zest::mousePosition();
-        rootNode_->setPosition(mouse.x, mouse.y, true);
+        const zest::EngineConfig& cfg = zest::engineConfig();
+        const int x = hasOffset_ ? static_cast<int>(offset_.x) : kNoAreaPosition;
+        const int y = hasOffset_ ? static_cast<int>(offset_.y) : kNoAreaPosition;
+        const zest::PointF at = placePopup(
+            popupExtent(rootNode_, mouse), mouse, areaBounds(intersectGroup_, intersect_, x, y),
+            static_cast<float>(cfg.screenWidth), static_cast<float>(cfg.screenHeight));
+        rootNode_->setPosition(at.x, at.y, true);
     }
     zest::drawNode(rootNode_);
 }

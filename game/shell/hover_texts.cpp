@@ -5,6 +5,7 @@
 #include "shell/intersect_areas.h"
 #include "shell/module_state.h"
 #include "shell/node_fx.h"
+#include "shell/popup_place.h"
 #include "z_config.h"
 #include "z_core.h"
 #include "z_input.h"
@@ -190,8 +191,14 @@ void CoverTextManager::open(int entry) {
 
 void CoverTextManager::render() {
     if (!shown_ || !popupNode_) return;
+    // Beside the pointer, but whole on the screen: a caption by the screen's
+    // edge moves in rather than lose its first or last letters.
     const zest::PointF mouse = zest::mousePosition();
-    popupNode_->setPosition(mouse.x, mouse.y, true);
+    const zest::EngineConfig& cfg = zest::engineConfig();
+    const zest::PointF at =
+        placePopup(popupExtent(popupNode_, mouse), mouse, AreaBounds(),
+                   static_cast<float>(cfg.screenWidth), static_cast<float>(cfg.screenHeight));
+    popupNode_->setPosition(at.x, at.y, true);
     zest::drawNode(popupNode_);
 }
 
