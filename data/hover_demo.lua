@@ -58,7 +58,9 @@ NODES.hover_well_text = {
 }
 
 -- Hover texts: the popup follows the pointer; the caption sits to the right
--- of it in the left half of the screen and to the left in the right half.
+-- of it in the left half of the screen and to the left in the right half. A
+-- dark rim round the white letters keeps them readable over sky, roofs and
+-- water alike.
 NODES.hover_caption_popup = {
 	type = 0,
 	node_data = { hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
@@ -66,12 +68,12 @@ NODES.hover_caption_popup = {
 NODES.hover_caption_left = {
 	type = 4,
 	node_data = { x = 24, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
-	font = "plain20", h_al = 0, v_al = 1, vivid_letters = true,
+	font = "plain20_outline", h_al = 0, v_al = 1, vivid_letters = true,
 }
 NODES.hover_caption_right = {
 	type = 4,
 	node_data = { x = -24, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
-	font = "plain20", h_al = 2, v_al = 1, vivid_letters = true,
+	font = "plain20_outline", h_al = 2, v_al = 1, vivid_letters = true,
 }
 
 -- Fade in and out in a quarter of a second.

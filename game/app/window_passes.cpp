@@ -1,6 +1,7 @@
 #include "app/window_passes.h"
 
 #include "app/app_focus.h"
+#include "city/city_scene.h"
 #include "frontend/a48_save_failed.h"
 #include "level/level_stats.h"
 #include "shell/content_errors.h"
@@ -185,6 +186,9 @@ bool runRenderPass() {
         zest::requestQuit();
         return false;
     }
+    // The city's hover texts over the panels of the screens on the city,
+    // under the curtain.
+    if (enabled(W::M_MAP, WindowPass::Render)) city::M_MAP::renderHovers();
     shell::renderTransition();
     zest::renderSceneLayer(shell::LayerTop);
     return true;

@@ -496,7 +496,12 @@ bool render() {
     call(of(CityObject::CastleFireworks).renderOver);
     s.sceneEffects.render();
     s.sceneEffectPool.render();
-    call(of(CityObject::Houses).renderOver);
+    return true;
+}
+
+void renderHovers() {
+    SceneState& s = *g_state;
+    call(of(CityObject::Houses).renderHover);
     s.hoverTexts.render();
 
     if (s.personLabelShown) {
@@ -507,7 +512,6 @@ bool render() {
             zest::drawNode(holder);
         }
     }
-    return true;
 }
 
 void enableInput() { g_state->inputEnabled = true; }

@@ -46,12 +46,14 @@ enum class CityObject : int {
 // (an object that finds the mouse on itself calls `M_MAP::takeMouse`, and one
 // that finds it taken reacts to nothing), `frame` is its time step, `render`
 // adds its nodes to the depth draw list, `renderOver` draws over the scene
-// (the houses' own hover texts), `clearHover` drops a lit hover at once (the
+// (the celebrations' fireworks), `renderHover` draws its hover texts (over
+// the screens on the city too: see `renderHovers`), `clearHover` drops a lit
+// hover at once (the
 // scene left the screen or its input went off: the mouse decides anew when
 // the scene answers it again).
 struct ObjectHooks {
     std::function<void()> load, afterLoad, resetForProfile, input, frame, render, renderOver,
-        clearHover;
+        renderHover, clearHover;
 };
 
 // The people's hooks, each for person `index` (0 to the people count - 1).
@@ -126,6 +128,10 @@ void close();
 bool update();
 bool frame();
 bool render();
+// The hover texts of the city and a person's label: drawn after every window
+// over the city (the main menu's and the map's panels), so that a caption is
+// never cut by a panel or by a building drawn after it.
+void renderHovers();
 // Windows over the city switch its input off while they are open; switched
 // off, no person or building stays lit under the mouse.
 void enableInput();

@@ -202,7 +202,7 @@ void installHooks(ObjectHooks& hooks) {
     hooks.frame = updateLights;
     hooks.input = handleInput;
     hooks.render = render;
-    hooks.renderOver = [] { g_houses->houseHoverTexts.render(); };
+    hooks.renderHover = [] { g_houses->houseHoverTexts.render(); };
 }
 
 }  // namespace M_HOUSES

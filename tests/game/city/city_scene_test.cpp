@@ -175,6 +175,7 @@ void noteAllHooks(std::vector<std::string>& order) {
         h.frame = note("frame");
         h.render = note("render");
         h.renderOver = note("over");
+        h.renderHover = note("hover");
     }
     PeopleHooks& p = M_MAP::peopleHooks();
     p.load = [&order](int i, const std::string&, const zest::Lua::StackValue&) {
@@ -207,10 +208,13 @@ TEST_F(CitySceneTest, EachPassDrivesTheObjectsInItsOwnOrder) {
                                         "person 0 frame", "fireworks frame", "festival frame"}));
     order.clear();
     M_MAP::render();
-    EXPECT_EQ(order, (std::vector<std::string>{"trees render", "houses render", "museum render",
-                                               "castle render", "slots render", "person 0 render",
-                                               "bubbles render", "festival over", "fireworks over",
-                                               "houses over"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"trees render", "houses render", "museum render",
+                                        "castle render", "slots render", "person 0 render",
+                                        "bubbles render", "festival over", "fireworks over"}));
+    order.clear();
+    M_MAP::renderHovers();
+    EXPECT_EQ(order, std::vector<std::string>{"houses hover"});
     order.clear();
     shell::playerProfile().men = 9;
     M_MAP::resetForProfile();
