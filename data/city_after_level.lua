@@ -84,8 +84,11 @@ for _, r in ipairs(resources) do
 end
 FX.a33_block_sparkle = { stopflags = 1, lifetime = 600, color_a = curve(600, 255, 0),
 	hscale = curve(600, 0.5, 3), vscale = curve(600, 0.5, 3) }
+-- A deep red back behind a loss, as wide as the widest loss ("-888") and
+-- centred on it: the loss's beat (a33_gold_minus_text) draws the figure in
+-- white, which reads on it.
 NODES.a33_gold_minus_back = { type = 1, image = "map_white",
-	node_data = nd(180, 0, 14, 4, { 120, 200, 40, 30 }) }
+	node_data = nd(180 - 76, -28, 152 / 8, 56 / 8, { 235, 150, 28, 18 }) }
 FX.a33_gold_minus_text = { stopflags = 2, lifetime = 800,
 	color_a = { type = 1, param = 0, data = { 0, 255, 255, 400, 140, 140, 800, 255, 255 } } }
 FX.a33_title_app = { stopflags = 1, lifetime = 300, color_a = curve(300, 0, 255) }
@@ -111,7 +114,7 @@ winButton("a39_ok", 0, 130, "Ok")
 -------------------------------------------------------------------------------
 -- Window 38: the festival.
 
-picture("a38_burst", "treasures\\burst", 34)
+picture("a38_burst", "treasures\\burst", 38)
 NODES.a38_win_plate = { type = 1, image = "a36_panel", node_data = nd(0, 0, 560 / 440, 360 / 320) }
 text("a38_win_title", 0, -130, "A festival!", 0.9, ink, "title40")
 text("a38_win_line_1", 0, -50, "Your city has people enough", 1, dark)
@@ -188,13 +191,16 @@ picture("a45_spark", "treasures\\spark", 45)
 NODES.a45_win_plate = { type = 1, image = "a36_panel", node_data = nd(0, 0, 600 / 440, 520 / 320) }
 group("a45_win_normal", 512, 384, { "a45_win_plate" })
 text("a45_win_logo_text", 0, 0, "A new town status!", 0.9, ink, "title40")
-group("a45_win_logo", 0, -215, { "a45_win_logo_text" })
+group("a45_win_logo", 0, -200, { "a45_win_logo_text" })
 text("a45_nt_status", 0, 10, "", 1.1, { 255, 150, 60, 10 }, "title40")
 for k = 1, 8 do
 	text("a45_nt_build_" .. k, 0, 45 + 22 * k, "", 0.75, dark)
 end
-NODES.a45_border_1 = { type = 1, image = "map_white", node_data = nd(0, -180, 110, 0.5, { 255, 180, 130, 60 }) }
-NODES.a45_border_2 = { type = 1, image = "map_white", node_data = nd(0, 35, 110, 0.5, { 255, 180, 130, 60 }) }
+-- Two rules across the board, 520 px long and 4 px thick (the white picture
+-- is 8 x 8 with its hot spot at the top left): under the title and between
+-- the status and the new buildings.
+NODES.a45_border_1 = { type = 1, image = "map_white", node_data = nd(-260, -172, 520 / 8, 0.5, { 255, 180, 130, 60 }) }
+NODES.a45_border_2 = { type = 1, image = "map_white", node_data = nd(-260, 36, 520 / 8, 0.5, { 255, 180, 130, 60 }) }
 winButton("a45_ok", 0, 225, "Ok")
 -- The flowers: a ring of little blossoms around the emblem, one by one.
 local petals = { { 255, 255, 150, 190 }, { 255, 255, 230, 120 }, { 255, 200, 160, 255 } }

@@ -88,11 +88,16 @@ picture("a2_ribbon", "ribbon.png", 2)
 
 local panels = {
 	-- name, shown at, hidden at
-	{ "main", 830, 400, 1250, 400 },
+	-- The plate's top stands over the bubbles of the buildings at the top of
+	-- the city, which would otherwise peek out above it.
+	{ "main", 830, 378, 1250, 378 },
 	{ "player", 230, 70, 230, -160 },
 	{ "exit", 110, 712, 110, 900 },
 	{ "view", 330, 712, 330, 900 },
-	{ "logo", 400, 190, 400, -200 },
+	-- The logo stands left of the mill, whose bubble would otherwise hide
+	-- half under it, and clear of the bubbles of the houses and buildings
+	-- below it.
+	{ "logo", 235, 196, 235, -200 },
 }
 for _, p in ipairs(panels) do
 	local name, x, y, hx, hy = p[1], p[2], p[3], p[4], p[5]
@@ -107,6 +112,11 @@ NODES.a2_main.children = { "a2_main_plate" }
 image("a2_logo_ribbon", "a2_ribbon", 0, 0)
 text("a2_logo_title", "title40", 0, -6, 1.2, { 255, 255, 250, 225 }, "Tavolia 2")
 NODES.a2_logo.children = { "a2_logo_ribbon", "a2_logo_title" }
+-- Nine tenths of the ribbon's size (the panel's slide sets the panel's own
+-- scale): room for the mill's bubble on its right.
+NODES.a2_logo_ribbon.node_data.hscale, NODES.a2_logo_ribbon.node_data.vscale = 0.9, 0.9
+NODES.a2_logo_title.node_data.hscale, NODES.a2_logo_title.node_data.vscale = 1.08, 1.08
+NODES.a2_logo_title.node_data.y = -5
 
 -- Clouds: small ones along the main panel's rim, big ones at its foot, and
 -- a cloud under each of the small panels with a few puffs over it.

@@ -15,8 +15,11 @@ namespace A38_FESTIVAL {
 namespace {
 
 using W = shell::WindowId;
-// The festival's pictures are loaded with the people window's group.
-const int kGroup = 34;
+// The festival's pictures have a group of their own. Its ok leads to the
+// castle, whose upgrade choice opens (with a picture of the people window's
+// group) before the festival's close ends: that end must free nothing the
+// choice shows.
+const int kGroup = 38;
 
 void input();
 void closed();

@@ -1,0 +1,561 @@
+// The city's screens checked as a player sees them: the running game,
+// headless, opens the city map of a full city (every building offered, the
+// widest purse, all houses up) and puts up each of its windows with the
+// longest texts and fullest data it can show: the panels and their hover
+// popups, the shop with the buy popup of every building, every building
+// standing with its hover text and its info window, the houses' and the
+// castle's hover texts, the view, the map help's pages, the messages, the
+// festival, the new people, the new town status of every status, the
+// profits, the person card of every person, the castle from its
+// foundations through the choice of every upgrade to the whole castle with
+// the people window, and the main menu over the city with its hover texts.
+// No text may leave its plate or the screen or fade into what lies behind
+// it, no picture may lack its texture, no plain quad or line may reach past
+// its window's plate, and no hover popup may leave the screen, cover the
+// control it explains or lie under what is drawn after it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "city/building_catalogue.h"
+#include "city/building_slots.h"
+#include "city/city_economy.h"
+#include "city/city_scene.h"
+#include "city/houses.h"
+#include "city/m_man_info.h"
+#include "city/map_messages.h"
+#include "city/people.h"
+#include "city_windows/a26_castle.h"
+#include "city_windows/a27_castle_upgrade.h"
+#include "city_windows/a31_view.h"
+#include "city_windows/a32_build_info.h"
+#include "city_windows/a33_map_result.h"
+#include "city_windows/a34_people.h"
+#include "city_windows/a38_festival.h"
+#include "city_windows/a39_new_man.h"
+#include "city_windows/a3_map.h"
+#include "city_windows/a40_message.h"
+#include "city_windows/a43_map_help.h"
+#include "city_windows/a45_new_status.h"
+#include "content_tour.h"
+#include "frontend/a11_confirm.h"
+#include "frontend/a13_loading.h"
+#include "frontend/a2_main_menu.h"
+#include "level/level_context.h"
+#include "shell/content_folder.h"
+#include "shell/game_config.h"
+#include "shell/node_fx.h"
+#include "shell/player_profile.h"
+#include "shell/window_texts.h"
+#include "z_lua.h"
+#include "z_readers.h"
+
+namespace shell {
+namespace {
+
+using content_testing::anchorIn;
+using content_testing::areaBox;
+using content_testing::captionOf;
+using content_testing::liveFront;
+using content_testing::popupOf;
+using content_testing::settledWindow;
+using content_testing::Stop;
+using testing_support::Popup;
+namespace CW = city_windows;
+namespace MAP = city_windows::A3_MAP;
+
+std::string list(int n, const std::string& value) {
+    std::string s = "{ ";
+    for (int i = 0; i < n; ++i) s += (i ? "," : "") + value;
+    return s + " }";
+}
+
+bool mapReady() {
+    const MAP::MapState& s = MAP::state();
+    return settledWindow(WindowId::A3_MAP) && !isCovered(WindowId::A3_MAP) &&
+           !s.panelSwitchPending && !s.infoTextTiming.running && !s.postLevelTimer.running &&
+           !s.buildInputTimer.running && isNodeFxFinished(s.nodes.info) &&
+           isNodeFxFinished(s.nodes.up.node) && !isWindowOpen(WindowId::A45_NEW_STATUS);
+}
+
+bool shopReady() {
+    const MAP::MapState& s = MAP::state();
+    return settledWindow(WindowId::A3_MAP) && MAP::panelMode() == MAP::PanelMode::Shop &&
+           !s.panelSwitchPending && isNodeFxFinished(s.nodes.shop.node) &&
+           isNodeFxFinished(s.nodes.gold.node);
+}
+
+// The city as the profile now says, shown on the map at once: the economy,
+// the people, the panels and their popups (without the rises a purchase
+// or a level plays).
+void settleCity() {
+    city::M_MAP::recomputeEconomy();
+    MAP::initInfoPanel();
+    MAP::refreshUpPanel();
+    MAP::placeProgressMarkers();
+    MAP::refreshCoverTexts();
+    MAP::refreshButtonLights();
+}
+
+// The longest of the people's opinions.
+std::string longestOpinion() {
+    std::string longest;
+    const zest::Lua::StackValue table =
+        field(zest::Lua::State::instance().global("texts"), "man_prop_texts");
+    if (!table.isTable()) return longest;
+    for (const std::string& key : table.keys()) {
+        const std::string t = zest::luaToString(table[key.c_str()]);
+        if (t.size() > longest.size()) longest = t;
+    }
+    return longest;
+}
+
+class CityContentCheckRun : public content_testing::ContentTour {
+protected:
+    // A dialog of the city: opened by `open`, checked once it takes input,
+    // closed at once.
+    void addDialog(const std::string& name, std::function<void()> open, WindowId id,
+                   Dialog& (*dialog)(), int settle = 5) {
+        stops.push_back(Stop(
+            name, [open](zest::platform::Platform&) { open(); },
+            [id, dialog] { return liveFront(id, dialog()); }, settle, nullptr,
+            [dialog](zest::platform::Platform&) { closeNow(dialog()); }));
+    }
+
+    // Every hover popup of a manager of the map, at its anchor; an item
+    // whose area is not on the screen (a castle marker not placed) cannot
+    // open.
+    void addPopups(const std::string& what, CoverNodeManager& manager) {
+        for (int i = 0; i < CoverNodeManager::kItems; ++i) {
+            if (!manager.isUsed(i) || !manager.item(i).isEnabled()) continue;
+            const CoverNode& item = manager.item(i);
+            const int x = item.hasOffset() ? static_cast<int>(item.offset().x) : kNoAreaPosition;
+            const int y = item.hasOffset() ? static_cast<int>(item.offset().y) : kNoAreaPosition;
+            const zest::PointF at = anchorIn(item.intersectGroup(), item.intersect(), x, y);
+            if (at.x < 0 || underEarlierItem(manager, i, at)) continue;
+            const std::string name = what + " " + item.key();
+            CoverNodeManager* m = &manager;
+            stops.push_back(hoverStop(
+                name, at,
+                [m, i] { return m->item(i).isShown() && isNodeFxFinished(m->item(i).fxNode()); },
+                [m, i, name] { return std::vector<Popup>{popupOf(name, m->item(i))}; }));
+        }
+    }
+
+    // Where the areas of two items overlap the earlier one opens (castle
+    // markers at the same place): the later one shows nowhere else.
+    static bool underEarlierItem(const CoverNodeManager& manager, int i, zest::PointF at) {
+        for (int j = 0; j < i; ++j) {
+            if (!manager.isUsed(j) || !manager.item(j).isEnabled()) continue;
+            const CoverNode& e = manager.item(j);
+            const int x = e.hasOffset() ? static_cast<int>(e.offset().x) : kNoAreaPosition;
+            const int y = e.hasOffset() ? static_cast<int>(e.offset().y) : kNoAreaPosition;
+            if (pointInArea(e.intersectGroup(), e.intersect(), static_cast<int>(at.x),
+                            static_cast<int>(at.y), x, y))
+                return true;
+        }
+        return false;
+    }
+
+    // Every caption of a hover-text manager, with the pointer in the middle
+    // of its area; `covered` tells when a panel over the city has the pointer
+    // there instead.
+    void addCaptions(const std::string& what, const CoverTextManager& texts,
+                     const std::function<bool()>& covered) {
+        for (int i = 0; i < texts.count(); ++i) {
+            const zest::PointF at =
+                anchorIn(texts.intersectGroup(), texts.intersect(i), kNoAreaPosition,
+                         kNoAreaPosition, content_testing::Anchor::Middle);
+            if (at.x < 0) continue;
+            const std::string name = what + " " + texts.name(i);
+            const CoverTextManager* t = &texts;
+            const std::string entry = texts.name(i);
+            Stop s = hoverStop(
+                name, at,
+                [t, entry] {
+                    return t->isShown() && t->current() >= 0 && t->name(t->current()) == entry &&
+                           isNodeFxFinished(t->textNode());
+                },
+                [t, name] { return std::vector<Popup>{captionOf(name, *t)}; });
+            s.absent = covered;
+            stops.push_back(s);
+        }
+    }
+
+    void addStart() {
+        stops.push_back(wayStop(
+            "the loading", [] { return frontend::A13_LOADING::state().pressPhase; },
+            [](zest::platform::Platform&) {
+                requestTransition(TransitionKind::LoadingToMainMenu);
+            }));
+        stops.push_back(wayStop(
+            "the main menu", [] { return game_run_testing::FrontRoad::menuReady(); },
+            [](zest::platform::Platform&) { requestTransition(TransitionKind::ContinueToMap); }));
+    }
+
+    void addMap() {
+        stops.push_back(Stop("the city map", nullptr, mapReady, 20, nullptr, nullptr));
+        // The popups' contents are filled as the map opens; their items are
+        // listed once the tour gets there.
+        stops.push_back(
+            wayStop("the map's hover popups", mapReady, [this](zest::platform::Platform&) {
+                insertNext([this] {
+                    addPopups("the info panel's popup", MAP::state().infoHovers);
+                    addPopups("the up panel's popup", MAP::state().upHovers);
+                });
+            }));
+        stops.push_back(Stop(
+            "the shop", [](zest::platform::Platform&) { MAP::onBuild(); }, shopReady, 10, nullptr,
+            nullptr));
+        stops.push_back(wayStop("the shop's signs", shopReady, [this](zest::platform::Platform&) {
+            insertNext([this] {
+                addPopups("the shop's popup", MAP::state().shopHovers);
+                for (int id = 0; id < CW::kShopSlots; ++id) {
+                    const MAP::ShopSlot& slot = MAP::state().shopSlots[id];
+                    if (!slot.shown) continue;
+                    const zest::PointF at = anchorIn("a3_map", "buy", static_cast<int>(slot.signX),
+                                                     static_cast<int>(slot.signY));
+                    const std::string name = "the buy popup of " + slot.name;
+                    const zest::PointF sign(slot.signX, slot.signY);
+                    stops.push_back(hoverStop(
+                        name, at,
+                        [id] {
+                            const MAP::BuyPopup& b = MAP::state().buyPopup;
+                            return b.visible && b.current == id;
+                        },
+                        [name, sign] {
+                            Popup p;
+                            p.name = name;
+                            p.root = MAP::state().nodes.buildingPopup.get();
+                            p.control = areaBox("a3_map", "buy", static_cast<int>(sign.x),
+                                                static_cast<int>(sign.y));
+                            return std::vector<Popup>{p};
+                        }));
+                }
+            });
+        }));
+        stops.push_back(wayStop("back from the shop", mapReady, nullptr,
+                                [](zest::platform::Platform&) { MAP::onBack(); }));
+    }
+
+    // The buildings stand: first every first level and single building,
+    // then every second level in place of its first; each with its hover
+    // text and its info window. With the first set the houses' and the
+    // castle's hover texts.
+    void addBuildings() {
+        for (const bool second : {false, true}) {
+            const std::string which = second ? "the second levels" : "the first levels";
+            stops.push_back(
+                wayStop(which + " built", mapReady, [this, second](zest::platform::Platform&) {
+                    PlayerProfile& p = playerProfile();
+                    std::vector<int> built;
+                    for (int id = 0; id < kBuildingCount; ++id) {
+                        const bool secondLevel = id < 24 && id % 2 == 1;
+                        p.is_map_build[id] = second || !secondLevel;
+                        p.is_map_build_work[id] = p.is_map_build[id];
+                        if (secondLevel == second || (!second && id >= 24)) built.push_back(id);
+                    }
+                    // As after a change of player: the city anew from the profile.
+                    city::M_MAP::resetForProfile();
+                    settleCity();
+                    insertNext([this, second, built] {
+                        stops.push_back(Stop(second ? "the whole city" : "the city of first levels",
+                                             nullptr, mapReady, 10, nullptr, nullptr));
+                        const auto covered = [] { return MAP::state().mapInputHeld; };
+                        addCaptions("the hover text of", city::M_MAP::state().hoverTexts, covered);
+                        // The houses never take the mouse: an object in
+                        // front of a house's middle takes it first.
+                        if (!second)
+                            addCaptions("the house's hover text of",
+                                        city::M_HOUSES::houses().houseHoverTexts, [] {
+                                            return MAP::state().mapInputHeld ||
+                                                   city::M_MAP::mouseTaken();
+                                        });
+                        for (int id : built)
+                            addDialog(
+                                "the building info of " + city::buildingNameFromIndex(id),
+                                [id] { CW::A32_BUILD_INFO::open(id); }, WindowId::A32_BUILD_INFO,
+                                CW::A32_BUILD_INFO::dialog);
+                    });
+                }));
+        }
+    }
+
+    void addWindows() {
+        stops.push_back(Stop(
+            "the view", [](zest::platform::Platform&) { MAP::onView(); },
+            [] {
+                return settledWindow(WindowId::A31_VIEW) && CW::A31_VIEW::state().panelShown &&
+                       isNodeFxFinished(CW::A31_VIEW::state().panel);
+            },
+            10, nullptr, [](zest::platform::Platform&) { CW::A31_VIEW::onBack(); }));
+        stops.push_back(wayStop("back from the view", mapReady));
+        for (int page = 0; page < CW::A43_MAP_HELP::kMaxPages; ++page) {
+            stops.push_back(Stop(
+                "the map help, page " + std::to_string(page + 1),
+                [page](zest::platform::Platform&) {
+                    if (page == 0)
+                        CW::A43_MAP_HELP::open();
+                    else
+                        CW::A43_MAP_HELP::onNext();
+                },
+                [page] {
+                    return liveFront(WindowId::A43_MAP_HELP, CW::A43_MAP_HELP::dialog()) &&
+                           CW::A43_MAP_HELP::help().currentPage ==
+                               std::min(page, CW::A43_MAP_HELP::help().maxPages - 1);
+                },
+                5, nullptr, nullptr));
+            if (page + 1 >= 3) break;  // the demo's help has three pages
+        }
+        stops.push_back(wayStop(
+            "the map help closed", [] { return true; },
+            [](zest::platform::Platform&) { closeNow(CW::A43_MAP_HELP::dialog()); }));
+        const std::vector<std::string> messages = {"neighbour", "merchant", "med"};
+        for (const std::string& m : messages) {
+            if (m == "med") {
+                for (int id = 0; id < kBuildingCount; ++id)
+                    addDialog(
+                        "the build message of " + city::buildingNameFromIndex(id),
+                        [id] { CW::A40_MESSAGE::open(false, id, "med", false); },
+                        WindowId::A40_MESSAGE, CW::A40_MESSAGE::dialog);
+            } else {
+                addDialog(
+                    "the message " + m, [m] { CW::A40_MESSAGE::open(true, 0, m, true); },
+                    WindowId::A40_MESSAGE, CW::A40_MESSAGE::dialog);
+            }
+        }
+        addDialog(
+            "the festival", [] { CW::A38_FESTIVAL::open(); }, WindowId::A38_FESTIVAL,
+            CW::A38_FESTIVAL::dialog);
+        addDialog(
+            "the new people",
+            [] {
+                level::levelContext().levelMen = 888;
+                debugFlags().is_newman_window = true;
+                CW::A39_NEW_MAN::open();
+                debugFlags().is_newman_window = false;
+            },
+            WindowId::A39_NEW_MAN, CW::A39_NEW_MAN::dialog);
+        for (int status = 1; status <= CW::A45_NEW_STATUS::kTopStatus; ++status)
+            addDialog(
+                "the new town status " + std::to_string(status),
+                [status] {
+                    playerProfile().town_status = status - 1;
+                    CW::A45_NEW_STATUS::open();
+                },
+                WindowId::A45_NEW_STATUS, CW::A45_NEW_STATUS::dialog, 20);
+        stops.push_back(Stop(
+            "the profits",
+            [](zest::platform::Platform&) {
+                // Too few people for the castle: no festival follows the roll.
+                playerProfile().men = 10;
+                settleCity();
+                CW::mapResult().profit = {-888, 888, -88};
+                CW::mapResult().level = {0, 4, 1};
+                CW::A33_MAP_RESULT::open();
+            },
+            [] {
+                return settledWindow(WindowId::A33_MAP_RESULT) &&
+                       CW::A33_MAP_RESULT::window().stage == CW::kMapResultStages;
+            },
+            10, nullptr, [](zest::platform::Platform&) { CW::A33_MAP_RESULT::vanish(); }));
+        stops.push_back(
+            wayStop("the profits gone", [] { return !isWindowOpen(WindowId::A33_MAP_RESULT); }));
+        stops.push_back(wayStop("the person cards", mapReady, [this](zest::platform::Platform&) {
+            insertNext([this] {
+                const std::string opinion = longestOpinion();
+                for (int i = 0; i < city::M_MAP::peopleCount(); ++i) {
+                    const city::ManRecord& m = city::M_MAN::man(i);
+                    if (!m.usable) continue;
+                    const std::string action =
+                        m.hasActionAll && m.actionAllText.size() > m.actionText.size()
+                            ? m.actionAllText
+                            : m.actionText;
+                    const std::string name = m.displayName, face = m.faceNode + "_u";
+                    addDialog(
+                        "the person card of " + m.key,
+                        [name, action, opinion, face] {
+                            city::M_MAN_INFO::open();
+                            city::M_MAN_INFO::showPerson(name, action, opinion, face);
+                        },
+                        WindowId::M_MAN_INFO, city::M_MAN_INFO::dialog);
+                }
+            });
+        }));
+    }
+
+    // The castle from its foundations: the people window while the city is
+    // too small, then the choice at every upgrade and the build after it,
+    // and the castle whole.
+    void addCastle() {
+        stops.push_back(wayStop("to the castle", mapReady, [](zest::platform::Platform&) {
+            playerProfile().men = 10;
+            settleCity();
+            requestTransition(TransitionKind::MapToCastle);
+        }));
+        addDialog(
+            "the castle at its foundations, with the people window", [] {}, WindowId::A34_PEOPLE,
+            CW::A34_PEOPLE::dialog);
+        // Closed by its ok, as a player does: the close gives its pictures back.
+        stops.back().leave = [](zest::platform::Platform&) { CW::A34_PEOPLE::onOk(); };
+        stops.push_back(
+            Stop("the castle at its foundations", nullptr, castleIdle, 5, nullptr, nullptr));
+        // Back to the map, and with enough people to the castle again: the
+        // castle puts its choice up as it opens.
+        stops.push_back(wayStop("back to the map", castleIdle, [](zest::platform::Platform&) {
+            requestTransition(TransitionKind::CastleToMap);
+        }));
+        // With enough people the festival comes up, and its ok leads to the
+        // castle as it does after a level.
+        stops.push_back(wayStop("the map again", mapReady));
+        stops.push_back(wayStop(
+            "the festival for the castle",
+            [] { return liveFront(WindowId::A38_FESTIVAL, CW::A38_FESTIVAL::dialog()); },
+            [this](zest::platform::Platform&) {
+                CW::A38_FESTIVAL::onOk();
+                insertNext([this] { addCastleChoices(); });
+            },
+            [](zest::platform::Platform&) {
+                playerProfile().men = 888;
+                settleCity();
+                CW::A38_FESTIVAL::open();
+            }));
+        stops.push_back(wayStop("back to the map", castleIdle, [](zest::platform::Platform&) {
+            requestTransition(TransitionKind::CastleToMap);
+        }));
+        stops.push_back(wayStop("to the main menu", mapReady, [](zest::platform::Platform&) {
+            requestTransition(TransitionKind::MapToMainMenu);
+        }));
+    }
+
+    // The choice at every upgrade, the first put up by the castle as it
+    // opens; each time the first part is chosen and built.
+    void addCastleChoices() {
+        for (int u = 0; u < gameConfig().castleMaxUpgrades; ++u) {
+            addDialog(
+                "the castle's choice at upgrade " + std::to_string(u + 1),
+                [u] {
+                    if (u > 0) CW::A27_CASTLE_UPGRADE::open();
+                },
+                WindowId::A27_CASTLE_UPGRADE, CW::A27_CASTLE_UPGRADE::dialog, 40);
+            stops.back().leave = [](zest::platform::Platform&) { CW::A27_CASTLE_UPGRADE::onOk(); };
+            stops.push_back(Stop("the castle after upgrade " + std::to_string(u + 1), nullptr,
+                                 castleIdle, 5, nullptr, nullptr));
+        }
+    }
+
+    static bool castleIdle() {
+        return settledWindow(WindowId::A26_CASTLE) && !CW::A26_CASTLE::busy() &&
+               !CW::A26_CASTLE::state().building && !isWindowOpen(WindowId::A27_CASTLE_UPGRADE) &&
+               !isWindowOpen(WindowId::A34_PEOPLE) && !isWindowOpen(WindowId::A11_CONFIRM);
+    }
+
+    // The messages' bubbles over their places, ten at a time (the board's
+    // slots): the level's own messages at their houses and buildings, and a
+    // build message at every building. None may stand under the panels of
+    // the screen (`ready` says it is up) drawn after the city.
+    void addBubbles(const std::string& where, const std::function<bool()>& ready) {
+        // A kind's two levels stand on one site, where only one bubble can be:
+        // the first levels and single buildings first, then the second levels.
+        std::vector<std::pair<std::string, int>> places = {{"house", 1}};
+        for (int id = 0; id < kBuildingCount; ++id)
+            if (id >= 24 || id % 2 == 0) places.push_back({"build", id});
+        for (int id = 1; id < 24; id += 2) places.push_back({"build", id});
+        for (std::size_t first = 0; first < places.size(); first += kMessageSlots) {
+            const std::vector<std::pair<std::string, int>> batch(
+                places.begin() + static_cast<std::ptrdiff_t>(first),
+                places.begin() +
+                    static_cast<std::ptrdiff_t>(std::min(places.size(), first + kMessageSlots)));
+            stops.push_back(Stop(
+                "the bubbles " + std::to_string(first + 1) + " to " +
+                    std::to_string(first + batch.size()) + " " + where,
+                [batch](zest::platform::Platform&) {
+                    clearBubbles();
+                    for (const auto& b : batch) city::M_MSG::post(b.first, b.second, "med", false);
+                },
+                [ready] {
+                    if (!ready()) return false;
+                    for (int i = 0; i < kMessageSlots; ++i) {
+                        const city::MapMessage& m = city::M_MSG::slot(i);
+                        if (m.active && (m.waiting || !isNodeFxFinished(m.main))) return false;
+                    }
+                    return true;
+                },
+                5, nullptr, [](zest::platform::Platform&) { clearBubbles(); },
+                [] {
+                    std::vector<Popup> bubbles;
+                    for (int i = 0; i < kMessageSlots; ++i) {
+                        const city::MapMessage& m = city::M_MSG::slot(i);
+                        if (!m.active) continue;
+                        Popup p;
+                        p.name =
+                            "the bubble over " + m.placeKind + " " + std::to_string(m.placeNumber);
+                        // The bubble's picture: its soft glow below may
+                        // run under what stands beside.
+                        p.root = m.message.get();
+                        p.mayHide = true;
+                        bubbles.push_back(p);
+                    }
+                    return bubbles;
+                }));
+        }
+    }
+
+    static void clearBubbles() {
+        PlayerProfile& p = playerProfile();
+        for (int i = 0; i < kMessageSlots; ++i) p.is_msg[i] = false;
+        city::M_MSG::loadFromProfile();
+    }
+
+    // The main menu over the city: its hover texts and the messages'
+    // bubbles, which must not stand under the menu's panels.
+    void addMainMenu() {
+        stops.push_back(wayStop("the main menu again", game_run_testing::FrontRoad::menuReady,
+                                [this](zest::platform::Platform&) {
+                                    insertNext([this] {
+                                        addCaptions("the main menu's hover text of",
+                                                    city::M_MAP::state().hoverTexts,
+                                                    frontend::A2_MAIN_MENU::mapInputHeld);
+                                    });
+                                }));
+        addBubbles("over the main menu", game_run_testing::FrontRoad::menuReady);
+    }
+};
+
+TEST_F(CityContentCheckRun, EveryCityScreenShowsItsFullestDataWholeReadableAndInPlace) {
+    ASSERT_FALSE(enterContentFolder().empty());
+    const std::string data = zest::platform::currentDir();
+    writeUserFile("profile_list.lua", content_testing::kLongestNamePlayers);
+    writeUserFile("profile_0.lua",
+                  "is_play = 1;\nintro_reel_skip = 3;\nis_show_tips = false;\n"
+                  "is_trophy = " +
+                      list(kTrophyCount, "true") + ";\nchapter = 7;\ntown_status = 7;\n" +
+                      "level_common = 60;\nmen = 888;\ngold = 888888;\nphoenix = 0;\n" +
+                      "castle_upgrade = 0;\nis_build_open = " + list(kBuildingCount, "true") +
+                      ";\nis_map_house = " + list(20, "true") + ";\n");
+    using testing_support::FaultKind;
+    rules.exceptions = {
+        {FaultKind::Popup, "m_kite_*", "the festival's kites fly over the city and all on it"},
+        {FaultKind::Popup, "m_ribbon_*", "the festival's ribbons fly over the city and all on it"},
+        {FaultKind::Popup, "m_firework_*", "the city's fireworks burst over everything"},
+        {FaultKind::Popup, "a2_main_cloud_*",
+         "the soft clouds round the main menu's plate: the clear rims of their pictures reach "
+         "past the clouds a player sees"},
+        {FaultKind::Popup, "m_msg_light", "a bubble's soft glow, running under the bubble beside"},
+    };
+    addStart();
+    addMap();
+    addBuildings();
+    addWindows();
+    addBubbles("over the map", mapReady);
+    addCastle();
+    addMainMenu();
+    maxFrames = 60000;
+    runTour(data);
+    expectAllChecked();
+}
+
+}  // namespace
+}  // namespace shell
