@@ -1,7 +1,7 @@
 -- The city's buildings: one picture per building (the second level of a
--- kind larger than its first), the hover covers, the work and free flags,
--- the sign over a building that does not work, the dust where a building
--- comes up, their effects and the building sounds. The pictures are drawn by
+-- kind larger than its first) and its card picture, the hover covers, the
+-- work and free flags, the sign over a building that does not work, the
+-- dust where a building comes up, their effects and the building sounds. The pictures are drawn by
 -- the content tool into gen\buildings\ (texture group 300, the city's).
 -- Run by zest.lua; the places come from m_common.<name> of z_game.lua.
 
@@ -37,6 +37,7 @@ for _, name in ipairs(names) do
 	level = tonumber(level)
 	local x, y = places[kind][1], places[kind][2]
 	picture("m_pic_" .. name, name, 0.5, 1)
+	picture("m_card_" .. name, "card_" .. name, 0.5, 1)
 	NODES["m_" .. name] = { type = 1, image = "m_pic_" .. name, node_data = nd(x, y) }
 	NODES["m_" .. name .. "_mousecover"] = { type = 1, image = "m_cover_" .. level,
 		node_data = nd(x, y + 1) }

@@ -188,15 +188,17 @@ fade("a27_greeks_dis", 300, 255, 0)
 picture("a34_people_1", "people_1.png", 34)
 picture("a34_people_2", "people_2.png", 34)
 image("a34_happy_people_1", "a34_people_1", -250, 150)
-image("a34_happy_people_2", "a34_people_2", 0, -70)
+image("a34_happy_people_2", "a34_people_2", 0, -42)
+-- The board's rim runs 19 px inside its edge: the first line stands clear
+-- below it.
 NODES.a34_win_plate = { type = 1, image = "a36_panel", node_data = nd(0, 0, 560 / 440, 380 / 320) }
-text("a34_win_line_1", 0, -160, "Your city needs more people")
-text("a34_win_line_2", 0, -132, "before the castle can grow.")
-text("a34_win_now", -60, 20, "People in the city:")
-text("a34_win_need", -60, 52, "People needed:")
+text("a34_win_line_1", 0, -142, "Your city needs more people")
+text("a34_win_line_2", 0, -114, "before the castle can grow.")
+text("a34_win_now", -60, 36, "People in the city:")
+text("a34_win_need", -60, 68, "People needed:")
 NODES.a34_win = { type = 0, fx = "win_app_scale", node_data = nd(512, 384),
 	children = { "a34_win_plate", "a34_win_line_1", "a34_win_line_2", "a34_win_now", "a34_win_need" } }
-text("nt_a34_manjoy_cur", 110, 20, "", 1, { 255, 40, 110, 30 })
-text("nt_a34_manjoy_need", 110, 52, "", 1, { 255, 150, 30, 20 })
-winButton("a34_ok", 0, 130, "Ok")
+text("nt_a34_manjoy_cur", 110, 36, "", 1, { 255, 40, 110, 30 })
+text("nt_a34_manjoy_need", 110, 68, "", 1, { 255, 150, 30, 20 })
+winButton("a34_ok", 0, 132, "Ok")
 

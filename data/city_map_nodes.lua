@@ -272,8 +272,11 @@ text("nt_a3_bbwin_title", 0, -88, ink, 0.6, 1, "", "title40")
 text("nt_a3_bbwin_desc", -26, -58, ink, 0.75, 0)
 NODES.nt_a3_bbwin_desc.v_al = 0
 NODES.nt_a3_bbwin_desc.max_width = 176
+-- The card's picture of a building, without the map's label: the popup and
+-- the building info name it in their titles. The info window draws it
+-- larger (a32_buildinfo.icon_scale).
 for _, name in ipairs(buildingNames) do
-	NODES["a32_icon_" .. name] = { type = 1, image = "m_pic_" .. name, node_data = nd(0, 0, 0.85) }
+	NODES["a32_icon_" .. name] = { type = 1, image = "m_card_" .. name, node_data = nd(0, 0, 0.425) }
 end
 for _, r in ipairs(resources) do image("res_icon_" .. r .. "_big", "res_icon_" .. r .. "_big", 0, 0) end
 -- The price beside the frame's coin; the warning form beats in red under a

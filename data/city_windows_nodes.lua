@@ -87,16 +87,25 @@ helpPicture("a43_people_new", "a3_up_iconman", -120, -20, 2.2, "Won levels bring
 helpPicture("a43_people_castle", "a3_up_castle", 120, 0, 2.2, "Enough people let the castle grow")
 
 -------------------------------------------------------------------------------
--- Window 32: the building info. The building's picture stands on the left
--- (a32_buildinfo.icon_pos is its foot), its name and description on the
--- right, the big icons of what it yields along the foot.
+-- Window 32: the building info. The building's picture stands in its frame
+-- on the left (a32_buildinfo.icon_pos is its foot on the frame's grass,
+-- icon_scale its size there), its name and description on the right, and
+-- under them the big icons of what it yields, each on its round back with
+-- the building's total of it below.
 
+picture("a32_frame", "windows", "info_frame", 32)
+picture("a32_res_back", "windows", "info_res_back", 32)
 NODES.a32_win_plate = { type = 1, image = "a36_panel", node_data = nd(0, 0, 620 / 440, 420 / 320) }
-NODES.a32_win = { type = 0, fx = "win_app_scale", node_data = nd(512, 384), children = { "a32_win_plate" } }
-text("nt_a32_title", 90, -150, "", 0.7, nil, 1, "title40")
-text("nt_a32_desc", 90, -110, "", 0.8, nil, 1)
+image("a32_win_frame", "a32_frame", -150, -25)
+NODES.a32_win = { type = 0, fx = "win_app_scale", node_data = nd(512, 384),
+	children = { "a32_win_plate", "a32_win_frame" } }
+text("nt_a32_title", 140, -150, "", 0.7, nil, 1, "title40")
+text("nt_a32_desc", 140, -114, "", 0.8, nil, 1)
 NODES.nt_a32_desc.v_al = 0
-NODES.nt_a32_desc.max_width = 300
-winButton("a32_ok", 0, 160, "Ok")
+NODES.nt_a32_desc.max_width = 280
+image("a32_icon_back", "a32_res_back", 0, 0)
+-- The total under its back (placed by the back, which carries it).
+text("nt_a32_res", 0, 52, "", 0.6, nil, 1, "title40")
+winButton("a32_ok", 0, 150, "Ok")
 SOUNDS["build_info_app"] = { "gen\\sound\\bbwin_app.wav", 0, false, 70 }
 SOUNDS["build_info_dis"] = { "gen\\sound\\click.wav", 0, false, 70 }

@@ -21,14 +21,19 @@ a43_maphelp.page = {
 texts.a43_maphelp = texts.a43_maphelp or {}
 texts.a43_maphelp.counter = "%1%/%2%"
 
--- The building info: where the picture's foot stands, and the places of the
+-- The building info: where the picture's foot stands and how much larger
+-- than on the buy popup it is drawn, to fill its frame; the places of the
 -- big resource icons for one, two and three resources (offsets from the
--- window's middle).
+-- window's middle), in the column under the description; and the total
+-- under each.
 a32_buildinfo = a32_buildinfo or {}
-a32_buildinfo.icon_pos = { -160, 40 }
-a32_buildinfo.res_icon_pos_1_1 = { 0, 95 }
-a32_buildinfo.res_icon_pos_2_1 = { -50, 95 }
-a32_buildinfo.res_icon_pos_2_2 = { 50, 95 }
-a32_buildinfo.res_icon_pos_3_1 = { -100, 95 }
-a32_buildinfo.res_icon_pos_3_2 = { 0, 95 }
-a32_buildinfo.res_icon_pos_3_3 = { 100, 95 }
+a32_buildinfo.icon_pos = { -150, 62 }
+a32_buildinfo.icon_scale = 2.2
+a32_buildinfo.res_icon_pos_1_1 = { 140, 22 }
+a32_buildinfo.res_icon_pos_2_1 = { 90, 22 }
+a32_buildinfo.res_icon_pos_2_2 = { 190, 22 }
+a32_buildinfo.res_icon_pos_3_1 = { 50, 22 }
+a32_buildinfo.res_icon_pos_3_2 = { 140, 22 }
+a32_buildinfo.res_icon_pos_3_3 = { 230, 22 }
+texts.a32_buildinfo = texts.a32_buildinfo or {}
+texts.a32_buildinfo.res_total = "+%1%"

@@ -60,6 +60,15 @@ void createNodes() {
     }
     b.picture = shell::createSceneNode("a32_icon_" + b.name);
     place(b.picture, "icon_pos");
+    // The card's picture, made for the buy popup, is shown larger here to
+    // fill the window's frame.
+    const float scale = static_cast<float>(shell::configValue(kTable, "icon_scale").toNumber());
+    if (scale > 0) {
+        zest::NodeData data = b.picture->getLocal();
+        data.hscale *= scale;
+        data.vscale *= scale;
+        b.picture->setNodeData(data);
+    }
     d.window->addChild(b.picture, false);
     b.title = shell::getTextNode("nt_a32_title");
     b.title->setText(shell::displayText("builds", b.name));
@@ -68,12 +77,23 @@ void createNodes() {
     b.description->setText(shell::displayText("builds_desc", b.name));
     d.window->addChild(b.description, false);
 
+    // Each resource yielded: its back with the total under it, then its big
+    // icon over the back.
     int count = 0;
-    const std::array<const char*, 3> icons = yieldedIcons(b.building, count);
+    const std::array<Yield, 3> yields = yieldsOf(b.building, count);
+    const std::string totalText = shell::displayText(kTable, "res_total");
     for (int i = 0; i < 3; ++i) {
         if (i < count) {
-            b.resources[i] = shell::createSceneNode(icons[i]);
-            place(b.resources[i], (boost::format("res_icon_pos_%1%_%2%") % count % (i + 1)).str());
+            const std::string at = (boost::format("res_icon_pos_%1%_%2%") % count % (i + 1)).str();
+            b.backs[i] = shell::createSceneNode("a32_icon_back");
+            place(b.backs[i], at);
+            b.totals[i] = shell::getTextNode("nt_a32_res");
+            b.totals[i]->setText(totalText.empty() ? std::to_string(yields[i].total)
+                                                   : shell::formatText(totalText, yields[i].total));
+            b.backs[i]->addChild(b.totals[i], false);
+            d.window->addChild(b.backs[i], false);
+            b.resources[i] = shell::createSceneNode(yields[i].icon);
+            place(b.resources[i], at);
         } else {
             b.resources[i] = shell::createSceneNode("noimage");
         }
@@ -96,15 +116,17 @@ void closed() { zest::freeTextureGroup(kGroup); }
 
 }  // namespace
 
-std::array<const char*, 3> yieldedIcons(int building, int& count) {
-    std::array<const char*, 3> icons{};
+std::array<Yield, 3> yieldsOf(int building, int& count) {
+    std::array<Yield, 3> yields{};
     count = 0;
-    if (building < 0 || building >= city::kBuildingCount) return icons;
+    if (building < 0 || building >= city::kBuildingCount) return yields;
     const city::BuildingSlot& s = city::buildingSlot(building);
-    if (s.totalFood() >= 1) icons[count++] = "res_icon_food_big";
-    if (s.totalDefence() >= 1) icons[count++] = "res_icon_defence_big";
-    if (s.totalJoy() >= 1) icons[count++] = "res_icon_culture_big";
-    return icons;
+    const Yield all[] = {{"res_icon_food_big", s.totalFood()},
+                         {"res_icon_defence_big", s.totalDefence()},
+                         {"res_icon_culture_big", s.totalJoy()}};
+    for (const Yield& y : all)
+        if (y.total >= 1) yields[count++] = y;
+    return yields;
 }
 
 bool open(int building) {

@@ -1,10 +1,10 @@
 // Window 32, the building info: opened by a click on a built building of the
 // city, it shows the building's picture, its name and description, and the
-// big icons of the resources it yields (its totals with its lower level), in
-// the order food, defence, culture. A normal dialog with its own sounds and
-// one ok button; it covers whatever screen lies below the city scene (the
-// view, else the city map or the main menu), whose panels make way, and the
-// city takes no input while it stands.
+// big icons of the resources it yields, in the order food, defence, culture,
+// each on its back with the total it yields (with its lower level) under it. A normal dialog with
+// its own sounds and one ok button; it covers whatever screen lies below the city scene (the view,
+// else the city map or the main menu), whose panels make way, and the city takes no input while it
+// stands.
 #pragma once
 
 #include <array>
@@ -24,13 +24,20 @@ struct BuildInfo {
     zest::Gui::ButtonPtr ok;
     zest::NodePtr picture;
     zest::TextNodePtr title, description;
-    // Big resource icons, or "noimage" nodes where fewer resources come.
-    std::array<zest::NodePtr, 3> resources;
+    // Big resource icons, or "noimage" nodes where fewer resources come;
+    // behind each icon its back carrying the total (none where no icon is).
+    std::array<zest::NodePtr, 3> resources, backs;
+    std::array<zest::TextNodePtr, 3> totals;
 };
 
+// A resource a building yields: its big icon and the building's total of it.
+struct Yield {
+    const char* icon = nullptr;
+    int total = 0;
+};
 // The resources a building yields by its totals, in the order food, defence,
-// culture: the names of their big icons.
-std::array<const char*, 3> yieldedIcons(int building, int& count);
+// culture; `count` of them.
+std::array<Yield, 3> yieldsOf(int building, int& count);
 
 // Opens for a building of `BuildingId`; true.
 bool open(int building);

@@ -1,6 +1,7 @@
 // The city's buildings: a picture of each of the 28, labelled with the name
 // a player knows it by (walls, roof and door in the colour of its kind; a
-// kind's second level larger, with columns and a second roof), the hover
+// kind's second level larger, with columns and a second roof), the same
+// larger and without its label for the cards, the hover
 // covers of both sizes, the work and free flags, the sign over an idle
 // building, the dust ring of a new one, and the two building sounds.
 #include <cmath>
@@ -50,46 +51,79 @@ constexpr int kPairedKinds = 12;
 constexpr int kWidth[2] = {96, 120};
 constexpr int kHeight[2] = {72, 92};
 
-bool makeBuilding(const std::string& dir, const std::string& name, const std::string& title,
-                  const Rgba& colour, int level) {
-    const int w = kWidth[level - 1], h = kHeight[level - 1];
+// A building drawn `k` times its map size: walls, roof and door in its
+// colour (a second level with columns and a second roof), and its label
+// when it has one.
+Canvas drawBuilding(const std::string& title, const Rgba& colour, int level, float k) {
+    const int w = int(kWidth[level - 1] * k), h = int(kHeight[level - 1] * k);
     Canvas c(w, h);
     const float fw = float(w), fh = float(h);
     const float wallTop = fh * 0.42f;
     const Rgba roof = shade(colour, 0.6f), rim = shade(colour, 0.45f);
     c.fillOutlined(
         [&](float x, float y) {
-            return sdBox(x, y, fw / 2, (wallTop + fh) / 2, fw / 2 - 8, (fh - wallTop) / 2 - 1, 2);
+            return sdBox(x, y, fw / 2, (wallTop + fh) / 2, fw / 2 - 8 * k, (fh - wallTop) / 2 - k,
+                         2 * k);
         },
-        colour, rim, 2.f);
+        colour, rim, 2.f * k);
     c.fillOutlined(
         [&](float x, float y) {
-            return sdPolygon(x, y, {{4, wallTop + 2}, {fw - 4, wallTop + 2}, {fw / 2, 4}});
+            return sdPolygon(
+                x, y, {{4 * k, wallTop + 2 * k}, {fw - 4 * k, wallTop + 2 * k}, {fw / 2, 4 * k}});
         },
-        roof, rim, 2.f);
+        roof, rim, 2.f * k);
     if (level == 2) {
         // A second, smaller roof and columns along the front.
         c.fillOutlined(
             [&](float x, float y) {
-                return sdPolygon(
-                    x, y,
-                    {{fw * 0.3f, wallTop - 14}, {fw * 0.7f, wallTop - 14}, {fw / 2, wallTop - 36}});
+                return sdPolygon(x, y,
+                                 {{fw * 0.3f, wallTop - 14 * k},
+                                  {fw * 0.7f, wallTop - 14 * k},
+                                  {fw / 2, wallTop - 36 * k}});
             },
-            shade(colour, 1.2f), rim, 1.5f);
+            shade(colour, 1.2f), rim, 1.5f * k);
         for (int i = 0; i < 5; ++i) {
-            const float cx = 16 + i * (fw - 32) / 4;
+            const float cx = 16 * k + i * (fw - 32 * k) / 4;
             c.fill(
                 [&](float x, float y) {
-                    return sdBox(x, y, cx, (wallTop + fh) / 2, 2.5f, (fh - wallTop) / 2 - 4);
+                    return sdBox(x, y, cx, (wallTop + fh) / 2, 2.5f * k,
+                                 (fh - wallTop) / 2 - 4 * k);
                 },
                 rgb(250, 246, 236));
         }
     }
-    c.fillOutlined([&](float x, float y) { return sdBox(x, y, fw / 2, fh - 9, 7, 8, 3); },
-                   rgb(80, 50, 30), rgb(40, 24, 12), 1.f);
-    const Rgba ink = rgb(255, 255, 255), shadow = rgb(0, 0, 0, 200);
-    drawLabel(c, title, level == 2 ? 14 : 12, true, fw / 2, wallTop + 12, ink, fw - 12, &shadow);
-    return c.savePng(dir + "/buildings/" + name + ".png");
+    c.fillOutlined(
+        [&](float x, float y) { return sdBox(x, y, fw / 2, fh - 9 * k, 7 * k, 8 * k, 3 * k); },
+        rgb(80, 50, 30), rgb(40, 24, 12), k);
+    if (title.empty() && level == 1) {
+        // Where the map's picture bears its label, the card's has windows.
+        for (float wx : {fw * 0.27f, fw * 0.73f})
+            c.fillOutlined(
+                [&](float x, float y) {
+                    return sdBox(x, y, wx, wallTop + 20 * k, 8 * k, 7 * k, k);
+                },
+                rgb(70, 60, 70), rim, k);
+    }
+    if (!title.empty()) {
+        const Rgba ink = rgb(255, 255, 255), shadow = rgb(0, 0, 0, 200);
+        drawLabel(c, title, level == 2 ? 14 : 12, true, fw / 2, wallTop + 12, ink, fw - 12,
+                  &shadow);
+    }
+    return c;
+}
+
+// The map's picture carries the name a player knows the building by.
+bool makeBuilding(const std::string& dir, const std::string& name, const std::string& title,
+                  const Rgba& colour, int level) {
+    return drawBuilding(title, colour, level, 1).savePng(dir + "/buildings/" + name + ".png");
+}
+
+// The picture of the cards (the buy popup, the building info), about
+// 240 x 180 for either level and without the map's label: the card names the
+// building in its own title.
+bool makeCard(const std::string& dir, const std::string& name, const Rgba& colour, int level) {
+    return drawBuilding("", colour, level, level == 1 ? 2.5f : 2.f)
+        .savePng(dir + "/buildings/card_" + name + ".png");
 }
 
 // A golden frame round a picture of the level's size, its foot one pixel
@@ -182,6 +216,10 @@ void addBuildingImages(std::vector<Job>& jobs) {
                             [name, title, colour, level](const std::string& d) {
                                 return makeBuilding(d, name, title, colour, level);
                             }});
+            jobs.push_back(
+                {{"buildings/card_" + name + ".png"}, [name, colour, level](const std::string& d) {
+                     return makeCard(d, name, colour, level);
+                 }});
         }
     }
     jobs.push_back(

@@ -28,6 +28,94 @@ bool save(const Canvas& c, const std::string& dir, const std::string& file) {
     return c.savePng(dir + "/castle/" + file);
 }
 
+// What the castle grows from, on the hilltop of the scene before its first
+// part: the keep's footing where the keep will stand, with a scaffold and
+// stacked blocks; the broken columns of an old temple where the temple will
+// stand; a broken wall stub where the east tower will stand. The parts
+// drawn later cover most of it; what stays in view is the castle's base.
+void buildingSite(Canvas& hill) {
+    const Rgba wood = rgb(150, 105, 60), woodDark = rgb(90, 60, 30);
+    // The trodden earth of the site.
+    hill.fill(
+        [](float x, float y) {
+            return (std::hypot((x - 500) / 190.f, (y - 422) / 24.f) - 1.f) * 24.f;
+        },
+        rgb(176, 150, 104));
+    // The footing: a course of dressed stone with its joints, and a step
+    // down to the path.
+    hill.fillOutlined([](float x, float y) { return sdBox(x, y, 512, 420, 104, 12, 3); }, kStone,
+                      kStoneDark, 2.f);
+    for (float jx = 434; jx < 600; jx += 26)
+        hill.fill([=](float x, float y) { return sdBox(x, y, jx, 420, 0.8f, 10); }, kStoneDark);
+    hill.fill([](float x, float y) { return sdBox(x, y, 512, 420, 102, 0.8f); }, kStoneDark);
+    hill.fillOutlined([](float x, float y) { return sdBox(x, y, 512, 436, 28, 5, 2); }, kStone,
+                      kStoneDark, 1.5f);
+    // The first corner stones of the keep's walls.
+    for (float cx : {452.f, 572.f})
+        hill.fillOutlined([=](float x, float y) { return sdBox(x, y, cx, 396, 12, 12, 2); }, kStone,
+                          kStoneDark, 2.f);
+    // A scaffold of poles and planks by the east corner.
+    for (float px : {546.f, 584.f})
+        hill.fill([=](float x, float y) { return sdBox(x, y, px, 362, 3, 46); }, woodDark);
+    for (float py : {332.f, 366.f})
+        hill.fillOutlined([=](float x, float y) { return sdBox(x, y, 565, py, 26, 3); }, wood,
+                          woodDark, 1.f);
+    hill.fill(
+        [](float x, float y) {
+            return sdSegment(x, y, {546, 366}, {584, 332}) - 1.8f;
+        },
+        woodDark);
+    // A block hoisted on a rope from the top plank.
+    hill.fill(
+        [](float x, float y) {
+            return sdSegment(x, y, {574, 332}, {574, 346}) - 0.8f;
+        },
+        woodDark);
+    hill.fillOutlined([](float x, float y) { return sdBox(x, y, 574, 352, 9, 6, 1.5f); }, kStone,
+                      kStoneDark, 1.5f);
+    // Blocks stacked by the west corner, ready to be laid.
+    const float blocks[][2] = {{470, 402}, {494, 402}, {482, 388}};
+    for (const auto& b : blocks)
+        hill.fillOutlined([=](float x, float y) { return sdBox(x, y, b[0], b[1], 11, 6.5f, 1.5f); },
+                          kStone, kStoneDark, 1.5f);
+    // The old temple: broken columns on their slab, a drum fallen beside.
+    hill.fillOutlined([](float x, float y) { return sdBox(x, y, 290, 426, 70, 6, 2); }, kStone,
+                      kStoneDark, 1.5f);
+    const float columns[][2] = {{242, 54}, {274, 30}, {306, 66}, {338, 40}};
+    for (const auto& c : columns) {
+        const float cx = c[0], top = 420 - c[1];
+        hill.fillOutlined(
+            [=](float x, float y) {
+                return sdPolygon(x, y,
+                                 {{cx - 9, 421},
+                                  {cx + 9, 421},
+                                  {cx + 9, top + 4},
+                                  {cx + 2, top + 9},
+                                  {cx - 4, top},
+                                  {cx - 9, top + 6}});
+            },
+            kStone, kStoneDark, 1.5f);
+    }
+    hill.fillOutlined([](float x, float y) { return sdBox(x, y, 378, 434, 20, 8, 7); }, kStone,
+                      kStoneDark, 1.5f);
+    // A broken stub of an old wall.
+    hill.fillOutlined(
+        [](float x, float y) {
+            return sdPolygon(x, y,
+                             {{664, 426},
+                              {726, 426},
+                              {726, 396},
+                              {716, 388},
+                              {706, 398},
+                              {694, 378},
+                              {680, 392},
+                              {664, 386}});
+        },
+        kStone, kStoneDark, 2.f);
+    for (float jy : {414.f, 402.f})
+        hill.fill([=](float x, float y) { return sdBox(x, y, 695, jy, 30, 0.7f); }, kStoneDark);
+}
+
 bool makeScene(const std::string& dir) {
     Canvas sky(kScreenW, kScreenH);
     sky.paint([](float, float) { return -1.f; },
@@ -51,6 +139,7 @@ bool makeScene(const std::string& dir) {
             return y < 440 ? 1.f : std::fabs(x - 512) - half;
         },
         rgb(214, 190, 140));
+    buildingSite(hill);
     Canvas rocks(kScreenW, kScreenH);
     for (float side : {0.f, 1.f}) {
         rocks.fillOutlined(

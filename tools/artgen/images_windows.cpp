@@ -1,6 +1,6 @@
 // Level windows: the start card, its mode logos, the task and prize icons,
 // the plain panel of the failed window and the in-game menu, and the window
-// button.
+// button; the building info's picture frame and resource backs.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -172,9 +172,38 @@ bool makeHelpPages(const std::string& dir) {
     return c.savePng(dir + "/windows/help_pages.png");
 }
 
+// The building info's frame: the building stands on a strip of grass under
+// a pale sky, in a gold rim; and the round back of a yielded resource's
+// icon and total.
+bool makeInfoFrame(const std::string& dir) {
+    Canvas c(264, 204);
+    c.paint([](float x, float y) { return sdBox(x, y, 132, 102, 128, 98, 14); },
+            [](float x, float y) {
+                const float n = hashNoise(int(x) / 3, int(y) / 3, 9) * 0.05f;
+                if (y > 166)
+                    return shade(mix(rgb(130, 185, 95), rgb(95, 150, 70), (y - 166) / 38.f),
+                                 1.f - n);
+                return mix(rgb(170, 205, 240), rgb(235, 240, 235), y / 166.f);
+            });
+    c.fill([](float x, float y) { return std::fabs(sdBox(x, y, 132, 102, 127, 97, 13)) - 3.f; },
+           kGold);
+    return c.savePng(dir + "/windows/info_frame.png");
+}
+
+bool makeInfoBack(const std::string& dir) {
+    Canvas c(72, 72);
+    c.fillOutlined([](float x, float y) { return sdCircle(x, y, 36, 36, 33); }, rgb(250, 240, 212),
+                   kGold, 3.f);
+    c.fill([](float x, float y) { return std::fabs(sdCircle(x, y, 36, 36, 27)) - 0.8f; },
+           withAlpha(kGold, 0.5f));
+    return c.savePng(dir + "/windows/info_res_back.png");
+}
+
 }  // namespace
 
 void addWindowImages(std::vector<Job>& jobs) {
+    jobs.push_back({{"windows/info_frame.png"}, makeInfoFrame});
+    jobs.push_back({{"windows/info_res_back.png"}, makeInfoBack});
     jobs.push_back({{"windows/card.png"}, makeCard});
     jobs.push_back({{"windows/panel.png"}, makePanel});
     jobs.push_back({{"windows/button.png"}, makeButton});

@@ -1,6 +1,7 @@
 // The building info over the city: the big icons of what a building yields by
-// its totals, the screen below it covers (the view, else the map), and its
-// close.
+// its totals, each on its back with the total under it, the picture drawn
+// larger to fill its frame, the screen below it covers (the view, else the
+// map), and its close.
 #include "city_windows/a32_build_info.h"
 
 #include "city/building_catalogue.h"
@@ -23,9 +24,10 @@ FX.a31_hide = { stopflags = 1, lifetime = 100 }
 texts = texts or {}
 texts.builds = { mill_2 = "Mill II" }
 texts.builds_desc = { mill_2 = "Grinds the grain." }
+texts.a32_buildinfo = { res_total = "+%1%" }
 )";
 inline const char* const kInfoTable = R"(
-a32_buildinfo = { icon_pos = { 1, 2 }, res_icon_pos_1_1 = { 11, 0 },
+a32_buildinfo = { icon_pos = { 1, 2 }, icon_scale = 2.5, res_icon_pos_1_1 = { 11, 0 },
                   res_icon_pos_2_1 = { 21, 0 }, res_icon_pos_2_2 = { 22, 0 },
                   res_icon_pos_3_1 = { 31, 0 }, res_icon_pos_3_2 = { 32, 0 },
                   res_icon_pos_3_3 = { 33, 0 } }
@@ -53,7 +55,7 @@ protected:
     static const A32_BUILD_INFO::BuildInfo& info() { return A32_BUILD_INFO::info(); }
 };
 
-TEST_F(BuildInfoTest, TheBigIconsFollowTheTotalsInTheOrderFoodDefenceCulture) {
+TEST_F(BuildInfoTest, TheBigIconsAndTheirTotalsFollowTheTotalsInTheOrderFoodDefenceCulture) {
     // mill_1 = 0, mill_2 = 1, wall_1 = 8.
     struct Case {
         const char* road;
@@ -62,9 +64,10 @@ TEST_F(BuildInfoTest, TheBigIconsFollowTheTotalsInTheOrderFoodDefenceCulture) {
         int food, defence, joy;
         std::vector<std::string> icons;
         std::vector<float> xs;
+        std::vector<std::string> totals;
     };
     const Case cases[] = {
-        {"defence only", 8, 0, 0, 3, 0, {"res_icon_defence_big"}, {11}},
+        {"defence only", 8, 0, 0, 3, 0, {"res_icon_defence_big"}, {11}, {"+3"}},
         {"food and culture",
          0,
          0,
@@ -72,17 +75,27 @@ TEST_F(BuildInfoTest, TheBigIconsFollowTheTotalsInTheOrderFoodDefenceCulture) {
          0,
          1,
          {"res_icon_food_big", "res_icon_culture_big"},
-         {21, 22}},
+         {21, 22},
+         {"+2", "+1"}},
         {"all three",
          0,
          0,
          1,
-         1,
+         12,
          1,
          {"res_icon_food_big", "res_icon_defence_big", "res_icon_culture_big"},
-         {31, 32, 33}},
-        {"a level 2 yielding through its level 1", 1, 4, 0, 0, 0, {"res_icon_food_big"}, {11}},
-        {"nothing", 8, 0, 0, 0, 0, {}, {}},
+         {31, 32, 33},
+         {"+1", "+12", "+1"}},
+        {"a level 2 yielding through its level 1",
+         1,
+         4,
+         0,
+         0,
+         0,
+         {"res_icon_food_big"},
+         {11},
+         {"+4"}},
+        {"nothing", 8, 0, 0, 0, 0, {}, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.road);
@@ -99,22 +112,36 @@ TEST_F(BuildInfoTest, TheBigIconsFollowTheTotalsInTheOrderFoodDefenceCulture) {
         for (size_t i = 0; i < 3; ++i) {
             SCOPED_TRACE(i);
             const zest::NodePtr& n = info().resources[i];
+            const zest::NodePtr& back = info().backs[i];
             if (i < c.icons.size()) {
                 EXPECT_EQ(nameOf(n), c.icons[i]);
                 EXPECT_FLOAT_EQ(n->getPosition().x, c.xs[i]);
+                // The back stands where its icon does, drawn before it,
+                // and carries the total.
+                EXPECT_EQ(nameOf(back), "a32_icon_back");
+                EXPECT_FLOAT_EQ(back->getPosition().x, c.xs[i]);
+                EXPECT_LT(back->getZ(), n->getZ());
+                ASSERT_TRUE(info().totals[i]);
+                EXPECT_EQ(textOf(info().totals[i]), c.totals[i]);
+                EXPECT_EQ(info().totals[i]->getParent(), back.get());
             } else {
                 EXPECT_EQ(nameOf(n), "noimage");
+                EXPECT_FALSE(back);
+                EXPECT_FALSE(info().totals[i]);
             }
         }
         EXPECT_EQ(nameOf(info().picture), "a32_icon_" + city::buildingNameFromIndex(c.building));
     }
 }
 
-TEST_F(BuildInfoTest, ItShowsTheNameAndDescriptionAndPlaysTheBuildingsSound) {
+TEST_F(BuildInfoTest, ItShowsTheNameDescriptionAndLargerPictureAndPlaysTheBuildingsSound) {
     ASSERT_TRUE(A32_BUILD_INFO::open(1));
     EXPECT_EQ(textOf(info().title), "Mill II");
     EXPECT_EQ(textOf(info().description), "Grinds the grain.");
     EXPECT_FLOAT_EQ(info().picture->getPosition().y, 2);
+    // The card's picture drawn larger, to fill the window's frame.
+    EXPECT_FLOAT_EQ(info().picture->getLocal().hscale, 2.5f);
+    EXPECT_FLOAT_EQ(info().picture->getLocal().vscale, 2.5f);
     EXPECT_EQ(soundsPlayed("build_info_app"), 1);
     EXPECT_EQ(soundsPlayed("a_build_mill_2"), 1);
 }
