@@ -152,16 +152,19 @@ image("w_button_phelp_loading_2", "w_puzzle_help_bar", 803, 551)
 winButton("w_tube_puzzle_help", 901, 560, "Solve it")
 winButton("w_tube_puzzle_back", 901, 730, "Back")
 
--- The tube's hover texts: light on a dark plate left of the pointer (the
--- tube stands in the screen's right half, so both sides are drawn alike).
+-- The wall's hover texts (the tubes' and the hidden objects'): light on a
+-- dark plate of 300x58 left of the pointer, both sides drawn alike. A caption
+-- wraps to two lines centred on the plate, 14 pixels clear of its rims; by
+-- the screen's edge the caption moves in.
 texture("w_puzzle_caption", "puzzle_caption")
 IMAGES.w_puzzle_caption = { name = "w_puzzle_caption", tex = "w_puzzle_caption",
 	texture_bounded = true, hot_spot = { 1, 0.5 }, hot_stop_relative = true, blend_mode = 2 }
 image("w_hover_caption_plate", "w_puzzle_caption", -12, 0)
 NODES.w_hover_caption_popup = { type = 0, node_data = nd(0, 0), children = { "w_hover_caption_plate" } }
 for _, side in ipairs({ "left", "right" }) do
-	NODES["w_hover_caption_" .. side] = { type = 4, font = "plain20", h_al = 2, v_al = 1,
-		node_data = nd(-26, 0, 0.9, 0.9, { 255, 255, 244, 214 }) }
+	-- The lines as drawn stay within the 272 pixels between the rims.
+	NODES["w_hover_caption_" .. side] = { type = 4, font = "plain20", h_al = 1, v_al = 1,
+		max_width = 250, node_data = nd(-162, 0, 0.9, 0.9, { 255, 255, 244, 214 }) }
 end
 
 -------------------------------------------------------------------------------

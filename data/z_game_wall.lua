@@ -32,7 +32,7 @@ end
 -- The colour {A, R, G, B} of a button that cannot be used: the wallpaper
 -- controls below a completed slot, and the level's skip button without
 -- skips left.
-w.color_set_no_active = { 160, 110, 110, 110 }
+w.color_set_no_active = { 220, 160, 160, 160 }
 
 -- The game a completed chapter opens in its slot, by chapter (= slot):
 -- 1 the picture puzzle, 2 the hidden-object game. The first hero hides

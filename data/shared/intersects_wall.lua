@@ -1,6 +1,6 @@
 -- Hero wall (window 21): a slot of the hero tube, drawn around its middle;
 -- the tube moves it to each slot's place (a21_wall.slot_pos). The centre
--- picture, where the selected slot's popup answers.
+-- picture, where a locked slot's popup answers.
 a21_wall = {
     hero_slot = {
         nr = 1, nc = 0, np = 0, sx = 0, sy = 0,
@@ -9,6 +9,12 @@ a21_wall = {
     game_area = {
         nr = 1, nc = 0, np = 0, sx = 389, sy = 396,
         rect = { {26, 86, 726, 620} },
+    },
+    -- The plate of the play button (a21_wall.play_button_pos), where the
+    -- popup of a slot that offers a game answers.
+    play_area = {
+        nr = 1, nc = 0, np = 0, sx = 389, sy = 396,
+        rect = { {239, 336, 300, 120} },
     },
 }
 

@@ -220,9 +220,10 @@ bool makeTubeArt(const std::string& dir) {
               [](float x, float y) {
                   return mix(rgb(255, 232, 140), rgb(214, 140, 40), y / 18.f + 0 * x);
               });
-    // The plate under the tube's hover texts.
-    Canvas caption(280, 34);
-    caption.fillOutlined([](float x, float y) { return sdBox(x, y, 140, 17, 138, 15, 8); },
+    // The plate under the wall's hover texts: room for two lines, so the
+    // longest caption wraps on it instead of running past its edge.
+    Canvas caption(300, 58);
+    caption.fillOutlined([](float x, float y) { return sdBox(x, y, 150, 29, 148, 27, 8); },
                          rgb(30, 26, 44, 225), kGold, 1.5f);
     return caption.savePng(dir + "/wall/puzzle_caption.png") &&
            frame.savePng(dir + "/wall/puzzle_tube_frame.png") &&

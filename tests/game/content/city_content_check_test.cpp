@@ -59,18 +59,13 @@ using content_testing::anchorIn;
 using content_testing::areaBox;
 using content_testing::captionOf;
 using content_testing::liveFront;
+using content_testing::luaList;
 using content_testing::popupOf;
 using content_testing::settledWindow;
 using content_testing::Stop;
 using testing_support::Popup;
 namespace CW = city_windows;
 namespace MAP = city_windows::A3_MAP;
-
-std::string list(int n, const std::string& value) {
-    std::string s = "{ ";
-    for (int i = 0; i < n; ++i) s += (i ? "," : "") + value;
-    return s + " }";
-}
 
 bool mapReady() {
     const MAP::MapState& s = MAP::state();
@@ -531,10 +526,10 @@ TEST_F(CityContentCheckRun, EveryCityScreenShowsItsFullestDataWholeReadableAndIn
     writeUserFile("profile_0.lua",
                   "is_play = 1;\nintro_reel_skip = 3;\nis_show_tips = false;\n"
                   "is_trophy = " +
-                      list(kTrophyCount, "true") + ";\nchapter = 7;\ntown_status = 7;\n" +
+                      luaList(kTrophyCount, "true") + ";\nchapter = 7;\ntown_status = 7;\n" +
                       "level_common = 60;\nmen = 888;\ngold = 888888;\nphoenix = 0;\n" +
-                      "castle_upgrade = 0;\nis_build_open = " + list(kBuildingCount, "true") +
-                      ";\nis_map_house = " + list(20, "true") + ";\n");
+                      "castle_upgrade = 0;\nis_build_open = " + luaList(kBuildingCount, "true") +
+                      ";\nis_map_house = " + luaList(20, "true") + ";\n");
     using testing_support::FaultKind;
     rules.exceptions = {
         {FaultKind::Popup, "m_kite_*", "the festival's kites fly over the city and all on it"},

@@ -63,6 +63,13 @@ inline const std::string kLongestNamePlayers =
     "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"
     "name = { \"" +
     kLongestName + "\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5 };\n";
+// A Lua list of n items, each `value`: "{ v,v,v }".
+inline std::string luaList(int n, const std::string& value) {
+    std::string s = "{ ";
+    for (int i = 0; i < n; ++i) s += (i ? "," : "") + value;
+    return s + " }";
+}
+
 // Frames a screen may take to come up before the check gives up on it.
 constexpr int kPatience = 400;
 // Frames after its act before a stop asks whether its screen is absent.
