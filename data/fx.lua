@@ -5,12 +5,19 @@
 
 -- Curtains of scene changes: a black overlay that clears (fade-out) or covers (fade-in)
 -- the screen in half a second and then ends.
+-- The overlay is an 8 x 8 white plate stretched to the 1024 x 768 screen and
+-- coloured black by the effect (an effect's colour takes over the node's).
+local screenWide = { type = 1, param = 0, data = { 0, 1024 / 8, 1024 / 8 } }
+local screenHigh = { type = 1, param = 0, data = { 0, 768 / 8, 768 / 8 } }
+local dark = { type = 1, param = 0, data = { 0, 0, 0 } }
 FX.trans_fadeout = {
-  stopflags = 1, lifetime = 500,
+  stopflags = 1, lifetime = 500, hscale = screenWide, vscale = screenHigh,
+  color_r = dark, color_g = dark, color_b = dark,
   color_a = { type = 1, param = 0, data = { 0, 255, 255, 500, 0, 0 } },
 }
 FX.trans_fadein = {
-  stopflags = 1, lifetime = 500,
+  stopflags = 1, lifetime = 500, hscale = screenWide, vscale = screenHigh,
+  color_r = dark, color_g = dark, color_b = dark,
   color_a = { type = 1, param = 0, data = { 0, 0, 0, 500, 255, 255 } },
 }
 

@@ -23,10 +23,12 @@ FX.trans_cloud_end_3 = {
   pos = { 0, 0, 1024, 0 },
 }
 
--- The black fades lay the curtain image, tinted black, over the whole screen.
+-- The black fades lay the small white plate (map_white, 8 x 8) over the whole
+-- screen, their effects stretching it and colouring it black: the first
+-- screen's fade needs no full-screen picture of its own.
 local full = { hscale = 1, vscale = 1, color = { 255, 0, 0, 0 } }
-NODES.trans_fadeout = { type = 1, image = "curtain", fx = "trans_fadeout", node_data = full }
-NODES.trans_fadein = { type = 1, image = "curtain", fx = "trans_fadein", node_data = full }
+NODES.trans_fadeout = { type = 1, image = "map_white", fx = "trans_fadeout", node_data = full }
+NODES.trans_fadein = { type = 1, image = "map_white", fx = "trans_fadein", node_data = full }
 NODES.trans_cloud_start_3 = { type = 1, image = "curtain", fx = "trans_cloud_start_3",
 	node_data = { hscale = 1, vscale = 1 } }
 NODES.trans_cloud_start_3_loading = { type = 1, image = "curtain",

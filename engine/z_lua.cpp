@@ -317,6 +317,10 @@ void State::close() {
     L_ = nullptr;
 }
 
+void State::collectGarbage() {
+    if (L_) lua_gc(L_, LUA_GCCOLLECT, 0);
+}
+
 StackValue State::global(const std::string& name) {
     if (!L_) throw Error("global [" + name + "] read from a closed Lua state");
     if (!lua_checkstack(L_, 1)) throw Error(kStackFull);

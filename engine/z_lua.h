@@ -54,6 +54,11 @@ public:
     // file).
     int doDataFile(const std::string& path, const std::vector<std::string>& names);
 
+    // A full garbage collection: what running the content's scripts left
+    // behind (their compiled chunks, tables built on the way) is freed now
+    // rather than some time later.
+    void collectGarbage();
+
     lua_State* raw() const { return L_; }
 
 private:

@@ -190,6 +190,7 @@ bool gameInit() {
     frontend::registerHandlerOnlyWindows();
     frontend::TrophyBook::loadThresholds();
     level_windows::TipManager::loadConfig();
+    zest::Lua::State::instance().collectGarbage();
     frontend::A13_LOADING::open();
     return true;
 }

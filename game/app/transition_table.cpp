@@ -141,6 +141,7 @@ const TransitionRow kTransitions[] = {
     {K::LogosToIntroComic, Curtain::Cloud, kSilentOpening,
      [] {
          shell::closeWindow(W::A13_LOADING);
+         frontend::A13_LOADING::leaveLogos();
          frontend::A23_COMICS::open("intro");
      }},
     {K::LoadingToMainMenu, Curtain::LoadingCloud, kPlain,

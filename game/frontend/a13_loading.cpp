@@ -45,38 +45,55 @@ LoadStep g_loadStep = nullptr;
 
 std::string logoName(const char* format, int i) { return (boost::format(format) % i).str(); }
 
-// logo_1, logo_2, ... up to the first that is not listed or does not load.
-// An unlisted one just ends the run; a listed one that fails is logged.
-int loadLogos() {
+// logo_1, logo_2, ... up to the first that is not listed (at most five).
+int listedLogos() {
     int count = 0;
-    for (int i = 1; i <= kMaxLogos; ++i) {
-        const std::string name = logoName("logo_%1%", i);
-        if (zest::Lua::descriptorEntry("TEXTURES", name).isNil()) break;
-        if (!zest::loadTexture(name)) break;
+    while (count < kMaxLogos &&
+           !zest::Lua::descriptorEntry("TEXTURES", logoName("logo_%1%", count + 1)).isNil())
         ++count;
-    }
     return count;
 }
 
-void createNodes() {
+// A logo's picture is loaded when its turn comes, and the one two back,
+// drawn no more, is freed: a full-screen picture each, only the two that
+// show over each other are held. False when it does not load (logged), which
+// ends the run of logos before it.
+bool loadLogo(int i) {
     State& s = *g_state;
+    if (!zest::loadTexture(logoName("logo_%1%", i + 1))) return false;
+    s.logos[i] = shell::createSceneNode(logoName("a13_logo_%1%", i + 1));
+    if (i >= 2) {
+        s.logos[i - 2].reset();
+        zest::freeTexture(logoName("logo_%1%", i - 1));
+    }
+    return true;
+}
+
+// The loading screen's pictures and texts, made when the bar first shows:
+// the logos before it need none of them, and are freed then.
+void createLoadingNodes() {
+    State& s = *g_state;
+    if (s.back) return;
+    leaveLogos();
     zest::loadTextureGroup(kGroup);
-    logoPhase() = true;
-    s.logoCount = loadLogos();
-    if (s.logoCount == 0) logoPhase() = false;
     s.back = shell::createSceneNode("a13_back");
     s.fill = shell::getImageNode("a13_loading");
     s.frame = shell::createSceneNode("a13_loading_bar");
     s.end = shell::createSceneNode("a13_loading_end");
     s.loadingText = shell::getTextNode("nt_a13_loading");
     s.pressText = shell::getTextNode("nt_a13_press");
-    for (int i = 0; i < kMaxLogos; ++i)
-        s.logos[i] = i < s.logoCount ? shell::createSceneNode(logoName("a13_logo_%1%", i + 1))
-                                     : zest::NodePtr();
     float x = 0, y = 0, w = 0, h = 0;
     s.fill->image().textureRect(x, y, w, h);
     s.barWidth = static_cast<int>(w);
     s.barHeight = static_cast<int>(h);
+}
+
+void createNodes() {
+    State& s = *g_state;
+    s.logoCount = listedLogos();
+    if (s.logoCount > 0 && !loadLogo(0)) s.logoCount = 0;
+    logoPhase() = s.logoCount > 0;
+    if (!logoPhase()) createLoadingNodes();
 }
 
 void startLogo() {
@@ -88,9 +105,10 @@ void frameLogos() {
     s.logoFx.update(-1.0f);  // the frame time
     if (!s.logosDone && s.logoFx.isFinished()) {
         s.logoIndex += 1;
-        if (s.logoIndex < s.logoCount) {
+        if (s.logoIndex < s.logoCount && loadLogo(s.logoIndex)) {
             startLogo();
         } else {
+            s.logoCount = s.logoIndex;
             s.logosDone = true;
             s.logoIndex = s.logoCount - 1;  // the last logo stays on top
         }
@@ -103,6 +121,7 @@ void frameLogos() {
 
 void frameLoading() {
     State& s = *g_state;
+    createLoadingNodes();
     if (g_loadStep) g_loadStep();
     if (loadingProgress() != 110) return;
     loadingProgress() = 100;
@@ -134,6 +153,7 @@ void renderLogos() {
 
 void renderBar() {
     State& s = *g_state;
+    createLoadingNodes();
     zest::drawNode(s.back);
     zest::drawNode(s.frame);
     s.fillWidth = 0;
@@ -213,6 +233,12 @@ bool render() {
     else
         renderBar();
     return true;
+}
+
+void leaveLogos() {
+    State& s = *g_state;
+    for (zest::NodePtr& logo : s.logos) logo.reset();
+    zest::freeTextureGroup(kLogoGroup);
 }
 
 void closeNow() {

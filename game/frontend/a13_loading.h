@@ -24,7 +24,8 @@ struct State {
     bool loadingPhase = false;
     bool logosDone = false;  // the last logo's effect has run once
     int logoIndex = 0;       // the logo on top
-    int logoCount = 0;       // 0..5: logo_1, logo_2, ... as far as they load
+    int logoCount = 0;       // 0..5: logo_1, logo_2, ... as far as listed; cut
+                             // short at the first that does not load
     bool pressPhase = false;
     int pressElapsed = 0;  // ms of press phase
     // Times the logos and gives the top one its colour; it follows no node.
@@ -45,6 +46,10 @@ bool render();
 // Leaving for the main menu: texture groups 13 and 9999 freed, the engine
 // scene and the cursors cleared, the window disabled.
 void closeNow();
+
+// The logos done with: their pictures freed (the loading bar's first frame
+// does it too).
+void leaveLogos();
 
 const State& state();
 // The phases of `state()`, for the transition step to set.

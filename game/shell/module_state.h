@@ -32,23 +32,33 @@ void registerModuleState(std::function<void()> reset);
 
 // A module's state record. Only for objects of static storage duration (a
 // file-local variable or a function-local static): the record signs up for
-// resetGame() when it is made and is never taken off again.
+// resetGame() when it is made and is never taken off again. The record
+// itself is made on the heap when it is first reached, so the state of a
+// screen not yet visited (the field's alone is megabytes) holds no memory;
+// once made it stays at its address, and a reset assigns it afresh.
 template <class T>
 class ModuleState {
 public:
     ModuleState() {
-        detail::registerModuleState([this] { assignFresh(value_); });
+        detail::registerModuleState([this] {
+            if (value_) assignFresh(*value_);
+        });
     }
     ModuleState(const ModuleState&) = delete;
     ModuleState& operator=(const ModuleState&) = delete;
 
-    T& operator*() { return value_; }
-    const T& operator*() const { return value_; }
-    T* operator->() { return &value_; }
-    const T* operator->() const { return &value_; }
+    T& operator*() { return get(); }
+    const T& operator*() const { return get(); }
+    T* operator->() { return &get(); }
+    const T* operator->() const { return &get(); }
 
 private:
-    T value_{};
+    T& get() const {
+        if (!value_) value_ = std::make_unique<T>();
+        return *value_;
+    }
+
+    mutable std::unique_ptr<T> value_;
 };
 
 }  // namespace shell

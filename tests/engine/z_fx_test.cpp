@@ -472,19 +472,31 @@ protected:
     std::string previous_;
 };
 
+// The black fades stretch an 8 x 8 white plate over the 1024 x 768 screen and
+// colour it black all the way.
 TEST_F(FxContentTest, CurtainsFadeInHalfASecondAndEnd) {
     struct Case {
         const char* name;
         float from, to;
     };
     for (const Case& c : {Case{"trans_fadeout", 255, 0}, Case{"trans_fadein", 0, 255}}) {
+        SCOPED_TRACE(c.name);
         Fx fx(c.name, 0, 0, -1000, -1000);
-        EXPECT_EQ(fx.getAlpha(), c.from) << c.name;
-        EXPECT_FALSE(fx.update(0.25f)) << c.name;
-        EXPECT_NEAR(fx.getAlpha(), (c.from + c.to) / 2, 1e-3) << c.name;
-        EXPECT_TRUE(fx.update(0.25f)) << c.name;
-        EXPECT_TRUE(fx.isFinished()) << c.name;
-        EXPECT_NEAR(fx.getAlpha(), c.to, 1e-3) << c.name;
+        auto blackOverTheScreen = [&fx] {
+            const Color col = fx.getColor();
+            EXPECT_FLOAT_EQ(col.r + col.g + col.b, 0.f);
+            EXPECT_FLOAT_EQ(fx.getHScale() * 8, 1024.f);
+            EXPECT_FLOAT_EQ(fx.getVScale() * 8, 768.f);
+        };
+        EXPECT_EQ(fx.getAlpha(), c.from);
+        blackOverTheScreen();
+        EXPECT_FALSE(fx.update(0.25f));
+        EXPECT_NEAR(fx.getAlpha(), (c.from + c.to) / 2, 1e-3);
+        blackOverTheScreen();
+        EXPECT_TRUE(fx.update(0.25f));
+        EXPECT_TRUE(fx.isFinished());
+        EXPECT_NEAR(fx.getAlpha(), c.to, 1e-3);
+        blackOverTheScreen();
     }
 }
 

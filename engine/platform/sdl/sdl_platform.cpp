@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -138,8 +140,8 @@ public:
         // (headless) the driver would queue frame after frame, each holding
         // its own geometry until it is drawn.
         renderer_.waitForFrame();
-        if (texturesFreed_) {
-            texturesFreed_ = false;
+        if (memoryFreed_) {
+            memoryFreed_ = false;
             giveBackFreedMemory();
         }
     }
@@ -151,7 +153,7 @@ public:
     Texture loadTexture(const std::string& path) override;
     void freeTexture(Texture tex) override {
         renderer_.freeTexture(tex);
-        texturesFreed_ = true;
+        memoryFreed_ = true;
     }
     int textureWidth(Texture tex, bool fileSize) const override {
         return renderer_.textureWidth(tex, fileSize);
@@ -232,7 +234,10 @@ private:
     GlRenderer renderer_;
     bool windowed_ = true;
     bool inScene_ = false;
-    bool texturesFreed_ = false;  // since the last frame was shown
+    // Memory freed since the last frame was shown (pictures), to give back
+    // after it; the start-up's own (its scripts read, its shaders built)
+    // goes back after the first frame.
+    bool memoryFreed_ = true;
     WindowSize windowSize_;
     double pacePeriod_ = 0.0;  // seconds per frame, 0 when not pacing
     Uint64 nextFrame_ = 0;     // performance counter at which the next frame is due
@@ -536,13 +541,32 @@ void SdlPlatform::setWindowed(bool windowed) {
     refreshWindowSize();
 }
 
+// A picture decoded as bytes red, green, blue, alpha (what a PNG with alpha
+// gives) is put in the renderer's order where it lies, red and blue swapped:
+// no second copy of a full-screen picture is made on the way to the driver.
+bool swapRedAndBlueInPlace(SDL_Surface* s) {
+    if (s->format->format != SDL_PIXELFORMAT_ABGR8888) return false;
+    if (SDL_LockSurface(s) != 0) return false;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
+                                                     static_cast<std::ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const std::uint32_t p = row[x];
+            row[x] = (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
+        }
+    }
+    SDL_UnlockSurface(s);
+    return true;
+}
+
 Texture SdlPlatform::loadTexture(const std::string& path) {
     if (!renderer_.ready()) return 0;
     SDL_Surface* loaded = IMG_Load(nativePath(path).c_str());
     if (!loaded) return 0;
-    SDL_Surface* argb = loaded->format->format == SDL_PIXELFORMAT_ARGB8888
-                            ? loaded
-                            : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* argb =
+        loaded->format->format == SDL_PIXELFORMAT_ARGB8888 || swapRedAndBlueInPlace(loaded)
+            ? loaded
+            : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     if (argb != loaded) SDL_FreeSurface(loaded);
     if (!argb) return 0;
     // Handed to the driver straight from the decoded picture: the driver's

@@ -1,6 +1,9 @@
 #include "frontend/a13_loading.h"
 
+#include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 
 #include "app/entry.h"
 #include "frontend_fixture.h"
@@ -8,6 +11,7 @@
 #include "shell/transitions.h"
 #include "support/run_headless.h"
 #include "support/temp_dir.h"
+#include "z_texture.h"
 
 namespace frontend {
 namespace {
@@ -60,6 +64,20 @@ protected:
         while (!shell::isTransitionRunning() && n++ < limit) step();
         return n;
     }
+    // The pictures the platform holds, by file name without its extension.
+    std::set<std::string> held() {
+        std::set<std::string> names;
+        for (const auto& entry : platform->textures)
+            if (!entry.second.path.empty())
+                names.insert(std::filesystem::path(entry.second.path).stem().string());
+        return names;
+    }
+    // Frames until the logo on top is `index` or the logos are done.
+    void untilLogo(int index) {
+        for (int n = 0; n < 40 && loading::state().logoIndex < index && !loading::state().logosDone;
+             ++n)
+            step();
+    }
     void toPressPhase() {
         loading::logoPhase() = false;
         loading::loadingPhase() = true;
@@ -89,6 +107,44 @@ TEST_F(LoadingTest, OnlyAnUnbrokenRunOfAtMostFiveLogosCounts) {
         EXPECT_EQ(shell::sceneTransition().kind, c.count > 0 ? K::FadeInLogos : K::FadeInLoading);
         TearDown();
     }
+}
+
+// A logo's full-screen picture is loaded when its turn comes and freed once
+// it is drawn no more; the loading screen's pictures wait for the bar, which
+// frees the logos.
+TEST_F(LoadingTest, OnlyTheLogosOnShowHoldTheirPicturesAndTheBarItsOwn) {
+    using Names = std::set<std::string>;
+    zest::initTextures();  // nothing registered from an earlier test's platform
+    logos({1, 2, 3});
+    shell::playerProfile().intro_reel_skip = 3;
+    loading::open();
+    EXPECT_EQ(held(), Names({"logo_1"}));
+    step();  // the fade-in ends
+    untilLogo(1);
+    EXPECT_EQ(held(), Names({"logo_1", "logo_2"}));  // the new one comes out over the old
+    untilLogo(2);
+    EXPECT_EQ(held(), Names({"logo_2", "logo_3"}));
+    untilTransition();
+    EXPECT_EQ(shell::sceneTransition().kind, K::LogosToLoading);
+    loading::logoPhase() = false;
+    loading::loadingPhase() = true;
+    step();
+    EXPECT_EQ(held(), Names({"bar"}));
+}
+
+// A listed logo whose picture does not load ends the run before it: the one
+// before stays on top and the intro follows.
+TEST_F(LoadingTest, ALogoThatDoesNotLoadEndsTheRunBeforeIt) {
+    logos({1});
+    useTexts("TEXTURES.logo_2 = { file = 'missing.png', id = 9999 }");
+    loading::open();
+    EXPECT_EQ(loading::state().logoCount, 2);
+    step();
+    untilTransition();
+    EXPECT_EQ(shell::sceneTransition().kind, K::LogosToIntroComic);
+    EXPECT_EQ(loading::state().logoCount, 1);
+    EXPECT_EQ(loading::state().logoIndex, 0);
+    EXPECT_TRUE(platform->logged("missing.png"));
 }
 
 TEST_F(LoadingTest, WithoutLogosTheLoadingRunsAtOnceToThePressPrompt) {

@@ -313,14 +313,20 @@ TEST_F(SdlPlatformTest, LoadsAPictureAndReturnsZeroForAMissingFile) {
     ASSERT_NE(s, nullptr);
     for (int y = 0; y < 2; ++y)
         std::memcpy(static_cast<unsigned char*>(s->pixels) + y * s->pitch, src + y * 3, 12);
-    // A PNG decodes to another layout and is converted; a 32-bit BMP
-    // decodes to the texels' own and goes to the driver as it is.
+    // A PNG with alpha decodes to red and blue swapped, put right where it
+    // lies; a 32-bit BMP decodes to the texels' own and goes to the driver
+    // as it is; a PNG without alpha is converted, every texel opaque.
     ASSERT_EQ(IMG_SavePNG(s, dir.file("fixture.png").c_str()), 0) << IMG_GetError();
     ASSERT_EQ(SDL_SaveBMP(s, dir.file("fixture.bmp").c_str()), 0) << SDL_GetError();
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+    ASSERT_NE(rgb, nullptr);
+    ASSERT_EQ(IMG_SavePNG(rgb, dir.file("opaque.png").c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(rgb);
     SDL_FreeSurface(s);
 
-    for (const char* name : {"fixture.png", "fixture.bmp"}) {
+    for (const char* name : {"fixture.png", "fixture.bmp", "opaque.png"}) {
         SCOPED_TRACE(name);
+        const bool opaque = std::strcmp(name, "opaque.png") == 0;
         // Content paths may come with backslashes.
         Texture tex = platform->loadTexture(dir.path() + "\\" + name);
         ASSERT_NE(tex, 0u);
@@ -330,7 +336,7 @@ TEST_F(SdlPlatformTest, LoadsAPictureAndReturnsZeroForAMissingFile) {
         EXPECT_EQ(platform->textureHeight(tex, false), 2);
         const std::uint32_t* px = platform->lockTexture(tex, true);
         ASSERT_NE(px, nullptr);
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(px[i], src[i]) << i;
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(px[i], opaque ? src[i] | 0xFF000000u : src[i]) << i;
         platform->unlockTexture(tex);
     }
 
