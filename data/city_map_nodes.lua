@@ -239,7 +239,7 @@ group("a3_buy_main", 0, 0)
 
 -- A building's sign: a board in the affordable or the too-dear look with
 -- its short name, the price by a coin and an icon of what it yields. The
--- sign is the button; under the mouse a "Buy" tab shows below it.
+-- sign is the button; under the mouse a bright rim rings it.
 picture("a3_sign_yes", "sign_yes")
 picture("a3_sign_no", "sign_no")
 picture("a3_sign_cover", "sign_cover")

@@ -317,13 +317,12 @@ bool makeShopParts(const std::string& dir) {
         drawCoin(c, 32, 38, 7);
         return c;
     };
-    // Under the mouse: a bright rim and a "Buy" tab below.
+    // Under the mouse: a bright rim round the sign, which is what a click
+    // buys (a tab drawn below it looked like a button of its own, and the
+    // pointer moving onto it left the sign).
     Canvas cover(132, 108);
     cover.fill([](float x, float y) { return std::fabs(sdBox(x, y, 66, 54, 63, 27, 10)) - 2.f; },
                rgb(255, 240, 120));
-    cover.fillOutlined([](float x, float y) { return sdBox(x, y, 66, 94, 30, 12, 8); },
-                       rgb(70, 140, 60), rgb(30, 80, 30), 2.f);
-    drawLabel(cover, "Buy", 16, true, 66, 94, rgb(255, 255, 240), 52);
     Canvas glow(90, 30);
     glow.paint([](float x, float y) { return sdBox(x, y, 45, 15, 44, 14, 12); },
                [](float x, float y) {
