@@ -5,6 +5,7 @@
 #include <set>
 
 #include "shell/module_state.h"
+#include "z_draw_bounds.h"
 #include "z_geometry.h"
 #include "z_input.h"
 #include "z_log.h"
@@ -133,30 +134,14 @@ bool pointInArea(const std::string& group, const std::string& area, int x, int y
     return pointInAreaTable(group, area, shapes, x, y, posX, posY);
 }
 
-namespace {
-
-void addPoint(AreaBounds& b, float x, float y) {
-    if (!b.found) {
-        b.x0 = b.x1 = x;
-        b.y0 = b.y1 = y;
-        b.found = true;
-        return;
-    }
-    b.x0 = std::min(b.x0, x);
-    b.y0 = std::min(b.y0, y);
-    b.x1 = std::max(b.x1, x);
-    b.y1 = std::max(b.y1, y);
-}
-
-}  // namespace
-
 AreaBounds areaBounds(const std::string& group, const std::string& area, int posX, int posY) {
-    AreaBounds b;
-    if (!g_areasState->areas) return b;
+    AreaBounds found;
+    if (!g_areasState->areas) return found;
     zest::Lua::StackValue groupTable = g_areasState->areas->global(group);
-    if (!groupTable.isTable()) return b;
+    if (!groupTable.isTable()) return found;
     zest::Lua::StackValue shapes = groupTable[area];
-    if (!shapes.isTable()) return b;
+    if (!shapes.isTable()) return found;
+    zest::DrawnBounds b;
     float dx = 0, dy = 0;
     if (posX != kNoAreaPosition && posY != kNoAreaPosition) {
         dx = static_cast<float>(posX - shapes["sx"].toInt());
@@ -169,26 +154,30 @@ AreaBounds areaBounds(const std::string& group, const std::string& area, int pos
         const zest::Lua::StackValue r = element(rects, i);
         if (!r.isTable()) break;
         const float x = r[1].toInt() + dx, y = r[2].toInt() + dy;
-        addPoint(b, x, y);
-        addPoint(b, x + r[3].toInt(), y + r[4].toInt());
+        b.add(x, y);
+        b.add(x + r[3].toInt(), y + r[4].toInt());
     }
     const zest::Lua::StackValue circles = shapes["circ"];
     for (int i = 1; i <= shapes["nc"].toInt(); ++i) {
         const zest::Lua::StackValue c = element(circles, i);
         if (!c.isTable()) break;
         const float x = c[1].toInt() + dx, y = c[2].toInt() + dy, r = c[3].toInt();
-        addPoint(b, x - r, y - r);
-        addPoint(b, x + r, y + r);
+        b.add(x - r, y - r);
+        b.add(x + r, y + r);
     }
     const zest::Lua::StackValue polygons = shapes["polygon"];
     for (int i = 1; i <= shapes["np"].toInt(); ++i) {
         const zest::Lua::StackValue p = element(polygons, i);
         if (!p.isTable()) break;
         const int n = std::min(p[1].toInt(), kMaxAreaPolygonPoints);
-        for (int j = 0; j < n; ++j)
-            addPoint(b, p[2 * j + 2].toInt() + dx, p[2 * j + 3].toInt() + dy);
+        for (int j = 0; j < n; ++j) b.add(p[2 * j + 2].toInt() + dx, p[2 * j + 3].toInt() + dy);
     }
-    return b;
+    found.found = b.any;
+    found.x0 = b.x0;
+    found.y0 = b.y0;
+    found.x1 = b.x1;
+    found.y1 = b.y1;
+    return found;
 }
 
 bool isMouseInArea(const std::string& group, const std::string& area, int posX, int posY) {
