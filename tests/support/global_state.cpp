@@ -14,6 +14,7 @@
 #include "z_lua.h"
 #include "z_node_factory.h"
 #include "z_scene.h"
+#include "z_texture.h"
 
 namespace testing_support {
 
@@ -44,6 +45,17 @@ void releaseInput() {
     zest::setPlatformInterface(&idle);
     zest::updateInput();
     zest::updateInput();
+    zest::setPlatformInterface(previous);
+}
+
+// The texture registry as a fresh process has it: nothing loaded and no
+// placeholder. What an earlier test loaded was made by that test's platform,
+// which is gone; a name still registered would count as loaded and skip the
+// file a later test means to load (or to fail loading).
+void forgetTextures() {
+    zest::platform::Platform* previous = zest::platformInterface();
+    zest::setPlatformInterface(nullptr);
+    zest::initTextures();
     zest::setPlatformInterface(previous);
 }
 
@@ -109,6 +121,7 @@ void resetGlobalState() {
     // still listed, and the next test's drawing would reach nodes that point
     // into the last test's fixture.
     zest::clearScene();
+    forgetTextures();
     restoreLuaGlobals();
     // A node type the game registers at start-up would change what a later
     // test's nodes are made of.
