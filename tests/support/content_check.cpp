@@ -75,7 +75,7 @@ const DrawnPart* plateOf(const FrameRecorder& frame, const DrawnPart& text) {
     const DrawnPart* best = nullptr;
     for (const DrawnPart& q : frame.parts()) {
         if (q.order >= text.order) break;
-        if (!q.isImage || q.inText || !q.box.set || q.root != text.root) continue;
+        if (!q.isImage || q.inText || !q.box.any || q.root != text.root) continue;
         if (!q.box.contains(cx, cy)) continue;
         if (!best || q.box.width() * q.box.height() < best->box.width() * best->box.height())
             best = &q;
@@ -95,41 +95,28 @@ bool hidden(const FrameRecorder& frame, const DrawnPart& text) {
 
 }  // namespace
 
-void Box::add(float x, float y) {
-    if (!set) {
-        x0 = x1 = x;
-        y0 = y1 = y;
-        set = true;
-        return;
-    }
-    x0 = std::min(x0, x);
-    y0 = std::min(y0, y);
-    x1 = std::max(x1, x);
-    y1 = std::max(y1, y);
-}
-
 void Box::add(const Box& other) {
-    if (!other.set) return;
+    if (!other.any) return;
     add(other.x0, other.y0);
     add(other.x1, other.y1);
 }
 
 bool Box::contains(float x, float y) const {
-    return set && x >= x0 && x <= x1 && y >= y0 && y <= y1;
+    return any && x >= x0 && x <= x1 && y >= y0 && y <= y1;
 }
 
 bool Box::holds(const Box& o, float slack) const {
-    return set && o.set && o.x0 >= x0 - slack && o.y0 >= y0 - slack && o.x1 <= x1 + slack &&
+    return any && o.any && o.x0 >= x0 - slack && o.y0 >= y0 - slack && o.x1 <= x1 + slack &&
            o.y1 <= y1 + slack;
 }
 
 bool Box::overlaps(const Box& o, float slack) const {
-    return set && o.set && o.x0 < x1 - slack && x0 < o.x1 - slack && o.y0 < y1 - slack &&
+    return any && o.any && o.x0 < x1 - slack && x0 < o.x1 - slack && o.y0 < y1 - slack &&
            y0 < o.y1 - slack;
 }
 
 std::string Box::str() const {
-    if (!set) return "(nothing)";
+    if (!any) return "(nothing)";
     return (boost::format("(%1%, %2%)-(%3%, %4%)") % std::lround(x0) % std::lround(y0) %
             std::lround(x1) % std::lround(y1))
         .str();
@@ -252,7 +239,7 @@ void CheckingPlatform::freeTexture(zest::platform::Texture t) {
 }
 
 bool Backdrop::mean(const Box& box, float& r, float& g, float& b) const {
-    if (!pixels || !box.set) return false;
+    if (!pixels || !box.any) return false;
     const int x0 = std::max(0, static_cast<int>(std::floor(box.x0)));
     const int y0 = std::max(0, static_cast<int>(std::floor(box.y0)));
     const int x1 = std::min(width, static_cast<int>(std::ceil(box.x1)));
@@ -304,7 +291,7 @@ std::vector<std::string> findTextFaults(const FrameRecorder& frame, const Backdr
     std::vector<std::string> faults;
     const Box screen = screenBox(rules);
     for (const DrawnPart& p : frame.parts()) {
-        if (!p.isText || !p.box.set || p.colour.a < rules.minAlpha) continue;
+        if (!p.isText || !p.box.any || p.colour.a < rules.minAlpha) continue;
         if (rules.excepted(FaultKind::Text, p.name)) continue;
         // A panel parked wholly off the screen is not shown, and a text
         // under another window's veil is not what the player reads.
@@ -355,7 +342,7 @@ const DrawnPart* windowPlateOf(const FrameRecorder& frame, const DrawnPart& part
     const DrawnPart* best = nullptr;
     for (const DrawnPart& q : frame.parts()) {
         if (q.order >= part.order) break;
-        if (!q.isImage || q.inText || !q.box.set || q.root != part.root) continue;
+        if (!q.isImage || q.inText || !q.box.any || q.root != part.root) continue;
         if (q.textureMissing || thin(q.box, lineThickness)) continue;
         if (!best || q.box.width() * q.box.height() > best->box.width() * best->box.height())
             best = &q;
@@ -369,7 +356,7 @@ std::vector<std::string> findDrawingFaults(const FrameRecorder& frame, const Che
     std::vector<std::string> faults;
     const Box screen = screenBox(rules);
     for (const DrawnPart& p : frame.parts()) {
-        if (p.isText || p.inText || !p.box.set || !screen.overlaps(p.box, 0)) continue;
+        if (p.isText || p.inText || !p.box.any || !screen.overlaps(p.box, 0)) continue;
         if (p.textureMissing) {
             if (!rules.excepted(FaultKind::Picture, p.name))
                 faults.push_back("picture " + p.name + " at " + p.box.str() +
@@ -383,7 +370,7 @@ std::vector<std::string> findDrawingFaults(const FrameRecorder& frame, const Che
             plain.add(q.box);
             untextured = untextured || q.untextured;
         }
-        if (!plain.set || rules.excepted(FaultKind::Plain, p.name)) continue;
+        if (!plain.any || rules.excepted(FaultKind::Plain, p.name)) continue;
         const DrawnPart* plate = windowPlateOf(frame, p, rules.lineThickness);
         const Box& room = plate ? plate->box : screen;
         if (room.holds(plain, rules.slack)) continue;
@@ -417,19 +404,19 @@ std::vector<std::string> findPopupFaults(const FrameRecorder& frame,
         int first = -1;
         const zest::Node* top = nullptr;
         for (const DrawnPart& p : frame.parts()) {
-            if (!p.box.set || !within(p.node, pop.root)) continue;
+            if (!p.box.any || !within(p.node, pop.root)) continue;
             box.add(p.box);
             if (first < 0) first = p.order;
             top = p.root;
         }
         const std::string what = "hover popup " + pop.name;
-        if (!box.set) {
+        if (!box.any) {
             faults.push_back(what + " was not drawn");
             continue;
         }
         if (!screen.holds(box, 0))
             faults.push_back(what + " at " + box.str() + " leaves the screen");
-        if (pop.control.set && box.overlaps(pop.control, rules.slack))
+        if (pop.control.any && box.overlaps(pop.control, rules.slack))
             faults.push_back(what + " at " + box.str() + " covers its control " +
                              pop.control.str());
         const zest::NodePtr cursor = zest::cursorHolder();

@@ -15,24 +15,21 @@
 #include <vector>
 
 #include "support/hooked_platform.h"
+#include "z_draw_bounds.h"
 #include "z_fnt.h"
 #include "z_node.h"
 
 namespace testing_support {
 
-// An axis-aligned box in screen pixels; empty until something is added.
-struct Box {
-    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool set = false;
-
-    void add(float x, float y);
+// An axis-aligned box in screen pixels, grown as the engine grows the box of
+// what it draws; empty (`any` false) until something is added.
+struct Box : zest::DrawnBounds {
+    using DrawnBounds::add;
     void add(const Box& other);
     bool contains(float x, float y) const;
     // `other` lies within this box, give or take `slack` pixels.
     bool holds(const Box& other, float slack) const;
     bool overlaps(const Box& other, float slack) const;
-    float width() const { return x1 - x0; }
-    float height() const { return y1 - y0; }
     std::string str() const;
 };
 

@@ -139,7 +139,7 @@ inline zest::PointF anchorIn(const std::string& group, const std::string& area,
                              float screenH = 768) {
     const Box box = areaBox(group, area, posX, posY);
     zest::PointF best(-1, -1);
-    if (!box.set) return best;
+    if (!box.any) return best;
     const float cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;
     float bestScore = 1e9f;
     const int step = 2;
@@ -353,7 +353,7 @@ private:
         for (const std::string& f : found) faults.push_back(s.name + ": " + f);
         int texts = 0;
         for (const testing_support::DrawnPart& part : screen->frame.parts())
-            texts += part.isText && part.box.set ? 1 : 0;
+            texts += part.isText && part.box.any ? 1 : 0;
         if (texts == 0) faults.push_back(s.name + ": no text was drawn");
     }
 

@@ -88,7 +88,7 @@ std::vector<Panel> levelPanels(const FrameRecorder& f) {
     for (const field::FieldElement& e : field::gameField().elements) {
         if (!e.node) continue;
         const testing_support::Box cell = f.boxOfRoots({e.node.get()});
-        if (!cell.set) continue;
+        if (!cell.any) continue;
         field.box.add(cell);
         field.areas.push_back(cell);
     }
@@ -110,7 +110,7 @@ std::vector<Panel> levelPanels(const FrameRecorder& f) {
     out.push_back({"the level's line", f.boxOfRoots({level::G_INT_UP::panel().main.get()}), {}});
     std::vector<Panel> shown;
     for (const Panel& p : out)
-        if (p.box.set) shown.push_back(p);
+        if (p.box.any) shown.push_back(p);
     return shown;
 }
 
