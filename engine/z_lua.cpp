@@ -144,9 +144,7 @@ public:
             bool copied = copyValue(-1, to, seen, 0);
             lua_pop(L_, 1);
             if (!copied) {
-                error = (boost::format("tables nested deeper than %1%") %
-                         DataFileLimits::kMaxTableDepth)
-                            .str();
+                error = copyError_;
                 lua_settop(to, base);
                 return false;
             }
@@ -223,27 +221,59 @@ private:
         return 0;
     }
 
+    // False, with the reason kept for the log, once the copy has gone past
+    // one of its bounds: `bytes` more of text would be too many, or so
+    // would one more value, or the deadline of the run has passed (looked at
+    // every so many values, and before every long text).
+    bool withinCopyBounds(size_t bytes) {
+        constexpr long kClockInterval = 256;
+        constexpr size_t kLongText = 4096;
+        if (++copiedValues_ > DataFileLimits::kMaxCopiedValues) {
+            copyError_ =
+                (boost::format("more than %1% values to copy") % DataFileLimits::kMaxCopiedValues)
+                    .str();
+            return false;
+        }
+        if (bytes > DataFileLimits::kMaxCopiedBytes - copiedBytes_) {
+            copyError_ = (boost::format("more than %1% bytes of text to copy") %
+                          DataFileLimits::kMaxCopiedBytes)
+                             .str();
+            return false;
+        }
+        copiedBytes_ += bytes;
+        if ((copiedValues_ % kClockInterval == 0 || bytes >= kLongText) &&
+            std::chrono::steady_clock::now() > deadline_) {
+            copyError_ =
+                (boost::format("more than %1% ms") % DataFileLimits::kMaxMilliseconds).str();
+            return false;
+        }
+        return true;
+    }
+
     // Pushes onto `to` a copy of the value at `index` of the file's state:
     // numbers, strings (every byte), booleans and tables of them; anything
     // else becomes nil. `seen` (a table on `to`'s stack) maps each table
     // copied so far, by its address in the file's state, to its copy, so a
     // table the file shares or nests in itself is copied once and stays
-    // shared. False when tables nest deeper than the limit.
+    // shared. False, with the reason in `copyError_`, when tables nest
+    // deeper than the limit or the copy goes past its bounds; what the copy
+    // left on both stacks is then the caller's to drop.
     bool copyValue(int index, lua_State* to, int seen, int depth) {
         if (index < 0) index = lua_gettop(L_) + 1 + index;
-        switch (lua_type(L_, index)) {
+        const int type = lua_type(L_, index);
+        size_t length = 0;
+        const char* bytes = type == LUA_TSTRING ? lua_tolstring(L_, index, &length) : nullptr;
+        if (!withinCopyBounds(length)) return false;
+        switch (type) {
             case LUA_TNUMBER:
                 lua_pushnumber(to, lua_tonumber(L_, index));
                 return true;
             case LUA_TBOOLEAN:
                 lua_pushboolean(to, lua_toboolean(L_, index));
                 return true;
-            case LUA_TSTRING: {
-                size_t length = 0;
-                const char* bytes = lua_tolstring(L_, index, &length);
+            case LUA_TSTRING:
                 lua_pushlstring(to, bytes, length);
                 return true;
-            }
             case LUA_TTABLE:
                 break;
             default:
@@ -251,8 +281,12 @@ private:
                 return true;
         }
         if (depth >= DataFileLimits::kMaxTableDepth || !lua_checkstack(L_, 3) ||
-            !lua_checkstack(to, 4))
+            !lua_checkstack(to, 4)) {
+            copyError_ =
+                (boost::format("tables nested deeper than %1%") % DataFileLimits::kMaxTableDepth)
+                    .str();
             return false;
+        }
         void* original = const_cast<void*>(lua_topointer(L_, index));
         lua_pushlightuserdata(to, original);
         lua_rawget(to, seen);
@@ -266,8 +300,8 @@ private:
         while (lua_next(L_, index) != 0) {
             int keyType = lua_type(L_, -2);
             if (keyType == LUA_TNUMBER || keyType == LUA_TSTRING || keyType == LUA_TBOOLEAN) {
-                copyValue(-2, to, seen, depth + 1);
-                if (!copyValue(-1, to, seen, depth + 1)) return false;
+                if (!copyValue(-2, to, seen, depth + 1) || !copyValue(-1, to, seen, depth + 1))
+                    return false;
                 lua_rawset(to, -3);
             }
             lua_pop(L_, 1);
@@ -279,7 +313,11 @@ private:
     size_t memory_ = 0;
     bool capped_ = true;
     long instructions_ = 0;
-    std::chrono::steady_clock::time_point deadline_;
+    // The run's deadline, which the copy after it keeps too.
+    std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::now();
+    size_t copiedBytes_ = 0;
+    long copiedValues_ = 0;
+    std::string copyError_;
 };
 
 const char* const kStackFull = "the Lua stack is full";

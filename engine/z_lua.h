@@ -46,7 +46,8 @@ public:
     // global of this state (nil when the file has none), copied as plain
     // data (numbers, strings, booleans and tables of them; anything else
     // reads as nil). Whatever else the file assigns is dropped. The file runs
-    // in a short-lived state of its own, bounded as `DataFileLimits` says,
+    // in a short-lived state of its own, bounded as `DataFileLimits` says
+    // (the run and the copy of what it left),
     // and sees only harmless basics (no os, io, package, debug, require,
     // dofile, loadfile, load, loadstring, string.rep, the pattern functions
     // or table.sort); precompiled chunks are refused. 0 on success, 1 on
@@ -77,6 +78,13 @@ struct DataFileLimits {
     static constexpr int kMaxMilliseconds = 1000;
     // Tables nested deeper than this are not copied out of the file.
     static constexpr int kMaxTableDepth = 64;
+    // What is copied out of the file into the game's state is bounded like
+    // the run before it, and by the same deadline: the bytes of every text
+    // (each time it is copied: a file may name one long text many times
+    // over) and the values (keys included). The game's own files copy a few
+    // kilobytes and about a thousand values.
+    static constexpr std::size_t kMaxCopiedBytes = kMaxMemoryBytes;
+    static constexpr long kMaxCopiedValues = 100000;
 };
 
 class StackValue {

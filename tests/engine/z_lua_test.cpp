@@ -346,6 +346,61 @@ TEST_F(LuaState, DataFileThatGoesPastItsLimitsStopsAndGivesNothing) {
     }
 }
 
+// What a file leaves is copied into the game's state within bounds of its
+// own: a short file that names one long text many times over (a 150-byte
+// file, 200 000 times a 2 MB text) or makes very many values runs within
+// the run's limits, and its copy stops at the bytes or the values copied
+// instead of holding the start for half a minute. A file just within the
+// bytes is copied whole.
+TEST_F(LuaState, DataFileCopyIsBoundedLikeItsRun) {
+    const std::string longText = "local s = \"xxxxxxxxxxxxxxxx\" for i = 1, 17 do s = s .. s end ";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* logged;  // "" when the file is copied whole
+    };
+    const Case cases[] = {
+        {"one long text 200 000 times",
+         longText + "local t = {} for i = 1, 200000 do t[i] = s end D = t", "bytes of text"},
+        {"one long text as 200 000 keys' values of a table under a key",
+         longText + "local t = {} for i = 1, 200000 do t[i] = s end D = { v = t }",
+         "bytes of text"},
+        // Each key and each value is one value copied.
+        {"60 000 numbers", "D = {} for i = 1, 60000 do D[i] = i end", "values"},
+        {"60 000 keys", "D = {} for i = 1, 60000 do D['k' .. i] = true end", "values"},
+        {"one table shared 60 000 times", "local t = { 1 } D = {} for i = 1, 60000 do D[i] = t end",
+         "values"},
+        {"16 MB of text in one 1 MB text",
+         "local s = 'x' for i = 1, 20 do s = s .. s end D = {} for i = 1, 16 do D[i] = s end", ""},
+        {"a byte more",
+         "local s = 'x' for i = 1, 20 do s = s .. s end D = { 'x' } "
+         "for i = 2, 17 do D[i] = s end",
+         "bytes of text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform->logLines.clear();
+        std::string path = dir.write("data.lua", c.text);
+        const auto start = std::chrono::steady_clock::now();
+        const bool whole = std::string(c.logged).empty();
+        EXPECT_EQ(state.doDataFile(path, {"D"}), whole ? 0 : 1);
+        // Bounded by the run's deadline; loose, for a loaded machine or a
+        // sanitizer build (unbounded, the first case took 30 to 50 s).
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        if (whole) {
+            EXPECT_EQ(state.global("D").length(), 16);
+        } else {
+            EXPECT_TRUE(
+                platform->logged("| Error     | can't do lua file [" + path + "]. error: "));
+            EXPECT_TRUE(platform->logged(c.logged) || platform->logged(" ms"));
+            EXPECT_TRUE(state.global("D").isNil());
+        }
+        lua_pushnil(state.raw());
+        lua_setglobal(state.raw(), "D");
+        EXPECT_EQ(height(), 0);
+    }
+}
+
 TEST_F(LuaState, TextKeepsItsZeroBytes) {
     ASSERT_EQ(run("S = 'ab\\0cd'"), 0);
     EXPECT_EQ(state.global("S").toString(), std::string("ab\0cd", 5));
