@@ -384,12 +384,19 @@ int State::doDataFile(const std::string& path, const std::vector<std::string>& n
         logFileError(path, error);
         return 1;
     }
+    return doDataText(path, text, names);
+}
+
+int State::doDataText(const std::string& path, const std::string& text,
+                      const std::vector<std::string>& names) {
+    if (!L_) return 1;
     // A precompiled chunk can break out of any environment in this Lua
     // version; the game only ever writes text.
     if (!text.empty() && text[0] == LUA_SIGNATURE[0]) {
         logFileError(path, "precompiled chunks are not accepted in data files");
         return 1;
     }
+    std::string error;
     DataFile file;
     if (!file.run(path, text, error) || !file.copyGlobals(names, L_, error)) {
         logFileError(path, error);

@@ -54,6 +54,10 @@ public:
     // failure (logged at Error like `doFile`; nothing is taken from a failed
     // file).
     int doDataFile(const std::string& path, const std::vector<std::string>& names);
+    // The same for a text the game made itself (a save that could not be
+    // written yet), named `path` in the log.
+    int doDataText(const std::string& path, const std::string& text,
+                   const std::vector<std::string>& names);
 
     // A full garbage collection: what running the content's scripts left
     // behind (their compiled chunks, tables built on the way) is freed now

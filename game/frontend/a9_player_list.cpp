@@ -104,6 +104,16 @@ void createNodes() {
     g_state->dialog.window->addChild(g_state->list.light, false);
 }
 
+// The selected player's game, once the list is left. The file is read only
+// when another player's game is in memory: a player's own game is never
+// replaced by their file, which is older whenever a save has failed. The
+// leaving player's game was saved when the list opened; if that failed, it
+// waits to be written at the next save that gets through, and is what
+// choosing that player again brings back (`readPlayerFile`).
+void loadSelectedPlayer() {
+    if (!shell::activeProfileLoaded()) shell::readProfile();
+}
+
 // The options the loaded profile brought with it.
 void applyPlayerOptions() {
     zest::useSystemCursor(shell::gameOptions().isCursorSystem, true);
@@ -149,7 +159,8 @@ void slotInput() {
 bool open(PlayerListOpening opening) {
     shell::openDialog(g_state->dialog);
     createNodes();
-    // Nothing the list may change is lost from the player of before.
+    // Nothing the list may change is lost from the player of before: their
+    // game is saved, or waits to be (a failed save is told as everywhere).
     shell::writeProfile();
     shell::markOpened(g_state->dialog);
     g_state->list.fromPlay = opening == PlayerListOpening::FromPlay;
@@ -201,7 +212,7 @@ void onOk() {
         askForFirstPlayer();
         return;
     }
-    shell::readProfile();
+    loadSelectedPlayer();
     shell::beginClose(g_state->dialog);
 }
 
@@ -215,7 +226,7 @@ void onCancel() {
             if (playerList().is_live[k] && playerList().slot[k] == g_state->list.previousFile)
                 playerList().active_num = k;
     }
-    shell::readProfile();
+    loadSelectedPlayer();
     shell::beginClose(g_state->dialog);
 }
 

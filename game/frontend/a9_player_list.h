@@ -1,8 +1,9 @@
 // Window 9, the player list over the main menu: six slots, the selected one
 // lit, and the buttons to take, add, rename and delete a player. Clicking a
-// slot only selects it; the player is loaded when the list is left, and
-// cancel goes back to the player who was active when it opened. The list
-// cannot be left without a player: without one it asks for a name instead.
+// slot only selects it; the player is loaded when the list is left (from
+// their file, unless their game is in memory), and cancel goes back to the
+// player who was active when it opened. The list cannot be left without a
+// player: without one it asks for a name instead.
 #pragma once
 
 #include "shell/dialog.h"
@@ -31,9 +32,11 @@ void onAdd();
 void onRename();
 void onDelete();
 // Loads the selected player and closes; without a player, asks for a name.
+// A player whose game is in memory already is not read again.
 void onOk();
-// Back to the player of before, then closes; without a player, asks for a
-// name. Also Escape.
+// Back to the player of before, then closes (nothing is read when that
+// player's game is still in memory); without a player, asks for a name.
+// Also Escape.
 void onCancel();
 
 // What tests read.

@@ -46,7 +46,8 @@ void readHighScores() {
     const std::string path = shell::userFilePath(kHighScoresFile);
     if (path.empty()) return;
     zest::Lua::State state;
-    if (!zest::readSaveFile(state, path, rowNames())) return;
+    // Damaged, it is kept aside and the log says so; no box for the scores.
+    if (!shell::readPlayerFile(state, path, rowNames(), false)) return;
     for (int i = 0; i < kHighScoreRows; ++i) {
         const zest::Lua::StackValue row = state.global(rowName(i));
         if (!row.isTable() || row[1].type() != kLuaString) {

@@ -203,6 +203,9 @@ bool addPlayer(int target, const std::string& name) {
 void deletePlayerSlot(int k) {
     if (k < 0 || k >= kPlayerSlots) return;
     PlayerList& l = playerList();
+    // What the player had not saved goes with them; their file stays as it
+    // is, for the next new player to take its number.
+    if (l.is_live[k]) forgetWaitingSave(profileFilePath(l.slot[k]));
     for (int j = k + 1; j < kPlayerSlots; ++j) {
         l.is_live[j - 1] = l.is_live[j];
         l.name[j - 1] = l.name[j];

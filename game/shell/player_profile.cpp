@@ -21,6 +21,8 @@ namespace {
 struct Profiles {
     PlayerProfile active;
     PlayerProfile levelStart;
+    // The file number of the player whose profile `active` is; -1 for none.
+    int loadedFile = -1;
 };
 ModuleState<Profiles> g_profiles;
 
@@ -440,14 +442,13 @@ const std::vector<std::string>& profileKeys() {
     return keys;
 }
 
-std::string activeProfilePath() {
-    return userFilePath("profile_" + std::to_string(playerList().slot[playerList().active_num]) +
-                        ".lua");
-}
-
 bool hasActivePlayer() {
     return playerList().active_num >= 0 && playerList().active_num < kPlayerSlots;
 }
+
+int activeFile() { return hasActivePlayer() ? playerList().slot[playerList().active_num] : -1; }
+
+std::string activeProfilePath() { return profileFilePath(activeFile()); }
 
 }  // namespace
 
@@ -472,6 +473,13 @@ void resetProfileForNewGame(int mode) { initNewProfile(mode, false); }
 void initProfileForNewPlayer() {
     playerProfile().uin = playerList().next_uin;
     initNewProfile(0, true);
+    g_profiles->loadedFile = activeFile();
+}
+
+bool activeProfileLoaded() { return hasActivePlayer() && g_profiles->loadedFile == activeFile(); }
+
+std::string profileFilePath(int file) {
+    return userFilePath("profile_" + std::to_string(file) + ".lua");
 }
 
 bool loadProfiles() {
@@ -501,12 +509,13 @@ bool readProfile() {
         report.log();
     }
     playerProfile() = loaded;
+    g_profiles->loadedFile = activeFile();
     return ok;
 }
 
-void writeProfile() {
-    if (!hasActivePlayer()) return;
-    writePlayerFile(activeProfilePath(), profileText(playerProfile()));
+bool writeProfile() {
+    if (!hasActivePlayer()) return true;
+    return writePlayerFile(activeProfilePath(), profileText(playerProfile()));
 }
 
 }  // namespace shell

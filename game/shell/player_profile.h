@@ -129,10 +129,21 @@ bool loadProfiles();
 // values (never another player's state) and false is returned. Every number
 // is held inside the range the field list gives it (a value outside becomes
 // the nearest valid one; one that is no number keeps its start value), and
-// all that was held is logged in one Warning for the file.
+// all that was held is logged in one Warning for the file. A file whose last
+// save failed is read from the text that waits to be written, never from the
+// older file (`readPlayerFile`).
 bool readProfile();
-// Saves the active player's file; nothing when no player is active.
-void writeProfile();
+// Saves the active player's file; nothing when no player is active. False
+// when it could not be written (the text then waits, `writePlayerFile`).
+bool writeProfile();
+
+// True when the profile in memory is the active player's own (read for it,
+// or made for it as a new player): choosing that player again needs no
+// reading, which could only bring back an older state.
+bool activeProfileLoaded();
+
+// "profile_<file>.lua" in the user data folder.
+std::string profileFilePath(int file);
 
 // How many house flags the profile file holds: `m_common.num_houses`, kept
 // within 0..kMaxHouses.

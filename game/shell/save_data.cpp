@@ -1,5 +1,8 @@
 #include "shell/save_data.h"
 
+#include <iterator>
+#include <map>
+
 #include "shell/module_state.h"
 #include "z_core.h"
 #include "z_log.h"
@@ -14,11 +17,31 @@ std::string userFilePath(const std::string& name) {
     return folder.empty() ? std::string() : folder + "/" + name;
 }
 
+namespace {
+
+// The files whose last write failed, each with the text it was to be
+// written with, and whether the player has heard of it.
+struct FailedSaves {
+    std::map<std::string, std::string> waiting;
+    bool told = false;
+};
+ModuleState<FailedSaves> g_failedSaves;
+
+}  // namespace
+
 bool readPlayerFile(zest::Lua::State& into, const std::string& path,
-                    const std::vector<std::string>& names) {
+                    const std::vector<std::string>& names, bool tell) {
+    const auto waiting = g_failedSaves->waiting.find(path);
+    if (waiting != g_failedSaves->waiting.end()) {
+        ZLOGF(zest::kLogNotice,
+              boost::format("[%1%] could not be saved yet: its unsaved text is read, not the "
+                            "older file") %
+                  path);
+        return into.doDataText(path, waiting->second, names) == 0;
+    }
     std::string aside;
     if (zest::readSaveFile(into, path, names, &aside)) return true;
-    if (!aside.empty())
+    if (!aside.empty() && tell)
         zest::warningNotice(
             (boost::format("The saved file %1% could not be read. It was kept aside as %2%, "
                            "untouched, and the game goes on without what it held.") %
@@ -28,36 +51,36 @@ bool readPlayerFile(zest::Lua::State& into, const std::string& path,
     return false;
 }
 
-namespace {
-
-// The files whose last write failed, and whether the player has heard of it.
-struct FailedSaves {
-    std::set<std::string> paths;
-    bool told = false;
-};
-ModuleState<FailedSaves> g_failedSaves;
-
-}  // namespace
-
 bool writePlayerFile(const std::string& path, const std::string& text) {
     if (path.empty()) return false;
     FailedSaves& failed = *g_failedSaves;
-    if (zest::writeFileAtomically(path, text)) {
-        failed.paths.erase(path);
-        if (failed.paths.empty()) failed.told = false;
-        return true;
+    if (!zest::writeFileAtomically(path, text)) {
+        failed.waiting[path] = text;
+        return false;
     }
-    failed.paths.insert(path);
-    return false;
+    failed.waiting.erase(path);
+    // The disk takes saves again: what waits goes with this one.
+    for (auto it = failed.waiting.begin(); it != failed.waiting.end();)
+        it = zest::writeFileAtomically(it->first, it->second) ? failed.waiting.erase(it)
+                                                              : std::next(it);
+    if (failed.waiting.empty()) failed.told = false;
+    return true;
 }
 
-bool saveFailureToTell() { return !g_failedSaves->paths.empty() && !g_failedSaves->told; }
+void forgetWaitingSave(const std::string& path) {
+    FailedSaves& failed = *g_failedSaves;
+    if (failed.waiting.erase(path) == 0) return;
+    ZLOGF(zest::kLogNotice, boost::format("[%1%] is no longer waiting to be saved") % path);
+    if (failed.waiting.empty()) failed.told = false;
+}
+
+bool saveFailureToTell() { return !g_failedSaves->waiting.empty() && !g_failedSaves->told; }
 void markSaveFailureTold() { g_failedSaves->told = true; }
-bool saveFailing() { return !g_failedSaves->paths.empty(); }
+bool saveFailing() { return !g_failedSaves->waiting.empty(); }
 
 std::string failedSaveFolder() {
-    if (g_failedSaves->paths.empty()) return zest::userFolder();
-    const std::string& path = *g_failedSaves->paths.begin();
+    if (g_failedSaves->waiting.empty()) return zest::userFolder();
+    const std::string& path = g_failedSaves->waiting.begin()->first;
     const std::string::size_type cut = path.rfind('/');
     return cut == std::string::npos ? path : path.substr(0, cut);
 }

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,23 +18,31 @@ namespace shell {
 std::string userFilePath(const std::string& name);
 
 // Reads one of the player's files (`zest::readSaveFile`). One that could not
-// be read is kept aside, and the player is told so, on screen where there is
-// a display: what they saved never vanishes without a word.
+// be read is kept aside, and the player is told so (with `tell`), on screen
+// where there is a display: what they saved never vanishes without a word.
+// A file whose save is waiting to be written is never read from the disk,
+// which holds an older copy: the text that waits is read instead.
 bool readPlayerFile(zest::Lua::State& into, const std::string& path,
-                    const std::vector<std::string>& names);
+                    const std::vector<std::string>& names, bool tell = true);
 
 // Writes one of the player's files whole (`zest::writeFileAtomically`);
 // nothing, and no error, when no user data folder could be written (the
 // player was told at start). A write that fails (a full disk, a folder made
-// read-only) leaves the file as it was and is remembered until that file is
-// written again, so that the player can be told; true when the file is in
-// place.
+// read-only) leaves the file as it was; its text waits, so that the player
+// can be told, and is written at the next save of any file that gets
+// through (or when that file is saved again), whichever comes first. True
+// when the file is in place.
 bool writePlayerFile(const std::string& path, const std::string& text);
+
+// Drops the text waiting for `path` (a player deleted: what they had not
+// saved goes with them), so that it is never written over a file that a
+// later player takes.
+void forgetWaitingSave(const std::string& path);
 
 // Saves that failed and are not told yet: true from the first failed write
 // until the player was told (`markSaveFailureTold`) or every file that failed
-// has been written since. Once told, nothing is told again until all the
-// failed files were saved; a later failure is then news again.
+// has been written since (or forgotten). Once told, nothing is told again
+// until all the failed files were saved; a later failure is then news again.
 bool saveFailureToTell();
 void markSaveFailureTold();
 // Whether a file's last write failed (told or not).

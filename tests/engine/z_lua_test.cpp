@@ -401,6 +401,16 @@ TEST_F(LuaState, DataFileCopyIsBoundedLikeItsRun) {
     }
 }
 
+// A text the game made itself reads as a file would.
+TEST_F(LuaState, DataTextReadsAsAFileWould) {
+    EXPECT_EQ(state.doDataText("unsaved.lua", "A = { 1, 'b' }\nB = os", {"A", "B"}), 0);
+    EXPECT_EQ(state.global("A")[2].toString(), "b");
+    EXPECT_TRUE(state.global("B").isNil());
+    EXPECT_EQ(state.doDataText("unsaved.lua", "A = {", {"A"}), 1);
+    EXPECT_TRUE(platform->logged("can't do lua file [unsaved.lua]"));
+    EXPECT_EQ(height(), 0);
+}
+
 TEST_F(LuaState, TextKeepsItsZeroBytes) {
     ASSERT_EQ(run("S = 'ab\\0cd'"), 0);
     EXPECT_EQ(state.global("S").toString(), std::string("ab\0cd", 5));

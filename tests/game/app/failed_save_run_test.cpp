@@ -5,12 +5,18 @@
 
 #include <string>
 
+#include "frontend/a2_main_menu.h"
 #include "frontend/a48_save_failed.h"
+#include "frontend/a9_player_list.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level_run_fixture.h"
 #include "level_windows/a7_level_summary.h"
 #include "shell/dialog.h"
+#include "shell/player_list.h"
+#include "shell/player_profile.h"
+#include "shell/save_data.h"
+#include "shell/typed_lookups.h"
 #include "summary_click.h"
 #include "z_safe_file.h"
 #include "z_unicode.h"
@@ -34,6 +40,144 @@ protected:
     }
     int notices = 0;
     bool noticeWasOpen = false;
+
+    // ---- the Players window after a failed save ----------------------------
+
+    // A player who owns every trophy (no award leads through the treasures
+    // hall), with a game begun.
+    static std::string savedGame(int gold) {
+        std::string text = "is_play = 1;\ngold = " + std::to_string(gold) + ";\n";
+        text += "is_trophy = { true";
+        for (int t = 1; t < kTrophyCount; ++t) text += ",true";
+        return text + " };\n";
+    }
+    static bool listLive() {
+        return isWindowOpen(WindowId::A9_PLAYER_LIST) &&
+               takesInput(frontend::A9_PLAYER_LIST::dialog()) && !isTransitionRunning();
+    }
+    static zest::Gui::ButtonPtr listButton(const char* name) {
+        return getMenuItem<zest::Gui::Button>(frontend::A9_PLAYER_LIST::dialog().menu, name);
+    }
+    // The main menu is in, and its Players button answers.
+    static bool menuLive() {
+        return game_run_testing::FrontRoad::menuReady() &&
+               !isWindowOpen(WindowId::A9_PLAYER_LIST) && !isWindowOpen(WindowId::A48_SAVE_FAILED);
+    }
+    // The steps from the start to the main menu: the level is won while the
+    // disk fails, the notice is told and closed, the map is left by Escape.
+    void addWinWithTheDiskFailingThenTheMenu(game_run_testing::StepScript& script) {
+        const auto noticeLive = [] {
+            return isWindowOpen(WindowId::A48_SAVE_FAILED) &&
+                   takesInput(frontend::A48_SAVE_FAILED::dialog());
+        };
+        script
+            .then("the disk fails, the level is won",
+                  [this](Platform&) {
+                      watchNotice();
+                      if (!level::levelContext().levelRunning) return false;
+                      zest::setAtomicWriteFault(true);
+                      level::G_INTERFACE::state().winRequested = true;
+                      return true;
+                  })
+            .then("the notice's Ok",
+                  [this, noticeLive](Platform& p) {
+                      watchNotice();
+                      return noticeOk.step(p, noticeLive() || !noticeOk.idle()
+                                                  ? frontend::A48_SAVE_FAILED::okButton()
+                                                  : nullptr);
+                  })
+            .then("the summary's ok button",
+                  [this](Platform& p) {
+                      watchNotice();
+                      return summaryClick.step(p);
+                  })
+            .then("Escape on the map: the main menu",
+                  [this](Platform& p) {
+                      watchNotice();
+                      return escapeWhen(p, game_run_testing::mapPanelsAnswer());
+                  })
+            .then("the main menu is in, the profile on disk the one before the level",
+                  [this](Platform&) {
+                      watchNotice();
+                      if (!menuLive()) return false;
+                      EXPECT_EQ(readUserFile("profile_0.lua"), annBefore);
+                      EXPECT_EQ(playerProfile().max_level, 1);
+                      return true;
+                  });
+    }
+    // The main menu's Players button, then, once the list is live, `then`
+    // (a click of the list's own) until it is done and the menu is back.
+    void addPlayersWindow(game_run_testing::StepScript& script, const std::string& what,
+                          std::function<bool(Platform&)> inTheList) {
+        script
+            .then("Players: " + what,
+                  [this](Platform& p) {
+                      watchNotice();
+                      return menuClick.step(p, menuClick.idle() && !menuLive()
+                                                   ? nullptr
+                                                   : frontend::A2_MAIN_MENU::button("a2_player"));
+                  })
+            .then(what,
+                  [this, inTheList](Platform& p) {
+                      watchNotice();
+                      if (!listLive() && listClick.idle()) return false;
+                      return inTheList(p);
+                  })
+            .then("the menu is back after " + what, [this](Platform&) {
+                watchNotice();
+                return menuLive();
+            });
+    }
+    // A click on the list's button `name`.
+    std::function<bool(Platform&)> listButtonClick(const char* name) {
+        return [this, name](Platform& p) { return listClick.step(p, listButton(name)); };
+    }
+    // A click on slot `k`, then on ok.
+    std::function<bool(Platform&)> choosePlayer(int k) {
+        return [this, k](Platform& p) {
+            if (playerList().active_num != k)
+                return listClick.step(p, frontend::A9_PLAYER_LIST::slotButton(k)) && false;
+            return listClick.step(p, listButton("a9_ok"));
+        };
+    }
+    // The last step: the disk is back, and the game ends, saving.
+    void addTheDiskIsBackAndTheGameEnds(game_run_testing::StepScript& script) {
+        script.then("the disk is back; the game ends", [this](Platform&) {
+            watchNotice();
+            zest::setAtomicWriteFault(false);
+            return true;
+        });
+    }
+
+    // The repro of the fault: won while the disk fails, the Players window
+    // left by `button`, the disk back, the game ended.
+    void playersWindowAfterAFailedSave(const char* button) {
+        writeUserFile("profile_list.lua", game_run_testing::kOnePlayer);
+        annBefore = savedGame(700);
+        writeUserFile("profile_0.lua", annBefore);
+        game_run_testing::StepScript script;
+        addWinWithTheDiskFailingThenTheMenu(script);
+        addPlayersWindow(script, button, listButtonClick(button));
+        script.then("the won level is still in the game", [](Platform&) {
+            EXPECT_EQ(playerProfile().max_level, 1);
+            EXPECT_EQ(playerProfile().level_common, 1);
+            return true;
+        });
+        addTheDiskIsBackAndTheGameEnds(script);
+        playLevel(contentWith(""), std::move(script), 6000);
+        EXPECT_TRUE(reached) << "stopped at " << stoppedAt();
+        EXPECT_EQ(notices, 1);
+        const std::string saved = readUserFile("profile_0.lua");
+        EXPECT_NE(saved.find("\nmax_level = 1;"), std::string::npos) << saved;
+        EXPECT_NE(saved.find("\nlevel_common = 1;"), std::string::npos) << saved;
+    }
+
+    // Ann's file as the run starts.
+    std::string annBefore;
+    game_run_testing::SummaryOkClick summaryClick;
+    game_run_testing::ButtonClick noticeOk;
+    game_run_testing::ButtonClick menuClick;
+    game_run_testing::ButtonClick listClick;
 };
 
 // The save of a won level fails: the notice comes over the summary once,
@@ -134,6 +278,68 @@ TEST_F(FailedSaveRun, AFailedSaveIsToldOnceAndTheNextSaveWritesEverythingSilentl
     EXPECT_EQ(notices, 1);
     const std::string saved = readUserFile("profile_0.lua");
     EXPECT_NE(saved.find("\nlevel_common = 2;"), std::string::npos) << saved;
+}
+
+}  // namespace
+}  // namespace shell
+
+namespace shell {
+namespace {
+
+// After a save that failed, the Players window and its Ok or Cancel keep the
+// game in memory: the player's own file, older than what was won, is not
+// read back over it. The game's end, with the disk back, saves the won level.
+TEST_F(FailedSaveRun, OkInThePlayersWindowLosesNothingWonWhileSavesFail) {
+    playersWindowAfterAFailedSave("a9_ok");
+}
+
+TEST_F(FailedSaveRun, CancelInThePlayersWindowLosesNothingWonWhileSavesFail) {
+    playersWindowAfterAFailedSave("a9_cancel");
+}
+
+// A change of player while saves fail goes ahead at once and loses nothing:
+// the leaving player's game waits in memory to be written, choosing that
+// player again brings it back (not the older file), and the first save that
+// gets through writes it, also when another player is playing by then.
+TEST_F(FailedSaveRun, AChangeOfPlayerWhileSavesFailKeepsTheLeavingPlayersGameUntilItIsWritten) {
+    writeUserFile("profile_list.lua",
+                  "next_uin = 3;\nactive_num = 0;\nis_live = { 1,1,0,0,0,0 };\n"
+                  "name = { \"Ann\",\"Bob\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5 };\n");
+    annBefore = "uin = 1;\n" + savedGame(700);
+    writeUserFile("profile_0.lua", annBefore);
+    const std::string bob = "uin = 2;\n" + savedGame(321);
+    writeUserFile("profile_1.lua", bob);
+    game_run_testing::StepScript script;
+    addWinWithTheDiskFailingThenTheMenu(script);
+    addPlayersWindow(script, "Bob, then ok", choosePlayer(1));
+    script.then("Bob plays; Ann's game waits", [this](Platform&) {
+        EXPECT_EQ(playerProfile().uin, 2);
+        EXPECT_EQ(playerProfile().gold, 321);
+        EXPECT_EQ(playerProfile().max_level, 0);
+        EXPECT_EQ(readUserFile("profile_0.lua"), annBefore);
+        EXPECT_TRUE(saveFailing());
+        return true;
+    });
+    addPlayersWindow(script, "Ann again, then ok", choosePlayer(0));
+    script.then("Ann's won level is back, not her older file", [](Platform&) {
+        EXPECT_EQ(playerProfile().uin, 1);
+        EXPECT_EQ(playerProfile().max_level, 1);
+        EXPECT_EQ(playerProfile().level_common, 1);
+        return true;
+    });
+    addPlayersWindow(script, "Bob once more, then ok", choosePlayer(1));
+    addTheDiskIsBackAndTheGameEnds(script);
+    playLevel(contentWith(""), std::move(script), 8000);
+    EXPECT_TRUE(reached) << "stopped at " << stoppedAt();
+    EXPECT_EQ(notices, 1);
+    // Bob's save at the end got through and took Ann's waiting game with it.
+    const std::string ann = readUserFile("profile_0.lua");
+    EXPECT_NE(ann.find("\nmax_level = 1;"), std::string::npos) << ann;
+    EXPECT_EQ(ann.rfind("uin = 1;\n", 0), 0u) << ann;
+    const std::string bobSaved = readUserFile("profile_1.lua");
+    EXPECT_EQ(bobSaved.rfind("uin = 2;\n", 0), 0u) << bobSaved;
+    EXPECT_NE(bobSaved.find("\ngold = 321;"), std::string::npos) << bobSaved;
+    EXPECT_NE(readUserFile("profile_list.lua").find("active_num = 1;"), std::string::npos);
 }
 
 }  // namespace

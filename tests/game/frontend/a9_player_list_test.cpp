@@ -110,8 +110,7 @@ TEST_F(PlayerListTest, OnlyLiveSlotsOtherThanTheSelectedOneTakeClicks) {
     EXPECT_EQ(shell::playerProfile().uin, kAnn.uin);
 }
 
-TEST_F(PlayerListTest,
-       CancelAfterChoosingAnotherSlotReloadsThePlayerOfBeforeAndLeavesTheCityAlone) {
+TEST_F(PlayerListTest, CancelAfterChoosingAnotherSlotKeepsThePlayerOfBeforeAndLeavesTheCityAlone) {
     for (bool byEscape : {false, true}) {
         SCOPED_TRACE(byEscape ? "Escape" : "cancel");
         makePlayers({kAnn, kBob}, 0);

@@ -165,6 +165,29 @@ TEST_F(HighScoresTest, NamesReadBackAsWrittenAndNoNameBecomesCode) {
     EXPECT_EQ(keptAside(), 0);
 }
 
+// A new result whose save failed is not undone by reading the table again
+// from the older file: while the save waits, its text is read instead, and
+// it is written at the next save that gets through.
+TEST_F(HighScoresTest, AResultWhoseSaveFailedIsNotReplacedByTheOlderFile) {
+    shell::playerProfile().score = 500;
+    ASSERT_EQ(insertHighScore(), 0);
+    const std::string before = userDir.read(kHighScoresFile);
+    struct FaultOff {
+        ~FaultOff() { zest::setAtomicWriteFault(false); }
+    } faultOff;
+    zest::setAtomicWriteFault(true);
+    shell::playerList().name[shell::playerList().active_num] = "Zed";
+    shell::playerProfile().score = 900;
+    ASSERT_EQ(insertHighScore(), 0);
+    EXPECT_EQ(userDir.read(kHighScoresFile), before);
+    ASSERT_TRUE(A6_HIGH_SCORES::open());
+    EXPECT_EQ(highScores().rows[0].name, "Zed");
+    EXPECT_EQ(highScores().rows[1].name, "Ann");
+    zest::setAtomicWriteFault(false);
+    shell::writeOptions();
+    EXPECT_NE(userDir.read(kHighScoresFile).find("res_0_0 = { \"Zed\", 900 };"), std::string::npos);
+}
+
 TEST_F(HighScoresTest, ABrokenFileGivesTheDefaultsIsKeptAsideAndRunsNothing) {
     const std::string marker = userDir.file("ran");
     struct Case {

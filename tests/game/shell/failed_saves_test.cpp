@@ -43,22 +43,56 @@ TEST_F(FailedSavesTest, TheTroubleIsToldOnceAndANewOneOnlyAfterEveryFileWasSaved
     EXPECT_TRUE(saveFailing());
     EXPECT_EQ(dir.read("profile_0.lua"), saved);
 
-    // The small list gets through, the profile does not: still the same trouble.
+    // The disk is back: the next save that gets through (the small list)
+    // writes the profile that waits with it, and the trouble is over.
     zest::setAtomicWriteFault(false);
     writePlayerList();
-    EXPECT_TRUE(saveFailing());
-    zest::setAtomicWriteFault(true);
-    writeProfile();
-    EXPECT_FALSE(saveFailureToTell());
-
-    // Everything saved again, then a new failure is news.
-    zest::setAtomicWriteFault(false);
-    writeProfile();
     EXPECT_FALSE(saveFailing());
     EXPECT_NE(dir.read("profile_0.lua").find("\ngold = 1;"), std::string::npos);
+
+    // Then a new failure is news.
     zest::setAtomicWriteFault(true);
     writeOptions();
     EXPECT_TRUE(saveFailureToTell());
+}
+
+// A file whose save failed is never read back from the disk, which holds an
+// older copy: its text that waits is read instead, until it is written.
+TEST_F(FailedSavesTest, AFileThatWaitsToBeSavedIsReadFromItsWaitingText) {
+    playerProfile().gold = 100;
+    writeProfile();
+    zest::setAtomicWriteFault(true);
+    playerProfile().gold = 700;
+    EXPECT_FALSE(writeProfile());
+    EXPECT_NE(dir.read("profile_0.lua").find("\ngold = 100;"), std::string::npos);
+    playerProfile().gold = 0;
+    ASSERT_TRUE(readProfile());
+    EXPECT_EQ(playerProfile().gold, 700);
+    EXPECT_TRUE(platform->logged("its unsaved text is read, not the older file"));
+
+    zest::setAtomicWriteFault(false);
+    writeOptions();
+    EXPECT_NE(dir.read("profile_0.lua").find("\ngold = 700;"), std::string::npos);
+    playerProfile().gold = 0;
+    ASSERT_TRUE(readProfile());
+    EXPECT_EQ(playerProfile().gold, 700);
+}
+
+// A deleted player's unsaved game goes with them: nothing of it is written
+// later over the file a new player takes, and it is no failure to tell.
+TEST_F(FailedSavesTest, ADeletedPlayersWaitingSaveIsForgotten) {
+    playerProfile().gold = 100;
+    writeProfile();
+    zest::setAtomicWriteFault(true);
+    playerProfile().gold = 700;
+    writeProfile();
+    ASSERT_TRUE(saveFailing());
+    deletePlayerSlot(0);
+    EXPECT_FALSE(saveFailing());
+    EXPECT_FALSE(saveFailureToTell());
+    zest::setAtomicWriteFault(false);
+    writeOptions();
+    EXPECT_NE(dir.read("profile_0.lua").find("\ngold = 100;"), std::string::npos);
 }
 
 }  // namespace
