@@ -219,6 +219,14 @@ void M_MSG::post(const std::string& placeKind, int placeNumber, const std::strin
         logOutOfRange(("[" + messageName + "]").c_str(), placeKind, placeNumber);
         return;
     }
+    // The profile keeps the names whole only up to this length.
+    constexpr std::size_t kLongest = shell::kMaxContentName;
+    if (messageName.size() > kLongest || placeKind.size() > kLongest) {
+        ZLOGF(zest::kLogWarning,
+              boost::format("message [%1%] on [%2%]: a name longer than %3% bytes; not posted") %
+                  messageName % placeKind % kLongest);
+        return;
+    }
     for (MapMessage& m : g_board->slots) {
         if (m.active) continue;
         m.set(placeKind, placeNumber, messageName, withPause);

@@ -44,7 +44,8 @@ struct WindowState {
 shell::ModuleState<WindowState> g_state;
 
 // The two parts `m_castle.upgrades["upgrade_<castle_upgrade + 1>"]` offers;
-// false (logged) unless both name a part table.
+// false (logged) unless both name a part table, with a name the profile
+// keeps whole.
 bool readOffer(std::array<std::string, 2>& parts) {
     const std::string key =
         (boost::format("upgrade_%1%") % (shell::playerProfile().castle_upgrade + 1)).str();
@@ -52,7 +53,9 @@ bool readOffer(std::array<std::string, 2>& parts) {
         shell::field(shell::field(shell::configTable("m_castle"), "upgrades"), key.c_str());
     for (int k = 0; k < 2; ++k) {
         parts[k] = shell::field(offer, k + 1).toString();
-        if (parts[k].empty() || !castlePartTable(parts[k]).isTable()) {
+        if (parts[k].empty() ||
+            parts[k].size() > static_cast<std::size_t>(shell::kMaxContentName) ||
+            !castlePartTable(parts[k]).isTable()) {
             ZLOGF(zest::kLogError,
                   boost::format("castle: [m_castle.upgrades.%1%] does not offer two known parts; "
                                 "no choice is shown") %

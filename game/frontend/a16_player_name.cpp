@@ -55,11 +55,11 @@ int firstFreeSlot() {
     return -1;
 }
 
-// Refused: empty, spaces only, or the name of another live player (byte for
-// byte). The target slot is not compared with itself, so a player keeps its
-// own name on a rename.
+// Refused: empty (spaces only were trimmed to nothing), or the name of
+// another live player (byte for byte). The target slot is not compared with
+// itself, so a player keeps its own name on a rename.
 bool acceptable(const std::string& candidate) {
-    if (candidate.find_first_not_of(' ') == std::string::npos) return false;
+    if (candidate.empty()) return false;
     for (int k = 0; k < kPlayerSlots; ++k)
         if (k != g_state->name.target && playerList().is_live[k] &&
             playerList().name[k] == candidate)
@@ -124,8 +124,9 @@ void close(bool cancel) {
     shell::beginClose(g_state->dialog);
     g_state->name.name =
         g_state->name.box ? g_state->name.box->getText() : g_state->name.initialText;
-    // Judged as the list will store it.
-    const std::string candidate = shell::fitPlayerName(g_state->name.name);
+    // Judged as the list will store it: a Space meant for the loading
+    // screen's prompt that landed here is no part of the name.
+    const std::string candidate = shell::cleanPlayerName(g_state->name.name);
     const bool accepted = !cancel && acceptable(candidate);
     if (accepted && g_state->name.mode == kAdd)
         g_state->name.added = shell::addPlayer(g_state->name.target, candidate);

@@ -48,6 +48,7 @@ void readHighScores() {
     zest::Lua::State state;
     // Damaged, it is kept aside and the log says so; no box for the scores.
     if (!shell::readPlayerFile(state, path, rowNames(), false)) return;
+    shell::RangeReport report(path);
     for (int i = 0; i < kHighScoreRows; ++i) {
         const zest::Lua::StackValue row = state.global(rowName(i));
         if (!row.isTable() || row[1].type() != kLuaString) {
@@ -57,9 +58,15 @@ void readHighScores() {
             continue;
         }
         HighScoreRow& r = g_table->rows[i];
-        r.name = shell::fitPlayerName(row[1].toString());
+        const std::string name = row[1].toString();
+        // A player's name, held as the player list holds it.
+        r.name = shell::cleanPlayerName(name);
+        if (r.name != name)
+            report.note((boost::format("%1% (a player's name)") % rowName(i)).str(),
+                        shell::describeSavedText(name), shell::describeSavedText(r.name));
         r.score = row[2].toInt();
     }
+    report.log();
 }
 
 std::string highScoresText(const HighScoreTable& table) {

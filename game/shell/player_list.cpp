@@ -106,11 +106,43 @@ void setDefaultOptions() { gameOptions() = GameOptions(); }
 void setDefaultPlayerList() { playerList() = PlayerList(); }
 
 std::string fitPlayerName(const std::string& name) {
-    if (name.size() <= static_cast<std::size_t>(kMaxPlayerName)) return name;
-    std::size_t cut = kMaxPlayerName;
-    // Back off over UTF-8 continuation bytes so the cut falls between characters.
-    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-    return name.substr(0, cut);
+    return cutText(name, static_cast<std::size_t>(kMaxPlayerName));
+}
+
+namespace {
+
+// The ends of `text` without spaces.
+std::string trimSpaces(const std::string& text) {
+    const std::string::size_type first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return std::string();
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Without the control characters: C0 (zero byte, line breaks, tab…), DEL,
+// and C1 (U+0080..U+009F, two bytes in UTF-8).
+std::string withoutControls(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7F) continue;
+        if (c == 0xC2 && i + 1 < text.size()) {
+            const unsigned char next = static_cast<unsigned char>(text[i + 1]);
+            if (next >= 0x80 && next <= 0x9F) {
+                ++i;
+                continue;
+            }
+        }
+        out += static_cast<char>(c);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string cleanPlayerName(const std::string& name) {
+    // Cut last, and the spaces a cut leaves at the end trimmed too.
+    return trimSpaces(fitPlayerName(trimSpaces(withoutControls(name))));
 }
 
 void readOptions() {
@@ -151,17 +183,25 @@ void readPlayerList() {
     int active = state.global("active_num").toInt();
     if (active >= 0 && active < kPlayerSlots) playerList().active_num = active;
 
+    RangeReport report(path);
     zest::Lua::StackValue names = state.global("name");
     if (isSavedArray(names, "name", path))
-        for (int i = 0; i < kPlayerSlots; ++i)
-            playerList().name[i] = fitPlayerName(names[i + 1].toString());
+        for (int i = 0; i < kPlayerSlots; ++i) {
+            const std::string name = names[i + 1].toString();
+            playerList().name[i] = cleanPlayerName(name);
+            if (playerList().name[i] != name)
+                report.note((boost::format("name[%1%] (no control characters, no spaces at "
+                                           "the ends, at most %2% bytes)") %
+                             (i + 1) % kMaxPlayerName)
+                                .str(),
+                            describeSavedText(name), describeSavedText(playerList().name[i]));
+        }
     zest::Lua::StackValue live = state.global("is_live");
     if (isSavedArray(live, "is_live", path))
         for (int i = 0; i < kPlayerSlots; ++i) playerList().is_live[i] = live[i + 1].toBool();
     zest::Lua::StackValue slots = state.global("slot");
     if (isSavedArray(slots, "slot", path))
         for (int i = 0; i < kPlayerSlots; ++i) playerList().slot[i] = slots[i + 1].toInt();
-    RangeReport report(path);
     holdSlotsApart(playerList(), report);
     report.log();
 }
@@ -189,7 +229,7 @@ bool addPlayer(int target, const std::string& name) {
     }
     if (file < 0) return false;
 
-    l.name[target] = fitPlayerName(name);
+    l.name[target] = cleanPlayerName(name);
     l.active_num = target;
     l.is_live[target] = true;
     l.slot[target] = file;

@@ -59,5 +59,10 @@ void deletePlayerSlot(int k);
 
 // A name cut to what the name field holds, without splitting a character.
 std::string fitPlayerName(const std::string& name);
+// A name as the game keeps it, from the name window or a file: without
+// control characters (line breaks, tabs, zero bytes…, which typing cannot
+// enter), without spaces at either end, and cut to what the name field
+// holds.
+std::string cleanPlayerName(const std::string& name);
 
 }  // namespace shell

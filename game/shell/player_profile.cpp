@@ -131,6 +131,12 @@ constexpr Range below(int count) { return between(0, count - 1); }
 // (the totals saturate there rather than wrap).
 constexpr Range kCount = between(0, std::numeric_limits<std::int64_t>::max());
 
+// The most bytes a text (or every text of a list) may hold.
+struct TextLimit {
+    std::size_t bytes;
+};
+constexpr TextLimit kContentNameText{kMaxContentName};
+
 int mCommon(const char* key) {
     return configInt(zest::Lua::State::instance().global("m_common"), key, "m_common");
 }
@@ -158,13 +164,14 @@ int placeTop(const PlayerProfile& p, int slot) {
 }
 
 // Every statement of the profile file, in the file's order, with the field it
-// holds, its start value and, for numbers, its range. This list is the one
-// description of the record: the start values, the reader (and the ranges it
-// holds values in) and the writer all follow it. A new field is a member of
-// PlayerProfile and one line here; its key must be new in the file. `f` is
-// called as f(key, field, start), f(key, field, start, range) for numbers
-// and, for an array written with fewer items than it holds, f(key, field,
-// start, count).
+// holds, its start value and, for numbers, its range, for texts their
+// length. This list is the one description of the record: the start values,
+// the reader (and the ranges it holds values in) and the writer all follow
+// it. A new field is a member of PlayerProfile and one line here; its key
+// must be new in the file. `f` is called as f(key, field, start), f(key,
+// field, start, range) for numbers, f(key, field, start, text limit) for
+// texts and, for an array written with fewer items than it holds, f(key,
+// field, start, count).
 template <typename Profile, typename Options, typename Field>
 void eachProfileField(Profile& p, Options& o, int houses, Field&& f) {
     const Reset game = Reset::NewGame;
@@ -175,7 +182,7 @@ void eachProfileField(Profile& p, Options& o, int houses, Field&& f) {
     f("is_show_tips", p.is_show_tips, value(1, player));
     f("is_show_help", p.is_show_help, value(1, player));
     f("castle_upgrade", p.castle_upgrade, kGame, upTo(castleTop));
-    f("castle_name", p.castle_name, kGame);
+    f("castle_name", p.castle_name, kGame, kContentNameText);
     f("is_tip", p.is_tip, value(1, game));
     f("is_map_house", p.is_map_house, computed(startHouses, game), houses);
     f("is_map_build", p.is_map_build, kGame);
@@ -204,9 +211,9 @@ void eachProfileField(Profile& p, Options& o, int houses, Field&& f) {
     f("defence_dec", p.defence_dec, common("init_defence_dec"), kCount);
     f("culture_dec", p.culture_dec, common("init_culture_dec"), kCount);
     f("is_msg", p.is_msg, kGame);
-    f("msg_place_name", p.msg_place_name, kGame);
+    f("msg_place_name", p.msg_place_name, kGame, kContentNameText);
     f("msg_place_num", p.msg_place_num, kGame, upTo(placeTop));
-    f("msg_name", p.msg_name, kGame);
+    f("msg_name", p.msg_name, kGame, kContentNameText);
     f("msg_guin", p.msg_guin, kGame, kCount);
     f("msg_last_guin", p.msg_last_guin, kGame, kCount);
     f("skips", p.skips, common("init_skips"), upTo(skipsTop));
@@ -243,6 +250,7 @@ void eachProfileField(Profile& p, Options& o, int houses, Field&& f) {
 int givenCount(int all) { return all; }
 int givenCount(int all, int count) { return std::min(count, all); }
 int givenCount(int all, const Range&) { return all; }
+int givenCount(int all, const TextLimit&) { return all; }
 
 // ---- start values ---------------------------------------------------------------
 
@@ -376,6 +384,10 @@ private:
         readItem(v, out);
     }
     template <typename T>
+    void read(const StackValue& v, T& out, const std::string&, const TextLimit&) {
+        readItem(v, out);
+    }
+    template <typename T>
     void read(const StackValue& v, T& out, const std::string& field, const Range&) {
         const double number = v.toNumber();
         if (v.isNil() || (v.isNumber() && number == number)) {
@@ -399,6 +411,12 @@ template <typename T>
 constexpr bool kIsNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
 template <typename T, std::size_t N>
 constexpr bool kIsNumber<std::array<T, N>> = kIsNumber<T>;
+// Whether a field (or each item of an array) is a text, which the list must
+// give a length.
+template <typename T>
+constexpr bool kIsText = std::is_same_v<T, std::string>;
+template <typename T, std::size_t N>
+constexpr bool kIsText<std::array<T, N>> = kIsText<T>;
 
 class HeldInRange {
 public:
@@ -407,6 +425,16 @@ public:
     template <typename T, typename... More>
     void operator()(const char*, T&, const Start&, const More&...) {
         static_assert(!kIsNumber<T>, "a number of the profile needs its range in the field list");
+        static_assert(!kIsText<T>, "a text of the profile needs its length in the field list");
+    }
+    void operator()(const char* key, std::string& v, const Start&, const TextLimit& limit) {
+        report_.holdText(key, v, limit.bytes);
+    }
+    template <std::size_t N>
+    void operator()(const char* key, std::array<std::string, N>& a, const Start&,
+                    const TextLimit& limit) {
+        for (int i = 0; i < static_cast<int>(N); ++i)
+            report_.holdText(itemName(key, i), a[i], limit.bytes);
     }
     template <typename T>
     void operator()(const char* key, T& v, const Start&, const Range& range) {

@@ -29,6 +29,11 @@ constexpr int kDifficultyCount = 3;
 constexpr int kLevelTypeCount = 3;
 // A medallion slot: 0 not open, 1 open and to be played next, 2 done.
 constexpr int kMedallionStates = 3;
+// The longest name the profile takes from the content (a castle part, a city
+// message and its place), in bytes. The game refuses a longer one where it
+// takes it from the content, so every text it writes into the profile reads
+// back whole; a longer one in the file is cut to this.
+constexpr int kMaxContentName = 64;
 
 // Every field is also one line of the field list in player_profile.cpp, which
 // gives its key in the file, its start value and, for a number, the values it
@@ -128,10 +133,11 @@ bool loadProfiles();
 // the file is missing or cannot be run the profile gets the new-player
 // values (never another player's state) and false is returned. Every number
 // is held inside the range the field list gives it (a value outside becomes
-// the nearest valid one; one that is no number keeps its start value), and
-// all that was held is logged in one Warning for the file. A file whose last
-// save failed is read from the text that waits to be written, never from the
-// older file (`readPlayerFile`).
+// the nearest valid one; one that is no number keeps its start value), every
+// text within the length the list gives it, and all that was held is logged
+// in one Warning for the file. A file whose last save failed is read from
+// the text that waits to be written, never from the older file
+// (`readPlayerFile`).
 bool readProfile();
 // Saves the active player's file; nothing when no player is active. False
 // when it could not be written (the text then waits, `writePlayerFile`).

@@ -92,20 +92,29 @@ bool isSavedArray(const zest::Lua::StackValue& value, const char* key, const std
     return false;
 }
 
-std::string describeSavedValue(const zest::Lua::StackValue& value) {
+std::string describeSavedText(const std::string& text) {
     constexpr std::size_t kShownText = 32;
+    if (text.size() <= kShownText) return zest::luaQuote(text);
+    return (boost::format("a text of %1% bytes") % text.size()).str();
+}
+
+std::string describeSavedValue(const zest::Lua::StackValue& value) {
     if (value.isNumber()) {
         const double number = value.toNumber();
         return number == number ? value.toString() : "nan";
     }
     if (value.isNil()) return "nothing";
     if (value.isTable()) return "a table";
-    if (value.type() == 4) {
-        const std::string text = value.toString();
-        if (text.size() <= kShownText) return zest::luaQuote(text);
-        return (boost::format("a text of %1% bytes") % text.size()).str();
-    }
+    if (value.type() == 4) return describeSavedText(value.toString());
     return value.type() == 1 ? "a boolean" : "a value of Lua type " + std::to_string(value.type());
+}
+
+std::string cutText(const std::string& text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    std::size_t cut = maxBytes;
+    // Back off over UTF-8 continuation bytes so the cut falls between characters.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut);
 }
 
 namespace {
@@ -129,6 +138,14 @@ void RangeReport::hold(const std::string& field, int& value, int low, int high) 
 void RangeReport::hold(const std::string& field, std::int64_t& value, std::int64_t low,
                        std::int64_t high) {
     holdValue(*this, field, value, low, high);
+}
+
+void RangeReport::holdText(const std::string& field, std::string& value, std::size_t maxBytes) {
+    if (value.size() <= maxBytes) return;
+    const std::string held = cutText(value, maxBytes);
+    note((boost::format("%1% (at most %2% bytes)") % field % maxBytes).str(),
+         describeSavedText(value), describeSavedText(held));
+    value = held;
 }
 
 void RangeReport::note(const std::string& field, const std::string& was, const std::string& now) {

@@ -5,6 +5,7 @@
 // damaged file kept aside instead of being overwritten by the next save.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -58,6 +59,12 @@ bool isSavedArray(const zest::Lua::StackValue& value, const char* key, const std
 // How a value read back is named in the log: a number as the file wrote it,
 // a short text quoted, anything else by its kind ("a table").
 std::string describeSavedValue(const zest::Lua::StackValue& value);
+// A text as the log names it: quoted when short, else by its length.
+std::string describeSavedText(const std::string& text);
+
+// `text` cut to at most `maxBytes` bytes without splitting a UTF-8
+// character.
+std::string cutText(const std::string& text, std::size_t maxBytes);
 
 // Holds the values read from one file inside their ranges. A value outside is
 // replaced by the nearest valid one and noted; `log` then writes one Warning
@@ -71,6 +78,8 @@ public:
     // only low); `field` names it in the log line.
     void hold(const std::string& field, int& value, int low, int high);
     void hold(const std::string& field, std::int64_t& value, std::int64_t low, std::int64_t high);
+    // `value` cut to at most `maxBytes` bytes, between characters.
+    void holdText(const std::string& field, std::string& value, std::size_t maxBytes);
     // Records a value the caller replaced itself, as "field old, now new".
     void note(const std::string& field, const std::string& was, const std::string& now);
     bool empty() const { return notes_.empty(); }

@@ -121,7 +121,9 @@ TEST_F(PlayerNameTest, AcceptanceOfANewName) {
         {"a new name", A16_PLAYER_NAME::kAdd, "Cid", false, "Cid"},
         {"another case is another name", A16_PLAYER_NAME::kRename, "bob", false, "bob"},
         {"one's own name on rename", A16_PLAYER_NAME::kRename, "Ann", false, "Ann"},
-        {"spaces around a name", A16_PLAYER_NAME::kAdd, " Cid ", false, " Cid "},
+        // A Space meant for the loading screen's prompt that landed here.
+        {"spaces around a name, trimmed", A16_PLAYER_NAME::kAdd, " Ann 3x ", false, "Ann 3x"},
+        {"another player's name with spaces around it", A16_PLAYER_NAME::kAdd, "  Bob ", false, ""},
         {"over 199 bytes, cut", A16_PLAYER_NAME::kAdd, cut + "yz", false, cut},
         {"cut before a two-byte letter", A16_PLAYER_NAME::kAdd,
          std::string(shell::kMaxPlayerName - 1, 'x') + "\xc3\xa9", false,

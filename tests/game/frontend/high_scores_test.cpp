@@ -151,7 +151,7 @@ TEST_F(HighScoresTest, ALowerResultChangesNothingAndNoPlayerEntersNothing) {
 }
 
 TEST_F(HighScoresTest, NamesReadBackAsWrittenAndNoNameBecomesCode) {
-    const std::string names[] = {"quote \" in", "back\\slash",      "two\nlines",
+    const std::string names[] = {"quote \" in", "back\\slash",      "']] \\n",
                                  "]] end",      "\"; os.exit() --", "plain"};
     for (int i = 0; i < 6; ++i) highScores().rows[i] = HighScoreRow{names[i], 100 - i};
     writeHighScores();
@@ -162,6 +162,31 @@ TEST_F(HighScoresTest, NamesReadBackAsWrittenAndNoNameBecomesCode) {
         EXPECT_EQ(highScores().rows[i].name, names[i]);
         EXPECT_EQ(highScores().rows[i].score, 100 - i);
     }
+    EXPECT_EQ(keptAside(), 0);
+}
+
+// The rows' names are players' names, held as the player list holds them:
+// no control characters, no spaces at the ends, at most 199 bytes; logged
+// once for the file.
+TEST_F(HighScoresTest, NamesAreHeldAsPlayersNamesAndLoggedOnce) {
+    userDir.write(kHighScoresFile,
+                  "res_0_0 = { \"two\\nlines\", 9 };\n"
+                  "res_0_1 = { \" Ann 3x \", 8 };\n"
+                  "res_0_2 = { \"" +
+                      std::string(300, 'n') + "\", 7 };\n");
+    platform->logLines.clear();
+    readHighScores();
+    EXPECT_EQ(highScores().rows[0].name, "twolines");
+    EXPECT_EQ(highScores().rows[1].name, "Ann 3x");
+    EXPECT_EQ(highScores().rows[2].name, std::string(shell::kMaxPlayerName, 'n'));
+    int held = 0;
+    for (const std::string& line : platform->logLines)
+        if (line.find("outside their ranges") != std::string::npos) {
+            ++held;
+            for (const char* row : {"res_0_0", "res_0_1", "res_0_2"})
+                EXPECT_NE(line.find(row), std::string::npos) << row;
+        }
+    EXPECT_EQ(held, 1);
     EXPECT_EQ(keptAside(), 0);
 }
 

@@ -169,10 +169,10 @@ TEST_F(PlayerListFileTest, WritesTheExactTextWithoutAFinalLineBreakAndReadsItBac
     EXPECT_EQ(playerList().slot, (std::array<int, 6>{0, 2, 2, 3, 4, 5}));
 }
 
-TEST_F(PlayerListFileTest, NamesWithQuotesBackslashesAndLineBreaksSurviveAndRunNoCode) {
+TEST_F(PlayerListFileTest, NamesWithQuotesAndBackslashesSurviveAndRunNoCode) {
     const std::string names[] = {
-        "say \"hi\"",         "back\\slash\\",          "two\nlines",
-        "]] os.exit(1) --[[", "\"; os.exit(1); x = \"", "bell\x07",
+        "say \"hi\"",         "back\\slash\\",          "]]",
+        "]] os.exit(1) --[[", "\"; os.exit(1); x = \"", "a 'b' \\n",
     };
     for (int i = 0; i < 6; ++i) {
         playerList().name[i] = names[i];
@@ -180,20 +180,68 @@ TEST_F(PlayerListFileTest, NamesWithQuotesBackslashesAndLineBreaksSurviveAndRunN
     }
     writePlayerList();
     setDefaultPlayerList();
+    platform->logLines.clear();
     readPlayerList();
     for (int i = 0; i < 6; ++i) EXPECT_EQ(playerList().name[i], names[i]);
     EXPECT_EQ(playerList().slot[5], 5);
     EXPECT_FALSE(exists("profile_list.lua.damaged-1"));
+    EXPECT_FALSE(platform->logged("outside their ranges"));
 }
 
-TEST_F(PlayerListFileTest, ANameWithAZeroByteSurvivesTheRoundTrip) {
-    const std::string name("ab\0cd", 5);
-    playerList().name[0] = name;
-    playerList().is_live[0] = true;
+// A name is kept as typing could enter it: control characters (line breaks,
+// a tab, a zero byte, DEL, C1) are taken out, spaces at the ends trimmed (a
+// Space meant for the loading screen's prompt), and a name past the field's
+// 199 bytes is cut; each is named in the file's one Warning, and the list is
+// written back as held.
+TEST_F(PlayerListFileTest, NamesWithControlCharactersOrSpacesAtTheEndsAreHeldAndLoggedOnce) {
+    struct Case {
+        std::string file;  // as a Lua literal
+        std::string held;
+    };
+    const Case cases[] = {
+        {"\"two\\nlines\"", "twolines"},
+        {"\"\\tAnn\\r\\n\"", "Ann"},
+        {"\" Ann 3x \"", "Ann 3x"},
+        {"\"ab\\0cd\\127\"", "abcd"},
+        {"\"x\\194\\133y \\195\\164\"", "xy \xc3\xa4"},  // C1 NEL goes, ä stays
+        {"\"" + std::string(250, 'n') + "\"", std::string(199, 'n')},
+    };
+    std::string names = "name = { ";
+    for (int i = 0; i < 6; ++i) names += cases[i].file + (i < 5 ? "," : " };");
+    dir.write("profile_list.lua", "is_live = { 1,1,1,1,1,1 };\n" + names);
+    platform->logLines.clear();
+    readPlayerList();
+    std::vector<std::string> held;
+    for (const std::string& line : platform->logLines)
+        if (line.find("outside their ranges") != std::string::npos) held.push_back(line);
+    ASSERT_EQ(held.size(), 1u);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(playerList().name[i], cases[i].held);
+        EXPECT_NE(held[0].find("name[" + std::to_string(i + 1) + "] ("), std::string::npos)
+            << held[0];
+    }
+    EXPECT_NE(held[0].find("name[3] (no control characters, no spaces at the ends, at most 199 "
+                           "bytes) \" Ann 3x \" read as \"Ann 3x\""),
+              std::string::npos)
+        << held[0];
+    EXPECT_NE(held[0].find("\"two\\nlines\" read as \"twolines\""), std::string::npos) << held[0];
+
     writePlayerList();
     setDefaultPlayerList();
+    platform->logLines.clear();
     readPlayerList();
-    EXPECT_EQ(playerList().name[0], name);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(playerList().name[i], cases[i].held);
+    EXPECT_FALSE(platform->logged("outside their ranges"));
+}
+
+TEST_F(PlayerListFileTest, ANameIsCleanedAsTheListKeepsIt) {
+    EXPECT_EQ(cleanPlayerName("  Ann 3x  "), "Ann 3x");
+    EXPECT_EQ(cleanPlayerName(" "), "");
+    EXPECT_EQ(cleanPlayerName("\n\t "), "");
+    EXPECT_EQ(cleanPlayerName(std::string("a\0b", 3)), "ab");
+    // Cut to the field, and a space the cut leaves at the end goes too.
+    EXPECT_EQ(cleanPlayerName(std::string(198, 'a') + " bc"), std::string(198, 'a'));
 }
 
 TEST_F(PlayerListFileTest, AnOldListWithPlainNamesStillReads) {

@@ -450,6 +450,56 @@ TEST_F(ProfileFileTest, HeldValuesAreWrittenBackAsHeld) {
         EXPECT_NE(saved.find(line), std::string::npos) << line;
 }
 
+// Every text of the profile is held to a length the game itself writes (the
+// content's names, kMaxContentName bytes), cut between characters, logged in
+// the file's one Warning and written back as held: a profile made to hold
+// long texts no longer grows into one the next start refuses.
+TEST_F(ProfileFileTest, TextsPastTheirLengthAreHeldLoggedAndWrittenBackHeld) {
+    ASSERT_TRUE(readGameConfig());
+    activate(0);
+    const std::string fits(kMaxContentName, 'a');
+    // 63 bytes and a two-byte letter across the limit: the letter goes whole.
+    const std::string across = std::string(kMaxContentName - 1, 'b') + "\xC3\xA9" + "tail";
+    dir.write("profile_0.lua",
+              "local big = '" + std::string(1000, 'c') +
+                  "' local t = {} for i = 1, 300 do t[i] = big end\n"
+                  "castle_name = { '" +
+                  fits + "', '" + across +
+                  "', table.concat(t) };\n"
+                  "msg_place_name = { 'house', '" +
+                  fits + "x' };\nmsg_name = { 'neighbour', 'merchant', table.concat(t) };\n");
+    platform->logLines.clear();
+    ASSERT_TRUE(readProfile());
+    const PlayerProfile& p = playerProfile();
+    EXPECT_EQ(p.castle_name[0], fits);
+    EXPECT_EQ(p.castle_name[1], std::string(kMaxContentName - 1, 'b'));
+    EXPECT_EQ(p.castle_name[2], std::string(kMaxContentName, 'c'));
+    EXPECT_EQ(p.msg_place_name[0], "house");
+    EXPECT_EQ(p.msg_place_name[1], fits);
+    EXPECT_EQ(p.msg_name[1], "merchant");
+    EXPECT_EQ(p.msg_name[2], std::string(kMaxContentName, 'c'));
+    std::vector<std::string> held;
+    for (const std::string& line : platform->logLines)
+        if (line.find("outside their ranges") != std::string::npos) held.push_back(line);
+    ASSERT_EQ(held.size(), 1u);
+    for (const char* field :
+         {"castle_name[2] (at most 64 bytes) a text of 69 bytes read as a text of 63 bytes",
+          "castle_name[3] (at most 64 bytes) a text of 300000 bytes read as a text of 64 bytes",
+          "msg_place_name[2] (at most 64 bytes) a text of 65 bytes read as a text of 64 bytes",
+          "msg_name[3] (at most 64 bytes) a text of 300000 bytes read as a text of 64 bytes"})
+        EXPECT_NE(held[0].find(field), std::string::npos) << field << "\n" << held[0];
+    EXPECT_EQ(held[0].find("castle_name[1] "), std::string::npos);
+
+    // Written back held, and read back without a word.
+    const std::string saved = savedText();
+    EXPECT_LT(saved.size(), 20000u);
+    EXPECT_EQ(saved.find(std::string(kMaxContentName + 1, 'c')), std::string::npos);
+    platform->logLines.clear();
+    ASSERT_TRUE(readProfile());
+    EXPECT_FALSE(platform->logged("outside their ranges"));
+    EXPECT_EQ(playerProfile().castle_name[2], std::string(kMaxContentName, 'c'));
+}
+
 TEST_F(ProfileFileTest, TextsWithQuotesBackslashesAndLineBreaksSurvive) {
     activate(0);
     initProfileForNewPlayer();
