@@ -193,7 +193,9 @@ void closed() {
     shell::PlayerProfile& p = shell::playerProfile();
     if (p.castle_upgrade >= 0 && p.castle_upgrade < shell::kCastleNames)
         p.castle_name[p.castle_upgrade] = c.offeredParts[c.selectedSlot];
-    p.castle_upgrade = std::min(p.castle_upgrade + 1, shell::gameConfig().castleMaxUpgrades);
+    // The profile names one part per upgrade, and holds kCastleNames of them.
+    p.castle_upgrade = std::min(
+        {p.castle_upgrade + 1, shell::gameConfig().castleMaxUpgrades, shell::kCastleNames});
     castleBuildStep();
 }
 

@@ -88,7 +88,7 @@ void rise(StatusWindow& w) {
         const std::string name = city::buildingNameFromIndex(id);
         const StackValue needs = shell::field(shell::field(common, name.c_str()), "needres");
         const long long price = static_cast<long long>(shell::field(needs, "gold").toInt()) + bonus;
-        p.build_need_res_gold[id] = static_cast<int>(std::min<long long>(price, INT32_MAX));
+        p.build_need_res_gold[id] = static_cast<int>(std::clamp<long long>(price, 0, INT32_MAX));
         city::buildingSlot(id).syncFromProfile();
     }
 }

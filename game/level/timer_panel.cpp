@@ -464,13 +464,14 @@ void input() {
     }
     if (debugChord(shell::keyG, shell::keyArrowRight)) p.levelGold += kCheatAmountStep;
     if (debugChord(shell::keyG, shell::keyArrowLeft)) {
-        shell::addSaturating(shell::playerProfile().gold, -kCheatAmountStep);
+        // Taken away, but never below 0: no gold is what the profile holds least.
+        shell::playerProfile().gold = std::max(0, shell::playerProfile().gold - kCheatAmountStep);
         p.collectedGold -= kCheatAmountStep;
         showNumber(p.nodes.goldText, p.collectedGold);
     }
     if (debugChord(shell::keyS, shell::keyArrowRight)) p.levelScore += kCheatAmountStep;
     if (debugChord(shell::keyS, shell::keyArrowLeft)) {
-        shell::addSaturating(shell::playerProfile().score, -kCheatAmountStep);
+        shell::playerProfile().score = std::max(0, shell::playerProfile().score - kCheatAmountStep);
         p.levelScoreTotal -= kCheatAmountStep;
         showNumber(p.nodes.scoreText, p.levelScoreTotal);
     }

@@ -117,8 +117,8 @@ constexpr Start kKept = value(0, Reset::Never);
 // The values a number (or every item of a list of numbers) may hold: `low`
 // up to `high`, or up to what `highOf` gives for the item: a bound that comes
 // from the game configuration or from a field earlier in the list (which is
-// held first). A high end past what the field's type holds means "as high as
-// it goes".
+// held first). An end past what the field's type holds means "as far as it
+// goes".
 struct Range {
     std::int64_t low;
     std::int64_t high;
@@ -130,6 +130,10 @@ constexpr Range below(int count) { return between(0, count - 1); }
 // Counts and amounts: never below 0, otherwise as large as the type holds
 // (the totals saturate there rather than wrap).
 constexpr Range kCount = between(0, std::numeric_limits<std::int64_t>::max());
+// A total that losses may take below 0 (the gold earned, which a loss of the
+// city's profits lowers): every value of its type.
+constexpr Range kBalance =
+    between(std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
 
 // The most bytes a text (or every text of a list) may hold.
 struct TextLimit {
@@ -172,6 +176,11 @@ int placeTop(const PlayerProfile& p, int slot) {
 // field, start, range) for numbers, f(key, field, start, text limit) for
 // texts and, for an array written with fewer items than it holds, f(key,
 // field, start, count).
+//
+// Each range holds every value the game writes into its field (checked
+// against each writer): the totals only grow (saturating), or are held at 0
+// where they are spent (gold, phoenixes, skips); `stat_gold` alone goes
+// below 0, as a loss of the city's profits lowers it.
 template <typename Profile, typename Options, typename Field>
 void eachProfileField(Profile& p, Options& o, int houses, Field&& f) {
     const Reset game = Reset::NewGame;
@@ -224,7 +233,7 @@ void eachProfileField(Profile& p, Options& o, int houses, Field&& f) {
     f("stat_chips", p.stat_chips, kPlayer, kCount);
     f("stat_max_chain", p.stat_max_chain, kPlayer, kCount);
     f("stat_max_combo", p.stat_max_combo, kPlayer, kCount);
-    f("stat_gold", p.stat_gold, kPlayer, kCount);
+    f("stat_gold", p.stat_gold, kPlayer, kBalance);
     f("stat_phoenix", p.stat_phoenix, kPlayer, kCount);
     f("stat_monoliths", p.stat_monoliths, kPlayer, kCount);
     f("stat_playtime", p.stat_playtime, kPlayer, kCount);
@@ -448,10 +457,11 @@ public:
 private:
     template <typename T>
     void hold(const std::string& field, T& v, const Range& range, int item) {
+        constexpr std::int64_t kBottom = std::numeric_limits<T>::min();
         constexpr std::int64_t kTop = std::numeric_limits<T>::max();
         const std::int64_t high = range.highOf ? range.highOf(p_, item) : range.high;
-        report_.hold(field, v, static_cast<T>(std::min(range.low, kTop)),
-                     static_cast<T>(std::min(high, kTop)));
+        report_.hold(field, v, static_cast<T>(std::clamp(range.low, kBottom, kTop)),
+                     static_cast<T>(std::clamp(high, kBottom, kTop)));
     }
 
     const PlayerProfile& p_;

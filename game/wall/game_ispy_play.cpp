@@ -12,6 +12,7 @@
 #include "shell/key_bindings.h"
 #include "shell/node_fx.h"
 #include "shell/player_profile.h"
+#include "shell/saturating.h"
 #include "shell/scene_nodes.h"
 #include "wall/a21_wall.h"
 #include "wall/game_ispy.h"
@@ -130,8 +131,8 @@ void finishWin() {
     if (g.slot >= 0 && g.slot < kWallSlots) profile.heroinfo_state[g.slot] = WallSlotCompleted;
     wallInputEnabled() = true;
     if (g.slot >= 0 && g.slot < kWallSlots) W_TUBE_HERO::refreshGameMark(g.slot);
-    profile.gold += g.reward;
-    profile.stat_gold += g.reward;
+    shell::addSaturating(profile.gold, g.reward);
+    shell::addSaturating(profile.stat_gold, g.reward);
     W_TUBE_HERO::showSelectedHero();
     g.hoverTexts.init("a21_wall");
     W_TUBE_ISPY::clearHoverTexts();

@@ -329,6 +329,7 @@ TEST_F(ProfileFileTest, EveryNumberIsHeldInItsRange) {
             [member](const PlayerProfile& p) { return static_cast<std::int64_t>((p.*member)[0]); };
     };
     constexpr std::int64_t kTop = std::numeric_limits<int>::max();
+    constexpr std::int64_t kBottom = std::numeric_limits<int>::min();
     struct Row {
         const char* key;
         bool list;  // the value is the first item of a list
@@ -370,7 +371,8 @@ TEST_F(ProfileFileTest, EveryNumberIsHeldInItsRange) {
         {"stat_chips", false, scalar(&PlayerProfile::stat_chips), 0, kTop},
         {"stat_max_chain", false, scalar(&PlayerProfile::stat_max_chain), 0, kTop},
         {"stat_max_combo", false, scalar(&PlayerProfile::stat_max_combo), 0, kTop},
-        {"stat_gold", false, scalar(&PlayerProfile::stat_gold), 0, kTop},
+        // A loss of the city's profits lowers it: any whole number.
+        {"stat_gold", false, scalar(&PlayerProfile::stat_gold), kBottom, kTop},
         {"stat_phoenix", false, scalar(&PlayerProfile::stat_phoenix), 0, kTop},
         {"stat_monoliths", false, scalar(&PlayerProfile::stat_monoliths), 0, kTop},
         {"stat_playtime", false, scalar(&PlayerProfile::stat_playtime), 0,
@@ -398,6 +400,7 @@ TEST_F(ProfileFileTest, EveryNumberIsHeldInItsRange) {
     for (const Row& r : rows) {
         const std::string field = std::string(r.key) + (r.list ? "[1]" : "");
         const bool topless = r.high >= kTop;
+        const bool bottomless = r.low <= kBottom;
         setDefaultOptions();  // the volumes' start: the options read before the profile
         const std::int64_t startValue = r.get(start);
         struct Case {
@@ -407,7 +410,8 @@ TEST_F(ProfileFileTest, EveryNumberIsHeldInItsRange) {
         };
         const std::string range = (boost::format(" (%1%..%2%) ") % r.low % r.high).str();
         const Case cases[] = {
-            {std::to_string(r.low - 1), r.low, field + range + std::to_string(r.low - 1)},
+            {bottomless ? "-1e300" : std::to_string(r.low - 1), r.low,
+             bottomless ? "" : field + range + std::to_string(r.low - 1)},
             {topless ? "1e300" : std::to_string(r.high + 1), r.high,
              topless ? "" : field + range + std::to_string(r.high + 1)},
             {"0/0", startValue, field + " nan read as " + std::to_string(startValue)},
@@ -448,6 +452,23 @@ TEST_F(ProfileFileTest, HeldValuesAreWrittenBackAsHeld) {
     for (const char* line : {"\ncastle_upgrade = 10;\n", "\nmen = 0;\n", "\nlives = 3;\n",
                              "heroinfo_state = { 3,0,3,3,2,1,0,0 };\n"})
         EXPECT_NE(saved.find(line), std::string::npos) << line;
+}
+
+// The gold earned goes below 0 when the city's losses pass all the gold
+// ever earned (the profit roll lowers it by a loss): read back as written.
+TEST_F(ProfileFileTest, GoldEarnedBelowZeroReadsBackAsWritten) {
+    activate(0);
+    for (int gold : {-1, -12345, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(gold);
+        initProfileForNewPlayer();
+        playerProfile().stat_gold = gold;
+        writeProfile();
+        initProfileForNewPlayer();
+        platform->logLines.clear();
+        ASSERT_TRUE(readProfile());
+        EXPECT_EQ(playerProfile().stat_gold, gold);
+        EXPECT_FALSE(platform->logged("outside their ranges"));
+    }
 }
 
 // Every text of the profile is held to a length the game itself writes (the
