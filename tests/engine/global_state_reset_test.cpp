@@ -43,7 +43,11 @@ TEST(GlobalStateReset, LowersTheQuitFlagRestoresTheSettingsLetsGoOfTheInputAndEm
     c.customCursor = true;
     c.musicVolume = 70;
 
+    // The quit flag is lowered through an engine start-up made to fail: the
+    // notice of that failure is no test's and is not written out.
+    ::testing::internal::CaptureStderr();
     testing_support::resetGlobalState();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 
     EXPECT_FALSE(zest::quitRequested());
     const zest::EngineConfig start;

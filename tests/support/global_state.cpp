@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/fake_platform.h"
+#include "support/redirected_stderr.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "z_config.h"
@@ -22,8 +23,11 @@ namespace {
 
 // Nothing but an engine start-up lowers the quit flag: start the engine once
 // on a platform that fails to start, with the user data folder and the
-// single-instance lock in a temporary home, and shut it down again.
+// single-instance lock in a temporary home, and shut it down again. The
+// start-up is made to fail, so the notice it writes is no test's: it is
+// dropped, and a test's own run tells only of its own start.
 void lowerQuitFlag() {
+    RedirectedStderr notice;
     TempDir home;
     ScopedEnv data("XDG_DATA_HOME", home.path());
     ScopedEnv runtime("XDG_RUNTIME_DIR", home.path());

@@ -1,5 +1,6 @@
 #include "app/entry.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <lauxlib.h>
 
@@ -313,6 +314,30 @@ TEST_F(GameRunTest, AStartUpWithoutAWindowEndsWithAFailureStatus) {
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("could not open its window"), std::string::npos) << err;
     EXPECT_EQ(readUserFile("config.lua").find("100000"), std::string::npos);
+}
+
+// A run from a folder without the engine script never starts: the box the
+// engine puts up fails the test, which would otherwise go on to pass on a
+// game that never ran.
+TEST_F(GameRunTest, ARunThatCannotStartFailsTheTestWithTheEnginesNotice) {
+    testing_support::TempDir empty;
+    ::testing::TestPartResultArray failures;
+    int status = 0;
+    {
+        ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        ::testing::internal::CaptureStderr();
+        status = run(empty.path(), [](zest::platform::Platform&) { zest::requestQuit(); });
+        ::testing::internal::GetCapturedStderr();
+    }
+    EXPECT_EQ(status, 1);
+    ASSERT_EQ(failures.size(), 1);
+    const std::string message = failures.GetTestPartResult(0).message();
+    EXPECT_NE(message.find("could not start: Error: Tavolia 2 cannot start: its engine script "
+                           "zest.lua in " +
+                           empty.path()),
+              std::string::npos)
+        << message;
 }
 
 TEST_F(GameRunTest, TheGameplayLogStartsWithTheLocalDateAndTime) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +36,7 @@
 #include "shell/window_table.h"
 #include "step_script.h"
 #include "support/hooked_platform.h"
+#include "support/redirected_stderr.h"
 #include "support/temp_dir.h"
 #include "z_core.h"
 #include "z_input.h"
@@ -127,7 +129,10 @@ protected:
             return std::unique_ptr<zest::platform::Platform>(std::move(platform));
         });
         if (!configLua.empty()) writeUserFile("config.lua", configLua);
-        return app::runEntry();
+        testing_support::RedirectedStderr told;
+        const int status = app::runEntry();
+        failOnStartUpNotice(told.end());
+        return status;
     }
 
     // Runs the program from `folder` through `script`, one step a frame, and
@@ -167,6 +172,23 @@ protected:
     std::uint32_t randomSeed = 20261215u;
 
 private:
+    // What the run wrote to the error stream goes on there (a test may read
+    // it); a box the engine put up because the program could not start, a
+    // line "Error: ...", fails the test: a run that never started would
+    // otherwise pass whatever it was meant to show.
+    static void failOnStartUpNotice(const std::string& told) {
+        std::fwrite(told.data(), 1, told.size(), stderr);
+        std::fflush(stderr);
+        const std::string box = "Error: ";
+        for (std::size_t at = 0; at < told.size();) {
+            std::size_t end = told.find('\n', at);
+            if (end == std::string::npos) end = told.size();
+            if (told.compare(at, box.size(), box) == 0)
+                ADD_FAILURE() << "the program could not start: " << told.substr(at, end - at);
+            at = end + 1;
+        }
+    }
+
     static bool endsWith(const std::string& s, const std::string& end) {
         return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
     }
