@@ -337,10 +337,16 @@ WindowPos centredWindowPosition(int workWidth, int workHeight, int width, int he
 }
 
 void setFullscreen(bool on) {
-    engineConfig().fullscreen = on;
-    if (!g_platform) return;
+    if (!g_platform) {
+        engineConfig().fullscreen = on;
+        return;
+    }
     g_platform->setWindowed(!on);
-    if (!on) {
+    // The flag follows the window, not the request: a switch the window
+    // system did not carry out (no window manager) changes nothing, and the
+    // options and "config.lua" go on saying what the window is.
+    engineConfig().fullscreen = !g_platform->windowed();
+    if (!on && g_platform->windowed()) {
         int w = 0, h = 0;
         if (g_platform->workArea(w, h)) {
             const EngineConfig& cfg = engineConfig();

@@ -82,6 +82,8 @@ public:
     virtual void shutdown() = 0;
 
     // --- states that may change while running -----------------------------
+    // The window's own state; a switch the window system does not carry
+    // out (full screen without a window manager) leaves it as it was.
     virtual bool windowed() const = 0;
     virtual void setWindowed(bool windowed) = 0;
     virtual void setHideCursor(bool hide) = 0;

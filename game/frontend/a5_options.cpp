@@ -136,6 +136,13 @@ void onFullscreen(int item) {
         zest::setFullscreen(true);
     else if (item == 1 && fullscreen)
         zest::setFullscreen(false);
+    else
+        return;
+    // A switch the window system did not carry out (no window manager): the
+    // list goes back to what the window is.
+    const bool now = zest::engineConfig().fullscreen;
+    if (now != (item == 0))
+        if (std::shared_ptr<zest::Gui::List> l = list("a5_fullscreen")) l->select(now ? 0 : 1);
 }
 
 void onQuality(int item) {

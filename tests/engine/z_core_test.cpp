@@ -449,6 +449,27 @@ TEST(WindowCentring, CentresInTheWorkArea) {
     EXPECT_FALSE(engineConfig().fullscreen);
 }
 
+// The full-screen flag says what the window is: a switch the window system
+// does not carry out (no window manager) leaves it, either way.
+TEST(FullScreenSwitch, TheFlagFollowsTheWindowNotTheRequest) {
+    testing_support::ScopedFakePlatform fake;
+    engineConfig().fullscreen = false;
+    fake->refusesSwitch = true;
+    setFullscreen(true);
+    EXPECT_TRUE(fake->isWindowed);
+    EXPECT_FALSE(engineConfig().fullscreen);
+    fake->refusesSwitch = false;
+    setFullscreen(true);
+    EXPECT_FALSE(fake->isWindowed);
+    EXPECT_TRUE(engineConfig().fullscreen);
+    fake->refusesSwitch = true;
+    fake->windowX = fake->windowY = -1;
+    setFullscreen(false);
+    EXPECT_FALSE(fake->isWindowed);
+    EXPECT_TRUE(engineConfig().fullscreen);
+    EXPECT_EQ(fake->windowX, -1);  // a full-screen window is not moved
+}
+
 TEST(FrameClock, ReadsThePlatformTimerAndStandsStillWithoutOne) {
     {
         testing_support::ScopedFakePlatform platform;

@@ -29,6 +29,9 @@ public:
     bool keys[256] = {};
     std::deque<zest::platform::InputEvent> events;
     bool isWindowed = true;
+    // A window system that does not carry out a switch between full screen
+    // and a window (no window manager).
+    bool refusesSwitch = false;
     int workWidth = 1280, workHeight = 1002;
     bool failInitiate = false;
     // A window wider or taller than this cannot be made (0: any size).
@@ -85,7 +88,9 @@ public:
     void shutdown() override { shutDown = true; }
 
     bool windowed() const override { return isWindowed; }
-    void setWindowed(bool w) override { isWindowed = w; }
+    void setWindowed(bool w) override {
+        if (!refusesSwitch) isWindowed = w;
+    }
     void setHideCursor(bool) override {}
     void* windowHandle() const override { return initiated ? (void*)this : nullptr; }
     bool displaySize(int& w, int& h) override {

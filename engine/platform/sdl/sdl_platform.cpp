@@ -36,6 +36,9 @@ namespace platform {
 namespace {
 
 constexpr Uint32 kSdlSystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+// How long a switch between full screen and a window may take the window
+// manager before it counts as refused.
+constexpr Uint64 kSwitchWaitMs = 500;
 
 bool isHeadlessDriver(const char* driver) {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
@@ -213,6 +216,14 @@ private:
     // Asks the window what size it really has (after it was made, and
     // whenever its size or full-screen state may have changed).
     void refreshWindowSize();
+    // Whether the window took the state SDL was last asked for, full screen
+    // or a window: waits a moment for the window manager, which carries the
+    // switch out. Without one, or when it refuses, the window stays as it was
+    // while SDL reports the new state.
+    bool switchTook();
+    // Asks SDL for full screen or a window of the settings' size; false when
+    // SDL could not even try.
+    bool askWindowed(bool windowed);
     // Sleeps out the rest of the frame when the loop paces itself.
     void paceFrame();
     void closeLog() {
@@ -301,6 +312,11 @@ bool SdlPlatform::initiate() {
         error_ = std::string("Can't create window: ") + SDL_GetError();
         shutdown();
         return false;
+    }
+    if (!windowed_ && !switchTook()) {
+        settings_.windowed = windowed_ = true;
+        SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowSize(window_, windowW, windowH);
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_ || SDL_GL_MakeCurrent(window_, context_) != 0) {
@@ -528,16 +544,40 @@ void SdlPlatform::setMouseFromWindow(int x, int y) {
                   mouseX_, mouseY_);
 }
 
+bool SdlPlatform::askWindowed(bool windowed) {
+    if (SDL_SetWindowFullscreen(window_, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        return false;
+    if (windowed) SDL_SetWindowSize(window_, settings_.width, settings_.height);
+    return true;
+}
+
+bool SdlPlatform::switchTook() {
+    const Uint64 until = SDL_GetTicks64() + kSwitchWaitMs;
+    for (;;) {
+        WindowSize reported;
+        SDL_GL_GetDrawableSize(window_, &reported.drawableWidth, &reported.drawableHeight);
+        int w = 0, h = 0;
+        const bool native = nativeWindowSize(window_, w, h);
+        if (platform::switchTook(reported, native, w, h)) return true;
+        if (SDL_GetTicks64() >= until) return false;
+        SDL_Delay(10);
+    }
+}
+
 void SdlPlatform::setWindowed(bool windowed) {
-    settings_.windowed = windowed;
     if (!window_) {
-        windowed_ = windowed;
+        settings_.windowed = windowed_ = windowed;
         return;
     }
     if (windowed == windowed_) return;
-    if (SDL_SetWindowFullscreen(window_, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
-    windowed_ = windowed;
-    if (windowed) SDL_SetWindowSize(window_, settings_.width, settings_.height);
+    if (!askWindowed(windowed)) return;
+    if (switchTook()) {
+        settings_.windowed = windowed_ = windowed;
+    } else {
+        // SDL is told the state the window kept, so that its word and the
+        // engine's full-screen flag stay the window's own.
+        askWindowed(windowed_);
+    }
     refreshWindowSize();
 }
 

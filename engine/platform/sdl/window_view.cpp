@@ -83,6 +83,11 @@ bool nativeWindowSize(SDL_Window* window, int& width, int& height) {
 #endif
 }
 
+bool switchTook(const WindowSize& reported, bool nativeKnown, int nativeWidth, int nativeHeight) {
+    return !nativeKnown ||
+           (nativeWidth == reported.drawableWidth && nativeHeight == reported.drawableHeight);
+}
+
 std::string wrapBoxText(const std::string& text, std::size_t columns) {
     std::string out;
     std::size_t lineStart = 0;

@@ -42,6 +42,10 @@ WindowSize realWindowSize(const WindowSize& reported, bool nativeKnown, int nati
 // The native window's size in pixels; false where it cannot be asked (no
 // X11 window behind `window`).
 bool nativeWindowSize(SDL_Window* window, int& width, int& height);
+// Whether a switch between full screen and a window took: the native window
+// has the size SDL reports for its drawable. Where the native window cannot
+// be asked, SDL's word stands.
+bool switchTook(const WindowSize& reported, bool nativeKnown, int nativeWidth, int nativeHeight);
 
 // The text of a message box broken into lines of at most `columns`
 // characters at spaces (a word longer than that keeps its own line): the

@@ -366,6 +366,16 @@ TEST_F(WindowPasses, F9SwitchesBetweenFullScreenAndAWindow) {
     EXPECT_TRUE(platform.isWindowed);
 }
 
+// Without a window manager the window stays as it is: so does the flag that
+// the options show and "config.lua" saves.
+TEST_F(WindowPasses, F9ThatTheWindowSystemDoesNotCarryOutLeavesTheFlag) {
+    platform.refusesSwitch = true;
+    tapKey(kF9);
+    app::updateWindows();
+    EXPECT_TRUE(platform.isWindowed);
+    EXPECT_FALSE(zest::engineConfig().fullscreen);
+}
+
 TEST_F(WindowPasses, F2AndF9WorkOverTheQuitConfirmationButNotWithoutFocus) {
     openWindow(WindowId::A22_QUIT_CONFIRM);
     tapKey(kF2);

@@ -111,6 +111,19 @@ TEST_F(OptionsTest, TheSwitchesApplyAtOnceAndOnlyAChange) {
     EXPECT_FALSE(shell::playerProfile().is_show_tips);
 }
 
+// Full screen chosen where the window system does not carry it out (no
+// window manager): the window stays, and the list goes back to say so.
+TEST_F(OptionsTest, AFullScreenSwitchNotCarriedOutShowsTheWindowAsItIs) {
+    zest::engineConfig().fullscreen = false;
+    openLive();
+    platform->isWindowed = true;
+    platform->refusesSwitch = true;
+    A5_OPTIONS::list("a5_fullscreen")->select(0);
+    EXPECT_TRUE(platform->isWindowed);
+    EXPECT_FALSE(zest::engineConfig().fullscreen);
+    EXPECT_EQ(A5_OPTIONS::list("a5_fullscreen")->getCurrent(), 1);
+}
+
 TEST_F(OptionsTest, TheColourDepthIsAnnouncedEachTimeAndEndsWhereItBegan) {
     zest::engineConfig().screenBpp = 32;
     openLive();

@@ -28,6 +28,28 @@ TEST(WindowView, FrameFitsTheWindowKeepingItsProportions) {
     }
 }
 
+// A switch between full screen and a window took when the native window has
+// the size SDL reports; where it cannot be asked, SDL's word stands.
+TEST(WindowView, ASwitchTookWhenTheNativeWindowHasTheReportedSize) {
+    struct Case {
+        const char* what;
+        bool known;
+        int w, h;
+        bool took;
+    };
+    const Case cases[] = {
+        {"full screen granted", true, 1280, 1024, true},
+        {"no window manager: the window stayed", true, 1024, 768, false},
+        {"one side only", true, 1280, 768, false},
+        {"no native window to ask", false, 0, 0, true},
+    };
+    const WindowSize reported{1280, 1024, 1280, 1024};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(switchTook(reported, c.known, c.w, c.h), c.took);
+    }
+}
+
 // Full screen asked for on a 1280x1024 display without a window manager: SDL
 // reports the window at the display's size, but the window stays 1024x768.
 TEST(WindowView, AFullScreenRequestNotGrantedKeepsTheFrameAndMouseOneToOne) {
