@@ -122,7 +122,7 @@ const char* rankName(int rank) {
     }
 }
 
-void writeResultLines() {
+void writeResultLines(LevelOutcome outcome) {
     const shell::PlayerProfile& p = shell::playerProfile();
     const std::string& name = levelContext().levelName;
     const std::string& mode = levelContext().levelModeName;
@@ -133,7 +133,17 @@ void writeResultLines() {
     // The city's profits are in the level's gold too: they stand as a part
     // of their own, so that the parts add up to it.
     const long long profit = g_results->mapProfit;
-    if (mode == "bonus") {
+    if (outcome == LevelOutcome::Skipped) {
+        // Lost and skipped: no time, rank or prize was won, the level's
+        // totals went back at the failure; the people credited and the
+        // city's profits are what it brings.
+        shell::writeGameplayLog(
+            (boost::format("========== LEVEL - %1% SKIPPED, mode: %2% ==========") % name % mode)
+                .str());
+        shell::writeGameplayLog(
+            (boost::format("level man = %1%, level gold = %2% (profit=%3%)") % men % gold % profit)
+                .str());
+    } else if (mode == "bonus") {
         shell::writeGameplayLog(
             (boost::format("========== LEVEL - %1% WIN, mode: %2%. CHESTS = %3% ==========") %
              name % mode % LevelStats::bonusChestsCollected())
@@ -150,7 +160,11 @@ void writeResultLines() {
              name % mode % T.turnsLeft % T.totalTurns)
                 .str());
         shell::writeGameplayLog(
-            (boost::format("level man = %1%, level gold = %2%") % men % gold).str());
+            (boost::format(
+                 "level man = %1%, level gold = %2% (gold=%3%,score=%4%,prize=%5%,profit=%6%)") %
+             men % gold % T.collectedGold % T.scorePrizeGold % levelContext().levelPrizeGold %
+             profit)
+                .str());
     } else {
         shell::writeGameplayLog(
             (boost::format("========== LEVEL - %1% WIN, mode: %2%. TIME = %3%(%4%) "
@@ -191,7 +205,7 @@ CompletionResults& completionResults() { return *g_results; }
 
 bool rollsProfits(int chapter, int levelCommon) { return !(chapter == 0 && levelCommon == 1); }
 
-void completeLevel() {
+void completeLevel(LevelOutcome outcome) {
     LevelContext& c = levelContext();
     shell::PlayerProfile& p = shell::playerProfile();
     const bool med = c.levelModeName == "med";
@@ -230,7 +244,7 @@ void completeLevel() {
     LevelStats::closeLevel();
     shell::writePlayerList();
     shell::writeProfile();
-    writeResultLines();
+    writeResultLines(outcome);
 }
 
 }  // namespace level

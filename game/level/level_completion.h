@@ -23,7 +23,10 @@ struct CompletionResults {
 };
 CompletionResults& completionResults();
 
-void completeLevel();
+// How the level ended: won, or lost and skipped from the failed window (its
+// totals already rolled back), which the gameplay log tells apart.
+enum class LevelOutcome { Won, Skipped };
+void completeLevel(LevelOutcome outcome = LevelOutcome::Won);
 
 // Whether completing a level at this campaign position rolls the city's
 // profits: the campaign's first level (chapter 0, level 1 once advanced)

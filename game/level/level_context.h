@@ -33,6 +33,7 @@ struct LevelContext : field::PlayedLevel {
     std::string levelMusic;
     shell::SmallEffectPool levelEffects;  // drawn last
     int levelMen = 0;                     // people earned in the level
+    int levelPrizeGold = 0;               // gold the puzzle's prize slot machine paid
 };
 
 // The level being played, or the one played last until the next starts.

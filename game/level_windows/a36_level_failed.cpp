@@ -137,11 +137,11 @@ void A36_LEVEL_FAILED::onSkip() {
     if (g_state->variant == V::Normal) {
         shell::PlayerProfile& p = shell::playerProfile();
         p.skips = p.skips - 1 < 0 ? 0 : p.skips - 1;
-        level::completeLevel();
+        level::completeLevel(level::LevelOutcome::Skipped);
         shell::requestTransition(shell::TransitionKind::LevelToMap);
         shell::writeGameplayLog("*** skip normal ***");
     } else if (g_state->variant == V::Puzzle) {
-        level::completeLevel();
+        level::completeLevel(level::LevelOutcome::Skipped);
         shell::requestTransition(shell::TransitionKind::LevelToMap);
         shell::writeGameplayLog("*** skip puzzle ***");
     }

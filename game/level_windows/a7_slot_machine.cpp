@@ -299,6 +299,7 @@ void SlotMachine::pay(Reel& reel) {
         } else {
             shell::addSaturating(shell::playerProfile().gold, value);
             shell::addSaturating(shell::playerProfile().stat_gold, value);
+            shell::addSaturating(level::levelContext().levelPrizeGold, value);
         }
         if (pool_) {
             if (prizeTexts_[kind])

@@ -272,34 +272,56 @@ TEST_F(LevelCompletionTest, TheProfileAndThePlayerListAreOnDiskAfterwards) {
     EXPECT_NE(dir.read("profile_list.lua").find("Ann"), std::string::npos);
 }
 
+// A won level's lines give its gold in parts that add up to it, the puzzle's
+// slot machine prize among them; a level lost and skipped is no win and has
+// no time, rank or prize of its own.
 TEST_F(LevelCompletionTest, EachModeWritesItsThreeResultLines) {
     struct Case {
         const char* mode;
+        LevelOutcome outcome;
         std::vector<std::string> lines;
     };
     const Case cases[] = {
         {"normal",
+         LevelOutcome::Won,
          {"========== LEVEL - basic WIN, mode: normal. TIME = 83000(01:23) "
           "remain=9500(00:09)(prize=7). RANK = expert(prize=30) ==========",
           "level man = 4, level gold = 50 (gold=12,score=5,rank=30,time=7,profit=0)",
           "common man = 4(2), common gold = 50, common score = 0"}},
         {"bonus",
+         LevelOutcome::Won,
          {"========== LEVEL - basic WIN, mode: bonus. CHESTS = 0 ==========",
           "level man = 4, level gold = 50 (gold=12,score=5,chest=4,profit=0)",
           "common man = 4(2)"}},
         {"puzzle",
+         LevelOutcome::Won,
          {"========== LEVEL - basic WIN, mode: puzzle. TURNS REMAIN = 3(20) ==========",
-          "level man = 4, level gold = 50\n", "common man = 4(2)"}},
+          "level man = 4, level gold = 50 (gold=12,score=5,prize=33,profit=0)",
+          "common man = 4(2)"}},
+        {"normal",
+         LevelOutcome::Skipped,
+         {"========== LEVEL - basic SKIPPED, mode: normal ==========",
+          "level man = 4, level gold = 50 (profit=0)", "common man = 4(2)"}},
+        {"puzzle",
+         LevelOutcome::Skipped,
+         {"========== LEVEL - basic SKIPPED, mode: puzzle ==========",
+          "level man = 4, level gold = 50 (profit=0)", "common man = 4(2)"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(::testing::Message()
+                     << c.mode << (c.outcome == LevelOutcome::Won ? " won" : " skipped"));
         testing_support::freshStart();
         SetUp();
         playedLevel(c.mode);
+        levelContext().levelPrizeGold = 33;
         shell::playerProfile().gold = 50;
-        completeLevel();
+        completeLevel(c.outcome);
         const std::string log = gameplayLog();
         for (const std::string& line : c.lines) EXPECT_NE(log.find(line), std::string::npos) << log;
+        if (c.outcome == LevelOutcome::Skipped) {
+            EXPECT_EQ(log.find("WIN"), std::string::npos) << log;
+            EXPECT_EQ(log.find("RANK"), std::string::npos) << log;
+        }
     }
     EXPECT_EQ(minutesAndSeconds(0), "00:00");
     EXPECT_EQ(minutesAndSeconds(605000), "10:05");

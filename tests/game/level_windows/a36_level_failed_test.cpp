@@ -1,7 +1,13 @@
 #include "level_windows/a36_level_failed.h"
 
+#include <string>
+
+#include "level/level_context.h"
 #include "level_windows_fixture.h"
+#include "shell/game_config.h"
 #include "support/run_headless.h"
+#include "support/temp_dir.h"
+#include "z_userdir.h"
 
 namespace level_windows {
 namespace {
@@ -82,13 +88,29 @@ TEST_F(LevelFailedTest, WithoutSkipsTheSkipButtonIsTintedAndDead) {
 }
 
 TEST_F(LevelFailedTest, SkippingANormalLevelSpendsASkipAndCompletesIt) {
+    testing_support::TempDir user;
+    zest::setUserFolder(user.path());
+    shell::debugFlags().is_gamelog = true;
+    level::levelContext().levelName = "level_0_basic_02";
     shell::playerProfile().level_common = 1;
     openLive("normal", 1);
     click(kSkipX);
     EXPECT_EQ(shell::playerProfile().skips, 0);
     EXPECT_EQ(shell::playerProfile().level_common, 2);  // completed: the campaign moved on
-    ASSERT_TRUE(shell::isTransitionRunning());
+    EXPECT_TRUE(shell::isTransitionRunning());
     EXPECT_EQ(shell::sceneTransition().kind, K::LevelToMap);
+    // The gameplay log tells a skip from a win, with no rank it never won.
+    const std::string log = user.read("gameplay.log");
+    const std::size_t failedAt = log.find("LEVEL - level_0_basic_02 FAILED, mode: normal");
+    const std::size_t skippedAt = log.find("LEVEL - level_0_basic_02 SKIPPED, mode: normal");
+    EXPECT_NE(failedAt, std::string::npos) << log;
+    EXPECT_NE(skippedAt, std::string::npos) << log;
+    EXPECT_LT(failedAt, skippedAt) << log;
+    EXPECT_NE(log.find("*** skip normal ***"), std::string::npos) << log;
+    EXPECT_EQ(log.find("WIN"), std::string::npos) << log;
+    EXPECT_EQ(log.find("RANK"), std::string::npos) << log;
+    shell::debugFlags().is_gamelog = false;
+    zest::setUserFolder("");
 }
 
 TEST_F(LevelFailedTest, APuzzleLevelSkipsForFreeAnyNumberOfTimes) {

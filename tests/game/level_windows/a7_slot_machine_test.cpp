@@ -190,6 +190,7 @@ TEST_F(SlotMachineTest, EveryReelPaysItsTargetAndMenReachTheCityThroughTheComple
         }
         EXPECT_EQ(shell::playerProfile().gold - goldBefore, gold);
         EXPECT_EQ(shell::playerProfile().stat_gold - statBefore, gold);
+        EXPECT_EQ(level::levelContext().levelPrizeGold, gold);  // the log's prize part
         EXPECT_EQ(level::levelContext().levelMen, men);
         EXPECT_EQ(shell::playerProfile().men - menBefore, men);
         EXPECT_EQ(sounds("ls_puzzle_win") + sounds("ls_puzzle_lose"), 3);
