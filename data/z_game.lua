@@ -52,7 +52,7 @@ g_interface = {
     max_extra_bonus_levels = 1,
     max_extra_bonus_levels_chapter_0 = 1,
     chapter_0 = { med_parts = 1, basic_levels = 4,  reserve_levels = 1, town_status_man = { 20, 40 },
-                  build_open = { 0, 1, 2 } },
+                  build_open = { 0, 2, 6 } },
     chapter_1 = { med_parts = 3, basic_levels = 8,  reserve_levels = 2, town_status_man = { 40, 70 } },
     chapter_2 = { med_parts = 4, basic_levels = 8,  reserve_levels = 3, town_status_man = { 70, 110 } },
     chapter_3 = { med_parts = 4, basic_levels = 10, reserve_levels = 3, town_status_man = { 110, 160 } },

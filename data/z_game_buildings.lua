@@ -68,14 +68,15 @@ end
 -- The people the city needs for each castle upgrade.
 m_castle.mantotal_need = { 30, 45, 60, 80, 100, 130, 160, 200, 250, 300 }
 
--- The buildings each chapter offers; chapter 0 also offers its first three
--- from the start of a campaign.
-local open0 = g_interface.chapter_0.build_open
-for _, id in ipairs({ 3, 6, 4 }) do open0[#open0 + 1] = id end
-g_interface.chapter_1.build_open = { 5, 7, 8, 9 }
-g_interface.chapter_2.build_open = { 10, 11, 12, 13 }
-g_interface.chapter_3.build_open = { 14, 15, 16, 17 }
-g_interface.chapter_4.build_open = { 18, 19, 20, 21 }
-g_interface.chapter_5.build_open = { 22, 23, 24 }
-g_interface.chapter_6.build_open = { 25, 26 }
-g_interface.chapter_7.build_open = { 27 }
+-- The buildings each chapter offers: chapter 0's three from the start of a
+-- campaign (a new player's shop holds exactly those), every later chapter's
+-- from the town status of its number. Every building is offered once, and a
+-- second level a chapter after its first, so that it is on sale only once
+-- the first could be built.
+g_interface.chapter_1.build_open = { 1, 3, 4, 8 }
+g_interface.chapter_2.build_open = { 5, 7, 9, 10 }
+g_interface.chapter_3.build_open = { 11, 12, 14, 16 }
+g_interface.chapter_4.build_open = { 13, 15, 17, 18 }
+g_interface.chapter_5.build_open = { 19, 20, 22, 24 }
+g_interface.chapter_6.build_open = { 21, 23, 25 }
+g_interface.chapter_7.build_open = { 26, 27 }

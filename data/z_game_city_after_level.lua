@@ -10,14 +10,14 @@ end
 
 -- From which common level the i-th build message of a chapter may come.
 levels_build_msg = {
-    chapter_0 = { 2, 3, 4, 4, 4, 4 },
+    chapter_0 = { 2, 3, 4 },
     chapter_1 = { 1, 2, 3, 4 },
     chapter_2 = { 1, 2, 3, 4 },
     chapter_3 = { 1, 2, 3, 4 },
     chapter_4 = { 1, 2, 3, 4 },
-    chapter_5 = { 1, 2, 3 },
-    chapter_6 = { 1, 2 },
-    chapter_7 = { 1 },
+    chapter_5 = { 1, 2, 3, 4 },
+    chapter_6 = { 1, 2, 3 },
+    chapter_7 = { 1, 2 },
 }
 
 -- A neighbour writes from house 1 after the first level, and a merchant

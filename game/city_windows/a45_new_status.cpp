@@ -53,13 +53,14 @@ shell::ModuleState<WindowState> g_state;
 
 std::string number(int n) { return (boost::format("%1%") % n).str(); }
 
-// The rise: the next status, its buildings offered (none twice, none built
-// already) and priced up by a share of the surplus gold.
-void rise(StatusWindow& w) {
+}  // namespace
+
+std::vector<int> rise() {
+    std::vector<int> opened;
     shell::PlayerProfile& p = shell::playerProfile();
     if (p.town_status >= kTopStatus) {
         p.town_status = kTopStatus;
-        return;
+        return opened;
     }
     p.town_status = std::max(0, p.town_status + 1);
     const std::string key = (boost::format("chapter_%1%") % p.town_status).str();
@@ -77,21 +78,24 @@ void rise(StatusWindow& w) {
             continue;
         }
         if (p.is_map_build[id]) continue;
-        w.openedBuildings.push_back(id);
+        opened.push_back(id);
         p.is_build_open[id] = true;
     }
     const int bonus = priceBonus(p.gold, shell::field(chapter, "gold_nominal").toInt(),
-                                 static_cast<int>(w.openedBuildings.size()));
-    if (bonus <= 0) return;
+                                 static_cast<int>(opened.size()));
+    if (bonus <= 0) return opened;
     const StackValue common = shell::configTable("m_common");
-    for (int id : w.openedBuildings) {
+    for (int id : opened) {
         const std::string name = city::buildingNameFromIndex(id);
         const StackValue needs = shell::field(shell::field(common, name.c_str()), "needres");
         const long long price = static_cast<long long>(shell::field(needs, "gold").toInt()) + bonus;
         p.build_need_res_gold[id] = static_cast<int>(std::clamp<long long>(price, 0, INT32_MAX));
         city::buildingSlot(id).syncFromProfile();
     }
+    return opened;
 }
+
+namespace {
 
 void createNodes() {
     shell::Dialog& d = g_state->dialog;
@@ -204,7 +208,7 @@ bool open() {
     shell::registerWindowHandlers(s.dialog.id, h.update, h.frame, render);
     s.window = StatusWindow();
     StatusWindow& w = s.window;
-    rise(w);
+    w.openedBuildings = rise();
     w.effects.reset(shell::LayerStatusFireworks);
     w.fireworksNext = zest::randomInRange(200, 600);
     for (int i = 0; i < kFlowers; ++i) w.flowers[i].delay = kFlowerDelays[i];

@@ -49,6 +49,11 @@ struct StatusWindow {
 // buildings is priced up by; 0 when there is no surplus or no building.
 int priceBonus(int gold, int nominal, int count);
 
+// The rise alone, which `open` runs first: the next town status (none past
+// the top), the buildings that status brings offered in the shop (none built
+// already) and priced up by a share of the surplus gold. Returns the
+// buildings it offered.
+std::vector<int> rise();
 // The rise, then the window. True.
 bool open();
 void onOk();

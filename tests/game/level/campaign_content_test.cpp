@@ -2,12 +2,16 @@
 // needs one of the buildings the chapter's town status opens, so the people
 // its levels bring must reach that status by the chapter's first level; and a
 // chapter whose buildings all cost a phoenix pays one in that first level.
+// Its shop offers every building, the second levels after their first.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <boost/format.hpp>
 #include <string>
 
 #include "city/building_catalogue.h"
+#include "city/building_slots.h"
+#include "city_windows/a45_new_status.h"
 #include "game/level_windows/shipped_content_fixture.h"
 #include "shell/game_config.h"
 #include "shell/player_profile.h"
@@ -70,6 +74,41 @@ TEST_F(CampaignContentTest, EachChaptersFirstLevelReachesTheStatusItsBuildingsNe
                             tasks[i]["prize"][1].toInt() == kPhoenixPrize);
         EXPECT_TRUE(paid) << "every building of the chapter costs a phoenix";
     }
+}
+
+// The town status rises of a campaign, walked from a new player's shop with
+// a player who buys whatever it offers: every building of the city comes on
+// sale, and a second level only at a later status than its first, so the
+// shop never offers an upgrade of a building that does not stand.
+TEST_F(CampaignContentTest, TheStatusRisesOfferEveryBuildingAndASecondLevelAfterItsFirst) {
+    namespace status = city_windows::A45_NEW_STATUS;
+    shell::initProfileForNewPlayer();
+    shell::PlayerProfile& p = shell::playerProfile();
+    ASSERT_EQ(p.town_status, 0);
+    std::array<int, shell::kBuildingCount> offeredAt;
+    offeredAt.fill(-1);
+    for (int s = 0; s <= status::kTopStatus; ++s) {
+        if (s > 0) {
+            status::rise();
+            ASSERT_EQ(p.town_status, s);
+        }
+        for (int id = 0; id < shell::kBuildingCount; ++id) {
+            if (!p.is_build_open[id]) continue;
+            if (offeredAt[id] < 0) offeredAt[id] = s;
+            p.is_build_open[id] = false;
+            p.is_map_build[id] = true;
+        }
+    }
+    for (int id = 0; id < shell::kBuildingCount; ++id) {
+        const std::string name = city::buildingNameFromIndex(id);
+        SCOPED_TRACE(name);
+        EXPECT_GE(offeredAt[id], 0) << "never offered";
+        const std::string lower = city::lowerBuildingLevel(name);
+        if (lower == "empty") continue;
+        EXPECT_GT(offeredAt[id], offeredAt[city::buildingIndexFromName(lower)])
+            << "offered at status " << offeredAt[id] << ", not after " << lower;
+    }
+    EXPECT_EQ(errors(), "");
 }
 
 }  // namespace

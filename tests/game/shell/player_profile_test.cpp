@@ -49,8 +49,9 @@ TEST_F(ProfileFileTest, ANewPlayerGetsTheValuesOfTheGameConfiguration) {
     EXPECT_EQ(p.skips, 3);
     EXPECT_TRUE(p.is_map_house[0] && p.is_map_house[2]);
     EXPECT_FALSE(p.is_map_house[3]);
-    EXPECT_TRUE(p.is_build_open[0] && p.is_build_open[1] && p.is_build_open[2]);
-    EXPECT_FALSE(p.is_build_open[3]);
+    // The first three of chapter 0's buildings: the mill, the barn, the garden.
+    EXPECT_TRUE(p.is_build_open[0] && p.is_build_open[2] && p.is_build_open[6]);
+    EXPECT_FALSE(p.is_build_open[1] || p.is_build_open[3]);
     EXPECT_TRUE(p.is_gamehelp[0]);  // "mode_normal"
     EXPECT_TRUE(p.is_gamehelp[4]);  // "el_coin"
     EXPECT_FALSE(p.is_gamehelp[1]);
@@ -683,7 +684,7 @@ TEST_F(ProfileFileTest, MissingOrMistypedArraysTakeTheirDefaultsWithAWarning) {
     EXPECT_EQ(playerProfile().gold, 9);
     EXPECT_EQ(playerProfile().is_trophy, (std::array<bool, kTrophyCount>{}));
     EXPECT_TRUE(playerProfile().is_tip[50]);  // missing: a new player's tips
-    EXPECT_TRUE(playerProfile().is_build_open[1]);
+    EXPECT_TRUE(playerProfile().is_build_open[2]);
     EXPECT_EQ(playerProfile().castle_name[0], "hall");
     EXPECT_EQ(playerProfile().castle_name[1], "");
     EXPECT_TRUE(platform->logged("[is_trophy]"));
