@@ -62,27 +62,19 @@ local keys = {
     "TIP_W_ISPY_USE", "TIP_W_ISPY_NEWPART", "TIP_W_ISPY_GO", "TIP_W_ISPY_TIP",
 }
 
--- The tips the demo campaign reaches, with words of their own in
--- tips_nodes.lua: "a8_tip_" and the key after "TIP_" in small letters.
-local ownWords = {}
-for _, id in ipairs({ 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 16, 17, 22, 53, 57, 67, 69, 70,
-                      72, 74, 75, 78, 83, 86, 87, 90, 91, 92, 94, 95, 96, 97, 98, 99, 100, 101,
-                      104, 105, 106, 107, 108, 109, 110, 111, 112 }) do
-    ownWords[keys[id + 1]] = true
-end
-
 -- Every tip: the mentor's window in the middle of the screen with its own
--- words, or the general word.
+-- words, "a8_tip_" and the key after "TIP_" in small letters in
+-- tips_nodes.lua, or the general word while it has none (tips the demo
+-- campaign never reaches).
 for _, key in ipairs(keys) do
-    local words = ownWords[key] and "a8_tip_" .. string.lower(string.sub(key, 5))
-        or "a8_tip_general"
+    local own = "a8_tip_" .. string.lower(string.sub(key, 5))
     a8_tips[key] = {
         is_show_always = false,
         is_not_off = false,
         show_pause = 500,
         win_name = "mentor",
         mentor_node = "a8_mentor",
-        data_node = words,
+        data_node = (NODES and NODES[own]) and own or "a8_tip_general",
         close_mode = 0,
         arrow_mode = 0,
         pos_win = { 512, 384 },

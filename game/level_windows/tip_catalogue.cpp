@@ -85,13 +85,22 @@ bool chapterBuildingsBuilt() {
 
 // ---- the tables ----------------------------------------------------------------
 
-// The heroes whose first rank in slot 2 brings their rank tip.
+// Level tips tied to a level whose condition asks more than the level.
+const NamedTip kLevelTips[] = {
+    {0, "level_0_basic_01", -1},  {1, "level_0_basic_01", -1}, {2, "level_0_basic_02", -1},
+    {4, "level_0_basic_01", -1},  {19, "level_0_med_03", -1},  {24, "level_2_basic_02", -1},
+    {27, "level_2_basic_01", -1}, {36, "level_1_med_03", -1},  {37, "level_2_basic_03", -1}};
+
+// The tips a hero's first rank in a slot of the heroes panel brings: any
+// hero in slot 0; in slots 1 and 2 a hero of their own.
 struct RankTip {
     int id;
+    int slot;
     const char* hero;
 };
-const RankTip kSlotTwoRankTips[] = {{53, "athena"},   {55, "poseidon"}, {57, "cyclop"},
-                                    {60, "heracles"}, {62, "odysseus"}, {64, "aphrodite"}};
+const RankTip kRankTips[] = {{3, 0, nullptr},     {51, 1, "prometheus"}, {53, 2, "athena"},
+                             {55, 2, "poseidon"}, {57, 2, "cyclop"},     {60, 2, "heracles"},
+                             {62, 2, "odysseus"}, {64, 2, "aphrodite"}};
 
 const int kNeverQueued[] = {5,  11, 15, 26, 30, 47, 65, 66, 68, 71, 73,  76,
                             77, 79, 80, 81, 82, 84, 85, 88, 89, 93, 102, 103};
@@ -101,20 +110,20 @@ const int kLightningKinds[] = {field::KindLineUrDl, field::KindLineUD, field::Ki
                                field::KindLineCross, field::KindLineAll};
 
 bool levelTipHolds(int id, int& x, int& y) {
+    const TipBinding b = tipBinding(id);
+    if (b.level && !inLevel(b.level)) return false;
+    if (b.after >= 0 && !after(b.after)) return false;
+    if (b.heroSlot >= 0 && !heroRanked(b.heroSlot, b.hero)) return false;
     const level::G_INTERFACE::State& gi = level::G_INTERFACE::state();
     switch (id) {
-        case 0:
-            return inLevel("level_0_basic_01");
         case 1:
-            return inLevel("level_0_basic_01") && chains() >= 3;
+            return chains() >= 3;
         case 2:
-            return inLevel("level_0_basic_02") && chains() >= 2;
+            return chains() >= 2;
         case 3:
-            return heroRanked(0, nullptr) && !inLevel("level_0_med_01") && !gi.winRequested &&
-                   !gi.failureRequested;
+            return !inLevel("level_0_med_01") && !gi.winRequested && !gi.failureRequested;
         case 4:
-            return inLevel("level_0_basic_01") && taskZeroLeft() > 0 && taskZeroLeft() < 6 &&
-                   levelTimeLeftPercent() < 60;
+            return taskZeroLeft() > 0 && taskZeroLeft() < 6 && levelTimeLeftPercent() < 60;
         case 6:
             return elementAt(kCoinKinds, x, y);
         case 7:
@@ -123,30 +132,25 @@ bool levelTipHolds(int id, int& x, int& y) {
         case 10:
             return elementAt(kLightningKinds, x, y);
         case 19:
-            return inLevel("level_0_med_03") && countOnField(field::KindMedallionPiece) > 0;
+            return countOnField(field::KindMedallionPiece) > 0;
         case 22: {
             const shell::PlayerProfile& p = shell::playerProfile();
             return (p.chapter > 0 || p.level_common > 1) &&
                    (mode() == "normal" || mode() == "med") && levelTimeLeftPercent() < 30;
         }
         case 24:
-            return inLevel("level_2_basic_02") && timeUsedMs() > 25000;
+            return timeUsedMs() > 25000;
         case 27:
-            return inLevel("level_2_basic_01") && chains() >= 6;
+            return chains() >= 6;
         case 36:
-            return inLevel("level_1_med_03") && countOnField(field::KindTrigger) == 1;
+            return countOnField(field::KindTrigger) == 1;
         case 37:
-            return inLevel("level_2_basic_03") && countOnField(field::KindTrigger) == 0;
-        case 51:
-            return heroRanked(1, "prometheus");
+            return countOnField(field::KindTrigger) == 0;
         default:
-            break;
+            // The others ask for their level (and the tip before them) or
+            // their hero's rank, and nothing more.
+            return b.level || b.heroSlot >= 0;
     }
-    for (const RankTip& t : kSlotTwoRankTips)
-        if (t.id == id) return heroRanked(2, t.hero);
-    for (const NamedTip& t : namedTips())
-        if (t.id == id) return inLevel(t.level) && (t.after < 0 || after(t.after));
-    return false;
 }
 
 bool cityMapTipHolds(int id) {
@@ -207,6 +211,23 @@ bool catalogueConditionHolds(int id, int& x, int& y) {
     if (id <= kLastLevelTip) return levelTipHolds(id, x, y);
     if (id <= kLastCityMapTip) return cityMapTipHolds(id);
     return wallTipHolds(id);
+}
+
+TipBinding tipBinding(int id) {
+    TipBinding b;
+    for (const NamedTip& t : kLevelTips)
+        if (t.id == id) b.level = t.level;
+    for (const NamedTip& t : namedTips())
+        if (t.id == id) {
+            b.level = t.level;
+            b.after = t.after;
+        }
+    for (const RankTip& t : kRankTips)
+        if (t.id == id) {
+            b.heroSlot = t.slot;
+            b.hero = t.hero;
+        }
+    return b;
 }
 
 const std::vector<NamedTip>& namedTips() {

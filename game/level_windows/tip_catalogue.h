@@ -24,6 +24,18 @@ struct NamedTip {
 };
 const std::vector<NamedTip>& namedTips();
 
+// What a level tip's condition ties it to, which the content's checks read
+// too: the level it comes in (null: any), the tip shown before it (-1:
+// none), and the slot of the heroes panel whose hero's first rank brings it
+// (-1: none) with that hero (null: any hero).
+struct TipBinding {
+    const char* level = nullptr;
+    int after = -1;
+    int heroSlot = -1;
+    const char* hero = nullptr;
+};
+TipBinding tipBinding(int id);
+
 // Tips that no offer ever queues (shown another way, or not at all).
 bool isTipNeverQueued(int id);
 

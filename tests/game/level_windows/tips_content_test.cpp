@@ -3,11 +3,19 @@
 // itself) and the sound; the chain tip opens and closes with nothing missing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <boost/format.hpp>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 
 #include "level_windows/a8_tips.h"
+#include "level_windows/tip_catalogue.h"
 #include "level_windows/tip_manager.h"
+#include "shell/game_config.h"
 #include "shipped_content_fixture.h"
 
 namespace level_windows {
@@ -78,6 +86,64 @@ TEST_F(TipsContentTest, EveryTipCanBeShownWithItsWords) {
     }
     EXPECT_EQ(platform->logLines.size(), 0u);
     EXPECT_EQ(errors(), "");
+}
+
+// Every tip the demo campaign reaches says something of its own: a tip that
+// pauses a level to say what any other would is a tip the player learns to
+// close unread. A tip is reached unless the catalogue never queues it or
+// ties it to what the campaign never has: a level it does not start, a tip
+// before it that is not reached, a hero its levels never put in that slot
+// of the heroes panel.
+TEST_F(TipsContentTest, EveryTipTheCampaignReachesHasWordsOfItsOwn) {
+    zest::Lua::State& lua = zest::Lua::State::instance();
+    const zest::Lua::StackValue modes = lua.global("levels_mode");
+    std::set<std::string> levels;
+    for (int c = 0; c < shell::kChapterCount; ++c) {
+        const shell::ChapterInfo& info = shell::gameConfig().chapters[c];
+        const auto add = [&](const char* kind, int count) {
+            for (int n = 1; n <= count; ++n)
+                levels.insert((boost::format("level_%1%_%2%_%3$02d") % c % kind % n).str());
+        };
+        add("basic", info.basic_levels);
+        add("reserve", info.reserve_levels);
+        add("med", std::min(info.med_parts, shell::kChapterMedSlots));
+        const char* bonus =
+            c == 0 ? "level_extra_bonus_chapter0_%1$02d" : "level_extra_bonus_%1$02d";
+        for (int n = 1; modes[(boost::format(bonus) % n).str()].isTable(); ++n)
+            levels.insert((boost::format(bonus) % n).str());
+    }
+    // The heroes each slot of the heroes panel holds over the campaign.
+    std::array<std::set<std::string>, 3> heroes;
+    for (const std::string& level : levels) {
+        ASSERT_TRUE(modes[level].isTable()) << level << " is started but has no mode";
+        const zest::Lua::StackValue panel = lua.global("levels_hero")[level];
+        for (int slot = 0; slot < 3; ++slot) {
+            const std::string hero =
+                panel.isTable() ? panel[(boost::format("hero_%1%") % (slot + 1)).str()].toString()
+                                : std::string();
+            if (!hero.empty()) heroes[static_cast<std::size_t>(slot)].insert(hero);
+        }
+    }
+    std::function<bool(int)> reached = [&](int tip) {
+        if (isTipNeverQueued(tip)) return false;
+        const TipBinding b = tipBinding(tip);
+        if (b.level && !levels.count(b.level)) return false;
+        if (b.after >= 0 && !reached(b.after)) return false;
+        if (b.heroSlot < 0) return true;
+        const std::set<std::string>& in = heroes[static_cast<std::size_t>(b.heroSlot)];
+        return b.hero ? in.count(b.hero) > 0 : !in.empty();
+    };
+
+    const auto words = [&](int tip) {
+        return lua.global("a8_tips")[TipManager::tipName(tip)]["data_node"].toString();
+    };
+    std::map<std::string, int> sharing;
+    for (int tip = 0; tip < kTipCount; ++tip) ++sharing[words(tip)];
+    std::string without;
+    for (int tip = 0; tip < kTipCount; ++tip)
+        if (reached(tip) && sharing[words(tip)] > 1)
+            without += TipManager::tipName(tip) + " (" + words(tip) + ") ";
+    EXPECT_EQ(without, "") << "tips the campaign reaches without words of their own";
 }
 
 // A tip that comes right after another, as the shop's after the first level
