@@ -726,8 +726,6 @@ void clearChainSelection() {
     f.shakeShown = false;
 }
 
-bool chainInProgress() { return gameField().chainLength > 0; }
-
 void resetFlaggedSprites() {
     GameField& f = gameField();
     forEachCellByRows([&](int c, int r) {

@@ -21,10 +21,6 @@ void placeChainArrow(int nextColumn, int nextRow, int column, int row);
 // pending.
 void clearChainSelection();
 
-// The player has a chain on the field: being dragged, or let go and not yet
-// knocked off. Whatever would take the field from the player waits for it.
-bool chainInProgress();
-
 // Every element with the group mark of the bonus collapse goes back to rest
 // and loses the mark.
 void resetFlaggedSprites();

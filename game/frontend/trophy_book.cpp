@@ -158,9 +158,9 @@ bool routeToHall(shell::TrophyId id) {
         case T::Chips1:
         case T::Chips2:
         case T::ZeusUses:
-            // Earned during play: not while the field moves or the player
-            // draws a chain (the field is not quiet then), nor while another
-            // scene change runs.
+            // Earned during play: not while the field moves or a hero acts,
+            // and a chain the player is dragging is cancelled first (but
+            // kept while another scene change runs).
             if (!level::isFieldQuiet() || shell::isTransitionRunning()) return false;
             field::clearChainSelection();
             return shell::requestTransition(K::LevelToTreasures);

@@ -374,8 +374,8 @@ bool isLevelIdle() {
            !G_INT_HERO::isHeroBusy() && !isTipWindowOpen() && !hasPendingLevelTip();
 }
 
-bool isFieldQuiet() {
-    return LevelStats::isFieldSettled() && !G_INT_HERO::isHeroBusy() && !field::chainInProgress();
-}
+// A chain the player is drawing leaves the field quiet: whatever waits for
+// a quiet field (a tip, a trophy of play) takes the field and cancels it.
+bool isFieldQuiet() { return LevelStats::isFieldSettled() && !G_INT_HERO::isHeroBusy(); }
 
 }  // namespace level

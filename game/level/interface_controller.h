@@ -73,8 +73,8 @@ shell::SmallEffectPool& interfaceTexts();
 // The field has settled and the interface is at rest: nothing flies, no
 // task completes, no trophy or tip waits.
 bool isLevelIdle();
-// The field has settled, no hero acts and no chain is being drawn: a tip or
-// a trophy that took the field now would throw the player's chain away.
+// The field has settled and no hero acts; a chain being drawn does not
+// count: a tip or a trophy of play that goes now cancels it.
 bool isFieldQuiet();
 
 }  // namespace level

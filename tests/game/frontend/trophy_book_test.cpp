@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "city/city_economy.h"
-#include "field/chain_input.h"
 #include "field/field_model.h"
 #include "frontend/a25_treasures.h"
+#include "level/heroes_panel.h"
 #include "level/level_stats.h"
 #include "level_windows/tip_manager.h"
 #include "shell/game_config.h"
@@ -376,10 +376,10 @@ TEST_F(TrophyBookTest, AHeadWaitsForTipsAQuietFieldAndAFreeSceneChange) {
     }
 }
 
-// An award earned during play never takes a chain the player is drawing: it
-// waits while the field moves and while a chain is on it, and goes once the
-// chain has been let go.
-TEST_F(TrophyBookTest, AnAwardOfLevelPlayWaitsForTheChainBeingDragged) {
+// An award earned during play waits while the field moves or a hero acts,
+// the chain the player is dragging kept meanwhile; once the field is quiet
+// the chain is cancelled and the award leads to the hall.
+TEST_F(TrophyBookTest, AnAwardOfLevelPlayCancelsTheChainBeingDraggedOnceTheFieldIsQuiet) {
     thresholdsZero();
     field::GameField& f = field::gameField();
     f.chainLength = 2;
@@ -388,15 +388,23 @@ TEST_F(TrophyBookTest, AnAwardOfLevelPlayWaitsForTheChainBeingDragged) {
     f.cell(3, 4).inChain = true;
     f.cell(4, 4).inChain = true;
     B::check(T::Chips1, C::LevelPlay);
-    level::LevelStats::fieldSettled() = false;
-    updateUntilEmpty(C::LevelPlay, 30);
-    level::LevelStats::fieldSettled() = true;
-    updateUntilEmpty(C::LevelPlay, 30);
-    EXPECT_EQ(f.chainLength, 2);
-    EXPECT_TRUE(f.cell(3, 4).inChain);
-    EXPECT_FALSE(shell::isTransitionRunning());
-    field::clearChainSelection();  // let go, too short to count
+    level::HeroSlot& hero = level::G_INT_HERO::panel().slots[0];
+    const std::function<void(bool)> holds[] = {
+        [](bool on) { level::LevelStats::fieldSettled() = !on; },
+        [&hero](bool on) { hero.active = hero.firing = on; },
+    };
+    for (const auto& hold : holds) {
+        hold(true);
+        updateUntilEmpty(C::LevelPlay, 30);
+        EXPECT_EQ(f.chainLength, 2);
+        EXPECT_TRUE(f.cell(3, 4).inChain);
+        EXPECT_FALSE(shell::isTransitionRunning());
+        hold(false);
+    }
     B::update(C::LevelPlay);
+    EXPECT_EQ(f.chainLength, 0);
+    EXPECT_FALSE(f.cell(3, 4).inChain);
+    EXPECT_FALSE(f.cell(4, 4).inChain);
     EXPECT_EQ(shell::sceneTransition().kind, K::LevelToTreasures);
     EXPECT_TRUE(shell::isTransitionRunning());
 }

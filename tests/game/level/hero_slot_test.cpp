@@ -7,10 +7,12 @@
 #include "field/field_model.h"
 #include "game/level/hero_slot_fixture.h"
 #include "level/heroes_panel.h"
+#include "level/level_stats.h"
 #include "level/task_panel.h"
 #include "level/timer_panel.h"
 #include "shell/heroes.h"
 #include "shell/player_profile.h"
+#include "support/run_headless.h"
 
 namespace level {
 namespace hero_testing {
@@ -231,6 +233,45 @@ TEST_F(HeroSlotClickTest, ARankZeroClickOnlyShowsTheClickPopupUntilHoveredAgain)
     mouse(40, 250, false);
     EXPECT_EQ(enabledPopup("odysseus"), "odysseus_cover_0");
     EXPECT_EQ(s.rank, 0);
+}
+
+// A slot takes the mouse while the field is quiet: settled and no hero
+// acting. A chain the player is drawing leaves it quiet, so the slot lights
+// under the pointer and a click fires; a field that has not settled holds it.
+TEST_F(HeroSlotClickTest, ASlotAnswersWhileAChainIsDrawnButNotWhileTheFieldMoves) {
+    struct Case {
+        const char* what;
+        bool chain, settled;
+        bool answers;
+    };
+    const Case cases[] = {
+        {"a chain is being drawn", true, true, true},
+        {"the field has not settled", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
+        heroes("odysseus");
+        HeroSlot& s = slot();
+        knock(0, 3);
+        ASSERT_EQ(s.rank, 1);
+        field::GameField& f = field::gameField();
+        if (c.chain) {
+            f.chainLength = 2;
+            f.chain[0] = {true, false, 3, 4};
+            f.chain[1] = {true, false, 4, 4};
+        }
+        LevelStats::fieldSettled() = c.settled;
+        mouse(40, 250, false);
+        EXPECT_EQ(s.hovered, c.answers);
+        EXPECT_EQ(fxName(s.buttonCover) == "g_int_hero_cover1_app", c.answers);
+        mouse(40, 250, true);
+        mouse(40, 250, false);
+        EXPECT_EQ(s.firing, c.answers);
+        EXPECT_EQ(f.chainLength, c.chain ? 2 : 0);
+    }
 }
 
 TEST_F(HeroSlotClickTest, OdysseusAtRankTwoAddsTheTimeOfLevelTwoAndCountsOneUse) {

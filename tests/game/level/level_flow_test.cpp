@@ -464,11 +464,11 @@ TEST_F(LevelFlowTest, AWaitingTipLetsAHerosFireEndAndThenHoldsTheInput) {
     level_windows::TipManager::setTipCondition(nullptr);
 }
 
-// A tip that comes due while the player drags a chain waits for the chain:
-// the field is not quiet while a chain is on it, so the tip neither takes the
-// field nor holds the input that lets the chain go; the chain is let go and
-// scores, and the tip shows once the field has settled again.
-TEST_F(LevelFlowTest, ATipDueWhileAChainIsDrawnWaitsUntilTheChainHasScored) {
+// A tip that comes due while the player drags a chain shows once the field
+// is quiet (settled, no hero acting), which a chain being drawn does not
+// change: while the tip waits the input holds the chain where it is, and the
+// tip window cancels it as it opens; letting go then scores nothing.
+TEST_F(LevelFlowTest, ATipDueWhileAChainIsDrawnCancelsTheChainOnceTheFieldIsQuiet) {
     namespace tips = level_windows;
     enterTestLevel();
     levelContext().levelPaused = false;
@@ -500,24 +500,27 @@ TEST_F(LevelFlowTest, ATipDueWhileAChainIsDrawnWaitsUntilTheChainHasScored) {
         platform->mouseY = static_cast<float>(f.cell(3, r).y);
         frame({1});
         if (r != 5) continue;
+        ASSERT_EQ(f.chainLength, 2);
+        EXPECT_TRUE(isFieldQuiet());
         tips::TipManager::setTipCondition(
             [](int id, int&, int&) { return id == tips::TipGoldTiles; });
         tips::TipManager::offerTip(tips::TipGoldTiles, tips::TipContextLevel);
+        ASSERT_TRUE(tips::TipManager::hasPendingTip(tips::TipContextLevel));
     }
-    ASSERT_TRUE(tips::TipManager::hasPendingTip(tips::TipContextLevel));
-    // Held well past the tip's pause.
-    for (int i = 0; i < 10; ++i) frame({1});
-    EXPECT_FALSE(tips::isTipWindowOpen());
-    EXPECT_EQ(f.chainLength, 3);
-
-    frame({});
-    EXPECT_EQ(LevelStats::counters().chains, 1);
-    EXPECT_FALSE(tips::isTipWindowOpen());
+    // The waiting tip held the input: the third chip was not taken.
     int frames = 0;
-    for (; frames < 200 && !tips::isTipWindowOpen(); ++frames) frame({});
+    for (; frames < 10 && !tips::isTipWindowOpen(); ++frames) {
+        EXPECT_EQ(f.chainLength, 2);
+        frame({1});
+    }
     EXPECT_TRUE(tips::isTipShowing(tips::TipGoldTiles));
-    EXPECT_GT(frames, 1);  // after the knock-off and the refill
-    EXPECT_EQ(LevelStats::counters().chains, 1);
+    EXPECT_LE(frames, 4);  // its 100 ms pause, not the chain's end
+    EXPECT_EQ(f.chainLength, 0);
+    for (int r = 4; r <= 6; ++r) EXPECT_FALSE(f.cell(3, r).inChain) << r;
+
+    for (int i = 0; i < 3; ++i) frame({});
+    EXPECT_EQ(LevelStats::counters().chains, 0);
+    EXPECT_EQ(f.chainLength, 0);
     tips::TipManager::setTipCondition(nullptr);
 }
 
