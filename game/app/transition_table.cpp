@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "city/celebrations.h"
 #include "city/city_economy.h"
 #include "city/city_scene.h"
 #include "city_windows/a26_castle.h"
@@ -58,49 +57,32 @@ void returnFromLevelToMap(bool profitsRolled = true) {
     }
 }
 
-void postPendingMessages() {
-    if (!city_windows::A3_MAP::levelMessagesPending()) return;
-    city_windows::A3_MAP::postLevelMessages();
-    city_windows::A3_MAP::levelMessagesPending() = false;
-}
-
-// The people the current town status needs before the next one.
-int nextStatusPeople() {
-    const int status = shell::playerProfile().town_status;
-    if (status < 0 || status >= shell::kChapterCount) return 0;
-    return shell::gameConfig().chapters[status].townStatusMen2;
-}
-
 // The city has people enough for the next town status, below the top one.
 bool nextStatusReached() {
-    return shell::playerProfile().town_status < city_windows::A45_NEW_STATUS::kTopStatus &&
-           city::cityEconomy().population >= nextStatusPeople();
+    return city_windows::A3_MAP::nextStatusReached(city::cityEconomy().population);
 }
 
 // The map comes back from the castle, its castle markers anew after an
-// upgrade. The way back after a choice shows the city in the view, to look
-// at the castle's salvo; but during a festival the map keeps its panels
-// under the festival going on, and the road the level's return began goes
-// on: the new town status the level reached, whose close posts the
-// messages held for the festival, or those messages now.
+// upgrade, and the level's messages the festival held go on. After a choice
+// the city shows in the view, to look at the castle's salvo; a new town
+// status the level reached as well waits until the view gives the map its
+// panels back.
 void backFromCastle(bool upgradeChosen) {
     namespace map = city_windows::A3_MAP;
     city_windows::A26_CASTLE::closeNow();
     shell::openWindow(shell::WindowId::A3_MAP);
+    if (!upgradeChosen) map::showPanels();
     city::M_MAP::open();
     city::M_MAP::enableInput();
-    if (upgradeChosen) map::placeProgressMarkers();
-    map::refreshCoverTexts();
-    if (upgradeChosen && !city::M_MAP::festival().on) {
-        postPendingMessages();
-        city_windows::A31_VIEW::open(city_windows::ViewEntrance::CityMap);
+    if (!upgradeChosen) {
+        map::releaseHeldLevelMessages();
+        map::refreshCoverTexts();
         return;
     }
-    map::showPanels();
-    if (map::levelMessagesPending() && nextStatusReached())
-        city_windows::A45_NEW_STATUS::open();
-    else
-        postPendingMessages();
+    if (!nextStatusReached()) map::releaseHeldLevelMessages();
+    map::placeProgressMarkers();
+    map::refreshCoverTexts();
+    city_windows::A31_VIEW::open(city_windows::ViewEntrance::CityMap);
 }
 
 void showLoadingBar() {
@@ -270,6 +252,9 @@ const TransitionRow kTransitions[] = {
          frontend::A25_TREASURES::close();
          shell::openWindow(W::A3_MAP);
          city::M_MAP::open();
+         // Left from the view after the castle, the map still holds what
+         // the view was to give it.
+         city_windows::A3_MAP::releaseHeldLevelMessages();
      }},
     {K::TreasuresToLevel, Curtain::Cloud, kPlain,
      [] {

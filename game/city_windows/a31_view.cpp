@@ -118,6 +118,9 @@ bool frame() {
     if (v.vanishing && shell::isNodeFxFinished(v.panel)) {
         v.vanishing = false;
         onClosed();
+        // The view the castle led back to held the new town status the
+        // level reached for the map it gives back.
+        if (v.origin == ViewEntrance::CityMap) A3_MAP::releaseHeldLevelMessages();
     }
     return true;
 }

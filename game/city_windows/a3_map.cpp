@@ -278,15 +278,11 @@ void createShopSlots(MapState& s) {
 // town status when the people have reached it below the top status (each
 // then holds the level's messages back), else the messages.
 void endPostLevel(MapState& s) {
-    const int status = shell::playerProfile().town_status;
-    const int needed = status >= 0 && status < shell::kChapterCount
-                           ? shell::gameConfig().chapters[status].townStatusMen2
-                           : 0;
     if (city::cityEconomy().castleState == city::CastleUpgradable) {
         A38_FESTIVAL::open();
         refreshPlayButton();
         s.levelMessagesPending = true;
-    } else if (status < A45_NEW_STATUS::kTopStatus && s.shownPeople >= needed) {
+    } else if (nextStatusReached(s.shownPeople)) {
         A45_NEW_STATUS::open();
         s.levelMessagesPending = true;
     } else {
@@ -569,6 +565,23 @@ void setInfoTextTiming(int start, int people, int food, int defence, int culture
     t.food = food;
     t.defence = defence;
     t.culture = culture;
+}
+
+bool nextStatusReached(int people) {
+    const int status = shell::playerProfile().town_status;
+    if (status < 0 || status >= A45_NEW_STATUS::kTopStatus) return false;
+    return people >= shell::gameConfig().chapters[status].townStatusMen2;
+}
+
+void releaseHeldLevelMessages() {
+    MapState& s = *g_map;
+    if (!s.levelMessagesPending || shell::isWindowOpen(shell::WindowId::A45_NEW_STATUS)) return;
+    if (nextStatusReached(city::cityEconomy().population)) {
+        A45_NEW_STATUS::open();
+        return;
+    }
+    postLevelMessages();
+    s.levelMessagesPending = false;
 }
 
 zest::Gui::ButtonPtr buildButton() { return g_map->nodes.buildButton; }

@@ -298,6 +298,13 @@ bool anyAffordableSlot();
 zest::Gui::ButtonPtr buildButton();
 // Read by the scene changes that come back to the map.
 bool& levelMessagesPending();
+// The people count reaches the next town status, below the top one.
+bool nextStatusReached(int people);
+// The level's messages held back for the festival go on once the map is
+// shown again: the new town status the level reached, whose close posts
+// them, else posted now. Nothing when none are held or the new status
+// already stands.
+void releaseHeldLevelMessages();
 
 // After a level (a3_map_messages.cpp): the level's own message (not after an
 // extra level), then a build message.

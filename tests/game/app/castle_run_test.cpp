@@ -1,8 +1,9 @@
 // The running game after a won level in a city large enough for the castle to
 // grow: the festival comes up over the map with its rockets, kites and
 // ribbons, its ok leads to the castle, whose choice builds a part, and back
-// on the city map that part stands on the hill while the castle's salvo of
-// 30 rockets rises and bursts where the picture shows it.
+// in the view of the city, then on the city map its Back gives back, that
+// part stands on the hill while the castle's salvo of 30 rockets rises and
+// bursts where the picture shows it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "map_play_click.h"
 #include "shell/content_folder.h"
 #include "shell/dialog.h"
+#include "shell/node_fx.h"
 #include "shell/player_profile.h"
 #include "shell/trophy_ids.h"
 #include "summary_click.h"
@@ -120,10 +122,11 @@ TEST_F(CastleRun, TheFestivalLeadsToTheCastleWhoseNewPartStandsOnTheMapUnderItsS
                    }},
                   // From here on the run leaves the map's windows be: the message
                   // that may come up next would lead into a level.
-                  {"back on the city map the part stands and the salvo is up",
+                  {"back from the castle the view shows the city: the part stands, the "
+                   "salvo is up",
                    [&](Platform& p) {
-                       if (!settled(WindowId::A3_MAP) || isWindowOpen(WindowId::A26_CASTLE)) {
-                           answer.step(p);
+                       if (!settled(WindowId::A31_VIEW) || isWindowOpen(WindowId::A26_CASTLE)) {
+                           if (!isWindowOpen(WindowId::A31_VIEW)) answer.step(p);
                            return false;
                        }
                        const PlayerProfile& pr = playerProfile();
@@ -133,12 +136,37 @@ TEST_F(CastleRun, TheFestivalLeadsToTheCastleWhoseNewPartStandsOnTheMapUnderItsS
                        EXPECT_TRUE(city::M_MAP::castleFireworks().active);
                        EXPECT_EQ(city::M_MAP::castleFireworks().rocketCount, city::kCastleRockets);
                        // The festival stood while the castle window showed,
-                       // and goes on over the map with its panels.
+                       // and goes on under the view.
                        EXPECT_TRUE(city::M_MAP::festival().on);
-                       EXPECT_FALSE(isWindowOpen(WindowId::A31_VIEW));
+                       EXPECT_TRUE(isWindowOpen(WindowId::A3_MAP));
+                       EXPECT_TRUE(isCovered(WindowId::A3_MAP));
+                       return true;
+                   }},
+                  {"a quick click on the view's Back once its panel is in",
+                   [&](Platform& p) {
+                       const city_windows::A31_VIEW::ViewState& v = city_windows::A31_VIEW::state();
+                       if (!isNodeFxFinished(v.panel)) return false;
+                       const zest::NodeData& at = v.back->getWorld();
+                       p.injectMouse(at.x, at.y);
+                       p.injectKey(zest::kLeftButton, true);
+                       return true;
+                   }},
+                  {"let go",
+                   [&](Platform& p) {
+                       p.injectKey(zest::kLeftButton, false);
+                       return true;
+                   }},
+                  {"the view goes and gives the map its panels, the festival on",
+                   [&](Platform&) {
+                       if (isWindowOpen(WindowId::A31_VIEW)) {
+                           EXPECT_TRUE(city_windows::A31_VIEW::state().vanishing);
+                           return false;
+                       }
                        EXPECT_FALSE(isCovered(WindowId::A3_MAP));
                        EXPECT_EQ(city_windows::A3_MAP::panelMode(),
                                  city_windows::A3_MAP::PanelMode::Map);
+                       EXPECT_TRUE(city::M_MAP::festival().on);
+                       EXPECT_TRUE(city::M_MAP::castleFireworks().active);
                        return true;
                    }},
                   // Spread over their pauses, several rockets are in the air
@@ -182,10 +210,10 @@ TEST_F(CastleRun, TheFestivalLeadsToTheCastleWhoseNewPartStandsOnTheMapUnderItsS
 
 // A level that brings the city from under the castle's first upgrade past the
 // next town status: the festival comes first, its ok leads to the castle and
-// its choice, the castle back to the map with its panels under the festival,
-// and only there the new town status comes up; its close raises the status
-// and posts the level's messages.
-TEST_F(CastleRun, ALevelPastFortyPeopleLeadsThroughFestivalCastleAndMapToTheNewStatus) {
+// its choice, the castle back to the view, whose Back gives the map its
+// panels, and only there the new town status comes up; its close raises the
+// status and posts the level's messages.
+TEST_F(CastleRun, ALevelPastFortyPeopleLeadsThroughFestivalCastleAndViewToTheNewStatus) {
     ASSERT_FALSE(enterContentFolder().empty());
     writeUserFile("profile_list.lua", game_run_testing::kOnePlayer);
     // Three levels won, a city of 28; the fourth level's people prize brings
@@ -225,6 +253,7 @@ TEST_F(CastleRun, ALevelPastFortyPeopleLeadsThroughFestivalCastleAndMapToTheNewS
                            // The map came back under it with its panels.
                            EXPECT_TRUE(isWindowOpen(WindowId::A3_MAP));
                            EXPECT_FALSE(isWindowOpen(WindowId::A26_CASTLE));
+                           EXPECT_FALSE(isWindowOpen(WindowId::A31_VIEW));
                            EXPECT_EQ(map::panelMode(), map::PanelMode::Map);
                            EXPECT_TRUE(city::M_MAP::festival().on);
                            EXPECT_EQ(pr.castle_upgrade, 1);
@@ -251,7 +280,7 @@ TEST_F(CastleRun, ALevelPastFortyPeopleLeadsThroughFestivalCastleAndMapToTheNewS
               6000);
     expectEndReachedCleanly();
     EXPECT_GE(pr.men, 40);
-    EXPECT_EQ(order, (std::vector<std::string>{"festival", "castle", "new status"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"festival", "castle", "view", "new status"}));
 }
 
 }  // namespace

@@ -70,6 +70,22 @@ const char* const kCrowdedCampaign =
     "is_play = 1;\nlevel_common = 3;\nlevel_basic = 3;\nmen = 40;\ncastle_upgrade = 0;\n"
     "is_show_tips = false;\n";
 
+// People enough for the castle's first part but not for the next town
+// status, the trophy of the first 30 people owned: the map answers, and no
+// award takes the player to the hall on the way to the castle and back.
+const char* festivalCampaign() {
+    static const std::string profile = [] {
+        std::string trophies = "is_trophy = { ";
+        for (int i = 0; i < kTrophyCount; ++i)
+            trophies +=
+                std::string(i ? "," : "") + (i == int(TrophyId::People1) ? "true" : "false");
+        return "is_play = 1;\nlevel_common = 3;\nlevel_basic = 3;\nmen = 32;\n"
+               "castle_upgrade = 0;\nis_show_tips = false;\n" +
+               trophies + " };\n";
+    }();
+    return profile.c_str();
+}
+
 // A dialog's appear effect has run out in the frame drawn last: from this
 // frame on it takes input, unless something stands over it.
 bool dialogLive(const Dialog& d) {
@@ -242,6 +258,16 @@ std::vector<ClickCase> clickCases() {
          {toTheMap(), call([] { cw::A38_FESTIVAL::open(); },
                            [] { return dialogLive(cw::A38_FESTIVAL::dialog()); })},
          [] { return cw::A38_FESTIVAL::okButton(); }},
+        {"ViewAfterTheCastle",
+         festivalCampaign(),
+         {toTheMap(),
+          call([] { cw::A38_FESTIVAL::open(); },
+               [] { return dialogLive(cw::A38_FESTIVAL::dialog()); }),
+          call(cw::A38_FESTIVAL::onOk, [] { return dialogLive(cw::A27_CASTLE_UPGRADE::dialog()); }),
+          call(cw::A27_CASTLE_UPGRADE::onOk,
+               [] { return castleLive() && cw::A26_CASTLE::state().upgradeBuilt; }),
+          call(cw::A26_CASTLE::onOk, viewLive)},
+         [] { return cw::A31_VIEW::state().back; }},
         {"MapHelp",
          kCampaign,
          {toTheMap(), call([] { cw::A43_MAP_HELP::open(); },

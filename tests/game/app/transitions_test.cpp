@@ -208,8 +208,9 @@ TEST_F(TransitionTest, SwitchesOpenTheMenuTheMapAndTheCityScene) {
 // The level's messages wait while the new town status opens first on the
 // way back to the map; the ways back from the castle, where the festival
 // held them, open the new town status the level reached, else post them.
-// During a festival the castle leads back to the map with its panels, not
-// to the view.
+// After a choice the castle leads back to the view, during a festival too;
+// a new town status reached waits for the view to give the map back, and
+// the hall the player may go to from the view hands it on the same way.
 TEST_F(TransitionTest, TheMapsHeldLevelMessagesArePostedByTheWayBack) {
     struct Case {
         const char* road;
@@ -219,6 +220,7 @@ TEST_F(TransitionTest, TheMapsHeldLevelMessagesArePostedByTheWayBack) {
         bool newStatus;  // opened besides the map
         bool posted, heldAfter;
         bool festival = false;
+        bool statusAfterView = false;  // opened once the view has closed
     };
     const Case cases[] = {
         {"continue, the next status reached", K::ContinueToMap, false, 50, true, false, true},
@@ -233,7 +235,14 @@ TEST_F(TransitionTest, TheMapsHeldLevelMessagesArePostedByTheWayBack) {
         {"after a choice during the festival", K::CastleToMapView, true, 0, false, true, false,
          true},
         {"after a choice during the festival, the next status reached", K::CastleToMapView, true,
-         50, true, false, true, true},
+         50, false, false, true, true, true},
+        {"after a choice, the next status reached", K::CastleToMapView, true, 50, false, false,
+         true, false, true},
+        {"the hall, messages held, the next status reached", K::TreasuresToMap, true, 50, true,
+         false, true},
+        {"the hall, messages held", K::TreasuresToMap, true, 0, false, true, false},
+        {"the hall, none held, the next status reached", K::TreasuresToMap, false, 50, false, false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.road);
@@ -261,13 +270,23 @@ TEST_F(TransitionTest, TheMapsHeldLevelMessagesArePostedByTheWayBack) {
         requestTransition(c.kind);
         endCurtain();
         stepTransition();
-        luaL_dostring(zest::Lua::State::instance().raw(), "levels_custom_msg = nil");
         EXPECT_TRUE(isWindowOpen(WindowId::A3_MAP));
         EXPECT_EQ(isWindowOpen(WindowId::A45_NEW_STATUS), c.newStatus);
         EXPECT_EQ(testing_city::mapMessagePosted("house 1 hi 0"), c.posted);
         EXPECT_EQ(city_windows::A3_MAP::levelMessagesPending(), c.heldAfter);
-        EXPECT_EQ(isWindowOpen(WindowId::A31_VIEW), c.kind == K::CastleToMapView && !c.festival);
+        EXPECT_EQ(isWindowOpen(WindowId::A31_VIEW), c.kind == K::CastleToMapView);
         EXPECT_EQ(city::M_MAP::festival().on, c.festival);
+        if (isWindowOpen(WindowId::A31_VIEW)) {
+            // The view's Back: its panel slides away and the map is given back.
+            city_windows::A31_VIEW::vanish();
+            city_windows::A31_VIEW::frame();
+            EXPECT_FALSE(isWindowOpen(WindowId::A31_VIEW));
+            EXPECT_EQ(isWindowOpen(WindowId::A45_NEW_STATUS), c.statusAfterView);
+            EXPECT_EQ(isCovered(WindowId::A3_MAP), c.statusAfterView);
+            EXPECT_EQ(city_windows::A3_MAP::levelMessagesPending(), c.statusAfterView);
+            EXPECT_EQ(testing_city::mapMessagePosted("house 1 hi 0"), c.posted);
+        }
+        luaL_dostring(zest::Lua::State::instance().raw(), "levels_custom_msg = nil");
     }
 }
 

@@ -413,10 +413,10 @@ TEST_F(CampaignSoak, ASimplePlayerPlaysLevelAfterLevelWithinBudgetAndBoundedMemo
                     mapBuy.step(p);
                 else
                     mapPlay.step(p);
-            } else if (!inLevel && settled(WindowId::A25_TREASURES)) {
-                // A trophy earned on the map leads to the hall; once its
-                // award is played, Escape there leads back.
-                if (leaveHall(p)) ++hallVisits;
+            } else if (settled(WindowId::A25_TREASURES)) {
+                // A trophy earned on the map or in a level leads to the
+                // hall; once its award is played, Escape there leads back.
+                if (leaveHall(p) && !inLevel) ++hallVisits;
             }
         },
         maxFrames);
