@@ -101,7 +101,10 @@ void refreshShop() {
     for (int i = 0; i < kShopSlots; ++i) {
         ShopSlot& slot = s.shopSlots[i];
         if (slot.holder) slot.holder->removeChildren(false);
-        slot.shown = p.is_build_open[i];
+        // An upgrade is sold only over the building it upgrades: bought on
+        // its own it would stand alone, and its first level, bought after
+        // it, would add to the city with nothing new on the map.
+        slot.shown = p.is_build_open[i] && (city::buildingLevel(i) != 2 || p.is_map_build[i - 1]);
         if (!slot.shown) continue;
         const int price = buildingPrice(i);
         // The first building of the campaign is always within reach after

@@ -183,6 +183,27 @@ TEST_F(MapShopTest, ASignIsAffordableWhenGoldAndPhoenixesCoverIt) {
     }
 }
 
+TEST_F(MapShopTest, AnUpgradeIsOfferedOnlyOnceItsFirstLevelStands) {
+    // mill_1 (0) and its upgrade mill_2 (1), both opened by the status; the
+    // single-level zeus_1 (24) needs nothing under it.
+    offer({0, 1, 24});
+    shell::PlayerProfile& p = shell::playerProfile();
+    p.gold = 100000;
+    p.phoenix = 10;
+    openMap();
+    EXPECT_TRUE(map().shopSlots[0].shown);
+    EXPECT_FALSE(map().shopSlots[1].shown);
+    EXPECT_EQ(map().shopSlots[1].holder->getChildCount(), 0);
+    EXPECT_TRUE(map().shopSlots[24].shown);
+
+    // The mill bought: its sign goes and the upgrade's comes.
+    A3_MAP::buyBuilding(0);
+    EXPECT_TRUE(p.is_map_build[0]);
+    EXPECT_FALSE(map().shopSlots[0].shown);
+    EXPECT_TRUE(map().shopSlots[1].shown);
+    EXPECT_TRUE(map().shopSlots[1].affordable);
+}
+
 TEST_F(MapShopTest, ThePopupShowsTheBigIconsOfWhatTheBuildingYields) {
     struct Case {
         int food, defence, culture;

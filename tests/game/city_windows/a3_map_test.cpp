@@ -49,7 +49,7 @@ TEST_F(MapTest, TheUpPanelsIconsMoveLeftAsThePeopleCountGrows) {
 TEST_F(MapTest, OpeningShowsTheMapPanelsAndGivesTheCityItsInput) {
     shell::setCovered(W::A3_MAP, true);
     city::M_MAP::disableInput();
-    shell::playerProfile().is_build_open[5] = true;
+    shell::playerProfile().is_build_open[4] = true;
     city::cityEconomy().population = 42;
     ASSERT_TRUE(A3_MAP::open());
     EXPECT_TRUE(shell::isWindowOpen(W::A3_MAP));
@@ -69,7 +69,7 @@ TEST_F(MapTest, OpeningShowsTheMapPanelsAndGivesTheCityItsInput) {
     EXPECT_EQ(soundsPlayed("menu_show"), 1);
     EXPECT_EQ(soundsPlayed("music_map"), 1);
     // The shop, the up panel, the buy popup and the hover texts are made.
-    EXPECT_TRUE(map().shopSlots[5].shown);
+    EXPECT_TRUE(map().shopSlots[4].shown);
     EXPECT_EQ(textOf(nodes().upMen), "42");
     EXPECT_TRUE(nodes().buildingPopup);
     EXPECT_FALSE(map().buyPopup.visible);
