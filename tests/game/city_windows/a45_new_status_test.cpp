@@ -54,7 +54,9 @@ TEST_F(AfterLevelTest, TheRiseOpensTheStatusBuildingsAndPricesThemUpFromTheSurpl
         for (int id : {0, 2, 14}) EXPECT_TRUE(p.is_build_open[id]);
         EXPECT_EQ(p.build_need_res_gold[0], c.bonus ? 500 + c.bonus : 0);
         EXPECT_EQ(p.build_need_res_gold[2], c.bonus ? 700 + c.bonus : 0);
-        if (c.bonus) EXPECT_EQ(city::buildingSlot(0).buildingPrice(), 500 + c.bonus);
+        if (c.bonus) {
+            EXPECT_EQ(city::buildingSlot(0).buildingPrice(), 500 + c.bonus);
+        }
         EXPECT_EQ(p.gold, c.gold);  // nothing paid
         EXPECT_EQ(nameOf(status::window().emblem), "a45_status_logo_2");
         EXPECT_EQ(textOf(status::window().statusText), "Town");

@@ -238,11 +238,14 @@ TEST_F(ComicsTest, RocketsFlyOnlyAtTheirCaptionsAndNoMarkerFollowsTheEighth) {
     for (int captions = 0; captions <= 9; ++captions) {
         SCOPED_TRACE(captions);
         const bool fireworks = (captions >= 2 && captions <= 5) || captions == 8;
-        if (fireworks)
+        if (fireworks) {
             EXPECT_GT(rocketsAt[captions], 0);
-        else
+        } else {
             EXPECT_EQ(rocketsAt[captions], 0);
-        if (captions >= 1 && captions < 8) EXPECT_GT(markerDraws[captions], 0);
+        }
+        if (captions >= 1 && captions < 8) {
+            EXPECT_GT(markerDraws[captions], 0);
+        }
     }
     EXPECT_EQ(markerDraws[8], 0);
     EXPECT_EQ(markerDraws[9], 0);

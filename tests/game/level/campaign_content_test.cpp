@@ -47,9 +47,10 @@ TEST_F(CampaignContentTest, EachChaptersFirstLevelReachesTheStatusItsBuildingsNe
             people += men[(boost::format("level_%1%_basic_0%2%") % c % i).str()].toInt();
             // The first level of a later chapter raises the status to the
             // chapter's own: the previous status's second count is reached.
-            if (i == 1 && c > 0)
+            if (i == 1 && c > 0) {
                 EXPECT_GE(people,
                           chapters[levelName("chapter_%1%", c - 1)]["town_status_man"][2].toInt());
+            }
         }
         people += men[levelName("level_%1%_med_01", c)].toInt();
 
