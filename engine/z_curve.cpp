@@ -45,7 +45,7 @@ FxModule buildCurve(const CurveSpec& spec) {
     float period = spec.period;
     if (period > 0.0f) period *= unit;
 
-    std::vector<PieceLinearFuntion<float, float>::Key> keys;
+    std::vector<PieceLinearFunction<float, float>::Key> keys;
     keys.reserve(spec.data.size());
     for (size_t i = 0; i < spec.data.size(); ++i) {
         float lo = spec.data[i].lo;
@@ -60,13 +60,13 @@ FxModule buildCurve(const CurveSpec& spec) {
     module.input = spec.param;
     module.period = period;
     if (spec.type == 1) {
-        module.function = PieceLinearFuntion<float, float>(std::move(keys));
+        module.function = PieceLinearFunction<float, float>(std::move(keys));
     } else if (spec.type == 2) {
-        std::vector<PieceLinearDerivateFuntion<float, float>::Key> rates;
+        std::vector<PieceLinearDerivateFunction<float, float>::Key> rates;
         rates.reserve(keys.size());
         for (const auto& k : keys) rates.push_back({k.x, k.y});
         module.function =
-            PieceLinearDerivateFuntion<float, float>(std::move(rates), spec.startValue);
+            PieceLinearDerivateFunction<float, float>(std::move(rates), spec.startValue);
     }
     return module;
 }

@@ -23,15 +23,15 @@ using CurveFunction = boost::function<float(float)>;
 // everywhere; with one key it is that key's value everywhere; before the
 // first key and after the last it holds the end values.
 template <typename X, typename Y>
-class PieceLinearFuntion {
+class PieceLinearFunction {
 public:
     struct Key {
         X x;
         Y y;
     };
 
-    PieceLinearFuntion() = default;
-    explicit PieceLinearFuntion(std::vector<Key> keys) : keys_(std::move(keys)) {}
+    PieceLinearFunction() = default;
+    explicit PieceLinearFunction(std::vector<Key> keys) : keys_(std::move(keys)) {}
 
     void addKey(X x, Y y) {
         keys_.push_back(Key{x, y});
@@ -67,15 +67,15 @@ private:
 // one key it is the start value up to that key and grows at its rate from
 // there.
 template <typename X, typename Y>
-class PieceLinearDerivateFuntion {
+class PieceLinearDerivateFunction {
 public:
     struct Key {
         X x;
         Y y;
     };
 
-    PieceLinearDerivateFuntion() = default;
-    PieceLinearDerivateFuntion(std::vector<Key> keys, Y startValue)
+    PieceLinearDerivateFunction() = default;
+    PieceLinearDerivateFunction(std::vector<Key> keys, Y startValue)
         : keys_(std::move(keys)), start_(startValue) {}
 
     void addKey(X x, Y y) {

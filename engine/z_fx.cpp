@@ -253,7 +253,7 @@ void Fx::stop() {
 
 void Fx::setPause(float ms, float speed) {
     const float t = ms * 0.001f;
-    PieceLinearFuntion<float, float> f;
+    PieceLinearFunction<float, float> f;
     f.addKey(0.0f, speed);
     f.addKey(t, speed);
     f.addKey(t, 1.0f);

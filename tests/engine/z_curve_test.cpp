@@ -94,13 +94,13 @@ TEST(Curve, CurveWithoutDataIsConstant) {
 }
 
 TEST(PieceLinear, OneKeyHoldsItsValueEverywhere) {
-    PieceLinearFuntion<float, float> f;
+    PieceLinearFunction<float, float> f;
     f.addKey(1.0f, 7.0f);
     for (float x : {-5.0f, 1.0f, 5.0f}) EXPECT_EQ(f(x), 7.0f);
 }
 
 TEST(PieceLinear, KeysSharingAnXMakeAJumpWhereTheLaterOneWins) {
-    PieceLinearFuntion<float, float> f;
+    PieceLinearFunction<float, float> f;
     f.addKey(0.0f, 0.0f);
     f.addKey(1.0f, 5.0f);
     f.addKey(1.0f, 10.0f);
@@ -111,7 +111,7 @@ TEST(PieceLinear, KeysSharingAnXMakeAJumpWhereTheLaterOneWins) {
 }
 
 TEST(PieceLinearDerivate, OneKeyStartsGrowingAtItsRateFromThatKey) {
-    PieceLinearDerivateFuntion<float, float> f({{1.0f, 2.0f}}, 3.0f);
+    PieceLinearDerivateFunction<float, float> f({{1.0f, 2.0f}}, 3.0f);
     EXPECT_EQ(f(0.0f), 3.0f);
     EXPECT_EQ(f(1.0f), 3.0f);
     EXPECT_EQ(f(4.0f), 9.0f);
@@ -119,7 +119,7 @@ TEST(PieceLinearDerivate, OneKeyStartsGrowingAtItsRateFromThatKey) {
 
 TEST(PieceLinearDerivate, KeysSharingAnXAddNothingAtTheJump) {
     // Rate 0 up to 1 s, then 10: the integral is continuous at the jump.
-    PieceLinearDerivateFuntion<float, float> f({{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 10.0f}}, 0.0f);
+    PieceLinearDerivateFunction<float, float> f({{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 10.0f}}, 0.0f);
     EXPECT_EQ(f(1.0f), 0.0f);
     EXPECT_NEAR(f(1.5f), 5.0f, 1e-5);
 }
