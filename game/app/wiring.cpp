@@ -19,7 +19,7 @@
 #include "frontend/a11_confirm.h"
 #include "frontend/a13_loading.h"
 #include "frontend/a2_main_menu.h"
-#include "frontend/a41_window.h"
+#include "frontend/a41_map_dialog.h"
 #include "frontend/a47_final.h"
 #include "frontend/a5_options.h"
 #include "frontend/trophy_book.h"
@@ -107,7 +107,7 @@ void wireCity() {
     city::setCityHooks(h);
 
     city_windows::CityWindowHooks w;
-    w.closeDialogOverBuildButton = [] { frontend::A41_WINDOW::onClose(0); };
+    w.closeDialogOverBuildButton = [] { frontend::A41_MAP_DIALOG::onClose(0); };
     w.checkTrophy = frontend::TrophyBook::check;
     w.updateTrophies = frontend::TrophyBook::update;
     w.hasQueuedTrophyFor = frontend::TrophyBook::hasQueuedFor;

@@ -93,7 +93,7 @@ void hidePanels() {
 }
 
 void onBuild() {
-    if (shell::isWindowOpen(shell::WindowId::A41_WINDOW)) closeDialogOverBuildButton();
+    if (shell::isWindowOpen(shell::WindowId::A41_MAP_DIALOG)) closeDialogOverBuildButton();
     for (int tip : kTipsPointingAtBuild) {
         if (level_windows::isTipShowing(tip)) {
             level_windows::A8_TIPS::beginClose();

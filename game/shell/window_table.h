@@ -34,7 +34,9 @@ enum class WindowId : int {
     A16_PLAYER_NAME = 16,
     A17_PLAYER_DELETE = 17,
     A18_SHOW_AGAIN = 18,
-    EMPTY_WINDOW = 19,  // a place in the passes whose steps do nothing
+    // No window has number 19; the passes still visit its place, and its
+    // steps (frontend::noWindowStep) do nothing.
+    NO_WINDOW_19 = 19,
     A20_DIFFICULTY = 20,
     A21_WALL = 21,  // the hero wall
     A22_QUIT_CONFIRM = 22,
@@ -55,12 +57,12 @@ enum class WindowId : int {
     A38_FESTIVAL = 38,
     A39_NEW_MAN = 39,
     A40_MESSAGE = 40,
-    A41_WINDOW = 41,
+    A41_MAP_DIALOG = 41,  // a dialog over the city map that nothing opens
     A42_WALL_MESSAGE = 42,
     A43_MAP_HELP = 43,
     A44_GAME_HELP = 44,
     A45_NEW_STATUS = 45,
-    A46_WINDOW = 46,
+    A46_LEVEL_DIALOG = 46,  // a dialog over the level that nothing opens
     A47_FINAL = 47,
     A48_SAVE_FAILED = 48,  // the player's files could not be written
 };

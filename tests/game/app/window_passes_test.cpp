@@ -204,9 +204,9 @@ TEST_F(WindowPasses, EachPassVisitsTheOpenWindowsInItsOwnOrder) {
 
 TEST_F(WindowPasses, ClosedWindowsAndWindowsWithoutHandlersAreSkipped) {
     openWindow(WindowId::A2_MAIN_MENU);
-    openWindow(WindowId::EMPTY_WINDOW);
+    openWindow(WindowId::NO_WINDOW_19);
     openWindow(WindowId::A5_OPTIONS);
-    registerWindowHandlers(WindowId::EMPTY_WINDOW, nullptr, nullptr, nullptr);
+    registerWindowHandlers(WindowId::NO_WINDOW_19, nullptr, nullptr, nullptr);
     EXPECT_TRUE(app::frameWindows());
     EXPECT_TRUE(app::renderWindows());
     EXPECT_EQ(g_passCalls[kUpdate], (std::vector<int>{2, 5}));

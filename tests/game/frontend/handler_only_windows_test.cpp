@@ -7,8 +7,8 @@
 #include "app/window_passes.h"
 #include "city_windows/a3_map.h"
 #include "frontend/a18_show_again.h"
-#include "frontend/a41_window.h"
-#include "frontend/a46_window.h"
+#include "frontend/a41_map_dialog.h"
+#include "frontend/a46_level_dialog.h"
 #include "level_windows/a4_ingame.h"
 #include "questions_fixture.h"
 #include "support/run_headless.h"
@@ -78,9 +78,9 @@ TEST_F(QuestionsTest, TheShowAgainWindowClosesSilentlyAndGivesItsScreenBack) {
     }
 }
 
-TEST_F(QuestionsTest, TheMapsBuildButtonClosesWindow41OnlyWhenItIsOpen) {
+TEST_F(QuestionsTest, TheMapsBuildButtonClosesTheMapDialogOnlyWhenItIsOpen) {
     appearFx.insert("a41_win");
-    shell::Dialog& w = A41_WINDOW::dialog();
+    shell::Dialog& w = A41_MAP_DIALOG::dialog();
     city_windows::A3_MAP::onBuild();
     EXPECT_FALSE(w.closing);
     openByHand(w, "a41_win");
@@ -89,33 +89,33 @@ TEST_F(QuestionsTest, TheMapsBuildButtonClosesWindow41OnlyWhenItIsOpen) {
     city_windows::A3_MAP::onBuild();
     EXPECT_TRUE(w.closing);
     EXPECT_EQ(w.window->getFx()->name(), "a41_win_dis");
-    for (int i = 0; i < 4 && shell::isWindowOpen(W::A41_WINDOW); ++i) {
+    for (int i = 0; i < 4 && shell::isWindowOpen(W::A41_MAP_DIALOG); ++i) {
         keys({});
-        shell::dialogHandlers(shell::WindowId::A41_WINDOW).frame();
+        shell::dialogHandlers(shell::WindowId::A41_MAP_DIALOG).frame();
     }
-    EXPECT_TRUE(shell::isWindowClosed(W::A41_WINDOW));
+    EXPECT_TRUE(shell::isWindowClosed(W::A41_MAP_DIALOG));
     EXPECT_FALSE(shell::isCovered(shell::WindowId::A3_MAP));
     EXPECT_TRUE(city::M_MAP::state().inputEnabled);
 }
 
-TEST_F(QuestionsTest, EscapeInWindow46EndsTheProgram) {
+TEST_F(QuestionsTest, EscapeInTheLevelDialogEndsTheProgram) {
     EXPECT_EXIT(
         {
-            openByHand(A46_WINDOW::dialog(), "a46_win");
+            openByHand(A46_LEVEL_DIALOG::dialog(), "a46_win");
             keys({27});
             keys({});
-            shell::dialogHandlers(shell::WindowId::A46_WINDOW).update();
+            shell::dialogHandlers(shell::WindowId::A46_LEVEL_DIALOG).update();
             std::exit(zest::quitRequested() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
 
-TEST_F(QuestionsTest, Window19HasStepsThatDoNothing) {
+TEST_F(QuestionsTest, Number19HasStepsThatDoNothing) {
     registerHandlerOnlyWindows();
-    shell::openWindow(W::EMPTY_WINDOW);
+    shell::openWindow(W::NO_WINDOW_19);
     EXPECT_TRUE(noWindowStep());
     EXPECT_TRUE(app::updateWindows());
-    EXPECT_TRUE(shell::isWindowOpen(W::EMPTY_WINDOW));
+    EXPECT_TRUE(shell::isWindowOpen(W::NO_WINDOW_19));
     EXPECT_FALSE(zest::quitRequested());
 }
 

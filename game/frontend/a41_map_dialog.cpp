@@ -1,4 +1,4 @@
-#include "frontend/a41_window.h"
+#include "frontend/a41_map_dialog.h"
 
 #include "city/city_scene.h"
 #include "city_windows/a3_map.h"
@@ -7,7 +7,7 @@
 #include "shell/window_table.h"
 
 namespace frontend {
-namespace A41_WINDOW {
+namespace A41_MAP_DIALOG {
 
 namespace {
 
@@ -19,7 +19,7 @@ void buildInput() {
 }
 
 shell::Dialog windowDialog() {
-    shell::Dialog d(shell::WindowId::A41_WINDOW);
+    shell::Dialog d(shell::WindowId::A41_MAP_DIALOG);
     d.closeFx = "a41_win_dis";
     d.covers = shell::WindowId::A3_MAP;
     d.steps.input = buildInput;
@@ -41,5 +41,5 @@ void onClose(int) {
 
 shell::Dialog& dialog() { return g_state->dialog; }
 
-}  // namespace A41_WINDOW
+}  // namespace A41_MAP_DIALOG
 }  // namespace frontend

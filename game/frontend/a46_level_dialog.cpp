@@ -1,4 +1,4 @@
-#include "frontend/a46_window.h"
+#include "frontend/a46_level_dialog.h"
 
 #include "level/level_context.h"
 #include "shell/key_bindings.h"
@@ -7,7 +7,7 @@
 #include "z_core.h"
 
 namespace frontend {
-namespace A46_WINDOW {
+namespace A46_LEVEL_DIALOG {
 
 namespace {
 
@@ -15,7 +15,7 @@ namespace {
 void resumeLevel() { level::levelContext().levelPaused = false; }
 
 shell::Dialog windowDialog() {
-    shell::Dialog d(shell::WindowId::A46_WINDOW);
+    shell::Dialog d(shell::WindowId::A46_LEVEL_DIALOG);
     d.steps.escape = zest::requestQuit;
     d.steps.closed = resumeLevel;
     return d;
@@ -29,5 +29,5 @@ shell::ModuleState<WindowState> g_state;
 
 shell::Dialog& dialog() { return g_state->dialog; }
 
-}  // namespace A46_WINDOW
+}  // namespace A46_LEVEL_DIALOG
 }  // namespace frontend
