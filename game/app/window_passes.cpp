@@ -1,5 +1,7 @@
 #include "app/window_passes.h"
 
+#include <cstddef>
+
 #include "app/app_focus.h"
 #include "city/city_scene.h"
 #include "frontend/a48_save_failed.h"
@@ -28,85 +30,102 @@ using W = WindowId;
 // The orders in which the passes visit the windows. Later windows in the
 // render order draw over earlier ones: the city scene first, the quit
 // confirmation last.
-const WindowId kUpdateOrder[] = {W::LEVEL_SCREEN,     W::A2_MAIN_MENU,      W::A3_MAP,
-                                 W::A4_INGAME,        W::A5_OPTIONS,        W::A6_HIGH_SCORES,
-                                 W::A7_LEVEL_SUMMARY, W::A9_PLAYER_LIST,    W::A10_EXIT,
-                                 W::A13_LOADING,      W::A14_ABORT,         W::A15_CONTINUE,
-                                 W::A16_PLAYER_NAME,  W::A17_PLAYER_DELETE, W::A18_SHOW_AGAIN,
-                                 W::A12_CREDITS,      W::NO_WINDOW_19,      W::A20_DIFFICULTY,
-                                 W::A21_WALL,         W::A23_COMICS,        W::A25_TREASURES,
-                                 W::A24_STATISTICS,   W::A26_CASTLE,        W::A27_CASTLE_UPGRADE,
-                                 W::A32_BUILD_INFO,   W::A33_MAP_RESULT,    W::A34_PEOPLE,
-                                 W::A35_LEVEL_START,  W::A36_LEVEL_FAILED,  W::A37_TROPHY,
-                                 W::A38_FESTIVAL,     W::A39_NEW_MAN,       W::A40_MESSAGE,
-                                 W::A41_MAP_DIALOG,   W::A42_WALL_MESSAGE,  W::A43_MAP_HELP,
-                                 W::A44_GAME_HELP,    W::A45_NEW_STATUS,    W::A46_LEVEL_DIALOG,
-                                 W::A47_FINAL,        W::A11_CONFIRM,       W::M_MAP,
-                                 W::M_MAN_INFO,       W::A31_VIEW,          W::A8_TIPS};
+constexpr WindowId kUpdateOrder[] = {
+    W::LEVEL_SCREEN,     W::A2_MAIN_MENU,      W::A3_MAP,
+    W::A4_INGAME,        W::A5_OPTIONS,        W::A6_HIGH_SCORES,
+    W::A7_LEVEL_SUMMARY, W::A9_PLAYER_LIST,    W::A10_EXIT,
+    W::A13_LOADING,      W::A14_ABORT,         W::A15_CONTINUE,
+    W::A16_PLAYER_NAME,  W::A17_PLAYER_DELETE, W::A18_SHOW_AGAIN,
+    W::A12_CREDITS,      W::NO_WINDOW_19,      W::A20_DIFFICULTY,
+    W::A21_WALL,         W::A23_COMICS,        W::A25_TREASURES,
+    W::A24_STATISTICS,   W::A26_CASTLE,        W::A27_CASTLE_UPGRADE,
+    W::A32_BUILD_INFO,   W::A33_MAP_RESULT,    W::A34_PEOPLE,
+    W::A35_LEVEL_START,  W::A36_LEVEL_FAILED,  W::A37_TROPHY,
+    W::A38_FESTIVAL,     W::A39_NEW_MAN,       W::A40_MESSAGE,
+    W::A41_MAP_DIALOG,   W::A42_WALL_MESSAGE,  W::A43_MAP_HELP,
+    W::A44_GAME_HELP,    W::A45_NEW_STATUS,    W::A46_LEVEL_DIALOG,
+    W::A47_FINAL,        W::A11_CONFIRM,       W::M_MAP,
+    W::M_MAN_INFO,       W::A31_VIEW,          W::A8_TIPS};
 // The city scene and the person info window run after these, by their own
 // rules.
-const WindowId kFrameOrder[] = {W::LEVEL_SCREEN,       W::A2_MAIN_MENU,     W::A3_MAP,
-                                W::A4_INGAME,          W::A5_OPTIONS,       W::A6_HIGH_SCORES,
-                                W::A7_LEVEL_SUMMARY,   W::A8_TIPS,          W::A9_PLAYER_LIST,
-                                W::A13_LOADING,        W::A10_EXIT,         W::A14_ABORT,
-                                W::A15_CONTINUE,       W::A16_PLAYER_NAME,  W::A17_PLAYER_DELETE,
-                                W::A18_SHOW_AGAIN,     W::A12_CREDITS,      W::NO_WINDOW_19,
-                                W::A20_DIFFICULTY,     W::A21_WALL,         W::A23_COMICS,
-                                W::A25_TREASURES,      W::A24_STATISTICS,   W::A26_CASTLE,
-                                W::A27_CASTLE_UPGRADE, W::A31_VIEW,         W::A32_BUILD_INFO,
-                                W::A33_MAP_RESULT,     W::A34_PEOPLE,       W::A35_LEVEL_START,
-                                W::A36_LEVEL_FAILED,   W::A37_TROPHY,       W::A38_FESTIVAL,
-                                W::A39_NEW_MAN,        W::A40_MESSAGE,      W::A41_MAP_DIALOG,
-                                W::A42_WALL_MESSAGE,   W::A43_MAP_HELP,     W::A44_GAME_HELP,
-                                W::A45_NEW_STATUS,     W::A46_LEVEL_DIALOG, W::A47_FINAL,
-                                W::A11_CONFIRM,        W::A48_SAVE_FAILED};
-const WindowId kRenderOrder[] = {W::M_MAP,
-                                 W::M_MAN_INFO,
-                                 W::LEVEL_SCREEN,
-                                 W::A2_MAIN_MENU,
-                                 W::A3_MAP,
-                                 W::A4_INGAME,
-                                 W::A5_OPTIONS,
-                                 W::A6_HIGH_SCORES,
-                                 W::A7_LEVEL_SUMMARY,
-                                 W::A9_PLAYER_LIST,
-                                 W::A13_LOADING,
-                                 W::A10_EXIT,
-                                 W::A14_ABORT,
-                                 W::A15_CONTINUE,
-                                 W::A16_PLAYER_NAME,
-                                 W::A17_PLAYER_DELETE,
-                                 W::A18_SHOW_AGAIN,
-                                 W::A12_CREDITS,
-                                 W::NO_WINDOW_19,
-                                 W::A21_WALL,
-                                 W::A23_COMICS,
-                                 W::A25_TREASURES,
-                                 W::A24_STATISTICS,
-                                 W::A26_CASTLE,
-                                 W::A27_CASTLE_UPGRADE,
-                                 W::A31_VIEW,
-                                 W::A32_BUILD_INFO,
-                                 W::A33_MAP_RESULT,
-                                 W::A34_PEOPLE,
-                                 W::A35_LEVEL_START,
-                                 W::A36_LEVEL_FAILED,
-                                 W::A37_TROPHY,
-                                 W::A38_FESTIVAL,
-                                 W::A39_NEW_MAN,
-                                 W::A40_MESSAGE,
-                                 W::A41_MAP_DIALOG,
-                                 W::A42_WALL_MESSAGE,
-                                 W::A43_MAP_HELP,
-                                 W::A44_GAME_HELP,
-                                 W::A45_NEW_STATUS,
-                                 W::A46_LEVEL_DIALOG,
-                                 W::A47_FINAL,
-                                 W::A11_CONFIRM,
-                                 W::A20_DIFFICULTY,
-                                 W::A8_TIPS,
-                                 W::A48_SAVE_FAILED,
-                                 W::A22_QUIT_CONFIRM};
+constexpr WindowId kFrameOrder[] = {
+    W::LEVEL_SCREEN,       W::A2_MAIN_MENU,     W::A3_MAP,
+    W::A4_INGAME,          W::A5_OPTIONS,       W::A6_HIGH_SCORES,
+    W::A7_LEVEL_SUMMARY,   W::A8_TIPS,          W::A9_PLAYER_LIST,
+    W::A13_LOADING,        W::A10_EXIT,         W::A14_ABORT,
+    W::A15_CONTINUE,       W::A16_PLAYER_NAME,  W::A17_PLAYER_DELETE,
+    W::A18_SHOW_AGAIN,     W::A12_CREDITS,      W::NO_WINDOW_19,
+    W::A20_DIFFICULTY,     W::A21_WALL,         W::A23_COMICS,
+    W::A25_TREASURES,      W::A24_STATISTICS,   W::A26_CASTLE,
+    W::A27_CASTLE_UPGRADE, W::A31_VIEW,         W::A32_BUILD_INFO,
+    W::A33_MAP_RESULT,     W::A34_PEOPLE,       W::A35_LEVEL_START,
+    W::A36_LEVEL_FAILED,   W::A37_TROPHY,       W::A38_FESTIVAL,
+    W::A39_NEW_MAN,        W::A40_MESSAGE,      W::A41_MAP_DIALOG,
+    W::A42_WALL_MESSAGE,   W::A43_MAP_HELP,     W::A44_GAME_HELP,
+    W::A45_NEW_STATUS,     W::A46_LEVEL_DIALOG, W::A47_FINAL,
+    W::A11_CONFIRM,        W::A48_SAVE_FAILED};
+constexpr WindowId kRenderOrder[] = {W::M_MAP,
+                                     W::M_MAN_INFO,
+                                     W::LEVEL_SCREEN,
+                                     W::A2_MAIN_MENU,
+                                     W::A3_MAP,
+                                     W::A4_INGAME,
+                                     W::A5_OPTIONS,
+                                     W::A6_HIGH_SCORES,
+                                     W::A7_LEVEL_SUMMARY,
+                                     W::A9_PLAYER_LIST,
+                                     W::A13_LOADING,
+                                     W::A10_EXIT,
+                                     W::A14_ABORT,
+                                     W::A15_CONTINUE,
+                                     W::A16_PLAYER_NAME,
+                                     W::A17_PLAYER_DELETE,
+                                     W::A18_SHOW_AGAIN,
+                                     W::A12_CREDITS,
+                                     W::NO_WINDOW_19,
+                                     W::A21_WALL,
+                                     W::A23_COMICS,
+                                     W::A25_TREASURES,
+                                     W::A24_STATISTICS,
+                                     W::A26_CASTLE,
+                                     W::A27_CASTLE_UPGRADE,
+                                     W::A31_VIEW,
+                                     W::A32_BUILD_INFO,
+                                     W::A33_MAP_RESULT,
+                                     W::A34_PEOPLE,
+                                     W::A35_LEVEL_START,
+                                     W::A36_LEVEL_FAILED,
+                                     W::A37_TROPHY,
+                                     W::A38_FESTIVAL,
+                                     W::A39_NEW_MAN,
+                                     W::A40_MESSAGE,
+                                     W::A41_MAP_DIALOG,
+                                     W::A42_WALL_MESSAGE,
+                                     W::A43_MAP_HELP,
+                                     W::A44_GAME_HELP,
+                                     W::A45_NEW_STATUS,
+                                     W::A46_LEVEL_DIALOG,
+                                     W::A47_FINAL,
+                                     W::A11_CONFIRM,
+                                     W::A20_DIFFICULTY,
+                                     W::A8_TIPS,
+                                     W::A48_SAVE_FAILED,
+                                     W::A22_QUIT_CONFIRM};
+
+// Two windows of one number would share its place in the window table and
+// run each other's handlers. Every window is drawn, so the render order
+// names each once: a number taken twice does not build.
+template <std::size_t N>
+constexpr bool eachNumberOnce(const WindowId (&order)[N]) {
+    for (std::size_t i = 0; i < N; ++i)
+        for (std::size_t j = i + 1; j < N; ++j)
+            if (order[i] == order[j]) return false;
+    return true;
+}
+static_assert(eachNumberOnce(kRenderOrder) && eachNumberOnce(kFrameOrder) &&
+                  eachNumberOnce(kUpdateOrder),
+              "two windows share a number: give the new one a number no enumerator of "
+              "WindowId (shell/window_table.h) has");
 
 bool enabled(WindowId id, WindowPass pass) {
     return pass == WindowPass::Update  ? shell::isUpdateEnabled(id)
