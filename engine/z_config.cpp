@@ -75,24 +75,31 @@ void loadConfig() {
     // A CONFIG left from an earlier read must not stand in for this file.
     lua_pushnil(lua.raw());
     lua_setglobal(lua.raw(), "CONFIG");
-    if (!folder.empty()) {
-        // The first of the game's own files read at start-up: what an
-        // interrupted save left behind goes first.
-        removeLeftoverTempFiles(folder);
-        // Only CONFIG is taken: the file shares the state of the content,
-        // whose tables it must not replace. A first start has no file yet,
-        // which is no error: the start values stand until shutdown writes it.
-        const std::string path = folder + kConfigFile;
-        if (!platform::fileExists(path)) {
-            ZLOGF(kLogNotice,
-                  boost::format("no config file [%1%] yet: the start values are used") % path);
-            return;
-        }
-        readSaveFile(lua, path, {"CONFIG"});
+    if (folder.empty()) {
+        ZLOG(kLogNotice, "no user folder, so no config file: the start values are used");
+        return;
     }
+    // The first of the game's own files read at start-up: what an
+    // interrupted save left behind goes first.
+    removeLeftoverTempFiles(folder);
+    // Only CONFIG is taken: the file shares the state of the content, whose
+    // tables it must not replace. A first start has no file yet, which is no
+    // error: the start values stand until shutdown writes it.
+    const std::string path = folder + kConfigFile;
+    if (!platform::fileExists(path)) {
+        ZLOGF(kLogNotice,
+              boost::format("no config file [%1%] yet: the start values are used") % path);
+        return;
+    }
+    const bool read = readSaveFile(lua, path, {"CONFIG"});
     Lua::StackValue config = lua.global("CONFIG");
     if (!config.isTable()) {
-        ZLOG(kLogWarning, "something wrong with config file");
+        ZLOGF(kLogWarning,
+              boost::format(read ? "config file [%1%] sets no CONFIG table: the start values "
+                                   "are used"
+                                 : "config file [%1%] could not be read: the start values are "
+                                   "used") %
+                  path);
         return;
     }
     readScreenSize(config, "screen_width", g_config.screenWidth);

@@ -114,12 +114,12 @@ void reportNothingIsSaved(const std::string& gameName) {
                                      "nothing is saved, the log goes to the error stream") %
                            tried);
     const std::string text =
-        (boost::format("%1% found no folder it can write its saved games to.\n\n"
-                       "Tried: %2%\n\n"
+        (boost::format("No folder could be found where your saved games can be written.\n\n"
+                       "Tried: %1%\n\n"
                        "You can play, but your progress and settings will not be kept. To keep "
                        "them, make one of these folders writable (or set XDG_DATA_HOME to a "
                        "folder you can write) and start the game again.") %
-         gameName % tried)
+         tried)
             .str();
     warningNotice(text, gameName);
 }
@@ -254,7 +254,10 @@ bool engineInit(void* parentWindow) {
             "Error");
         return false;
     }
-    ZLOG(kLogDebug, "storage dir : " + userFolder());
+    if (userFolder().empty())
+        ZLOG(kLogDebug, "no storage dir: the player's files are kept nowhere");
+    else
+        ZLOG(kLogDebug, "storage dir : " + userFolder());
 
     platform::Settings s;
     s.title = e.title;

@@ -187,24 +187,30 @@ TEST_F(Config, ScreenSizeMissingOrNotPositiveKeepsItsValue) {
     }
 }
 
+// The log says which it was: a file that could not be read (kept aside) or
+// one that read but set no CONFIG table.
 TEST_F(Config, BrokenOrAbsentFileKeepsStartValues) {
-    const char* const files[] = {
-        "CONFIG = { screen_width = 640",                   // does not load
-        "CONFIG = { screen_width = 640 }\nerror('late')",  // fails while running
-        "CONFIG = 5",                                      // no table
-        "OTHER = { screen_width = 640 }",                  // no CONFIG at all
+    struct Case {
+        const char* text;
+        const char* what;
     };
-    for (const char* text : files) {
-        SCOPED_TRACE(text);
+    const Case cases[] = {
+        {"CONFIG = { screen_width = 640", "could not be read"},                   // does not load
+        {"CONFIG = { screen_width = 640 }\nerror('late')", "could not be read"},  // fails running
+        {"CONFIG = 5", "sets no CONFIG table"},                                   // no table
+        {"OTHER = { screen_width = 640 }", "sets no CONFIG table"},               // no CONFIG
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         SetUp();
         platform->logLines.clear();
-        loadText(text);
-        const EngineConfig& c = engineConfig();
-        EXPECT_EQ(c.screenWidth, 1024);
-        EXPECT_EQ(c.soundVolume, 50);
-        EXPECT_TRUE(c.fullscreen);
-        EXPECT_TRUE(
-            platform->logged("| Warning   | something wrong with config file. | at z_config:"));
+        loadText(c.text);
+        const EngineConfig& config = engineConfig();
+        EXPECT_EQ(config.screenWidth, 1024);
+        EXPECT_EQ(config.soundVolume, 50);
+        EXPECT_TRUE(config.fullscreen);
+        EXPECT_TRUE(platform->logged("| Warning   | config file [" + dir.path() + "/config.lua] " +
+                                     c.what + ": the start values are used. | at z_config:"));
     }
 }
 
@@ -225,7 +231,7 @@ TEST_F(Config, PlantedCommandDoesNotRun) {
     EXPECT_FALSE(platform::fileExists(planted));
     EXPECT_EQ(engineConfig().screenWidth, 1024);
     EXPECT_TRUE(platform->logged("can't do lua file [" + dir.path() + "/config.lua]"));
-    EXPECT_TRUE(platform->logged("something wrong with config file"));
+    EXPECT_TRUE(platform->logged("config file [" + dir.path() + "/config.lua] could not be read"));
 }
 
 // The file shares the state of the content: it may set CONFIG and nothing
@@ -283,10 +289,14 @@ TEST_F(Config, NothingWrittenWithoutUserFolder) {
     ASSERT_TRUE(platform::changeDir(dir.path()));
     setUserFolder("");
     saveConfig();
+    platform->logLines.clear();
     loadConfig();
     EXPECT_FALSE(platform::fileExists(dir.file("config.lua")));
     EXPECT_FALSE(platform::fileExists("/config.lua"));
     EXPECT_EQ(engineConfig().screenWidth, 1024);
+    EXPECT_TRUE(platform->logged(
+        "| Notice    | no user folder, so no config file: the start values are used."));
+    EXPECT_FALSE(platform->logged("Warning"));
     ASSERT_TRUE(platform::changeDir(cwd));
 }
 

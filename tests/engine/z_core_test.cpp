@@ -341,6 +341,11 @@ TEST_F(EngineStartup, WithoutAWritableFolderThePlayerIsToldOnceAndTheGamePlays) 
         EXPECT_EQ(told, 1u) << err;
         EXPECT_NE(err.find("/proc/nowhere/Quorvelware/" + name_), std::string::npos) << err;
         EXPECT_NE(err.find("Warning   | no user data folder can be written"), std::string::npos);
+        EXPECT_NE(err.find("no storage dir: the player's files are kept nowhere"),
+                  std::string::npos)
+            << err;
+        // The notice names the game once, as its caption.
+        EXPECT_NE(err.find(name_ + ": No folder could be found"), std::string::npos) << err;
         EXPECT_NE(err.find("average FPS"), std::string::npos) << "the log went to the error stream";
         EXPECT_FALSE(platform::fileExists(dir_.file("home")));
     }

@@ -258,7 +258,10 @@ TEST_F(GameRunTest, AnUnwritableDataHomeFallsBackAndWithoutAnyFolderThePlayerIsT
             ++told;
         EXPECT_EQ(told, c.folder.empty() ? 1u : 0u) << err;
         if (c.folder.empty()) {
-            EXPECT_NE(err.find("storage dir : ."), std::string::npos) << "the log on stderr";
+            EXPECT_NE(err.find("no storage dir: the player's files are kept nowhere"),
+                      std::string::npos)
+                << "the log on stderr";
+            EXPECT_EQ(err.find("Tavolia 2: Tavolia 2"), std::string::npos) << err;
             EXPECT_FALSE(userFileExists("profile_list.lua"));
         } else {
             for (const char* f : {"game.log", "config.lua", "profile_list.lua", "profile_0.lua"})
