@@ -249,6 +249,7 @@ int runEntry() {
     configureEngine();
     bool failed = false;
     if (zest::engineInit()) {
+        shell::logContentFolder();
         registerGameNodeTypes();
         if (shell::runGuarded("game initialisation", [] {
                 loadSharedConfigs();
@@ -274,9 +275,14 @@ int runEntry() {
 
 int runGame() {
     if (shell::enterContentFolder().empty()) {
-        zest::errorBox(
-            "The game's content folder (data, with zest.lua) was not found beside the program.",
-            "Error");
+        const std::string passedOver = shell::passedOverDataFolder();
+        std::string text =
+            "The game's content folder (data, with zest.lua) was not found beside the program.";
+        if (!passedOver.empty())
+            text +=
+                (boost::format("\n\nTAVOLIA_DATA names %1%, which holds no zest.lua.") % passedOver)
+                    .str();
+        zest::errorBox(text, "Error");
         return 1;
     }
     return runEntry();

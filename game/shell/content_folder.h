@@ -14,4 +14,12 @@ std::vector<std::string> contentFolderCandidates();
 // Returns the folder, or "" when none was found.
 std::string enterContentFolder();
 
+// $TAVOLIA_DATA when the last `enterContentFolder` passed it over (it holds
+// no "zest.lua"), else "".
+std::string passedOverDataFolder();
+
+// Logs the content folder in use (the current folder) and, as a Warning, a
+// $TAVOLIA_DATA that was passed over; once the log is open.
+void logContentFolder();
+
 }  // namespace shell

@@ -126,6 +126,7 @@ TEST_F(GameRunTest, StartsFromContentLoadsAndQuitsFromTheLoadingScreen) {
     ASSERT_NE(fps, std::string::npos) << log;
     EXPECT_LT(title, storage);
     EXPECT_LT(storage, fps);
+    EXPECT_NE(log.find("| Notice    | content folder [" + data + "]."), std::string::npos) << log;
     EXPECT_EQ(log.find("Critical"), std::string::npos) << log;
     EXPECT_EQ(log.find("Error"), std::string::npos) << log;
 }
