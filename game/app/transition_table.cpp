@@ -90,8 +90,9 @@ void showLoadingBar() {
     frontend::A13_LOADING::loadingPhase() = true;
 }
 
-// A level that cannot be entered (its content missing or broken; the end of
-// the campaign's content) leaves the player at the main menu over the city.
+// A level that cannot be entered (its content missing or broken) stops the
+// game (level::enterLevel); until the loop ends, the main menu over the city
+// stands in its place.
 void enterLevelOrMainMenu() {
     if (level::enterLevel()) return;
     city::M_MAP::open();

@@ -2,6 +2,7 @@
 
 #include <boost/format.hpp>
 #include <exception>
+#include <vector>
 
 #include "backgrounds/level_background.h"
 #include "field/chain_input.h"
@@ -17,6 +18,7 @@
 #include "level/medallion_panel.h"
 #include "level/task_panel.h"
 #include "level/timer_panel.h"
+#include "shell/content_errors.h"
 #include "shell/game_config.h"
 #include "shell/gameplay_log.h"
 #include "shell/key_bindings.h"
@@ -108,25 +110,29 @@ CampaignPosition campaignPosition() {
     return pos;
 }
 
-// The level's entries the start relies on are there, and neither the level
-// nor its background leaves its folder; otherwise the level cannot be
-// entered, which is logged at Critical with the level and what it lacks.
-bool levelIsPlayable(const std::string& name) {
+// The tables of `kRequiredTables` without an entry for the level, as
+// "[levels_timer] and [levels_hero]"; "" when it has them all.
+std::string missingEntries(const std::string& name) {
+    std::vector<std::string> missing;
+    for (const char* table : kRequiredTables)
+        if (!hasEntry(table, name)) missing.push_back(std::string("[") + table + "]");
+    std::string out;
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ") + missing[i];
+    return out;
+}
+
+// What keeps the level from being played: an entry it lacks, a name that
+// would leave its folder, a broken task; "" when nothing does.
+std::string whyLevelIsUnplayable(const std::string& name) {
     for (const std::string& key : {name, nameIn("levels_back", name)}) {
         if (key.empty() || zest::isPlainFileName(key)) continue;
-        ZLOGF(zest::kLogCritical,
-              boost::format("level [%1%]: [%2%] is no plain file name") % name % key);
-        return false;
+        return (boost::format("level [%1%]: [%2%] is no plain file name") % name % key).str();
     }
-    for (const char* table : kRequiredTables) {
-        if (hasEntry(table, name)) continue;
-        ZLOGF(zest::kLogCritical,
-              boost::format("level [%1%] has no entry in [%2%]") % name % table);
-        return false;
-    }
-    const std::string brokenTasks = G_INT_TASK::brokenTaskEntries(name);
-    if (!brokenTasks.empty()) ZLOG(zest::kLogCritical, brokenTasks);
-    return brokenTasks.empty();
+    const std::string missing = missingEntries(name);
+    if (!missing.empty())
+        return (boost::format("level [%1%] has no entry in %2%") % name % missing).str();
+    return G_INT_TASK::brokenTaskEntries(name);
 }
 
 bool fieldMode() { return levelContext().LevelMode != LevelModeKind::NoField; }
@@ -158,10 +164,11 @@ bool enterLevel() {
     try {
         started = startLevel();
     } catch (const std::exception& e) {
-        // Content the level's own files or entries break: the level is not
-        // played, but the game goes on.
-        ZLOGF(zest::kLogCritical, boost::format("level [%1%] cannot be entered: %2%") %
-                                      levelContext().levelName % e.what());
+        // Content the level's own files or entries break: the game stops
+        // and tells the player why.
+        shell::stopOnBrokenContent((boost::format("level [%1%] cannot be entered: %2%") %
+                                    levelContext().levelName % e.what())
+                                       .str());
     }
     if (started) return true;
     // Whatever the start set up goes again; the player is left as after the
@@ -183,7 +190,10 @@ bool startLevel() {
     shell::assignFresh(c);
 
     c.levelName = chooseLevelName(campaignPosition(), choiceConfig(), previousName);
-    if (!levelIsPlayable(c.levelName)) return false;
+    if (const std::string why = whyLevelIsUnplayable(c.levelName); !why.empty()) {
+        shell::stopOnBrokenContent(why);
+        return false;
+    }
 
     // A file that does not run is logged by the binding; the level goes on
     // with whatever its tables hold.

@@ -11,17 +11,19 @@ namespace level {
 // The scene switches that enter or restart a level call this: opens window
 // 1, clears the pause, the scene and the cursors, then starts the level.
 // A level that cannot be started (its entries missing, its content broken)
-// is logged at Critical, what its start set up is taken down again, and
-// false comes back: the player's profile is as after the last level played,
-// and the caller leads the player elsewhere.
+// stops the game on broken content (shell/content_errors.h: a Critical line,
+// and the player reads what the level lacks), what its start set up is
+// taken down again, and false comes back: the player's profile is as after
+// the last level played.
 bool enterLevel();
 
 // Starts the level the campaign position names: runs its data file in the
 // level's own script state, copies the totals for a roll-back, loads the
 // interface, the field, the background and the music, and opens the level
 // start window, which pauses the level. A level whose per-level tables lack
-// an entry, or whose name would leave its folder, is not started: a Critical
-// line names the table and the level, and false comes back.
+// an entry, or whose name would leave its folder, is not started: the game
+// stops on broken content, naming the level and every table that lacks its
+// entry, and false comes back.
 bool startLevel();
 
 // The level start window has closed: the interface's start sequence begins.

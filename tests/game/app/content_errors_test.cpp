@@ -69,41 +69,36 @@ TEST_F(RunGuarded, BrokenContentEndsTheGameInOrder) {
 }
 
 // A level file whose `tiles` is a number, met when the first level starts:
-// a Critical line names the level and what broke, the level is not entered,
-// and the player is back at the main menu over the city with the totals the
-// level start found; the game goes on and ends as any other run.
-TEST_F(GameRunTest, AWrongTypedTableInALevelLeadsBackToTheMainMenu) {
+// the game stops as on any broken content. A Critical line names the level
+// and what broke, the player reads it, the level is not entered, and the
+// totals the level start found are what is saved.
+TEST_F(GameRunTest, AWrongTypedTableInALevelStopsTheGameNamingTheLevel) {
     const std::string data = contentWith("");
     std::ofstream(content.file("levels/level_0_basic_01.lua"), std::ios::app) << "\ntiles = 7\n";
     writeUserFile("profile_list.lua", kOnePlayer);
     bool started = false;
-    int backAt = -1;
     // On the way into the level, after the new game's profile.
     game_run_testing::LevelEntry entry;
     entry.prepare = [&](PlayerProfile&) {
         started = true;
         startLevelTotals();
     };
-    const int status = run(data, [&](zest::platform::Platform& p) {
-        if (started && backAt < 0 && !isTransitionRunning() && isWindowOpen(WindowId::A2_MAIN_MENU))
-            backAt = frames;
-        if (backAt >= 0) {
-            if (frames > backAt + 50) zest::requestQuit();  // the menu stays and runs
-            return;
-        }
-        entry.step(p);
-    });
+    ::testing::internal::CaptureStderr();
+    const int status = run(data, [&](zest::platform::Platform& p) { entry.step(p); });
+    const std::string err = ::testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, 1);
     EXPECT_TRUE(started);
-    ASSERT_GE(backAt, 0);
-    EXPECT_FALSE(gameFailed());
+    EXPECT_TRUE(gameFailed());
     EXPECT_FALSE(isWindowOpen(WindowId::LEVEL_SCREEN));
-    EXPECT_TRUE(isWindowOpen(WindowId::M_MAP));
-    const std::string log = readUserFile("game.log");
-    const size_t line = log.find(
+    const std::string broke =
         "level [level_0_basic_01] cannot be entered: field [yy_0] read from a number value, not "
-        "from a table");
+        "from a table";
+    // What the player reads (headless: on the error stream).
+    EXPECT_NE(err.find("Tavolia 2: The game had to stop"), std::string::npos) << err;
+    EXPECT_NE(err.find(broke), std::string::npos) << err;
+    const std::string log = readUserFile("game.log");
+    const size_t line = log.find(broke);
     ASSERT_NE(line, std::string::npos) << log;
     const size_t lineStart = log.rfind('\n', line) + 1;  // 0 for the first line
     EXPECT_NE(log.substr(lineStart, line - lineStart).find("Critical"), std::string::npos);

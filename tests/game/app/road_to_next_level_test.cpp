@@ -339,10 +339,10 @@ TEST_F(LevelEndRun, ALongChainLeadsToTheHallsAwardAndBackIntoTheSameLevel) {
 // Content whose campaign ends with chapter 0 (the shipped one without the
 // first level of chapter 1): once chapter 0's medallion level is won and the
 // hero wall has opened the first hero's slot, the campaign asks for the next
-// chapter's first level, which is not there. The game says so in its log and
-// brings the player back to the main menu, the won level kept in the profile
-// on disk.
-TEST_F(LevelEndRun, AChaptersLastLevelLeadsBackToTheMainMenuWhenTheNextHasNoLevel) {
+// chapter's first level, which is not there. The game stops as on any broken
+// content: its log and what the player reads name the level and every table
+// that lacks it, and the won level is kept in the profile on disk.
+TEST_F(LevelEndRun, AChaptersLastLevelStopsTheGameWhenTheNextHasNoLevel) {
     prepare();
     const std::string data = contentWith(
         "for _, t in pairs(_G) do\n"
@@ -363,6 +363,7 @@ TEST_F(LevelEndRun, AChaptersLastLevelLeadsBackToTheMainMenuWhenTheNextHasNoLeve
     writeUserFile("profile_0.lua", "is_play = 1;\nchapter_med = { 1,0,0,0,0 };\n");
     // The level's end and the way back are long: a larger step.
     frameDelta = 0.05f;
+    ::testing::internal::CaptureStderr();
     playLevel(data,
               {
                   {"the chapter's last level plays: its tasks are done",
@@ -388,30 +389,30 @@ TEST_F(LevelEndRun, AChaptersLastLevelLeadsBackToTheMainMenuWhenTheNextHasNoLeve
                        escaping = true;
                        return false;
                    }},
-                  {"the map's Play asks for the next level",
-                   [&](Platform& p) { return mapPlay.step(p); }},
-                  {"there is none: the main menu over the city (a trophy the profits brought "
-                   "leads to the hall and back to the map first)",
-                   [&](Platform& p) {
-                       if (goOnThroughTheCity(p)) return false;
-                       if (!settled(WindowId::A2_MAIN_MENU)) return false;
-                       EXPECT_TRUE(isWindowOpen(WindowId::M_MAP));
-                       EXPECT_FALSE(isWindowOpen(WindowId::LEVEL_SCREEN));
-                       EXPECT_FALSE(isWindowOpen(WindowId::A35_LEVEL_START));
-                       EXPECT_FALSE(isWindowOpen(WindowId::A3_MAP));
-                       return true;
-                   }},
-                  {"and the game goes on there",
-                   [&](Platform&) { return settled(WindowId::A2_MAIN_MENU) && ++menuFrames > 50; }},
+                  {"the map's Play asks for the next level; there is none (a trophy the "
+                   "profits brought leads to the hall and back to the map first)",
+                   [&](Platform& p) { return !goOnThroughTheCity(p) && gameFailed(); }},
               },
               4000);
-    EXPECT_TRUE(reached) << "stopped at " << stoppedAt();
-    EXPECT_FALSE(gameFailed());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    // The game stopped in the frame the level was asked for: the script's
+    // last step never saw it.
+    EXPECT_FALSE(reached);
+    EXPECT_NE(stoppedAt().find("the map's Play"), std::string::npos) << stoppedAt();
+    EXPECT_TRUE(gameFailed());
+    EXPECT_FALSE(isWindowOpen(WindowId::LEVEL_SCREEN));
+    EXPECT_FALSE(isWindowOpen(WindowId::A35_LEVEL_START));
+    const std::string lacks =
+        "level [level_1_basic_01] has no entry in [levels_mode], [levels_back], [levels_music], "
+        "[levels_startxy], [levels_chips], [levels_ver], [levels_timer], [levels_fieldappear], "
+        "[levels_hero] and [levels_med]";
+    EXPECT_NE(err.find("Tavolia 2: The game had to stop"), std::string::npos) << err;
+    EXPECT_NE(err.find(lacks), std::string::npos) << err;
     const std::string profile = readUserFile("profile_0.lua");
     EXPECT_NE(profile.find("chapter = 1;"), std::string::npos) << profile;
     EXPECT_NE(profile.find("chapter_med = { 0,0,0,0,0 };"), std::string::npos) << profile;
     const std::string log = readUserFile("game.log");
-    const size_t line = log.find("Critical  | level [level_1_basic_01] has no entry in [");
+    const size_t line = log.find("Critical  | " + lacks);
     EXPECT_NE(line, std::string::npos) << log;
     EXPECT_EQ(log.find("Critical", line + 1), std::string::npos) << log;  // the only one
     EXPECT_EQ(log.find("Error"), std::string::npos) << log;

@@ -174,8 +174,8 @@ TEST_F(TransitionTest, SwitchesOpenTheMenuTheMapAndTheCityScene) {
     const std::vector<Case> cases = {
         // The menu opens over the city; without a player it asks for one.
         {K::LoadingToMainMenu, 1, true},
-        // A level this content lacks cannot be entered: the menu comes back
-        // over the city instead of a level screen that never started.
+        // A level this content lacks cannot be entered: the game stops, the
+        // menu over the city behind its notice, no level screen.
         {K::MainMenuToLevel, 1, true},
         {K::AbortedLevelToMainMenu, 1, true},
         // Back to a level whose screen was only hidden: it is not entered again.

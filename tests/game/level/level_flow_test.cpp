@@ -213,10 +213,12 @@ TEST_F(LevelFlowTest, AnUnknownModeLeavesTheLevelWithoutAFieldAndSaysSo) {
     EXPECT_FALSE(shell::gameFailed());
 }
 
-// A level the game cannot play is not entered: a Critical line names what is
-// missing, nothing of the level stays set up, the player's totals and the
-// game in progress are as before, and the game goes on.
-TEST_F(LevelFlowTest, ALevelThatCannotBeStartedIsNotEnteredAndTheGameGoesOn) {
+// A level the game cannot play is not entered and the game stops on broken
+// content: a Critical line and the reason the player reads name the level
+// and everything it lacks (every table, not the first alone); nothing of the
+// level stays set up and the player's totals and game in progress are as
+// before, so they are what is saved.
+TEST_F(LevelFlowTest, ALevelThatCannotBeStartedStopsTheGameNamingWhatItLacks) {
     struct Case {
         const char* what;
         std::string tables;
@@ -228,6 +230,13 @@ TEST_F(LevelFlowTest, ALevelThatCannotBeStartedIsNotEnteredAndTheGameGoesOn) {
           "levels_ver", "levels_timer", "levels_fieldappear", "levels_hero", "levels_med"})
         cases.push_back({table, levelTables("normal") + table + " = {}\n",
                          std::string("level [level_0_basic_01] has no entry in [") + table + "]"});
+    cases.push_back({"two tables", levelTables("normal") + "levels_timer = {}\nlevels_hero = {}\n",
+                     "level [level_0_basic_01] has no entry in [levels_timer] and [levels_hero]"});
+    cases.push_back(
+        {"three tables",
+         levelTables("normal") + "levels_mode = {}\nlevels_timer = {}\nlevels_hero = {}\n",
+         "level [level_0_basic_01] has no entry in [levels_mode], [levels_timer] and "
+         "[levels_hero]"});
     cases.push_back(
         {"a background leaving its folder",
          levelTables("normal") +
@@ -236,6 +245,10 @@ TEST_F(LevelFlowTest, ALevelThatCannotBeStartedIsNotEnteredAndTheGameGoesOn) {
     for (const bool playing : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (playing ? ", a game in progress" : ""));
+            // The stop of the case before raised the quit flag, which only
+            // an engine start lowers; that start leaves no platform behind.
+            testing_support::freshStart();
+            testing_support::ScopedFakePlatform casePlatform;
             SetUp();
             useTables(c.tables);
             shell::playerProfile().is_play = playing;
@@ -243,9 +256,11 @@ TEST_F(LevelFlowTest, ALevelThatCannotBeStartedIsNotEnteredAndTheGameGoesOn) {
 
             EXPECT_FALSE(enterLevel());
 
-            EXPECT_TRUE(platform->logged("Critical  | " + c.line));
-            EXPECT_FALSE(shell::gameFailed());
-            EXPECT_FALSE(zest::quitRequested());
+            EXPECT_TRUE(casePlatform->logged("Critical  | " + c.line + "."));
+            EXPECT_TRUE(shell::gameFailed());
+            EXPECT_TRUE(zest::quitRequested());
+            EXPECT_NE(shell::stopNotice().find(c.line + "."), std::string::npos)
+                << shell::stopNotice();
             EXPECT_FALSE(shell::isWindowOpen(WindowId::LEVEL_SCREEN));
             EXPECT_FALSE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
             EXPECT_FALSE(levelContext().progressSaved);
@@ -257,25 +272,23 @@ TEST_F(LevelFlowTest, ALevelThatCannotBeStartedIsNotEnteredAndTheGameGoesOn) {
 }
 
 // Broken content met while the level starts (a level file whose `tiles`
-// is a number) is logged at Critical with the level's name; what the start
-// had set up is taken down and the totals it saved are put back.
+// is a number) stops the game naming the level; what the start had set up
+// is taken down and the totals it saved are put back.
 TEST_F(LevelFlowTest, ALevelWhoseContentBreaksWhileStartingIsTakenDownAgain) {
     useTables(levelTables("normal"));
     dir.write(std::string(kLevel) + ".lua", "tiles = 7\n");
     shell::playerProfile().score = 300;
     EXPECT_FALSE(enterLevel());
     EXPECT_TRUE(platform->logged("Critical  | level [level_0_basic_01] cannot be entered: "));
-    EXPECT_FALSE(shell::gameFailed());
-    EXPECT_FALSE(zest::quitRequested());
+    EXPECT_TRUE(shell::gameFailed());
+    EXPECT_TRUE(zest::quitRequested());
+    EXPECT_NE(shell::stopNotice().find("level [level_0_basic_01] cannot be entered: "),
+              std::string::npos)
+        << shell::stopNotice();
     EXPECT_FALSE(shell::isWindowOpen(WindowId::LEVEL_SCREEN));
     EXPECT_FALSE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
     EXPECT_FALSE(levelContext().progressSaved);
     EXPECT_EQ(shell::playerProfile().score, 300);
-
-    // The same game enters a sound level afterwards.
-    dir.write(std::string(kLevel) + ".lua", kLevelFile);
-    EXPECT_TRUE(enterLevel());
-    EXPECT_TRUE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
 }
 
 TEST_F(LevelFlowTest, AFileThatFailsToRunIsLoggedAndTheLevelGoesOn) {
