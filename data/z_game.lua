@@ -41,9 +41,11 @@ texts_format = {
     nums_rule_2 = { 5 },
 }
 
--- The chapters: medallion parts, basic and reserve levels, the people a town
--- needs for its two status steps, and (chapter 0) the three buildings offered
--- in the shop at the start of a campaign.
+-- The chapters: the people a town needs for its two status steps; chapter
+-- 0's medallion parts, basic and reserve levels, and the three buildings
+-- offered in the shop at the start of a campaign. Chapters 1 to 7 get their
+-- levels, and the sizes that count them, from z_game_campaign.lua. The
+-- player sees the chapters counted from 1: chapter_0 is the first.
 g_interface = {
     -- Field: chips flash every 4..8 s; the tip tiles wave every 6 s.
     effect_chip_flash_time = { 4000, 8000 },
@@ -53,13 +55,13 @@ g_interface = {
     max_extra_bonus_levels_chapter_0 = 1,
     chapter_0 = { med_parts = 1, basic_levels = 4,  reserve_levels = 1, town_status_man = { 20, 40 },
                   build_open = { 0, 2, 6 } },
-    chapter_1 = { med_parts = 3, basic_levels = 8,  reserve_levels = 2, town_status_man = { 40, 70 } },
-    chapter_2 = { med_parts = 4, basic_levels = 8,  reserve_levels = 3, town_status_man = { 70, 110 } },
-    chapter_3 = { med_parts = 4, basic_levels = 10, reserve_levels = 3, town_status_man = { 110, 160 } },
-    chapter_4 = { med_parts = 5, basic_levels = 10, reserve_levels = 3, town_status_man = { 160, 220 } },
-    chapter_5 = { med_parts = 5, basic_levels = 12, reserve_levels = 4, town_status_man = { 220, 290 } },
-    chapter_6 = { med_parts = 5, basic_levels = 12, reserve_levels = 4, town_status_man = { 290, 370 } },
-    chapter_7 = { med_parts = 5, basic_levels = 14, reserve_levels = 4, town_status_man = { 370, 460 } },
+    chapter_1 = { town_status_man = { 40, 70 } },
+    chapter_2 = { town_status_man = { 70, 110 } },
+    chapter_3 = { town_status_man = { 110, 160 } },
+    chapter_4 = { town_status_man = { 160, 220 } },
+    chapter_5 = { town_status_man = { 220, 290 } },
+    chapter_6 = { town_status_man = { 290, 370 } },
+    chapter_7 = { town_status_man = { 370, 460 } },
 }
 
 -- Help pages unlocked for a new player: the first of each tab (the tabs
@@ -234,5 +236,6 @@ part("z_game_city_windows.lua")
 part("z_game_high_scores.lua")
 part("z_game_city_after_level.lua")
 part("z_game_people_opinions.lua")
-part("z_game_campaign.lua")
 part("z_game_people.lua")
+-- Last: it copies every per-level table the parts above filled.
+part("z_game_campaign.lua")
