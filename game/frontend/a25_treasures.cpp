@@ -188,7 +188,8 @@ void dipMusic() {
     if (dip >= 0) zest::slideSoundVolumeAndBack(kMusic, dip, 400, 3200);
 }
 
-void awardStage() {
+// One step of the award; a hurried one does not wait for its timer.
+void awardStage(bool hurried) {
     Hall& h = H();
     const zest::PointF at = h.awardId >= 0 && h.awardId < shell::kTrophyCount
                                 ? h.trophyAddPos[h.awardId]
@@ -217,7 +218,7 @@ void awardStage() {
             dipMusic();
             return;
         case 3:
-            if (!h.awardTimer.update()) return;
+            if (!hurried && !h.awardTimer.update()) return;
             h.awardStage = 4;
             h.awardTimer.start(kAwardShowMs);
             h.awardPool.playAt("a25_add", "", at.x, at.y);
@@ -226,7 +227,7 @@ void awardStage() {
             h.awardPool.play("a25_trophy_flash_" + h.awardName, "");
             return;
         case 4:
-            if (!h.awardTimer.update()) return;
+            if (!hurried && !h.awardTimer.update()) return;
             h.awardRunning = false;
             TrophyBook::check(shell::TrophyId::EveryTrophy, shell::TrophyContext::TreasuresHall);
             refreshTrophies();
@@ -234,6 +235,17 @@ void awardStage() {
         default:  // 1: the popup is open; its close moves the award on
             return;
     }
+}
+
+// A click or Escape while the hall holds its input for an award: the award
+// after its card plays its remaining stages at once (the trophy becomes the
+// player's, its bolt, star and flash start), and an award that waits for
+// this hall is brought on now. The card itself is never skipped: it stands
+// over the hall and takes its own clicks.
+void hurryAward() {
+    Hall& h = H();
+    while (h.awardRunning && h.awardStage >= 2) awardStage(true);
+    if (!h.awardRunning) TrophyBook::hurry(shell::TrophyContext::TreasuresHall);
 }
 
 void switchBackMusic(HallEntrance entry) {
@@ -371,8 +383,10 @@ void refreshTrophies() {
 
 bool update() {
     Hall& h = H();
-    if (hallCovered() || TrophyBook::hasQueuedFor(shell::TrophyContext::TreasuresHall) ||
-        h.awardRunning)
+    if (hallCovered()) return true;
+    // The click that ended the award is answered as any other.
+    if (shell::playerHurries()) hurryAward();
+    if (TrophyBook::hasQueuedFor(shell::TrophyContext::TreasuresHall) || h.awardRunning)
         return true;
     if (shell::keyEscape.isReleased()) {
         onOk();
@@ -457,7 +471,7 @@ bool frame() {
         if (!h.awardRunning) return true;
     }
     h.popups.hideAll();
-    awardStage();
+    awardStage(false);
     return true;
 }
 

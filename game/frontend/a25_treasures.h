@@ -121,6 +121,10 @@ bool open();
 // returned to, the scene and the pools emptied, the window closed.
 void close();
 bool closeNow();
+// The hall's input: none under a window; during an award's bolt and show and
+// while an award waits for the hall, only a click or Escape, which plays the
+// award out or brings the waiting one on at once and is then answered as
+// usual.
 bool update();
 bool frame();
 bool render();

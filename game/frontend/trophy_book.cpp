@@ -248,6 +248,11 @@ bool showNext() {
     return routeToHall(b.pendingIds[0]);
 }
 
+void hurry(shell::TrophyContext context) {
+    Book& b = *g_book;
+    if (b.pendingCount > 0 && b.pendingContexts[0] == context) b.delayTimer.finish();
+}
+
 bool isQueued(shell::TrophyId id) {
     const Book& b = *g_book;
     return std::find(b.pendingIds.begin(), b.pendingIds.begin() + b.pendingCount, id) !=

@@ -58,6 +58,10 @@ void update(shell::TrophyContext context);
 // for. False when it must wait (a tip is shown or queued, the field is busy,
 // or another scene change runs): the head stays.
 bool showNext();
+// A click on the screen of `context` while the head award, of that screen,
+// waits out its delay: the delay is over now, and the screen's next step
+// presents it. Any other head keeps its delay.
+void hurry(shell::TrophyContext context);
 bool isQueued(shell::TrophyId id);
 // Whether some pending award is presented on the screen of `context`: that
 // screen holds its input (or its next step) back meanwhile.

@@ -33,6 +33,8 @@ bool InputAction::isDown() const { return anyKey(keys, zest::isKeyDown); }
 bool InputAction::isPressed() const { return anyKey(keys, zest::wasKeyPressed); }
 bool InputAction::isReleased() const { return anyKey(keys, zest::wasKeyReleased); }
 
+bool playerHurries() { return keyClick.isPressed() || keyEscape.isReleased(); }
+
 bool debugChord(const InputAction& letter, const InputAction& arrow) {
     return debugFlags().is_cheats && keyShift.isDown() && letter.isDown() && arrow.isReleased();
 }

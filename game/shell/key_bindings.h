@@ -37,6 +37,13 @@ extern const InputAction keyArrowRight;
 extern const InputAction keyT, keyA, keyG, keyS, keyH, keyR;
 extern const InputAction key1, key2, key3, key4;
 
+// The left button went down or Escape went up in this frame: what a player
+// does to a screen that keeps its controls in view but holds them back for
+// a pause of its own. Such a screen ends the pause on it, and the same press
+// or Escape then reaches its controls (or what the pause led up to comes
+// at once), so that a click is never lost on a control that looks live.
+bool playerHurries();
+
 // A debug chord (Shift + `letter` + `arrow`) fires in the frame its arrow key
 // is released while Shift and the letter are held; never unless
 // `debug.is_cheats` is set.

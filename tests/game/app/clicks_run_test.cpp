@@ -10,6 +10,9 @@
 // split it), then, after leaving the button for a frame, the pointer
 // arriving in one frame and the button going down and up in the two after.
 // The button's click is counted in place of its answer, so the window stays.
+// A row whose screen keeps its buttons in view while it waits out a pause of
+// its own (an award going on after its card) clicks during that pause
+// instead: the click ends the pause and is answered.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -204,6 +207,14 @@ std::vector<ClickCase> clickCases() {
          kCampaign,
          {call(hallWithAnAward, [] { return dialogLive(fe::A37_TROPHY::dialog()); }), escapeDown(),
           escapeUp(hallLive)},
+         [] { return fe::A25_TREASURES::hall().ok; }},
+        // The award goes on for 4.5 s after its card has closed.
+        {"HallDuringAnAward",
+         kCampaign,
+         {call(hallWithAnAward, [] { return dialogLive(fe::A37_TROPHY::dialog()); }), escapeDown(),
+          escapeUp([] {
+              return !isWindowOpen(WindowId::A37_TROPHY) && fe::A25_TREASURES::hall().awardRunning;
+          })},
          [] { return fe::A25_TREASURES::hall().ok; }},
         {"NewTrophy",
          kCampaign,

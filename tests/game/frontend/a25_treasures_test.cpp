@@ -193,27 +193,94 @@ TEST_F(HallTest, EscapeAndOkLeadBackByWhereTheHallWasEnteredFrom) {
     }
 }
 
-TEST_F(HallTest, NothingAnswersDuringAnAwardUnderAWindowOrWhileAHallAwardWaits) {
-    const char* const gates[] = {"award", "covered", "queued"};
+TEST_F(HallTest, NothingAnswersUnderAWindowOrBeforeTheAwardsCardHasClosed) {
+    const char* const gates[] = {"covered", "card due", "card open"};
     for (const char* gate : gates) {
         SCOPED_TRACE(gate);
         startAfresh();
         openHall(HallEntrance::MainMenu);
-        if (std::string(gate) == "award") {
-            A25::hall().awardRunning = true;
-            A25::hall().awardStage = 1;
-        } else if (std::string(gate) == "covered") {
+        if (std::string(gate) == "covered") {
             A25::setHallCovered(true);
         } else {
-            for (int id = 0; id < shell::kTrophyCount; ++id)
-                shell::playerProfile().is_trophy[id] = id != 24;
-            TrophyBook::check(shell::TrophyId::EveryTrophy, shell::TrophyContext::TreasuresHall);
-            ASSERT_TRUE(TrophyBook::hasQueuedFor(shell::TrophyContext::TreasuresHall));
+            A25::hall().awardRunning = true;
+            A25::hall().awardStage = std::string(gate) == "card due" ? 0 : 1;
+            A25::hall().awardTimer.start(1000000);
         }
         escapeKey();
         clickAt(100, 700);
         clickAt(500, 50);  // the wall area
         EXPECT_FALSE(shell::isTransitionRunning());
+        EXPECT_TRUE(shell::isWindowClosed(W::A37_TROPHY));
+    }
+}
+
+// The award goes on for 4.5 s after its card has closed, with the hall's
+// buttons in view: a click or Escape in that time plays the rest of it at
+// once and is answered as in a hall at rest.
+TEST_F(HallTest, AClickOrEscapeAfterTheCardPlaysTheAwardOutAndIsAnswered) {
+    struct Case {
+        const char* what;
+        float x, y;  // where the click goes; none for Escape
+        bool escape;
+    };
+    const Case cases[] = {{"Escape", 0, 0, true},
+                          {"the ok button", 100, 700, false},
+                          {"the statistics button", 300, 700, false},
+                          {"the wall area", 500, 50, false}};
+    for (const Case& c : cases) {
+        for (int stage : {3, 4}) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(stage);
+            startAfresh();
+            openHall(HallEntrance::MainMenu, 2);  // the ship
+            idle();
+            closeCard();
+            idleUntil([stage] { return A25::hall().awardStage == stage; });
+            ASSERT_TRUE(A25::hall().awardRunning);
+            if (c.escape) {
+                escapeKey();
+            } else {
+                platform->mouseX = c.x;
+                platform->mouseY = c.y;
+                keys({1});
+                passes();
+                keys({});
+                passes();
+            }
+            EXPECT_FALSE(A25::hall().awardRunning);
+            EXPECT_TRUE(shell::playerProfile().is_trophy[2]);
+            EXPECT_GT(draws["a25_trophy_flash_ship"], 0);
+            if (c.x == 300) {
+                EXPECT_TRUE(shell::isWindowOpen(W::A24_STATISTICS));
+            } else {
+                EXPECT_TRUE(shell::isTransitionRunning());
+                EXPECT_EQ(shell::sceneTransition().kind,
+                          c.y == 50 ? K::TreasuresToWall : K::TreasuresToMainMenu);
+            }
+        }
+    }
+}
+
+TEST_F(HallTest, AClickWhileTheAwardOfAllWaitsBringsItOnAtOnce) {
+    for (bool fromAnAward : {false, true}) {
+        SCOPED_TRACE(fromAnAward ? "the last award hurried" : "the last award played out");
+        startAfresh();
+        for (int id = 0; id < shell::kTrophyCount; ++id)
+            shell::playerProfile().is_trophy[id] = id != 2 && id != 24;
+        openHall(HallEntrance::MainMenu, 2);
+        idle();
+        closeCard();
+        if (!fromAnAward) {
+            idleUntil([] { return !A25::hall().awardRunning; });
+            ASSERT_TRUE(TrophyBook::isQueued(shell::TrophyId::EveryTrophy));
+            idle(10);  // of the 2000 ms the award of all waits
+        }
+        clickAt(700, 400);  // nowhere in particular
+        EXPECT_TRUE(A25::hall().awardRunning);
+        EXPECT_EQ(A25::hall().awardId, 24);
+        EXPECT_FALSE(shell::isTransitionRunning());
+        idle();
+        EXPECT_TRUE(shell::isWindowOpen(W::A37_TROPHY));
     }
 }
 

@@ -254,6 +254,23 @@ TEST_F(TrophyBookTest, TheHeadsDelayRunsOnlyInItsOwnScreensFrames) {
     EXPECT_EQ(B::book().delayTimer.elapsed, 0);
 }
 
+TEST_F(TrophyBookTest, AHurriedHeadGoesInItsScreensNextFrameAndTheNextWaitsItsOwnDelay) {
+    thresholdsZero();
+    B::check(T::WallPlayerTip, C::HeroWall);  // 1000 ms
+    B::check(T::Gold, C::CityMap);            // 1000 ms, behind it
+    // Another screen's click leaves the head's delay as it was.
+    B::hurry(C::CityMap);
+    EXPECT_TRUE(B::book().delayTimer.running);
+    B::update(C::HeroWall);
+    B::hurry(C::HeroWall);
+    EXPECT_EQ(queue(), (std::vector<int>{0, 26}));
+    B::update(C::HeroWall);
+    EXPECT_EQ(queue(), std::vector<int>{26});
+    EXPECT_EQ(shell::sceneTransition().kind, K::WallTrophyToTreasures);
+    EXPECT_TRUE(B::book().delayTimer.running);
+    EXPECT_EQ(B::book().delayTimer.elapsed, 0);
+}
+
 TEST_F(TrophyBookTest, EachAwardTakesTheWayToTheHallOfItsScreenAndIsOwnedThere) {
     struct Case {
         int id;
