@@ -446,17 +446,25 @@ void closeNow() {
 bool update() {
     MapState& s = *g_map;
     if (shell::isCovered(kId)) return true;
+    // The counts after a level and after a purchase hold the panels' input
+    // while the panels stand in view: a click or Escape ends the wait at once
+    // and is then answered as usual.
+    const bool hurried = shell::playerHurries();
     if (s.postLevelTimer.running) {
-        if (s.postLevelTimer.update()) endPostLevel(s);
-        return true;
+        if (s.postLevelTimer.update() || hurried) {
+            s.postLevelTimer.finish();
+            endPostLevel(s);
+        }
+        if (!hurried || shell::isCovered(kId)) return true;
     }
     const bool quiet = tipsQuiet();
     if (quiet && s.buildInputTimer.running) {
-        if (s.buildInputTimer.update()) {
+        if (s.buildInputTimer.update() || hurried) {
+            s.buildInputTimer.finish();
             city::M_MAP::enableInput();
             refreshPlayButton();
         }
-        return true;
+        if (!hurried) return true;
     }
     if (s.buildTimer.running) {
         if (s.buildTimer.update()) endBuildTimer(s);

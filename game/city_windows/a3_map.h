@@ -187,6 +187,10 @@ bool open();
 bool createNodes();
 // Leaves the scene at once (the ways into a level and to the main menu).
 void closeNow();
+// The panels' input. It rests while a window covers the map and while a
+// purchase keeps the panels away; the counts after a level and after a
+// purchase hold it too, until they end or a click or Escape ends them at
+// once and is then answered.
 bool update();
 bool frame();
 bool render();

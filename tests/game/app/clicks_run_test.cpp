@@ -11,7 +11,8 @@
 // arriving in one frame and the button going down and up in the two after.
 // The button's click is counted in place of its answer, so the window stays.
 // A row whose screen keeps its buttons in view while it waits out a pause of
-// its own (an award going on after its card) clicks during that pause
+// its own (an award going on after its card, the counts after a purchase or
+// a level) clicks during that pause
 // instead: the click ends the pause and is answered.
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "city_windows/a31_view.h"
 #include "city_windows/a34_people.h"
 #include "city_windows/a38_festival.h"
+#include "city_windows/a39_new_man.h"
 #include "city_windows/a3_map.h"
 #include "city_windows/a40_message.h"
 #include "city_windows/a43_map_help.h"
@@ -182,6 +184,18 @@ Stage toTheMap() {
                 [] { return game_run_testing::mapPanelsAnswer(); });
 }
 
+// The first building bought from the shop, as its sign's click buys it: the
+// panels come back and the balances count.
+std::vector<Stage> afterAPurchase() {
+    namespace map = cw::A3_MAP;
+    return {toTheMap(), call(map::onBuild, shopLive),
+            call([] { map::onShopSlot(map::state().shopSlots[0].button.get()); },
+                 [] {
+                     const map::MapState& s = map::state();
+                     return s.buildInputTimer.running && isNodeFxFinished(s.nodes.info);
+                 })};
+}
+
 std::vector<ClickCase> clickCases() {
     using D = const Dialog&;
     const auto live = [](D (*dialog)()) { return [dialog] { return dialogLive(dialog()); }; };
@@ -254,6 +268,17 @@ std::vector<ClickCase> clickCases() {
          kCampaign,
          {toTheMap(), call(cw::A3_MAP::onBuild, shopLive)},
          [] { return cw::A3_MAP::state().nodes.backButton; }},
+        // The balances count up for about 2 s after a purchase, and the
+        // people after a level.
+        {"CityMapAfterAPurchase", kCampaign, afterAPurchase(),
+         [] { return cw::A3_MAP::state().nodes.buildButton; }},
+        {"PlayAfterAPurchase", kCampaign, afterAPurchase(),
+         [] { return cw::A3_MAP::state().nodes.playButton; }},
+        {"CityMapAfterALevel",
+         kCampaign,
+         {toTheMap(),
+          call(cw::refreshCityEconomy, [] { return cw::A3_MAP::state().postLevelTimer.running; })},
+         [] { return cw::A3_MAP::state().nodes.buildButton; }},
         {"Message",
          kCampaign,
          {toTheMap(), call([] { cw::A40_MESSAGE::open(false, 0, "neighbour", false); },

@@ -1,5 +1,7 @@
 #include "city_windows/a3_map.h"
 
+#include <optional>
+
 #include "../city/map_message_board.h"
 #include "city/building_catalogue.h"
 #include "city/celebrations.h"
@@ -142,22 +144,63 @@ TEST_F(MapTest, UnderTheFirstBuildTipOnlyTheBuildButtonAnswers) {
     EXPECT_TRUE(level_windows::A8_TIPS::dialog().closing);
 }
 
-TEST_F(MapTest, NothingAnswersWhileThePostLevelTimerRuns) {
-    shell::gameConfig().chapters[0].townStatusMen2 = 100;  // not reached
+// A click or Escape during the waits after a level and after a purchase,
+// where the map panels stand in view: what the map answers once the wait
+// has ended at once.
+struct HurryCase {
+    const char* what;
+    float x, y;  // where the click goes; none for Escape
+    bool escape;
+    std::optional<K> transition;  // none: the shop comes
+};
+const HurryCase kHurryCases[] = {
+    {"menu", 300, kTopButtonsY, false, K::MapToMainMenu},
+    {"Escape", 0, 0, true, K::MapToMainMenu},
+    {"build", 300, kButtonsY, false, std::nullopt},
+    {"play", 100, kButtonsY, false, K::MapToLevel},
+};
+
+TEST_F(MapTest, AClickOrEscapeEndsTheWaitAfterALevelAndIsAnswered) {
+    for (const HurryCase& c : kHurryCases) {
+        SCOPED_TRACE(c.what);
+        testing_support::freshStart();
+        SetUp();
+        shell::gameConfig().chapters[0].townStatusMen2 = 100;  // not reached
+        openMap();
+        map().postLevelTimer.start(400);
+        useTables(kLevelMessage);
+        // Nobody clicks: it waits.
+        runFor(200);
+        EXPECT_TRUE(map().postLevelTimer.running);
+        EXPECT_FALSE(testing_city::mapMessagePosted(kLevelMessagePosted));
+        if (c.escape)
+            pressEscape();
+        else
+            click(c.x, c.y);
+        EXPECT_FALSE(map().postLevelTimer.running);
+        if (!c.transition) {
+            EXPECT_TRUE(testing_city::mapMessagePosted(kLevelMessagePosted));
+            EXPECT_TRUE(map().panelSwitchPending);
+        } else if (*c.transition == K::MapToLevel) {
+            // The level's message, posted as the wait ended, opens first.
+            EXPECT_FALSE(city::M_MSG::anyActive());
+            EXPECT_FALSE(shell::isTransitionRunning());
+        } else {
+            EXPECT_TRUE(testing_city::mapMessagePosted(kLevelMessagePosted));
+            ASSERT_TRUE(shell::isTransitionRunning());
+            EXPECT_EQ(shell::sceneTransition().kind, *c.transition);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(MapTest, AClickThatEndsTheWaitAfterALevelGoesNoFurtherWhenAWindowComesUp) {
+    city::cityEconomy().castleState = city::CastleUpgradable;
     openMap();
     map().postLevelTimer.start(400);
-    useTables(kLevelMessage);
     click(300, kTopButtonsY);  // menu
-    pressEscape();
-    click(300, kButtonsY);  // build
+    EXPECT_TRUE(shell::isWindowOpen(W::A38_FESTIVAL));
     EXPECT_FALSE(shell::isTransitionRunning());
-    EXPECT_FALSE(map().panelSwitchPending);
-    EXPECT_FALSE(testing_city::mapMessagePosted(kLevelMessagePosted));
-    runFor(200);
-    EXPECT_TRUE(testing_city::mapMessagePosted(kLevelMessagePosted));
-    EXPECT_FALSE(map().postLevelTimer.running);
-    pressEscape();
-    EXPECT_EQ(shell::sceneTransition().kind, K::MapToMainMenu);
 }
 
 TEST_F(MapTest, ThePostLevelStepOpensTheFestivalTheNewStatusOrTheMessages) {
@@ -236,6 +279,34 @@ TEST_F(MapTest, APurchaseBringsThePanelsBackAndThenTheCitysInput) {
             EXPECT_FALSE(city::M_MAP::state().inputEnabled);
             runFor(100);
             EXPECT_TRUE(city::M_MAP::state().inputEnabled);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(MapTest, AClickOrEscapeWhileAPurchaseIsCountedEndsTheWaitAndIsAnswered) {
+    for (const HurryCase& c : kHurryCases) {
+        SCOPED_TRACE(c.what);
+        testing_support::freshStart();
+        SetUp();
+        openMap();
+        A3_MAP::hidePanels();
+        city::M_MAP::disableInput();
+        A3_MAP::buyBuilding(4);
+        city::cityEconomy().foodBalance += 2;
+        runFor(600);
+        ASSERT_TRUE(map().buildInputTimer.running);
+        EXPECT_EQ(fxOf(nodes().info), "a3_show_info");
+        if (c.escape)
+            pressEscape();
+        else
+            click(c.x, c.y);
+        EXPECT_FALSE(map().buildInputTimer.running);
+        if (!c.transition) {
+            EXPECT_TRUE(map().panelSwitchPending);
+        } else {
+            ASSERT_TRUE(shell::isTransitionRunning());
+            EXPECT_EQ(shell::sceneTransition().kind, *c.transition);
         }
         TearDown();
     }
