@@ -476,6 +476,9 @@ bool update() {
           shell::TrophyId::EveryBuilding, shell::TrophyId::Gold})
         checkTrophy(id, shell::TrophyContext::CityMap);
 
+    // A tip due holds the panels while they stand in view: a click brings it
+    // on at once instead of being lost.
+    if (!quiet && hurried) tips::hurry(level_windows::TipContextCityMap);
     if (quiet && s.panelMode == PanelMode::Map && s.playBlocked &&
         shell::isMouseInArea(kAreas, "build_reminder_area", shell::kNoAreaPosition,
                              shell::kNoAreaPosition))

@@ -190,7 +190,8 @@ void closeNow();
 // The panels' input. It rests while a window covers the map and while a
 // purchase keeps the panels away; the counts after a level and after a
 // purchase hold it too, until they end or a click or Escape ends them at
-// once and is then answered.
+// once and is then answered. A tip due holds it as well, and a click then
+// brings the tip on at once.
 bool update();
 bool frame();
 bool render();

@@ -282,6 +282,12 @@ void TipManager::tick(TipContext context) {
     if (showHead()) removeHead();
 }
 
+void TipManager::hurry(TipContext context) {
+    Manager& m = *g_manager;
+    if (isTipWindowOpen() || m.count == 0 || m.queue[0].context != context) return;
+    m.pause.finish();
+}
+
 bool TipManager::showHead() {
     if (isTipWindowOpen() || g_manager->count == 0) return false;
     QueueEntry& head = g_manager->queue[0];

@@ -79,6 +79,10 @@ void offerTip(int id, TipContext context, int x = kNoTipPosition, int y = kNoTip
 // The frame step of the screen of `context`: shows the head once its pause
 // has run out, if it belongs to that screen.
 void tick(TipContext context);
+// A click on the screen of `context` while the head tip, of that screen,
+// waits out its pause: the pause is over now, and the screen's next tick
+// shows it. Nothing while a tip window is open.
+void hurry(TipContext context);
 // Opens the tip window for the head; false when it cannot be shown now (the
 // window is open, or a level tip waits for a quiet field).
 bool showHead();

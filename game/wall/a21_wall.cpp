@@ -8,6 +8,7 @@
 #include "shell/dialog.h"
 #include "shell/gameplay_log.h"
 #include "shell/heroes.h"
+#include "shell/key_bindings.h"
 #include "shell/module_state.h"
 #include "shell/scene_nodes.h"
 #include "shell/transitions.h"
@@ -130,6 +131,10 @@ bool A21_WALL::update() {
         W_TUBE_HERO::update();
         W_TUBE_PUZZLE::update();
         W_GAME_PUZZLE::update();
+    } else if (shell::playerHurries()) {
+        // The wall stands in view but a tip due holds it: a click brings the
+        // tip on at once instead of being lost.
+        level_windows::TipManager::hurry(level_windows::TipContextHeroWall);
     }
     // The hidden-object panels filter the tips themselves.
     W_TUBE_ISPY::update();

@@ -12,8 +12,8 @@
 // The button's click is counted in place of its answer, so the window stays.
 // A row whose screen keeps its buttons in view while it waits out a pause of
 // its own (an award going on after its card, the counts after a purchase or
-// a level) clicks during that pause
-// instead: the click ends the pause and is answered.
+// a level, a tip due) clicks during that pause instead: the click ends the
+// pause and is answered, or brings on at once what the pause led up to.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -50,6 +50,8 @@
 #include "shell/trophy_ids.h"
 #include "shell/window_table.h"
 #include "wall/a21_wall.h"
+#include "wall/game_closed.h"
+#include "wall/game_puzzle.h"
 #include "wall/tube_hero.h"
 #include "wall/wall_tube.h"
 #include "z_gui_button.h"
@@ -90,6 +92,13 @@ const char* festivalCampaign() {
     }();
     return profile.c_str();
 }
+// A game in progress whose third hero slot opens for its puzzle, tips on.
+constexpr int kPuzzleSlot = 2;
+const char* const kWallCampaign =
+    "is_play = 1;\nlevel_common = 1;\nlevel_basic = 1;\nmen = 22;\n"
+    "heroinfo_state = { 0,0,1,0,0,0,0,0 };\nis_show_tips = true;\n";
+// The mentor's first words on the first city map.
+constexpr int kFirstMapTip = 67;
 
 // A dialog's appear effect has run out in the frame drawn last: from this
 // frame on it takes input, unless something stands over it.
@@ -174,6 +183,10 @@ struct ClickCase {
     const char* profile;
     std::vector<Stage> stages;  // from the main menu, once it takes input
     std::function<ButtonPtr()> button;
+    // Set for a wait that leads up to something else (a tip due): the click
+    // brings that on at once instead of reaching the button, and this holds
+    // right after it.
+    std::function<bool()> broughtOn = nullptr;
 };
 
 // The case's name in test output, not its bytes.
@@ -279,6 +292,29 @@ std::vector<ClickCase> clickCases() {
          {toTheMap(),
           call(cw::refreshCityEconomy, [] { return cw::A3_MAP::state().postLevelTimer.running; })},
          [] { return cw::A3_MAP::state().nodes.buildButton; }},
+        // A tip waits out its pause before it shows: the puzzle's hero's
+        // right after the medallion opening, one of the map's.
+        {"PuzzleAfterTheMedallion",
+         kWallCampaign,
+         {call(fe::A2_MAIN_MENU::onHeroes, wallLive),
+          call([] { wall::W_GAME_CLOSED::openHero(kPuzzleSlot); },
+               [] { return !wall::W_GAME_CLOSED::state().opening; })},
+         [] { return wall::W_GAME_PUZZLE::state().playButton; },
+         level_windows::isTipWindowOpen},
+        {"CityMapUnderADueTip",
+         kCampaign,
+         {toTheMap(), call(
+                          [] {
+                              playerProfile().is_show_tips = true;
+                              level_windows::TipManager::offerTip(kFirstMapTip,
+                                                                  level_windows::TipContextCityMap);
+                          },
+                          [] {
+                              return level_windows::TipManager::hasPendingTip(
+                                  level_windows::TipContextCityMap);
+                          })},
+         [] { return cw::A3_MAP::state().nodes.buildButton; },
+         level_windows::isTipWindowOpen},
         {"Message",
          kCampaign,
          {toTheMap(), call([] { cw::A40_MESSAGE::open(false, 0, "neighbour", false); },
@@ -388,29 +424,39 @@ TEST_P(ClickRun, TheWindowAnswersAQuickClickFromItsFirstFrameOfInput) {
              press(p, false);
              return true;
          }},
-        {"leave",
-         [&](Platform& p) {
-             EXPECT_EQ(clicks, 1) << "arriving and pressing in one frame";
-             p.injectMouse(1, 384);
-             return true;
-         }},
-        {"arrive",
-         [&](Platform& p) {
-             onButton(p);
-             return true;
-         }},
-        {"press",
-         [&](Platform& p) {
-             press(p, true);
-             return true;
-         }},
-        {"let go again",
-         [&](Platform& p) {
-             press(p, false);
-             return true;
-         }},
-        {"counted", [&](Platform&) { return true; }},
     };
+    if (c.broughtOn) {
+        script.then("what the wait led up to has come", [&](Platform&) {
+            EXPECT_TRUE(c.broughtOn());
+            EXPECT_EQ(clicks, 0);
+            return true;
+        });
+        EXPECT_TRUE(runScript(zest::platform::currentDir(), script, 1500));
+        return;
+    }
+    script
+        .then("leave",
+              [&](Platform& p) {
+                  EXPECT_EQ(clicks, 1) << "arriving and pressing in one frame";
+                  p.injectMouse(1, 384);
+                  return true;
+              })
+        .then("arrive",
+              [&](Platform& p) {
+                  onButton(p);
+                  return true;
+              })
+        .then("press",
+              [&](Platform& p) {
+                  press(p, true);
+                  return true;
+              })
+        .then("let go again",
+              [&](Platform& p) {
+                  press(p, false);
+                  return true;
+              })
+        .then("counted", [&](Platform&) { return true; });
     EXPECT_TRUE(runScript(zest::platform::currentDir(), script, 1500));
     EXPECT_EQ(clicks, 2) << "arriving in one frame, pressing and letting go in the next two";
 }

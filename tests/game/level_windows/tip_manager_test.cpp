@@ -165,6 +165,25 @@ TEST_F(TipManagerTest, TheNextHeadStartsItsOwnPauseWhenTheFirstIsShown) {
     EXPECT_TRUE(isTipShowing(71));
 }
 
+TEST_F(TipManagerTest, AHurriedHeadShowsAtItsScreensNextTickAndTheNextWaitsItsOwnPause) {
+    setTip(kCityTip, "show_pause = 1000");
+    setTip(71, "show_pause = 200");
+    manager::offerTip(kCityTip, TipContextCityMap);
+    manager::offerTip(71, TipContextCityMap);
+    // Another screen's click leaves the head's pause as it was.
+    manager::hurry(TipContextHeroWall);
+    manager::tick(TipContextCityMap);
+    EXPECT_FALSE(isTipWindowOpen());
+    manager::hurry(TipContextCityMap);
+    manager::tick(TipContextCityMap);
+    EXPECT_TRUE(isTipShowing(kCityTip));
+    // A click on the open tip does not hurry the next one.
+    manager::hurry(TipContextCityMap);
+    closeByEscape();
+    EXPECT_EQ(ticksUntilShown(TipContextCityMap), 5);
+    EXPECT_TRUE(isTipShowing(71));
+}
+
 TEST_F(TipManagerTest, ALevelTipWaitsForAQuietFieldAndShowsInTheFirstQuietFrame) {
     manager::offerTip(TipChain, TipContextLevel);
     level::LevelStats::fieldSettled() = false;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/wall/ispy_fixture.h"
+#include "level_windows/a8_tips.h"
 #include "shell/key_bindings.h"
 
 namespace wall {
@@ -132,8 +133,14 @@ TEST_F(IspyTest, PlaySwapsTheTubesShowsTheBannerAndTakesNoClickForTheFirst1800Ms
     EXPECT_LE(bannerAt, 800 + 150);
     EXPECT_GE(ms, 1800);
     EXPECT_EQ(soundsPlayed("w_ispy_start"), 1);
-    EXPECT_EQ(queuedTips(), (std::vector<int>{IspyTipCommon}));
-    level_windows::TipManager::clearQueue();  // a waiting tip holds the game
+    // The common tip comes due as the banner ends, and the click that came
+    // with the input brought it on at once instead of being lost.
+    EXPECT_TRUE(level_windows::isTipShowing(IspyTipCommon));
+    EXPECT_FALSE(g.parts[0][0].found);
+    const shell::DialogHandlers tip = shell::dialogHandlers(shell::WindowId::A8_TIPS);
+    framesUntil(tip, [] { return shell::takesInput(level_windows::A8_TIPS::dialog()); });
+    escape(tip);
+    framesUntil(tip, [] { return !level_windows::isTipWindowOpen(); });
     clickPart(0, 0);
     EXPECT_TRUE(g.parts[0][0].found);
 }
