@@ -111,6 +111,7 @@ void wireCity() {
     w.checkTrophy = frontend::TrophyBook::check;
     w.updateTrophies = frontend::TrophyBook::update;
     w.hasQueuedTrophyFor = frontend::TrophyBook::hasQueuedFor;
+    w.hurryTrophy = frontend::TrophyBook::hurry;
     w.openBuyConfirm = [](int buildingId) {
         frontend::A11_CONFIRM::open(frontend::ConfirmKind::BuyBuilding, buildingId);
     };
@@ -126,6 +127,7 @@ void wireWall() {
     wall::WallHooks h;
     h.updateTrophies = frontend::TrophyBook::update;
     h.hasQueuedTrophyFor = frontend::TrophyBook::hasQueuedFor;
+    h.hurryTrophy = frontend::TrophyBook::hurry;
     h.checkTrophy = frontend::TrophyBook::check;
     h.reportWallpaperUnavailable = [](bool pictureKept) {
         frontend::A11_CONFIRM::open(

@@ -285,7 +285,13 @@ bool A26_CASTLE::frame() {
 
 bool A26_CASTLE::update() {
     CastleState& s = *g_state;
-    if (busy() || hasQueuedTrophyFor(shell::TrophyContext::Castle) || s.building) return true;
+    if (busy() || s.building) return true;
+    if (hasQueuedTrophyFor(shell::TrophyContext::Castle)) {
+        // The castle's award waits its delay with Ok in view: a click or
+        // Escape brings it on at once instead of being lost.
+        if (shell::playerHurries()) hurryTrophy(shell::TrophyContext::Castle);
+        return true;
+    }
     if (shell::keyEscape.isReleased())
         onOk();
     else if (s.menu)

@@ -470,7 +470,12 @@ bool update() {
         if (s.buildTimer.update()) endBuildTimer(s);
         return true;
     }
-    if (hasQueuedTrophyFor(shell::TrophyContext::CityMap)) return true;
+    if (hasQueuedTrophyFor(shell::TrophyContext::CityMap)) {
+        // The award of a trophy waits its delay with the panels in view: a
+        // click brings it on at once instead of being lost.
+        if (hurried) hurryTrophy(shell::TrophyContext::CityMap);
+        return true;
+    }
     for (shell::TrophyId id :
          {shell::TrophyId::People1, shell::TrophyId::People2, shell::TrophyId::People3,
           shell::TrophyId::EveryBuilding, shell::TrophyId::Gold})

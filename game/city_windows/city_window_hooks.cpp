@@ -24,6 +24,10 @@ bool hasQueuedTrophyFor(shell::TrophyContext context) {
     return g_hooks.hasQueuedTrophyFor && g_hooks.hasQueuedTrophyFor(context);
 }
 
+void hurryTrophy(shell::TrophyContext context) {
+    if (g_hooks.hurryTrophy) g_hooks.hurryTrophy(context);
+}
+
 void openBuyConfirm(int buildingId) {
     if (g_hooks.openBuyConfirm) g_hooks.openBuyConfirm(buildingId);
 }

@@ -123,9 +123,13 @@ void A21_WALL::open(int slot) {
 }
 
 bool A21_WALL::update() {
-    if (wallMessageOpen() || shell::isTransitionRunning() ||
-        hasQueuedTrophyFor(shell::TrophyContext::HeroWall) || !wallInputEnabled())
+    if (wallMessageOpen() || shell::isTransitionRunning() || !wallInputEnabled()) return true;
+    if (hasQueuedTrophyFor(shell::TrophyContext::HeroWall)) {
+        // The award of a trophy waits its delay with the wall in view: a
+        // click or Escape brings it on at once instead of being lost.
+        if (shell::playerHurries()) hurryTrophy(shell::TrophyContext::HeroWall);
         return true;
+    }
     if (!level_windows::TipManager::hasPendingTip(level_windows::TipContextHeroWall) &&
         !level_windows::isTipWindowOpen()) {
         W_TUBE_HERO::update();

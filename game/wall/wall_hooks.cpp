@@ -17,6 +17,10 @@ bool hasQueuedTrophyFor(shell::TrophyContext context) {
     return g_hooks.hasQueuedTrophyFor && g_hooks.hasQueuedTrophyFor(context);
 }
 
+void hurryTrophy(shell::TrophyContext context) {
+    if (g_hooks.hurryTrophy) g_hooks.hurryTrophy(context);
+}
+
 void checkTrophy(shell::TrophyId id, shell::TrophyContext context) {
     if (g_hooks.checkTrophy) g_hooks.checkTrophy(id, context);
 }

@@ -1,9 +1,9 @@
 // What the hero wall asks of the folders above it: the trophy book
 // (frontend/), which the wall steps every frame, whose pending award for
-// the wall holds the wall's input, and which checks the trophies the wall's
-// games earn. The wall declares the calls; the game's
-// start-up fills them (app/wiring.cpp). Left unfilled, a call does nothing
-// and a question answers false.
+// the wall holds the wall's input until its delay ends or a click ends it,
+// and which checks the trophies the wall's games earn. The wall declares the
+// calls; the game's start-up fills them (app/wiring.cpp). Left unfilled, a
+// call does nothing and a question answers false.
 #pragma once
 
 #include "shell/trophy_ids.h"
@@ -15,6 +15,8 @@ struct WallHooks {
     void (*updateTrophies)(shell::TrophyContext context) = nullptr;
     // Whether the book holds an award of `context` to show.
     bool (*hasQueuedTrophyFor)(shell::TrophyContext context) = nullptr;
+    // A click on the wall ends the delay of the award that waits for it.
+    void (*hurryTrophy)(shell::TrophyContext context) = nullptr;
     // Trophy `id` is checked in `context`; the book queues what it awards.
     void (*checkTrophy)(shell::TrophyId id, shell::TrophyContext context) = nullptr;
     // The desktop did not take the wallpaper: the confirmation's message
@@ -31,6 +33,7 @@ const WallHooks& wallHooks();
 
 void updateTrophies(shell::TrophyContext context);
 bool hasQueuedTrophyFor(shell::TrophyContext context);
+void hurryTrophy(shell::TrophyContext context);
 void checkTrophy(shell::TrophyId id, shell::TrophyContext context);
 void reportWallpaperUnavailable(bool pictureKept);
 

@@ -12,7 +12,7 @@
 // The button's click is counted in place of its answer, so the window stays.
 // A row whose screen keeps its buttons in view while it waits out a pause of
 // its own (an award going on after its card, the counts after a purchase or
-// a level, a tip due) clicks during that pause instead: the click ends the
+// a level, a tip or a trophy due) clicks during that pause instead: the click ends the
 // pause and is answered, or brings on at once what the pause led up to.
 #include <gtest/gtest.h>
 
@@ -97,6 +97,8 @@ constexpr int kPuzzleSlot = 2;
 const char* const kWallCampaign =
     "is_play = 1;\nlevel_common = 1;\nlevel_basic = 1;\nmen = 22;\n"
     "heroinfo_state = { 0,0,1,0,0,0,0,0 };\nis_show_tips = true;\n";
+// Gold enough for the trophy of a full purse.
+constexpr int kGoldTrophyGold = 5000;
 // The mentor's first words on the first city map.
 constexpr int kFirstMapTip = 67;
 
@@ -195,6 +197,11 @@ void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 Stage toTheMap() {
     return call([] { requestTransition(TransitionKind::ContinueToMap); },
                 [] { return game_run_testing::mapPanelsAnswer(); });
+}
+
+// The trophy's award has left the book for the hall.
+std::function<bool()> broughtToTheHall(TrophyId id) {
+    return [id] { return !fe::TrophyBook::isQueued(id) && isTransitionRunning(); };
 }
 
 // The first building bought from the shop, as its sign's click buys it: the
@@ -315,6 +322,20 @@ std::vector<ClickCase> clickCases() {
                           })},
          [] { return cw::A3_MAP::state().nodes.buildButton; },
          level_windows::isTipWindowOpen},
+        // A trophy's award waits its delay on the screen that earned it.
+        {"CityMapUnderADueTrophy",
+         kCampaign,
+         {toTheMap(), call([] { playerProfile().gold = kGoldTrophyGold; },
+                           [] { return fe::TrophyBook::hasQueuedFor(TrophyContext::CityMap); })},
+         [] { return cw::A3_MAP::state().nodes.buildButton; },
+         broughtToTheHall(TrophyId::Gold)},
+        {"HeroWallUnderADueTrophy",
+         kCampaign,
+         {call(fe::A2_MAIN_MENU::onHeroes, wallLive),
+          call([] { fe::TrophyBook::check(TrophyId::WallPlayerTip, TrophyContext::HeroWall); },
+               [] { return fe::TrophyBook::hasQueuedFor(TrophyContext::HeroWall); })},
+         [] { return wall::W_TUBE_HERO::state().backButton; },
+         broughtToTheHall(TrophyId::WallPlayerTip)},
         {"Message",
          kCampaign,
          {toTheMap(), call([] { cw::A40_MESSAGE::open(false, 0, "neighbour", false); },

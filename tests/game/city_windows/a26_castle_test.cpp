@@ -3,6 +3,8 @@
 // depth code, its ways back and what it leaves the city when it closes.
 #include "city_windows/a26_castle.h"
 
+#include <string>
+
 #include "castle_fixture.h"
 #include "city/celebrations.h"
 #include "frontend/trophy_book.h"
@@ -150,20 +152,32 @@ TEST_F(CastleTest, TheCastleWaysBackFollowItsOriginAndTheChoice) {
     }
 }
 
-TEST_F(CastleTest, TheBuildThatCompletesTheCastleWaitsForItsTrophy) {
-    shell::PlayerProfile& p = shell::playerProfile();
-    p.castle_upgrade = 2;
-    p.castle_name[0] = "tower";
-    p.castle_name[1] = "trees_2";
-    openCastle(city::CastleUpgradable);
-    choose(0);
-    EXPECT_EQ(p.castle_upgrade, 3);
-    EXPECT_TRUE(frontend::TrophyBook::isQueued(shell::TrophyId::CastleCompleted));
-    ticksUntil([] { return !castle().building; });
-    pressEscape();
-    EXPECT_NE(shell::sceneTransition().kind, K::CastleToMap);
-    ticksUntil([] { return shell::isTransitionRunning(); }, 400);
-    EXPECT_EQ(shell::sceneTransition().kind, K::CastleToTreasures);
+TEST_F(CastleTest, TheBuildThatCompletesTheCastleWaitsForItsTrophyWhichAClickBringsOn) {
+    for (const std::string how : {"nobody clicks", "Escape", "a click on Ok"}) {
+        SCOPED_TRACE(how);
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
+        shell::PlayerProfile& p = shell::playerProfile();
+        p.castle_upgrade = 2;
+        p.castle_name[0] = "tower";
+        p.castle_name[1] = "trees_2";
+        openCastle(city::CastleUpgradable);
+        choose(0);
+        EXPECT_EQ(p.castle_upgrade, 3);
+        EXPECT_TRUE(frontend::TrophyBook::isQueued(shell::TrophyId::CastleCompleted));
+        ticksUntil([] { return !castle().building; });
+        // The award waits 2000 ms with the castle's Ok in view; Escape or a
+        // click does not lead back but brings the award on at once.
+        if (how == "Escape")
+            pressEscape();
+        else if (how == "a click on Ok")
+            clickOn(100, 700);
+        else
+            EXPECT_GT(ticksUntil([] { return shell::isTransitionRunning(); }, 400), 10);
+        ASSERT_TRUE(shell::isTransitionRunning());
+        EXPECT_EQ(shell::sceneTransition().kind, K::CastleToTreasures);
+    }
 }
 
 TEST_F(CastleTest, ClosingGivesTheCityItsInputAndTellsItsCastleOfTheBuild) {
