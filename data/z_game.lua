@@ -193,13 +193,13 @@ levels_ver = {
 }
 
 -- What a chest that the refill brings holds: per prize kind the {weight, low,
--- high} of the draw, as a level file's chest gives them.
+-- high} of the draw, as a level file's chest gives them (time in ms).
 levels_chests = {
     level_0_basic_04 = {
         score = { 60, 200, 400 },
         gold = { 30, 10, 30 },
         spec = { 0, 0, 0 },
-        time = { 10, 5, 10 },
+        time = { 10, 5000, 10000 },
         coins = { 0, 0, 0 },
     },
 }

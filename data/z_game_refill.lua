@@ -35,7 +35,7 @@ levels_chests["level_extra_bonus_chapter0_01"] = {
     score = { 50, 300, 600 },
     gold = { 40, 20, 50 },
     spec = { 0, 0, 0 },
-    time = { 10, 5, 10 },
+    time = { 10, 5000, 10000 },
     coins = { 0, 0, 0 },
 }
 

@@ -44,7 +44,7 @@ predefined_element = {
 	-- drag_kam is the gem's number + 1: this monolith holds gem 2.
 	{ element = 81, pos = { 1, 5 }, drag_kam = 3, ver_priza = { 1, 1 },
 	  score = { 20, 100, 150 }, gold = { 20, 10, 15 }, spec = { 5, 1, 2 },
-	  time = { 20, 5, 10 }, coin = { 35, 3, 5 } },
+	  time = { 20, 5000, 10000 }, coin = { 35, 3, 5 } },
 	{ element = 82, pos = { 11, 7 }, drag_kam = 0, ver_priza = { 30, 70 },
 	  score = { 50, 100, 150 }, gold = { 5, 10, 15 }, spec = { 0, 0, 0 },
 	  time = { 0, 0, 0 }, coin = { 0, 0, 0 } },

@@ -13,7 +13,7 @@ end
 for r = 6, 7 do for c = 2, 4 do tiles["yy_" .. r][c] = 3 end end
 
 -- Chest prizes: {weight, lowest, highest + 1} for score, gold, phoenix gold,
--- time and coins.
+-- time (in ms) and coins.
 local function chest(column, row, score, gold, spec, time, coin)
 	return { element = 40, pos = { column, row }, score = score, gold = gold, spec = spec,
 		time = time, coin = coin }
@@ -39,9 +39,9 @@ predefined_element = {
 	{ element = 44, pos = { 0, 9 }, tip_dver = 2 },
 	{ element = 44, pos = { 15, 9 }, tip_dver = 2 },
 	-- Chests: mostly coins, mostly time, mostly phoenix gold.
-	chest(5, 2, { 20, 300, 500 }, { 20, 20, 40 }, { 10, 1, 3 }, { 10, 5, 10 }, { 60, 3, 6 }),
-	chest(11, 2, { 20, 300, 500 }, { 20, 20, 40 }, { 10, 1, 3 }, { 60, 5, 10 }, { 10, 3, 6 }),
-	chest(6, 5, { 20, 300, 500 }, { 20, 20, 40 }, { 60, 1, 3 }, { 10, 5, 10 }, { 10, 3, 6 }),
+	chest(5, 2, { 20, 300, 500 }, { 20, 20, 40 }, { 10, 1, 3 }, { 10, 5000, 10000 }, { 60, 3, 6 }),
+	chest(11, 2, { 20, 300, 500 }, { 20, 20, 40 }, { 10, 1, 3 }, { 60, 5000, 10000 }, { 10, 3, 6 }),
+	chest(6, 5, { 20, 300, 500 }, { 20, 20, 40 }, { 60, 1, 3 }, { 10, 5000, 10000 }, { 10, 3, 6 }),
 	-- A combo element beside the middle.
 	{ element = 41, pos = { 8, 7 } },
 	{ element = 202, pos = { 5, 8 } },

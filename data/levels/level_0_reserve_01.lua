@@ -33,5 +33,5 @@ predefined_element = {
 	-- drag_kam is the gem's number + 1: this monolith holds gem 5.
 	{ element = 82, pos = { 6, 9 }, drag_kam = 6, ver_priza = { 2, 3 },
 	  score = { 30, 200, 400 }, gold = { 20, 20, 40 }, spec = { 0, 0, 0 },
-	  time = { 30, 5, 10 }, coin = { 20, 2, 4 } },
+	  time = { 30, 5000, 10000 }, coin = { 20, 2, 4 } },
 }

@@ -3,6 +3,7 @@
 // chest prizes when chests can spawn.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -41,6 +42,40 @@ TEST_F(FieldTest, DemoLevelsRead) {
             EXPECT_TRUE(lua.global("levels_chests")[name].isTable());
         }
     }
+}
+
+// A time prize is counted in milliseconds and shown in whole seconds: a
+// range under a second would pay nothing and show "+0 s". Every chest table
+// and every prize of a level file's monoliths and chests gives a second or
+// more whenever it can be drawn.
+TEST_F(FieldTest, EveryTimePrizeGivesASecondOrMore) {
+    auto check = [](const zest::Lua::StackValue& prize, const std::string& where) {
+        zest::Lua::StackValue time = prize["time"];
+        if (!time.isTable() || time[1].toInt() <= 0) return false;
+        SCOPED_TRACE(where);
+        EXPECT_GE(time[2].toInt(), 1000);
+        EXPECT_GT(time[3].toInt(), time[2].toInt());
+        return true;
+    };
+    int drawn = 0;
+    ASSERT_EQ(lua.doFile(std::string(TAVOLIA_SOURCE_DATA_DIR) + "/z_game.lua"), 0);
+    for (const auto& name : lua.global("levels_chests").keys())
+        drawn += check(lua.global("levels_chests")[name], "levels_chests." + name);
+    // The later chapters' level files run a shared file by its path from
+    // the content folder, as the game runs them.
+    const std::string previous = zest::platform::currentDir();
+    ASSERT_TRUE(zest::platform::changeDir(TAVOLIA_SOURCE_DATA_DIR));
+    const std::string forget = dir.write("forget.lua", "predefined_element = nil");
+    for (const auto& file : std::filesystem::directory_iterator("levels")) {
+        ASSERT_EQ(lua.doFile(forget), 0);
+        ASSERT_EQ(lua.doFile(file.path().string()), 0) << file.path();
+        zest::Lua::StackValue elements = lua.global("predefined_element");
+        for (int i = 1; i <= elements.length(); ++i)
+            drawn += check(elements[i],
+                           file.path().filename().string() + " element " + std::to_string(i));
+    }
+    ASSERT_TRUE(zest::platform::changeDir(previous));
+    EXPECT_GE(drawn, 4);
 }
 
 }  // namespace
