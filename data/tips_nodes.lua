@@ -73,7 +73,7 @@ lines("a8_tip_chain", { "Drag across three or more", "chips of one colour to lin
 local words = {
 	g_gold_tiles = { "Chains over golden tiles", "wear them away. Clear them", "all to win the level." },
 	g_zeus_info = { "Zeus fights on your side!", "Link his chips to fill", "his bar." },
-	g_zeus_rank_1 = { "A hero's bar is full:", "click the hero to use", "his power on the field." },
+	g_zeus_rank_1 = { "A hero's bar is full:", "click the hero to use", "that power on the field." },
 	g_tiles_little1 = { "Only a few tiles are left.", "Look where the arrow points!" },
 	g_tiles_little2 = { "Just one tile is left.", "Look where the arrow points!" },
 	g_med_1 = { "A medallion level! Bring", "the medallion's part down", "to the bottom of the field." },
@@ -113,7 +113,7 @@ local words = {
 	m_click_man = { "Click a townsman to hear", "what he thinks of your", "city." },
 	m_click_museum = { "The museum keeps your", "trophies. Click it to", "visit the hall." },
 	m_defence_little = { "Your city needs defence.", "Build walls or towers", "to keep it safe." },
-	m_status = { "Every building of the", "chapter stands: your town", "grows in status!" },
+	m_status = { "New buildings bring new", "people: once enough live", "here, your town grows!" },
 	w_prometheus_1 = { "Prometheus has opened his", "medallion. Play his game", "to win his picture." },
 	w_athena = { "Athena's medallion is open.", "Her game waits for you." },
 	w_poseidon = { "Poseidon's medallion is", "open. Play his puzzle!" },
