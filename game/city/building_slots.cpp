@@ -327,22 +327,4 @@ void renderBuildingSlots() {
     for (BuildingSlot& s : buildingSlots()) s.render();
 }
 
-bool buyNextOpenBuilding() {
-    const shell::PlayerProfile& p = shell::playerProfile();
-    zest::Lua::StackValue iface = shell::gameConfigLua().global("g_interface");
-    if (!iface.isTable()) return false;
-    zest::Lua::StackValue chapter = iface[(boost::format("chapter_%1%") % p.chapter).str()];
-    if (!chapter.isTable() || !chapter["build_open"].isTable()) return false;
-    zest::Lua::StackValue open = chapter["build_open"];
-    for (int i = 1; i <= open.length(); ++i) {
-        const int id = open[i].toInt();
-        if (id < 0 || id >= kBuildingCount) continue;
-        BuildingSlot& slot = buildingSlot(id);
-        if (slot.name.empty()) return false;
-        if (p.is_map_build[id] || p.gold < slot.price || p.phoenix < slot.phoenixCost) continue;
-        return slot.build();
-    }
-    return false;
-}
-
 }  // namespace city

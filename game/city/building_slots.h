@@ -141,10 +141,4 @@ void frameBuildingSlots();
 // Adds the standing buildings to the depth draw list.
 void renderBuildingSlots();
 
-// Buys the first building of `g_interface.chapter_<chapter>.build_open` that
-// is not built and that the profile's gold and phoenixes cover, by the
-// profile's chapter; nothing while the building slots are not loaded (the
-// first listed building has no name yet). True when one was bought.
-bool buyNextOpenBuilding();
-
 }  // namespace city

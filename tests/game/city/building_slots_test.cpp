@@ -239,32 +239,6 @@ TEST_F(BuildingSlotsTest, PurchasesThatCannotBeMadeChangeNothing) {
     }
 }
 
-TEST_F(BuildingSlotsTest, TheNextOpenBuildingIsTheFirstOfTheChapterThatIsFreeAndCovered) {
-    // Chapter 3 opens mill_1 (standing), an id beyond the slots, zeus_1 (two
-    // phoenixes, one held), barn_1 and barn_2; another chapter lists zeus_1 alone.
-    change(
-        "g_interface = { chapter_3 = { build_open = { 0, 99, 24, 2, 3 } }, "
-        "chapter_0 = { build_open = { 24 } } }");
-    shell::PlayerProfile& p = shell::playerProfile();
-    p.chapter = 3;
-    p.is_map_build[0] = p.is_map_build_work[0] = true;
-    p.phoenix = 1;
-    EXPECT_FALSE(buyNextOpenBuilding());  // the slots are not loaded yet
-    EXPECT_EQ(p.gold, 10000);
-    loadCity();
-    ASSERT_TRUE(buyNextOpenBuilding());
-    EXPECT_TRUE(slot("barn_1").isBuilt);
-    EXPECT_FALSE(slot("zeus_1").isBuilt);
-    EXPECT_FALSE(slot("barn_2").isBuilt);
-    EXPECT_EQ(p.gold, 10000 - 102);
-    ASSERT_TRUE(buyNextOpenBuilding());
-    EXPECT_TRUE(slot("barn_2").isBuilt);
-    EXPECT_FALSE(buyNextOpenBuilding());  // only zeus_1 is left, and it is not covered
-    p.chapter = 7;
-    EXPECT_FALSE(buyNextOpenBuilding());  // a chapter without a list
-    EXPECT_EQ(p.gold, 10000 - 102 - 103);
-}
-
 TEST_F(BuildingSlotsTest, TheBuildingSoundFollowsTheAppearSoundAfterTwoAndAHalfSeconds) {
     testing_support::ScopedFakeSound sound;
     ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(),
