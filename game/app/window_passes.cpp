@@ -200,14 +200,14 @@ bool runFramePass() {
 bool runRenderPass() {
     for (WindowId id : kRenderOrder) {
         const WindowPass gate = id == W::M_MAN_INFO ? WindowPass::Update : WindowPass::Render;
-        if (!enabled(id, gate)) continue;
-        if (run(id, WindowPass::Render) || resultIgnored(id)) continue;
-        zest::requestQuit();
-        return false;
+        if (enabled(id, gate) && !run(id, WindowPass::Render) && !resultIgnored(id)) {
+            zest::requestQuit();
+            return false;
+        }
+        // The city's hover texts over the panels of the screens on the city
+        // (the main menu's and the map's), under every window opened over them.
+        if (id == W::A3_MAP && enabled(W::M_MAP, WindowPass::Render)) city::M_MAP::renderHovers();
     }
-    // The city's hover texts over the panels of the screens on the city,
-    // under the curtain.
-    if (enabled(W::M_MAP, WindowPass::Render)) city::M_MAP::renderHovers();
     shell::renderTransition();
     zest::renderSceneLayer(shell::LayerTop);
     return true;

@@ -276,6 +276,8 @@ void BuildingSlot::frame() {
     if (coverHiding && shell::isNodeFxFinished(coverNode)) coverHiding = false;
 }
 
+void BuildingSlot::clearHover() { coverShown = coverHiding = false; }
+
 void BuildingSlot::render() {
     if (!isBuilt) return;
     addList(nodes);
@@ -321,6 +323,10 @@ void handleBuildingInput(bool& mouseTaken) {
 
 void frameBuildingSlots() {
     for (BuildingSlot& s : buildingSlots()) s.frame();
+}
+
+void clearBuildingHovers() {
+    for (BuildingSlot& s : buildingSlots()) s.clearHover();
 }
 
 void renderBuildingSlots() {

@@ -117,6 +117,8 @@ struct BuildingSlot {
     void handleInput(bool& mouseTaken);
     void frame();
     void render();
+    // The lit cover goes at once (the city's input went off or is held).
+    void clearHover();
 
     // Own value plus that of the lower level, built or not.
     int totalFood() const;
@@ -138,6 +140,7 @@ void syncBuildingSlotsFromProfile();
 // Hover and click in `BuildingId` order, the lower number first.
 void handleBuildingInput(bool& mouseTaken);
 void frameBuildingSlots();
+void clearBuildingHovers();
 // Adds the standing buildings to the depth draw list.
 void renderBuildingSlots();
 

@@ -19,6 +19,7 @@
 #include "level/level_hooks.h"
 #include "level_windows/a8_tips.h"
 #include "level_windows/tip_manager.h"
+#include "shell/dialog.h"
 #include "shell/game_config.h"
 #include "shell/intersect_areas.h"
 #include "shell/module_state.h"
@@ -89,6 +90,7 @@ ObjectWiring::ObjectWiring() {
     };
     slots.frame = frameBuildingSlots;
     slots.render = renderBuildingSlots;
+    slots.clearHover = clearBuildingHovers;
     M_MAN::installHooks(people);
     M_MSG::installHooks(hooks[static_cast<int>(CityObject::Bubbles)]);
     M_MAP::installCelebrations(hooks[static_cast<int>(CityObject::CastleFireworks)],
@@ -211,8 +213,11 @@ bool bubblesOnly() {
            level_windows::isTipShowing(kTipCustomMessage);
 }
 
+// A dialog over the city (a question, a notice, the options) holds its input
+// too, whether or not it switched it off: what lies under the dialog is not
+// what the player points at.
 bool inputHeld() {
-    return !g_state->inputEnabled ||
+    return !g_state->inputEnabled || shell::isModalDialogOpen() ||
            level::LevelTrophies::hasQueuedFor(shell::TrophyContext::CityMap) ||
            level_windows::TipManager::hasPendingTips() || level_windows::isTipWindowOpen();
 }
@@ -230,6 +235,19 @@ void objectsInput() {
 void clearObjectHovers() {
     call(of(CityObject::Castle).clearHover);
     call(of(CityObject::Museum).clearHover);
+    call(of(CityObject::Slots).clearHover);
+    call(of(CityObject::Houses).clearHover);
+}
+
+// Every caption and lit hover goes at once: the scene's input is off or held,
+// and a caption left up would stay frozen under the pointer.
+void dropHovers() {
+    SceneState& s = *g_state;
+    s.hoverTexts.reset();
+    s.personLabelShown = false;
+    for (int i = 0; i < s.peopleCount; ++i) call(g_wiring->people.clearHover, i);
+    clearObjectHovers();
+    s.hoversDropped = true;
 }
 
 bool anyPersonHovered() {
@@ -448,7 +466,11 @@ bool update() {
         call(of(CityObject::Bubbles).input);
         return true;
     }
-    if (inputHeld()) return true;
+    if (inputHeld()) {
+        if (!s.hoversDropped) dropHovers();
+        return true;
+    }
+    s.hoversDropped = false;
     objectsInput();
     s.hoverTexts.update();
     stepPersonLabel();
@@ -517,12 +539,8 @@ void renderHovers() {
 void enableInput() { g_state->inputEnabled = true; }
 
 void disableInput() {
-    SceneState& s = *g_state;
-    s.inputEnabled = false;
-    s.hoverTexts.reset();
-    s.personLabelShown = false;
-    for (int i = 0; i < s.peopleCount; ++i) call(g_wiring->people.clearHover, i);
-    clearObjectHovers();
+    g_state->inputEnabled = false;
+    dropHovers();
 }
 
 void refreshPeople() {

@@ -48,9 +48,8 @@ enum class CityObject : int {
 // adds its nodes to the depth draw list, `renderOver` draws over the scene
 // (the celebrations' fireworks), `renderHover` draws its hover texts (over
 // the screens on the city too: see `renderHovers`), `clearHover` drops a lit
-// hover at once (the
-// scene left the screen or its input went off: the mouse decides anew when
-// the scene answers it again).
+// hover or a caption at once (the scene left the screen or its input went
+// off: the mouse decides anew when the scene answers it again).
 struct ObjectHooks {
     std::function<void()> load, afterLoad, resetForProfile, input, frame, render, renderOver,
         renderHover, clearHover;
@@ -106,6 +105,10 @@ struct SceneState {
 
     shell::InputAction stepClick;
     int stepCount = 0;
+
+    // The hovers were dropped for the hold that stands (the input off, or a
+    // window over the city): they go once, as the hold begins.
+    bool hoversDropped = false;
 };
 
 namespace M_MAP {
@@ -128,12 +131,14 @@ void close();
 bool update();
 bool frame();
 bool render();
-// The hover texts of the city and a person's label: drawn after every window
-// over the city (the main menu's and the map's panels), so that a caption is
-// never cut by a panel or by a building drawn after it.
+// The hover texts of the city and a person's label: drawn after the screens
+// on the city (over the main menu's and the map's panels, so that a caption
+// is never cut by a panel or by a building drawn after it) and before every
+// window opened over them.
 void renderHovers();
 // Windows over the city switch its input off while they are open; switched
-// off, no person or building stays lit under the mouse.
+// off, no person or building stays lit under the mouse and no caption stays
+// up. A dialog over the city holds its input the same way while it is open.
 void enableInput();
 void disableInput();
 // Every person refreshes its availability and mode.

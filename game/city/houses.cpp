@@ -179,8 +179,13 @@ void updateLights() {
     }
 }
 
+// An object in front of the houses that took the mouse takes the caption too:
+// a house's caption never stays up beside the object's own.
 void handleInput() {
-    if (!M_MAP::mouseTaken()) g_houses->houseHoverTexts.update();
+    if (M_MAP::mouseTaken())
+        g_houses->houseHoverTexts.reset();
+    else
+        g_houses->houseHoverTexts.update();
 }
 
 void render() {
@@ -203,6 +208,7 @@ void installHooks(ObjectHooks& hooks) {
     hooks.input = handleInput;
     hooks.render = render;
     hooks.renderHover = [] { g_houses->houseHoverTexts.render(); };
+    hooks.clearHover = [] { g_houses->houseHoverTexts.reset(); };
 }
 
 }  // namespace M_HOUSES

@@ -117,6 +117,15 @@ void setCovered(WindowId id, bool covered) {
     if (inTable(id)) g_dialogs->covered[windowNumber(id)] = covered;
 }
 
+bool isModalDialogOpen() {
+    for (int n = 1; n < kWindowTableSize; ++n) {
+        if (!isWindowOpen(static_cast<WindowId>(n))) continue;
+        const Dialog* d = g_dialogs->records[n];
+        if (d && d->modal) return true;
+    }
+    return false;
+}
+
 DialogHandlers dialogHandlers(WindowId id) {
     return inTable(id) ? kHandlers[windowNumber(id)] : DialogHandlers{nullptr, nullptr, nullptr};
 }

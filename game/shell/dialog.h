@@ -119,6 +119,12 @@ struct Dialog {
 bool isCovered(WindowId id);
 void setCovered(WindowId id, bool covered);
 
+// True while a modal dialog (any but one that only shows something, as a
+// tip) is open: read from the open windows themselves. The modal flag does
+// not tell it: dialogs that close in another order than they opened can
+// leave it set with none open.
+bool isModalDialogOpen();
+
 // The window's three handlers run the steps of the record it last opened
 // (or registered) with.
 struct DialogHandlers {

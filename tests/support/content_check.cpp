@@ -442,6 +442,80 @@ std::vector<std::string> findPopupFaults(const FrameRecorder& frame,
 
 namespace {
 
+// A pointer this far inside a plate's box rests on it: the soft rim and the
+// clear corners of a rounded plate's picture are no part that the player
+// sees as the plate.
+constexpr float kPlateInset = 10;
+
+// The largest picture that the tree drew, short of a veil over the whole
+// screen.
+Box plateOfTree(const FrameRecorder& frame, const zest::Node* root, const Box& screen) {
+    Box best;
+    for (const DrawnPart& p : frame.parts()) {
+        if (!p.box.any || !p.isImage || p.inText || !within(p.node, root)) continue;
+        if (p.box.holds(screen, 0)) continue;
+        if (!best.any || p.box.width() * p.box.height() > best.width() * best.height())
+            best = p.box;
+    }
+    return best;
+}
+
+bool restsOn(const Box& plate, float x, float y) {
+    return plate.any && x > plate.x0 + kPlateInset && x < plate.x1 - kPlateInset &&
+           y > plate.y0 + kPlateInset && y < plate.y1 - kPlateInset;
+}
+
+}  // namespace
+
+std::vector<std::string> findCaptionFaults(const FrameRecorder& frame, const CaptionScene& scene,
+                                           const CheckRules& rules) {
+    std::vector<std::string> faults;
+    const Box screen = screenBox(rules);
+    for (const Popup& caption : scene.captions) {
+        if (rules.excepted(FaultKind::Caption, caption.name)) continue;
+        Box box;
+        int first = -1;
+        for (const DrawnPart& p : frame.parts()) {
+            if (!p.box.any || !within(p.node, caption.root)) continue;
+            box.add(p.box);
+            if (first < 0) first = p.order;
+        }
+        if (!box.any) continue;
+        const std::string what = "caption " + caption.name + " at " + box.str();
+        // One line for each way it is wrong: the first window it is drawn
+        // over, the first plate the pointer rests on.
+        const DrawnPart* under = nullptr;
+        const CaptionLayer* window = nullptr;
+        for (const CaptionLayer& layer : scene.layers) {
+            if (!layer.overCaptions || under) continue;
+            for (const DrawnPart& p : frame.parts()) {
+                if (p.order >= first || !p.isImage || p.inText || !within(p.node, layer.root))
+                    continue;
+                if (!p.box.overlaps(box, rules.slack)) continue;
+                under = &p;
+                window = &layer;
+                break;
+            }
+        }
+        if (under)
+            faults.push_back(what + " is drawn over " + window->name + " (" + under->name + " at " +
+                             under->box.str() + "), a window over the city");
+        for (const CaptionLayer& layer : scene.layers) {
+            const Box plate = plateOfTree(frame, layer.root, screen);
+            if (!restsOn(plate, scene.pointerX, scene.pointerY)) continue;
+            faults.push_back((boost::format("%1% is up while the pointer rests at (%2%, %3%) on "
+                                            "the plate %4% of %5%, over what it names") %
+                              what % std::lround(scene.pointerX) % std::lround(scene.pointerY) %
+                              plate.str() % layer.name)
+                                 .str());
+            break;
+        }
+    }
+    return faults;
+}
+
+namespace {
+
 // Areas that meet at their soft rims (an outline's anti-aliased edge, a
 // cell's glow) do not cover each other.
 constexpr float kRimSlack = 4;

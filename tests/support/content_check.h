@@ -4,7 +4,9 @@
 // to what lies behind it, two panels that cover each other, a picture drawn
 // without its texture, a plain quad or a line outside its window's plate,
 // and a hover popup that leaves the screen, covers the control it explains
-// or lies under something drawn after it.
+// or lies under something drawn after it, and a caption of the city drawn
+// over a window opened over the city or up under a plate that holds the
+// pointer.
 #pragma once
 
 #include <cstdint>
@@ -142,6 +144,7 @@ enum class FaultKind {
     Picture,  // a picture drawn without its texture
     Plain,    // a plain quad or a line outside its window's plate
     Popup,    // a hover popup off the screen, over its control or under another
+    Caption,  // a caption of the city over a window, or up under a plate
 };
 
 // A fault the check lets pass, for the node (its entry's name, or a popup's
@@ -202,6 +205,30 @@ struct Popup {
 };
 std::vector<std::string> findPopupFaults(const FrameRecorder& frame,
                                          const std::vector<Popup>& popups, const CheckRules& rules);
+
+// The city's captions (its hover texts and a person's name) stand between
+// the screens on the city and the windows opened over them. A tree of the
+// frame on either side of them: a window opened over the city (a dialog, its
+// shadow, the view's panel), which must be drawn over every caption, or a
+// panel of a screen on the city (the main menu's, the map's), which a caption
+// may stand over. Both hold the pointer on their plate (the largest picture
+// of the tree; a veil over the whole screen is no plate): the city under it
+// is not what the player points at.
+struct CaptionLayer {
+    std::string name;
+    const zest::Node* root = nullptr;
+    bool overCaptions = true;  // a window over the city; false: a screen's panel
+};
+struct CaptionScene {
+    // The captions that may be up: those the frame did not draw are not.
+    std::vector<Popup> captions;
+    std::vector<CaptionLayer> layers;
+    float pointerX = -1, pointerY = -1;
+};
+// Each caption drawn over a part of a window that it overlaps, and each
+// caption drawn while the pointer rests on a layer's plate, one line each.
+std::vector<std::string> findCaptionFaults(const FrameRecorder& frame, const CaptionScene& scene,
+                                           const CheckRules& rules);
 
 // A named panel: the box of what it drew, and, for a panel of many areas
 // with room between them (the field's cells), the areas' own boxes.

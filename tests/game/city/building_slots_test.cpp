@@ -262,16 +262,14 @@ TEST_F(BuildingSlotsTest, TheLowerNumberTakesTheHoverAndTheClickWhereAreasOverla
     for (int id : {0, 2}) shell::playerProfile().is_map_build[id] = true;
     loadCity();
     clickAt(75, 50);
-    EXPECT_TRUE(slot("mill_1").coverShown);
-    EXPECT_FALSE(slot("barn_1").coverShown);
+    // The info window over the city put the lit cover out as it opened.
+    EXPECT_FALSE(slot("mill_1").coverShown);
     EXPECT_TRUE(shell::isWindowOpen(shell::WindowId::A32_BUILD_INFO));
     EXPECT_EQ(city_windows::A32_BUILD_INFO::info().building, 0);
     EXPECT_NE(dir.read("gameplay.log").find("+++ CLICK BUILD: name = mill_1 +++"),
               std::string::npos);
     // Beyond mill_1 the barn takes it.
     clickAt(125, 50);
-    EXPECT_FALSE(slot("mill_1").coverShown);
-    EXPECT_TRUE(slot("barn_1").coverShown);
     EXPECT_EQ(city_windows::A32_BUILD_INFO::info().building, 2);
     zest::setUserFolder("");
     shell::debugFlags().is_gamelog = false;
@@ -312,6 +310,24 @@ TEST_F(BuildingSlotsTest, AHidingCoverComesBackWhenTheMouseReturns) {
     EXPECT_FALSE(mill.coverHiding);
     EXPECT_FALSE(contains(drawPass(), "m_mill_1_mousecover"));
     EXPECT_FALSE(shell::isWindowOpen(shell::WindowId::A32_BUILD_INFO));
+}
+
+// A window over the city puts a lit building out at once: no frame stays lit
+// under the window.
+TEST_F(BuildingSlotsTest, ClearingTheHoversPutsOutALitOrHidingCoverAtOnce) {
+    shell::playerProfile().is_map_build[0] = shell::playerProfile().is_map_build_work[0] = true;
+    loadCity();
+    BuildingSlot& mill = slot("mill_1");
+    for (const bool hiding : {false, true}) {
+        SCOPED_TRACE(hiding ? "hiding" : "lit");
+        inputAt(20, 20);
+        if (hiding) inputAt(300, 300);
+        EXPECT_TRUE(contains(drawPass(), "m_mill_1_mousecover"));
+        clearBuildingHovers();
+        EXPECT_FALSE(mill.coverShown);
+        EXPECT_FALSE(mill.coverHiding);
+        EXPECT_FALSE(contains(drawPass(), "m_mill_1_mousecover"));
+    }
 }
 
 TEST_F(BuildingSlotsTest, ASlotThatIsNotBuiltTakesNoInput) {

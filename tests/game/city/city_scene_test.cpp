@@ -15,6 +15,7 @@
 #include "game/frontend/awaiting_award.h"
 #include "game/level_windows/tips_fixture.h"
 #include "named_node.h"
+#include "shell/dialog.h"
 #include "shell/intersect_areas.h"
 #include "shell/player_profile.h"
 #include "shell/timers.h"
@@ -266,15 +267,22 @@ TEST_F(CitySceneTest, WhileTheTipExplainsTheMessagesOnlyTheBubblesTakeInput) {
     }
 }
 
-TEST_F(CitySceneTest, NoObjectTakesInputWhileTheMapIsHeld) {
+// A hold drops every caption and lit hover as it begins, so none stays up
+// frozen under the pointer while the city does not answer it.
+TEST_F(CitySceneTest, NoObjectTakesInputWhileTheMapIsHeldAndTheHoldDropsTheCaptions) {
     build();
     stubObjects({});
+    int dropped = 0;
+    M_MAP::hooks(CityObject::Houses).clearHover = [&dropped] { ++dropped; };
+    shell::Dialog question(shell::WindowId::A10_EXIT);
     struct Case {
         const char* what;
         std::function<void()> hold, release;
     };
     const Case cases[] = {
         {"input off", [] { M_MAP::disableInput(); }, [] { M_MAP::enableInput(); }},
+        {"a question over the city, which leaves the input on",
+         [&question] { shell::openDialog(question); }, [&question] { shell::closeNow(question); }},
         {"a trophy queued for the city map",
          [] { frontend::testing_trophies::awaitAward(shell::TrophyContext::CityMap); },
          [] { frontend::testing_trophies::clearAwards(); }},
@@ -290,17 +298,28 @@ TEST_F(CitySceneTest, NoObjectTakesInputWhileTheMapIsHeld) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        M_MAP::state().personLabelShown = true;
+        dropped = 0;
         c.hold();
         reacted.clear();
         M_MAP::state().mouseTaken = true;
         sceneFrame();
         EXPECT_TRUE(reacted.empty());
         EXPECT_TRUE(M_MAP::mouseTaken());  // the input step did not even start
+        EXPECT_FALSE(M_MAP::state().personLabelShown);
+        sceneFrame();
+        EXPECT_EQ(dropped, 1) << "once, as the hold began";
         c.release();
         M_MAP::enableInput();
         sceneFrame();
         EXPECT_FALSE(reacted.empty());
     }
+    // The modal flag left set with no dialog open holds nothing.
+    shell::modalFlag() = true;
+    reacted.clear();
+    sceneFrame();
+    EXPECT_FALSE(reacted.empty());
+    shell::modalFlag() = false;
 }
 
 TEST_F(CitySceneTest, DisablingInputHidesTheLabelAndEveryPersonsHoverAtOnce) {

@@ -334,14 +334,15 @@ TEST_F(HousesTest, TheHoverTextShowsOverAHouseUnlessAnotherObjectTookTheMouse) {
     EXPECT_FALSE(M_MAP::mouseTaken()) << "a house never takes the mouse";
 
     // Over house 1 while a building or a bubble took the mouse first: the
-    // house texts stand as they were.
-    const int timer = texts.timer();
+    // house's caption goes with the mouse (the object shows its own), and
+    // house 1's does not come up.
     for (int i = 0; i < 5; ++i) {
         M_MAP::takeMouse();
         houseInput(635, 605);
+        EXPECT_FALSE(texts.isShown());
+        EXPECT_EQ(texts.current(), -1);
+        EXPECT_EQ(texts.timer(), 0);
     }
-    EXPECT_EQ(texts.name(texts.current()), "house_2");
-    EXPECT_EQ(texts.timer(), timer);
 
     M_MAP::state().mouseTaken = false;
     for (int i = 0; i < 5; ++i) houseInput(635, 605);

@@ -40,15 +40,34 @@
 #include "city_windows/a43_map_help.h"
 #include "city_windows/a45_new_status.h"
 #include "content_tour.h"
+#include "frontend/a10_exit.h"
 #include "frontend/a11_confirm.h"
+#include "frontend/a12_credits.h"
 #include "frontend/a13_loading.h"
+#include "frontend/a15_continue.h"
+#include "frontend/a16_player_name.h"
+#include "frontend/a17_player_delete.h"
+#include "frontend/a18_show_again.h"
+#include "frontend/a20_difficulty.h"
+#include "frontend/a22_quit_confirm.h"
+#include "frontend/a24_statistics.h"
 #include "frontend/a2_main_menu.h"
+#include "frontend/a37_trophy.h"
+#include "frontend/a41_map_dialog.h"
+#include "frontend/a46_level_dialog.h"
+#include "frontend/a47_final.h"
+#include "frontend/a48_save_failed.h"
+#include "frontend/a5_options.h"
+#include "frontend/a6_high_scores.h"
+#include "frontend/a9_player_list.h"
 #include "level/level_context.h"
+#include "level_windows/a8_tips.h"
 #include "shell/content_folder.h"
 #include "shell/game_config.h"
 #include "shell/node_fx.h"
 #include "shell/player_profile.h"
 #include "shell/window_texts.h"
+#include "z_draw_bounds.h"
 #include "z_lua.h"
 #include "z_readers.h"
 
@@ -63,6 +82,9 @@ using content_testing::luaList;
 using content_testing::popupOf;
 using content_testing::settledWindow;
 using content_testing::Stop;
+using testing_support::Box;
+using testing_support::CaptionLayer;
+using testing_support::CaptionScene;
 using testing_support::Popup;
 namespace CW = city_windows;
 namespace MAP = city_windows::A3_MAP;
@@ -92,6 +114,89 @@ void settleCity() {
     MAP::placeProgressMarkers();
     MAP::refreshCoverTexts();
     MAP::refreshButtonLights();
+}
+
+// The dialogs that may stand over the city, each drawn over its captions.
+const std::pair<const char*, std::function<const Dialog&()>> kDialogsOverTheCity[] = {
+    {"the person card", city::M_MAN_INFO::dialog},
+    {"the building info", CW::A32_BUILD_INFO::dialog},
+    {"the festival", CW::A38_FESTIVAL::dialog},
+    {"the new people", CW::A39_NEW_MAN::dialog},
+    {"the message", CW::A40_MESSAGE::dialog},
+    {"the map help", CW::A43_MAP_HELP::dialog},
+    {"the new town status", CW::A45_NEW_STATUS::dialog},
+    {"the options", frontend::A5_OPTIONS::dialog},
+    {"the high scores", frontend::A6_HIGH_SCORES::dialog},
+    {"the tip", level_windows::A8_TIPS::dialog},
+    {"the player list", frontend::A9_PLAYER_LIST::dialog},
+    {"the exit question", frontend::A10_EXIT::dialog},
+    {"the confirmation", frontend::A11_CONFIRM::dialog},
+    {"the credits", frontend::A12_CREDITS::dialog},
+    {"the continue question", frontend::A15_CONTINUE::dialog},
+    {"the player name", frontend::A16_PLAYER_NAME::dialog},
+    {"the player delete", frontend::A17_PLAYER_DELETE::dialog},
+    {"the show-again question", frontend::A18_SHOW_AGAIN::dialog},
+    {"the difficulty", frontend::A20_DIFFICULTY::dialog},
+    {"the quit confirmation", frontend::A22_QUIT_CONFIRM::dialog},
+    {"the statistics", frontend::A24_STATISTICS::dialog},
+    {"the new trophy", frontend::A37_TROPHY::dialog},
+    {"the map dialog", frontend::A41_MAP_DIALOG::dialog},
+    {"the level dialog", frontend::A46_LEVEL_DIALOG::dialog},
+    {"the final window", frontend::A47_FINAL::dialog},
+    {"the failed save", frontend::A48_SAVE_FAILED::dialog},
+};
+
+// The city's captions, the panels of the screens on the city under them and
+// every window open over them.
+CaptionScene cityCaptions() {
+    CaptionScene scene;
+    const city::SceneState& city = city::M_MAP::state();
+    scene.captions.push_back(captionOf("of the city", city.hoverTexts));
+    scene.captions.push_back(captionOf("of a house", city::M_HOUSES::houses().houseHoverTexts));
+    for (const zest::NodePtr& holder : city.personLabelHolder) {
+        Popup p;
+        p.name = "of a person";
+        p.root = holder.get();
+        scene.captions.push_back(p);
+    }
+    const auto panel = [&scene](const std::string& name, const zest::NodePtr& node) {
+        if (node) scene.layers.push_back({name, node.get(), false});
+    };
+    if (isWindowOpen(WindowId::A2_MAIN_MENU))
+        for (int i = 0; i < 5; ++i)
+            panel("the main menu's panel " + std::to_string(i), frontend::A2_MAIN_MENU::panel(i));
+    if (isWindowOpen(WindowId::A3_MAP)) {
+        const MAP::MapNodes& n = MAP::state().nodes;
+        for (const auto& named : {std::make_pair("the map's up panel", n.up.node),
+                                  std::make_pair("the map's menu panel", n.menu),
+                                  std::make_pair("the map's view panel", n.view),
+                                  std::make_pair("the map's info panel", n.info),
+                                  std::make_pair("the shop's signs", n.buy),
+                                  std::make_pair("the shop's gold panel", n.gold.node),
+                                  std::make_pair("the shop", n.shop.node)})
+            panel(named.first, named.second);
+    }
+    for (const auto& d : kDialogsOverTheCity) {
+        const Dialog& dialog = d.second();
+        if (!isWindowOpen(dialog.id)) continue;
+        if (dialog.window) scene.layers.push_back({d.first, dialog.window.get(), true});
+        if (dialog.shadow)
+            scene.layers.push_back({std::string(d.first) + "'s shadow", dialog.shadow.get(), true});
+    }
+    if (isWindowOpen(WindowId::A31_VIEW) && CW::A31_VIEW::state().panel)
+        scene.layers.push_back({"the view's panel", CW::A31_VIEW::state().panel.get(), true});
+    return scene;
+}
+
+// The box of what the tree draws where it stands now.
+Box treeBox(const zest::NodePtr& node) {
+    Box box;
+    const zest::DrawnBounds b = zest::measureTree(node);
+    if (b.any) {
+        box.add(b.x0, b.y0);
+        box.add(b.x1, b.y1);
+    }
+    return box;
 }
 
 // The longest of the people's opinions.
@@ -185,8 +290,10 @@ protected:
             [](zest::platform::Platform&) {
                 requestTransition(TransitionKind::LoadingToMainMenu);
             }));
+        stops.push_back(wayStop("the main menu", game_run_testing::FrontRoad::menuReady));
+        addQuestionsOverCaptions();
         stops.push_back(wayStop(
-            "the main menu", [] { return game_run_testing::FrontRoad::menuReady(); },
+            "the main menu, to the map", game_run_testing::FrontRoad::menuReady,
             [](zest::platform::Platform&) { requestTransition(TransitionKind::ContinueToMap); }));
     }
 
@@ -517,6 +624,103 @@ protected:
                                 }));
         addBubbles("over the main menu", game_run_testing::FrontRoad::menuReady);
     }
+
+    // The main menu's two questions over a caption: the caption the pointer
+    // rested on as the question came up, and the caption of a house under
+    // the question's plate, where the pointer moves next, stay under the
+    // question (the city does not answer the pointer while a question
+    // stands). Then a house's caption, and the pointer onto the main menu's
+    // plate, which takes it from the city.
+    void addQuestionsOverCaptions() {
+        const auto menuBack = [] {
+            return game_run_testing::FrontRoad::menuReady() && !isWindowOpen(WindowId::A10_EXIT) &&
+                   !isWindowOpen(WindowId::A15_CONTINUE);
+        };
+        addQuestionOverCaptions(
+            "Leave the game?", WindowId::A10_EXIT, frontend::A10_EXIT::dialog,
+            [] { frontend::A2_MAIN_MENU::onExit(); }, [] { frontend::A10_EXIT::onNo(); });
+        stops.push_back(wayStop("Leave the game? closed", menuBack));
+        addQuestionOverCaptions(
+            "Welcome back", WindowId::A15_CONTINUE, frontend::A15_CONTINUE::dialog,
+            [] { frontend::A2_MAIN_MENU::onPlay(); },
+            [] {
+                // As its Escape answers: the menu's panels come back.
+                frontend::A2_MAIN_MENU::showPanels();
+                frontend::A15_CONTINUE::beginClose();
+            });
+        stops.push_back(wayStop("Welcome back closed", menuBack));
+        stops.push_back(wayStop(
+            "a house's caption beside the main menu", [] { return houseCaptionUp(); }, nullptr,
+            [](zest::platform::Platform& p) {
+                const zest::PointF at = houseAnchor([](zest::PointF a) {
+                    return !pointInArea("a2_mainmenu", "all_interface", static_cast<int>(a.x),
+                                        static_cast<int>(a.y), kNoAreaPosition, kNoAreaPosition);
+                });
+                p.injectMouse(at.x, at.y);
+            }));
+        stops.push_back(Stop(
+            "the pointer on from a house's caption onto the main menu's plate",
+            [](zest::platform::Platform& p) {
+                const zest::NodeData& play = frontend::A2_MAIN_MENU::button("a2_play")->getWorld();
+                p.injectMouse(play.x, play.y);
+            },
+            game_run_testing::FrontRoad::menuReady, 5, nullptr,
+            [](zest::platform::Platform& p) { p.injectMouse(2, 2); }));
+    }
+
+    // The museum's caption up over the main menu, then the question opened
+    // by `open` over it; then the pointer on the question's plate over a
+    // house, long enough for the house's caption; `close` answers it.
+    void addQuestionOverCaptions(const std::string& question, WindowId id,
+                                 std::function<const Dialog&()> dialog, std::function<void()> open,
+                                 std::function<void()> close) {
+        stops.push_back(wayStop(
+            "the museum's caption before " + question,
+            [] {
+                const CoverTextManager& t = city::M_MAP::state().hoverTexts;
+                return t.isShown() && t.current() >= 0 && t.name(t.current()) == "museum" &&
+                       isNodeFxFinished(t.textNode());
+            },
+            nullptr,
+            [](zest::platform::Platform& p) {
+                const zest::PointF museum =
+                    anchorIn("map", "museum", kNoAreaPosition, kNoAreaPosition,
+                             content_testing::Anchor::Middle);
+                p.injectMouse(museum.x, museum.y);
+            }));
+        const auto asking = [id, dialog] { return liveFront(id, dialog()); };
+        stops.push_back(Stop(
+            question + " over the museum's caption", [open](zest::platform::Platform&) { open(); },
+            asking, 5, nullptr, nullptr));
+        stops.push_back(Stop(
+            question + " with the pointer on its plate over a house",
+            [dialog](zest::platform::Platform& p) {
+                const Box plate = treeBox(dialog().window);
+                const zest::PointF at = houseAnchor([plate](zest::PointF a) {
+                    return a.x > plate.x0 + 20 && a.x < plate.x1 - 20 && a.y > plate.y0 + 20 &&
+                           a.y < plate.y1 - 20;
+                });
+                p.injectMouse(at.x, at.y);
+            },
+            asking, 40, nullptr, [close](zest::platform::Platform&) { close(); }));
+    }
+
+    // The middle of the first house that `fits`, where a player points at it.
+    static zest::PointF houseAnchor(const std::function<bool(zest::PointF)>& fits) {
+        const CoverTextManager& t = city::M_HOUSES::houses().houseHoverTexts;
+        for (int i = 0; i < t.count(); ++i) {
+            const zest::PointF at = anchorIn(t.intersectGroup(), t.intersect(i), kNoAreaPosition,
+                                             kNoAreaPosition, content_testing::Anchor::Middle);
+            if (at.x >= 0 && fits(at)) return at;
+        }
+        ADD_FAILURE() << "no house stands where the tour needs one";
+        return zest::PointF(2, 2);
+    }
+
+    static bool houseCaptionUp() {
+        const CoverTextManager& t = city::M_HOUSES::houses().houseHoverTexts;
+        return t.isShown() && isNodeFxFinished(t.textNode());
+    }
 };
 
 TEST_F(CityContentCheckRun, EveryCityScreenShowsItsFullestDataWholeReadableAndInPlace) {
@@ -547,6 +751,7 @@ TEST_F(CityContentCheckRun, EveryCityScreenShowsItsFullestDataWholeReadableAndIn
     addBubbles("over the map", mapReady);
     addCastle();
     addMainMenu();
+    captionScene = cityCaptions;
     maxFrames = 60000;
     runTour(data);
     expectAllChecked();

@@ -3,8 +3,9 @@
 // the screen's edge, one pale on a pale plate and two panels planted over
 // each other are each named; so are a picture whose texture is missing or
 // was freed under it, a plain quad and a line reaching past their window's
-// plate, and a hover popup past the screen's edge, over its own button or
-// under a picture drawn after it.
+// plate, a hover popup past the screen's edge, over its own button or
+// under a picture drawn after it, and a caption of the city drawn over a
+// window opened over it or up while the pointer rests on a plate.
 #include "support/content_check.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@ end
 plate("check_plate_dark", 300, 60, { 255, 40, 60, 110 })
 plate("check_plate_pale", 300, 60, { 255, 235, 235, 210 })
 plate("check_plate_small", 200, 60, { 255, 40, 60, 110 })
+plate("check_plate_veil", 1024, 768, { 150, 0, 0, 0 })
 NODES.check_ink = { type = 4, font = "plain20", h_al = 0, v_al = 1, text = "",
     node_data = { x = 10, y = 30, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
 NODES.check_pale_ink = { type = 4, font = "plain20", h_al = 0, v_al = 1, text = "",
@@ -345,6 +347,73 @@ TEST_F(ContentCheckTest, ABubbleWhollyUnderAPanelIsNotSeenAndAnExceptedCoverIsLe
     CheckRules rules;
     rules.exceptions.push_back({FaultKind::Popup, "check_plate_*", "a plate planted over it"});
     EXPECT_TRUE(findPopupFaults(screen.frame, {p}, rules).empty());
+}
+
+TEST_F(ContentCheckTest, ACaptionOverAWindowOrUpUnderAPlateHoldingThePointerIsNamed) {
+    ASSERT_TRUE(ready) << screen.errorMessage();
+    // A panel of the screen on the city at (700, 100)-(900, 160); a dialog
+    // at (300, 300)-(600, 360), with or without a veil over the whole screen.
+    const float offPlates[2] = {50, 50}, onDialog[2] = {450, 330}, onPanel[2] = {800, 130};
+    enum Drawn { NotUp, UnderTheVeil, OverTheVeil, OverTheDialog };
+    struct Case {
+        const char* what;
+        float captionX, captionY;
+        Drawn drawn;
+        bool veil;
+        const float* pointer;
+        const char* fault;  // a part of the line that names it; none for a sound frame
+    };
+    const Case cases[] = {
+        {"over the panel and under the dialog", 750, 120, UnderTheVeil, true, offPlates, nullptr},
+        {"over the dialog", 350, 320, OverTheDialog, true, offPlates,
+         "is drawn over the question (\"check_plate_dark\""},
+        {"after the dialog but clear of it, without a veil", 100, 500, OverTheDialog, false,
+         offPlates, nullptr},
+        {"clear of the dialog but over its veil", 100, 500, OverTheVeil, true, offPlates,
+         "is drawn over the veil"},
+        {"under the dialog, the pointer on its plate", 350, 320, UnderTheVeil, true, onDialog,
+         "at (450, 330) on the plate (300, 300)-(600, 360) of the question"},
+        {"over the panel, the pointer on its plate", 750, 120, UnderTheVeil, true, onPanel,
+         "of the main menu"},
+        {"not up, the pointer on the dialog's plate", 350, 320, NotUp, true, onDialog, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const zest::NodePtr city = card(0, 0, "check_plate_veil", "check_ink", "");
+        const zest::NodePtr panel = card(700, 100, "check_plate_small", "check_ink", "Play");
+        const zest::NodePtr veil = zest::createNode("check_plate_veil");
+        const zest::NodePtr dialog = card(300, 300, "check_plate_dark", "check_ink", "Leave?");
+        const zest::NodePtr caption =
+            card(c.captionX, c.captionY, "check_plate_small", "check_ink", "The museum");
+        screen.recordDrawing([&] {
+            zest::drawNode(city);
+            zest::drawNode(panel);
+            if (c.drawn == UnderTheVeil) zest::drawNode(caption);
+            if (c.veil) zest::drawNode(veil);
+            if (c.drawn == OverTheVeil) zest::drawNode(caption);
+            zest::drawNode(dialog);
+            if (c.drawn == OverTheDialog) zest::drawNode(caption);
+        });
+        CaptionScene scene;
+        Popup p;
+        p.name = "the museum's";
+        p.root = caption.get();
+        scene.captions = {p};
+        scene.layers = {{"the main menu", panel.get(), false},
+                        {"the question", dialog.get(), true},
+                        {"the veil", veil.get(), true}};
+        scene.pointerX = c.pointer[0];
+        scene.pointerY = c.pointer[1];
+        const std::vector<std::string> faults =
+            findCaptionFaults(screen.frame, scene, CheckRules());
+        if (!c.fault) {
+            EXPECT_TRUE(faults.empty()) << all(faults);
+        } else {
+            EXPECT_EQ(faults.size(), 1u) << all(faults);
+            EXPECT_TRUE(mentions(faults, c.fault)) << all(faults);
+            EXPECT_TRUE(mentions(faults, "caption the museum's at")) << all(faults);
+        }
+    }
 }
 
 TEST(ContentCheckContrast, RatiosRunFromOneToTwentyOne) {

@@ -2,9 +2,9 @@
 // through a list of stops; at each one a test puts a screen up (with its
 // longest texts and fullest data), waits until it has settled, reads the
 // frame back and checks it (support/content_check.h): texts, pictures and
-// plain quads, the hover popups the stop names and the panels it names.
-// Every fault of every stop is listed at the end, each line beginning with
-// the stop's name.
+// plain quads, the hover popups the stop names and the panels it names, and
+// the captions the suite names at every stop. Every fault of every stop is listed at the end, each
+// line beginning with the stop's name.
 //
 // A suite derives from ContentTour (its name ends in Run, as every
 // whole-game suite's does), fills `stops`, writes the player files it wants
@@ -43,6 +43,7 @@
 #include "shell/window_table.h"
 #include "support/content_check.h"
 #include "z_fnt.h"
+#include "z_input.h"
 #include "z_lua.h"
 
 namespace shell {
@@ -250,6 +251,11 @@ protected:
         return s;
     }
 
+    // The captions that may be up at any stop and the layers round them,
+    // held to their place at every stop when set (`findCaptionFaults`); the
+    // pointer is where the tour put it.
+    std::function<testing_support::CaptionScene()> captionScene;
+
     CheckingPlatform* screen = nullptr;
     std::vector<Stop> stops;
     std::vector<std::string> faults;
@@ -350,6 +356,14 @@ private:
                 found.push_back(f);
         if (s.panels)
             for (const std::string& f : findOverlaps(s.panels(screen->frame))) found.push_back(f);
+        if (captionScene) {
+            testing_support::CaptionScene scene = captionScene();
+            const zest::PointF pointer = zest::mousePosition();
+            scene.pointerX = pointer.x;
+            scene.pointerY = pointer.y;
+            for (const std::string& f : findCaptionFaults(screen->frame, scene, rules))
+                found.push_back(f);
+        }
         for (const std::string& f : found) faults.push_back(s.name + ": " + f);
         int texts = 0;
         for (const testing_support::DrawnPart& part : screen->frame.parts())

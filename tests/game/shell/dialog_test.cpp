@@ -387,6 +387,29 @@ TEST_F(DialogTest, StackedDialogsClosedUpperFirstRestoreTheModalFlag) {
     EXPECT_FALSE(modalFlag());
 }
 
+// Closed in the order they opened, the lower first, two dialogs leave the
+// flag set with none open (the upper one gives back the flag it found); what
+// is open is read from the windows themselves, and a dialog that only shows
+// something holds nothing.
+TEST_F(DialogTest, AModalDialogIsOpenWhileOneIsWhateverTheFlagSays) {
+    Dialog lower(W::A38_FESTIVAL);
+    Dialog upper(W::A27_CASTLE_UPGRADE);
+    Dialog tip(W::A8_TIPS);
+    tip.modal = false;
+    EXPECT_FALSE(isModalDialogOpen());
+    open(tip);
+    EXPECT_FALSE(isModalDialogOpen());
+    for (Dialog* d : {&lower, &upper}) open(*d);
+    EXPECT_TRUE(isModalDialogOpen());
+    closeNow(lower);
+    EXPECT_TRUE(isModalDialogOpen());
+    closeNow(upper);
+    EXPECT_TRUE(modalFlag());
+    EXPECT_FALSE(isModalDialogOpen());
+    closeNow(tip);
+    modalFlag() = false;
+}
+
 TEST_F(DialogTest, ACoveredDialogTakesNoInputUntilItsCoverCloses) {
     Dialog lower = counted(W::A40_MESSAGE);
     open(lower);
