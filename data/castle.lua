@@ -69,9 +69,11 @@ FX.a26_petal_fall_2 = { stopflags = 1, lifetime = 4000, motion = { type = 1 }, v
 	color_a = { type = 1, param = 0, data = { 0, 0, 0, 500, 255, 255, 3200, 255, 255, 4000, 0, 0 } } }
 
 -- The parts: a picture per node, where it stands, and its size on the
--- content tool's sheet (which draws it).
+-- content tool's sheet (which draws it). The temple stands back on the
+-- hill's left, clearly behind the West tower and clear of the keep, as far
+-- left as the hill on the map has room.
 local parts = {
-	keep_1 = { { 512, 330 } }, keep_2 = { { 512, 310 } }, temple = { { 290, 388 } },
+	keep_1 = { { 512, 330 } }, keep_2 = { { 512, 310 } }, temple = { { 270, 350 } },
 	wall_low = { { 512, 440 } }, wall_high = { { 512, 430 } },
 	tower_left = { { 330, 340 } }, tower_right = { { 694, 340 } },
 	statue = { { 420, 520 } }, gate = { { 512, 440 } },

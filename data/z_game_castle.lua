@@ -99,8 +99,10 @@ local parts = {
     roof_gold = { { 1337 } },
     lighthouse = { { 0 } },
 }
--- On the map the walls sort on a row of their own, in front of the keep.
-local small = { wall_low = 1600, wall_high = 1600 }
+-- On the map the walls sort on a row of their own, in front of the keep,
+-- and the temple stands on the back row as on the castle screen: it lies
+-- behind the West tower, whose middle sorts above the temple's.
+local small = { wall_low = 1600, wall_high = 1600, temple = 0 }
 for name, p in pairs(parts) do
     local nodes, nodesSmall = {}, {}
     for i, n in ipairs(p) do

@@ -23,6 +23,13 @@ bool visible(const zest::platform::Quad& q) {
     return false;
 }
 
+// The node is `top` or lies in its tree.
+bool within(const zest::Node* node, const zest::Node* top) {
+    for (const zest::Node* n = node; n; n = n->getParent())
+        if (n == top) return true;
+    return false;
+}
+
 const zest::Node* rootOf(const zest::Node& node) {
     const zest::Node* n = &node;
     while (n->getParent()) n = n->getParent();
@@ -184,6 +191,25 @@ Box FrameRecorder::boxOfRoots(const std::vector<const zest::Node*>& roots) const
     for (const DrawnPart& p : parts_)
         if (std::find(roots.begin(), roots.end(), p.root) != roots.end()) box.add(p.box);
     return box;
+}
+
+Box FrameRecorder::boxOfNode(const zest::Node* node) const {
+    Box box;
+    for (const DrawnPart& p : parts_)
+        if (p.node == node)
+            for (const SeenQuad& q : p.quads) box.add(q.box);
+    return box;
+}
+
+Box FrameRecorder::plateOfTree(const zest::Node* root, const Box& screen) const {
+    Box best;
+    for (const DrawnPart& p : parts_) {
+        if (!p.box.any || !p.isImage || p.inText || !within(p.node, root)) continue;
+        if (p.box.holds(screen, 0)) continue;
+        if (!best.any || p.box.width() * p.box.height() > best.width() * best.height())
+            best = p.box;
+    }
+    return best;
 }
 
 void CheckingPlatform::setCallbacks(const zest::platform::Callbacks& c) {
@@ -382,17 +408,6 @@ std::vector<std::string> findDrawingFaults(const FrameRecorder& frame, const Che
     return faults;
 }
 
-namespace {
-
-// The node is `top` or lies in its tree.
-bool within(const zest::Node* node, const zest::Node* top) {
-    for (const zest::Node* n = node; n; n = n->getParent())
-        if (n == top) return true;
-    return false;
-}
-
-}  // namespace
-
 std::vector<std::string> findPopupFaults(const FrameRecorder& frame,
                                          const std::vector<Popup>& popups,
                                          const CheckRules& rules) {
@@ -447,19 +462,6 @@ namespace {
 // sees as the plate.
 constexpr float kPlateInset = 10;
 
-// The largest picture that the tree drew, short of a veil over the whole
-// screen.
-Box plateOfTree(const FrameRecorder& frame, const zest::Node* root, const Box& screen) {
-    Box best;
-    for (const DrawnPart& p : frame.parts()) {
-        if (!p.box.any || !p.isImage || p.inText || !within(p.node, root)) continue;
-        if (p.box.holds(screen, 0)) continue;
-        if (!best.any || p.box.width() * p.box.height() > best.width() * best.height())
-            best = p.box;
-    }
-    return best;
-}
-
 bool restsOn(const Box& plate, float x, float y) {
     return plate.any && x > plate.x0 + kPlateInset && x < plate.x1 - kPlateInset &&
            y > plate.y0 + kPlateInset && y < plate.y1 - kPlateInset;
@@ -501,7 +503,7 @@ std::vector<std::string> findCaptionFaults(const FrameRecorder& frame, const Cap
             faults.push_back(what + " is drawn over " + window->name + " (" + under->name + " at " +
                              under->box.str() + "), a window over the city");
         for (const CaptionLayer& layer : scene.layers) {
-            const Box plate = plateOfTree(frame, layer.root, screen);
+            const Box plate = frame.plateOfTree(layer.root, screen);
             if (!restsOn(plate, scene.pointerX, scene.pointerY)) continue;
             faults.push_back((boost::format("%1% is up while the pointer rests at (%2%, %3%) on "
                                             "the plate %4% of %5%, over what it names") %
@@ -534,9 +536,27 @@ std::vector<std::string> findOverlaps(const std::vector<Panel>& panels) {
     std::vector<std::string> faults;
     for (std::size_t i = 0; i < panels.size(); ++i)
         for (std::size_t j = i + 1; j < panels.size(); ++j)
-            if (areasOverlap(panels[i], panels[j]))
+            if ((panels[i].group.empty() || panels[i].group != panels[j].group) &&
+                areasOverlap(panels[i], panels[j]))
                 faults.push_back(panels[i].name + " " + panels[i].box.str() + " and " +
                                  panels[j].name + " " + panels[j].box.str() + " overlap");
+    return faults;
+}
+
+std::vector<std::string> findThingsOnOneGround(const std::vector<Panel>& things, float sameGround,
+                                               const CheckRules& rules) {
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < things.size(); ++i) {
+        for (std::size_t j = i + 1; j < things.size(); ++j) {
+            const Box &a = things[i].box, &b = things[j].box;
+            if (!a.overlaps(b, rules.slack) || std::fabs(a.y1 - b.y1) >= sameGround) continue;
+            if (rules.excepted(FaultKind::Overlap, things[i].name) &&
+                rules.excepted(FaultKind::Overlap, things[j].name))
+                continue;
+            faults.push_back(things[i].name + " " + a.str() + " and " + things[j].name + " " +
+                             b.str() + " stand in one place, one drawn through the other");
+        }
+    }
     return faults;
 }
 

@@ -83,6 +83,12 @@ public:
     const std::vector<DrawnPart>& parts() const { return parts_; }
     // Every part drawn by the trees of these roots, as one box.
     Box boxOfRoots(const std::vector<const zest::Node*>& roots) const;
+    // What the node drew itself, without its children (a house without its
+    // chimney's smoke).
+    Box boxOfNode(const zest::Node* node) const;
+    // The largest picture the tree drew, short of a veil over the whole
+    // `screen`: its plate.
+    Box plateOfTree(const zest::Node* root, const Box& screen) const;
 
 private:
     std::vector<DrawnPart> parts_;
@@ -145,6 +151,7 @@ enum class FaultKind {
     Plain,    // a plain quad or a line outside its window's plate
     Popup,    // a hover popup off the screen, over its control or under another
     Caption,  // a caption of the city over a window, or up under a plate
+    Overlap,  // things standing in one place (both names must match)
 };
 
 // A fault the check lets pass, for the node (its entry's name, or a popup's
@@ -231,14 +238,27 @@ std::vector<std::string> findCaptionFaults(const FrameRecorder& frame, const Cap
                                            const CheckRules& rules);
 
 // A named panel: the box of what it drew, and, for a panel of many areas
-// with room between them (the field's cells), the areas' own boxes.
+// with room between them (the field's cells), the areas' own boxes. Panels
+// of one non-empty `group` may overlap one another (the city's buildings
+// and houses stand in front of each other), but none that of another.
 struct Panel {
     std::string name;
     Box box;
     std::vector<Box> areas;
+    std::string group;
 };
 // Each pair of panels that overlap (an area of one over an area of the
 // other, a panel without areas being one area), one line each.
 std::vector<std::string> findOverlaps(const std::vector<Panel>& panels);
+
+// Things that stand on the ground, each drawn as the box of its picture
+// with its foot at the box's bottom. Two that overlap with their feet less
+// than `sameGround` pixels apart stand in one place, one drawn through the
+// other (a tower in the middle of a temple); one clearly behind the other is
+// no fault. A pair whose names both match an exception's pattern of kind
+// Overlap (a name ending in '*' stands for every name it begins) is let
+// pass: parts made to sit one on another.
+std::vector<std::string> findThingsOnOneGround(const std::vector<Panel>& things, float sameGround,
+                                               const CheckRules& rules);
 
 }  // namespace testing_support

@@ -78,17 +78,19 @@ void buildingSite(Canvas& hill) {
     for (const auto& b : blocks)
         hill.fillOutlined([=](float x, float y) { return sdBox(x, y, b[0], b[1], 11, 6.5f, 1.5f); },
                           kStone, kStoneDark, 1.5f);
-    // The old temple: broken columns on their slab, a drum fallen beside.
-    hill.fillOutlined([](float x, float y) { return sdBox(x, y, 290, 426, 70, 6, 2); }, kStone,
-                      kStoneDark, 1.5f);
-    const float columns[][2] = {{242, 54}, {274, 30}, {306, 66}, {338, 40}};
+    // The old temple: broken columns on their slab under the temple's foot
+    // (its middle at x 270, its foot at y 410), a drum fallen beside.
+    const float templeX = 270, foot = 410;
+    hill.fillOutlined([=](float x, float y) { return sdBox(x, y, templeX, foot - 4, 70, 6, 2); },
+                      kStone, kStoneDark, 1.5f);
+    const float columns[][2] = {{-48, 54}, {-16, 30}, {16, 66}, {48, 40}};
     for (const auto& c : columns) {
-        const float cx = c[0], top = 420 - c[1];
+        const float cx = templeX + c[0], base = foot - 9, top = foot - 10 - c[1];
         hill.fillOutlined(
             [=](float x, float y) {
                 return sdPolygon(x, y,
-                                 {{cx - 9, 421},
-                                  {cx + 9, 421},
+                                 {{cx - 9, base},
+                                  {cx + 9, base},
                                   {cx + 9, top + 4},
                                   {cx + 2, top + 9},
                                   {cx - 4, top},
@@ -96,8 +98,9 @@ void buildingSite(Canvas& hill) {
             },
             kStone, kStoneDark, 1.5f);
     }
-    hill.fillOutlined([](float x, float y) { return sdBox(x, y, 378, 434, 20, 8, 7); }, kStone,
-                      kStoneDark, 1.5f);
+    hill.fillOutlined(
+        [=](float x, float y) { return sdBox(x, y, templeX + 88, foot + 4, 20, 8, 7); }, kStone,
+        kStoneDark, 1.5f);
     // A broken stub of an old wall.
     hill.fillOutlined(
         [](float x, float y) {
@@ -229,7 +232,7 @@ struct Part {
 const Part kParts[] = {
     {"keep_1", 200, 180, 0, "Keep"},
     {"keep_2", 250, 240, 1, "Great keep"},
-    {"temple", 220, 130, 2, "Temple"},
+    {"temple", 200, 120, 2, "Temple"},
     {"wall_low", 580, 60, 3, "Low wall"},
     {"wall_high", 620, 90, 4, "High wall"},
     {"tower_left", 90, 220, 5, "West tower"},
@@ -271,10 +274,14 @@ void drawPart(Canvas& c, const Part& p) {
                     return sdPolygon(x, y, {{6, 40}, {w - 6, 40}, {cx, 4}});
                 },
                 kStone, kStoneDark, 2.f);
+            // The columns stand from the pediment to the steps.
             for (int i = 0; i < 6; ++i) {
                 const float px = 24 + i * (w - 48) / 5;
-                c.fillOutlined([=](float x, float y) { return sdBox(x, y, px, 82, 8, 40); }, kStone,
-                               kStoneDark, 1.5f);
+                c.fillOutlined(
+                    [=](float x, float y) {
+                        return sdBox(x, y, px, (h + 28) / 2, 8, (h - 52) / 2);
+                    },
+                    kStone, kStoneDark, 1.5f);
             }
             c.fillOutlined([=](float x, float y) { return sdBox(x, y, cx, h - 6, cx - 4, 6); },
                            kStone, kStoneDark, 1.5f);

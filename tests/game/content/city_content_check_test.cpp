@@ -21,11 +21,13 @@
 
 #include "city/building_catalogue.h"
 #include "city/building_slots.h"
+#include "city/castle.h"
 #include "city/city_economy.h"
 #include "city/city_scene.h"
 #include "city/houses.h"
 #include "city/m_man_info.h"
 #include "city/map_messages.h"
+#include "city/museum.h"
 #include "city/people.h"
 #include "city_windows/a26_castle.h"
 #include "city_windows/a27_castle_upgrade.h"
@@ -188,6 +190,58 @@ CaptionScene cityCaptions() {
     return scene;
 }
 
+// The castle's parts on the map, each named by its part ("castle part
+// tower_left", "castle part trees_2 3").
+std::vector<std::pair<std::string, zest::NodePtr>> castleParts() {
+    std::vector<std::pair<std::string, zest::NodePtr>> parts;
+    const city::M_CASTLE::Castle& c = city::M_CASTLE::castle();
+    for (int j = 0; j < c.upgrades; ++j) {
+        const std::string& name = playerProfile().castle_name[j];
+        const auto& list = c.parts[j];
+        for (int i = 0; i < list.count; ++i)
+            parts.push_back({"castle part " + name +
+                                 (list.count > 1 ? " " + std::to_string(i + 1) : std::string()),
+                             list.entries[i].node});
+    }
+    return parts;
+}
+
+// The city map's panels and, as one group in front of one another, what
+// stands on the map for the player to point at: the buildings, the houses,
+// the museum and the castle; none may stand under a panel. (The trees and
+// the people pass under the panels.)
+std::vector<testing_support::Panel> panelsOverTheCity(const testing_support::FrameRecorder& f) {
+    std::vector<testing_support::Panel> out;
+    const auto add = [&out](const std::string& name, const Box& box, const std::string& group) {
+        if (box.any) out.push_back({name, box, {}, group});
+    };
+    Box screen;
+    screen.add(0, 0);
+    screen.add(1024, 768);
+    const MAP::MapNodes& n = MAP::state().nodes;
+    for (const auto& panel : {std::make_pair("the map's up panel", n.up.node),
+                              std::make_pair("the map's menu panel", n.menu),
+                              std::make_pair("the map's view panel", n.view),
+                              std::make_pair("the map's info panel", n.info)})
+        if (panel.second) add(panel.first, f.plateOfTree(panel.second.get(), screen), "");
+    // A thing's own picture, without the smoke, lights or flags round it.
+    const auto thing = [&add, &f](const std::string& name, const zest::NodePtr& node) {
+        if (node) add(name, f.boxOfNode(node.get()), "city");
+    };
+    for (int id = 0; id < kBuildingCount; ++id) {
+        const city::BuildingSlot& slot = city::buildingSlot(id);
+        if (!slot.isBuilt) continue;
+        for (int i = 0; i < slot.nodes.count; ++i) thing(slot.name, slot.nodes.entries[i].node);
+    }
+    const city::HouseRecords& houses = city::M_HOUSES::houses();
+    for (int i = 0; i < houses.houseCount; ++i)
+        if (houses.isShown[i]) thing("house " + std::to_string(i + 1), houses.houseNodes[i]);
+    thing("the museum", city::M_MUSEUM::museum().mainNode);
+    for (const auto& part : castleParts()) thing(part.first, part.second);
+    thing("the castle's hill", city::M_CASTLE::castle().mainNode);
+    return out;
+}
+
 // The box of what the tree draws where it stands now.
 Box treeBox(const zest::NodePtr& node) {
     Box box;
@@ -298,7 +352,7 @@ protected:
     }
 
     void addMap() {
-        stops.push_back(Stop("the city map", nullptr, mapReady, 20, nullptr, nullptr));
+        stops.push_back(Stop("the city map", nullptr, mapReady, 20, panelsOverTheCity, nullptr));
         // The popups' contents are filled as the map opens; their items are
         // listed once the tour gets there.
         stops.push_back(
@@ -364,7 +418,7 @@ protected:
                     settleCity();
                     insertNext([this, second, built] {
                         stops.push_back(Stop(second ? "the whole city" : "the city of first levels",
-                                             nullptr, mapReady, 10, nullptr, nullptr));
+                                             nullptr, mapReady, 10, panelsOverTheCity, nullptr));
                         const auto covered = [] { return MAP::state().mapInputHeld; };
                         addCaptions("the hover text of", city::M_MAP::state().hoverTexts, covered);
                         // The houses never take the mouse: an object in
@@ -486,6 +540,65 @@ protected:
                 }
             });
         }));
+    }
+
+    // The castle's parts on the map, every two that can stand together at
+    // least once: a part clearly behind another may stand in its way, but
+    // none stands in one place with another, and none under the map's
+    // panels. Row r of the six builds, at upgrade u, its second part when r
+    // is one of u's three of the numbers 1 to 5 (every two upgrades have
+    // different threes, and any two threes of five share one), else its
+    // first: so every two upgrades meet with each choice of each.
+    void addCastleOnTheMap() {
+        std::vector<std::vector<int>> threes;
+        for (int a = 1; a <= 5; ++a)
+            for (int b = a + 1; b <= 5; ++b)
+                for (int c = b + 1; c <= 5; ++c) threes.push_back({a, b, c});
+        for (int row = 0; row <= 5; ++row) {
+            Stop s(
+                "the castle on the map, built " + std::to_string(row + 1) + " of 6",
+                [row, threes](zest::platform::Platform&) {
+                    PlayerProfile& p = playerProfile();
+                    const int upgrades = gameConfig().castleMaxUpgrades;
+                    const zest::Lua::StackValue offers =
+                        gameConfigLua().global("m_castle")["upgrades"];
+                    for (int u = 0; u < upgrades && u < static_cast<int>(threes.size()); ++u) {
+                        const std::vector<int>& t = threes[static_cast<std::size_t>(u)];
+                        const bool second = std::find(t.begin(), t.end(), row) != t.end();
+                        p.castle_name[u] = zest::luaToString(
+                            offers[("upgrade_" + std::to_string(u + 1)).c_str()][second ? 2 : 1]);
+                        // A part that replaces an earlier one takes its
+                        // place, as the castle's build does.
+                        const zest::Lua::StackValue replaced = gameConfigLua().global(
+                            "m_castle")[p.castle_name[u].c_str()]["need_delete"];
+                        for (int i = 1; i <= replaced.length(); ++i)
+                            for (int earlier = 0; earlier < u; ++earlier)
+                                if (p.castle_name[earlier] == zest::luaToString(replaced[i]))
+                                    p.castle_name[earlier].clear();
+                    }
+                    p.castle_upgrade = upgrades;
+                    city::M_CASTLE::setLevel(false);
+                },
+                mapReady, 3, panelsOverTheCity, nullptr);
+            s.more = [this](const testing_support::FrameRecorder& f) {
+                std::vector<testing_support::Panel> things;
+                for (const auto& part : castleParts()) {
+                    const Box box = f.boxOfNode(part.second.get());
+                    if (box.any) things.push_back({part.first, box, {}, ""});
+                }
+                // Two feet this close stand in one place on the map (a
+                // fifth of the smallest part's height).
+                return testing_support::findThingsOnOneGround(things, 5, rules);
+            };
+            stops.push_back(s);
+        }
+        stops.push_back(
+            wayStop("the castle at its foundations again", mapReady, [](zest::platform::Platform&) {
+                PlayerProfile& p = playerProfile();
+                for (std::string& name : p.castle_name) name.clear();
+                p.castle_upgrade = 0;
+                city::M_CASTLE::setLevel(false);
+            }));
     }
 
     // The castle from its foundations: the people window while the city is
@@ -743,12 +856,18 @@ TEST_F(CityContentCheckRun, EveryCityScreenShowsItsFullestDataWholeReadableAndIn
          "the soft clouds round the main menu's plate: the clear rims of their pictures reach "
          "past the clouds a player sees"},
         {FaultKind::Popup, "m_msg_light", "a bubble's soft glow, running under the bubble beside"},
+        {FaultKind::Overlap, "castle part dome", "sits on the keep's roof"},
+        {FaultKind::Overlap, "castle part banner", "flies from the keep's roof"},
+        {FaultKind::Overlap, "castle part roof_gold", "gilds the keep's roof"},
+        {FaultKind::Overlap, "castle part trees_2*", "the orchard's trees grow among the beds"},
+        {FaultKind::Overlap, "castle part garden", "its beds lie among the orchard's trees"},
     };
     addStart();
     addMap();
     addBuildings();
     addWindows();
     addBubbles("over the map", mapReady);
+    addCastleOnTheMap();
     addCastle();
     addMainMenu();
     captionScene = cityCaptions;

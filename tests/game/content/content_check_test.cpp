@@ -1,11 +1,12 @@
 // The content check on frames drawn for it: a text that fits its plate and
 // stands out passes; a text planted wider than its plate, one pushed past
-// the screen's edge, one pale on a pale plate and two panels planted over
-// each other are each named; so are a picture whose texture is missing or
-// was freed under it, a plain quad and a line reaching past their window's
-// plate, a hover popup past the screen's edge, over its own button or
-// under a picture drawn after it, and a caption of the city drawn over a
-// window opened over it or up while the pointer rests on a plate.
+// the screen's edge, one pale on a pale plate, two panels planted over each
+// other and two things standing in one place are each named; so are a
+// picture whose texture is missing or was freed under it, a plain quad and
+// a line reaching past their window's plate, a hover popup past the
+// screen's edge, over its own button or under a picture drawn after it, and
+// a caption of the city drawn over a window opened over it or up while the
+// pointer rests on a plate.
 #include "support/content_check.h"
 
 #include <gtest/gtest.h>
@@ -189,12 +190,15 @@ TEST_F(ContentCheckTest, TwoPanelsAreNamedWhenTheyCoverEachOther) {
     struct Case {
         const char* what;
         float secondX;
+        const char* groups[2];
         bool overlap;
     };
     const Case cases[] = {
-        {"side by side", 420, false},
-        {"touching", 400, false},
-        {"one over the other", 380, true},
+        {"side by side", 420, {"", ""}, false},
+        {"touching", 400, {"", ""}, false},
+        {"one over the other", 380, {"", ""}, true},
+        {"one over the other, of one group", 380, {"city", "city"}, false},
+        {"one over the other, of two groups", 380, {"city", ""}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -205,12 +209,51 @@ TEST_F(ContentCheckTest, TwoPanelsAreNamedWhenTheyCoverEachOther) {
             zest::drawNode(b);
         });
         const std::vector<std::string> faults =
-            findOverlaps({{"first", screen.frame.boxOfRoots({a.get()}), {}},
-                          {"second", screen.frame.boxOfRoots({b.get()}), {}}});
+            findOverlaps({{"first", screen.frame.boxOfRoots({a.get()}), {}, c.groups[0]},
+                          {"second", screen.frame.boxOfRoots({b.get()}), {}, c.groups[1]}});
         EXPECT_EQ(!faults.empty(), c.overlap) << all(faults);
         if (c.overlap) {
             EXPECT_TRUE(mentions(faults, "first")) << all(faults);
             EXPECT_TRUE(mentions(faults, "second")) << all(faults);
+        }
+    }
+}
+
+TEST_F(ContentCheckTest, TwoThingsStandingInOnePlaceAreNamedUnlessOneStandsBehind) {
+    ASSERT_TRUE(ready) << screen.errorMessage();
+    struct Case {
+        const char* what;
+        float secondX, secondY;  // the first stands at (100, 100)
+        std::vector<Exception> exceptions;
+        bool fault;
+    };
+    const Exception towerOnTemple{FaultKind::Overlap, "tower", "sits on the temple"};
+    const Exception templeUnderTower{FaultKind::Overlap, "temple", "carries the tower"};
+    const Case cases[] = {
+        {"side by side", 420, 100, {}, false},
+        {"in one place, their feet 3 px apart", 250, 103, {}, true},
+        {"one clearly behind the other", 250, 60, {}, false},
+        {"in one place, one of them excepted", 250, 103, {towerOnTemple}, true},
+        {"in one place, both excepted", 250, 103, {towerOnTemple, templeUnderTower}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const zest::NodePtr temple = card(100, 100, "check_plate_dark", "check_ink", "");
+        const zest::NodePtr tower =
+            card(c.secondX, c.secondY, "check_plate_small", "check_ink", "");
+        screen.recordDrawing([&] {
+            zest::drawNode(temple);
+            zest::drawNode(tower);
+        });
+        CheckRules rules;
+        rules.exceptions = c.exceptions;
+        const std::vector<std::string> faults =
+            findThingsOnOneGround({{"temple", screen.frame.boxOfRoots({temple.get()}), {}, ""},
+                                   {"tower", screen.frame.boxOfRoots({tower.get()}), {}, ""}},
+                                  5, rules);
+        EXPECT_EQ(!faults.empty(), c.fault) << all(faults);
+        if (c.fault) {
+            EXPECT_TRUE(mentions(faults, "stand in one place")) << all(faults);
         }
     }
 }

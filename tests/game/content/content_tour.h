@@ -104,6 +104,8 @@ struct Stop {
     // False for a stop that only leads on to the next: nothing is drawn or
     // checked there.
     bool inspect = true;
+    // Checks of the frame that only this stop makes, each fault one line.
+    std::function<std::vector<std::string>(const FrameRecorder&)> more;
     // True when what the stop checks cannot come up for a player (a hover
     // text whose area lies under a panel, which takes the mouse first): the
     // stop is passed over once its act has had a few frames.
@@ -356,6 +358,8 @@ private:
                 found.push_back(f);
         if (s.panels)
             for (const std::string& f : findOverlaps(s.panels(screen->frame))) found.push_back(f);
+        if (s.more)
+            for (const std::string& f : s.more(screen->frame)) found.push_back(f);
         if (captionScene) {
             testing_support::CaptionScene scene = captionScene();
             const zest::PointF pointer = zest::mousePosition();

@@ -84,7 +84,7 @@ const char* const kLongestTasks =
 std::vector<Panel> levelPanels(const FrameRecorder& f) {
     std::vector<Panel> out;
     // The field is checked cell by cell: its corners are open.
-    Panel field{"the field", {}, {}};
+    Panel field{"the field", {}, {}, ""};
     for (const field::FieldElement& e : field::gameField().elements) {
         if (!e.node) continue;
         const testing_support::Box cell = f.boxOfRoots({e.node.get()});
@@ -93,21 +93,25 @@ std::vector<Panel> levelPanels(const FrameRecorder& f) {
         field.areas.push_back(cell);
     }
     out.push_back(field);
-    out.push_back({"the timer", f.boxOfRoots({T::panel().nodes.main.get()}), {}});
+    out.push_back({"the timer", f.boxOfRoots({T::panel().nodes.main.get()}), {}, ""});
     for (int i = 0; i < level::kTaskSlots; ++i) {
         if (!level::G_INT_TASK::panel().used[i]) continue;
         const zest::NodePtr& n = level::G_INT_TASK::panel().slots[i].panelNode;
-        out.push_back({"task slot " + std::to_string(i + 1), f.boxOfRoots({n.get()}), {}});
+        out.push_back({"task slot " + std::to_string(i + 1), f.boxOfRoots({n.get()}), {}, ""});
     }
     for (std::size_t i = 0; i < level::G_INT_HERO::panel().slots.size(); ++i) {
         const zest::NodePtr& n = level::G_INT_HERO::panel().slots[i].root;
-        if (n) out.push_back({"hero slot " + std::to_string(i + 1), f.boxOfRoots({n.get()}), {}});
+        if (n)
+            out.push_back({"hero slot " + std::to_string(i + 1), f.boxOfRoots({n.get()}), {}, ""});
     }
     if (level::G_MED::panel().main)
-        out.push_back({"the medallion", f.boxOfRoots({level::G_MED::panel().main.get()}), {}});
-    out.push_back({"the menu panel", f.boxOfRoots({level::G_INT_MENU::panel().main.get()}), {}});
-    out.push_back({"the view panel", f.boxOfRoots({level::G_INT_VIEW::panel().main.get()}), {}});
-    out.push_back({"the level's line", f.boxOfRoots({level::G_INT_UP::panel().main.get()}), {}});
+        out.push_back({"the medallion", f.boxOfRoots({level::G_MED::panel().main.get()}), {}, ""});
+    out.push_back(
+        {"the menu panel", f.boxOfRoots({level::G_INT_MENU::panel().main.get()}), {}, ""});
+    out.push_back(
+        {"the view panel", f.boxOfRoots({level::G_INT_VIEW::panel().main.get()}), {}, ""});
+    out.push_back(
+        {"the level's line", f.boxOfRoots({level::G_INT_UP::panel().main.get()}), {}, ""});
     std::vector<Panel> shown;
     for (const Panel& p : out)
         if (p.box.any) shown.push_back(p);
