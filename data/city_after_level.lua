@@ -139,9 +139,11 @@ FX.a40_win_dis = { stopflags = 1, lifetime = 250,
 	hscale = curve(250, 1, 0.3), vscale = curve(250, 1, 0.3), color_a = curve(250, 255, 0) }
 NODES.a40_win_plate = { type = 1, image = "a36_panel", node_data = nd(0, 0, 500 / 440, 340 / 320) }
 group("a40_win", 512, 384, { "a40_win_plate" })
--- A dark glow under the place the message comes from.
-NODES.a40_shadow_glow = { type = 1, image = "map_white",
-	node_data = nd(0, 0, 10, 6, { 110, 0, 0, 0 }) }
+-- A soft dark glow under the place the message comes from, fading out to
+-- its rim (the warm glow of the scenes, tinted black).
+picture("a40_shadow_glow", "back\\glow", 40)
+NODES.a40_shadow_glow = { type = 1, image = "a40_shadow_glow",
+	node_data = nd(0, 0, 2.8, 1.9, { 190, 0, 0, 0 }) }
 group("a40_shadow_center", 0, 0, { "a40_shadow_glow" }, "windows_shadow_appear")
 winButton("a40_play", 0, 115, "Play")
 winButton("a40_ok", 0, 115, "Ok")
