@@ -37,8 +37,10 @@ winButton("a44_prev", -240, 218, "Previous")
 winButton("a44_ok", 0, 218, "Ok")
 winButton("a44_next", 240, 218, "Next")
 
+-- The page counter stands at the foot of the right page, as a book's page
+-- number does, clear of the fold down the book's middle.
 NODES.nt_a44_counter = { type = 4, font = "plain20", h_al = 1, v_al = 1, text = "",
-	node_data = nd(0, 160, 1, 1, { 255, 90, 50, 20 }) }
+	node_data = nd(195, 160, 1, 1, { 255, 90, 50, 20 }) }
 
 -- The pages' pictures: one 180 x 180 cell per page in a sheet of six
 -- columns, in the order of the pages' ids.
@@ -85,6 +87,9 @@ local pages = {
 	{ "hero_odysseus", "Odysseus", "Link his chips to fill his bar,", "then click him to use his cunning." },
 	{ "hero_aphrodite", "Aphrodite", "Her charm turns chips to", "the colour you need." },
 }
+-- The picture on the left page, the words on the right one, clear of the
+-- fold down the book's middle.
+local textX = 20
 for i, p in ipairs(pages) do
 	local key = p[1]
 	local col, row = (i - 1) % 6, math.floor((i - 1) / 6)
@@ -95,12 +100,12 @@ for i, p in ipairs(pages) do
 	local children = {}
 	local title = "a44_title_" .. key
 	NODES[title] = { type = 4, font = "title40", h_al = 0, v_al = 1, text = p[2],
-		node_data = nd(-80, -80, 0.7, 0.7, { 255, 90, 50, 20 }) }
+		node_data = nd(textX, -80, 0.7, 0.7, { 255, 90, 50, 20 }) }
 	children[1] = title
 	for j = 3, #p do
 		local line = "a44_text_" .. key .. "_" .. (j - 2)
 		NODES[line] = { type = 4, font = "plain20", h_al = 0, v_al = 1, text = p[j],
-			node_data = nd(-80, -30 + 30 * (j - 3), 1, 1, { 255, 60, 40, 20 }) }
+			node_data = nd(textX, -30 + 30 * (j - 3), 0.9, 0.9, { 255, 60, 40, 20 }) }
 		children[#children + 1] = line
 	end
 	NODES["a44_text_" .. key] = { type = 0, node_data = nd(0, 0), children = children }
