@@ -36,8 +36,15 @@ local function bubbleWith(name, image, scale, y)
 	NODES[name .. "_inner"] = { type = 1, image = image, node_data = nd(0, y, scale) }
 	NODES[name] = { type = 1, image = "m_man_bubble", node_data = nd(0, iconY), children = { name .. "_inner" } }
 end
+-- The resources' icons are the city map's, loaded with the city's group:
+-- the people show them over the main menu too, when the map's own group is
+-- not loaded.
 for _, r in ipairs({ "food", "defence", "culture" }) do
-	bubbleWith("m_man_icon_field_" .. r, "a3_res_icon_" .. r, 0.8, -27)
+	local icon = "m_man_res_icon_" .. r
+	TEXTURES[icon] = { file = "gen\\city_map\\res_" .. r .. ".png", id = 300 }
+	IMAGES[icon] = { name = icon, tex = icon, texture_bounded = true, hot_spot = { 0.5, 0.5 },
+		hot_stop_relative = true, blend_mode = 2 }
+	bubbleWith("m_man_icon_field_" .. r, icon, 0.8, -27)
 end
 for _, b in ipairs({ "mill", "barn", "port", "garden", "wall", "academy", "forge", "stable",
 	"theatre", "stadium", "aqueduct", "area" }) do
