@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <boost/format.hpp>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +47,7 @@
 #include "level_windows/a36_level_failed.h"
 #include "level_windows/a4_ingame.h"
 #include "level_windows/a7_level_summary.h"
+#include "level_windows/a7_slot_machine.h"
 #include "level_windows/a8_tips.h"
 #include "shell/content_folder.h"
 #include "shell/dialog.h"
@@ -57,6 +59,7 @@
 #include "z_fnt.h"
 #include "z_lua.h"
 #include "z_readers.h"
+#include "z_text_node.h"
 
 namespace shell {
 namespace {
@@ -197,14 +200,20 @@ protected:
             stops.push_back({name + ": the end count", nullptr,
                              [] { return T::panel().endCountRunning && T::panel().phaseStep == 0; },
                              12, nullptr, nullptr});
-            stops.push_back(
-                {name + ": summary", nullptr,
-                 [] {
-                     return settledWindow(WindowId::A7_LEVEL_SUMMARY) &&
-                            level_windows::A7_LEVEL_SUMMARY::rows().revealDone();
-                 },
-                 40, nullptr,
-                 [](zest::platform::Platform&) { requestTransition(TransitionKind::LevelToMap); }});
+            stops.push_back({name + ": summary", nullptr,
+                             [] {
+                                 return settledWindow(WindowId::A7_LEVEL_SUMMARY) &&
+                                        level_windows::A7_LEVEL_SUMMARY::rows().revealDone();
+                             },
+                             40, nullptr,
+                             [this, level, name](zest::platform::Platform&) {
+                                 if (!isPuzzleLevel(level)) {
+                                     requestTransition(TransitionKind::LevelToMap);
+                                     return;
+                                 }
+                                 level_windows::A7_LEVEL_SUMMARY::onTwist();
+                                 insertNext([this, name] { addSlotMachine(name); });
+                             }});
             stops.push_back(
                 {name + ": the city's profits", nullptr,
                  [] {
@@ -272,6 +281,74 @@ protected:
                              [] { return game_run_testing::FrontRoad::menuReady(); }, 5, nullptr,
                              nullptr});
         }
+    }
+
+    static bool isPuzzleLevel(const std::string& level) {
+        return zest::luaToString(gameConfigLua().global("levels_mode")[level.c_str()]["name"]) ==
+               "puzzle";
+    }
+
+    // A won puzzle level's slot machine: each reel's prize, once its text
+    // has risen, stands clear of the reels' window, where it would hide the
+    // symbols.
+    void addSlotMachine(const std::string& name) {
+        using level_windows::SlotMachine;
+        for (int r = 0; r < SlotMachine::kReels; ++r) {
+            Stop s(
+                name + ": the prize of reel " + std::to_string(r + 1), nullptr,
+                [r] { return level_windows::A7_LEVEL_SUMMARY::machine().reel(r).done; },
+                static_cast<int>(0.4f / kCheckFrameSeconds), nullptr, nullptr);
+            // The prize texts the pool drew in the frame (a slot keeps the
+            // node of an effect that has ended). Neighbouring reels' prizes
+            // stand on the bar together: each is narrower than the reels'
+            // pitch, so none runs into the next one's.
+            s.more = [this, r](const FrameRecorder& f) {
+                const SlotMachine& m = level_windows::A7_LEVEL_SUMMARY::machine();
+                const float pitch = m.reel(1).x - m.reel(0).x;
+                std::vector<testing_support::Popup> prizes;
+                std::vector<std::string> faults;
+                const shell::EffectPool& pool = level_windows::A7_LEVEL_SUMMARY::pool();
+                for (int slot = 0; slot < shell::EffectPool::kSlots; ++slot) {
+                    const zest::NodePtr node = pool.nodeAt(slot);
+                    const testing_support::Box box = f.boxOfRoots({node.get()});
+                    if (!std::dynamic_pointer_cast<zest::TextNode>(node) || !box.any) continue;
+                    testing_support::Popup p;
+                    p.name = "the prize text of reel " + std::to_string(r + 1);
+                    p.root = node.get();
+                    p.control = reelWindow();
+                    prizes.push_back(p);
+                    if (box.width() >= pitch)
+                        faults.push_back(
+                            (boost::format("%1% at %2% is wider than the %3% px from one reel "
+                                           "to the next") %
+                             p.name % box.str() % std::lround(pitch))
+                                .str());
+                }
+                if (prizes.empty()) return std::vector<std::string>{"no prize text was drawn"};
+                for (const std::string& fault : testing_support::findPopupFaults(f, prizes, rules))
+                    faults.push_back(fault);
+                return faults;
+            };
+            stops.push_back(s);
+        }
+        stops.push_back(
+            {name + ": the slot machine done", nullptr,
+             [] { return level_windows::A7_LEVEL_SUMMARY::machine().finished(); }, 5, nullptr,
+             [](zest::platform::Platform&) { requestTransition(TransitionKind::LevelToMap); }});
+    }
+
+    // The reels' window: the opening of the reels' cover, 280 px tall round
+    // the pay line, from the first reel's left edge to the last one's right.
+    static testing_support::Box reelWindow() {
+        using level_windows::SlotMachine;
+        const SlotMachine& m = level_windows::A7_LEVEL_SUMMARY::machine();
+        const zest::NodeData& w = level_windows::A7_LEVEL_SUMMARY::dialog().window->getWorld();
+        const float halfReel = 66, halfOpening = 140;
+        testing_support::Box box;
+        box.add(w.x + m.reel(0).x - halfReel, w.y + SlotMachine::kPayLineY - halfOpening);
+        box.add(w.x + m.reel(SlotMachine::kReels - 1).x + halfReel,
+                w.y + SlotMachine::kPayLineY + halfOpening);
+        return box;
     }
 
     void addFrontEnd() {
