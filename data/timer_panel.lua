@@ -10,7 +10,8 @@
 -- effect die with their own.
 
 for name, file in pairs({
-	timer_white = "demo\\white.png", timer_ball = "demo\\ball.png",
+	timer_white = "demo\\white.png", timer_coin = "city_map\\coin.png",
+	timer_phoenix = "city_map\\phoenix_mark.png",
 	timer_fill = "timer\\fill.png", timer_warning = "timer\\warning.png",
 	timer_separator = "timer\\separator.png", timer_light = "timer\\light.png",
 	timer_bubble = "timer\\bubble.png", timer_badge_hero = "timer\\badge_hero.png",
@@ -21,9 +22,12 @@ for name, file in pairs({
 	IMAGES[name] = { name = name, tex = name, texture_bounded = true, hot_spot = { 0, 0 },
 		blend_mode = 2 }
 end
--- Flights are placed by their centre.
-IMAGES.timer_ball.hot_spot = { 0.5, 0.5 }
-IMAGES.timer_ball.hot_stop_relative = true
+-- Flights are placed by their centre: gold flies to its counter as the
+-- coin of the purse, a phoenix feather as the phoenix's ember.
+for _, name in ipairs({ "timer_coin", "timer_phoenix" }) do
+	IMAGES[name].hot_spot = { 0.5, 0.5 }
+	IMAGES[name].hot_stop_relative = true
+end
 IMAGES.timer_bubble.hot_spot = { 0.5, 0.5 }
 IMAGES.timer_bubble.hot_stop_relative = true
 
@@ -138,11 +142,11 @@ NODES.nt_g_int_timer_warning_notify = flying(512, 250, "Time is running out!",
 	{ 255, 255, 110, 90 }, { fx = "g_int_timer_warning_notify", die_with_fx_stop = true })
 
 -- Flights to the counters.
-NODES.g_int_gold_add_tile = image("timer_ball", 0, 0)
-NODES.g_int_gold_add_coin = image("timer_ball", 0, 0)
-NODES.g_int_gold_add_bunch = image("timer_ball", 0, 0)
-NODES.g_int_gold_add_phoenix = image("timer_ball", 0, 0)
-for i = 0, 9 do NODES["g_int_gold_add_gem_" .. i] = image("timer_ball", 0, 0) end
+NODES.g_int_gold_add_tile = image("timer_coin", 0, 0)
+NODES.g_int_gold_add_coin = image("timer_coin", 0, 0)
+NODES.g_int_gold_add_bunch = image("timer_coin", 0, 0)
+NODES.g_int_gold_add_phoenix = image("timer_phoenix", 0, 0)
+for i = 0, 9 do NODES["g_int_gold_add_gem_" .. i] = image("timer_coin", 0, 0) end
 NODES.g_int_time_add_other = image("timer_badge_expert", 0, 0)
 NODES.g_hero_odysseus_fire_fly = image("timer_badge_expert", 0, 0)
 
