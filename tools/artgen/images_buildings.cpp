@@ -105,8 +105,11 @@ Canvas drawBuilding(const std::string& title, const Rgba& colour, int level, flo
                 rgb(70, 60, 70), rim, k);
     }
     if (!title.empty()) {
+        // In the middle of the wall between the eaves and the door, clear of
+        // the roof line on the taller wall of a second level too.
         const Rgba ink = rgb(255, 255, 255), shadow = rgb(0, 0, 0, 200);
-        drawLabel(c, title, level == 2 ? 14 : 12, true, fw / 2, wallTop + 12, ink, fw - 12,
+        const float eaves = wallTop + 3 * k, doorTop = fh - 17 * k;
+        drawLabel(c, title, level == 2 ? 14 : 12, true, fw / 2, (eaves + doorTop) / 2, ink, fw - 12,
                   &shadow);
     }
     return c;
