@@ -104,6 +104,12 @@ void wireCity() {
     h.coverScreensBelow = city_windows::A31_VIEW::coverScreensBelow;
     h.uncoverScreensBelow = city_windows::A31_VIEW::uncoverScreensBelow;
     h.mapShopShown = mapShopShown;
+    // The panels of the screens on the city (the main menu's, the map's) and
+    // of the view.
+    h.pointerOnPanel = [] {
+        return frontend::A2_MAIN_MENU::holdsPointer() || city_windows::A3_MAP::holdsPointer() ||
+               city_windows::A31_VIEW::holdsPointer();
+    };
     city::setCityHooks(h);
 
     city_windows::CityWindowHooks w;

@@ -19,6 +19,7 @@ void openMessageWindow(bool onHouse, int placeNumber, const std::string& name, b
         g_hooks.openMessageWindow(onHouse, placeNumber, name, beforePlay);
 }
 bool mapShopShown() { return g_hooks.mapShopShown && g_hooks.mapShopShown(); }
+bool pointerOnPanel() { return g_hooks.pointerOnPanel && g_hooks.pointerOnPanel(); }
 
 void coverScreensBelow() {
     if (g_hooks.coverScreensBelow) g_hooks.coverScreensBelow();

@@ -1,10 +1,11 @@
 // What the city asks of the folders above it: the building info window
 // (city_windows/), opened by a click on a building, the message window
 // (city_windows/), opened by a map message, whether the city map window
-// shows its shop (no bubble is drawn then), and the final window
-// (frontend/), opened by the city's secret steps. The city declares the
-// calls; the game's start-up fills them (app/wiring.cpp). Left unfilled, a
-// call does nothing.
+// shows its shop (no bubble is drawn then), whether a screen or a window over
+// the city holds the mouse on its panel (frontend/, city_windows/), and the
+// final window (frontend/), opened by the city's secret steps. The city
+// declares the calls; the game's start-up fills them (app/wiring.cpp). Left
+// unfilled, a call does nothing.
 #pragma once
 
 #include <string>
@@ -23,6 +24,11 @@ struct CityHooks {
     void (*coverScreensBelow)() = nullptr;
     void (*uncoverScreensBelow)() = nullptr;
     bool (*mapShopShown)() = nullptr;
+    // The mouse rests on the panel of a screen or a window over the city (the
+    // main menu's, the map's, the view's small panel), whatever the city's
+    // input switch says: what lies under the panel is not what the player
+    // points at.
+    bool (*pointerOnPanel)() = nullptr;
 };
 
 // Kept over game resets: set once, at start-up.
@@ -35,5 +41,6 @@ void openMessageWindow(bool onHouse, int placeNumber, const std::string& name, b
 void coverScreensBelow();
 void uncoverScreensBelow();
 bool mapShopShown();
+bool pointerOnPanel();
 
 }  // namespace city

@@ -214,10 +214,11 @@ bool bubblesOnly() {
 }
 
 // A dialog over the city (a question, a notice, the options) holds its input
-// too, whether or not it switched it off: what lies under the dialog is not
-// what the player points at.
+// too, whether or not it switched it off, and so does the panel of a screen
+// or a window over it that the mouse rests on: what lies under the dialog or
+// the panel is not what the player points at.
 bool inputHeld() {
-    return !g_state->inputEnabled || shell::isModalDialogOpen() ||
+    return !g_state->inputEnabled || shell::isModalDialogOpen() || pointerOnPanel() ||
            level::LevelTrophies::hasQueuedFor(shell::TrophyContext::CityMap) ||
            level_windows::TipManager::hasPendingTips() || level_windows::isTipWindowOpen();
 }

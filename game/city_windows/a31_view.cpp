@@ -167,6 +167,12 @@ void onClosed() {
 
 bool& viewCovered() { return g_view->viewCovered; }
 
+bool holdsPointer() {
+    const ViewState& v = *g_view;
+    return shell::isWindowOpen(kId) && v.panelShown && !v.vanishing && !v.viewCovered &&
+           mouseOverPanel();
+}
+
 namespace {
 void setScreensBelowCovered(bool covered) {
     using shell::WindowId;

@@ -1,9 +1,9 @@
 // Window 31, the view: the panels of the screen below (the main menu or the
 // city map) slide away so the player can look at the city scene, which
-// keeps answering the mouse. Only a small panel with a back button stays: it
-// slides in when the mouse moves and out again once the mouse has stayed
-// away from it for `a31_view.show_time`. Back or Escape slides it away and
-// gives the screen below its panels back.
+// keeps answering the mouse everywhere but on the small panel with a back
+// button, which alone stays: it slides in when the mouse moves and out again
+// once the mouse has stayed away from it for `a31_view.show_time`. Back or
+// Escape slides it away and gives the screen below its panels back.
 //
 // Not a dialog: no shadow, modal flag, sounds or texture group of its own.
 // A popup over the view (building info, message, person info, the final
@@ -58,6 +58,10 @@ void onClosed();
 
 // Set by a popup over the view while it stands.
 bool& viewCovered();
+// The small panel is in (or sliding in) and the mouse rests on it: the city
+// under the panel does not answer the mouse, so Back is never taken by a
+// building or a house behind it.
+bool holdsPointer();
 // A popup over the city covers what it stands on: the view when that is
 // open (its cover byte set, its panel hidden), else the city map and the main
 // menu that are open (their cover bytes set, their panels hidden).

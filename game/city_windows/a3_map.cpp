@@ -311,11 +311,14 @@ void endBuildTimer(MapState& s) {
         cfgInt((boost::format("info_ctext_build_add_input_time_%1%") % c).str()));
 }
 
+bool mouseOverPanels(const MapState& s) {
+    const char* area = s.panelMode == PanelMode::Map ? "all_interface_info" : "all_interface_shop";
+    return shell::isMouseInArea(kAreas, area, shell::kNoAreaPosition, shell::kNoAreaPosition);
+}
+
 // The city does not react to the mouse under the panels.
 void holdCityInputUnderPanels(MapState& s) {
-    const char* area = s.panelMode == PanelMode::Map ? "all_interface_info" : "all_interface_shop";
-    const bool inside =
-        shell::isMouseInArea(kAreas, area, shell::kNoAreaPosition, shell::kNoAreaPosition);
+    const bool inside = mouseOverPanels(s);
     if (inside && !s.mapInputHeld) {
         city::M_MAP::disableInput();
         s.mapInputHeld = true;
@@ -603,6 +606,10 @@ void releaseHeldLevelMessages() {
 zest::Gui::ButtonPtr buildButton() { return g_map->nodes.buildButton; }
 bool& levelMessagesPending() { return g_map->levelMessagesPending; }
 PanelMode panelMode() { return g_map->panelMode; }
+
+bool holdsPointer() {
+    return shell::isWindowOpen(kId) && !shell::isCovered(kId) && mouseOverPanels(*g_map);
+}
 
 }  // namespace A3_MAP
 }  // namespace city_windows

@@ -316,6 +316,11 @@ void releaseHeldLevelMessages();
 void postLevelMessages();
 PanelMode panelMode();
 
+// The map stands uncovered with the mouse on its panels (the hit area of its
+// panel mode): the city does not answer the mouse there, even when a window
+// that stood over the map gave the city its input back.
+bool holdsPointer();
+
 }  // namespace A3_MAP
 
 // A build message of the current chapter (a3_map_messages.cpp): at most one,

@@ -135,10 +135,14 @@ void setPanelFx(const char* prefix, const char* sound) {
 
 bool hasPlayer() { return shell::playerList().active_num >= 0; }
 
+bool mouseOverMenu() {
+    return shell::isMouseInArea(kTable, "all_interface", shell::kNoAreaPosition,
+                                shell::kNoAreaPosition);
+}
+
 // The city behind reacts to the mouse only where the menu is not.
 void holdMapInputUnderMenu() {
-    const bool overMenu = shell::isMouseInArea(kTable, "all_interface", shell::kNoAreaPosition,
-                                               shell::kNoAreaPosition);
+    const bool overMenu = mouseOverMenu();
     if (overMenu && !g_menu->mapInputHeld) {
         city::M_MAP::disableInput();
         g_menu->mapInputHeld = true;
@@ -290,6 +294,10 @@ zest::Gui::ButtonPtr button(const char* name) {
 zest::TextNodePtr playerLine() { return g_menu->playerLine; }
 zest::NodePtr highlightHolder() { return g_menu->highlightHolder; }
 bool mapInputHeld() { return g_menu->mapInputHeld; }
+
+bool holdsPointer() {
+    return shell::isWindowOpen(kId) && !shell::isCovered(kId) && mouseOverMenu();
+}
 
 }  // namespace A2_MAIN_MENU
 

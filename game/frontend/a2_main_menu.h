@@ -58,5 +58,10 @@ zest::TextNodePtr playerLine();
 zest::NodePtr highlightHolder();
 bool mapInputHeld();
 
+// The menu stands uncovered with the mouse on its panels (its hit area
+// "all_interface"): the city behind does not answer the mouse there, even
+// when a window that stood over the menu gave the city its input back.
+bool holdsPointer();
+
 }  // namespace A2_MAIN_MENU
 }  // namespace frontend

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/wiring.h"
 #include "city/city_economy.h"
+#include "city/city_hooks.h"
 #include "city/depth_draw_list.h"
 #include "city/landscape.h"
 #include "city/people.h"
@@ -275,6 +277,12 @@ TEST_F(CitySceneTest, NoObjectTakesInputWhileTheMapIsHeldAndTheHoldDropsTheCapti
     int dropped = 0;
     M_MAP::hooks(CityObject::Houses).clearHover = [&dropped] { ++dropped; };
     shell::Dialog question(shell::WindowId::A10_EXIT);
+    // The mouse on the panel of a window over the city, as the view's small
+    // panel says through the city's hook.
+    static bool onPanel = false;
+    CityHooks hooks;
+    hooks.pointerOnPanel = [] { return onPanel; };
+    setCityHooks(hooks);
     struct Case {
         const char* what;
         std::function<void()> hold, release;
@@ -283,6 +291,8 @@ TEST_F(CitySceneTest, NoObjectTakesInputWhileTheMapIsHeldAndTheHoldDropsTheCapti
         {"input off", [] { M_MAP::disableInput(); }, [] { M_MAP::enableInput(); }},
         {"a question over the city, which leaves the input on",
          [&question] { shell::openDialog(question); }, [&question] { shell::closeNow(question); }},
+        {"the mouse on a panel over the city, which leaves the input on", [] { onPanel = true; },
+         [] { onPanel = false; }},
         {"a trophy queued for the city map",
          [] { frontend::testing_trophies::awaitAward(shell::TrophyContext::CityMap); },
          [] { frontend::testing_trophies::clearAwards(); }},
@@ -320,6 +330,7 @@ TEST_F(CitySceneTest, NoObjectTakesInputWhileTheMapIsHeldAndTheHoldDropsTheCapti
     sceneFrame();
     EXPECT_FALSE(reacted.empty());
     shell::modalFlag() = false;
+    app::wireSubsystems();  // the program's own hooks, which outlive the reset
 }
 
 TEST_F(CitySceneTest, DisablingInputHidesTheLabelAndEveryPersonsHoverAtOnce) {

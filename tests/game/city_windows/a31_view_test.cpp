@@ -3,6 +3,9 @@
 // close by Back or Escape, and the popups that cover it.
 #include "city_windows/a31_view.h"
 
+#include <functional>
+
+#include "city/city_hooks.h"
 #include "map_fixture.h"
 #include "shell/dialog.h"
 
@@ -155,6 +158,58 @@ TEST_F(ViewTest, TheTimeOutsideThePanelAddsUpAcrossVisitsAndTheMouseOnItNeverHid
     viewFor(50);
     EXPECT_FALSE(view().panelShown);
     EXPECT_EQ(view().idleTime, 0);
+}
+
+// The city under the small panel does not answer the mouse resting on it,
+// so a building behind Back never takes its click; everywhere else, and
+// wherever the panel is not, the city answers it (but under the map's
+// panels, which hold it once the view has given the map back).
+TEST_F(ViewTest, TheMouseOnTheShownPanelHoldsTheCityUnderIt) {
+    openOverMap();
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool viewHolds, cityHolds;
+    };
+    const Step steps[] = {
+        {"beside the panel", [] {}, false, false},
+        {"on the panel", [this] { moveMouse(300, 700); }, true, true},
+        {"on the panel under a popup over the view",
+         [] {
+             A31_VIEW::viewCovered() = true;
+             A31_VIEW::hidePanel();
+         },
+         false, false},
+        {"on the panel again once the popup has gone",
+         [] {
+             A31_VIEW::viewCovered() = false;
+             A31_VIEW::showPanel();
+         },
+         true, true},
+        {"on the panel's place once it has slid away",
+         [this] {
+             moveMouse(800, 100);
+             viewFor(100);  // the panel's show effect runs out
+             letPanelHide();
+             moveMouse(300, 700);  // no frame yet: the panel has not come back
+         },
+         false, false},
+        {"on the panel as it slides away for good",
+         [this] {
+             viewFor(200);
+             viewEscape();
+         },
+         false, false},
+        {"where the panel was, on the map's panels, the view closed", [this] { viewFor(150); },
+         false, true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.act();
+        EXPECT_EQ(A31_VIEW::holdsPointer(), s.viewHolds);
+        EXPECT_EQ(city::pointerOnPanel(), s.cityHolds) << "as the city hears it through its hook";
+    }
+    EXPECT_TRUE(shell::isWindowClosed(W::A31_VIEW));
 }
 
 TEST_F(ViewTest, EscapeWhileThePanelIsHiddenClosesFromWhereThePanelIs) {

@@ -5,6 +5,7 @@
 #include "../city/map_message_board.h"
 #include "city/building_catalogue.h"
 #include "city/celebrations.h"
+#include "city/city_hooks.h"
 #include "city/map_messages.h"
 #include "city_windows/a31_view.h"
 #include "game/shell/open_windows.h"
@@ -349,14 +350,20 @@ TEST_F(MapTest, ThePanelAreaTakesTheCitysInputOnceAndGivesItBackOnce) {
     EXPECT_TRUE(map().mapInputHeld);
     EXPECT_FALSE(city::M_MAP::state().inputEnabled);
     // Held already: a window that gives the city its input back meanwhile
-    // is not overruled while the mouse stays.
+    // is not overruled while the mouse stays; the city still does not
+    // answer the mouse on the panels, which it asks the map about itself.
     city::M_MAP::enableInput();
     runFor(100);
     EXPECT_TRUE(city::M_MAP::state().inputEnabled);
+    EXPECT_TRUE(city::pointerOnPanel());
+    shell::setCovered(W::A3_MAP, true);
+    EXPECT_FALSE(city::pointerOnPanel()) << "what covers the map holds the mouse itself";
+    shell::setCovered(W::A3_MAP, false);
     city::M_MAP::disableInput();
     platform->mouseY = 200;
     runFor(50);
     EXPECT_FALSE(map().mapInputHeld);
+    EXPECT_FALSE(city::pointerOnPanel());
     EXPECT_TRUE(city::M_MAP::state().inputEnabled);
     city::M_MAP::disableInput();
     runFor(100);

@@ -446,7 +446,21 @@ protected:
                 return settledWindow(WindowId::A31_VIEW) && CW::A31_VIEW::state().panelShown &&
                        isNodeFxFinished(CW::A31_VIEW::state().panel);
             },
-            10, nullptr, [](zest::platform::Platform&) { CW::A31_VIEW::onBack(); }));
+            10, nullptr, nullptr));
+        // The pointer on the small panel where a building stands behind it:
+        // the building neither lights nor shows its caption, and Back is
+        // Back's.
+        stops.push_back(Stop(
+            "the view with the pointer on its panel over a building",
+            [](zest::platform::Platform& p) {
+                const zest::PointF at = pointOnViewPanelOverABuilding();
+                p.injectMouse(at.x, at.y);
+            },
+            [] { return settledWindow(WindowId::A31_VIEW); }, 20, nullptr,
+            [](zest::platform::Platform& p) {
+                p.injectMouse(2, 2);
+                CW::A31_VIEW::onBack();
+            }));
         stops.push_back(wayStop("back from the view", mapReady));
         for (int page = 0; page < CW::A43_MAP_HELP::kMaxPages; ++page) {
             stops.push_back(Stop(
@@ -827,6 +841,21 @@ protected:
             if (at.x >= 0 && fits(at)) return at;
         }
         ADD_FAILURE() << "no house stands where the tour needs one";
+        return zest::PointF(2, 2);
+    }
+
+    // A point well inside the view's small panel that lies in a building's
+    // hit area: the whole city has buildings along the map's lower edge.
+    static zest::PointF pointOnViewPanelOverABuilding() {
+        const Box plate = treeBox(CW::A31_VIEW::state().panel);
+        const CoverTextManager& t = city::M_MAP::state().hoverTexts;
+        for (int y = static_cast<int>(plate.y0) + 20; y < plate.y1 - 20; y += 2)
+            for (int x = static_cast<int>(plate.x0) + 20; x < plate.x1 - 20; x += 2)
+                for (int i = 0; i < t.count(); ++i)
+                    if (pointInArea(t.intersectGroup(), t.intersect(i), x, y, kNoAreaPosition,
+                                    kNoAreaPosition))
+                        return zest::PointF(static_cast<float>(x), static_cast<float>(y));
+        ADD_FAILURE() << "no building stands behind the view's panel";
         return zest::PointF(2, 2);
     }
 

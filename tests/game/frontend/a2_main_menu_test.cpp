@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include "city/city_hooks.h"
 #include "city/city_scene.h"
 #include "frontend/a11_confirm.h"
 #include "frontend/a15_continue.h"
@@ -174,12 +175,24 @@ TEST_F(MainMenuTest, TheCityBehindLosesTheMouseUnderTheMenuAndGetsItBack) {
     }
     EXPECT_FALSE(city::M_MAP::state().inputEnabled);
     EXPECT_TRUE(A2_MAIN_MENU::mapInputHeld());
+    // A window over the menu that gives the city its input back as it opens
+    // (the view does) leaves the menu's hold as it was; back on the menu, the
+    // city still does not answer the mouse on its panels, which it asks the
+    // menu about itself.
+    shell::setCovered(W::A2_MAIN_MENU, true);
+    city::M_MAP::enableInput();
+    EXPECT_FALSE(city::pointerOnPanel()) << "what covers the menu holds the mouse itself";
+    shell::setCovered(W::A2_MAIN_MENU, false);
+    runFor(50);
+    EXPECT_TRUE(A2_MAIN_MENU::mapInputHeld());
+    EXPECT_TRUE(city::pointerOnPanel());
     for (float x : {500.f, 600.f}) {
         platform->mouseX = x;
         runFor(50);
     }
     EXPECT_TRUE(city::M_MAP::state().inputEnabled);
     EXPECT_FALSE(A2_MAIN_MENU::mapInputHeld());
+    EXPECT_FALSE(city::pointerOnPanel());
     hover_testing::clearSharedConfigDir();
     shell::loadIntersectAreas();
 }
