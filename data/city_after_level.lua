@@ -168,15 +168,15 @@ for _, b in ipairs(buildingOrder) do
 		name .. "_line_3", name .. "_line_4" })
 end
 -- The levels' own messages: a neighbour's letter from house 1 after the
--- first level, a merchant at the mill after the second.
+-- first level, a merchant in town after the second.
 text("a40_data_neighbour_title", 0, -120, "Your neighbour writes", 0.75, ink, "title40")
 text("a40_data_neighbour_line_1", 0, -40, "\"Welcome to Tavolia, friend!", 0.85, dark)
 text("a40_data_neighbour_line_2", 0, -10, "My family is glad to live here.", 0.85, dark)
 text("a40_data_neighbour_line_3", 0, 20, "Make our town great.\"", 0.85, dark)
 group("a40_data_neighbour", 0, 0, { "a40_data_neighbour_title", "a40_data_neighbour_line_1",
 	"a40_data_neighbour_line_2", "a40_data_neighbour_line_3" })
-text("a40_data_merchant_title", 0, -120, "A merchant at the mill", 0.75, ink, "title40")
-text("a40_data_merchant_line_1", 0, -40, "\"Your flour is the best in Tavolia!", 0.85, dark)
+text("a40_data_merchant_title", 0, -120, "A merchant in town", 0.75, ink, "title40")
+text("a40_data_merchant_line_1", 0, -40, "\"Trade is good in Tavolia!", 0.85, dark)
 text("a40_data_merchant_line_2", 0, -10, "Build more, and the people will come.\"", 0.85, dark)
 group("a40_data_merchant", 0, 0, { "a40_data_merchant_title", "a40_data_merchant_line_1",
 	"a40_data_merchant_line_2" })

@@ -21,10 +21,11 @@ levels_build_msg = {
 }
 
 -- A neighbour writes from house 1 after the first level, and a merchant
--- comes to the mill after the second.
+-- who lodges in house 2 comes after the second (a house stands from the
+-- start; the mill may not be built yet).
 levels_custom_msg = {
     level_0_basic_01 = { is_msg = true, place_name = "house", place_num = 1, msg_name = "neighbour" },
-    level_0_basic_02 = { is_msg = true, place_name = "build", place_num = 0, msg_name = "merchant" },
+    level_0_basic_02 = { is_msg = true, place_name = "house", place_num = 2, msg_name = "merchant" },
 }
 
 -- How long the map waits for the people's count after a level, with new
