@@ -1,6 +1,7 @@
 #include "frontend/high_scores.h"
 
 #include <boost/format.hpp>
+#include <limits>
 #include <vector>
 
 #include "shell/module_state.h"
@@ -64,7 +65,8 @@ void readHighScores() {
         if (r.name != name)
             report.note((boost::format("%1% (a player's name)") % rowName(i)).str(),
                         shell::describeSavedText(name), shell::describeSavedText(r.name));
-        r.score = row[2].toInt();
+        // Scores are a player's total score: 0 up to what an int holds.
+        report.holdNumber(rowName(i) + "[2]", row[2], r.score, 0, std::numeric_limits<int>::max());
     }
     report.log();
 }

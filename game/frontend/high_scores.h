@@ -30,8 +30,10 @@ HighScoreTable& highScores();
 // Every row {the default name (texts.a6_high.a6_default_name), 0}.
 void resetHighScores();
 // The defaults, then the rows of the file. A row that is not a table, or
-// whose name is not a string, stays the default row (logged); a score that
-// is no number reads as 0.
+// whose name is not a string, stays the default row (logged). A name is held
+// as the player list holds it; a score outside 0..INT_MAX (1e300 too) is
+// held at the nearer end, and one that is no number (a text, NaN) reads as
+// 0; each is named in the file's one Warning.
 void readHighScores();
 // The ten rows to the file, replacing it; logged when it cannot be written.
 void writeHighScores();

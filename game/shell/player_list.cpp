@@ -1,5 +1,6 @@
 #include "shell/player_list.h"
 
+#include <limits>
 #include <vector>
 
 #include "shell/module_state.h"
@@ -43,11 +44,13 @@ std::string arrayLine(const char* key, const std::array<T, N>& items, F itemText
 }
 
 // Every live player keeps a profile file of its own: a file number outside
-// 0..5, or one an earlier live slot already holds, is replaced by the lowest
-// number no live slot holds (there are as many numbers as slots, so one is
-// always free). An empty slot owns no file; a number outside 0..5 there goes
-// back to the slot's own.
-void holdSlotsApart(PlayerList& l, RangeReport& report) {
+// 0..5 (or none at all), or one an earlier live slot already holds, is
+// replaced by the lowest number no live slot holds (there are as many
+// numbers as slots, so one is always free). An empty slot owns no file; a
+// number outside 0..5 there goes back to the slot's own. The log names each
+// as the file wrote it (`fileText`).
+void holdSlotsApart(PlayerList& l, const std::array<std::string, kPlayerSlots>& fileText,
+                    RangeReport& report) {
     std::array<bool, kPlayerSlots> taken{};
     std::array<bool, kPlayerSlots> kept{};
     for (int i = 0; i < kPlayerSlots; ++i) {
@@ -64,10 +67,22 @@ void holdSlotsApart(PlayerList& l, RangeReport& report) {
             while (taken[n]) ++n;
             taken[n] = true;
         }
-        report.note("slot[" + std::to_string(i + 1) + "]", std::to_string(l.slot[i]),
-                    std::to_string(n));
+        report.note("slot[" + std::to_string(i + 1) + "]", fileText[i], std::to_string(n));
         l.slot[i] = n;
     }
+}
+
+// A profile file number as the file gave it in `v`; `text` names it for the
+// log. Nothing reads as 0; a value that is no number, or past what an int
+// holds, reads as -1, a number no file has, which the slots are then held
+// apart from.
+void readFileNumber(const zest::Lua::StackValue& v, int& number, std::string& text) {
+    const bool isNumber = v.isNumber() || v.isNil();
+    const double read = v.toNumber();
+    const bool fits = isNumber && read >= std::numeric_limits<int>::min() &&
+                      read <= std::numeric_limits<int>::max();
+    number = fits ? v.toInt() : -1;
+    text = describeSavedValue(v);
 }
 
 // The step 1..10 of the mouse sensitivity; 1 when it is none of the ten.
@@ -78,11 +93,10 @@ int sensitivityStep(float sensitivity) {
     return step;
 }
 
-// The number `key` of the options file when it lies within low..high. A
-// value outside, or one that is no number, is not taken: the value the game
-// has stays (`kept`) and the file's report names it. A missing key says
-// nothing.
-bool takeOption(zest::Lua::State& state, const char* key, int low, int high, int kept,
+// The number `key` of the file when it lies within low..high. A value
+// outside, or one that is no number, is not taken: the value the game has
+// stays (`kept`) and the file's report names it. A missing key says nothing.
+bool takeNumber(zest::Lua::State& state, const char* key, int low, int high, int kept,
                 RangeReport& report, int& out) {
     const zest::Lua::StackValue v = state.global(key);
     if (v.isNil()) return false;
@@ -153,11 +167,11 @@ void readOptions() {
     GameOptions& o = gameOptions();
     RangeReport report(path);
     int sen = 0;
-    if (takeOption(state, "mouse_sen", 1, 10, sensitivityStep(o.mouseSensitivity), report, sen))
+    if (takeNumber(state, "mouse_sen", 1, 10, sensitivityStep(o.mouseSensitivity), report, sen))
         o.mouseSensitivity = kMouseSensitivitySteps[sen - 1];
-    takeOption(state, "sound_volume", 0, kMaxVolume, o.soundVolume, report, o.soundVolume);
-    takeOption(state, "music_volume", 0, kMaxVolume, o.musicVolume, report, o.musicVolume);
-    takeOption(state, "game_mode", 0, 0, o.gameMode, report, o.gameMode);
+    takeNumber(state, "sound_volume", 0, kMaxVolume, o.soundVolume, report, o.soundVolume);
+    takeNumber(state, "music_volume", 0, kMaxVolume, o.musicVolume, report, o.musicVolume);
+    takeNumber(state, "game_mode", 0, 0, o.gameMode, report, o.gameMode);
     o.isCursorSystem = state.global("is_cursor_system").toBool();
     report.log();
 }
@@ -178,31 +192,33 @@ void readPlayerList() {
     zest::Lua::State state;
     if (!readPlayerFile(state, path, kPlayerListKeys)) return;
 
-    int uin = state.global("next_uin").toInt();
-    if (uin >= 0 && uin < kUinLimit) playerList().next_uin = uin;
-    int active = state.global("active_num").toInt();
-    if (active >= 0 && active < kPlayerSlots) playerList().active_num = active;
-
+    PlayerList& l = playerList();
     RangeReport report(path);
+    takeNumber(state, "next_uin", 0, kUinLimit - 1, l.next_uin, report, l.next_uin);
+    // -1 is the list without a player, as the game writes it.
+    takeNumber(state, "active_num", -1, kPlayerSlots - 1, l.active_num, report, l.active_num);
+
     zest::Lua::StackValue names = state.global("name");
     if (isSavedArray(names, "name", path))
         for (int i = 0; i < kPlayerSlots; ++i) {
             const std::string name = names[i + 1].toString();
-            playerList().name[i] = cleanPlayerName(name);
-            if (playerList().name[i] != name)
+            l.name[i] = cleanPlayerName(name);
+            if (l.name[i] != name)
                 report.note((boost::format("name[%1%] (no control characters, no spaces at "
                                            "the ends, at most %2% bytes)") %
                              (i + 1) % kMaxPlayerName)
                                 .str(),
-                            describeSavedText(name), describeSavedText(playerList().name[i]));
+                            describeSavedText(name), describeSavedText(l.name[i]));
         }
     zest::Lua::StackValue live = state.global("is_live");
     if (isSavedArray(live, "is_live", path))
-        for (int i = 0; i < kPlayerSlots; ++i) playerList().is_live[i] = live[i + 1].toBool();
+        for (int i = 0; i < kPlayerSlots; ++i) l.is_live[i] = live[i + 1].toBool();
+    std::array<std::string, kPlayerSlots> slotText;
+    for (int i = 0; i < kPlayerSlots; ++i) slotText[i] = std::to_string(l.slot[i]);
     zest::Lua::StackValue slots = state.global("slot");
     if (isSavedArray(slots, "slot", path))
-        for (int i = 0; i < kPlayerSlots; ++i) playerList().slot[i] = slots[i + 1].toInt();
-    holdSlotsApart(playerList(), report);
+        for (int i = 0; i < kPlayerSlots; ++i) readFileNumber(slots[i + 1], l.slot[i], slotText[i]);
+    holdSlotsApart(l, slotText, report);
     report.log();
 }
 

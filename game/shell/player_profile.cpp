@@ -339,131 +339,73 @@ std::string profileText(const PlayerProfile& p) {
 
 // ---- reading ------------------------------------------------------------------
 
-void readItem(const StackValue& v, int& out) { out = v.toInt(); }
-// Lua numbers are doubles: whole numbers are exact up to 2^53, far beyond any
-// play time; the ends of the range are held rather than wrapped.
-void readItem(const StackValue& v, std::int64_t& out) {
-    const double d = v.toNumber();
-    constexpr double kLimit = 9.2e18;  // just inside the 64-bit range
-    if (!(d == d))
-        out = 0;
-    else if (d >= kLimit)
-        out = std::numeric_limits<std::int64_t>::max();
-    else if (d <= -kLimit)
-        out = std::numeric_limits<std::int64_t>::min();
-    else
-        out = static_cast<std::int64_t>(d);
-}
-void readItem(const StackValue& v, bool& out) { out = v.toBool(); }
-void readItem(const StackValue& v, std::string& out) { out = v.toString(); }
-
 std::string itemName(const char* key, int index) {
     return (boost::format("%1%[%2%]") % key % (index + 1)).str();
 }
 
-// A missing scalar reads as 0 or false; an array that is missing or no table
-// keeps its start values (with a Warning). A number the file gives as
-// anything but a number (a text, a table, NaN) keeps its start value, noted
-// in the file's report.
+// Whether a field (each item of an array alike) is a number, which the list
+// must give a range, or a text, which the list must give a length.
+template <typename T>
+constexpr bool kIsNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+template <typename T>
+constexpr bool kIsText = std::is_same_v<T, std::string>;
+
+// Reads every field from the file and holds it where it belongs, in the
+// list's order, so that a range that follows an earlier field sees that field
+// held. A missing scalar reads as 0, false or the empty text; an array that
+// is missing or no table keeps its start values (with a Warning). A number
+// outside its range, or past what its type holds, is read as the nearest
+// valid one; one the file gives as anything but a number (a text, a table,
+// NaN) keeps its start value; a text is cut to its length. Each of these is
+// noted in the file's report.
 class FileValues {
 public:
-    FileValues(zest::Lua::State& state, const std::string& path, RangeReport& report)
-        : state_(state), path_(path), report_(report) {}
+    FileValues(zest::Lua::State& state, const std::string& path, const PlayerProfile& p,
+               RangeReport& report)
+        : state_(state), path_(path), p_(p), report_(report) {}
 
     template <typename T, typename... More>
     void operator()(const char* key, T& v, const Start&, const More&... more) {
-        read(state_.global(key), v, key, more...);
+        read(state_.global(key), key, v, 0, more...);
     }
     template <typename T, std::size_t N, typename... More>
     void operator()(const char* key, std::array<T, N>& a, const Start&, const More&... more) {
         StackValue array = state_.global(key);
         if (!isSavedArray(array, key, path_)) return;
         const int count = givenCount(static_cast<int>(N), more...);
-        for (int i = 0; i < count; ++i) {
-            if constexpr (sizeof...(More) == 1 && (std::is_same_v<More, Range> && ...))
-                read(array[i + 1], a[i], itemName(key, i), more...);
-            else
-                readItem(array[i + 1], a[i]);
-        }
+        for (int i = 0; i < count; ++i) read(array[i + 1], itemName(key, i), a[i], i, more...);
     }
 
 private:
-    template <typename T>
-    void read(const StackValue& v, T& out, const std::string&) {
-        readItem(v, out);
+    template <typename T, typename... More>
+    void read(const StackValue&, const std::string&, T&, int, const More&...) {
+        static_assert(!kIsNumber<T>, "a number of the profile needs its range in the field list");
+        static_assert(!kIsText<T>, "a text of the profile needs its length in the field list");
+        static_assert(kIsNumber<T> || kIsText<T>,
+                      "a field of the profile is a number, a text or "
+                      "a flag");
+    }
+    // A flag, alone or in an array of a given count.
+    template <typename... Count>
+    void read(const StackValue& v, const std::string&, bool& out, int, const Count&...) {
+        out = v.toBool();
+    }
+    void read(const StackValue& v, const std::string& field, std::string& out, int,
+              const TextLimit& limit) {
+        out = v.toString();
+        report_.holdText(field, out, limit.bytes);
     }
     template <typename T>
-    void read(const StackValue& v, T& out, const std::string&, const TextLimit&) {
-        readItem(v, out);
-    }
-    template <typename T>
-    void read(const StackValue& v, T& out, const std::string& field, const Range&) {
-        const double number = v.toNumber();
-        if (v.isNil() || (v.isNumber() && number == number)) {
-            readItem(v, out);
-            return;
-        }
-        report_.note(field, describeSavedValue(v), std::to_string(out));
+    void read(const StackValue& v, const std::string& field, T& out, int item, const Range& range) {
+        constexpr std::int64_t kBottom = std::numeric_limits<T>::min();
+        constexpr std::int64_t kTop = std::numeric_limits<T>::max();
+        const std::int64_t high = range.highOf ? range.highOf(p_, item) : range.high;
+        report_.holdNumber(field, v, out, static_cast<T>(std::clamp(range.low, kBottom, kTop)),
+                           static_cast<T>(std::clamp(high, kBottom, kTop)));
     }
 
     zest::Lua::State& state_;
     std::string path_;
-    RangeReport& report_;
-};
-
-// Holds each number the list gives a range inside it, in the list's order
-// (so a range that follows an earlier field sees that field held), noting
-// every value that was outside.
-// Whether a field (or each item of an array) is a number, which the list
-// must give a range.
-template <typename T>
-constexpr bool kIsNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
-template <typename T, std::size_t N>
-constexpr bool kIsNumber<std::array<T, N>> = kIsNumber<T>;
-// Whether a field (or each item of an array) is a text, which the list must
-// give a length.
-template <typename T>
-constexpr bool kIsText = std::is_same_v<T, std::string>;
-template <typename T, std::size_t N>
-constexpr bool kIsText<std::array<T, N>> = kIsText<T>;
-
-class HeldInRange {
-public:
-    HeldInRange(const PlayerProfile& p, RangeReport& report) : p_(p), report_(report) {}
-
-    template <typename T, typename... More>
-    void operator()(const char*, T&, const Start&, const More&...) {
-        static_assert(!kIsNumber<T>, "a number of the profile needs its range in the field list");
-        static_assert(!kIsText<T>, "a text of the profile needs its length in the field list");
-    }
-    void operator()(const char* key, std::string& v, const Start&, const TextLimit& limit) {
-        report_.holdText(key, v, limit.bytes);
-    }
-    template <std::size_t N>
-    void operator()(const char* key, std::array<std::string, N>& a, const Start&,
-                    const TextLimit& limit) {
-        for (int i = 0; i < static_cast<int>(N); ++i)
-            report_.holdText(itemName(key, i), a[i], limit.bytes);
-    }
-    template <typename T>
-    void operator()(const char* key, T& v, const Start&, const Range& range) {
-        hold(key, v, range, 0);
-    }
-    template <typename T, std::size_t N>
-    void operator()(const char* key, std::array<T, N>& a, const Start&, const Range& range) {
-        for (int i = 0; i < static_cast<int>(N); ++i) hold(itemName(key, i), a[i], range, i);
-    }
-
-private:
-    template <typename T>
-    void hold(const std::string& field, T& v, const Range& range, int item) {
-        constexpr std::int64_t kBottom = std::numeric_limits<T>::min();
-        constexpr std::int64_t kTop = std::numeric_limits<T>::max();
-        const std::int64_t high = range.highOf ? range.highOf(p_, item) : range.high;
-        report_.hold(field, v, static_cast<T>(std::clamp(range.low, kBottom, kTop)),
-                     static_cast<T>(std::clamp(high, kBottom, kTop)));
-    }
-
     const PlayerProfile& p_;
     RangeReport& report_;
 };
@@ -542,8 +484,7 @@ bool readProfile() {
     if (ok) {
         const int houses = profileHouseCount();
         RangeReport report(path);
-        eachProfileField(loaded, gameOptions(), houses, FileValues(state, path, report));
-        eachProfileField(loaded, gameOptions(), houses, HeldInRange(loaded, report));
+        eachProfileField(loaded, gameOptions(), houses, FileValues(state, path, loaded, report));
         report.log();
     }
     playerProfile() = loaded;

@@ -1,6 +1,9 @@
 #include "shell/save_data.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <limits>
 #include <map>
 
 #include "shell/module_state.h"
@@ -120,24 +123,43 @@ std::string cutText(const std::string& text, std::size_t maxBytes) {
 namespace {
 
 template <typename T>
-void holdValue(RangeReport& report, const std::string& field, T& value, T low, T high) {
+void holdNumberValue(RangeReport& report, const std::string& field,
+                     const zest::Lua::StackValue& number, T& value, T low, T high) {
+    // Asked before the value is named: naming a number turns it into a text
+    // where it stands.
+    const bool isNumber = number.isNumber() || number.isNil();
+    const double read = number.toNumber();
+    if (!isNumber || !(read == read)) {
+        report.note(field, describeSavedValue(number), std::to_string(value));
+        return;
+    }
     if (high < low) high = low;
-    if (value >= low && value <= high) return;
-    const T held = value < low ? low : high;
-    report.note((boost::format("%1% (%2%..%3%)") % field % low % high).str(), std::to_string(value),
-                std::to_string(held));
+    const double whole = std::trunc(read);
+    if (whole >= static_cast<double>(low) && whole <= static_cast<double>(high)) {
+        // The top of a 64-bit range is no double: the one nearest it, 2^63,
+        // lies just past it and stands for the top itself.
+        constexpr double kPast64Bits = 9223372036854775808.0;
+        const std::int64_t n = whole >= kPast64Bits ? std::numeric_limits<std::int64_t>::max()
+                                                    : static_cast<std::int64_t>(whole);
+        value = static_cast<T>(std::clamp<std::int64_t>(n, low, high));
+        return;
+    }
+    const T held = whole < static_cast<double>(low) ? low : high;
+    report.note((boost::format("%1% (%2%..%3%)") % field % low % high).str(),
+                describeSavedValue(number), std::to_string(held));
     value = held;
 }
 
 }  // namespace
 
-void RangeReport::hold(const std::string& field, int& value, int low, int high) {
-    holdValue(*this, field, value, low, high);
+void RangeReport::holdNumber(const std::string& field, const zest::Lua::StackValue& number,
+                             int& value, int low, int high) {
+    holdNumberValue(*this, field, number, value, low, high);
 }
 
-void RangeReport::hold(const std::string& field, std::int64_t& value, std::int64_t low,
-                       std::int64_t high) {
-    holdValue(*this, field, value, low, high);
+void RangeReport::holdNumber(const std::string& field, const zest::Lua::StackValue& number,
+                             std::int64_t& value, std::int64_t low, std::int64_t high) {
+    holdNumberValue(*this, field, number, value, low, high);
 }
 
 void RangeReport::holdText(const std::string& field, std::string& value, std::size_t maxBytes) {

@@ -74,10 +74,17 @@ class RangeReport {
 public:
     explicit RangeReport(std::string path) : path_(std::move(path)) {}
 
-    // `value` within low..high (a range that is empty, high < low, holds
-    // only low); `field` names it in the log line.
-    void hold(const std::string& field, int& value, int low, int high);
-    void hold(const std::string& field, std::int64_t& value, std::int64_t low, std::int64_t high);
+    // `value` := the number a file gave for `field` within low..high (a
+    // range that is empty, high < low, holds only low): its whole part when
+    // that lies inside, else the nearest end, noted. A number past what
+    // `value`'s type holds (an infinity, 1e300) is held and noted the same
+    // way, never cut to the type first and then taken as valid. Nothing
+    // (nil) reads as 0; a value that is no number (a text, a table, NaN)
+    // leaves `value` as it is, noted.
+    void holdNumber(const std::string& field, const zest::Lua::StackValue& number, int& value,
+                    int low, int high);
+    void holdNumber(const std::string& field, const zest::Lua::StackValue& number,
+                    std::int64_t& value, std::int64_t low, std::int64_t high);
     // `value` cut to at most `maxBytes` bytes, between characters.
     void holdText(const std::string& field, std::string& value, std::size_t maxBytes);
     // Records a value the caller replaced itself, as "field old, now new".

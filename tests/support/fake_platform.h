@@ -193,6 +193,13 @@ public:
             if (l.find(text) != std::string::npos) return true;
         return false;
     }
+    // The log lines that contain `text`, in order.
+    std::vector<std::string> loggedLines(const std::string& text) const {
+        std::vector<std::string> lines;
+        for (const std::string& l : logLines)
+            if (l.find(text) != std::string::npos) lines.push_back(l);
+        return lines;
+    }
 
 private:
     zest::platform::Texture nextId_ = 1;

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "frontend/a6_high_scores.h"
 #include "frontend_fixture.h"
@@ -188,6 +190,47 @@ TEST_F(HighScoresTest, NamesAreHeldAsPlayersNamesAndLoggedOnce) {
         }
     EXPECT_EQ(held, 1);
     EXPECT_EQ(keptAside(), 0);
+}
+
+// A score is a player's total, 0 up to what an int holds: one outside is
+// held at the nearer end, one that is no number reads as 0, and each is named
+// as the file wrote it in the file's one Warning (1e300 is not taken for
+// 2147483647 without a word). A row without a score reads as 0 quietly.
+TEST_F(HighScoresTest, ScoresOutsideWhatAScoreHoldsAreHeldAndNamed) {
+    struct Case {
+        const char* score;
+        int read;
+        const char* logged;  // "" when nothing is logged
+    };
+    const Case cases[] = {
+        {"2147483647", 2147483647, ""},
+        {"0", 0, ""},
+        {"", 0, ""},
+        {"12.75", 12, ""},
+        {"2147483648", 2147483647, "res_0_0[2] (0..2147483647) 2147483648 read as 2147483647"},
+        {"1e300", 2147483647, "res_0_0[2] (0..2147483647) 1e+300 read as 2147483647"},
+        {"1/0", 2147483647, "res_0_0[2] (0..2147483647) inf read as 2147483647"},
+        {"-5", 0, "res_0_0[2] (0..2147483647) -5 read as 0"},
+        {"-1e300", 0, "res_0_0[2] (0..2147483647) -1e+300 read as 0"},
+        {"0/0", 0, "res_0_0[2] nan read as 0"},
+        {"'900'", 0, "res_0_0[2] \"900\" read as 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        userDir.write(kHighScoresFile, std::string("res_0_0 = { \"Ann\"") + (*c.score ? ", " : "") +
+                                           c.score + " };\n");
+        platform->logLines.clear();
+        readHighScores();
+        EXPECT_EQ(highScores().rows[0].name, "Ann");
+        EXPECT_EQ(highScores().rows[0].score, c.read);
+        const std::vector<std::string> held = platform->loggedLines("outside their ranges");
+        if (!*c.logged) {
+            EXPECT_TRUE(held.empty());
+            continue;
+        }
+        ASSERT_EQ(held.size(), 1u);
+        EXPECT_NE(held[0].find(c.logged), std::string::npos) << held[0];
+    }
 }
 
 // A new result whose save failed is not undone by reading the table again

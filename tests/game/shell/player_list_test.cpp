@@ -107,9 +107,7 @@ TEST_F(OptionsFileTest, ValuesOutOfRangeAreIgnoredAndLoggedOnce) {
         EXPECT_EQ(gameOptions().gameMode, c.mode);
         EXPECT_EQ(gameOptions().mouseSensitivity, c.sensitivity);
         EXPECT_EQ(gameOptions().isCursorSystem, c.cursor);
-        std::vector<std::string> warnings;
-        for (const std::string& line : platform->logLines)
-            if (line.find("outside their ranges") != std::string::npos) warnings.push_back(line);
+        const std::vector<std::string> warnings = platform->loggedLines("outside their ranges");
         ASSERT_EQ(warnings.size(), c.logged.empty() ? 0u : 1u);
         for (const char* held : c.logged) {
             EXPECT_NE(warnings[0].find(dir.file("options.lua")), std::string::npos);
@@ -211,9 +209,7 @@ TEST_F(PlayerListFileTest, NamesWithControlCharactersOrSpacesAtTheEndsAreHeldAnd
     dir.write("profile_list.lua", "is_live = { 1,1,1,1,1,1 };\n" + names);
     platform->logLines.clear();
     readPlayerList();
-    std::vector<std::string> held;
-    for (const std::string& line : platform->logLines)
-        if (line.find("outside their ranges") != std::string::npos) held.push_back(line);
+    const std::vector<std::string> held = platform->loggedLines("outside their ranges");
     ASSERT_EQ(held.size(), 1u);
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
@@ -254,21 +250,54 @@ TEST_F(PlayerListFileTest, AnOldListWithPlainNamesStillReads) {
     EXPECT_EQ(playerList().next_uin, 3);
 }
 
-TEST_F(PlayerListFileTest, CountersOutOfRangeAreIgnored) {
-    dir.write("profile_list.lua", "next_uin = 10000; active_num = 6;");
-    readPlayerList();
-    EXPECT_EQ(playerList().next_uin, 1);
-    EXPECT_EQ(playerList().active_num, -1);
-    dir.write("profile_list.lua", "next_uin = 9999; active_num = 5;");
-    readPlayerList();
-    EXPECT_EQ(playerList().next_uin, 9999);
-    EXPECT_EQ(playerList().active_num, 5);
+// A counter the list cannot hold is not taken, and the file's one Warning
+// names it as the file wrote it: never cut to an int first, so 1e300 is not
+// read as 2147483647. -1, the list without a player, is no fault.
+TEST_F(PlayerListFileTest, CountersOutOfRangeAreIgnoredAndNamed) {
+    struct Case {
+        const char* file;
+        int uin, active;
+        std::vector<const char*> logged;
+    };
+    const Case cases[] = {
+        {"next_uin = 9999; active_num = 5;", 9999, 5, {}},
+        {"next_uin = 0; active_num = -1;", 0, -1, {}},
+        {"next_uin = 10000; active_num = 6;",
+         1,
+         -1,
+         {"next_uin (0..9999) 10000 read as 1", "active_num (-1..5) 6 read as -1"}},
+        {"next_uin = 1e300; active_num = -1e300;",
+         1,
+         -1,
+         {"next_uin (0..9999) 1e+300 read as 1", "active_num (-1..5) -1e+300 read as -1"}},
+        {"next_uin = -1/0; active_num = 1/0;",
+         1,
+         -1,
+         {"next_uin (0..9999) -inf read as 1", "active_num (-1..5) inf read as -1"}},
+        {"next_uin = 0/0; active_num = '2';",
+         1,
+         -1,
+         {"next_uin (0..9999) nan read as 1", "active_num (-1..5) \"2\" read as -1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        setDefaultPlayerList();
+        dir.write("profile_list.lua", c.file);
+        platform->logLines.clear();
+        readPlayerList();
+        EXPECT_EQ(playerList().next_uin, c.uin);
+        EXPECT_EQ(playerList().active_num, c.active);
+        const std::vector<std::string> warnings = platform->loggedLines("outside their ranges");
+        ASSERT_EQ(warnings.size(), c.logged.empty() ? 0u : 1u);
+        for (const char* held : c.logged)
+            EXPECT_NE(warnings[0].find(held), std::string::npos) << held << " in " << warnings[0];
+    }
 }
 
-// Two live players never share a profile file: a file number outside 0..5
-// or taken by an earlier live slot becomes the lowest free one; an empty
-// slot's number outside 0..5 becomes its own. One Warning names the file and
-// each slot.
+// Two live players never share a profile file: a file number outside 0..5,
+// one that is no number (a text, NaN) or one taken by an earlier live slot
+// becomes the lowest free one; an empty slot's number outside 0..5 becomes
+// its own. One Warning names the file and each slot.
 TEST_F(PlayerListFileTest, LiveSlotsAreHeldApartOnFilesOfTheirOwn) {
     using Slots = std::array<int, kPlayerSlots>;
     const char* const kNames = "name = { \"A\",\"B\",\"C\",\"D\",\"\",\"\" };\n";
@@ -278,7 +307,7 @@ TEST_F(PlayerListFileTest, LiveSlotsAreHeldApartOnFilesOfTheirOwn) {
         Slots read;
     };
     const Case cases[] = {
-        {"1,1,1,1,0,0", "-7, 1e300, \"../../x\", 0/0", {1, 2, 0, 3, 0, 0}},
+        {"1,1,1,1,0,0", "-7, 1e300, \"../../x\", 0/0", {0, 1, 2, 3, 0, 0}},
         {"1,1,1,1,1,1", "3,3,3,3,3,3", {3, 0, 1, 2, 4, 5}},
         {"0,1,0,1,0,0", "9,2,2,-1,2,77", {0, 2, 2, 0, 2, 5}},
         {"1,1,0,0,0,0", "5,4,3,2,1,0", {5, 4, 3, 2, 1, 0}},
@@ -302,6 +331,15 @@ TEST_F(PlayerListFileTest, LiveSlotsAreHeldApartOnFilesOfTheirOwn) {
             EXPECT_TRUE(platform->logged(dir.file("profile_list.lua")));
         }
     }
+    // Each slot is named as the file wrote it, not as an int would hold it.
+    setDefaultPlayerList();
+    platform->logLines.clear();
+    dir.write("profile_list.lua", std::string(kNames) + "is_live = { " + cases[0].isLive +
+                                      " };\nslot = { " + cases[0].slot + " };");
+    readPlayerList();
+    for (const char* held : {"slot[1] -7 read as 0", "slot[2] 1e+300 read as 1",
+                             "slot[3] \"../../x\" read as 2", "slot[4] nan read as 3"})
+        EXPECT_TRUE(platform->logged(held)) << held;
     // The first case again, as the player list would save it: the file names
     // now read back unchanged and without a word.
     setDefaultPlayerList();

@@ -303,9 +303,7 @@ TEST_F(ProfileFileTest, SavedValuesOutsideTheirRangesAreReadAsTheNearestValidOne
     EXPECT_EQ(playerProfile().chapter_med, (std::array<int, kChapterMedSlots>{1, 2, 0, 2, 0}));
     EXPECT_EQ(gameOptions().soundVolume, 100);
     EXPECT_EQ(gameOptions().musicVolume, 0);
-    std::vector<std::string> held;
-    for (const std::string& line : platform->logLines)
-        if (line.find("outside their ranges") != std::string::npos) held.push_back(line);
+    const std::vector<std::string> held = platform->loggedLines("outside their ranges");
     ASSERT_EQ(held.size(), 1u);
     for (const char* field :
          {"chapter_med[2]", "chapter_med[3]", "options_sound_volume", "options_music_volume"})
@@ -315,7 +313,9 @@ TEST_F(ProfileFileTest, SavedValuesOutsideTheirRangesAreReadAsTheNearestValidOne
 // Every number of the profile has its range: a value below it or above it is
 // read as the nearest valid one, one that is no number (NaN, a text) keeps
 // the new player's value, and each is named in the file's one Warning. An
-// amount has no top but its type's: 1e300 reads as the largest it holds.
+// amount has no top but its type's: a number past it (1e300, an infinity) is
+// read as the largest it holds, and named as the file wrote it, as every
+// other value held is; the ends themselves read as written, without a word.
 // Demo configuration: 10 castle upgrades, 3 lives, 3 skips, chapter 0 with 4
 // basic and 1 reserve level.
 TEST_F(ProfileFileTest, EveryNumberIsHeldInItsRange) {
@@ -400,8 +400,7 @@ TEST_F(ProfileFileTest, EveryNumberIsHeldInItsRange) {
     const PlayerProfile start = playerProfile();
     for (const Row& r : rows) {
         const std::string field = std::string(r.key) + (r.list ? "[1]" : "");
-        const bool topless = r.high >= kTop;
-        const bool bottomless = r.low <= kBottom;
+        const bool wide = r.high == std::numeric_limits<std::int64_t>::max();
         setDefaultOptions();  // the volumes' start: the options read before the profile
         const std::int64_t startValue = r.get(start);
         struct Case {
@@ -411,10 +410,17 @@ TEST_F(ProfileFileTest, EveryNumberIsHeldInItsRange) {
         };
         const std::string range = (boost::format(" (%1%..%2%) ") % r.low % r.high).str();
         const Case cases[] = {
-            {bottomless ? "-1e300" : std::to_string(r.low - 1), r.low,
-             bottomless ? "" : field + range + std::to_string(r.low - 1)},
-            {topless ? "1e300" : std::to_string(r.high + 1), r.high,
-             topless ? "" : field + range + std::to_string(r.high + 1)},
+            {std::to_string(r.low), r.low, ""},
+            {std::to_string(r.high), r.high, ""},
+            {std::to_string(r.low - 1), r.low, field + range + std::to_string(r.low - 1)},
+            // The 64-bit top is no double: the one nearest it stands for it,
+            // and the first past it is a little further up.
+            {wide ? "9.3e18" : std::to_string(r.high + 1), r.high,
+             field + range + (wide ? "9.3e+18" : std::to_string(r.high + 1))},
+            {"1e300", r.high, field + range + "1e+300 read as " + std::to_string(r.high)},
+            {"-1e300", r.low, field + range + "-1e+300 read as " + std::to_string(r.low)},
+            {"1/0", r.high, field + range + "inf read as " + std::to_string(r.high)},
+            {"-1/0", r.low, field + range + "-inf read as " + std::to_string(r.low)},
             {"0/0", startValue, field + " nan read as " + std::to_string(startValue)},
             {"'many'", startValue, field + " \"many\" read as " + std::to_string(startValue)},
         };
@@ -427,9 +433,7 @@ TEST_F(ProfileFileTest, EveryNumberIsHeldInItsRange) {
             platform->logLines.clear();
             ASSERT_TRUE(readProfile());
             EXPECT_EQ(r.get(playerProfile()), c.read);
-            std::vector<std::string> held;
-            for (const std::string& line : platform->logLines)
-                if (line.find("outside their ranges") != std::string::npos) held.push_back(line);
+            const std::vector<std::string> held = platform->loggedLines("outside their ranges");
             if (c.logged.empty()) {
                 EXPECT_TRUE(held.empty());
                 continue;
@@ -447,12 +451,24 @@ TEST_F(ProfileFileTest, HeldValuesAreWrittenBackAsHeld) {
     activate(0);
     dir.write("profile_0.lua",
               "castle_upgrade = 1000000000; men = -1000000000; lives = 2147483647;\n"
-              "heroinfo_state = { 99, -1, 3, 1000000000, 2, 1, 0, -7 };\n");
+              "heroinfo_state = { 99, -1, 3, 1000000000, 2, 1, 0, -7 };\n"
+              "stat_gold = -1e300; stat_chains = 1/0; stat_playtime = 1e300;\n");
+    platform->logLines.clear();
     ASSERT_TRUE(readProfile());
     const std::string saved = savedText();
-    for (const char* line : {"\ncastle_upgrade = 10;\n", "\nmen = 0;\n", "\nlives = 3;\n",
-                             "heroinfo_state = { 3,0,3,3,2,1,0,0 };\n"})
+    for (const char* line :
+         {"\ncastle_upgrade = 10;\n", "\nmen = 0;\n", "\nlives = 3;\n",
+          "heroinfo_state = { 3,0,3,3,2,1,0,0 };\n", "\nstat_gold = -2147483648;\n",
+          "\nstat_chains = 2147483647;\n", "\nstat_playtime = 9223372036854775807;\n"})
         EXPECT_NE(saved.find(line), std::string::npos) << line;
+    // The numbers past their types are named in the one Warning.
+    const std::vector<std::string> held = platform->loggedLines("outside their ranges");
+    ASSERT_EQ(held.size(), 1u);
+    for (const char* field :
+         {"stat_gold (-2147483648..2147483647) -1e+300 read as -2147483648",
+          "stat_chains (0..2147483647) inf read as 2147483647",
+          "stat_playtime (0..9223372036854775807) 1e+300 read as 9223372036854775807"})
+        EXPECT_NE(held[0].find(field), std::string::npos) << field;
 }
 
 // The gold earned goes below 0 when the city's losses pass all the gold
@@ -500,9 +516,7 @@ TEST_F(ProfileFileTest, TextsPastTheirLengthAreHeldLoggedAndWrittenBackHeld) {
     EXPECT_EQ(p.msg_place_name[1], fits);
     EXPECT_EQ(p.msg_name[1], "merchant");
     EXPECT_EQ(p.msg_name[2], std::string(kMaxContentName, 'c'));
-    std::vector<std::string> held;
-    for (const std::string& line : platform->logLines)
-        if (line.find("outside their ranges") != std::string::npos) held.push_back(line);
+    const std::vector<std::string> held = platform->loggedLines("outside their ranges");
     ASSERT_EQ(held.size(), 1u);
     for (const char* field :
          {"castle_name[2] (at most 64 bytes) a text of 69 bytes read as a text of 63 bytes",
