@@ -6,7 +6,6 @@
 #include "shell/module_state.h"
 #include "shell/player_list.h"
 #include "shell/scene_nodes.h"
-#include "shell/window_config.h"
 #include "shell/window_table.h"
 #include "z_input.h"
 #include "z_sound.h"
@@ -46,8 +45,6 @@ struct WindowState {
     NameWindow name;
 };
 shell::ModuleState<WindowState> g_state;
-
-std::string defaultName() { return shell::frontText("a16_player_add", "player_default"); }
 
 int firstFreeSlot() {
     for (int k = 0; k < kPlayerSlots; ++k)
@@ -110,8 +107,8 @@ bool open(Mode mode) {
         shell::closeWindow(g_state->dialog.id);
         return false;
     }
-    g_state->name.name =
-        g_state->name.mode == kAdd ? defaultName() : playerList().name[g_state->name.target];
+    g_state->name.name = g_state->name.mode == kAdd ? shell::defaultPlayerName()
+                                                    : playerList().name[g_state->name.target];
     g_state->name.initialText = g_state->name.name;
     createNodes();
     shell::markOpened(g_state->dialog);
@@ -150,7 +147,7 @@ bool onKey(char16_t c) {
     // and types nothing.
     if (!g_state->name.keyTyped && c != kEnterKey && c != kEscapeKey) {
         g_state->name.keyTyped = true;
-        if (g_state->name.box && g_state->name.box->getText() == defaultName())
+        if (g_state->name.box && g_state->name.box->getText() == shell::defaultPlayerName())
             g_state->name.box->setText("");
     }
     return true;

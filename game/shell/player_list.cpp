@@ -1,11 +1,13 @@
 #include "shell/player_list.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
 #include "shell/module_state.h"
 #include "shell/player_profile.h"
 #include "shell/save_data.h"
+#include "shell/window_config.h"
 #include "z_log.h"
 #include "z_lua.h"
 #include "z_safe_file.h"
@@ -159,6 +161,63 @@ std::string cleanPlayerName(const std::string& name) {
     return trimSpaces(fitPlayerName(trimSpaces(withoutControls(name))));
 }
 
+std::string defaultPlayerName() { return frontText("a16_player_add", "player_default"); }
+
+namespace {
+
+// `base` (a clean name) and the number `n` after it, the name cut so that
+// both fit the name field; the number alone when there is no name.
+std::string numberedName(const std::string& base, int n) {
+    const std::string number = std::to_string(n);
+    const std::string head =
+        trimSpaces(cutText(base, static_cast<std::size_t>(kMaxPlayerName) - number.size() - 1));
+    return head.empty() ? number : head + " " + number;
+}
+
+// The names of the list as the game keeps them (`cleanPlayerName`), and
+// every live player with a name of its own, as typing alone can make them:
+// a name that cleans to nothing becomes the default name with the slot's
+// number ("Player 2"), and one an earlier live slot already has gets the
+// lowest number from 2 that makes it new ("Bob 2"). The names that stand
+// are placed first, so a name made up never takes one a player has, and no
+// player's game is dropped. The log names each name changed as the file
+// wrote it (`fileNames`).
+void holdNamesApart(PlayerList& l, const std::array<std::string, kPlayerSlots>& fileNames,
+                    RangeReport& report) {
+    std::vector<std::string> taken;
+    const auto isTaken = [&taken](const std::string& name) {
+        return std::find(taken.begin(), taken.end(), name) != taken.end();
+    };
+    std::array<bool, kPlayerSlots> apart{};
+    for (int i = 0; i < kPlayerSlots; ++i) {
+        l.name[i] = cleanPlayerName(fileNames[i]);
+        if (!l.is_live[i]) continue;
+        apart[i] = l.name[i].empty() || isTaken(l.name[i]);
+        if (!apart[i]) taken.push_back(l.name[i]);
+    }
+    for (int i = 0; i < kPlayerSlots; ++i) {
+        if (apart[i]) {
+            const bool blank = l.name[i].empty();
+            const std::string base = blank ? cleanPlayerName(defaultPlayerName()) : l.name[i];
+            int n = blank ? i + 1 : 2;
+            while (isTaken(numberedName(base, n))) ++n;
+            l.name[i] = numberedName(base, n);
+            taken.push_back(l.name[i]);
+        }
+        if (l.name[i] == fileNames[i]) continue;
+        const std::string rule =
+            apart[i] ? "a live player's, neither blank nor another player's"
+                     : (boost::format("no control characters, no spaces at the ends, at most "
+                                      "%1% bytes") %
+                        kMaxPlayerName)
+                           .str();
+        report.note((boost::format("name[%1%] (%2%)") % (i + 1) % rule).str(),
+                    describeSavedText(fileNames[i]), describeSavedText(l.name[i]));
+    }
+}
+
+}  // namespace
+
 void readOptions() {
     const std::string path = userFilePath(kOptionsFile);
     zest::Lua::State state;
@@ -198,18 +257,10 @@ void readPlayerList() {
     // -1 is the list without a player, as the game writes it.
     takeNumber(state, "active_num", -1, kPlayerSlots - 1, l.active_num, report, l.active_num);
 
+    std::array<std::string, kPlayerSlots> fileNames = l.name;
     zest::Lua::StackValue names = state.global("name");
     if (isSavedArray(names, "name", path))
-        for (int i = 0; i < kPlayerSlots; ++i) {
-            const std::string name = names[i + 1].toString();
-            l.name[i] = cleanPlayerName(name);
-            if (l.name[i] != name)
-                report.note((boost::format("name[%1%] (no control characters, no spaces at "
-                                           "the ends, at most %2% bytes)") %
-                             (i + 1) % kMaxPlayerName)
-                                .str(),
-                            describeSavedText(name), describeSavedText(l.name[i]));
-        }
+        for (int i = 0; i < kPlayerSlots; ++i) fileNames[i] = names[i + 1].toString();
     zest::Lua::StackValue live = state.global("is_live");
     if (isSavedArray(live, "is_live", path))
         for (int i = 0; i < kPlayerSlots; ++i) l.is_live[i] = live[i + 1].toBool();
@@ -219,6 +270,7 @@ void readPlayerList() {
     if (isSavedArray(slots, "slot", path))
         for (int i = 0; i < kPlayerSlots; ++i) readFileNumber(slots[i + 1], l.slot[i], slotText[i]);
     holdSlotsApart(l, slotText, report);
+    holdNamesApart(l, fileNames, report);
     report.log();
 }
 

@@ -44,6 +44,11 @@ void setDefaultPlayerList();
 
 void readOptions();
 void writeOptions();
+// A missing or damaged file leaves the list as it is. Values the list
+// cannot hold are held (each named in the file's one Warning): a slot that
+// shares a profile file or names none gets one of its own, and a live
+// player whose name is blank or another player's (by hand, as typing
+// cannot make them) gets one of its own: "Player 2", "Bob 2".
 void readPlayerList();
 void writePlayerList();
 
@@ -56,6 +61,11 @@ bool addPlayer(int target, const std::string& name);
 // Removes slot k; later slots move down and `active_num` follows its player.
 // The removed player's profile file stays on disk.
 void deletePlayerSlot(int k);
+
+// The name the name window offers a new player (the content's
+// texts.a16_player_add.player_default); a live player whose name in the
+// list file is blank is named after it.
+std::string defaultPlayerName();
 
 // A name cut to what the name field holds, without splitting a character.
 std::string fitPlayerName(const std::string& name);

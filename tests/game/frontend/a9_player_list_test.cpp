@@ -220,6 +220,36 @@ TEST_F(PlayerListTest, TheListTakesNoInputWhileAChildWindowIsOpen) {
     EXPECT_FALSE(A9_PLAYER_LIST::dialog().closing);
 }
 
+// A list edited by hand with names typing never makes (blank ones, and one
+// equal to another player's once cleaned): every player shows under a name
+// of its own, choosing each brings that player's own game, and the list goes
+// back to disk with those names.
+TEST_F(PlayerListTest, HandEditedNamesShowApartAndEachBringsItsOwnGame) {
+    makePlayers({{"Bob", 0, 11}, {"Bob", 1, 12}, {"x", 2, 13}, {"y", 3, 14}}, 0);
+    userDir.write("profile_list.lua",
+                  "next_uin = 15;\nactive_num = 0;\nis_live = { 1,1,1,1,0,0 };\n"
+                  "name = { \"Bob\",\" Bob\\t\",\"\\t\\n\\r\",\"   \",\"\",\"\" };\n"
+                  "slot = { 0,1,2,3,4,5 };");
+    ASSERT_TRUE(shell::loadProfiles());
+    openListFromMenu();
+    const std::string want[] = {"Bob", "Bob 2", "Player 3", "Player 4", "", ""};
+    for (int k = 0; k < shell::kPlayerSlots; ++k) EXPECT_EQ(slotText(k), want[k]) << k;
+    const int uins[] = {11, 12, 13, 14};
+    for (int k : {1, 2, 3, 0}) {
+        SCOPED_TRACE(want[k]);
+        click(kSlotX, slotY(k));
+        click(kListButtonsX, kOkY);
+        ASSERT_FALSE(open(W::A9_PLAYER_LIST));
+        EXPECT_EQ(shell::playerProfile().uin, uins[k]);
+        EXPECT_EQ(textOf(A2_MAIN_MENU::playerLine()), "Hello " + want[k]);
+        A2_MAIN_MENU::onPlayer();
+        settle();
+    }
+    EXPECT_NE(userFile("profile_list.lua")
+                  .find("name = { \"Bob\",\"Bob 2\",\"Player 3\",\"Player 4\",\"\",\"\" };"),
+              std::string::npos);
+}
+
 TEST_F(PlayerListTest, TheCityBehindTakesNoClicksWhileTheListIsOpen) {
     makePlayers({kAnn}, 0);
     city::M_MAP::enableInput();

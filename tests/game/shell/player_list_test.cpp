@@ -11,7 +11,15 @@ namespace {
 using namespace shell;
 
 class OptionsFileTest : public SaveFilesTest {};
-class PlayerListFileTest : public SaveFilesTest {};
+class PlayerListFileTest : public SaveFilesTest {
+protected:
+    void SetUp() override {
+        SaveFilesTest::SetUp();
+        // The name window's default name, which the game reads from its
+        // front end's content.
+        configure("texts.a16_player_add = { player_default = 'Player' }");
+    }
+};
 
 TEST_F(OptionsFileTest, WritesTheExactTextAndReadsItBack) {
     gameOptions().soundVolume = 30;
@@ -294,6 +302,131 @@ TEST_F(PlayerListFileTest, CountersOutOfRangeAreIgnoredAndNamed) {
     }
 }
 
+// Names a hand-edited list may hold that typing never makes: a live player
+// whose name cleans to nothing gets the default name with its slot's number,
+// one whose name another live player already has gets the lowest number from
+// 2 that is free, and a name made up never takes one a player has. Names are
+// compared as the name window compares them, byte for byte: "bob" is not
+// "Bob". Empty slots keep their names (cleaned). Every player keeps its slot
+// and profile file; each name changed is named in the file's one Warning, and
+// the list written back reads without a word.
+TEST_F(PlayerListFileTest, BlankOrEqualNamesOfLivePlayersBecomeNamesOfTheirOwn) {
+    using Names = std::array<std::string, kPlayerSlots>;
+    const std::string longName(kMaxPlayerName, 'n');
+    struct Case {
+        const char* road;
+        std::string isLive;
+        std::string names;  // Lua literals
+        Names read;
+        std::vector<std::string> logged;
+    };
+    const Case cases[] = {
+        {"blank names",
+         "1,1,1,1,0,0",
+         "'Ann', '\\t\\n\\r', '   ', '', '', ''",
+         {"Ann", "Player 2", "Player 3", "Player 4", "", ""},
+         {"name[2] (a live player's, neither blank nor another player's) \"\\t\\n\\r\" read as "
+          "\"Player 2\"",
+          "name[3] (a live player's, neither blank nor another player's) \"   \" read as "
+          "\"Player 3\"",
+          "name[4] (a live player's, neither blank nor another player's) \"\" read as "
+          "\"Player 4\""}},
+        {"equal after cleaning",
+         "1,1,0,0,0,0",
+         "'Bob', ' Bob\\t', '', '', '', ''",
+         {"Bob", "Bob 2", "", "", "", ""},
+         {"name[2] (a live player's, neither blank nor another player's) \" Bob\\t\" read as "
+          "\"Bob 2\""}},
+        {"the first in the list keeps the name",
+         "1,1,1,0,0,0",
+         "' Bob\\t', 'Bob', 'Bob', '', '', ''",
+         {"Bob", "Bob 2", "Bob 3", "", "", ""},
+         {"name[1] (no control characters, no spaces at the ends, at most 199 bytes) \" "
+          "Bob\\t\" read as \"Bob\"",
+          "\"Bob\" read as \"Bob 2\"", "\"Bob\" read as \"Bob 3\""}},
+        {"a name made up passes over the names players have",
+         "1,1,1,1,1,0",
+         "'Bob', 'Bob', 'Bob 2', '', 'Player 5', ''",
+         {"Bob", "Bob 3", "Bob 2", "Player 4", "Player 5", ""},
+         {"name[2] (a live player's, neither blank nor another player's) \"Bob\" read as "
+          "\"Bob 3\"",
+          "\"\" read as \"Player 4\""}},
+        {"a blank name beside the name it would get",
+         "1,1,1,0,0,0",
+         "'Player 2', ' ', 'Player 3', '', '', ''",
+         {"Player 2", "Player 4", "Player 3", "", "", ""},
+         {"\" \" read as \"Player 4\""}},
+        {"case tells names apart",
+         "1,1,0,0,0,0",
+         "'bob', 'Bob', '', '', '', ''",
+         {"bob", "Bob", "", "", "", ""},
+         {}},
+        {"empty slots are no players",
+         "1,0,0,0,0,0",
+         "'Bob', 'Bob', ' ', '', '', ''",
+         {"Bob", "Bob", "", "", "", ""},
+         {"name[3] (no control characters, no spaces at the ends, at most 199 bytes) \" \" "
+          "read as \"\""}},
+        {"six blank players",
+         "1,1,1,1,1,1",
+         "'', '', '', '', '', ''",
+         {"Player 1", "Player 2", "Player 3", "Player 4", "Player 5", "Player 6"},
+         {"read as \"Player 1\"", "read as \"Player 6\""}},
+        {"a long name told apart still fits the field",
+         "1,1,0,0,0,0",
+         "'" + longName + "', '" + longName + " ', '', '', '', ''",
+         {longName, std::string(kMaxPlayerName - 2, 'n') + " 2", "", "", "", ""},
+         {"name[2] (a live player's, neither blank nor another player's) a text of 200 bytes "
+          "read as a text of 199 bytes"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        setDefaultPlayerList();
+        dir.write("profile_list.lua", "active_num = 1;\nis_live = { " + c.isLive +
+                                          " };\nname = { " + c.names +
+                                          " };\nslot = { 5,4,3,2,1,0 };");
+        platform->logLines.clear();
+        readPlayerList();
+        EXPECT_EQ(playerList().name, c.read);
+        EXPECT_EQ(playerList().slot, (std::array<int, kPlayerSlots>{5, 4, 3, 2, 1, 0}));
+        EXPECT_EQ(playerList().active_num, 1);
+        const std::vector<std::string> warnings = platform->loggedLines("outside their ranges");
+        ASSERT_EQ(warnings.size(), c.logged.empty() ? 0u : 1u);
+        for (const std::string& held : c.logged) {
+            EXPECT_NE(warnings[0].find(dir.file("profile_list.lua")), std::string::npos);
+            EXPECT_NE(warnings[0].find(held), std::string::npos) << held << " in " << warnings[0];
+        }
+        for (int i = 0; i < kPlayerSlots; ++i)
+            EXPECT_EQ(cleanPlayerName(playerList().name[i]), playerList().name[i]) << i;
+
+        writePlayerList();
+        setDefaultPlayerList();
+        platform->logLines.clear();
+        readPlayerList();
+        EXPECT_EQ(playerList().name, c.read);
+        EXPECT_FALSE(platform->logged("outside their ranges"));
+    }
+}
+
+// A plain name comes from the content's default name, cleaned as any name;
+// without one, the slot's number alone names the player.
+TEST_F(PlayerListFileTest, ABlankNameFollowsTheContentsDefaultName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"texts.a16_player_add.player_default = ' Guest\\t'", "Guest 2"},
+        {"texts.a16_player_add.player_default = nil", "2"},
+        {"texts.a16_player_add.player_default = '  '", "2"},
+        {"texts.a16_player_add = nil", "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        configure(c.first);
+        setDefaultPlayerList();
+        dir.write("profile_list.lua", "is_live = { 1,1,0,0,0,0 }; name = { 'Ann', '' };");
+        readPlayerList();
+        EXPECT_EQ(playerList().name[1], c.second);
+    }
+}
+
 // Two live players never share a profile file: a file number outside 0..5,
 // one that is no number (a text, NaN) or one taken by an earlier live slot
 // becomes the lowest free one; an empty slot's number outside 0..5 becomes
@@ -358,7 +491,9 @@ TEST_F(PlayerListFileTest, AnArrayThatIsMissingOrNoTableKeepsItsDefaultsWithAWar
     dir.write("profile_list.lua", "next_uin = 5; name = 5; is_live = { 1 }; ");
     readPlayerList();
     EXPECT_EQ(playerList().next_uin, 5);
-    EXPECT_EQ(playerList().name[0], "");
+    // The one live player, without a name in the file, gets a plain one.
+    EXPECT_EQ(playerList().name[0], "Player 1");
+    EXPECT_EQ(playerList().name[1], "");
     EXPECT_TRUE(playerList().is_live[0]);
     EXPECT_EQ(playerList().slot, (std::array<int, 6>{0, 1, 2, 3, 4, 5}));
     EXPECT_TRUE(platform->logged("[name]"));
