@@ -9,6 +9,7 @@
 #include "shell/game_config.h"
 #include "shell/module_state.h"
 #include "shell/player_list.h"
+#include "shell/saturating.h"
 #include "shell/save_data.h"
 #include "z_log.h"
 #include "z_lua.h"
@@ -448,7 +449,14 @@ int profileHouseCount() {
 
 void initNewProfile(int, bool full) { setNewProfileValues(playerProfile(), full); }
 
-void resetProfileForNewGame(int mode) { initNewProfile(mode, false); }
+void resetProfileForNewGame(int mode) {
+    // The game after a won campaign is its next lap, which the high scores
+    // read; any other new game begins the count again.
+    const PlayerProfile& p = playerProfile();
+    const int lap = p.is_game_win ? saturatingSum(p.lap, 1) : 0;
+    initNewProfile(mode, false);
+    playerProfile().lap = lap;
+}
 
 void initProfileForNewPlayer() {
     playerProfile().uin = playerList().next_uin;

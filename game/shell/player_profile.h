@@ -122,6 +122,8 @@ void setHelpPageOfKey(int (*pageOf)(const std::string& key));
 // (trophies, help pages, statistics, hero wall, tips setting, intro count).
 // `mode` is not used.
 void initNewProfile(int mode, bool full);
+// A new game of the same player: the new-game values, and `lap` one more
+// when the campaign was won (a new lap), else 0.
 void resetProfileForNewGame(int mode);
 // `uin` := the player list's `next_uin`, then all new-player values.
 void initProfileForNewPlayer();

@@ -68,6 +68,45 @@ TEST_F(QuestionsTest, TheNewLapQuestionLeadsToTheNewGameQuestionOrJustCloses) {
     }
 }
 
+// Play's questions answered as a player does: the first button of each
+// (new lap or new game, then yes, then the first difficulty). The game they
+// start after a won campaign is its next lap; a new game of a campaign
+// still running begins the count again.
+TEST_F(QuestionsTest, ANewLapChosenThroughThePlayQuestionsCountsItself) {
+    struct Case {
+        const char* what;
+        bool won;
+        int lapAfter;
+    };
+    const Case cases[] = {{"new lap", true, 3}, {"new game", false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
+        shell::PlayerProfile& p = shell::playerProfile();
+        p.is_play = true;
+        p.is_game_win = c.won;
+        p.lap = 2;
+        p.chapter = 7;
+        A2_MAIN_MENU::open(MenuEntrance::Loading);
+        A2_MAIN_MENU::onPlay();
+        untilLive(A15_CONTINUE::dialog());
+        EXPECT_EQ(A15_CONTINUE::newLap(), c.won);
+        click(0);
+        untilLive(A11_CONFIRM::dialog());
+        click(0);
+        untilLive(A20_DIFFICULTY::dialog());
+        EXPECT_EQ(p.lap, 2);  // nothing counted before the choice
+        click(0);
+        untilClosed(W::A20_DIFFICULTY);
+        EXPECT_EQ(shell::sceneTransition().kind, K::MainMenuToLevel);
+        EXPECT_EQ(p.lap, c.lapAfter);
+        EXPECT_EQ(p.chapter, 0);
+        EXPECT_FALSE(p.is_game_win);
+    }
+}
+
 TEST_F(QuestionsTest, TheDifficultyIgnoresEscapeAndEachChoiceStartsPlay) {
     for (int choice = 0; choice < 3; ++choice) {
         SCOPED_TRACE(choice);

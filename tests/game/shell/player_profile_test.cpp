@@ -101,6 +101,35 @@ TEST_F(ProfileFileTest, ANewGameKeepsWhatSurvivesIt) {
     EXPECT_EQ(playerProfile().chapter, 0);
 }
 
+// Only the game after a won campaign is a new lap; the count stops at the
+// largest number its field holds.
+TEST_F(ProfileFileTest, ANewGameAfterAWonCampaignCountsTheNextLap) {
+    struct Case {
+        const char* what;
+        bool won;
+        int lapBefore, lapAfter;
+    };
+    const int top = std::numeric_limits<int>::max();
+    const Case cases[] = {
+        {"the first new lap", true, 0, 1},
+        {"a later one", true, 4, 5},
+        {"at the top", true, top, top},
+        {"a new game of an unfinished campaign", false, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        activate(0);
+        initProfileForNewPlayer();
+        playerProfile().is_game_win = c.won;
+        playerProfile().lap = c.lapBefore;
+        resetProfileForNewGame(0);
+        EXPECT_EQ(playerProfile().lap, c.lapAfter);
+        EXPECT_FALSE(playerProfile().is_game_win);
+        EXPECT_NE(savedText().find("\nlap = " + std::to_string(c.lapAfter) + ";\n"),
+                  std::string::npos);
+    }
+}
+
 TEST_F(ProfileFileTest, TheFileHasEveryStatementInItsPlaceWithTheExactTexts) {
     activate(3);
     initProfileForNewPlayer();
