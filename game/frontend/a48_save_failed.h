@@ -13,10 +13,6 @@
 
 namespace frontend {
 
-// The widest the folder's line may be on the plate; a longer one is drawn
-// smaller, and one that still does not fit loses its first folders.
-constexpr float kSaveFailedFolderWidth = 560.0f;
-
 namespace A48_SAVE_FAILED {
 
 // Opens the notice naming `folder`. Always true.
