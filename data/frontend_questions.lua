@@ -1,7 +1,8 @@
 -- The question windows of the front end: the confirmation (window 11) in
 -- its dialog kinds, the abort question over the in-game menu (14), the
--- continue question (15), the difficulty (20); the quit confirmation (22)
--- shows the exit question's nodes. Each plate is the windows' wooden board
+-- continue question (15), the difficulty (20), the failed save (48) and the
+-- question before leaving unsaved (49); the quit confirmation (22) shows the
+-- exit question's nodes. Each plate is the windows' wooden board
 -- (texture group 0, always loaded), its question in plain20.
 -- Run by zest.lua after level_windows_cards.lua (the board, the shadow, the
 -- captioned window button `winButton`).
@@ -138,3 +139,19 @@ dialog("a48_win", false, 640, 300,
 	{ question("a48_win_line_3", -5, "Make room on the disk or let the folder be written:"),
 	  question("a48_win_line_4", 25, "the game tries again at its next save.") })
 menu("a48_save_failed", 100, { { "a48_ok", "Ok" } })
+
+-------------------------------------------------------------------------------
+-- Window 49: the player leaves while the files cannot be written. Over
+-- whatever screen is up; the game fills in the folder's line and shows the
+-- last line once a try again has failed.
+
+NODES.nt_a49_folder = { type = 4, font = "plain20", h_al = 1, v_al = 1, text = "",
+	node_data = nd(0, -70, 1, 1, textColor) }
+NODES.nt_a49_still_failing = { type = 4, font = "plain20", h_al = 1, v_al = 1,
+	text = "It could not be saved this time either.", node_data = nd(0, 72, 1, 1, textColor) }
+dialog("a49_win", false, 700, 370,
+	{ "Your progress is not saved yet.", "The game cannot write to its folder" },
+	{ question("a49_win_line_3", -30, "If you leave now, what you played since the last"),
+	  question("a49_win_line_4", 0, "save is lost. Make room on the disk or let the folder"),
+	  question("a49_win_line_5", 30, "be written, then try again.") })
+menu("a49_leave_unsaved", 125, { { "a49_retry", "Try again" }, { "a49_leave", "Leave anyway" } })

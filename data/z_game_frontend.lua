@@ -22,7 +22,8 @@ a12_credits = {
 }
 
 -- A save that fails at the very end, when no window is left to tell it
--- (window 48 tells the ones during play): the folder is %1%.
+-- (window 48 tells the ones during play, window 49 asks before the player
+-- leaves): the folder is %1%.
 texts.a48_save_failed = {
     at_exit = "Your progress could not be saved: the game cannot write to its folder\n%1%\n\n"
         .. "Make room on the disk or let the folder be written before you play again.",

@@ -12,6 +12,7 @@
 #include "field/bomb_node.h"
 #include "frontend/a13_loading.h"
 #include "frontend/a22_quit_confirm.h"
+#include "frontend/a49_leave_unsaved.h"
 #include "frontend/handler_only_windows.h"
 #include "frontend/trophy_book.h"
 #include "level/level_context.h"
@@ -88,31 +89,27 @@ void writeStartLine() {
     shell::beginGameplayLog(startGameLine(local));
 }
 
-// A save that failed at the end, where the notice window can no longer come
-// up, and that the player has not heard of: a box over the game's window,
-// and the error stream. When the system asked the game to end nobody waits
-// for a box: the error stream alone says it.
+// A save that failed at the end, where no window can come up any more: a box
+// over the game's window, and the error stream; whatever was told during
+// play, the game ends without what waits to be written. When the system
+// asked the game to end nobody waits for a box, and a player who has just
+// chosen to leave without saving read it already: the error stream alone
+// says it.
 void tellFailedSaveAtExit() {
-    if (!shell::saveFailureToTell()) return;
+    if (!shell::saveFailing()) return;
     shell::markSaveFailureTold();
     const std::string folder = shell::failedSaveFolder();
     std::string text = shell::formatText(shell::displayText("a48_save_failed", "at_exit"), folder);
     if (text.empty()) text = "can't save in " + folder;  // content without its words
-    if (zest::stopSignalled())
+    if (zest::stopSignalled() || frontend::A49_LEAVE_UNSAVED::leftUnsaved())
         std::fprintf(stderr, "%s: %s\n", kGameName, text.c_str());
     else
         zest::warningNotice(text, kGameName);
 }
 
-// Writes the player's files. A level still unfinished when the loop ended
-// (quit from its question, or the system's stop in the middle of it) is
-// left as every way out of a level leaves it: its totals go back to their
-// level-start values before they are saved.
+// Writes the player's files as every end of the game leaves them.
 void saveGame() {
-    level::rollBackLevelTotals();
-    shell::writeOptions();
-    shell::writePlayerList();
-    shell::writeProfile();
+    frontend::saveTheGame();
     tellFailedSaveAtExit();
 }
 
@@ -233,9 +230,18 @@ bool startupLoadStep() {
 }
 
 bool onCloseRequest() {
-    if (shell::isWindowOpen(shell::WindowId::A22_QUIT_CONFIRM)) {
-        level::rollBackLevelTotals();
+    using W = shell::WindowId;
+    // Asked again while the game cannot save: the player leaves anyway.
+    if (shell::isWindowOpen(W::A49_LEAVE_UNSAVED)) {
+        frontend::A49_LEAVE_UNSAVED::onLeave();
         return true;
+    }
+    // Asked again while the quit confirmation stands: the engine ends the
+    // game once the save is written.
+    if (shell::isWindowOpen(W::A22_QUIT_CONFIRM)) {
+        if (frontend::saveTheGame()) return true;
+        frontend::A49_LEAVE_UNSAVED::open(frontend::Leaving::AtOnce);
+        return false;
     }
     frontend::A22_QUIT_CONFIRM::open();
     return false;

@@ -30,7 +30,9 @@ int runGame();
 // The program from the current folder: wire the subsystems (app/wiring.h),
 // configure, start the engine, the
 // game's node type and shared files, game initialisation, the frame loop,
-// then the player's files are saved and the engine shuts down. A failed
+// then the player's files are saved (a save that fails is told: a box, or
+// the error stream after a stop signal or once the player chose to leave
+// unsaved) and the engine shuts down. A failed
 // engine start-up skips the game and the saving; so does a game
 // configuration that cannot be read, which leaves the player's files as they
 // are. Returns 1 when the engine or the game initialisation failed or broken
@@ -55,9 +57,12 @@ bool gameInit();
 // smaller steps, then 110); always true.
 bool startupLoadStep();
 
-// The engine's exit-request callback: with the quit confirmation open the
-// unfinished level is rolled back and the program may end (true); otherwise
-// the quit confirmation is asked for (false).
+// The engine's exit-request callback. With the quit confirmation open the
+// game is saved (an unfinished level rolled back first) and the program may
+// end (true); when that save fails the player is asked whether to try again
+// (frontend/a49_leave_unsaved.h) and it goes on (false). With that question
+// open the player leaves anyway (true). Otherwise the quit confirmation is
+// asked for (false).
 bool onCloseRequest();
 
 // The gameplay log's start line for the local time `t`:

@@ -29,7 +29,7 @@ using W = WindowId;
 
 // The orders in which the passes visit the windows. Later windows in the
 // render order draw over earlier ones: the city scene first, the quit
-// confirmation last.
+// confirmation and the question before leaving unsaved last.
 constexpr WindowId kUpdateOrder[] = {
     W::LEVEL_SCREEN,     W::A2_MAIN_MENU,      W::A3_MAP,
     W::A4_INGAME,        W::A5_OPTIONS,        W::A6_HIGH_SCORES,
@@ -110,7 +110,8 @@ constexpr WindowId kRenderOrder[] = {W::M_MAP,
                                      W::A20_DIFFICULTY,
                                      W::A8_TIPS,
                                      W::A48_SAVE_FAILED,
-                                     W::A22_QUIT_CONFIRM};
+                                     W::A22_QUIT_CONFIRM,
+                                     W::A49_LEAVE_UNSAVED};
 
 // Two windows of one number would share its place in the window table and
 // run each other's handlers. Every window is drawn, so the render order
@@ -150,8 +151,10 @@ bool updateWindows() {
     if (shell::isTransitionBusy()) return true;
 
     // A question or notice that may come over any screen takes the input
-    // alone while it stands: the quit confirmation, then the failed save.
-    for (WindowId alone : {W::A22_QUIT_CONFIRM, W::A48_SAVE_FAILED}) {
+    // alone while it stands: the question before leaving unsaved (asked
+    // over the quit confirmation), the quit confirmation, then the failed
+    // save.
+    for (WindowId alone : {W::A49_LEAVE_UNSAVED, W::A22_QUIT_CONFIRM, W::A48_SAVE_FAILED}) {
         if (!enabled(alone, WindowPass::Update)) continue;
         if (run(alone, WindowPass::Update)) return true;
         zest::requestQuit();
@@ -176,12 +179,17 @@ bool runFramePass() {
     shell::stepTransition();
     frontend::tellFailedSave();
 
-    if (enabled(W::A22_QUIT_CONFIRM, WindowPass::Frame)) {
-        if (!run(W::A22_QUIT_CONFIRM, WindowPass::Frame)) {
-            zest::requestQuit();
-            return false;
-        }
-    } else {
+    // The questions of the game's end hold the game still beneath them:
+    // only their own effects go on.
+    bool alone = false;
+    for (WindowId id : {W::A49_LEAVE_UNSAVED, W::A22_QUIT_CONFIRM}) {
+        if (!enabled(id, WindowPass::Frame)) continue;
+        alone = true;
+        if (run(id, WindowPass::Frame)) continue;
+        zest::requestQuit();
+        return false;
+    }
+    if (!alone) {
         for (WindowId id : kFrameOrder) {
             if (!enabled(id, WindowPass::Frame)) continue;
             if (run(id, WindowPass::Frame)) continue;

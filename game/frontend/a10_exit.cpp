@@ -1,10 +1,10 @@
 #include "frontend/a10_exit.h"
 
 #include "frontend/a2_main_menu.h"
+#include "frontend/a49_leave_unsaved.h"
 #include "frontend/exit_figures.h"
 #include "shell/module_state.h"
 #include "shell/scene_nodes.h"
-#include "shell/transitions.h"
 #include "shell/window_table.h"
 #include "z_texture.h"
 
@@ -48,8 +48,9 @@ void beginClose() { shell::beginClose(g_state->dialog); }
 
 void closeNow() { shell::closeNow(g_state->dialog); }
 
-// The question stays on screen under the quit's fade.
-void onYes() { shell::requestTransition(shell::TransitionKind::Quit); }
+// The game is saved first; the question stays on screen under the quit's
+// fade.
+void onYes() { leaveGame(Leaving::Fade); }
 void onNo() { beginClose(); }
 void onHoverYes() { g_state->figures.show(ExitFigures::kYes); }
 void onLeaveYes() { g_state->figures.leave(ExitFigures::kYes); }

@@ -1,6 +1,7 @@
 // Window 10, the exit question over the main menu: a plate with a figure
-// that smiles over Yes and frowns over No. Yes quits through the fading
-// quit transition with the question still drawn; No or Escape closes it and
+// that smiles over Yes and frowns over No. Yes saves the game and quits
+// through the fading quit transition with the question still drawn (a save
+// that fails asks first, window 49); No or Escape closes it and
 // the menu's panels come back.
 #pragma once
 

@@ -1,7 +1,7 @@
 #include "frontend/a22_quit_confirm.h"
 
+#include "frontend/a49_leave_unsaved.h"
 #include "frontend/exit_figures.h"
-#include "level/level_flow.h"
 #include "shell/module_state.h"
 #include "shell/scene_nodes.h"
 #include "shell/window_config.h"
@@ -33,16 +33,11 @@ struct WindowState {
 };
 shell::ModuleState<WindowState> g_state;
 
-void quit() {
-    zest::requestQuit();
-    zest::stopMusic(zest::kDefaultFade);
-}
-
-// Nothing here would be answered: these screens take no question.
+// Nothing here would be answered: these screens take no question. The game
+// is saved as it leaves, a save that fails asking first (window 49).
 bool answeredAtOnce() {
     using W = shell::WindowId;
-    return shell::isWindowOpen(W::A13_LOADING) || shell::isWindowOpen(W::A23_COMICS) ||
-           shell::isWindowOpen(W::A10_EXIT);
+    return shell::isWindowOpen(W::A23_COMICS) || shell::isWindowOpen(W::A10_EXIT);
 }
 
 void createNodes() {
@@ -57,8 +52,14 @@ void onClosed() { zest::freeTextureGroup(kGroup); }
 }  // namespace
 
 bool open() {
+    // Over the loading nothing was played yet: nothing to ask about.
+    if (shell::isWindowOpen(shell::WindowId::A13_LOADING)) {
+        zest::requestQuit();
+        zest::stopMusic(zest::kDefaultFade);
+        return true;
+    }
     if (answeredAtOnce()) {
-        quit();
+        leaveGame(Leaving::AtOnce);
         return true;
     }
     return shell::openDialog(g_state->dialog, createNodes);
@@ -67,11 +68,8 @@ bool open() {
 void beginClose() { shell::beginClose(g_state->dialog); }
 
 // Leaving here leaves an unfinished level as every other way out of it
-// does.
-void onYes() {
-    level::rollBackLevelTotals();
-    quit();
-}
+// does (saveTheGame rolls it back); a save that fails asks first.
+void onYes() { leaveGame(Leaving::AtOnce); }
 
 void onNo() { beginClose(); }
 

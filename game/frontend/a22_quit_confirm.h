@@ -12,12 +12,14 @@ namespace frontend {
 namespace A22_QUIT_CONFIRM {
 
 // Over the loading screen, the comics or the exit question the program ends
-// at once, without a question. Always true.
+// at once, without this question (after the loading a save that fails asks
+// first, window 49). Always true.
 bool open();
 void beginClose();
 
 // Yes: an unfinished level's totals go back to their level-start values,
-// then the program ends after this frame.
+// the game is saved, then the program ends after this frame; a save that
+// fails asks first.
 void onYes();
 void onNo();
 

@@ -64,7 +64,8 @@ enum class WindowId : int {
     A45_NEW_STATUS = 45,
     A46_LEVEL_DIALOG = 46,  // a dialog over the level that nothing opens
     A47_FINAL = 47,
-    A48_SAVE_FAILED = 48,  // the player's files could not be written
+    A48_SAVE_FAILED = 48,    // the player's files could not be written
+    A49_LEAVE_UNSAVED = 49,  // leaving while they still cannot be
 };
 constexpr int kWindowTableSize = 50;
 

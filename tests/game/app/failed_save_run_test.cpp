@@ -1,12 +1,16 @@
 // The running game when its saves fail (a full disk, a folder made
 // read-only): the player is told once, on screen, and the game saves again
-// at its next chance, saying nothing more once that works.
+// at its next chance, saying nothing more once that works. Leaving while it
+// still fails asks first, and the end of the program always says it.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <string>
 
+#include "frontend/a10_exit.h"
 #include "frontend/a2_main_menu.h"
 #include "frontend/a48_save_failed.h"
+#include "frontend/a49_leave_unsaved.h"
 #include "frontend/a9_player_list.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
@@ -16,8 +20,10 @@
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/save_data.h"
+#include "shell/transitions.h"
 #include "shell/typed_lookups.h"
 #include "summary_click.h"
+#include "support/redirected_stderr.h"
 #include "z_safe_file.h"
 #include "z_unicode.h"
 
@@ -149,6 +155,74 @@ protected:
         });
     }
 
+    // ---- leaving while the disk is full -------------------------------------
+
+    static bool leaveQuestionLive() {
+        return isWindowOpen(WindowId::A49_LEAVE_UNSAVED) &&
+               takesInput(frontend::A49_LEAVE_UNSAVED::dialog());
+    }
+    static bool quitFading() {
+        return isTransitionRunning() && sceneTransition().kind == TransitionKind::Quit;
+    }
+    // The main menu's Exit, the exit question's Yes: the game saves, which
+    // fails, and asks. What the player sees then is checked.
+    void addExitYesWhileTheDiskIsFull(game_run_testing::StepScript& script) {
+        script
+            .then("the main menu's Exit",
+                  [this](Platform& p) {
+                      watchNotice();
+                      return menuClick.step(p, menuClick.idle() && !menuLive()
+                                                   ? nullptr
+                                                   : frontend::A2_MAIN_MENU::button("a2_exit"));
+                  })
+            .then("the exit question's Yes",
+                  [this](Platform& p) {
+                      watchNotice();
+                      const Dialog& exit = frontend::A10_EXIT::dialog();
+                      const bool live = isWindowOpen(WindowId::A10_EXIT) && takesInput(exit);
+                      return answerClick.step(
+                          p, answerClick.idle() && !live
+                                 ? nullptr
+                                 : getMenuItem<zest::Gui::Button>(exit.menu, "a10_yes"));
+                  })
+            .then("the question before leaving unsaved, over the exit question", [this](Platform&) {
+                watchNotice();
+                if (!leaveQuestionLive()) return false;
+                EXPECT_TRUE(isWindowOpen(WindowId::A10_EXIT));
+                EXPECT_FALSE(isTransitionRunning());
+                EXPECT_EQ(readUserFile("profile_0.lua"), annBefore);
+                const std::string shown =
+                    zest::toNarrow(frontend::A49_LEAVE_UNSAVED::folderText()->getWideText());
+                EXPECT_NE(shown.find("Tavolia 2"), std::string::npos) << shown;
+                return true;
+            });
+    }
+    // A click on the question's button `name`.
+    std::function<bool(Platform&)> leaveAnswer(const char* name) {
+        return [this, name](Platform& p) {
+            watchNotice();
+            return answerClick.step(p, answerClick.idle() && !leaveQuestionLive()
+                                           ? nullptr
+                                           : frontend::A49_LEAVE_UNSAVED::button(name));
+        };
+    }
+    // Won while the disk fails, the notice told, the main menu.
+    void startWithAWinWhileTheDiskFails(game_run_testing::StepScript& script) {
+        writeUserFile("profile_list.lua", game_run_testing::kOnePlayer);
+        annBefore = savedGame(700);
+        writeUserFile("profile_0.lua", annBefore);
+        addWinWithTheDiskFailingThenTheMenu(script);
+    }
+    // What the run wrote to the error stream about the save at its end.
+    static int atExitLines(const std::string& told) {
+        int n = 0;
+        const std::string line = "Tavolia 2: Your progress could not be saved";
+        for (std::size_t at = told.find(line); at != std::string::npos;
+             at = told.find(line, at + 1))
+            ++n;
+        return n;
+    }
+
     // The repro of the fault: won while the disk fails, the Players window
     // left by `button`, the disk back, the game ended.
     void playersWindowAfterAFailedSave(const char* button) {
@@ -178,6 +252,7 @@ protected:
     game_run_testing::ButtonClick noticeOk;
     game_run_testing::ButtonClick menuClick;
     game_run_testing::ButtonClick listClick;
+    game_run_testing::ButtonClick answerClick;
 };
 
 // The save of a won level fails: the notice comes over the summary once,
@@ -340,6 +415,91 @@ TEST_F(FailedSaveRun, AChangeOfPlayerWhileSavesFailKeepsTheLeavingPlayersGameUnt
     EXPECT_EQ(bobSaved.rfind("uin = 2;\n", 0), 0u) << bobSaved;
     EXPECT_NE(bobSaved.find("\ngold = 321;"), std::string::npos) << bobSaved;
     EXPECT_NE(readUserFile("profile_list.lua").find("active_num = 1;"), std::string::npos);
+}
+
+// The exit after a failed save that was told during play: the game still
+// saves as it leaves, and when that fails too it says so and offers to try
+// again (the notice does not come a second time). A try while the disk is
+// full says it failed again; once there is room, the next writes the won
+// level and the game fades out.
+TEST_F(FailedSaveRun, TheExitAfterAFailedSaveAsksAndTryAgainWritesTheWonLevelOnceThereIsRoom) {
+    game_run_testing::StepScript script;
+    startWithAWinWhileTheDiskFails(script);
+    addExitYesWhileTheDiskIsFull(script);
+    script.then("try again while the disk is still full", leaveAnswer("a49_retry"))
+        .then("it says so and stays",
+              [this](Platform&) {
+                  watchNotice();
+                  EXPECT_TRUE(leaveQuestionLive());
+                  EXPECT_TRUE(frontend::A49_LEAVE_UNSAVED::stillFailingLine()->isVisible());
+                  EXPECT_FALSE(isTransitionRunning());
+                  EXPECT_EQ(readUserFile("profile_0.lua"), annBefore);
+                  zest::setAtomicWriteFault(false);  // room is made
+                  return true;
+              })
+        .then("try again", leaveAnswer("a49_retry"))
+        .then("the won level is on the disk; the game fades out", [this](Platform&) {
+            watchNotice();
+            EXPECT_FALSE(isWindowOpen(WindowId::A49_LEAVE_UNSAVED));
+            EXPECT_TRUE(quitFading());
+            const std::string saved = readUserFile("profile_0.lua");
+            EXPECT_NE(saved.find("\nmax_level = 1;"), std::string::npos) << saved;
+            EXPECT_NE(saved.find("\nlevel_common = 1;"), std::string::npos) << saved;
+            return true;
+        });
+    testing_support::RedirectedStderr stderrOfTheRun;
+    playLevel(contentWith(""), std::move(script), 6000);
+    EXPECT_EQ(atExitLines(stderrOfTheRun.end()), 0);
+    EXPECT_TRUE(reached) << "stopped at " << stoppedAt();
+    EXPECT_EQ(notices, 1);
+}
+
+// Leave anyway: the game fades out without its files, the error stream
+// says once which folder could not be written, and the disk keeps the
+// game from before the level.
+TEST_F(FailedSaveRun, LeaveAnywayEndsTheGameUnsavedAndSaysSoOnTheErrorStream) {
+    game_run_testing::StepScript script;
+    startWithAWinWhileTheDiskFails(script);
+    addExitYesWhileTheDiskIsFull(script);
+    script.then("leave anyway", leaveAnswer("a49_leave"))
+        .then("the game fades out", [this](Platform&) {
+            watchNotice();
+            EXPECT_FALSE(isWindowOpen(WindowId::A49_LEAVE_UNSAVED));
+            return quitFading();
+        });
+    testing_support::RedirectedStderr stderrOfTheRun;
+    playLevel(contentWith(""), std::move(script), 6000);
+    EXPECT_EQ(atExitLines(stderrOfTheRun.end()), 1);
+    EXPECT_TRUE(reached) << "stopped at " << stoppedAt();
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(readUserFile("profile_0.lua"), annBefore);
+}
+
+// The system asks the game to end while the question stands: it ends at
+// the next frame, without waiting for an answer, and the error stream says
+// that the game could not be saved.
+TEST_F(FailedSaveRun, AStopSignalWhileTheQuestionStandsEndsAtOnceAndSaysSoOnTheErrorStream) {
+    game_run_testing::StepScript script;
+    startWithAWinWhileTheDiskFails(script);
+    addExitYesWhileTheDiskIsFull(script);
+    int framesAfter = -1;
+    script.then("SIGTERM", [&](Platform&) {
+        watchNotice();
+        if (framesAfter >= 0) {
+            ++framesAfter;
+            return false;
+        }
+        framesAfter = 0;
+        raise(SIGTERM);
+        return false;
+    });
+    testing_support::RedirectedStderr stderrOfTheRun;
+    playLevel(contentWith(""), std::move(script), 6000);
+    EXPECT_EQ(atExitLines(stderrOfTheRun.end()), 1);
+    ASSERT_GE(framesAfter, 0) << "stopped at " << stoppedAt();
+    EXPECT_LE(framesAfter, 1);
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(readUserFile("profile_0.lua"), annBefore);
 }
 
 }  // namespace

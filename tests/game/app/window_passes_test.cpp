@@ -34,6 +34,7 @@ enum Pass { kUpdate = 0, kFrame = 1, kRender = 2 };
 WindowId window(int number) { return static_cast<WindowId>(number); }
 const int kQuitConfirm = windowNumber(WindowId::A22_QUIT_CONFIRM);
 const int kSaveFailed = windowNumber(WindowId::A48_SAVE_FAILED);
+const int kLeaveUnsaved = windowNumber(WindowId::A49_LEAVE_UNSAVED);
 
 // The window numbers every handler records, and which handlers answer false.
 std::vector<int> g_passCalls[3];
@@ -82,7 +83,7 @@ const std::vector<int> kFrameOrder = {
     26, 27, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 11, 48, 29, 30};
 const std::vector<int> kRenderOrder = {
     29, 30, 1,  2,  3,  4,  5,  6,  7,  9,  13, 10, 14, 15, 16, 17, 18, 12, 19, 21, 23, 25, 24, 26,
-    27, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 11, 20, 8,  48, 22};
+    27, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 11, 20, 8,  48, 22, 49};
 
 // Nothing lowers the engine's quit flag once it is raised, so every scenario
 // that may raise it runs in a child process and reports through its exit
@@ -178,11 +179,12 @@ TEST_F(WindowPasses, IdsOutsideTheTableAreNeverOpenAndAreLogged) {
     EXPECT_TRUE(platform.logged("window id 50 is outside the window table"));
 }
 
-// Ids 0, 22 and 48 (which take the input alone, shown separately), 28 and 49
-// are opened too and never run in the update pass.
+// Ids 0 and 28 are opened too and never run in the update pass; 22, 48 and
+// 49, which take the input alone, are shown separately.
 TEST_F(WindowPasses, EachPassVisitsTheOpenWindowsInItsOwnOrder) {
     openAllWindowsBut(WindowId::A22_QUIT_CONFIRM);
     closeWindow(WindowId::A48_SAVE_FAILED);
+    closeWindow(WindowId::A49_LEAVE_UNSAVED);
     EXPECT_TRUE(app::updateWindows());
     EXPECT_EQ(g_passCalls[kUpdate], kUpdateOrder);
     EXPECT_TRUE(g_passCalls[kFrame].empty());
@@ -196,6 +198,7 @@ TEST_F(WindowPasses, EachPassVisitsTheOpenWindowsInItsOwnOrder) {
 
     clearCalls();
     openWindow(WindowId::A22_QUIT_CONFIRM);
+    openWindow(WindowId::A49_LEAVE_UNSAVED);
     EXPECT_TRUE(app::renderWindows());
     EXPECT_EQ(g_passCalls[kRender], kRenderOrder);
     EXPECT_TRUE(g_passCalls[kUpdate].empty() && g_passCalls[kFrame].empty());
@@ -305,6 +308,36 @@ TEST_F(WindowPasses, WhileTheFailedSaveNoticeIsOpenItAloneTakesInput) {
     closeWindow(WindowId::A48_SAVE_FAILED);
     EXPECT_TRUE(app::updateWindows());
     EXPECT_EQ(g_passCalls[kUpdate], (std::vector<int>{1, 2, 11, 29, 30}));
+}
+
+// The question before leaving unsaved comes over any screen, the quit
+// confirmation and the failed save's notice included: while it stands it
+// alone takes input, the game holds still beneath it (only its own and the
+// quit confirmation's effects go on), and it is drawn over everything.
+TEST_F(WindowPasses, WhileTheQuestionBeforeLeavingUnsavedIsOpenItAloneTakesInputAndSteps) {
+    struct Case {
+        const char* below;
+        std::vector<int> open, frames, drawn;
+    };
+    const Case cases[] = {
+        {"a screen", {1, 2, 11, 29, 30}, {kLeaveUnsaved}, {29, 30, 1, 2, 11, kLeaveUnsaved}},
+        {"the quit confirmation and the failed save",
+         {1, kSaveFailed, kQuitConfirm},
+         {kLeaveUnsaved, kQuitConfirm},
+         {1, kSaveFailed, kQuitConfirm, kLeaveUnsaved}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.below);
+        clearWindowTable();
+        clearCalls();
+        for (int id : c.open) openWindow(window(id));
+        openWindow(WindowId::A49_LEAVE_UNSAVED);
+        EXPECT_TRUE(app::frameWindows());
+        EXPECT_TRUE(app::renderWindows());
+        EXPECT_EQ(g_passCalls[kUpdate], (std::vector<int>{kLeaveUnsaved}));
+        EXPECT_EQ(g_passCalls[kFrame], c.frames);
+        EXPECT_EQ(g_passCalls[kRender], c.drawn);
+    }
 }
 
 TEST_F(WindowPasses, AFalseResultOfTheQuitConfirmationEndsTheProgram) {

@@ -32,6 +32,7 @@
 #include "frontend/a22_quit_confirm.h"
 #include "frontend/a2_main_menu.h"
 #include "frontend/a48_save_failed.h"
+#include "frontend/a49_leave_unsaved.h"
 #include "frontend/a6_high_scores.h"
 #include "frontend/a9_player_list.h"
 #include "game/app/game_run_fixture.h"
@@ -59,6 +60,7 @@
 #include "z_fnt.h"
 #include "z_lua.h"
 #include "z_readers.h"
+#include "z_safe_file.h"
 #include "z_text_node.h"
 
 namespace shell {
@@ -123,6 +125,11 @@ std::vector<Panel> levelPanels(const FrameRecorder& f) {
 
 class DemoContentCheckRun : public content_testing::ContentTour {
 protected:
+    void TearDown() override {
+        zest::setAtomicWriteFault(false);
+        ContentTour::TearDown();
+    }
+
     // The campaign position that leads to `level`.
     static void placeCampaign(const std::string& level) {
         PlayerProfile& p = playerProfile();
@@ -281,6 +288,35 @@ protected:
                              [] { return game_run_testing::FrontRoad::menuReady(); }, 5, nullptr,
                              nullptr});
         }
+    }
+
+    // The main menu's Exit, Yes, while the game's files cannot be written:
+    // the question before leaving unsaved over the exit question, then with
+    // its line after a try that failed; the last try, with the disk back,
+    // ends the game.
+    void addLeavingUnsaved() {
+        namespace A49 = frontend::A49_LEAVE_UNSAVED;
+        stops.push_back(wayStop(
+            "the exit question, the disk full",
+            [] { return liveFront(WindowId::A10_EXIT, frontend::A10_EXIT::dialog()); },
+            [](zest::platform::Platform&) { frontend::A10_EXIT::onYes(); },
+            [](zest::platform::Platform&) {
+                zest::setAtomicWriteFault(true);
+                frontend::A2_MAIN_MENU::onExit();
+            }));
+        stops.push_back({"leaving unsaved", nullptr,
+                         [] { return liveFront(WindowId::A49_LEAVE_UNSAVED, A49::dialog()); }, 5,
+                         nullptr, [](zest::platform::Platform&) { A49::onRetry(); }});
+        stops.push_back({"leaving unsaved, tried again", nullptr,
+                         [] {
+                             return liveFront(WindowId::A49_LEAVE_UNSAVED, A49::dialog()) &&
+                                    A49::stillFailingLine()->isVisible();
+                         },
+                         5, nullptr,
+                         [](zest::platform::Platform&) {
+                             zest::setAtomicWriteFault(false);
+                             A49::onRetry();
+                         }});
     }
 
     static bool isPuzzleLevel(const std::string& level) {
@@ -489,6 +525,7 @@ TEST_F(DemoContentCheckRun, EveryScreenShowsItsLongestTextsWholeReadableAndApart
         addLevel(level, true);
     for (const char* level : {"level_0_basic_01", "level_0_basic_03", "level_0_med_01"})
         addLevel(level, false);
+    addLeavingUnsaved();
     runTour(data);
     expectAllChecked();
 }

@@ -1,0 +1,186 @@
+// Leaving the game while its files cannot be written: the save comes first,
+// and when it fails the question before leaving unsaved.
+#include "frontend/a49_leave_unsaved.h"
+
+#include "app/entry.h"
+#include "frontend/a22_quit_confirm.h"
+#include "frontend_fixture.h"
+#include "shell/save_data.h"
+#include "shell/transitions.h"
+#include "z_core.h"
+#include "z_safe_file.h"
+
+namespace frontend {
+namespace {
+
+using testing_front::FrontendTest;
+using W = shell::WindowId;
+
+constexpr float kYesOfExitX = 100, kYesOfExitY = 300;
+constexpr float kTryAgainX = 100, kLeaveAnywayX = 300, kAnswersY = 500;
+
+class LeaveUnsavedTest : public FrontendTest {
+protected:
+    void SetUp() override {
+        FrontendTest::SetUp();
+        useTexts(R"(
+local function button(name, x)
+    GUI[name] = { type = 1, name = name, width = 100, height = 40,
+                  node_data = { x = x, y = 500, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+end
+button("a49_retry", 100)
+button("a49_leave", 300)
+GUI.a49_leave_unsaved = { type = 6, node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
+                          "a49_retry", "a49_leave" }
+)");
+        appearFx.insert("a49_win");
+        // What is on the disk before: the game's gold is not.
+        userDir.write("profile_0.lua", "gold = 1;\n");
+        shell::playerProfile().gold = 4321;
+        A2_MAIN_MENU::open(MenuEntrance::Loading);
+    }
+    void TearDown() override {
+        zest::setAtomicWriteFault(false);
+        FrontendTest::TearDown();
+    }
+
+    static const shell::DialogHandlers& handlers() {
+        static const shell::DialogHandlers h = shell::dialogHandlers(W::A49_LEAVE_UNSAVED);
+        return h;
+    }
+    // The exit question's Yes with the disk failing: the question comes.
+    void exitYesWhileSavesFail() {
+        openExitLive();
+        zest::setAtomicWriteFault(true);
+        clickExit(kYesOfExitX, kYesOfExitY);
+        ASSERT_TRUE(shell::isWindowOpen(W::A49_LEAVE_UNSAVED));
+        id = W::A49_LEAVE_UNSAVED;
+        framesUntil(handlers(), [] { return shell::takesInput(A49_LEAVE_UNSAVED::dialog()); });
+    }
+    bool profileSaved() {
+        return userDir.read("profile_0.lua").find("\ngold = 4321;") != std::string::npos;
+    }
+    static bool quitFading() {
+        return shell::isTransitionRunning() &&
+               shell::sceneTransition().kind == shell::TransitionKind::Quit;
+    }
+};
+
+TEST_F(LeaveUnsavedTest, TheExitQuestionsYesSavesTheGameBeforeItFadesOut) {
+    openExitLive();
+    clickExit(kYesOfExitX, kYesOfExitY);
+    EXPECT_TRUE(quitFading());
+    EXPECT_TRUE(profileSaved());
+    EXPECT_FALSE(shell::isWindowOpen(W::A49_LEAVE_UNSAVED));
+}
+
+// The question holds the exit until it is answered: Escape does nothing, a
+// try again while the disk still fails says so and stays, and the failed
+// save's own notice never comes besides.
+TEST_F(LeaveUnsavedTest, WhileTheSaveFailsTheExitWaitsOnTheQuestion) {
+    exitYesWhileSavesFail();
+    EXPECT_FALSE(shell::isTransitionRunning());
+    EXPECT_FALSE(shell::saveFailureToTell());
+    EXPECT_EQ(textOf(A49_LEAVE_UNSAVED::folderText()), userDir.path());
+    EXPECT_FALSE(A49_LEAVE_UNSAVED::stillFailingLine()->isVisible());
+    escape(handlers());
+    EXPECT_FALSE(A49_LEAVE_UNSAVED::dialog().closing);
+    clickAt(kTryAgainX, kAnswersY, handlers());
+    EXPECT_TRUE(shell::isWindowOpen(W::A49_LEAVE_UNSAVED));
+    EXPECT_TRUE(shell::takesInput(A49_LEAVE_UNSAVED::dialog()));
+    EXPECT_TRUE(A49_LEAVE_UNSAVED::stillFailingLine()->isVisible());
+    EXPECT_FALSE(shell::isTransitionRunning());
+    EXPECT_FALSE(shell::saveFailureToTell());
+    EXPECT_FALSE(profileSaved());
+}
+
+// Both answers end the game the way it was leaving; only Leave anyway
+// leaves the files unwritten.
+TEST_F(LeaveUnsavedTest, TryAgainOnceThereIsRoomSavesAndLeavesLeaveAnywayLeavesUnsaved) {
+    struct Case {
+        const char* answer;
+        float x;
+        bool saved;
+    };
+    for (const Case& c :
+         {Case{"try again", kTryAgainX, true}, Case{"leave anyway", kLeaveAnywayX, false}}) {
+        SCOPED_TRACE(c.answer);
+        startAfresh();
+        exitYesWhileSavesFail();
+        if (c.saved) zest::setAtomicWriteFault(false);
+        clickAt(c.x, kAnswersY, handlers());
+        EXPECT_TRUE(shell::isWindowClosed(W::A49_LEAVE_UNSAVED));
+        EXPECT_TRUE(quitFading());
+        EXPECT_EQ(profileSaved(), c.saved);
+        EXPECT_EQ(shell::saveFailing(), !c.saved);
+        EXPECT_EQ(A49_LEAVE_UNSAVED::leftUnsaved(), !c.saved);
+        EXPECT_TRUE(shell::isWindowOpen(W::A10_EXIT));  // drawn under the fade
+        EXPECT_FALSE(zest::quitRequested());
+    }
+}
+
+// Closing the window while the quit confirmation asks: the game saves
+// first. Asked again while the question stands, it goes at once.
+TEST_F(LeaveUnsavedTest, ACloseRequestAsksFirstWhenTheSaveFailsThenLeavesAtOnce) {
+    zest::setAtomicWriteFault(true);
+    EXPECT_FALSE(app::onCloseRequest());
+    ASSERT_TRUE(shell::isWindowOpen(W::A22_QUIT_CONFIRM));
+    EXPECT_FALSE(app::onCloseRequest());
+    EXPECT_TRUE(shell::isWindowOpen(W::A49_LEAVE_UNSAVED));
+    EXPECT_FALSE(zest::quitRequested());
+    EXPECT_TRUE(app::onCloseRequest());
+    EXPECT_TRUE(A49_LEAVE_UNSAVED::leftUnsaved());
+    EXPECT_FALSE(profileSaved());
+}
+
+// The quit confirmation's Yes and a close request over the comics or the
+// exit question leave at once; when their save fails they ask first, and
+// Leave anyway then ends the program at the end of the frame.
+TEST_F(LeaveUnsavedTest, TheWaysOutThatEndAtOnceAskFirstWhenTheSaveFails) {
+    struct Case {
+        const char* road;
+        void (*leave)();
+    };
+    const Case cases[] = {
+        {"the quit confirmation's yes",
+         [] {
+             A22_QUIT_CONFIRM::open();
+             A22_QUIT_CONFIRM::onYes();
+         }},
+        {"a close request over the comics",
+         [] {
+             shell::openWindow(W::A23_COMICS);
+             A22_QUIT_CONFIRM::open();
+         }},
+        {"a close request over the exit question",
+         [] {
+             A10_EXIT::open();
+             A22_QUIT_CONFIRM::open();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        EXPECT_EXIT(
+            {
+                zest::setAtomicWriteFault(true);
+                c.leave();
+                bool ok = shell::isWindowOpen(W::A49_LEAVE_UNSAVED) && !zest::quitRequested();
+                A49_LEAVE_UNSAVED::onLeave();
+                ok = ok && zest::quitRequested() && !shell::isTransitionRunning();
+                std::exit(ok ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+        EXPECT_EXIT(
+            {
+                c.leave();
+                std::exit(zest::quitRequested() && profileSaved() &&
+                                  !shell::isWindowOpen(W::A49_LEAVE_UNSAVED)
+                              ? 0
+                              : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+}
+
+}  // namespace
+}  // namespace frontend
