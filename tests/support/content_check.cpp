@@ -6,6 +6,7 @@
 
 #include "z_cursor.h"
 #include "z_image_node.h"
+#include "z_text_layout.h"
 #include "z_text_node.h"
 #include "z_texture.h"
 #include "z_unicode.h"
@@ -100,6 +101,77 @@ bool hidden(const FrameRecorder& frame, const DrawnPart& text) {
     return false;
 }
 
+// A word of a text: its letters, each with the box of its glyph's cell.
+struct Word {
+    std::vector<std::string> letters;
+    std::vector<Box> boxes;
+    std::string text() const {
+        std::string t;
+        for (const std::string& l : letters) t += l;
+        return t;
+    }
+};
+
+// The words of a drawn text, each the letters between two spaces (or line
+// breaks). The letters drawn are the text's characters that have a glyph
+// (a space may have one), in order; a text not drawn whole (a letter faded
+// out) gives no words.
+std::vector<Word> wordsOf(const DrawnPart& text) {
+    std::vector<Word> words;
+    if (!text.font) return words;
+    std::size_t letter = 0;
+    bool open = false;
+    const zest::Font& font = *text.font;
+    for (char16_t c : zest::toWide(text.text)) {
+        const int g = c == u'\n' ? 0 : font.glyphIndex(c);
+        const bool drawn = g != 0;
+        if (drawn && letter >= text.letters.size()) return {};
+        // A glyph's cell is as wide as the font's widest glyph; the letter
+        // itself fills its own width from the cell's left edge.
+        Box box;
+        if (drawn) {
+            box = text.letters[letter++];
+            if (font.w(g) > 0 && font.w(g) < font.fw())
+                box.x1 = box.x0 + box.width() * static_cast<float>(font.w(g)) / font.fw();
+        }
+        if (zest::isTextSpace(c) || !drawn) {
+            open = false;
+            continue;
+        }
+        if (!open) words.emplace_back();
+        open = true;
+        words.back().letters.push_back(zest::toNarrow(zest::WideString(1, c)));
+        words.back().boxes.push_back(box);
+    }
+    if (letter != text.letters.size()) return {};
+    return words;
+}
+
+// What of a text is measured on its own against what lies behind it, and
+// how a fault names it.
+struct Piece {
+    std::string what;
+    Box box;
+};
+
+// A text on a plate stands on a picture made to carry it: each of its words
+// must stand out. A text on no plate lies over whatever the scene shows
+// there (a column, a sail): each of its letters must.
+std::vector<Piece> piecesOf(const DrawnPart& text, bool onPlate) {
+    std::vector<Piece> pieces;
+    for (const Word& w : wordsOf(text)) {
+        if (onPlate) {
+            Piece p{"its word \"" + w.text() + "\"", Box()};
+            for (const Box& b : w.boxes) p.box.add(b);
+            pieces.push_back(p);
+            continue;
+        }
+        for (std::size_t i = 0; i < w.letters.size(); ++i)
+            pieces.push_back({"its \"" + w.letters[i] + "\" of \"" + w.text() + "\"", w.boxes[i]});
+    }
+    return pieces;
+}
+
 }  // namespace
 
 void Box::add(const Box& other) {
@@ -147,9 +219,16 @@ bool FrameRecorder::passQuad(const zest::platform::Quad& quad) {
     if (visible(quad)) {
         for (std::size_t i : open_)
             for (const zest::platform::Vertex& v : quad.v) parts_[i].box.add(v.x, v.y);
-        // The quad is the innermost open node's own.
+        // The quad is the innermost open node's own; a glyph's is a letter
+        // of the text it belongs to.
         if (!open_.empty()) {
             DrawnPart& own = parts_[open_.back()];
+            if (own.inText)
+                for (auto i = open_.rbegin(); i != open_.rend(); ++i)
+                    if (parts_[*i].isText) {
+                        parts_[*i].letters.push_back(quadBox(quad));
+                        break;
+                    }
             if (!own.isText && !own.inText) {
                 own.quads.push_back({quadBox(quad), quad.tex == 0});
                 const bool gone = quad.tex == 0 || quad.tex == zest::defaultTextureHandle() ||
@@ -324,32 +403,50 @@ std::vector<std::string> findTextFaults(const FrameRecorder& frame, const Backdr
         if (!screen.overlaps(p.box, 0) || hidden(frame, p)) continue;
         if (!screen.holds(p.box, 0))
             faults.push_back(label(p) + " leaves the screen at " + p.box.str());
-        if (const DrawnPart* plate = plateOf(frame, p)) {
+        const DrawnPart* plate = plateOf(frame, p);
+        if (plate) {
             if (!plate->box.holds(p.box, rules.slack))
                 faults.push_back(label(p) + " at " + p.box.str() + " leaves its plate " +
                                  plate->box.str());
         }
-        float r = 0, g = 0, b = 0;
-        if (!backdrop.mean(p.box, r, g, b)) continue;
-        // What a half-faded text shows is its colour mixed with the backdrop.
-        const float a = std::min(p.colour.a, 1.0f);
-        const float back = luminance(r, g, b);
-        auto seen = [&](const zest::Color& c) {
-            return luminance(a * c.r + (1 - a) * r, a * c.g + (1 - a) * g, a * c.b + (1 - a) * b);
-        };
-        float ratio = contrastRatio(seen(p.colour), back);
+        // What a half-faded text shows is its colour mixed with the backdrop;
+        // an outlined text reads by its ink or its rim, whichever stands out.
         const auto outline = rules.outlines.find(p.font.get());
-        if (outline != rules.outlines.end()) {
-            zest::Color rim = outline->second;
-            rim.r *= p.colour.r;
-            rim.g *= p.colour.g;
-            rim.b *= p.colour.b;
-            ratio = std::max(ratio, contrastRatio(seen(rim), back));
+        auto standsOut = [&](const Box& box, float& ratio) {
+            float r = 0, g = 0, b = 0;
+            if (!backdrop.mean(box, r, g, b)) return false;
+            const float a = std::min(p.colour.a, 1.0f);
+            const float back = luminance(r, g, b);
+            auto seen = [&](const zest::Color& c) {
+                return luminance(a * c.r + (1 - a) * r, a * c.g + (1 - a) * g,
+                                 a * c.b + (1 - a) * b);
+            };
+            ratio = contrastRatio(seen(p.colour), back);
+            if (outline != rules.outlines.end()) {
+                zest::Color rim = outline->second;
+                rim.r *= p.colour.r;
+                rim.g *= p.colour.g;
+                rim.b *= p.colour.b;
+                ratio = std::max(ratio, contrastRatio(seen(rim), back));
+            }
+            return true;
+        };
+        // The whole text may stand out while a part of it lies on a patch of
+        // its own colour (a white word on a white sail): each part counts.
+        float ratio = 0;
+        if (!standsOut(p.box, ratio)) continue;
+        std::string worst = "it";
+        for (const Piece& piece : piecesOf(p, plate != nullptr)) {
+            float own = 0;
+            if (standsOut(piece.box, own) && own < ratio) {
+                ratio = own;
+                worst = piece.what;
+            }
         }
         if (ratio < rules.minContrast)
             faults.push_back(
-                (boost::format("%1% at %2% stands out %3$.2f:1 from what lies behind it") %
-                 label(p) % p.box.str() % ratio)
+                (boost::format("%1% at %2% stands out %3$.2f:1 from what lies behind %4%") %
+                 label(p) % p.box.str() % ratio % worst)
                     .str());
     }
     // A text drawn twice in one place (a caption and its shadow) is one fault.

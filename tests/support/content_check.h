@@ -54,8 +54,9 @@ struct DrawnPart {
     // A picture whose quad had no texture, the engine's placeholder or a
     // texture freed while the picture still held it.
     bool textureMissing = false;
-    std::string text;  // a text node's text
-    std::string name;  // the node's entry, or the nearest named ancestor's
+    std::vector<Box> letters;  // a text's glyph cells as drawn, in order
+    std::string text;          // a text node's text
+    std::string name;          // the node's entry, or the nearest named ancestor's
     zest::FontPtr font;
     zest::Color colour;  // the world colour: a text's ink, a picture's tint
 };
@@ -181,10 +182,12 @@ struct CheckRules {
 
 // A text's plate is the smallest picture of its own tree, drawn before it,
 // under the middle of the text; a text on no picture stands on the screen
-// alone. Texts wholly off the screen (a panel parked out of view) and texts
-// that a later picture of another tree covers (under a window's veil) are
-// not seen and not checked. Each fault is one line naming the text and what
-// it leaves.
+// alone. A text must stand out from what lies behind it as a whole and
+// behind each of its words, or, on no plate (straight over a scene), behind
+// each of its letters. Texts wholly off the screen (a panel parked out of
+// view) and texts that a later picture of another tree covers (under a
+// window's veil) are not seen and not checked. Each fault is one line naming
+// the text and what it leaves.
 std::vector<std::string> findTextFaults(const FrameRecorder& frame, const Backdrop& backdrop,
                                         const CheckRules& rules);
 

@@ -1,12 +1,13 @@
 // The content check on frames drawn for it: a text that fits its plate and
 // stands out passes; a text planted wider than its plate, one pushed past
-// the screen's edge, one pale on a pale plate, two panels planted over each
-// other and two things standing in one place are each named; so are a
-// picture whose texture is missing or was freed under it, a plain quad and
-// a line reaching past their window's plate, a hover popup past the
-// screen's edge, over its own button or under a picture drawn after it, and
-// a caption of the city drawn over a window opened over it or up while the
-// pointer rests on a plate.
+// the screen's edge, one pale on a pale plate, a word of a text on a plate
+// and a letter of a line over a scene lost on a pale patch, two panels
+// planted over each other and two things standing in one place are each
+// named; so are a picture whose texture is missing or was freed under it, a
+// plain quad and a line reaching past their window's plate, a hover popup
+// past the screen's edge, over its own button or under a picture drawn
+// after it, and a caption of the city drawn over a window opened over it or
+// up while the pointer rests on a plate.
 #include "support/content_check.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,10 @@
 #include "z_core.h"
 #include "z_lua.h"
 #include "z_node_factory.h"
+#include "z_text_layout.h"
 #include "z_text_node.h"
 #include "z_texture.h"
+#include "z_unicode.h"
 
 namespace testing_support {
 namespace {
@@ -39,10 +42,14 @@ plate("check_plate_dark", 300, 60, { 255, 40, 60, 110 })
 plate("check_plate_pale", 300, 60, { 255, 235, 235, 210 })
 plate("check_plate_small", 200, 60, { 255, 40, 60, 110 })
 plate("check_plate_veil", 1024, 768, { 150, 0, 0, 0 })
+-- A pale patch in the pale plate's colour; a test lays it under a word.
+NODES.check_patch = { type = 1, image = "demo_white", node_data = { x = 0, y = 0 } }
 NODES.check_ink = { type = 4, font = "plain20", h_al = 0, v_al = 1, text = "",
     node_data = { x = 10, y = 30, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
 NODES.check_pale_ink = { type = 4, font = "plain20", h_al = 0, v_al = 1, text = "",
     node_data = { x = 10, y = 30, hscale = 1, vscale = 1, color = { 255, 255, 250, 200 } } }
+NODES.check_rimmed_ink = { type = 4, font = "plain20_outline", h_al = 0, v_al = 1, text = "",
+    node_data = { x = 10, y = 30, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
 NODES.check_card = { type = 0, node_data = { x = 0, y = 0, hscale = 1, vscale = 1,
     color = { 255, 255, 255, 255 } } }
 -- A line 200 px long and 2 px thick.
@@ -125,13 +132,28 @@ protected:
         return holder;
     }
 
-    std::vector<std::string> textFaults(const std::vector<zest::NodePtr>& cards) {
+    std::vector<std::string> textFaults(const std::vector<zest::NodePtr>& cards,
+                                        const CheckRules& rules = CheckRules()) {
         screen.recordDrawing([&] {
             for (const zest::NodePtr& c : cards) zest::drawNode(c);
         });
         EXPECT_TRUE(screen.recorded);
         Backdrop back{&screen.pixels, screen.width, screen.height};
-        return findTextFaults(screen.frame, back, CheckRules());
+        return findTextFaults(screen.frame, back, rules);
+    }
+
+    // A holder at (x, y) with these children, in drawing order.
+    static zest::NodePtr holderOf(float x, float y, const std::vector<zest::NodePtr>& children) {
+        zest::NodePtr holder = zest::createNode("check_card");
+        holder->setPosition(x, y, false);
+        for (const zest::NodePtr& c : children) holder->addChild(c, false);
+        return holder;
+    }
+
+    static zest::NodePtr line(const char* ink, const std::string& text) {
+        auto t = std::dynamic_pointer_cast<zest::TextNode>(zest::createNode(ink));
+        t->setText(text);
+        return t;
     }
 
     TempDir dir;
@@ -181,6 +203,74 @@ TEST_F(ContentCheckTest, ATextIsNamedWhenItLeavesItsPlateOrTheScreenOrFadesIntoI
         } else {
             EXPECT_TRUE(mentions(faults, c.fault)) << all(faults);
             EXPECT_TRUE(mentions(faults, c.text.substr(0, 10))) << all(faults);
+        }
+    }
+}
+
+// A pale patch under a part of a white line that, as a whole, stands out
+// from its dark ground. On a plate, a text is named when a word of it is lost
+// on the patch, not for one letter; on no plate (a line straight over a
+// scene) one letter lost is enough, unless the font's dark rim keeps it
+// readable.
+TEST_F(ContentCheckTest, AWordOnItsPlateOrALetterOverTheSceneLostInAPaleSpotIsNamed) {
+    ASSERT_TRUE(ready) << screen.errorMessage();
+    const std::string text = "Score 300 points";
+    // The patch under `covered` of the line, `before` being what precedes it.
+    auto patch = [](const char* font, const char* before, const char* covered) {
+        const zest::FontPtr f = zest::getFont(font, true);
+        zest::NodeData d;
+        d.x = 10 + zest::measureLine(*f, zest::toWide(before), 0, false);
+        d.hscale = zest::measureLine(*f, zest::toWide(covered), 0, false) / 8;
+        d.vscale = 60.0f / 8;
+        d.color = zest::Color(235 / 255.0f, 235 / 255.0f, 210 / 255.0f, 1);
+        zest::NodePtr p = zest::createNode("check_patch");
+        p->setNodeData(d);
+        return p;
+    };
+    const zest::NodePtr none;
+    auto onPlate = [&](const zest::NodePtr& pale) {
+        std::vector<zest::NodePtr> children = {zest::createNode("check_plate_dark")};
+        if (pale) children.push_back(pale);
+        children.push_back(line("check_ink", text));
+        return std::vector<zest::NodePtr>{holderOf(100, 100, children)};
+    };
+    auto overScene = [&](const zest::NodePtr& pale, const char* ink) {
+        std::vector<zest::NodePtr> ground = {zest::createNode("check_plate_dark")};
+        if (pale) ground.push_back(pale);
+        return std::vector<zest::NodePtr>{holderOf(100, 100, ground),
+                                          holderOf(100, 100, {line(ink, text)})};
+    };
+    CheckRules rimmed;
+    rimmed.outlines[zest::getFont("plain20_outline", true).get()] =
+        zest::Color(28 / 255.0f, 18 / 255.0f, 10 / 255.0f, 1);
+    struct Case {
+        const char* what;
+        std::vector<zest::NodePtr> cards;
+        CheckRules rules;
+        const char* fault;  // a part of the line that names it; none for a sound one
+    };
+    const Case cases[] = {
+        {"on its plate, clear of the patch", onPlate(none), CheckRules(), nullptr},
+        {"on its plate, a word on the patch", onPlate(patch("plain20", "Score 300 ", "points")),
+         CheckRules(), "from what lies behind its word \"points\""},
+        {"on its plate, a letter on the patch", onPlate(patch("plain20", "Score 300 ", "p")),
+         CheckRules(), nullptr},
+        {"over a scene, clear of the patch", overScene(none, "check_ink"), CheckRules(), nullptr},
+        {"over a scene, a letter on the patch",
+         overScene(patch("plain20", "Score 300 ", "p"), "check_ink"), CheckRules(),
+         "from what lies behind its \"p\" of \"points\""},
+        {"over a scene in a rimmed font, a word on the patch",
+         overScene(patch("plain20_outline", "Score 300 ", "points"), "check_rimmed_ink"), rimmed,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> faults = textFaults(c.cards, c.rules);
+        if (!c.fault) {
+            EXPECT_TRUE(faults.empty()) << all(faults);
+        } else {
+            EXPECT_EQ(faults.size(), 1u) << all(faults);
+            EXPECT_TRUE(mentions(faults, c.fault)) << all(faults);
         }
     }
 }
