@@ -168,11 +168,14 @@ for p = 0, 2 do
 end
 NODES.g_med_complete_main = image("panels_med_glow", 0, 0, 1.2)
 NODES.g_med_part_place = image("panels_spark", 0, 0, 4)
-NODES.nt_g_med_title = { type = 4, font = "title40", h_al = 1, v_al = 1, text = "",
+-- The finale's words stand straight on the level's scene, whatever it shows
+-- there (a pale sky, a sail, a column): the outlined fonts' dark rim keeps
+-- them readable on all of it.
+NODES.nt_g_med_title = { type = 4, font = "title40_outline", h_al = 1, v_al = 1, text = "",
 	node_data = nd(512, 445, 0.9, { 255, 255, 225, 140 }) }
-NODES.nt_g_med_desc = { type = 4, font = "plain20", h_al = 1, v_al = 1, text = "",
+NODES.nt_g_med_desc = { type = 4, font = "plain20_outline", h_al = 1, v_al = 1, text = "",
 	max_width = 600, node_data = nd(512, 495, 1, { 255, 250, 240, 220 }) }
-NODES.nt_g_med_continue = { type = 4, font = "plain20", h_al = 1, v_al = 1,
+NODES.nt_g_med_continue = { type = 4, font = "plain20_outline", h_al = 1, v_al = 1,
 	text = "Click to continue", node_data = nd(512, 560, 0.8, { 255, 200, 200, 200 }) }
 
 local function pop(life, from, to)

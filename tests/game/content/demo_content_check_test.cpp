@@ -39,6 +39,7 @@
 #include "game/shell/field_chains.h"
 #include "level/heroes_panel.h"
 #include "level/interface_controller.h"
+#include "level/level_choice.h"
 #include "level/level_context.h"
 #include "level/medallion_panel.h"
 #include "level/menu_panels.h"
@@ -53,6 +54,7 @@
 #include "shell/content_folder.h"
 #include "shell/dialog.h"
 #include "shell/game_config.h"
+#include "shell/node_fx.h"
 #include "shell/player_profile.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
@@ -130,14 +132,33 @@ protected:
         ContentTour::TearDown();
     }
 
-    // The campaign position that leads to `level`.
+    // A player of the longest name, past the intro and its tips, who owns
+    // every trophy: no award takes the tour to the treasures hall.
+    void preparePlayer() {
+        writeUserFile("profile_list.lua", content_testing::kLongestNamePlayers);
+        std::string owned = "is_trophy = { true";
+        for (int t = 1; t < kTrophyCount; ++t) owned += ",true";
+        writeUserFile(
+            "profile_0.lua",
+            "is_play = 1;\nintro_reel_skip = 3;\nis_show_tips = false;\n" + owned + " };\n");
+        // The timer's tube is framed by three rims of its own; the only
+        // picture drawn before them is the cover that slides down as the
+        // time runs out, not a plate they stand on.
+        for (const char* rim :
+             {"g_int_timer_back_left", "g_int_timer_back_right", "g_int_timer_back_bottom"})
+            rules.exceptions.push_back({testing_support::FaultKind::Plain, rim,
+                                        "a rim of the timer's tube, standing beside its cover"});
+    }
+
+    // The campaign position that leads to `level` ("level_<chapter>_...").
     static void placeCampaign(const std::string& level) {
         PlayerProfile& p = playerProfile();
-        p.chapter = 0;
+        const char digit = level.size() > 6 ? level[6] : '0';
+        p.chapter = digit >= '0' && digit <= '9' ? digit - '0' : 0;
         p.chapter_med.fill(0);
         p.level_type = 0;
         p.level_basic = p.level_reserve = p.level_extra = 0;
-        if (level == "level_0_med_01") {
+        if (modeOf(level) == "med") {
             p.chapter_med[0] = 1;
         } else if (level == "level_0_reserve_01") {
             p.level_type = 1;
@@ -206,7 +227,11 @@ protected:
                              [] { return GI::state().winRunning; }, 8, nullptr, nullptr});
             stops.push_back({name + ": the end count", nullptr,
                              [] { return T::panel().endCountRunning && T::panel().phaseStep == 0; },
-                             12, nullptr, nullptr});
+                             12, nullptr,
+                             [this, level, name](zest::platform::Platform&) {
+                                 if (modeOf(level) == "med")
+                                     insertNext([this, name] { addFinale(name); });
+                             }});
             stops.push_back({name + ": summary", nullptr,
                              [] {
                                  return settledWindow(WindowId::A7_LEVEL_SUMMARY) &&
@@ -319,9 +344,32 @@ protected:
                          }});
     }
 
-    static bool isPuzzleLevel(const std::string& level) {
-        return zest::luaToString(gameConfigLua().global("levels_mode")[level.c_str()]["name"]) ==
-               "puzzle";
+    static std::string modeOf(const std::string& level) {
+        return zest::luaToString(gameConfigLua().global("levels_mode")[level.c_str()]["name"]);
+    }
+    static bool isPuzzleLevel(const std::string& level) { return modeOf(level) == "puzzle"; }
+
+    // A won medallion level's finale over the level's scene: the words for a
+    // part once they have faded in, while the part flies in, then the
+    // medallion set, with the words for the whole medallion (or the part)
+    // and the call to go on, once they have faded in.
+    void addFinale(const std::string& name) {
+        stops.push_back({name + ": the medallion's part flies in", nullptr,
+                         [] {
+                             const level::G_MED::Panel& m = level::G_MED::panel();
+                             return m.finale && m.phase == 0 && isNodeFxFinished(m.titleClose) &&
+                                    isNodeFxFinished(m.descClose);
+                         },
+                         0, nullptr, nullptr});
+        stops.push_back({name + ": the medallion set", nullptr,
+                         [] {
+                             const level::G_MED::Panel& m = level::G_MED::panel();
+                             const zest::NodePtr& title =
+                                 m.complete ? m.titleComplete : m.titleClose;
+                             return m.finale && m.phase == 2 && isNodeFxFinished(title) &&
+                                    m.cont->getWorld().color.a > 0.9f;
+                         },
+                         0, nullptr, nullptr});
     }
 
     // A won puzzle level's slot machine: each reel's prize, once its text
@@ -504,20 +552,7 @@ protected:
 TEST_F(DemoContentCheckRun, EveryScreenShowsItsLongestTextsWholeReadableAndApart) {
     ASSERT_FALSE(enterContentFolder().empty());
     const std::string data = zest::platform::currentDir();
-    writeUserFile("profile_list.lua", content_testing::kLongestNamePlayers);
-    // A player of the demo chapter, past the intro and its tips, who owns
-    // every trophy: no award takes the tour to the treasures hall.
-    std::string owned = "is_trophy = { true";
-    for (int t = 1; t < kTrophyCount; ++t) owned += ",true";
-    writeUserFile("profile_0.lua",
-                  "is_play = 1;\nintro_reel_skip = 3;\nis_show_tips = false;\n" + owned + " };\n");
-    // The timer's tube is framed by three rims of its own; the only picture
-    // drawn before them is the cover that slides down as the time runs out,
-    // not a plate they stand on.
-    for (const char* rim :
-         {"g_int_timer_back_left", "g_int_timer_back_right", "g_int_timer_back_bottom"})
-        rules.exceptions.push_back({testing_support::FaultKind::Plain, rim,
-                                    "a rim of the timer's tube, standing beside its cover"});
+    preparePlayer();
     addFrontEnd();
     for (const char* level :
          {"level_0_basic_01", "level_0_basic_02", "level_0_basic_03", "level_0_basic_04",
@@ -526,6 +561,23 @@ TEST_F(DemoContentCheckRun, EveryScreenShowsItsLongestTextsWholeReadableAndApart
     for (const char* level : {"level_0_basic_01", "level_0_basic_03", "level_0_med_01"})
         addLevel(level, false);
     addLeavingUnsaved();
+    runTour(data);
+    expectAllChecked();
+}
+
+// The medallion levels of the chapters after the first, each on its own
+// scene with its own hero's medallion: their cards, their levels and their
+// finales, which put words straight over the scene.
+TEST_F(DemoContentCheckRun, EveryHerosMedallionFinaleReadsOverItsScene) {
+    ASSERT_FALSE(enterContentFolder().empty());
+    const std::string data = zest::platform::currentDir();
+    preparePlayer();
+    stops.push_back(wayStop(
+        "loading", [] { return frontend::A13_LOADING::state().pressPhase; },
+        [](zest::platform::Platform&) { requestTransition(TransitionKind::LoadingToMainMenu); }));
+    stops.push_back(wayStop("main menu", game_run_testing::FrontRoad::menuReady));
+    for (int chapter = 1; chapter < level::kChapterCount; ++chapter)
+        addLevel("level_" + std::to_string(chapter) + "_med_01", true);
     runTour(data);
     expectAllChecked();
 }
