@@ -149,9 +149,11 @@ local function ranks(mode, y)
 end
 -- The medallion card's goal: a medallion level has no task rows of its own
 -- (its one task is the medallion's), so the card says what the level asks.
+-- The piece is collected where no cell lies under it: over a hole in the
+-- field as well as on the bottom row.
 NODES.a35_med_icon.node_data = nd(-215, -62, 0.75, 0.75)
 text("a35_med_goal_1", 20, -77, 1, "Collect a part of the hero's medallion:")
-text("a35_med_goal_2", 20, -49, 1, "bring it down to the bottom of the field.")
+text("a35_med_goal_2", 20, -49, 1, "bring it down to a hole or to the bottom.")
 local medGoal = { "a35_med_icon", "a35_med_goal_1", "a35_med_goal_2" }
 for _, name in ipairs(rankLabels("a35_med_rank", 60)) do medGoal[#medGoal + 1] = name end
 local cards = {
