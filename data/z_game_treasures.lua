@@ -76,7 +76,7 @@ local labels = { picture = "The Painted Tablet", horn = "The Horn of Plenty",
 	fatlyre = "The Great Lyre", vase = "The Amphora", lyre = "The Lyre", ship = "The Ship" }
 for name, label in pairs(labels) do texts.a25_treasures["trophy_name_" .. name] = label end
 local descriptions = {
-	"Meet Prometheus on the hero wall.",
+	"Open your own slot on the hero wall.",
 	"Complete every picture of the hero wall.",
 	"Build the castle to its top.",
 	"Make a chain of eight chips or more.",
