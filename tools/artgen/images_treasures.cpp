@@ -34,19 +34,19 @@ struct Trophy {
     int shape;  // 0 circle, 1 star, 2 vase, 3 diamond, 4 triangle
 };
 const Trophy kTrophies[27] = {
-    {"picture", "Tablet", rgb(200, 120, 70), 3},  {"horn", "Horn", rgb(220, 170, 60), 4},
-    {"apples", "Apples", rgb(236, 196, 40), 0},   {"medallion", "Medal", rgb(230, 190, 80), 0},
-    {"spearman", "Spear", rgb(150, 150, 170), 4}, {"gorgon", "Gorgon", rgb(110, 150, 90), 0},
-    {"horseman", "Rider", rgb(170, 120, 80), 1},  {"woman", "Maiden", rgb(230, 220, 210), 2},
-    {"hydra", "Hydra", rgb(80, 160, 110), 1},     {"swordman", "Sword", rgb(180, 180, 200), 4},
-    {"sphinx", "Sphinx", rgb(210, 170, 100), 3},  {"leo", "Lion", rgb(220, 150, 60), 0},
-    {"helmet", "Helmet", rgb(190, 120, 60), 2},   {"redvase", "Red vase", rgb(200, 60, 50), 2},
-    {"smalljug", "Jug", rgb(170, 110, 80), 2},    {"horse", "Pegasus", rgb(230, 230, 240), 1},
-    {"minotaur", "Horns", rgb(130, 90, 60), 4},   {"womanjug", "Bearer", rgb(120, 170, 210), 2},
-    {"grape", "Grapes", rgb(130, 70, 160), 0},    {"juggold", "Gold jug", rgb(240, 200, 70), 2},
-    {"fish", "Fish", rgb(150, 190, 220), 3},      {"fleece", "Fleece", rgb(250, 210, 80), 1},
-    {"emerald", "Emerald", rgb(40, 180, 110), 3}, {"fatlyre", "Great lyre", rgb(200, 150, 70), 1},
-    {"vase", "Amphora", rgb(190, 110, 60), 2},    {"lyre", "Lyre", rgb(220, 180, 90), 4},
+    {"picture", "Tablet", rgb(200, 120, 70), 3},    {"horn", "Horn", rgb(220, 170, 60), 4},
+    {"apples", "Apples", rgb(236, 196, 40), 0},     {"medallion", "Medal", rgb(230, 190, 80), 0},
+    {"spearman", "Spear", rgb(150, 150, 170), 4},   {"gorgon", "Gorgon", rgb(110, 150, 90), 0},
+    {"horseman", "Horseman", rgb(170, 120, 80), 1}, {"woman", "Maiden", rgb(230, 220, 210), 2},
+    {"hydra", "Hydra", rgb(80, 160, 110), 1},       {"swordman", "Sword", rgb(180, 180, 200), 4},
+    {"sphinx", "Sphinx", rgb(210, 170, 100), 3},    {"leo", "Lion", rgb(220, 150, 60), 0},
+    {"helmet", "Helmet", rgb(190, 120, 60), 2},     {"redvase", "Red vase", rgb(200, 60, 50), 2},
+    {"smalljug", "Jug", rgb(170, 110, 80), 2},      {"horse", "Pegasus", rgb(230, 230, 240), 1},
+    {"minotaur", "Horns", rgb(130, 90, 60), 4},     {"womanjug", "Bearer", rgb(120, 170, 210), 2},
+    {"grape", "Grapes", rgb(130, 70, 160), 0},      {"juggold", "Gold jug", rgb(240, 200, 70), 2},
+    {"fish", "Fish", rgb(150, 190, 220), 3},        {"fleece", "Fleece", rgb(250, 210, 80), 1},
+    {"emerald", "Emerald", rgb(40, 180, 110), 3},   {"fatlyre", "Great lyre", rgb(200, 150, 70), 1},
+    {"vase", "Amphora", rgb(190, 110, 60), 2},      {"lyre", "Lyre", rgb(220, 180, 90), 4},
     {"ship", "Ship", rgb(100, 140, 190), 3},
 };
 
