@@ -230,7 +230,7 @@ void updatePlayerText() {
         return;
     }
     g_menu->playerLine->setText(
-        shell::formatText(shell::frontText(kTable, "player_change"), l.name[l.active_num]));
+        shell::formatWithName(shell::frontText(kTable, "player_change"), l.name[l.active_num]));
 }
 
 void startPlay(PlayStep step) {

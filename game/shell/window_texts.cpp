@@ -41,4 +41,16 @@ StackValue configValue(const char* table, const char* key) {
 
 zest::PointF pointOf(const StackValue& value) { return zest::luaToVector(value); }
 
+std::string formatWithName(const std::string& text, const std::string& name) {
+    static const std::string kMarks = "!?.";
+    static const std::string kSlot = "%1%";
+    std::string own = text;
+    const std::size_t at = own.find(kSlot);
+    const std::size_t after = at == std::string::npos ? at : at + kSlot.size();
+    if (!name.empty() && kMarks.find(name.back()) != std::string::npos && after < own.size() &&
+        kMarks.find(own[after]) != std::string::npos)
+        own.erase(after, 1);
+    return formatText(own, name);
+}
+
 }  // namespace shell

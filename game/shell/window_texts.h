@@ -44,4 +44,9 @@ std::string formatText(const std::string& text, const Args&... args) {
     }
 }
 
+// `text` with "%1%" filled in by a player's `name`. A name that ends in a
+// mark of its own ("!", "?" or ".") takes the place of the mark the text sets
+// right after it: "Welcome, %1%!" greets "Ann 3x!" as "Welcome, Ann 3x!".
+std::string formatWithName(const std::string& text, const std::string& name);
+
 }  // namespace shell

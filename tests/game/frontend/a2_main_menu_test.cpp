@@ -129,6 +129,13 @@ TEST_F(MainMenuTest, WithoutAPlayerTheListOpensAndGivesTheMenuBackWithThePlayerL
     EXPECT_FALSE(shell::isWindowOpen(W::A20_DIFFICULTY));  // no game started
 }
 
+TEST_F(MainMenuTest, TheGreetingSetsNoSecondMarkAfterANameThatEndsInOne) {
+    useTexts("texts.a2_mainmenu.player_change = 'Welcome, %1%!'");
+    shell::playerList().name[0] = "Ann 3x!";
+    A2_MAIN_MENU::open(MenuEntrance::Elsewhere);
+    EXPECT_EQ(textOf(A2_MAIN_MENU::playerLine()), "Welcome, Ann 3x!");
+}
+
 TEST_F(MainMenuTest, TheHighlightIsRenewedOnlyWhileNoCampaignRuns) {
     for (bool playing : {false, true}) {
         SCOPED_TRACE(playing ? "a campaign" : "none");
