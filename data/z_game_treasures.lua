@@ -70,7 +70,7 @@ local labels = { picture = "The Painted Tablet", horn = "The Horn of Plenty",
 	gorgon = "The Gorgon Shield", horseman = "The Horseman", woman = "The Maiden Statue",
 	hydra = "The Hydra Head", swordman = "The Swordsman", sphinx = "The Sphinx",
 	leo = "The Lion Skin", helmet = "The Bronze Helmet", redvase = "The Red Vase",
-	smalljug = "The Little Jug", horse = "The Winged Horse", minotaur = "The Minotaur Horns",
+	smalljug = "The Little Jug", horse = "Pegasus", minotaur = "The Minotaur Horns",
 	womanjug = "The Water Bearer", grape = "The Grape Cluster", juggold = "The Gold Jug",
 	fish = "The Silver Fish", fleece = "The Golden Fleece", emerald = "The Emerald",
 	fatlyre = "The Great Lyre", vase = "The Amphora", lyre = "The Lyre", ship = "The Ship" }
