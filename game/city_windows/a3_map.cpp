@@ -276,13 +276,16 @@ void createShopSlots(MapState& s) {
 
 // The post-level step: the festival when the castle can grow, else the new
 // town status when the people have reached it below the top status (each
-// then holds the level's messages back), else the messages.
+// then holds the level's messages back), else the messages. The city's own
+// count decides, not the one the up panel shows: a click that cuts the wait
+// short leaves that one halfway up.
 void endPostLevel(MapState& s) {
-    if (city::cityEconomy().castleState == city::CastleUpgradable) {
+    const city::CityEconomy& e = city::cityEconomy();
+    if (e.castleState == city::CastleUpgradable) {
         A38_FESTIVAL::open();
         refreshPlayButton();
         s.levelMessagesPending = true;
-    } else if (nextStatusReached(s.shownPeople)) {
+    } else if (nextStatusReached(e.population)) {
         A45_NEW_STATUS::open();
         s.levelMessagesPending = true;
     } else {

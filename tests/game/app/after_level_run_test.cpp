@@ -13,6 +13,7 @@
 #include "city_windows/a39_new_man.h"
 #include "city_windows/a3_map.h"
 #include "city_windows/a40_message.h"
+#include "city_windows/a45_new_status.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level_run_fixture.h"
@@ -20,6 +21,7 @@
 #include "shell/content_folder.h"
 #include "shell/dialog.h"
 #include "shell/player_profile.h"
+#include "shell/trophy_ids.h"
 #include "step_script.h"
 #include "summary_click.h"
 #include "z_text_node.h"
@@ -190,6 +192,74 @@ TEST_F(AfterLevelRun, TheFirstWonLevelsPeopleAreCountedAlikeOnTheMapInTheCastleA
     expectEndReachedCleanly();
     EXPECT_NE(readUserFile("profile_0.lua").find("men = " + std::to_string(pr.men) + ";"),
               std::string::npos);
+}
+
+// A click on the sky while the map counts the level's people ends the wait
+// with the count partway up; the new town status the people reached still
+// comes, and the player keeps it. Three levels won and a city of 38: the
+// fourth brings 3, the next status needs 40, and the castle's next part 45,
+// so no festival comes first.
+TEST_F(AfterLevelRun, AClickDuringThePeopleCountStillBringsTheNewStatusTheyReached) {
+    ASSERT_FALSE(enterContentFolder().empty());
+    writeUserFile("profile_list.lua", game_run_testing::kOnePlayer);
+    std::string trophies = "is_trophy = { ";
+    for (int i = 0; i < kTrophyCount; ++i)
+        trophies += std::string(i ? "," : "") + (i == int(TrophyId::People1) ? "true" : "false");
+    writeUserFile("profile_0.lua",
+                  "is_play = 1;\nlevel_common = 3;\nlevel_basic = 3;\nmen = 38;\n"
+                  "castle_upgrade = 1;\ncastle_name = { \"keep_1\" };\nis_show_tips = false;\n" +
+                      trophies + " };\n");
+    answerCityWindows = false;
+    namespace map = city_windows::A3_MAP;
+    namespace status = city_windows::A45_NEW_STATUS;
+    game_run_testing::AfterLevelClick answer;
+    int shownAtTheClick = -1;
+    playLevel(zest::platform::currentDir(),
+              {
+                  {"the fourth level plays: its tasks are done",
+                   [&](Platform&) {
+                       if (!level::levelContext().levelRunning) return false;
+                       level::G_INTERFACE::state().winRequested = true;
+                       return true;
+                   }},
+                  {"the summary's ok button", [&](Platform& p) { return summaryClick.step(p); }},
+                  {"the profits are let go; the map counts the people: a click on the sky",
+                   [&](Platform& p) {
+                       if (isWindowOpen(WindowId::A33_MAP_RESULT)) {
+                           answer.step(p);
+                           return false;
+                       }
+                       const map::MapState& s = map::state();
+                       if (shownAtTheClick < 0) {
+                           if (!settled(WindowId::A3_MAP) || !s.postLevelTimer.running)
+                               return false;
+                           shownAtTheClick = s.shownPeople;
+                           p.injectMouse(512.0f, 20.0f);
+                       }
+                       return clickWhen(p, true);
+                   }},
+                  {"the new status comes",
+                   [&](Platform& p) {
+                       EXPECT_LT(shownAtTheClick, 40);
+                       EXPECT_FALSE(map::state().postLevelTimer.running);
+                       if (!settled(WindowId::A45_NEW_STATUS) || !takesInput(status::dialog()))
+                           return false;
+                       EXPECT_EQ(city::cityEconomy().population, 41);
+                       EXPECT_EQ(playerProfile().town_status, 1);
+                       EXPECT_TRUE(map::levelMessagesPending());
+                       return click.step(p, status::window().ok);
+                   }},
+                  {"its ok gives the map back, with the level's messages",
+                   [&](Platform&) {
+                       if (isWindowOpen(WindowId::A45_NEW_STATUS)) return false;
+                       EXPECT_FALSE(map::levelMessagesPending());
+                       EXPECT_EQ(playerProfile().town_status, 1);
+                       return true;
+                   }},
+              },
+              4000);
+    expectEndReachedCleanly();
+    EXPECT_NE(readUserFile("profile_0.lua").find("town_status = 1;"), std::string::npos);
 }
 
 }  // namespace

@@ -204,6 +204,46 @@ TEST_F(MapTest, AClickThatEndsTheWaitAfterALevelGoesNoFurtherWhenAWindowComesUp)
     EXPECT_FALSE(shell::isTransitionRunning());
 }
 
+// A click (or Escape) during the count ends the wait with the up panel
+// partway up: the city's own count still decides whether the new status
+// comes.
+TEST_F(MapTest, AWaitAfterALevelCutShortDecidesTheStatusOnTheFinalCount) {
+    struct Case {
+        const char* what;
+        int people;  // the city's count; the panel shows 30, the status needs 40
+        bool escape;
+        bool status;
+    };
+    const Case cases[] = {
+        {"a click, the count passes the status", 43, false, true},
+        {"Escape, the count passes the status", 43, true, true},
+        {"a click, the count reaches the status", 40, false, true},
+        {"a click, the count stays below", 39, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::freshStart();
+        SetUp();
+        shell::gameConfig().chapters[0].townStatusMen2 = 40;
+        city::cityEconomy().population = c.people;
+        openMap();
+        map().shownPeople = 30;
+        useTables(kLevelMessage);
+        map().postLevelTimer.start(2000);
+        runFor(100);
+        if (c.escape)
+            pressEscape();
+        else
+            click(600, 300);  // the sky: no button there
+        EXPECT_FALSE(map().postLevelTimer.running);
+        EXPECT_EQ(shell::isWindowOpen(W::A45_NEW_STATUS), c.status);
+        EXPECT_EQ(A3_MAP::levelMessagesPending(), c.status);
+        EXPECT_EQ(testing_city::mapMessagePosted(kLevelMessagePosted), !c.status);
+        EXPECT_FALSE(shell::isTransitionRunning());
+        TearDown();
+    }
+}
+
 TEST_F(MapTest, ThePostLevelStepOpensTheFestivalTheNewStatusOrTheMessages) {
     struct Case {
         const char* state;
