@@ -311,8 +311,9 @@ bool nextStatusReached(int people);
 // already stands.
 void releaseHeldLevelMessages();
 
-// After a level (a3_map_messages.cpp): the level's own message (not after an
-// extra level), then a build message.
+// After a level (a3_map_messages.cpp): the own message of the level the
+// profile names as due (not after an extra level), which is then no longer
+// due, then a build message.
 void postLevelMessages();
 PanelMode panelMode();
 

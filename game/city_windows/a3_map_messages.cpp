@@ -7,7 +7,6 @@
 
 #include "city/map_messages.h"
 #include "city_windows/a3_map.h"
-#include "level/level_context.h"
 #include "shell/game_config.h"
 #include "shell/player_profile.h"
 #include "shell/window_texts.h"
@@ -83,8 +82,13 @@ void postChapterBuildMessage(bool withPause) {
 namespace A3_MAP {
 
 void postLevelMessages() {
-    if (shell::playerProfile().level_type != 2) {
-        const std::string& name = level::levelContext().levelName;
+    // The level's own message comes once: the map is reached again by
+    // Continue, from the castle and after a restart, and each way posts the
+    // level's messages.
+    shell::PlayerProfile& p = shell::playerProfile();
+    const std::string name = p.msg_level_due;
+    p.msg_level_due.clear();
+    if (!name.empty() && p.level_type != 2) {
         const StackValue entry =
             shell::field(shell::configTable("levels_custom_msg"), name.c_str());
         if (entry.isTable() && shell::field(entry, "is_msg").toBool()) {

@@ -252,7 +252,8 @@ void eachProfileField(Profile& p, Options& o, int houses, Field&& f) {
     f("options_sound_volume", o.soundVolume, kKept, between(0, kMaxVolume));
     f("options_music_volume", o.musicVolume, kKept, between(0, kMaxVolume));
     f("options_is_cursor_system", o.isCursorSystem, kKept);
-    f("intro_reel_skip", p.intro_reel_skip, kPlayer, kCount);  // absent in older files: 0
+    f("intro_reel_skip", p.intro_reel_skip, kPlayer, kCount);      // absent in older files: 0
+    f("msg_level_due", p.msg_level_due, kGame, kContentNameText);  // absent in older files: ""
 }
 
 // The item count the list gives an array written with fewer items than it
@@ -303,6 +304,7 @@ void setNewProfileValues(PlayerProfile& p, bool full) {
 std::string scalarText(int v) { return std::to_string(v); }
 std::string scalarText(std::int64_t v) { return std::to_string(v); }
 std::string scalarText(bool v) { return v ? "1" : "0"; }
+std::string scalarText(const std::string& v) { return zest::luaQuote(v); }
 std::string itemText(int v) { return std::to_string(v); }
 std::string itemText(bool v) { return v ? "true" : "false"; }
 std::string itemText(const std::string& v) { return zest::luaQuote(v); }

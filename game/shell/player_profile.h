@@ -96,6 +96,10 @@ struct PlayerProfile {
     std::array<std::string, kMessageSlots> msg_name;
     std::array<int, kMessageSlots> msg_guin{};
     int msg_last_guin = 0;
+    // The level won last whose own message the city map has still to post;
+    // empty once posted, so that no later way back to the map (Continue,
+    // the castle, a restart) posts it a second time.
+    std::string msg_level_due;
     std::array<bool, kHelpPageCount> is_gamehelp{};
     int skips = 0;
     int town_status = 0;

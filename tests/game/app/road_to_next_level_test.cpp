@@ -15,6 +15,7 @@
 #include "city/map_messages.h"
 #include "city_windows/a3_map.h"
 #include "city_windows/a40_message.h"
+#include "frontend/a2_main_menu.h"
 #include "frontend/trophy_book.h"
 #include "game/shell/field_chains.h"
 #include "level/interface_controller.h"
@@ -143,6 +144,93 @@ TEST_F(LevelEndRun, TheFirstTipsAndTheNeighboursBubbleComeOnTheWayToTheSecondLev
               4000);
     expectEndReachedCleanly();
     EXPECT_EQ(readUserFile("game.log").find("Warning"), std::string::npos);
+}
+
+// The neighbour's letter after the first level is read from its bubble;
+// Escape to the main menu and Play, Continue lead back to the map twice, and
+// no bubble stands there again, nor after the game is started anew: the
+// letter was posted once.
+TEST_F(LevelEndRun, TheNeighboursLetterOnceReadComesBackOnNoContinue) {
+    using game_run_testing::FrontRoad;
+    using game_run_testing::StepScript;
+    const PlayerProfile& pr = playerProfile();
+    game_run_testing::ButtonClick click;
+    game_run_testing::MapSteady steady;
+    int bubbleClick = 0;
+    int quietFrames = 0;
+    const auto bubbles = [] {
+        int n = 0;
+        for (int i = 0; i < kMessageSlots; ++i) n += city::M_MSG::slot(i).active;
+        return n;
+    };
+    const auto play = [&](Platform& p) {
+        return click.step(p, FrontRoad::menuReady() ? frontend::A2_MAIN_MENU::button("a2_play")
+                                                    : zest::Gui::ButtonPtr());
+    };
+    const auto carryOn = [&](Platform& p) { return click.step(p, FrontRoad::questionAnswer()); };
+    // The map stands a second, answering, with no bubble on it.
+    const auto noBubble = [&](Platform&) {
+        if (!game_run_testing::mapPanelsAnswer() || ++quietFrames < 20) return false;
+        quietFrames = 0;
+        EXPECT_EQ(bubbles(), 0);
+        return true;
+    };
+    StepScript script{
+        {"the level plays: its tasks are done",
+         [&](Platform&) {
+             if (!level::levelContext().levelRunning) return false;
+             level::G_INTERFACE::state().winRequested = true;
+             return true;
+         }},
+        {"the summary's ok button", [&](Platform& p) { return summaryClick.step(p); }},
+        {"the neighbour's bubble over house 1: a click opens it",
+         [&](Platform& p) {
+             const city::MapMessage& bubble = city::M_MSG::slot(0);
+             if (bubbleClick == 0 && (!steady() || !bubble.active || bubble.waiting)) return false;
+             if (bubbleClick == 0) p.injectMouse(bubble.x, bubble.y);
+             if (bubbleClick == 1) p.injectKey(zest::kLeftButton, true);
+             if (bubbleClick == 2) p.injectKey(zest::kLeftButton, false);
+             return ++bubbleClick > 2;
+         }},
+        {"the letter is read (the run answers its ok)",
+         [&](Platform&) {
+             if (!settled(WindowId::A3_MAP) || isWindowOpen(WindowId::A40_MESSAGE)) return false;
+             EXPECT_EQ(city_windows::A40_MESSAGE::window().contentKey, "neighbour");
+             EXPECT_EQ(bubbles(), 0);
+             EXPECT_EQ(pr.msg_last_guin, 1);
+             return true;
+         }},
+    };
+    for (const char* which : {"once", "twice"}) {
+        const std::string w = which;
+        script
+            .then(w + ": Escape to the main menu",
+                  [&](Platform& p) { return escapeWhen(p, steady()); })
+            .then(w + ": the menu's Play", play)
+            .then(w + ": Continue", carryOn)
+            .then(w + ": the map", noBubble);
+    }
+    playLevel(prepare(), std::move(script), 4000);
+    expectEndReachedCleanly();
+    EXPECT_EQ(pr.msg_last_guin, 1);
+    const std::string saved = readUserFile("profile_0.lua");
+    EXPECT_NE(saved.find("msg_last_guin = 1;"), std::string::npos);
+    EXPECT_NE(saved.find("msg_level_due = \"\";"), std::string::npos);
+
+    // Started anew, Continue from the main menu still brings no letter.
+    FrontRoad road;
+    StepScript again{{"to the main menu",
+                      [&](Platform& p) {
+                          if (FrontRoad::menuReady()) return true;
+                          road.step(p);
+                          return false;
+                      }},
+                     {"the menu's Play", play},
+                     {"Continue", carryOn},
+                     {"the map", noBubble}};
+    frames = 0;
+    EXPECT_TRUE(runScript(zest::platform::currentDir(), again, 1500));
+    EXPECT_EQ(pr.msg_last_guin, 1);
 }
 
 // After the first level the shop offers the mill within the purse's reach:

@@ -17,7 +17,6 @@
 #include "city_windows/a3_map.h"
 #include "frontend/a25_treasures.h"
 #include "game/shell/open_windows.h"
-#include "level/level_context.h"
 #include "shell/dialog.h"
 #include "shell/game_config.h"
 #include "shell/player_profile.h"
@@ -262,7 +261,7 @@ TEST_F(TransitionTest, TheMapsHeldLevelMessagesArePostedByTheWayBack) {
         city::cityEconomy().population = c.people;
         city_windows::A3_MAP::levelMessagesPending() = c.heldBefore;
         // The level's own message shows whether the level's messages were posted.
-        level::levelContext().levelName = "level_test";
+        playerProfile().msg_level_due = "level_test";
         ASSERT_EQ(luaL_dostring(zest::Lua::State::instance().raw(),
                                 "levels_custom_msg = { level_test = { is_msg = true, "
                                 "place_name = 'house', place_num = 1, msg_name = 'hi' } }"),

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <boost/format.hpp>
+#include <string>
+#include <vector>
 
 #include "after_level_fixture.h"
 #include "city/building_catalogue.h"
@@ -89,13 +91,46 @@ TEST_F(AfterLevelTest, ALevelsOwnMessageComesFirstAndNotAfterAnExtraLevel) {
         shell::playerProfile().level_common = 2;
         shell::playerProfile().is_map_build[0] = true;
         shell::playerProfile().level_type = c.levelType;
-        level::levelContext().levelName = c.level;
+        shell::playerProfile().msg_level_due = c.level;
         A3_MAP::postLevelMessages();
         // One post only: a level's message leaves no empty board behind it.
         ASSERT_EQ(posts(), 1);
         EXPECT_EQ(testing_city::mapMessages().front(), c.first);
         TearDown();
     }
+}
+
+// Every way back to the map after a level posts the level's messages: the
+// level's own comes on the first only, whether it still stands or has been
+// read by then. The level due is the profile's, so a game started afresh,
+// which has entered no level, still posts one that never came.
+TEST_F(AfterLevelTest, ALevelsOwnMessageIsPostedOnceNotAgainWhileItStandsOrOnceRead) {
+    const char* const kHello = R"(levels_custom_msg = {
+        level_test = { is_msg = true, place_name = "house", place_num = 3, msg_name = "hello" } })";
+    shell::PlayerProfile& p = shell::playerProfile();
+    for (const bool readFirst : {false, true}) {
+        SCOPED_TRACE(readFirst ? "read before the next way back" : "still standing");
+        testing_support::freshStart();
+        SetUp();
+        useTables(kHello);
+        A3_MAP::postLevelMessages();
+        ASSERT_EQ(testing_city::mapMessages(), std::vector<std::string>{"house 3 hello 0"});
+        EXPECT_EQ(p.msg_level_due, "");
+        if (readFirst) {
+            ASSERT_TRUE(city::M_MSG::openOldestBeforePlay());
+        }
+        A3_MAP::postLevelMessages();
+        A3_MAP::postLevelMessages();
+        EXPECT_EQ(posts(), readFirst ? 0 : 1);
+        EXPECT_EQ(p.msg_last_guin, 1);
+        TearDown();
+    }
+    testing_support::freshStart();
+    SetUp();
+    useTables(kHello);
+    level::levelContext().levelName.clear();  // nothing entered since the start
+    A3_MAP::postLevelMessages();
+    EXPECT_TRUE(testing_city::mapMessagePosted("house 3 hello 0"));
 }
 
 TEST_F(AfterLevelTest, BrokenChapterTablesPostNothingAndEndNothing) {

@@ -16,6 +16,7 @@
 #include "game/level_windows/level_windows_fixture.h"
 #include "game/shell/hover_fixture.h"
 #include "shell/intersect_areas.h"
+#include "shell/player_profile.h"
 #include "support/temp_dir.h"
 
 namespace city_windows {
@@ -83,6 +84,8 @@ protected:
         areas.write("intersects.lua", kMapAreas);
         hover_testing::useHoverAreas(areas.path() + "/");
         id = shell::WindowId::A3_MAP;
+        // The map comes back from the level named in the base fixture.
+        shell::playerProfile().msg_level_due = "level_test";
     }
     void TearDown() override {
         hover_testing::clearSharedConfigDir();

@@ -203,8 +203,9 @@ TEST_F(ProfileFileTest, TheFileHasEveryStatementInItsPlaceWithTheExactTexts) {
                                 "options_sound_volume",
                                 "options_music_volume",
                                 "options_is_cursor_system",
-                                "intro_reel_skip"};
-    ASSERT_EQ(got.size(), 66u);
+                                "intro_reel_skip",
+                                "msg_level_due"};
+    ASSERT_EQ(got.size(), 67u);
     for (std::size_t i = 0; i < got.size(); ++i)
         EXPECT_EQ(got[i].substr(0, std::string(keys[i]).size() + 3), std::string(keys[i]) + " = ")
             << i;
@@ -225,6 +226,7 @@ TEST_F(ProfileFileTest, TheFileHasEveryStatementInItsPlaceWithTheExactTexts) {
     EXPECT_EQ(got[28], "gold = 500;");
     EXPECT_EQ(got[64], "options_is_cursor_system = 1;");
     EXPECT_EQ(got[65], "intro_reel_skip = 0;");
+    EXPECT_EQ(got[66], "msg_level_due = \"\";");
     EXPECT_EQ(dir.read("profile_3.lua").back(), '\n');
 }
 
@@ -258,6 +260,7 @@ TEST_F(ProfileFileTest, EveryValueSurvivesARoundTrip) {
     p.build_need_res_gold[27] = 750;
     p.is_game_win = true;
     p.intro_reel_skip = 2;
+    p.msg_level_due = "level_0_basic_01";
     gameOptions().soundVolume = 11;
     gameOptions().musicVolume = 22;
     gameOptions().isCursorSystem = false;
@@ -269,6 +272,7 @@ TEST_F(ProfileFileTest, EveryValueSurvivesARoundTrip) {
     EXPECT_EQ(p.uin, 77);
     EXPECT_EQ(p.castle_name[49], "keep");
     EXPECT_EQ(p.msg_place_name[9], "forum");
+    EXPECT_EQ(p.msg_level_due, "level_0_basic_01");
     EXPECT_EQ(p.stat_playtime, 123456789);
     EXPECT_EQ(gameOptions().soundVolume, 11);
     EXPECT_EQ(gameOptions().musicVolume, 22);
@@ -643,7 +647,7 @@ TEST_F(ProfileFileTest, TheHouseFlagsFollowTheConfiguredHouseCount) {
         initProfileForNewPlayer();
         playerProfile().is_map_house[19] = true;
         std::vector<std::string> got = lines(savedText());
-        ASSERT_EQ(got.size(), 66u);
+        ASSERT_EQ(got.size(), 67u);
         EXPECT_EQ(got[8], c.line) << c.configured;
         EXPECT_TRUE(readProfile()) << c.configured;
     }
