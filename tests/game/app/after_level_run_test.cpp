@@ -21,7 +21,6 @@
 #include "shell/content_folder.h"
 #include "shell/dialog.h"
 #include "shell/player_profile.h"
-#include "shell/trophy_ids.h"
 #include "step_script.h"
 #include "summary_click.h"
 #include "z_text_node.h"
@@ -202,13 +201,10 @@ TEST_F(AfterLevelRun, TheFirstWonLevelsPeopleAreCountedAlikeOnTheMapInTheCastleA
 TEST_F(AfterLevelRun, AClickDuringThePeopleCountStillBringsTheNewStatusTheyReached) {
     ASSERT_FALSE(enterContentFolder().empty());
     writeUserFile("profile_list.lua", game_run_testing::kOnePlayer);
-    std::string trophies = "is_trophy = { ";
-    for (int i = 0; i < kTrophyCount; ++i)
-        trophies += std::string(i ? "," : "") + (i == int(TrophyId::People1) ? "true" : "false");
     writeUserFile("profile_0.lua",
                   "is_play = 1;\nlevel_common = 3;\nlevel_basic = 3;\nmen = 38;\n"
                   "castle_upgrade = 1;\ncastle_name = { \"keep_1\" };\nis_show_tips = false;\n" +
-                      trophies + " };\n");
+                      game_run_testing::firstPeopleTrophyOwned());
     answerCityWindows = false;
     namespace map = city_windows::A3_MAP;
     namespace status = city_windows::A45_NEW_STATUS;
@@ -216,12 +212,7 @@ TEST_F(AfterLevelRun, AClickDuringThePeopleCountStillBringsTheNewStatusTheyReach
     int shownAtTheClick = -1;
     playLevel(zest::platform::currentDir(),
               {
-                  {"the fourth level plays: its tasks are done",
-                   [&](Platform&) {
-                       if (!level::levelContext().levelRunning) return false;
-                       level::G_INTERFACE::state().winRequested = true;
-                       return true;
-                   }},
+                  winOnceRunning("the fourth level plays: its tasks are done"),
                   {"the summary's ok button", [&](Platform& p) { return summaryClick.step(p); }},
                   {"the profits are let go; the map counts the people: a click on the sky",
                    [&](Platform& p) {

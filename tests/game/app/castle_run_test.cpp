@@ -28,7 +28,6 @@
 #include "shell/dialog.h"
 #include "shell/node_fx.h"
 #include "shell/player_profile.h"
-#include "shell/trophy_ids.h"
 #include "summary_click.h"
 
 namespace shell {
@@ -81,13 +80,10 @@ TEST_F(CastleRun, TheFestivalLeadsToTheCastleWhoseNewPartStandsOnTheMapUnderItsS
     // Three levels won, a city of 32: the castle's first upgrade needs 30,
     // the next town status 40. The trophy of the first 30 people is the
     // player's already: its award in the hall would hold the salvo.
-    std::string trophies = "is_trophy = { ";
-    for (int i = 0; i < kTrophyCount; ++i)
-        trophies += std::string(i ? "," : "") + (i == int(TrophyId::People1) ? "true" : "false");
     writeUserFile("profile_0.lua",
                   "is_play = 1;\nlevel_common = 3;\nlevel_basic = 3;\nmen = 32;\n"
                   "castle_upgrade = 0;\nis_show_tips = false;\n" +
-                      trophies + " };\n");
+                      game_run_testing::firstPeopleTrophyOwned());
     answerCityWindows = false;
     namespace castle = city_windows::A26_CASTLE;
     std::vector<std::uint32_t> during, after;
@@ -95,12 +91,7 @@ TEST_F(CastleRun, TheFestivalLeadsToTheCastleWhoseNewPartStandsOnTheMapUnderItsS
     int width = 0, height = 0;
     playLevel(zest::platform::currentDir(),
               {
-                  {"the fourth level plays: its tasks are done",
-                   [&](Platform&) {
-                       if (!level::levelContext().levelRunning) return false;
-                       level::G_INTERFACE::state().winRequested = true;
-                       return true;
-                   }},
+                  winOnceRunning("the fourth level plays: its tasks are done"),
                   {"the summary's ok button", [&](Platform& p) { return summaryClick.step(p); }},
                   {"the festival comes up over the map",
                    [&](Platform& p) {

@@ -81,15 +81,10 @@ const char* const kCrowdedCampaign =
 // status, the trophy of the first 30 people owned: the map answers, and no
 // award takes the player to the hall on the way to the castle and back.
 const char* festivalCampaign() {
-    static const std::string profile = [] {
-        std::string trophies = "is_trophy = { ";
-        for (int i = 0; i < kTrophyCount; ++i)
-            trophies +=
-                std::string(i ? "," : "") + (i == int(TrophyId::People1) ? "true" : "false");
-        return "is_play = 1;\nlevel_common = 3;\nlevel_basic = 3;\nmen = 32;\n"
-               "castle_upgrade = 0;\nis_show_tips = false;\n" +
-               trophies + " };\n";
-    }();
+    static const std::string profile =
+        "is_play = 1;\nlevel_common = 3;\nlevel_basic = 3;\nmen = 32;\n"
+        "castle_upgrade = 0;\nis_show_tips = false;\n" +
+        game_run_testing::firstPeopleTrophyOwned();
     return profile.c_str();
 }
 // A game in progress whose third hero slot opens for its puzzle, tips on.

@@ -33,6 +33,7 @@
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/transitions.h"
+#include "shell/trophy_ids.h"
 #include "shell/window_table.h"
 #include "step_script.h"
 #include "support/hooked_platform.h"
@@ -398,6 +399,16 @@ private:
     static constexpr int kEscape = 27;
     bool escapeDown_ = false;
 };
+
+// The profile's trophy line with the trophy of the city's first 30 people
+// owned, and no other: a run whose city grows past 30 is not led through
+// the treasures hall for its award.
+inline std::string firstPeopleTrophyOwned() {
+    std::string line = "is_trophy = { ";
+    for (int i = 0; i < kTrophyCount; ++i)
+        line += std::string(i ? "," : "") + (i == int(TrophyId::People1) ? "true" : "false");
+    return line + " };\n";
+}
 
 inline const char* const kOnePlayer =
     "next_uin = 2;\nactive_num = 0;\nis_live = { 1,0,0,0,0,0 };\n"

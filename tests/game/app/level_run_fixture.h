@@ -11,6 +11,7 @@
 #include "frontend/a37_trophy.h"
 #include "frontend/trophy_book.h"
 #include "game_run_fixture.h"
+#include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "shell/transitions.h"
 #include "shell/window_table.h"
@@ -98,6 +99,14 @@ protected:
         return true;
     }
     static bool settled(WindowId id) { return isWindowOpen(id) && !isTransitionRunning(); }
+    // A step that wins the level once it runs: its tasks count as done.
+    static StepScript::Named winOnceRunning(std::string what) {
+        return {std::move(what), [](zest::platform::Platform&) {
+                    if (!level::levelContext().levelRunning) return false;
+                    level::G_INTERFACE::state().winRequested = true;
+                    return true;
+                }};
+    }
     // Every text, node and sound the run asked for is in the content.
     void expectNothingMissing() {
         const std::string log = readUserFile("game.log");

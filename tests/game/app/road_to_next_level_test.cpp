@@ -176,12 +176,7 @@ TEST_F(LevelEndRun, TheNeighboursLetterOnceReadComesBackOnNoContinue) {
         return true;
     };
     StepScript script{
-        {"the level plays: its tasks are done",
-         [&](Platform&) {
-             if (!level::levelContext().levelRunning) return false;
-             level::G_INTERFACE::state().winRequested = true;
-             return true;
-         }},
+        winOnceRunning("the level plays: its tasks are done"),
         {"the summary's ok button", [&](Platform& p) { return summaryClick.step(p); }},
         {"the neighbour's bubble over house 1: a click opens it",
          [&](Platform& p) {
