@@ -167,7 +167,6 @@ bool gameInit() {
 
     setAppPaused(false);
     loadingProgress() = 0;
-    shell::modalFlag() = false;
 
     if (!shell::readGameConfig()) return false;
 

@@ -91,8 +91,8 @@ void handleInput(int index) {
     g_hover->hovered[index] = over;
     if (over) {
         M_MAP::takeMouse();
-        // A second card never opens over the first: it would keep the modal
-        // flag set for good once closed.
+        // A second card never opens over the first: the card has one record,
+        // which a second open would take from under it.
         if (!takesNoClick(m.key, m.manType) && shell::keyClick.isReleased() &&
             !shell::isWindowOpen(shell::WindowId::M_MAN_INFO))
             click(m);

@@ -4,7 +4,7 @@
 // city's castle state asks for (the upgrade choice, the people still needed,
 // or the castle-complete notice); when the choice closes, the new part is
 // built here with its animation. A screen, not a dialog: no shadow, no
-// effect or sound of its own, no modal flag, no music of its own.
+// effect or sound of its own, no music of its own.
 #pragma once
 
 #include <array>

@@ -5,7 +5,7 @@
 // once the mouse has stayed away from it for `a31_view.show_time`. Back or
 // Escape slides it away and gives the screen below its panels back.
 //
-// Not a dialog: no shadow, modal flag, sounds or texture group of its own.
+// Not a dialog: no shadow, sounds or texture group of its own.
 // A popup over the view (building info, message, person info, the final
 // window) sets `viewCovered` and hides the small panel; while it is set the
 // view's update rests.

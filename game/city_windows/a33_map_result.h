@@ -5,7 +5,7 @@
 // title, the food, defence and culture blocks, an ok sign). A click hurries
 // the stages; once all are shown a click or Escape lets the window vanish,
 // and the city map and the new-people window follow. A panel over the city
-// scene, not a dialog: no shadow, no modal flag, no sounds of its own.
+// scene, not a dialog: no shadow, no sounds of its own.
 #pragma once
 
 #include <array>

@@ -2,9 +2,9 @@
 // 29) between levels. From it the player looks at the city, opens the shop,
 // reads the people, status and resources, opens the map help, goes back to
 // the main menu and starts the next level. A full-screen window: no window
-// node, shadow, open or close effect of its own and no modal flag; it never
-// closes itself, the scene changes open and close it (some of them asked for
-// by its own buttons).
+// node, shadow, open or close effect of its own; it never closes itself,
+// the scene changes open and close it (some of them asked for by its own
+// buttons).
 //
 // Two panel sets take turns: the map panels (view, menu, up, info) and the
 // shop panels (shop, gold, buy popup); only the current set is drawn and

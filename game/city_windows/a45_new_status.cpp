@@ -186,7 +186,7 @@ void closed() {
 // The shadow, the fireworks behind the window, the window.
 bool render() {
     const shell::Dialog& d = g_state->dialog;
-    if (!d.savedModal && d.shadow) zest::drawNode(d.shadow);
+    if (d.shadow && shell::drawsShadow(d)) zest::drawNode(d.shadow);
     g_state->window.effects.render();
     if (d.window) zest::drawNode(d.window);
     return true;

@@ -15,9 +15,8 @@ namespace A10_EXIT {
 // The main menu hides its panels first. Always true.
 bool open();
 void beginClose();
-// Closes at once, as a scene change does: the modal flag and the menu's
-// cover byte go back; no effect, no sound, the menu's panels stay as they
-// are.
+// Closes at once, as a scene change does: the menu's cover byte goes back;
+// no effect, no sound, the menu's panels stay as they are.
 void closeNow();
 
 void onYes();

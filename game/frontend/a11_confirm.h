@@ -31,9 +31,9 @@ namespace A11_CONFIRM {
 // (the options, continue or castle window, or the hero wall). Always true.
 bool open(ConfirmKind kind, int argument);
 void beginClose();
-// The close end: the modal flag back, window 11 closed, then the kind's
-// after-close action (the opener takes input again; a confirmed new game
-// rebuilds the city for the reset profile, a confirmed wallpaper is set).
+// The close end: window 11 closed, then the kind's after-close action (the
+// opener takes input again; a confirmed new game rebuilds the city for the
+// reset profile, a confirmed wallpaper is set).
 // The difficulty choice runs it at once, without a close effect.
 void onClosed();
 

@@ -1,8 +1,7 @@
 // Window 13, the first screen of every run, in three phases: the makers'
 // logos fading one over the other, the start-up loading (one step a frame,
 // with a filling bar), and the press prompt that waits for a key or its
-// time before the main menu. A full screen: no shadow, no effect of its own,
-// no modal flag.
+// time before the main menu. A full screen: no shadow, no effect of its own.
 #pragma once
 
 #include <memory>

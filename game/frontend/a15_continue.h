@@ -15,8 +15,8 @@ namespace A15_CONTINUE {
 // The menu's panels slide out. Always true.
 bool open(ContinueForm form);
 void beginClose();
-// Closes at once (a scene change, or a new game started): the modal flag
-// and the menu's cover byte go back.
+// Closes at once (a scene change, or a new game started): the menu's cover
+// byte goes back.
 void closeNow();
 
 // New game (both forms): the new-game confirmation over this question.

@@ -11,9 +11,8 @@ namespace A18_SHOW_AGAIN {
 // Nothing at all while a dialog stands over it.
 // Fades the window and its shadow away, silently.
 void beginClose();
-// The close end, after the modal flag is back: the profile's help flag from
-// the check box, then the screen below takes input again (over the map the
-// level is entered).
+// The close end: the profile's help flag from the check box, then the
+// screen below takes input again (over the map the level is entered).
 void onClosed();
 
 // What tests set and read.

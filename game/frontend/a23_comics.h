@@ -3,7 +3,7 @@
 // character picture, captions, music, sounds and voice lines) on one clock.
 // A skip button shows after a while and a click jumps to the next caption;
 // at its end the story asks for the next scene. A full screen: no shadow, no
-// effect of its own, no modal flag.
+// effect of its own.
 #pragma once
 
 #include <string>

@@ -1,7 +1,7 @@
 // Window 2, the main menu over the city scene: five panels that slide in and
 // out (the main panel with Play and the other buttons, the player line, the
 // exit, the view and the logo). Not a dialog: no shadow, no effect of its
-// own, no modal flag; windows opened over it hide its panels and cover it
+// own; windows opened over it hide its panels and cover it
 // (`shell::isCovered`), which keeps its input off until they close.
 #pragma once
 

@@ -88,7 +88,7 @@ void beginClose() { shell::beginClose(g_state->dialog); }
 
 void onOk() { beginClose(); }
 
-// The shared close has given back the modal flag and the hall's input.
+// The shared close has given back the hall's input.
 void onClosed() {
     for (int g = 0; g < shell::kTrophyCount; ++g) zest::freeTextureGroup(kIconGroupBase + g);
     if (g_state->isAward) A25_TREASURES::hall().awardStage += 1;

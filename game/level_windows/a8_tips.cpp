@@ -53,8 +53,8 @@ void update();
 void frame();
 void renderArrows();
 void onClosed();
-// A tip stands beside the screen's dialogs: it takes no modal flag and has
-// no shadow; it closes silently.
+// A tip stands beside the screen's dialogs: it is not modal and has no
+// shadow; it closes silently.
 shell::Dialog tipDialog() {
     shell::Dialog d(shell::WindowId::A8_TIPS);
     d.modal = false;

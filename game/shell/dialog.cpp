@@ -2,6 +2,7 @@
 
 #include <array>
 #include <boost/format.hpp>
+#include <cstdint>
 #include <utility>
 
 #include "shell/key_bindings.h"
@@ -18,10 +19,13 @@ namespace shell {
 
 namespace {
 
-// Which record each window's handlers run, and which windows are covered.
+// Which record each window's handlers run, which windows are covered, and
+// in which order the dialogs last opened (a larger number opened later).
 struct Dialogs {
     std::array<Dialog*, kWindowTableSize> records{};
     std::array<bool, kWindowTableSize> covered{};
+    std::array<std::uint64_t, kWindowTableSize> openedAt{};
+    std::uint64_t opened = 0;
 };
 ModuleState<Dialogs> g_dialogs;
 
@@ -95,7 +99,6 @@ const std::array<DialogHandlers, kWindowTableSize> kHandlers =
 
 // What every close gives back, the effect's end and the immediate one alike.
 void giveBack(const Dialog& d) {
-    if (d.modal) modalFlag() = d.savedModal;
     if (d.covers != WindowId::NONE) setCovered(d.covers, false);
     run(d.steps.release);
 }
@@ -125,6 +128,19 @@ bool isModalDialogOpen() {
     }
     return false;
 }
+
+bool standsOverAnother(const Dialog& d) {
+    if (!inTable(d.id)) return false;
+    const std::uint64_t mine = g_dialogs->openedAt[windowNumber(d.id)];
+    for (int n = 1; n < kWindowTableSize; ++n) {
+        if (n == windowNumber(d.id) || !isWindowOpen(static_cast<WindowId>(n))) continue;
+        const Dialog* other = g_dialogs->records[n];
+        if (other && other->modal && !other->closing && g_dialogs->openedAt[n] < mine) return true;
+    }
+    return false;
+}
+
+bool drawsShadow(const Dialog& d) { return d.form == DialogForm::Small || !standsOverAnother(d); }
 
 DialogHandlers dialogHandlers(WindowId id) {
     return inTable(id) ? kHandlers[windowNumber(id)] : DialogHandlers{nullptr, nullptr, nullptr};
@@ -159,10 +175,7 @@ void markOpened(Dialog& d) {
     d.secondAppear = false;
     setCovered(d.id, false);
     if (d.setsCursor) zest::setCursor("cursor_menu");
-    if (d.modal) {
-        d.savedModal = modalFlag();
-        modalFlag() = true;
-    }
+    if (inTable(d.id)) g_dialogs->openedAt[windowNumber(d.id)] = ++g_dialogs->opened;
     if (d.covers != WindowId::NONE) setCovered(d.covers, true);
     play(chosen(d.openSound, d, "win_normal_app", "win_small_app"));
 }
@@ -239,8 +252,7 @@ bool stepDialog(Dialog& d) {
 }
 
 void drawDialog(const Dialog& d) {
-    const bool shadowed = d.form == DialogForm::Small || !d.savedModal;
-    if (shadowed && d.shadow) zest::drawNode(d.shadow);
+    if (d.shadow && drawsShadow(d)) zest::drawNode(d.shadow);
     if (d.steps.hidden && d.steps.hidden()) return;
     if (d.window) zest::drawNode(d.window);
     run(d.steps.render);

@@ -1,12 +1,15 @@
 // The one shape of every window that opens over the screen. A dialog keeps
 // one `Dialog` record in its file and lets the shared steps run it: open
-// makes it appear (modal, keeping the flag it found), input waits until the
-// appear effect has ended (one step, or two with "win_app_scrool2" after the
-// first) and stops again from the start of the close, the close ends once
-// when the close effect has finished, and the shadow is drawn by a dialog
-// opened over no other (a small one always darkens what lies below). The
-// record's steps hold only what the dialog does its own way; every empty one
-// is the shared step.
+// makes it appear, input waits until the appear effect has ended (one step,
+// or two with "win_app_scrool2" after the first) and stops again from the
+// start of the close, the close ends once when the close effect has
+// finished, and the shadow is drawn by a dialog that stands over no other (a
+// small one always darkens what lies below). Which dialogs are open, and in
+// which order they opened, is read from the window table each time: no flag
+// is carried from one dialog to the next, so dialogs that open and close out
+// of turn (a close effect still running as the next opens) leave nothing
+// behind. The record's steps hold only what the dialog does its own way;
+// every empty one is the shared step.
 #pragma once
 
 #include <functional>
@@ -66,8 +69,8 @@ struct DialogSteps {
     // The end of the close effect, after what every close gives back and
     // before the window leaves the table.
     void (*closed)() = nullptr;
-    // What every close gives back besides the modal flag and the covered
-    // window: at the end of the effect and in an immediate close.
+    // What every close gives back besides the covered window: at the end of
+    // the effect and in an immediate close.
     void (*release)() = nullptr;
     // True while another dialog stands over this one in its place: the
     // window is not drawn (its shadow still is), so that no edge of it shows
@@ -90,8 +93,10 @@ struct Dialog {
     const char* openSound = nullptr;
     const char* closeFx = nullptr;
     const char* closeSound = nullptr;
-    // A dialog that only shows something (a tip) leaves the modal flag as
-    // it is; one that may come over any screen leaves the cursor.
+    // A dialog that only shows something (a tip) is not modal: it is no
+    // open dialog to `isModalDialogOpen`, and one opened over it still
+    // darkens the screen; one that may come over any screen leaves the
+    // cursor.
     bool modal = true;
     bool setsCursor = true;
     // The window whose input this one holds while it is open (NONE: none).
@@ -108,9 +113,6 @@ struct Dialog {
     bool closing = false;
     // A two-step appear in its second effect.
     bool secondAppear = false;
-    // `modalFlag()` when the dialog opened: set means another dialog was open,
-    // so this one draws no shadow (unless small) and gives the flag back set.
-    bool savedModal = false;
 };
 
 // Whether a dialog (or a screen: the main menu, the map) has another window
@@ -120,10 +122,15 @@ bool isCovered(WindowId id);
 void setCovered(WindowId id, bool covered);
 
 // True while a modal dialog (any but one that only shows something, as a
-// tip) is open: read from the open windows themselves. The modal flag does
-// not tell it: dialogs that close in another order than they opened can
-// leave it set with none open.
+// tip) is open: read from the open windows themselves.
 bool isModalDialogOpen();
+// True while a modal dialog that opened before this one is open and not
+// closing: that one's shadow already darkens the screen. One that is
+// closing fades its shadow out, and this one's fades in.
+bool standsOverAnother(const Dialog& d);
+// Whether the dialog draws its shadow: a small one always, any other
+// unless it stands over another.
+bool drawsShadow(const Dialog& d);
 
 // The window's three handlers run the steps of the record it last opened
 // (or registered) with.
@@ -144,8 +151,8 @@ void openDialog(Dialog& d);
 // answers.
 bool openDialog(Dialog& d, void (*createNodes)());
 // The open steps after the nodes are made: appearing, not closing, the menu
-// cursor, modal (keeping the flag found), the covered window held, its own
-// cover cleared, the open sound.
+// cursor, its place in the order of opening, the covered window held, its
+// own cover cleared, the open sound.
 void markOpened(Dialog& d);
 
 // The menu's button `item` with its click and, when given, its cover and
@@ -185,8 +192,8 @@ void updateDialog(Dialog& d);
 // has finished (a node without an effect counts as finished); the close
 // ends when the close effect has finished. True in the frame it closed.
 bool stepDialog(Dialog& d);
-// The shadow (unless another dialog was open and this one is not small),
-// the window (unless hidden), then its own drawing.
+// The shadow (`drawsShadow`), the window (unless hidden), then its own
+// drawing.
 void drawDialog(const Dialog& d);
 
 // Starts closing: the close effect on the window, the shadow fades, the

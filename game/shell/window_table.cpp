@@ -16,7 +16,6 @@ struct WindowHandlers {
 struct WindowTable {
     WindowTableEntry table[kWindowTableSize];
     WindowHandlers handlers[kWindowTableSize];
-    bool modalFlag = false;
 };
 shell::ModuleState<WindowTable> g_windows;
 
@@ -55,8 +54,6 @@ bool runWindowHandler(WindowId id, WindowPass pass) {
                                                               : h.render;
     return handler ? handler() : true;
 }
-
-bool& modalFlag() { return g_windows->modalFlag; }
 
 void clearWindowTable() {
     for (WindowTableEntry& e : g_windows->table) e = WindowTableEntry();

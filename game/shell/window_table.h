@@ -93,10 +93,6 @@ void clearWindowHandlers();
 
 void clearWindowTable();
 
-// Set while any dialog is open. A dialog saves it when it opens, sets it, and
-// puts the saved value back when it closes, so stacked dialogs leave it set
-// for the one below; a dialog that finds it set draws no second shadow.
-bool& modalFlag();
 void openWindow(WindowId id);
 void closeWindow(WindowId id);
 bool isWindowOpen(WindowId id);

@@ -20,6 +20,8 @@
 #include "city_windows/a38_festival.h"
 #include "city_windows/a3_map.h"
 #include "city_windows/a45_new_status.h"
+#include "frontend/a10_exit.h"
+#include "frontend/a2_main_menu.h"
 #include "level/interface_controller.h"
 #include "level/level_context.h"
 #include "level_run_fixture.h"
@@ -67,6 +69,111 @@ protected:
             return false;
         }
         return ++drawnFrames >= 2;
+    }
+
+    // The mean of red, green and blue over a box of a frame of 1024 wide.
+    static double meanLight(const std::vector<std::uint32_t>& frame, int x0, int y0, int x1,
+                            int y1) {
+        double sum = 0;
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x, ++n) {
+                const std::uint32_t c = frame[static_cast<size_t>(y) * 1024 + x];
+                sum += ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF);
+            }
+        return n ? sum / (3.0 * n) : 0;
+    }
+
+    // After a won fourth level (through the festival and the castle when the
+    // city is large enough for its first part) to the main menu, where
+    // Escape, then the Exit button, ask to leave; each time No. Each question
+    // must darken the city's lower middle, clear of its plate and of the
+    // menu's panels, by more than a third, and the menu must be lit again
+    // after it.
+    void askToLeaveByEscapeAndByExit(bool festival) {
+        ASSERT_FALSE(enterContentFolder().empty());
+        writeUserFile("profile_list.lua", game_run_testing::kOnePlayer);
+        // Three levels won, a city of 32 (the castle's first part needs 30,
+        // the next status 40) or of 20. The trophy of the first 30 people is
+        // owned: no award leads to the hall.
+        writeUserFile("profile_0.lua", std::string("is_play = 1;\nlevel_common = 3;\n") +
+                                           "level_basic = 3;\nmen = " + (festival ? "32" : "20") +
+                                           ";\ncastle_upgrade = 0;\nis_show_tips = false;\n" +
+                                           game_run_testing::firstPeopleTrophyOwned());
+        answerCityWindows = false;
+        namespace exit = frontend::A10_EXIT;
+        using game_run_testing::FrontRoad;
+        game_run_testing::MapSteady steady;
+        game_run_testing::ButtonClick click;
+        // Per question: the menu before, the question up, the menu after.
+        std::vector<std::uint32_t> shots[2][3];
+        int width = 0, height = 0;
+        bool festivalCame = false;
+        bool overlapped = false;  // the festival still closing under the castle's choice
+        // One frame drawn of the screen once ready, read into `into`.
+        auto look = [&](Platform& p, std::vector<std::uint32_t>& into, bool ready) {
+            if (!ready && !drawQuads) return false;
+            if (!frameDrawn()) return false;
+            EXPECT_TRUE(p.readFrame(into, width, height));
+            drawQuads = false;
+            return true;
+        };
+        // Up and taking input, and a shadow's fade-in (250 ms) later.
+        int upFrames = 0;
+        auto questionUp = [&upFrames] {
+            upFrames =
+                isWindowOpen(WindowId::A10_EXIT) && takesInput(exit::dialog()) ? upFrames + 1 : 0;
+            return upFrames > 15;
+        };
+        auto no = [] {
+            return isWindowOpen(WindowId::A10_EXIT) && takesInput(exit::dialog())
+                       ? getMenuItem<zest::Gui::Button>(exit::dialog().menu, "a10_no")
+                       : zest::Gui::ButtonPtr();
+        };
+        auto menuBack = [] { return !isWindowOpen(WindowId::A10_EXIT) && FrontRoad::menuReady(); };
+        auto exitButton = [] {
+            return FrontRoad::menuReady() ? frontend::A2_MAIN_MENU::button("a2_exit")
+                                          : zest::Gui::ButtonPtr();
+        };
+        game_run_testing::StepScript script{
+            winOnceRunning("the fourth level plays: its tasks are done"),
+            {"the summary's ok button", [&](Platform& p) { return summaryClick.step(p); }},
+            {"through the festival, the castle's choice and the view back to the map",
+             [&](Platform& p) {
+                 festivalCame = festivalCame || isWindowOpen(WindowId::A38_FESTIVAL);
+                 overlapped = overlapped || (isWindowOpen(WindowId::A38_FESTIVAL) &&
+                                             isWindowOpen(WindowId::A27_CASTLE_UPGRADE));
+                 if (steady() && !isWindowOpen(WindowId::A31_VIEW)) return true;
+                 answer.step(p);
+                 return false;
+             }},
+            {"Escape to the main menu", [&](Platform& p) { return escapeWhen(p, steady()); }},
+            {"the menu", [&](Platform& p) { return look(p, shots[0][0], FrontRoad::menuReady()); }},
+            {"Escape asks to leave", [&](Platform& p) { return escapeWhen(p, true); }},
+            {"the question", [&](Platform& p) { return look(p, shots[0][1], questionUp()); }},
+            {"No", [&](Platform& p) { return click.step(p, no()); }},
+            {"the menu back", [&](Platform& p) { return look(p, shots[0][2], menuBack()); }},
+            {"the menu again", [&](Platform& p) { return look(p, shots[1][0], true); }},
+            {"the Exit button asks to leave",
+             [&](Platform& p) { return click.step(p, exitButton()); }},
+            {"the question again", [&](Platform& p) { return look(p, shots[1][1], questionUp()); }},
+            {"No again", [&](Platform& p) { return click.step(p, no()); }},
+            {"the menu back again", [&](Platform& p) { return look(p, shots[1][2], menuBack()); }},
+        };
+        playLevel(zest::platform::currentDir(), std::move(script), 6000);
+        expectEndReachedCleanly();
+        EXPECT_EQ(festivalCame, festival);
+        EXPECT_EQ(overlapped, festival);
+        EXPECT_EQ(playerProfile().castle_upgrade, festival ? 1 : 0);
+        ASSERT_EQ(width, 1024);
+        for (const auto& question : shots)
+            for (const auto& frame : question) ASSERT_EQ(frame.size(), 1024u * 768u);
+        for (int q = 0; q < 2; ++q) {
+            SCOPED_TRACE(q == 0 ? "by Escape" : "by the Exit button");
+            const double lit = meanLight(shots[q][0], 450, 690, 650, 760);
+            EXPECT_LT(meanLight(shots[q][1], 450, 690, 650, 760), lit * 0.65) << lit;
+            EXPECT_GT(meanLight(shots[q][2], 450, 690, 650, 760), lit * 0.85) << lit;
+        }
     }
 
     int drawnFrames = 0;
@@ -272,6 +379,19 @@ TEST_F(CastleRun, ALevelPastFortyPeopleLeadsThroughFestivalCastleAndViewToTheNew
     expectEndReachedCleanly();
     EXPECT_GE(pr.men, 40);
     EXPECT_EQ(order, (std::vector<std::string>{"festival", "castle", "view", "new status"}));
+}
+
+// The castle reached from the festival: the festival's close ends after the
+// castle's choice has opened, the two overlapping. Back on the main menu,
+// "Leave the game?" darkens the city behind it the same whether Escape or
+// the Exit button asked it, as in a game where no festival came; a player
+// who stays gets the menu back lit.
+TEST_F(CastleRun, TheLeaveQuestionDimsTheCityByEscapeAndByExitAfterTheFestivalsCastle) {
+    askToLeaveByEscapeAndByExit(true);
+}
+
+TEST_F(CastleRun, TheLeaveQuestionDimsTheCityByEscapeAndByExitWithNoFestival) {
+    askToLeaveByEscapeAndByExit(false);
 }
 
 }  // namespace

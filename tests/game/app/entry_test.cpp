@@ -152,7 +152,7 @@ TEST_F(GameRunTest, AnExitRequestAsksFirstAndASecondRollsTheLevelBackBeforeSavin
             p.injectCloseRequest();
         } else if (askedAt > 0 && secondAt < 0 && frames == askedAt + 3) {
             EXPECT_TRUE(isWindowOpen(WindowId::A22_QUIT_CONFIRM));
-            EXPECT_TRUE(modalFlag());
+            EXPECT_TRUE(isModalDialogOpen());
             secondAt = frames;
             p.injectCloseRequest();
         }

@@ -324,12 +324,6 @@ TEST_F(CitySceneTest, NoObjectTakesInputWhileTheMapIsHeldAndTheHoldDropsTheCapti
         sceneFrame();
         EXPECT_FALSE(reacted.empty());
     }
-    // The modal flag left set with no dialog open holds nothing.
-    shell::modalFlag() = true;
-    reacted.clear();
-    sceneFrame();
-    EXPECT_FALSE(reacted.empty());
-    shell::modalFlag() = false;
     app::wireSubsystems();  // the program's own hooks, which outlive the reset
 }
 

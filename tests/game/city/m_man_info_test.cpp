@@ -3,8 +3,11 @@
 // texts and face.
 #include "city/m_man_info.h"
 
+#include <optional>
+
 #include "city_windows/a31_view.h"
 #include "game/city_windows/map_fixture.h"
+#include "game/shell/dialog_below.h"
 #include "shell/key_bindings.h"
 
 namespace city {
@@ -59,7 +62,7 @@ TEST_F(PersonCardTest, OverTheMapItsPanelsGoAndComeBackAndTheCityRestsMeanwhile)
     EXPECT_TRUE(shell::isCovered(W::A3_MAP));
     EXPECT_EQ(fxOf(nodes().view), "a3_hide_view");
     EXPECT_FALSE(M_MAP::state().inputEnabled);
-    EXPECT_TRUE(shell::modalFlag());
+    EXPECT_TRUE(shell::isModalDialogOpen());
     clickAt(50, 50, h());  // anywhere
     EXPECT_TRUE(d().closing);
     EXPECT_EQ(fxOf(d().window), "win_maninfo_dis");
@@ -68,7 +71,7 @@ TEST_F(PersonCardTest, OverTheMapItsPanelsGoAndComeBackAndTheCityRestsMeanwhile)
     EXPECT_FALSE(shell::isCovered(W::A3_MAP));
     EXPECT_EQ(fxOf(nodes().view), "a3_show_view");
     EXPECT_TRUE(M_MAP::state().inputEnabled);
-    EXPECT_FALSE(shell::modalFlag());
+    EXPECT_FALSE(shell::isModalDialogOpen());
     EXPECT_EQ(soundsPlayed("win_normal_app"), 0);
     EXPECT_EQ(soundsPlayed("win_normal_dis"), 0);
 }
@@ -134,14 +137,15 @@ TEST_F(PersonCardTest, NoShadowOverAnotherDialog) {
         startAfresh();
         useTexts(kCardGui);
         draws["windows_shadow"] = 0;
-        shell::modalFlag() = c.modal;
+        std::optional<testing_shell::DialogBelow> below;
+        if (c.modal) below.emplace();
         openLive();
         draws["windows_shadow"] = 0;
         frame(h());
         EXPECT_EQ(draws["windows_shadow"], c.shadows);
         escape(h());
         untilClosed();
-        EXPECT_EQ(shell::modalFlag(), c.modal);
+        EXPECT_EQ(shell::isModalDialogOpen(), c.modal);
     }
 }
 

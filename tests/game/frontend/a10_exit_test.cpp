@@ -46,7 +46,7 @@ TEST_F(ExitTest, ASecondAnswerWhileClosingChangesNothingAndTheCloseEndRunsOnce) 
     EXPECT_EQ(A10_EXIT::dialog().window->getFx(), closeFx);
     exitFramesUntilClosed();
     EXPECT_TRUE(shell::isWindowClosed(W::A10_EXIT));
-    EXPECT_FALSE(shell::modalFlag());
+    EXPECT_FALSE(shell::isModalDialogOpen());
     EXPECT_FALSE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
 }
 
@@ -57,7 +57,7 @@ TEST_F(ExitTest, CloseNowRunsNoAfterCloseAction) {
         if (closingFirst) A10_EXIT::beginClose();
         A10_EXIT::closeNow();
         EXPECT_TRUE(shell::isWindowClosed(W::A10_EXIT));
-        EXPECT_FALSE(shell::modalFlag());
+        EXPECT_FALSE(shell::isModalDialogOpen());
         EXPECT_FALSE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
         // The panels were not called back: they still slide out.
         EXPECT_EQ(panelFx(), "a2_hide_main");
@@ -123,7 +123,7 @@ TEST_F(ExitTest, NoAndEscapeBringThePanelsBackAndTheMenuTakesInputAgain) {
         exitFramesUntilClosed();
         EXPECT_TRUE(shell::isWindowClosed(W::A10_EXIT));
         EXPECT_FALSE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
-        EXPECT_FALSE(shell::modalFlag());
+        EXPECT_FALSE(shell::isModalDialogOpen());
         EXPECT_EQ(panelFx(), "a2_show_main");
         // Escape in the menu asks again.
         keys({27});

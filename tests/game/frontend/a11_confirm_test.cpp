@@ -2,6 +2,7 @@
 
 #include "../city/map_message_board.h"
 #include "city/building_slots.h"
+#include "game/shell/dialog_below.h"
 #include "questions_fixture.h"
 #include "support/scoped_env.h"
 #include "z_text_node.h"
@@ -48,7 +49,7 @@ TEST_F(QuestionsTest, TheBuyingKindCallsItsThreeServicesInOrderWithNoWindowAndNo
     EXPECT_EQ(testing_city::mapMessages(), std::vector<std::string>{"build 7 med 1"});
     EXPECT_FALSE(scene.inputEnabled);
     EXPECT_TRUE(shell::isWindowClosed(W::A11_CONFIRM));
-    EXPECT_FALSE(shell::modalFlag());
+    EXPECT_FALSE(shell::isModalDialogOpen());
     // The map's slide and the building's own sound: the window plays none of
     // its own.
     EXPECT_EQ(anySoundPlayed(), soundsBefore + 2);
@@ -74,7 +75,7 @@ TEST_F(QuestionsTest, NoOrEscapeOnTheNewGameQuestionGivesTheContinueQuestionItsI
         EXPECT_TRUE(shell::isWindowClosed(W::A11_CONFIRM));
         EXPECT_FALSE(shell::isCovered(W::A15_CONTINUE));
         EXPECT_TRUE(shell::takesInput(A15_CONTINUE::dialog()));
-        EXPECT_TRUE(shell::modalFlag());  // the continue question is still up
+        EXPECT_TRUE(shell::isModalDialogOpen());  // the continue question is still up
         EXPECT_EQ(cityResets, 0);
         EXPECT_FALSE(shell::isTransitionRunning());
         A15_CONTINUE::closeNow();
@@ -109,7 +110,7 @@ TEST_F(QuestionsTest, YesOpensTheDifficultyOverItAndAChoiceStartsANewGame) {
     EXPECT_EQ(cityResets, 1);  // the confirmation's close end, once
     for (W id : {W::A11_CONFIRM, W::A15_CONTINUE, W::A20_DIFFICULTY})
         EXPECT_TRUE(shell::isWindowClosed(id)) << shell::windowNumber(id);
-    EXPECT_FALSE(shell::modalFlag());
+    EXPECT_FALSE(shell::isModalDialogOpen());
     EXPECT_EQ(shell::sceneTransition().kind, K::MainMenuToLevel);
     EXPECT_EQ(shell::playerProfile().dif, 2);
     EXPECT_EQ(shell::playerProfile().level_common, 0);  // a new game
@@ -128,13 +129,13 @@ TEST_F(QuestionsTest, OnlyTheSmallKindsDarkenAnotherDialogBelowThem) {
                           {ConfirmKind::CastleAtMax, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
-        shell::modalFlag() = true;  // another dialog is open
+        const testing_shell::DialogBelow below;
         A11_CONFIRM::open(c.kind, 0);
         draws["windows_shadow"] = 0;
         shell::dialogHandlers(shell::WindowId::A11_CONFIRM).render();
         EXPECT_EQ(draws["windows_shadow"], c.shadow ? 1 : 0);
         A11_CONFIRM::onClosed();
-        EXPECT_TRUE(shell::modalFlag());  // given back as found
+        EXPECT_TRUE(shell::isModalDialogOpen());  // the one below stays
     }
 }
 
@@ -155,7 +156,7 @@ TEST_F(QuestionsTest, EachOpenerTakesInputAgainWhenTheDialogHasClosed) {
         untilClosed(W::A11_CONFIRM);
         EXPECT_TRUE(shell::isWindowClosed(W::A11_CONFIRM));
         EXPECT_FALSE(shell::isCovered(c.held));
-        EXPECT_FALSE(shell::modalFlag());
+        EXPECT_FALSE(shell::isModalDialogOpen());
     }
 }
 

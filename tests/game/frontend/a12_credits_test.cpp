@@ -91,7 +91,7 @@ TEST_F(CreditsTest, EscapeWaitsForBothUnrollingStepsThenCloses) {
     passAll();
     EXPECT_GT(fx()[0].elapsed(), before);
     untilShut(W::A12_CREDITS);
-    EXPECT_FALSE(shell::modalFlag());
+    EXPECT_FALSE(shell::isModalDialogOpen());
 }
 
 }  // namespace

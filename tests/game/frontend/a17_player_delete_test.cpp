@@ -22,7 +22,7 @@ TEST_F(PlayerDeleteTest, DeletingTheSelectedPlayerSelectsTheFirstLiveOne) {
     click(kYesX, kDeleteButtonsY);
     EXPECT_FALSE(open(W::A17_PLAYER_DELETE));
     EXPECT_FALSE(shell::isCovered(W::A9_PLAYER_LIST));
-    EXPECT_TRUE(shell::modalFlag());  // the list is still open
+    EXPECT_TRUE(shell::isModalDialogOpen());  // the list is still open
     EXPECT_EQ(shell::playerList().active_num, 0);
     const char* const want[] = {"Ann", "Cid", "", "", "", ""};
     for (int k = 0; k < shell::kPlayerSlots; ++k) EXPECT_EQ(slotText(k), want[k]) << k;
@@ -70,7 +70,6 @@ TEST_F(PlayerDeleteTest, NoAndEscapeOnTheDeleteQuestionKeepThePlayer) {
         EXPECT_EQ(slotText(1), "Bob");
         shell::closeWindow(W::A9_PLAYER_LIST);
         shell::closeWindow(W::A2_MAIN_MENU);
-        shell::modalFlag() = false;
     }
 }
 

@@ -33,7 +33,7 @@ TEST_F(QuestionsTest, OverTheLoadingTheComicsOrTheExitQuestionTheGameQuitsWithou
                 shell::openWindow(c.below);
                 const bool ok = A22_QUIT_CONFIRM::open() && zest::quitRequested() == c.quits &&
                                 shell::isWindowOpen(W::A22_QUIT_CONFIRM) == !c.quits &&
-                                shell::modalFlag() == !c.quits;
+                                shell::isModalDialogOpen() == !c.quits;
                 std::exit(ok ? 0 : 1);
             },
             ::testing::ExitedWithCode(0), "")
@@ -65,7 +65,7 @@ TEST_F(QuestionsTest, TheQuitQuestionDarkensOnlyTheBareMenu) {
         framesUntil(shell::dialogHandlers(shell::WindowId::A22_QUIT_CONFIRM),
                     [] { return shell::isWindowClosed(W::A22_QUIT_CONFIRM); });
         EXPECT_TRUE(shell::isWindowClosed(W::A22_QUIT_CONFIRM));
-        EXPECT_EQ(shell::modalFlag(), c.overDialog);
+        EXPECT_EQ(shell::isModalDialogOpen(), c.overDialog);
         EXPECT_FALSE(zest::quitRequested());
         A15_CONTINUE::closeNow();
     }

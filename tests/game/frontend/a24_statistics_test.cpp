@@ -81,7 +81,7 @@ TEST_F(StatisticsTest, ClicksAndEscapeWaitForTheUnrollingAndNothingAnswersTheClo
     escapeAll();  // nothing more
     untilShut(W::A24_STATISTICS);
     EXPECT_FALSE(shell::isCovered(W::A25_TREASURES));
-    EXPECT_FALSE(shell::modalFlag());
+    EXPECT_FALSE(shell::isModalDialogOpen());
 }
 
 TEST_F(StatisticsTest, TheSceneChangesThroughItCloseAndOpenTheHall) {
@@ -93,7 +93,7 @@ TEST_F(StatisticsTest, TheSceneChangesThroughItCloseAndOpenTheHall) {
     EXPECT_FALSE(shell::isWindowOpen(W::A24_STATISTICS));
     EXPECT_TRUE(shell::isWindowOpen(W::A25_TREASURES));
     EXPECT_FALSE(shell::isCovered(W::A25_TREASURES));
-    EXPECT_FALSE(shell::modalFlag());
+    EXPECT_FALSE(shell::isModalDialogOpen());
 }
 
 }  // namespace

@@ -448,9 +448,9 @@ TEST_F(HallTest, TheCardGivesTheModalFlagBackAndClosesWithoutASound) {
     openHall(HallEntrance::MainMenu);
     clickAt(230, 250);
     ASSERT_TRUE(shell::isWindowOpen(W::A37_TROPHY));
-    EXPECT_TRUE(shell::modalFlag());
+    EXPECT_TRUE(shell::isModalDialogOpen());
     closeCard();
-    EXPECT_FALSE(shell::modalFlag());
+    EXPECT_FALSE(shell::isModalDialogOpen());
     EXPECT_EQ(played("win_normal_dis"), 0);  // no close sound
 }
 

@@ -89,7 +89,7 @@ TEST_F(MainMenuTest, AChosenDifficultyStartsTheLevelAndClosesTheContinueQuestion
     A2_MAIN_MENU::startPlay(PlayStep::Start);
     EXPECT_TRUE(shell::isWindowClosed(W::A11_CONFIRM));
     EXPECT_TRUE(shell::isWindowClosed(W::A15_CONTINUE));
-    EXPECT_FALSE(shell::modalFlag());
+    EXPECT_FALSE(shell::isModalDialogOpen());
     EXPECT_FALSE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
     EXPECT_EQ(shell::sceneTransition().kind, K::MainMenuToLevel);
     // Any other step starts nothing.

@@ -44,7 +44,7 @@ TEST_F(ScrollsTest, TheFinalWindowHoldsTheViewAndTheCityUntilItHasClosed) {
     EXPECT_FALSE(city_windows::A31_VIEW::viewCovered());
     EXPECT_TRUE(city_windows::A31_VIEW::state().panelShown);
     EXPECT_TRUE(city::M_MAP::state().inputEnabled);
-    EXPECT_FALSE(shell::modalFlag());
+    EXPECT_FALSE(shell::isModalDialogOpen());
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(OptionsTest, OpeningAndClosingChangesNothingButWritesTheLogLine) {
     for (bool byEscape : {false, true}) {
         SCOPED_TRACE(byEscape ? "Escape" : "ok");
         openLive();
-        EXPECT_TRUE(shell::modalFlag());
+        EXPECT_TRUE(shell::isModalDialogOpen());
         EXPECT_EQ(A5_OPTIONS::slider("a5_music")->getValue(), 60);
         EXPECT_EQ(A5_OPTIONS::slider("a5_sound")->getValue(), 40);
         EXPECT_EQ(A5_OPTIONS::list("a5_cursor")->getCurrent(), 1);
@@ -54,7 +54,7 @@ TEST_F(OptionsTest, OpeningAndClosingChangesNothingButWritesTheLogLine) {
             closeByOk();
         }
         EXPECT_FALSE(shell::isWindowOpen(W::A5_OPTIONS));
-        EXPECT_FALSE(shell::modalFlag());
+        EXPECT_FALSE(shell::isModalDialogOpen());
     }
     EXPECT_EQ(groupVolume(0), 7);
     EXPECT_EQ(groupVolume(1), 9);
@@ -188,9 +188,9 @@ TEST_F(OptionsTest, TheCreditsHoldTheOptionsUntilTheyHaveClosed) {
     untilShut(W::A12_CREDITS);
     EXPECT_FALSE(shell::isCovered(W::A5_OPTIONS));
     EXPECT_TRUE(shell::takesInput(A5_OPTIONS::dialog()));
-    EXPECT_TRUE(shell::modalFlag());
+    EXPECT_TRUE(shell::isModalDialogOpen());
     closeByOk();
-    EXPECT_FALSE(shell::modalFlag());
+    EXPECT_FALSE(shell::isModalDialogOpen());
 }
 
 }  // namespace

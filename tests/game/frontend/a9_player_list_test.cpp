@@ -21,7 +21,7 @@ TEST_F(PlayerListTest, WithoutAPlayerTheNameWindowOpensOverTheListWithTheDefault
     EXPECT_EQ(A16_PLAYER_NAME::nameBox()->getText(), "Player");
     EXPECT_TRUE(shell::isCovered(W::A9_PLAYER_LIST));
     EXPECT_TRUE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
-    EXPECT_TRUE(shell::modalFlag());
+    EXPECT_TRUE(shell::isModalDialogOpen());
     // The name window opened over the list: it darkens all the same.
     settle();
     const int shadows = draws["windows_shadow"];
@@ -60,7 +60,7 @@ TEST_F(PlayerListTest, AnAddedFirstPlayerClosesBothWindowsAndTheMenuGreetsIt) {
     EXPECT_FALSE(open(W::A16_PLAYER_NAME));
     EXPECT_FALSE(open(W::A9_PLAYER_LIST));
     EXPECT_FALSE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
-    EXPECT_FALSE(shell::modalFlag());
+    EXPECT_FALSE(shell::isModalDialogOpen());
     EXPECT_EQ(textOf(A2_MAIN_MENU::playerLine()), "Hello Ann");
     EXPECT_EQ(panelFx(), "a2_show_main");
     EXPECT_EQ(cityResets, 1);
@@ -150,7 +150,7 @@ TEST_F(PlayerListTest, OkOnAnotherPlayerAppliesItsCursorAndVolumesAndResetsTheCi
     EXPECT_EQ(textOf(A2_MAIN_MENU::playerLine()), "Hello Bob");
     EXPECT_NE(userFile("profile_list.lua").find("active_num = 1;"), std::string::npos);
     EXPECT_FALSE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
-    EXPECT_FALSE(shell::modalFlag());
+    EXPECT_FALSE(shell::isModalDialogOpen());
     zest::engineConfig().customCursor = false;
 }
 

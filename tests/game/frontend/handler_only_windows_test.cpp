@@ -9,6 +9,7 @@
 #include "frontend/a18_show_again.h"
 #include "frontend/a41_map_dialog.h"
 #include "frontend/a46_level_dialog.h"
+#include "game/shell/dialog_below.h"
 #include "level_windows/a4_ingame.h"
 #include "questions_fixture.h"
 #include "support/run_headless.h"
@@ -21,7 +22,7 @@ using testing_front::QuestionsTest;
 using W = shell::WindowId;
 using K = shell::TransitionKind;
 
-// Opened the way the pattern opens a dialog, over another one.
+// Opened the way the pattern opens a dialog.
 void openByHand(shell::Dialog& w, const char* node) {
     shell::registerDialog(w);
     shell::openWindow(w.id);
@@ -30,8 +31,6 @@ void openByHand(shell::Dialog& w, const char* node) {
     w.menu.reset();
     w.appearing = w.closing = false;
     shell::setCovered(w.id, false);
-    w.savedModal = true;
-    shell::modalFlag() = true;
 }
 
 TEST_F(QuestionsTest, TheShowAgainWindowClosesSilentlyAndGivesItsScreenBack) {
@@ -46,6 +45,7 @@ TEST_F(QuestionsTest, TheShowAgainWindowClosesSilentlyAndGivesItsScreenBack) {
         SetUp();
         appearFx.insert("a18_win");
         shell::Dialog& w = A18_SHOW_AGAIN::dialog();
+        const testing_shell::DialogBelow below;
         openByHand(w, "a18_win");
         A18_SHOW_AGAIN::overMenu() = c.overMenu;
         shell::setCovered(W::A4_INGAME, true);
@@ -68,7 +68,7 @@ TEST_F(QuestionsTest, TheShowAgainWindowClosesSilentlyAndGivesItsScreenBack) {
         }
         EXPECT_TRUE(shell::isWindowClosed(W::A18_SHOW_AGAIN));
         EXPECT_TRUE(shell::playerProfile().is_show_help);  // no box ticked to stop it
-        EXPECT_TRUE(shell::modalFlag());
+        EXPECT_TRUE(shell::isModalDialogOpen());           // the one below stays
         EXPECT_EQ(shell::isCovered(shell::WindowId::A4_INGAME), !c.overMenu);
         EXPECT_EQ(shell::isCovered(shell::WindowId::A3_MAP), c.overMenu);
         EXPECT_EQ(shell::isTransitionRunning(), !c.overMenu);

@@ -33,7 +33,7 @@ TEST_F(QuestionsTest, ContinueGoesStraightIntoTheFirstLevelOnlyBeforeAnyProgress
         EXPECT_FALSE(A15_CONTINUE::dialog().closing);
         A15_CONTINUE::closeNow();
         EXPECT_FALSE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
-        EXPECT_FALSE(shell::modalFlag());
+        EXPECT_FALSE(shell::isModalDialogOpen());
     }
 }
 
@@ -59,7 +59,7 @@ TEST_F(QuestionsTest, TheNewLapQuestionLeadsToTheNewGameQuestionOrJustCloses) {
         if (c.closes) {
             EXPECT_EQ(panelFx(), "a2_show_main");
             EXPECT_FALSE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
-            EXPECT_FALSE(shell::modalFlag());
+            EXPECT_FALSE(shell::isModalDialogOpen());
         }
         if (!c.closes) {
             A11_CONFIRM::onClosed();
@@ -127,7 +127,7 @@ TEST_F(QuestionsTest, TheDifficultyIgnoresEscapeAndEachChoiceStartsPlay) {
         untilClosed(W::A20_DIFFICULTY);
         EXPECT_EQ(shell::sceneTransition().kind, K::MainMenuToLevel);
         EXPECT_FALSE(shell::isCovered(shell::WindowId::A2_MAIN_MENU));
-        EXPECT_FALSE(shell::modalFlag());
+        EXPECT_FALSE(shell::isModalDialogOpen());
     }
 }
 

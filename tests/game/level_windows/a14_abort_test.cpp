@@ -67,7 +67,7 @@ TEST_F(AbortTest, NoOrEscapeGiveTheMenuBackAndTheShadowIsDrawnOverIt) {
         untilClosed(W::A14_ABORT);
         EXPECT_TRUE(shell::isWindowClosed(W::A14_ABORT));
         EXPECT_FALSE(shell::isCovered(shell::WindowId::A4_INGAME));
-        EXPECT_TRUE(shell::modalFlag());  // the menu is still open
+        EXPECT_TRUE(shell::isModalDialogOpen());  // the menu is still open
         EXPECT_FALSE(shell::isTransitionRunning());
     }
 }

@@ -245,7 +245,7 @@ TEST_F(StartCardTest, PlayBeginsOnceTheOkButtonsCloseEffectHasEnded) {
     EXPECT_GE(frames, 2);  // the 100 ms close effect in 50 ms frames
     EXPECT_TRUE(level::G_INTERFACE::state().startPhase);
     EXPECT_FALSE(level::levelContext().levelPaused);
-    EXPECT_FALSE(shell::modalFlag());
+    EXPECT_FALSE(shell::isModalDialogOpen());
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(LevelFailedTest, OpeningPausesTheLevelAndShowsTheSkipsLeft) {
     shell::playerProfile().level_common = 1;
     openLive("normal", 2);
     EXPECT_TRUE(level::levelContext().levelPaused);
-    EXPECT_TRUE(shell::modalFlag());
+    EXPECT_TRUE(shell::isModalDialogOpen());
     EXPECT_EQ(failed::variant(), V::Normal);
     EXPECT_EQ(textOf(failed::dialog().window->getChild(0)), "Skips left: 2");
     EXPECT_EQ(failed::dialog().window->getChildCount(), 4);  // the text and three buttons
@@ -159,7 +159,7 @@ TEST_F(LevelFailedTest, TheButtonsLeadToTheMenuOrTheLevelAgainAndEscapeDoesNothi
         EXPECT_EQ(shell::playerProfile().skips, 5);
         failed::closeNow();
         EXPECT_FALSE(level::levelContext().levelPaused);
-        EXPECT_FALSE(shell::modalFlag());
+        EXPECT_FALSE(shell::isModalDialogOpen());
     }
 }
 

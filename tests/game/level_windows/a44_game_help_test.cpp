@@ -251,7 +251,7 @@ TEST_F(GameHelpTest, OverTheLevelItPausesItAndTheCloseLetsItRun) {
     unlock({0});
     book::open();
     EXPECT_TRUE(level::levelContext().levelPaused);
-    EXPECT_TRUE(shell::modalFlag());
+    EXPECT_TRUE(shell::isModalDialogOpen());
     EXPECT_FALSE(shell::isCovered(W::A4_INGAME));
     // Escape during the appear is not kept for later.
     escape(handlers());
@@ -266,7 +266,7 @@ TEST_F(GameHelpTest, OverTheLevelItPausesItAndTheCloseLetsItRun) {
     untilClosed();
     EXPECT_FALSE(shell::isWindowOpen(W::A44_GAME_HELP));
     EXPECT_FALSE(level::levelContext().levelPaused);
-    EXPECT_FALSE(shell::modalFlag());
+    EXPECT_FALSE(shell::isModalDialogOpen());
 }
 
 TEST_F(GameHelpTest, OverTheMenuItHoldsTheMenuAndLeavesTheLevelPaused) {
@@ -287,7 +287,7 @@ TEST_F(GameHelpTest, OverTheMenuItHoldsTheMenuAndLeavesTheLevelPaused) {
     EXPECT_FALSE(shell::isCovered(W::A4_INGAME));
     EXPECT_TRUE(shell::takesInput(A4_INGAME::dialog()));
     EXPECT_TRUE(level::levelContext().levelPaused);
-    EXPECT_TRUE(shell::modalFlag());
+    EXPECT_TRUE(shell::isModalDialogOpen());
 }
 
 TEST_F(GameHelpTest, TheEndOfTheCloseFreesTheTipsAndTheBooksPictures) {

@@ -52,7 +52,7 @@ TEST_F(InGameMenuTest, EscapeOnTheLevelOpensItAndCancelsTheChainBeingDrawn) {
     EXPECT_TRUE(shell::isWindowOpen(W::A4_INGAME));
     EXPECT_EQ(field::gameField().chainLength, 0);
     EXPECT_TRUE(level::levelContext().levelPaused);
-    EXPECT_TRUE(shell::modalFlag());
+    EXPECT_TRUE(shell::isModalDialogOpen());
 }
 
 TEST_F(InGameMenuTest, EscapeAfterTheAppearClosesItAndTheLevelGoesOn) {
@@ -63,7 +63,7 @@ TEST_F(InGameMenuTest, EscapeAfterTheAppearClosesItAndTheLevelGoesOn) {
                 [] { return !shell::isWindowOpen(W::A4_INGAME); });
     EXPECT_FALSE(shell::isWindowOpen(W::A4_INGAME));
     EXPECT_FALSE(level::levelContext().levelPaused);
-    EXPECT_FALSE(shell::modalFlag());
+    EXPECT_FALSE(shell::isModalDialogOpen());
 }
 
 TEST_F(InGameMenuTest, WhileCoveredNeitherEscapeNorClicksReachIt) {
@@ -179,7 +179,7 @@ TEST_F(InGameMenuTest, AfterTheTreasuresHallTheLevelIsStillPausedUnderTheLiveMen
     EXPECT_TRUE(shell::isWindowOpen(W::LEVEL_SCREEN));
     EXPECT_TRUE(shell::isWindowOpen(W::A4_INGAME));
     EXPECT_TRUE(level::levelContext().levelPaused);
-    EXPECT_TRUE(shell::modalFlag());
+    EXPECT_TRUE(shell::isModalDialogOpen());
     EXPECT_TRUE(shell::takesInput(menu::dialog()));
     click(kResume);
     EXPECT_TRUE(menu::dialog().closing);

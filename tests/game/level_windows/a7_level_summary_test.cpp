@@ -58,7 +58,7 @@ TEST_F(SummaryTest, OpeningCompletesANormalLevelOnceAndPausesIt) {
     level::G_INT_TIMER::panel().rankGold = 25;
     open("normal");
     EXPECT_TRUE(level::levelContext().levelPaused);
-    EXPECT_TRUE(shell::modalFlag());
+    EXPECT_TRUE(shell::isModalDialogOpen());
     EXPECT_EQ(shell::playerProfile().level_common, 4);
     EXPECT_EQ(summary::goldTotal(), 75);
     EXPECT_EQ(summary::hintIndex(), 3);
@@ -70,7 +70,7 @@ TEST_F(SummaryTest, OpeningCompletesANormalLevelOnceAndPausesIt) {
     EXPECT_EQ(shell::playerProfile().level_common, 4);
     summary::closeNow();
     EXPECT_FALSE(level::levelContext().levelPaused);
-    EXPECT_FALSE(shell::modalFlag());
+    EXPECT_FALSE(shell::isModalDialogOpen());
     EXPECT_EQ(summary::pool().usedCount(), 0);
 }
 

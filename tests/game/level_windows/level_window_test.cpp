@@ -3,6 +3,9 @@
 // however it closes, and the next open starts from a fresh tree.
 #include "level_windows/level_window.h"
 
+#include <optional>
+
+#include "game/shell/dialog_below.h"
 #include "level_windows/a4_ingame.h"
 #include "level_windows_fixture.h"
 
@@ -27,13 +30,14 @@ protected:
     }
 };
 
-TEST_F(LevelWindowTest, AWindowOverAnotherDialogDrawsNoShadowAndLeavesTheFlagSet) {
+TEST_F(LevelWindowTest, AWindowOverAnotherDialogDrawsNoShadowAndLeavesThatOneOpen) {
     for (bool modalBefore : {false, true}) {
         SCOPED_TRACE(modalBefore ? "over another dialog" : "alone");
         for (auto& d : draws) d.second = 0;
-        shell::modalFlag() = modalBefore;
+        std::optional<testing_shell::DialogBelow> below;
+        if (modalBefore) below.emplace();
         menu::open();
-        EXPECT_TRUE(shell::modalFlag());
+        EXPECT_TRUE(shell::isModalDialogOpen());
         EXPECT_TRUE(level::levelContext().levelPaused);
         untilLive();
         EXPECT_GT(draws["a4_win"], 0);
@@ -41,25 +45,24 @@ TEST_F(LevelWindowTest, AWindowOverAnotherDialogDrawsNoShadowAndLeavesTheFlagSet
         escape(steps);
         untilClosed();
         EXPECT_FALSE(shell::isWindowOpen(shell::WindowId::A4_INGAME));
-        EXPECT_EQ(shell::modalFlag(), modalBefore);
+        EXPECT_EQ(shell::isModalDialogOpen(), modalBefore);
         EXPECT_FALSE(level::levelContext().levelPaused);
     }
 }
 
 TEST_F(LevelWindowTest, CloseNowWhileAppearingThenOpenGivesAFreshTreeAndFlags) {
-    shell::modalFlag() = false;
     menu::open();
     const zest::NodePtr first = menu::dialog().window;
     menu::closeNow();
     EXPECT_FALSE(shell::isWindowOpen(shell::WindowId::A4_INGAME));
-    EXPECT_FALSE(shell::modalFlag());
+    EXPECT_FALSE(shell::isModalDialogOpen());
     EXPECT_FALSE(level::levelContext().levelPaused);
 
     menu::open();
     EXPECT_NE(menu::dialog().window, first);
     EXPECT_TRUE(menu::dialog().appearing);
     EXPECT_FALSE(menu::dialog().closing);
-    EXPECT_FALSE(menu::dialog().savedModal);
+    EXPECT_TRUE(shell::drawsShadow(menu::dialog()));
     EXPECT_EQ(untilLive(), 3);
 }
 

@@ -71,8 +71,6 @@ using W = WindowId;
 
 struct StepCalls {
     int escape = 0, input = 0, update = 0, render = 0, closed = 0, release = 0;
-    // The modal flag the close step found.
-    bool modalAtClosed = false;
 };
 StepCalls g_dialogCalls;
 
@@ -89,10 +87,7 @@ protected:
     // made by open().
     static Dialog counted(WindowId id, DialogForm form = DialogForm::Normal) {
         Dialog d(id, form);
-        d.steps.closed = [] {
-            ++g_dialogCalls.closed;
-            g_dialogCalls.modalAtClosed = modalFlag();
-        };
+        d.steps.closed = [] { ++g_dialogCalls.closed; };
         d.steps.release = [] { ++g_dialogCalls.release; };
         return d;
     }
@@ -152,26 +147,24 @@ protected:
     std::map<std::string, int> draws;
 };
 
-TEST_F(DialogTest, OpeningMakesItAppearModalKeepingTheFlagItFound) {
+TEST_F(DialogTest, OpeningMakesItAppearAndModalUnlessItOnlyShowsSomething) {
     struct Case {
         const char* what;
         DialogForm form;
         const char* ownSound;
         bool modal;
-        bool modalBefore;
         const char* sound;
     };
     const Case cases[] = {
-        {"normal, alone", DialogForm::Normal, nullptr, true, false, "win_normal_app"},
-        {"small, over another dialog", DialogForm::Small, nullptr, true, true, "win_small_app"},
-        {"its own sound, showing only", DialogForm::Normal, "tip", false, false, "tip"},
+        {"normal", DialogForm::Normal, nullptr, true, "win_normal_app"},
+        {"small", DialogForm::Small, nullptr, true, "win_small_app"},
+        {"its own sound, showing only", DialogForm::Normal, "tip", false, "tip"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Dialog d = counted(W::A40_MESSAGE, c.form);
         d.openSound = c.ownSound;
         d.modal = c.modal;
-        modalFlag() = c.modalBefore;
         const int before = played(c.sound);
         open(d);
         EXPECT_TRUE(isWindowOpen(d.id));
@@ -179,9 +172,9 @@ TEST_F(DialogTest, OpeningMakesItAppearModalKeepingTheFlagItFound) {
         EXPECT_FALSE(d.closing);
         EXPECT_FALSE(takesInput(d));
         EXPECT_EQ(played(c.sound), before + 1);
-        EXPECT_EQ(modalFlag(), c.modal || c.modalBefore);
+        EXPECT_EQ(isModalDialogOpen(), c.modal);
         closeNow(d);
-        EXPECT_EQ(modalFlag(), c.modalBefore);
+        EXPECT_FALSE(isModalDialogOpen());
         EXPECT_FALSE(isWindowOpen(d.id));
     }
 }
@@ -300,8 +293,7 @@ TEST_F(DialogTest, AClosingEffectEndsOnceAndGivesEverythingBack) {
         EXPECT_FALSE(d.closing);
         EXPECT_EQ(g_dialogCalls.closed, 1);
         EXPECT_EQ(g_dialogCalls.release, 1);
-        EXPECT_FALSE(g_dialogCalls.modalAtClosed);  // given back before its own close step
-        EXPECT_FALSE(modalFlag());
+        EXPECT_FALSE(isModalDialogOpen());
         EXPECT_FALSE(isCovered(W::A2_MAIN_MENU));
     }
 }
@@ -331,7 +323,7 @@ TEST_F(DialogTest, CloseNowWhileAppearingGivesBackWithoutItsCloseStepAndTheNextO
     EXPECT_TRUE(d.appearing);  // left as it was
     EXPECT_EQ(d.window, first);
     EXPECT_EQ(platform->logLines.size(), lines);  // no sound
-    EXPECT_FALSE(modalFlag());
+    EXPECT_FALSE(isModalDialogOpen());
     EXPECT_FALSE(isCovered(W::A2_MAIN_MENU));
     EXPECT_EQ(g_dialogCalls.release, 1);
     EXPECT_EQ(g_dialogCalls.closed, 0);
@@ -341,7 +333,7 @@ TEST_F(DialogTest, CloseNowWhileAppearingGivesBackWithoutItsCloseStepAndTheNextO
     EXPECT_NE(d.window, first);
     EXPECT_TRUE(d.appearing);
     EXPECT_FALSE(d.closing);
-    EXPECT_FALSE(d.savedModal);
+    EXPECT_TRUE(drawsShadow(d));
     EXPECT_EQ(untilLive(d), 3);
 }
 
@@ -357,57 +349,72 @@ TEST_F(DialogTest, TheFirstDialogDrawsItsShadowAndASmallOneAlways) {
                           {"small, over another", DialogForm::Small, true, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        Dialog below(W::A43_MAP_HELP);
+        if (c.overAnother) open(below);
         Dialog d(W::A40_MESSAGE, c.form);
-        modalFlag() = c.overAnother;
         open(d);
         draws["40_shadow"] = draws["40_win"] = 0;
         dialogHandlers(d.id).render();
         EXPECT_EQ(draws["40_shadow"], c.shadows);
         EXPECT_EQ(draws["40_win"], 1);
         closeNow(d);
+        if (c.overAnother) closeNow(below);
     }
 }
 
 // Two dialogs, the upper one opened while the lower one was open: the upper
-// draws no shadow, and closing them upper first gives the flag back step by
-// step.
-TEST_F(DialogTest, StackedDialogsClosedUpperFirstRestoreTheModalFlag) {
-    Dialog lower(W::A40_MESSAGE);
-    Dialog upper(W::A43_MAP_HELP);
-    for (Dialog* d : {&lower, &upper}) open(*d);
-    EXPECT_FALSE(lower.savedModal);
-    EXPECT_TRUE(upper.savedModal);
-    drawDialog(lower);
-    drawDialog(upper);
-    EXPECT_EQ(draws["40_shadow"], 1);
-    EXPECT_EQ(draws["43_shadow"], 0);
-    closeNow(upper);
-    EXPECT_TRUE(modalFlag());
-    closeNow(lower);
-    EXPECT_FALSE(modalFlag());
+// draws no shadow, whichever comes first in the render order, and what is
+// open follows the windows as they close.
+TEST_F(DialogTest, StackedDialogsDrawOneShadowWhateverTheirRenderOrder) {
+    for (const bool lowerRendersFirst : {true, false}) {
+        SCOPED_TRACE(lowerRendersFirst ? "the lower drawn first" : "the upper drawn first");
+        Dialog lower(lowerRendersFirst ? W::A40_MESSAGE : W::A43_MAP_HELP);
+        Dialog upper(lowerRendersFirst ? W::A43_MAP_HELP : W::A40_MESSAGE);
+        for (Dialog* d : {&lower, &upper}) open(*d);
+        EXPECT_FALSE(standsOverAnother(lower));
+        EXPECT_TRUE(standsOverAnother(upper));
+        for (auto& d : draws) d.second = 0;
+        drawDialog(lower);
+        drawDialog(upper);
+        EXPECT_EQ(draws[windowName(lower) + "_shadow"], 1);
+        EXPECT_EQ(draws[windowName(upper) + "_shadow"], 0);
+        closeNow(upper);
+        EXPECT_TRUE(isModalDialogOpen());
+        closeNow(lower);
+        EXPECT_FALSE(isModalDialogOpen());
+    }
 }
 
-// Closed in the order they opened, the lower first, two dialogs leave the
-// flag set with none open (the upper one gives back the flag it found); what
-// is open is read from the windows themselves, and a dialog that only shows
-// something holds nothing.
-TEST_F(DialogTest, AModalDialogIsOpenWhileOneIsWhateverTheFlagSays) {
-    Dialog lower(W::A38_FESTIVAL);
-    Dialog upper(W::A27_CASTLE_UPGRADE);
+// The castle's choice opens while the festival still plays its close: the
+// two close in the order they opened. Nothing of them stays behind: the
+// choice darkens the screen once the festival fades its own shadow out, and
+// every dialog opened after both have gone draws its shadow; a dialog that
+// only shows something (a tip) is no dialog to stand over.
+TEST_F(DialogTest, DialogsThatCloseInTheOrderTheyOpenedLeaveEveryLaterShadow) {
     Dialog tip(W::A8_TIPS);
     tip.modal = false;
-    EXPECT_FALSE(isModalDialogOpen());
     open(tip);
-    EXPECT_FALSE(isModalDialogOpen());
-    for (Dialog* d : {&lower, &upper}) open(*d);
+    Dialog festival(W::A38_FESTIVAL);
+    open(festival);
+    EXPECT_TRUE(drawsShadow(festival));
+    untilLive(festival);
+    Dialog choice(W::A27_CASTLE_UPGRADE);
+    open(choice);
+    EXPECT_FALSE(drawsShadow(choice));
+    beginClose(festival);
+    EXPECT_TRUE(drawsShadow(choice));
+    untilClosed(festival);
     EXPECT_TRUE(isModalDialogOpen());
-    closeNow(lower);
-    EXPECT_TRUE(isModalDialogOpen());
-    closeNow(upper);
-    EXPECT_TRUE(modalFlag());
+    closeNow(choice);
     EXPECT_FALSE(isModalDialogOpen());
+
+    Dialog question(W::A10_EXIT);
+    open(question);
+    for (auto& d : draws) d.second = 0;
+    dialogHandlers(question.id).render();
+    EXPECT_EQ(draws["10_shadow"], 1);
+    closeNow(question);
     closeNow(tip);
-    modalFlag() = false;
 }
 
 TEST_F(DialogTest, ACoveredDialogTakesNoInputUntilItsCoverCloses) {

@@ -9,8 +9,10 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "game/shell/dialog_below.h"
 #include "game/wall/wall_fixture.h"
 #include "platform/system.h"
 #include "support/scoped_env.h"
@@ -99,7 +101,7 @@ TEST_F(WallMessageTest, YesAbandonsThePuzzleAtOnceAndTheWallWaitsForTheCloseAndT
     escapeWall();
     ASSERT_TRUE(asks(WallMessageAbortPuzzle));
     EXPECT_TRUE(wallMessageOpen());
-    EXPECT_TRUE(shell::modalFlag());
+    EXPECT_TRUE(shell::isModalDialogOpen());
     wallFramesUntil([] { return shell::takesInput(A42_WALL_MESSAGE::dialog()); });
     answer(true);
     // The game's tube goes out and the hero tube comes in at once.
@@ -110,7 +112,7 @@ TEST_F(WallMessageTest, YesAbandonsThePuzzleAtOnceAndTheWallWaitsForTheCloseAndT
     EXPECT_TRUE(wallMessageOpen());  // still closing
     EXPECT_EQ(untilClosed(), 3);     // the effect's two frames and the end
     EXPECT_FALSE(wallMessageOpen());
-    EXPECT_FALSE(shell::modalFlag());
+    EXPECT_FALSE(shell::isModalDialogOpen());
     EXPECT_FALSE(wallInputEnabled());  // the abort's pause
     wallFramesUntil([] { return wallInputEnabled(); });
     EXPECT_TRUE(wallInputEnabled());
@@ -263,7 +265,8 @@ TEST_F(WallMessageTest, TheReportDrawsItsShadowExactlyWhenTheQuestionDid) {
         openWall({0, 3, 0, 0, 0, 0, 0, 0}, WallEntrance::MainMenu);
         idleFrame();
         clickSlot(1);
-        shell::modalFlag() = otherDialogOpen;
+        std::optional<testing_shell::DialogBelow> below;
+        if (otherDialogOpen) below.emplace();
         clickWall(300, 700);
         ASSERT_TRUE(asks(WallMessageSetWallpaper));
         wallFramesUntil([] { return shell::takesInput(A42_WALL_MESSAGE::dialog()); });
@@ -273,13 +276,13 @@ TEST_F(WallMessageTest, TheReportDrawsItsShadowExactlyWhenTheQuestionDid) {
         answer(true);
         wallFramesUntil([] { return A42_WALL_MESSAGE::kind() == WallMessageWallpaperSet; });
         ASSERT_TRUE(asks(WallMessageWallpaperSet));
-        EXPECT_EQ(A42_WALL_MESSAGE::dialog().savedModal, otherDialogOpen);
+        EXPECT_EQ(shell::standsOverAnother(A42_WALL_MESSAGE::dialog()), otherDialogOpen);
         const int before = draws["windows_shadow"];
         idleFrame();
         EXPECT_EQ(draws["windows_shadow"] - before, otherDialogOpen ? 0 : 1);
         escapeWall();
         untilClosed();
-        EXPECT_EQ(shell::modalFlag(), otherDialogOpen);
+        EXPECT_EQ(shell::isModalDialogOpen(), otherDialogOpen);
     }
 }
 
