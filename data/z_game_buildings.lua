@@ -12,7 +12,7 @@ m_common.init_culture_inc = 2
 -- Where each kind stands on the map and its picture heights by level.
 local here = package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
 local layout = dofile(here .. "shared/building_places.lua")
-local places, heights = layout.places, layout.heights
+local places, heights, signs = layout.places, layout.heights, layout.signs
 -- Kinds with a flag that shows whether the building works.
 local flagged = { mill = true, barn = true, port = true, garden = true }
 
@@ -45,7 +45,7 @@ for name, v in pairs(values) do
         nodes = { { "m_" .. name, 1 } },
         app_node = "m_build_dust",
         pos_center = { x, y - h / 2 },
-        empty_sign_pos = { x, y - h - layout.sign_above[level] },
+        empty_sign_pos = { signs[name][1], signs[name][2] },
         workers = v[3], res_food = v[4], res_defence = v[5], res_joy = v[6],
         needres = { gold = v[1], phoenix = v[2] },
     }

@@ -4,7 +4,7 @@
 -- the building nodes and the buildings' hit areas all read this one table,
 -- and the content tool draws the pictures at these sizes; the signs'
 -- places follow from them.
-return {
+local t = {
     places = {
         mill = { 480, 330 },    barn = { 620, 330 },     port = { 790, 250 },    garden = { 930, 250 },
         wall = { 100, 400 },    academy = { 250, 400 },  forge = { 790, 400 },   stable = { 930, 400 },
@@ -13,8 +13,23 @@ return {
     },
     widths = { 96, 120 },
     heights = { 72, 92 },
-    -- How far above the top of its picture a building's sign stands in the
-    -- shop: a kind's upgrade is offered beside its first level, so its sign
-    -- stands higher, clear of the first one's.
-    sign_above = { 14, 50 },
+    -- The kinds with one level only.
+    single = { zeus = true, nika = true, oracle = true, lighthouse = true },
 }
+
+-- Where each building's sign stands in the shop (the middle of the sign;
+-- the red sign over a building that does not work stands there too), by
+-- name. A first level's stands this far above the top of the picture to
+-- come, over its empty site. A second level is on sale only while the first
+-- level it upgrades stands, so its sign stands on that building: its middle
+-- this far below the top of the first level's picture, on the roof, clear
+-- of the label on the wall and of the neighbours above.
+local aboveSite, onRoof = 14, 10
+t.signs = {}
+for kind, p in pairs(t.places) do
+    local top = p[2] - t.heights[1]
+    t.signs[kind .. "_1"] = { p[1], top - aboveSite }
+    if not t.single[kind] then t.signs[kind .. "_2"] = { p[1], top + onRoof } end
+end
+
+return t

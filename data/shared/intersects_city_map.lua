@@ -23,10 +23,8 @@ a3_map.all_interface_info = area({ panelBox(L.view), panelBox(L.menu), panelBox(
 
 -- The shop set: its plate, the purse and the sign place of every building.
 local shopRects = { panelBox(L.shop), panelBox(L.gold) }
-for kind, p in pairs(buildings.places) do
-    for level = 1, 2 do
-        shopRects[#shopRects + 1] = box(p[1], p[2] - buildings.heights[level] - buildings.sign_above[level], L.sign)
-    end
+for _, at in pairs(buildings.signs) do
+    shopRects[#shopRects + 1] = box(at[1], at[2], L.sign)
 end
 table.sort(shopRects, function(a, b) return a[1] < b[1] or (a[1] == b[1] and a[2] < b[2]) end)
 a3_map.all_interface_shop = area(shopRects)

@@ -657,4 +657,30 @@ std::vector<std::string> findThingsOnOneGround(const std::vector<Panel>& things,
     return faults;
 }
 
+std::vector<std::string> findSignsOffTheirPlace(const std::vector<Sign>& signs,
+                                                const std::vector<Panel>& things) {
+    std::vector<std::string> faults;
+    for (const Sign& sign : signs) {
+        const std::string what = (boost::format("the sign of %1% at (%2%, %3%)") % sign.name %
+                                  std::lround(sign.x) % std::lround(sign.y))
+                                     .str();
+        if (!sign.on.empty()) {
+            const auto own = std::find_if(things.begin(), things.end(),
+                                          [&sign](const Panel& t) { return t.name == sign.on; });
+            if (own == things.end())
+                faults.push_back(what + " stands where " + sign.on + " is not drawn");
+            else if (!own->box.contains(sign.x, sign.y))
+                faults.push_back(what + " stands off " + sign.on + " " + own->box.str() +
+                                 ", where it belongs");
+        }
+        for (const Panel& t : things) {
+            if (t.name == sign.on) continue;
+            if (!t.box.contains(sign.x, sign.y) && !sign.plate.overlaps(t.box, kRimSlack)) continue;
+            faults.push_back(what + ", its plate " + sign.plate.str() + ", stands on " + t.name +
+                             " " + t.box.str());
+        }
+    }
+    return faults;
+}
+
 }  // namespace testing_support

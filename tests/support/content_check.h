@@ -4,9 +4,9 @@
 // to what lies behind it, two panels that cover each other, a picture drawn
 // without its texture, a plain quad or a line outside its window's plate,
 // and a hover popup that leaves the screen, covers the control it explains
-// or lies under something drawn after it, and a caption of the city drawn
+// or lies under something drawn after it, a caption of the city drawn
 // over a window opened over the city or up under a plate that holds the
-// pointer.
+// pointer, and a sign that stands on something other than its own thing.
 #pragma once
 
 #include <cstdint>
@@ -263,5 +263,22 @@ std::vector<std::string> findOverlaps(const std::vector<Panel>& panels);
 // pass: parts made to sit one on another.
 std::vector<std::string> findThingsOnOneGround(const std::vector<Panel>& things, float sameGround,
                                                const CheckRules& rules);
+
+// A sign set over a thing on the ground (a building's sign in the shop): the
+// point it is placed at, the box of its plate as drawn and the thing it
+// stands on, which stands whenever the sign does (empty: it marks a site
+// where nothing stands yet).
+struct Sign {
+    std::string name;
+    float x = 0, y = 0;
+    Box plate;
+    std::string on;
+};
+// Each sign whose point lies off the thing it stands on (or whose thing is
+// not drawn), and each whose point or plate lies on another thing, one line
+// each: the player reads a sign as belonging to what it stands on. The
+// things are boxes of pictures, named as the signs name what they stand on.
+std::vector<std::string> findSignsOffTheirPlace(const std::vector<Sign>& signs,
+                                                const std::vector<Panel>& things);
 
 }  // namespace testing_support

@@ -291,15 +291,12 @@ TEST_F(CityMapContent, ThePanelAreasCoverThePlatesAsDrawnAndTheHoverPopupsLoad) 
                                        int(sign.y)));
         EXPECT_FALSE(shell::pointInArea("a3_map", "buy", int(sign.x), int(sign.y) + 40, int(sign.x),
                                         int(sign.y)));
-        // A kind's upgrade is offered beside its first level: the two signs
-        // do not share a point.
-        if (id % 2 == 1 && id <= 23) {
-            const zest::PointF first =
-                point(common[city::buildingNameFromIndex(id - 1)]["empty_sign_pos"]);
-            for (int dy = -26; dy <= 26; dy += 2)
-                EXPECT_FALSE(shell::pointInArea("a3_map", "buy", int(sign.x), int(sign.y) + dy,
-                                                int(first.x), int(first.y)));
-        }
+        // An upgrade is on sale only while its first level stands: its sign
+        // stands on that building, where the player points at it.
+        if (city::buildingLevel(id) == 2)
+            EXPECT_TRUE(shell::pointInArea("map", city::buildingNameFromIndex(id - 1), int(sign.x),
+                                           int(sign.y), shell::kNoAreaPosition,
+                                           shell::kNoAreaPosition));
     }
     // The reminder lies over Play.
     StackValue playAt = zest::Lua::descriptorEntry("GUI", "a3_play")["node_data"];

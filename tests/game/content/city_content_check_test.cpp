@@ -12,7 +12,9 @@
 // No text may leave its plate or the screen or fade into what lies behind
 // it, no picture may lack its texture, no plain quad or line may reach past
 // its window's plate, and no hover popup may leave the screen, cover the
-// control it explains or lie under what is drawn after it.
+// control it explains or lie under what is drawn after it. Every sign of the
+// shop stands on the building it upgrades (or over its empty site) and on no
+// other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -268,6 +270,30 @@ std::string longestOpinion() {
 
 class CityContentCheckRun : public content_testing::ContentTour {
 protected:
+    // Each sign of the shop and what stands on the map: a sign stands on
+    // the first level it upgrades, a first level's over its empty site, and
+    // none on another building.
+    static std::vector<std::string> signFaults(const testing_support::FrameRecorder& f) {
+        std::vector<testing_support::Sign> signs;
+        for (const MAP::ShopSlot& slot : MAP::state().shopSlots) {
+            if (!slot.shown) continue;
+            const bool upgrade = city::buildingLevel(slot.id) == 2;
+            signs.push_back({slot.name, slot.signX, slot.signY,
+                             f.boxOfNode(slot.affordable ? slot.yesLook.get() : slot.noLook.get()),
+                             upgrade ? city::buildingNameFromIndex(slot.id - 1) : std::string()});
+        }
+        std::vector<testing_support::Panel> buildings;
+        for (int id = 0; id < kBuildingCount; ++id) {
+            const city::BuildingSlot& slot = city::buildingSlot(id);
+            if (!slot.isBuilt) continue;
+            Box box;
+            for (int i = 0; i < slot.nodes.count; ++i)
+                box.add(f.boxOfNode(slot.nodes.entries[i].node.get()));
+            buildings.push_back({slot.name, box, {}, "city"});
+        }
+        return testing_support::findSignsOffTheirPlace(signs, buildings);
+    }
+
     // A dialog of the city: opened by `open`, checked once it takes input,
     // closed at once.
     void addDialog(const std::string& name, std::function<void()> open, WindowId id,
@@ -362,10 +388,18 @@ protected:
                     addPopups("the up panel's popup", MAP::state().upHovers);
                 });
             }));
-        stops.push_back(Stop(
-            "the shop", [](zest::platform::Platform&) { MAP::onBuild(); }, shopReady, 10, nullptr,
-            nullptr));
-        stops.push_back(wayStop("the shop's signs", shopReady, [this](zest::platform::Platform&) {
+        addShop("the shop");
+    }
+
+    // The shop with the sign of every building on sale, each with its buy
+    // popup, and back to the map.
+    void addShop(const std::string& shop) {
+        Stop signs(
+            shop, [](zest::platform::Platform&) { MAP::onBuild(); }, shopReady, 10, nullptr,
+            nullptr);
+        signs.more = [this](const testing_support::FrameRecorder& f) { return signFaults(f); };
+        stops.push_back(signs);
+        stops.push_back(wayStop(shop + ", its signs", shopReady, [this](zest::platform::Platform&) {
             insertNext([this] {
                 addPopups("the shop's popup", MAP::state().shopHovers);
                 for (int id = 0; id < CW::kShopSlots; ++id) {
@@ -375,7 +409,7 @@ protected:
                                                      static_cast<int>(slot.signY));
                     const std::string name = "the buy popup of " + slot.name;
                     const zest::PointF sign(slot.signX, slot.signY);
-                    stops.push_back(hoverStop(
+                    Stop s = hoverStop(
                         name, at,
                         [id] {
                             const MAP::BuyPopup& b = MAP::state().buyPopup;
@@ -388,11 +422,12 @@ protected:
                             p.control = areaBox("a3_map", "buy", static_cast<int>(sign.x),
                                                 static_cast<int>(sign.y));
                             return std::vector<Popup>{p};
-                        }));
+                        });
+                    stops.push_back(s);
                 }
             });
         }));
-        stops.push_back(wayStop("back from the shop", mapReady, nullptr,
+        stops.push_back(wayStop("back from " + shop, mapReady, nullptr,
                                 [](zest::platform::Platform&) { MAP::onBack(); }));
     }
 
@@ -411,6 +446,8 @@ protected:
                         const bool secondLevel = id < 24 && id % 2 == 1;
                         p.is_map_build[id] = second || !secondLevel;
                         p.is_map_build_work[id] = p.is_map_build[id];
+                        // What stands is no longer on sale, as after its purchase.
+                        p.is_build_open[id] = !p.is_map_build[id];
                         if (secondLevel == second || (!second && id >= 24)) built.push_back(id);
                     }
                     // As after a change of player: the city anew from the profile.
@@ -434,6 +471,9 @@ protected:
                                 "the building info of " + city::buildingNameFromIndex(id),
                                 [id] { CW::A32_BUILD_INFO::open(id); }, WindowId::A32_BUILD_INFO,
                                 CW::A32_BUILD_INFO::dialog);
+                        // With the first levels standing every upgrade is on
+                        // sale, its sign on the building it upgrades.
+                        if (!second) addShop("the shop of the upgrades");
                     });
                 }));
         }

@@ -6,8 +6,9 @@
 // named; so are a picture whose texture is missing or was freed under it, a
 // plain quad and a line reaching past their window's plate, a hover popup
 // past the screen's edge, over its own button or under a picture drawn
-// after it, and a caption of the city drawn over a window opened over it or
-// up while the pointer rests on a plate.
+// after it, a caption of the city drawn over a window opened over it or up
+// while the pointer rests on a plate, and a sign that stands off its own
+// building or on another.
 #include "support/content_check.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ plate("check_plate_dark", 300, 60, { 255, 40, 60, 110 })
 plate("check_plate_pale", 300, 60, { 255, 235, 235, 210 })
 plate("check_plate_small", 200, 60, { 255, 40, 60, 110 })
 plate("check_plate_veil", 1024, 768, { 150, 0, 0, 0 })
+plate("check_plate_sign", 60, 20, { 255, 250, 232, 176 })
 -- A pale patch in the pale plate's colour; a test lays it under a word.
 NODES.check_patch = { type = 1, image = "demo_white", node_data = { x = 0, y = 0 } }
 NODES.check_ink = { type = 4, font = "plain20", h_al = 0, v_al = 1, text = "",
@@ -555,6 +557,48 @@ TEST(ContentCheckContrast, RatiosRunFromOneToTwentyOne) {
                 0.001f);
     // Mid grey on white is a little under 4:1.
     EXPECT_NEAR(contrastRatio(luminance(0.5f, 0.5f, 0.5f), luminance(1, 1, 1)), 3.98f, 0.02f);
+}
+
+TEST_F(ContentCheckTest, ASignIsNamedOffItsOwnBuildingOrOnAnother) {
+    ASSERT_TRUE(ready) << screen.errorMessage();
+    struct Case {
+        const char* what;
+        float x, y;      // the sign's point, the middle of its 60 x 20 plate
+        const char* on;  // what it stands on; "" an empty site
+        std::vector<std::string> faults;
+    };
+    // The forge stands at (100, 300)-(300, 360), the harbour above it at
+    // (100, 200)-(300, 260).
+    const Case cases[] = {
+        {"on its own building", 200, 320, "forge", {}},
+        {"at the neighbour's foot above its own",
+         200,
+         262,
+         "forge",
+         {"stands off forge", "stands on harbour"}},
+        {"in the neighbour", 200, 240, "forge", {"stands off forge", "stands on harbour"}},
+        {"over an empty site, clear", 500, 320, "", {}},
+        {"over an empty site, its plate on the neighbour", 200, 250, "", {"stands on harbour"}},
+        {"where its building is not drawn", 500, 320, "barn", {"barn is not drawn"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const zest::NodePtr forge = card(100, 300, "check_plate_small", "check_ink", "");
+        const zest::NodePtr harbour = card(100, 200, "check_plate_small", "check_ink", "");
+        const zest::NodePtr sign = card(c.x - 30, c.y - 10, "check_plate_sign", "check_ink", "");
+        screen.recordDrawing([&] {
+            zest::drawNode(harbour);
+            zest::drawNode(forge);
+            zest::drawNode(sign);
+        });
+        const std::vector<std::string> faults = findSignsOffTheirPlace(
+            {{"forge_2", c.x, c.y, screen.frame.boxOfRoots({sign.get()}), c.on}},
+            {{"forge", screen.frame.boxOfRoots({forge.get()}), {}, "city"},
+             {"harbour", screen.frame.boxOfRoots({harbour.get()}), {}, "city"}});
+        EXPECT_EQ(faults.size(), c.faults.size()) << all(faults);
+        for (const std::string& f : c.faults) EXPECT_TRUE(mentions(faults, f)) << all(faults);
+        for (const std::string& f : faults) EXPECT_TRUE(mentions({f}, "the sign of forge_2")) << f;
+    }
 }
 
 }  // namespace
