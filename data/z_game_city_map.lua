@@ -90,37 +90,39 @@ end
 
 texts = texts or {}
 
--- The buildings: full name, the short name on its sign and a line on what
--- it does.
+-- The buildings: each is named as everywhere else (shared/building_names.lua,
+-- on its sign too), with a line on what it does; a second level grows its
+-- first.
+local names = dofile(here .. "shared/building_names.lua")
 local kinds = {
-    mill = { "Mill", "Mill", "Grinds the fields' grain into flour for the town's bread." },
-    barn = { "Barn", "Barn", "Keeps the harvest dry through the winter." },
-    port = { "Port", "Port", "Fishing boats bring food, a watch tower guards the bay." },
-    garden = { "Garden", "Garden", "Fruit for the table and shade for a quiet walk." },
-    wall = { "Town wall", "Wall", "Stone walls keep raiders out of the streets." },
-    academy = { "Academy", "Academy", "Scholars teach the young and guard the town's lore." },
-    forge = { "Forge", "Forge", "Spears and shields for the town's guard." },
-    stable = { "Stable", "Stable", "Horses for riders, and a little milk for the town." },
-    theatre = { "Theatre", "Theatre", "Plays and songs on summer evenings." },
-    stadium = { "Stadium", "Stadium", "Races and games draw crowds from far away." },
-    aqueduct = { "Aqueduct", "Aqueduct", "Fresh water for fields, fountains and baths." },
-    area = { "Market square", "Square", "Traders meet, news spreads, the town grows merry." },
-    zeus = { "Temple of Zeus", "Temple", "A great temple on the hill; the town's pride." },
-    nika = { "Statue of Nika", "Statue", "Honours the town's heroes and lifts its courage." },
-    oracle = { "Oracle", "Oracle", "Wise words for those who climb its steps." },
-    lighthouse = { "Lighthouse", "Lighthouse", "Guides ships home and watches the sea." },
+    mill = "Grinds the fields' grain into flour for the town's bread.",
+    barn = "Keeps the harvest dry through the winter.",
+    port = "Fishing boats bring food, a watch tower guards the bay.",
+    garden = "Fruit for the table and shade for a quiet walk.",
+    wall = "Stone walls keep raiders out of the streets.",
+    academy = "Scholars teach the young and guard the town's lore.",
+    forge = "Spears and shields for the town's guard.",
+    stable = "Horses for riders, and a little milk for the town.",
+    theatre = "Plays and songs on summer evenings.",
+    stadium = "Races and games draw crowds from far away.",
+    aqueduct = "Fresh water for fields, fountains and baths.",
+    area = "Traders meet, news spreads, the town grows merry.",
+    zeus = "A great temple on the hill; the town's pride.",
+    nika = "Honours the town's heroes and lifts its courage.",
+    oracle = "Wise words for those who climb its steps.",
+    lighthouse = "Guides ships home and watches the sea.",
 }
 texts.builds = texts.builds or {}
 texts.builds_b = texts.builds_b or {}
 texts.builds_desc = texts.builds_desc or {}
-for kind, t in pairs(kinds) do
+for kind, line in pairs(kinds) do
     for level = 1, 2 do
         local name = kind .. "_" .. level
         if m_common[name] then
-            texts.builds[name] = level == 1 and t[1] or t[1] .. " II"
-            texts.builds_b[name] = t[2]
-            texts.builds_desc[name] = level == 1 and t[3]
-                or "The " .. t[1]:lower() .. " grows: it adds its yield once more."
+            texts.builds[name] = names[name]
+            texts.builds_b[name] = names[name]
+            texts.builds_desc[name] = level == 1 and line
+                or "The " .. names[kind .. "_1"]:lower() .. " grows: it adds its yield once more."
         end
     end
 end

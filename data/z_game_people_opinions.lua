@@ -76,19 +76,21 @@ for kind, lines in pairs(groupC) do
 	for n, s in ipairs(lines) do t[kind .. "_other_" .. n] = s end
 end
 
--- The buildings a person asks for.
-local buildingNames = {
-	mill = "a mill", barn = "a barn", port = "a port", garden = "an orchard", wall = "a town wall",
-	academy = "an academy", forge = "a forge", stable = "stables", theatre = "a theatre",
-	stadium = "a stadium", aqueduct = "an aqueduct", area = "a market square",
-	zeus = "a temple of Zeus", nika = "a statue of Nika", oracle = "an oracle",
-	lighthouse = "a lighthouse",
-}
-local single = { zeus = true, nika = true, oracle = true, lighthouse = true }
-for kind, name in pairs(buildingNames) do
-	t["build_need_" .. kind .. "_1"] = "If only we had " .. name .. "!"
-	if not single[kind] then
-		t["build_need_" .. kind .. "_2"] = "Our " .. name:gsub("^an? ", "") .. " should be bigger."
+-- The buildings a person asks for, by the names they have everywhere
+-- (shared/building_names.lua): a first level or a single building it
+-- lacks, the first level of a kind it would see grow.
+local here = package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
+local names = dofile(here .. "shared/building_names.lua")
+local function spoken(name) return name:sub(1, 1):lower() .. name:sub(2) end
+for name, shown in pairs(names) do
+	local kind, level = name:match("^(.-)_(%d)$")
+	if level == "1" then
+		local word = spoken(shown)
+		local article = word:match("^[aeiou]") and "an " or "a "
+		t["build_need_" .. name] = "If only we had " .. article .. word .. "!"
+		if names[kind .. "_2"] then
+			t["build_need_" .. kind .. "_2"] = "Our " .. word .. " should be bigger."
+		end
 	end
 end
 

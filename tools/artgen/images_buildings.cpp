@@ -1,5 +1,5 @@
 // The city's buildings: a picture of each of the 28, labelled with the name
-// a player knows it by (walls, roof and door in the colour of its kind; a
+// the content gives it (walls, roof and door in the colour of its kind; a
 // kind's second level larger, with columns and a second roof), the same
 // larger and without its label for the cards, the hover
 // covers of both sizes, the work and free flags, the sign over an idle
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "artgen.h"
+#include "building_names.h"
 #include "draw.h"
 
 namespace artgen {
@@ -19,31 +20,21 @@ namespace {
 
 constexpr int kSampleRate = 22050;
 
-// A kind's name (the buildings' names are it and the level), its colour and
-// what a player calls its first and second level: the label on the picture.
+// A kind's name (the buildings' names are it and the level) and its colour.
 struct Kind {
     const char* name;
     Rgba colour;
-    const char* titles[2];
 };
 
 const Kind kKinds[] = {
-    {"mill", rgb(214, 180, 110), {"Mill", "Great mill"}},
-    {"barn", rgb(170, 96, 60), {"Barn", "Granary"}},
-    {"port", rgb(90, 140, 200), {"Port", "Harbour"}},
-    {"garden", rgb(110, 170, 90), {"Garden", "Orchard"}},
-    {"wall", rgb(150, 150, 150), {"Wall", "Rampart"}},
-    {"academy", rgb(220, 210, 170), {"Academy", "Lyceum"}},
-    {"forge", rgb(120, 90, 80), {"Forge", "Armoury"}},
-    {"stable", rgb(180, 130, 80), {"Stable", "Stud farm"}},
-    {"theatre", rgb(200, 120, 160), {"Theatre", "Great theatre"}},
-    {"stadium", rgb(220, 170, 90), {"Stadium", "Arena"}},
-    {"aqueduct", rgb(170, 190, 210), {"Aqueduct", "Great aqueduct"}},
-    {"area", rgb(200, 200, 140), {"Square", "Forum"}},
-    {"zeus", rgb(240, 230, 200), {"Temple", ""}},
-    {"nika", rgb(230, 200, 90), {"Statue", ""}},
-    {"oracle", rgb(150, 120, 190), {"Oracle", ""}},
-    {"lighthouse", rgb(230, 230, 230), {"Lighthouse", ""}},
+    {"mill", rgb(214, 180, 110)},     {"barn", rgb(170, 96, 60)},
+    {"port", rgb(90, 140, 200)},      {"garden", rgb(110, 170, 90)},
+    {"wall", rgb(150, 150, 150)},     {"academy", rgb(220, 210, 170)},
+    {"forge", rgb(120, 90, 80)},      {"stable", rgb(180, 130, 80)},
+    {"theatre", rgb(200, 120, 160)},  {"stadium", rgb(220, 170, 90)},
+    {"aqueduct", rgb(170, 190, 210)}, {"area", rgb(200, 200, 140)},
+    {"zeus", rgb(240, 230, 200)},     {"nika", rgb(230, 200, 90)},
+    {"oracle", rgb(150, 120, 190)},   {"lighthouse", rgb(230, 230, 230)},
 };
 constexpr int kPairedKinds = 12;
 
@@ -213,7 +204,7 @@ void addBuildingImages(std::vector<Job>& jobs) {
         const int levels = index++ < kPairedKinds ? 2 : 1;
         for (int level = 1; level <= levels; ++level) {
             const std::string name = std::string(kind.name) + "_" + std::to_string(level);
-            const std::string title = kind.titles[level - 1];
+            const std::string title = buildingName(name);
             const Rgba colour = kind.colour;
             jobs.push_back({{"buildings/" + name + ".png"},
                             [name, title, colour, level](const std::string& d) {

@@ -1,9 +1,9 @@
 // artgen DATA_DIR: draws the demo content pack into DATA_DIR/gen.
 //
 // The build runs this every time, so it only does work when a file is
-// missing or the generator changed: "gen/.version" holds the version stamp
-// of the last complete run, and with a matching stamp only absent files are
-// made again.
+// missing or the generator or the content it draws from changed:
+// "gen/.version" holds the stamp of the last complete run, and with a
+// matching stamp only absent files are made again.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "artgen.h"
+#include "building_names.h"
 #include "draw.h"
 
 namespace artgen {
@@ -58,17 +59,21 @@ std::string readStamp(const std::string& path) {
 }
 
 // The stamp also says whether labels could be drawn, so installing the font
-// later brings the labelled art and the font atlases.
-std::string currentStamp() {
+// later brings the labelled art and the font atlases, and which building
+// names the labels were drawn from, so a renamed building gets its label.
+std::string currentStamp(const std::string& namesDigest) {
     std::ostringstream s;
-    s << "artgen " << kGeneratorVersion << (labelsAvailable() ? " labels" : " no-labels");
+    s << "artgen " << kGeneratorVersion << (labelsAvailable() ? " labels" : " no-labels")
+      << " names " << namesDigest;
     return s.str();
 }
 
 int run(const std::string& dataDir) {
     const std::string genDir = dataDir + "/gen";
     const std::string stampPath = genDir + "/.version";
-    const std::string stamp = currentStamp();
+    std::string namesDigest;
+    if (!loadBuildingNames(dataDir, namesDigest)) return 1;
+    const std::string stamp = currentStamp(namesDigest);
     const bool fresh = readStamp(stampPath) == stamp;
 
     std::vector<Job> jobs;

@@ -14,10 +14,16 @@
 // its window's plate, and no hover popup may leave the screen, cover the
 // control it explains or lie under what is drawn after it. Every sign of the
 // shop stands on the building it upgrades (or over its empty site) and on no
-// other.
+// other, and the shop's signs and popups, the hover texts, the building info
+// and the new town status name each building as the content's one table of
+// building names does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <lua.hpp>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -268,19 +274,62 @@ std::string longestOpinion() {
     return longest;
 }
 
+// The name of each building (by its content name, "mill_1") in the
+// content's one table of them; empty when the file cannot be read.
+std::map<std::string, std::string> readBuildingNames(const std::string& dataFolder) {
+    std::map<std::string, std::string> names;
+    lua_State* L = luaL_newstate();
+    const std::string file = dataFolder + "/shared/building_names.lua";
+    if (luaL_loadfile(L, file.c_str()) == 0 && lua_pcall(L, 0, 1, 0) == 0 && lua_istable(L, -1)) {
+        lua_pushnil(L);
+        while (lua_next(L, -2) != 0) {
+            if (lua_type(L, -2) == LUA_TSTRING && lua_type(L, -1) == LUA_TSTRING)
+                names[lua_tostring(L, -2)] = lua_tostring(L, -1);
+            lua_pop(L, 1);
+        }
+    }
+    lua_close(L);
+    return names;
+}
+
+// The text `node` drew in the frame; empty when it drew none.
+std::string drawnText(const testing_support::FrameRecorder& f, const zest::Node* node) {
+    for (const testing_support::DrawnPart& p : f.parts())
+        if (p.node == node && p.isText && p.box.any) return p.text;
+    return "";
+}
+
+// A fault line when the text `where` drew is not `expected`, which is made
+// from the building's name.
+std::vector<std::string> saysAs(const std::string& where, const std::string& drawn,
+                                const std::string& expected) {
+    if (drawn == expected) return {};
+    return {where + " says \"" + drawn + "\" where the building's name makes \"" + expected + "\""};
+}
+
 class CityContentCheckRun : public content_testing::ContentTour {
 protected:
+    // The one name of every building, as the player must read it everywhere.
+    std::map<std::string, std::string> names;
+
     // Each sign of the shop and what stands on the map: a sign stands on
     // the first level it upgrades, a first level's over its empty site, and
-    // none on another building.
-    static std::vector<std::string> signFaults(const testing_support::FrameRecorder& f) {
+    // none on another building. The first levels' and single buildings'
+    // signs carry the building's name.
+    std::vector<std::string> signFaults(const testing_support::FrameRecorder& f) const {
         std::vector<testing_support::Sign> signs;
+        std::vector<std::string> faults;
         for (const MAP::ShopSlot& slot : MAP::state().shopSlots) {
             if (!slot.shown) continue;
             const bool upgrade = city::buildingLevel(slot.id) == 2;
             signs.push_back({slot.name, slot.signX, slot.signY,
                              f.boxOfNode(slot.affordable ? slot.yesLook.get() : slot.noLook.get()),
                              upgrade ? city::buildingNameFromIndex(slot.id - 1) : std::string()});
+            if (!upgrade)
+                for (const std::string& line :
+                     saysAs("the sign of " + slot.name, drawnText(f, slot.nameText.get()),
+                            names.at(slot.name)))
+                    faults.push_back(line);
         }
         std::vector<testing_support::Panel> buildings;
         for (int id = 0; id < kBuildingCount; ++id) {
@@ -291,7 +340,9 @@ protected:
                 box.add(f.boxOfNode(slot.nodes.entries[i].node.get()));
             buildings.push_back({slot.name, box, {}, "city"});
         }
-        return testing_support::findSignsOffTheirPlace(signs, buildings);
+        for (const std::string& line : testing_support::findSignsOffTheirPlace(signs, buildings))
+            faults.push_back(line);
+        return faults;
     }
 
     // A dialog of the city: opened by `open`, checked once it takes input,
@@ -360,6 +411,15 @@ protected:
                 },
                 [t, name] { return std::vector<Popup>{captionOf(name, *t)}; });
             s.absent = covered;
+            // A building's hover text opens with its name.
+            const auto building = names.find(entry);
+            if (building != names.end()) {
+                const std::string prefix = building->second + ": ";
+                s.more = [t, prefix](const testing_support::FrameRecorder& f) {
+                    const std::string drawn = drawnText(f, t->textNode().get());
+                    return saysAs("it", drawn.substr(0, prefix.size()), prefix);
+                };
+            }
             stops.push_back(s);
         }
     }
@@ -423,6 +483,12 @@ protected:
                                                 static_cast<int>(sign.y));
                             return std::vector<Popup>{p};
                         });
+                    const std::string building = names.at(slot.name);
+                    // Its title names the building.
+                    s.more = [building](const testing_support::FrameRecorder& f) {
+                        return saysAs("its title", drawnText(f, MAP::state().buyPopup.title.get()),
+                                      building);
+                    };
                     stops.push_back(s);
                 }
             });
@@ -466,11 +532,20 @@ protected:
                                             return MAP::state().mapInputHeld ||
                                                    city::M_MAP::mouseTaken();
                                         });
-                        for (int id : built)
+                        for (int id : built) {
+                            const std::string name = city::buildingNameFromIndex(id);
                             addDialog(
-                                "the building info of " + city::buildingNameFromIndex(id),
+                                "the building info of " + name,
                                 [id] { CW::A32_BUILD_INFO::open(id); }, WindowId::A32_BUILD_INFO,
                                 CW::A32_BUILD_INFO::dialog);
+                            const std::string building = names.at(name);
+                            stops.back().more = [building](
+                                                    const testing_support::FrameRecorder& f) {
+                                return saysAs("its title",
+                                              drawnText(f, CW::A32_BUILD_INFO::info().title.get()),
+                                              building);
+                            };
+                        }
                         // With the first levels standing every upgrade is on
                         // sale, its sign on the building it upgrades.
                         if (!second) addShop("the shop of the upgrades");
@@ -548,14 +623,51 @@ protected:
                 debugFlags().is_newman_window = false;
             },
             WindowId::A39_NEW_MAN, CW::A39_NEW_MAN::dialog);
-        for (int status = 1; status <= CW::A45_NEW_STATUS::kTopStatus; ++status)
+        for (int status = 1; status <= CW::A45_NEW_STATUS::kTopStatus; ++status) {
+            // Every building the status brings comes on sale: none of them
+            // stands yet, and the first level of each upgrade does. The city
+            // stands as before once the window has gone.
+            auto standing = std::make_shared<std::array<bool, kBuildingCount>>();
             addDialog(
                 "the new town status " + std::to_string(status),
-                [status] {
-                    playerProfile().town_status = status - 1;
+                [status, standing] {
+                    PlayerProfile& p = playerProfile();
+                    *standing = p.is_map_build;
+                    const zest::Lua::StackValue brings = gameConfigLua().global(
+                        "g_interface")[("chapter_" + std::to_string(status)).c_str()]["build_open"];
+                    for (int i = 1; i <= brings.length(); ++i) {
+                        const int id = brings[i].toInt();
+                        p.is_map_build[id] = false;
+                        if (city::buildingLevel(id) == 2) p.is_map_build[id - 1] = true;
+                    }
+                    p.town_status = status - 1;
                     CW::A45_NEW_STATUS::open();
                 },
                 WindowId::A45_NEW_STATUS, CW::A45_NEW_STATUS::dialog, 20);
+            stops.back().leave = [standing](zest::platform::Platform&) {
+                closeNow(CW::A45_NEW_STATUS::dialog());
+                playerProfile().is_map_build = *standing;
+            };
+            // Its lines name each building it brings, in their order.
+            stops.back().more = [this](const testing_support::FrameRecorder& f) {
+                std::vector<std::string> faults;
+                const CW::A45_NEW_STATUS::StatusWindow& w = CW::A45_NEW_STATUS::window();
+                std::size_t line = 0;
+                for (int id : w.openedBuildings) {
+                    const std::string name = city::buildingNameFromIndex(id);
+                    const std::string where = "its line of " + name;
+                    if (line == w.buildingTexts.size()) {
+                        faults.push_back(where + " is missing");
+                        continue;
+                    }
+                    for (const std::string& fault :
+                         saysAs(where, drawnText(f, w.buildingTexts[line++].get()),
+                                formatText(displayText("a45_newstatus", name), names.at(name))))
+                        faults.push_back(fault);
+                }
+                return faults;
+            };
+        }
         stops.push_back(Stop(
             "the profits",
             [](zest::platform::Platform&) {
@@ -908,6 +1020,8 @@ protected:
 TEST_F(CityContentCheckRun, EveryCityScreenShowsItsFullestDataWholeReadableAndInPlace) {
     ASSERT_FALSE(enterContentFolder().empty());
     const std::string data = zest::platform::currentDir();
+    names = readBuildingNames(data);
+    ASSERT_EQ(names.size(), static_cast<std::size_t>(kBuildingCount));
     writeUserFile("profile_list.lua", content_testing::kLongestNamePlayers);
     writeUserFile("profile_0.lua",
                   "is_play = 1;\nintro_reel_skip = 3;\nis_show_tips = false;\n"
