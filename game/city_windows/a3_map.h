@@ -68,7 +68,7 @@ constexpr int kInfoTextItems = 4;
 
 // One sign of the shop: a building on offer, on its own site of the map.
 struct ShopSlot {
-    bool shown = false;  // on offer (`is_build_open`)
+    bool shown = false;  // on sale (`isOnSale`)
     int id = 0;          // its building, also its index
     std::string name;
     float signX = 0, signY = 0;
@@ -251,7 +251,10 @@ std::string shopSlotLabel(int id);
 const char* shopIconName(int food, int defence, int culture);
 
 // The shop and the purchase (a3_map_shop.cpp).
-// Every sign from the profile: offered or not, affordable or not. In
+// The shop shows the building's sign: it is offered, and an upgrade's first
+// level stands. What the player is told can be built is what this allows.
+bool isOnSale(int id);
+// Every sign from the profile: on sale or not, affordable or not. In
 // chapter 0 after the first level the first building is always affordable.
 void refreshShop();
 // A building's price: the profile's own when set, else its configured one;

@@ -90,6 +90,15 @@ int buildingPhoenixCost(int id) {
         .toInt();
 }
 
+bool isOnSale(int id) {
+    if (!isBuildingId(id)) return false;
+    const shell::PlayerProfile& p = shell::playerProfile();
+    // An upgrade is sold only over the building it upgrades: bought on its
+    // own it would stand alone, and its first level, bought after it, would
+    // add to the city with nothing new on the map.
+    return p.is_build_open[id] && (city::buildingLevel(id) != 2 || p.is_map_build[id - 1]);
+}
+
 bool canAfford(int id) {
     const shell::PlayerProfile& p = shell::playerProfile();
     return buildingPrice(id) <= p.gold && buildingPhoenixCost(id) <= p.phoenix;
@@ -101,10 +110,7 @@ void refreshShop() {
     for (int i = 0; i < kShopSlots; ++i) {
         ShopSlot& slot = s.shopSlots[i];
         if (slot.holder) slot.holder->removeChildren(false);
-        // An upgrade is sold only over the building it upgrades: bought on
-        // its own it would stand alone, and its first level, bought after
-        // it, would add to the city with nothing new on the map.
-        slot.shown = p.is_build_open[i] && (city::buildingLevel(i) != 2 || p.is_map_build[i - 1]);
+        slot.shown = isOnSale(i);
         if (!slot.shown) continue;
         const int price = buildingPrice(i);
         // The first building of the campaign is always within reach after

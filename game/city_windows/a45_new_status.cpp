@@ -112,10 +112,14 @@ void createNodes() {
     w.statusText->setText(shell::displayText("a45_newstatus", "status_name_" + number(shown)));
     d.window->addChild(w.emblem, false);
     d.window->addChild(w.statusText, false);
-    const int lines = std::min<int>(kBuildingLines, static_cast<int>(w.openedBuildings.size()));
-    for (int k = 0; k < lines; ++k) {
-        const std::string name = city::buildingNameFromIndex(w.openedBuildings[k]);
-        zest::TextNodePtr t = shell::getTextNode("a45_nt_build_" + number(k + 1));
+    // The lines tell only what the shop now shows: an upgrade opened while
+    // its first level is still to be bought comes on sale without a word.
+    int line = 0;
+    for (int id : w.openedBuildings) {
+        if (line == kBuildingLines) break;
+        if (!A3_MAP::isOnSale(id)) continue;
+        const std::string name = city::buildingNameFromIndex(id);
+        zest::TextNodePtr t = shell::getTextNode("a45_nt_build_" + number(++line));
         t->setText(shell::formatText(shell::displayText("a45_newstatus", name),
                                      shell::displayText("builds", name)));
         d.window->addChild(t, false);

@@ -3,7 +3,8 @@
 // the buildings that status brings in the shop and, when the player holds
 // more gold than the status expects, prices them up by a whole-thousand
 // share of the surplus. It then shows the new status's emblem and name and
-// the new buildings, with fireworks all over the screen from the start and
+// the new buildings the shop now shows (an upgrade waits for its first
+// level), with fireworks all over the screen from the start and
 // flowers once it has appeared, until ok. Its close brings the map's panels
 // back and posts the level's messages that waited for it.
 #pragma once

@@ -68,6 +68,32 @@ TEST_F(AfterLevelTest, TheRiseOpensTheStatusBuildingsAndPricesThemUpFromTheSurpl
     }
 }
 
+// The status opens mill_1 (0), its upgrade mill_2 (1) and barn_2 (3); the
+// barn stands already. The upgrade of a mill still to be bought is opened
+// but waits for its first level, in the shop and in the window alike.
+TEST_F(AfterLevelTest, TheWindowListsOnlyWhatTheShopNowShows) {
+    useTables("g_interface.chapter_1.build_open = { 0, 1, 3 }");
+    useTexts(R"(
+texts.builds.mill_2 = "Great mill"
+texts.builds.barn_2 = "Granary"
+texts.a45_newstatus.mill_2 = "The %1% can be built"
+texts.a45_newstatus.barn_2 = "The %1% can be built"
+)");
+    shell::PlayerProfile& p = shell::playerProfile();
+    p.is_map_build[2] = true;
+    openMap();
+    ASSERT_TRUE(status::open());
+    EXPECT_EQ(status::window().openedBuildings, (std::vector<int>{0, 1, 3}));
+    for (int id : {0, 1, 3}) EXPECT_TRUE(p.is_build_open[id]) << id;
+    EXPECT_TRUE(A3_MAP::isOnSale(0));
+    EXPECT_FALSE(A3_MAP::isOnSale(1));
+    EXPECT_TRUE(A3_MAP::isOnSale(3));
+    std::vector<std::string> lines;
+    for (const zest::TextNodePtr& t : status::window().buildingTexts) lines.push_back(textOf(t));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"The Mill can be built", "The Granary can be built"}));
+}
+
 TEST_F(AfterLevelTest, AtTheTopStatusNothingRisesOpensOrIsRepriced) {
     openMap();
     shell::PlayerProfile& p = shell::playerProfile();
