@@ -287,14 +287,15 @@ text("nt_a3_bbwin_needw_gold", -92, 86, warnInk, 0.9, 0, "", "plain20_outline")
 image("a3_bbwin_need_gold_warn", "a3_warn", -28, 76)
 picture("a3_bbwin_need_glow", "need_glow")
 image("a3_bbwin_need_gold_warn2", "a3_bbwin_need_glow", -66, 86, 1.3)
--- A building that also costs phoenixes shows what it needs of them: the
--- phoenix mark covers the frame's coin.
+-- A building that also costs phoenixes shows what it needs of them in a
+-- row of the same form above the gold, by a phoenix mark.
+local phoenixRow = 58
 picture("a3_phoenix_mark", "phoenix_mark")
-image("a3_bbwin_need_phoenix_icon", "a3_phoenix_mark", -122, 86)
-text("nt_a3_bbwin_need_phoenix", -92, 86, ink, 1, 0)
-text("nt_a3_bbwin_needw_phoenix", -92, 86, warnInk, 0.9, 0, "", "plain20_outline")
-image("a3_bbwin_need_phoenix_warn", "a3_warn", -28, 76)
-image("a3_bbwin_need_phoenix_warn2", "a3_bbwin_need_glow", -66, 86, 1.3)
+image("a3_bbwin_need_phoenix_icon", "a3_phoenix_mark", -122, phoenixRow)
+text("nt_a3_bbwin_need_phoenix", -92, phoenixRow, ink, 1, 0)
+text("nt_a3_bbwin_needw_phoenix", -92, phoenixRow, warnInk, 0.9, 0, "", "plain20_outline")
+image("a3_bbwin_need_phoenix_warn", "a3_warn", -28, phoenixRow - 10)
+image("a3_bbwin_need_phoenix_warn2", "a3_bbwin_need_glow", -66, phoenixRow, 1.3)
 FX.a3_bbwin_need_warning = { stopflags = 1, lifetime = 800,
 	hscale = { type = 1, param = 0, data = { 0, 1, 1, 200, 1.2, 1.2, 800, 1, 1 } },
 	vscale = { type = 1, param = 0, data = { 0, 1, 1, 200, 1.2, 1.2, 800, 1, 1 } } }

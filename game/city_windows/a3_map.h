@@ -80,6 +80,14 @@ struct ShopSlot {
     zest::TextNodePtr nameText, priceText;
 };
 
+// One part of a price in the buy popup: the number and its two marks,
+// which warn when the player holds less.
+struct PriceNeed {
+    zest::TextNodePtr text;
+    std::array<zest::NodePtr, 2> marks;
+};
+enum PricePart : int { PriceGold = 0, PricePhoenix = 1 };
+
 // The buy-building popup beside a hovered sign: its nodes are made afresh
 // by every show.
 struct BuyPopup {
@@ -89,8 +97,8 @@ struct BuyPopup {
     zest::NodePtr picture;
     zest::TextNodePtr title, description;
     std::array<zest::NodePtr, kResourceCount> resources;
-    zest::TextNodePtr needText;
-    std::array<zest::NodePtr, 2> needMarks;
+    // By PricePart; a building that costs no phoenix has no phoenix part.
+    std::array<PriceNeed, 2> needs;
 };
 
 // A panel and where it slides from and to.

@@ -228,33 +228,36 @@ void addResourceIcons(BuyPopup& b, const city::BuildingSlot& building) {
     for (const NodePtr& icon : b.resources) add(popupNode(), icon);
 }
 
-// The price and its marks, in warning form when the player falls short. A
-// building that costs phoenixes shows what it needs of them.
-void addNeed(BuyPopup& b, int id) {
-    const shell::PlayerProfile& p = shell::playerProfile();
-    const int phoenixes = A3_MAP::buildingPhoenixCost(id);
-    const bool byPhoenix = phoenixes > 0;
-    const char* what = byPhoenix ? "phoenix" : "gold";
-    const int need = byPhoenix ? phoenixes : A3_MAP::buildingPrice(id);
-    const bool short_ = need > (byPhoenix ? p.phoenix : p.gold);
-    if (short_) {
-        b.needText = shell::getTextNode((boost::format("nt_a3_bbwin_needw_%1%") % what).str());
-        b.needText->setFx("a3_bbwin_need_warning");
-        b.needMarks[0] =
-            shell::createSceneNode((boost::format("a3_bbwin_need_%1%_warn") % what).str());
-        b.needMarks[1] =
+// One part of the price (`what`: "gold" or "phoenix"), in warning form when
+// the player holds less than the building needs of it.
+void addNeedPart(A3_MAP::PriceNeed& n, const char* what, int need, int held) {
+    if (need > held) {
+        n.text = shell::getTextNode((boost::format("nt_a3_bbwin_needw_%1%") % what).str());
+        n.text->setFx("a3_bbwin_need_warning");
+        n.marks[0] = shell::createSceneNode((boost::format("a3_bbwin_need_%1%_warn") % what).str());
+        n.marks[1] =
             shell::createSceneNode((boost::format("a3_bbwin_need_%1%_warn2") % what).str());
     } else {
-        b.needText = shell::getTextNode((boost::format("nt_a3_bbwin_need_%1%") % what).str());
-        b.needMarks[0] = shell::createSceneNode("empty");
-        b.needMarks[1] = shell::createSceneNode("empty");
+        n.text = shell::getTextNode((boost::format("nt_a3_bbwin_need_%1%") % what).str());
+        n.marks[0] = shell::createSceneNode("empty");
+        n.marks[1] = shell::createSceneNode("empty");
     }
-    b.needText->setText(number(need));
-    // The phoenix stands over the frame's coin.
-    if (byPhoenix) add(popupNode(), shell::createSceneNode("a3_bbwin_need_phoenix_icon"));
-    add(popupNode(), b.needMarks[1]);
-    add(popupNode(), b.needText);
-    add(popupNode(), b.needMarks[0]);
+    n.text->setText(number(need));
+    add(popupNode(), n.marks[1]);
+    add(popupNode(), n.text);
+    add(popupNode(), n.marks[0]);
+}
+
+// Every part of the price: the gold beside the frame's coin and, for a
+// building that costs phoenixes too, their number by a phoenix.
+void addNeed(BuyPopup& b, int id) {
+    const shell::PlayerProfile& p = shell::playerProfile();
+    b.needs = {};
+    addNeedPart(b.needs[A3_MAP::PriceGold], "gold", A3_MAP::buildingPrice(id), p.gold);
+    const int phoenixes = A3_MAP::buildingPhoenixCost(id);
+    if (phoenixes <= 0) return;
+    add(popupNode(), shell::createSceneNode("a3_bbwin_need_phoenix_icon"));
+    addNeedPart(b.needs[A3_MAP::PricePhoenix], "phoenix", phoenixes, p.phoenix);
 }
 
 }  // namespace
@@ -265,7 +268,7 @@ void create() {
     popupNode() = shell::createSceneNode("a3_bbwin");
     b.goldFrame = shell::createSceneNode("a3_bbwin_win_gold");
     // Made with the popup but never shown: a phoenix price stands in the
-    // gold frame.
+    // gold frame beside the gold.
     b.phoenixFrame = shell::createSceneNode("a3_bbwin_win_phoenix");
     setFx(popupNode(), "nofx");
 }

@@ -247,20 +247,56 @@ TEST_F(MapShopTest, ThePopupShowsTheBigIconsOfWhatTheBuildingYields) {
     EXPECT_EQ(fxOf(node), "a3_bbwin_app");
 }
 
-TEST_F(MapShopTest, ThePopupsNeedWarnsWhenThePlayerFallsShort) {
+// Every part of a price is shown, each warning on its own when the player
+// holds less of it.
+TEST_F(MapShopTest, ThePopupShowsEveryPartOfThePriceEachWarningWhenShort) {
+    struct Part {
+        const char *text, *value, *mark;
+    };
     struct Case {
         const char* when;
         int id, gold, phoenix;
-        const char *text, *value, *mark;
+        Part gold_;
+        Part phoenix_;  // text null: the building costs no phoenix
         bool goldWarning;
     };
+    const Part none{nullptr, nullptr, nullptr};
     const Case cases[] = {
-        {"gold equal to the price", 2, 102, 0, "nt_a3_bbwin_need_gold", "102", "empty", false},
-        {"too little gold", 2, 50, 0, "nt_a3_bbwin_needw_gold", "102", "a3_bbwin_need_gold_warn",
+        {"gold equal to the price",
+         2,
+         102,
+         0,
+         {"nt_a3_bbwin_need_gold", "102", "empty"},
+         none,
+         false},
+        {"too little gold",
+         2,
+         50,
+         0,
+         {"nt_a3_bbwin_needw_gold", "102", "a3_bbwin_need_gold_warn"},
+         none,
          true},
-        {"phoenixes enough", 24, 1000, 2, "nt_a3_bbwin_need_phoenix", "2", "empty", false},
-        {"phoenixes short", 24, 1000, 1, "nt_a3_bbwin_needw_phoenix", "2",
-         "a3_bbwin_need_phoenix_warn", false},
+        {"gold and phoenixes enough",
+         24,
+         124,
+         2,
+         {"nt_a3_bbwin_need_gold", "124", "empty"},
+         {"nt_a3_bbwin_need_phoenix", "2", "empty"},
+         false},
+        {"phoenixes short",
+         24,
+         1000,
+         1,
+         {"nt_a3_bbwin_need_gold", "124", "empty"},
+         {"nt_a3_bbwin_needw_phoenix", "2", "a3_bbwin_need_phoenix_warn"},
+         false},
+        {"gold short, phoenixes enough",
+         24,
+         100,
+         2,
+         {"nt_a3_bbwin_needw_gold", "124", "a3_bbwin_need_gold_warn"},
+         {"nt_a3_bbwin_need_phoenix", "2", "empty"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.when);
@@ -270,17 +306,27 @@ TEST_F(MapShopTest, ThePopupsNeedWarnsWhenThePlayerFallsShort) {
         A3_BBWIN::show(c.id);
         A3_BBWIN::hide();
         A3_BBWIN::show(c.id);
-        EXPECT_EQ(popup().needText->getId(), c.text);
-        EXPECT_EQ(textOf(popup().needText), c.value);
-        EXPECT_EQ(nameOf(popup().needMarks[0]), c.mark);
+        const auto expectPart = [this](const A3_MAP::PriceNeed& n, const Part& p) {
+            SCOPED_TRACE(p.text ? p.text : "no part");
+            if (!p.text) {
+                EXPECT_FALSE(n.text);
+                return;
+            }
+            ASSERT_TRUE(n.text);
+            EXPECT_EQ(n.text->getId(), p.text);
+            EXPECT_EQ(textOf(n.text), p.value);
+            EXPECT_EQ(nameOf(n.marks[0]), p.mark);
+        };
+        expectPart(popup().needs[A3_MAP::PriceGold], c.gold_);
+        expectPart(popup().needs[A3_MAP::PricePhoenix], c.phoenix_);
         int needs = 0, phoenixMarks = 0;
         const zest::NodePtr& node = nodes().buildingPopup;
         for (int i = 0; i < node->getChildCount(); ++i) {
             needs += node->getChild(i)->getId().rfind("nt_a3_bbwin_need", 0) == 0;
             phoenixMarks += nameOf(node->getChild(i)) == "a3_bbwin_need_phoenix_icon";
         }
-        EXPECT_EQ(needs, 1);
-        EXPECT_EQ(phoenixMarks, c.id == 24 ? 1 : 0);
+        EXPECT_EQ(needs, c.phoenix_.text ? 2 : 1);
+        EXPECT_EQ(phoenixMarks, c.phoenix_.text ? 1 : 0);
         EXPECT_EQ(nodes().goldWarnText->isVisible(), c.goldWarning);
         EXPECT_EQ(nodes().goldText->isVisible(), !c.goldWarning);
         A3_BBWIN::hide();

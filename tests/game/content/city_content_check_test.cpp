@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <boost/format.hpp>
 #include <lua.hpp>
 #include <map>
 #include <memory>
@@ -484,10 +485,25 @@ protected:
                             return std::vector<Popup>{p};
                         });
                     const std::string building = names.at(slot.name);
-                    // Its title names the building.
-                    s.more = [building](const testing_support::FrameRecorder& f) {
-                        return saysAs("its title", drawnText(f, MAP::state().buyPopup.title.get()),
-                                      building);
+                    // Its title names the building, and every part of the
+                    // price is shown: the gold, and the phoenixes of one that
+                    // costs them too.
+                    s.more = [id, building](const testing_support::FrameRecorder& f) {
+                        const MAP::BuyPopup& b = MAP::state().buyPopup;
+                        std::vector<std::string> faults =
+                            saysAs("its title", drawnText(f, b.title.get()), building);
+                        const auto part = [&](const char* what, MAP::PricePart p, int need) {
+                            const std::string drawn = drawnText(f, b.needs[p].text.get());
+                            if (drawn != std::to_string(need))
+                                faults.push_back((boost::format("its %1% part shows \"%2%\" of a "
+                                                                "price of %3%") %
+                                                  what % drawn % need)
+                                                     .str());
+                        };
+                        part("gold", MAP::PriceGold, MAP::buildingPrice(id));
+                        if (MAP::buildingPhoenixCost(id) > 0)
+                            part("phoenix", MAP::PricePhoenix, MAP::buildingPhoenixCost(id));
+                        return faults;
                     };
                     stops.push_back(s);
                 }
