@@ -208,7 +208,9 @@ fade("a3_but_cover_light2_app", 300, 0, 255)
 
 local shop = L.shop
 group("a3_shop_main", shop.hide[1], shop.hide[2], { "a3_shop_plate", "nt_a3_shop_hint" })
-text("nt_a3_shop_hint", -62, 0, ink, 0.9, 1, "Click a sign to build")
+-- The hint holds in an empty shop too: a building is on sale only where a
+-- sign stands.
+text("nt_a3_shop_hint", -62, 0, ink, 0.9, 1, "Signs mark what is on sale")
 button("a3_back", "small", shop.back_size, shop.back[1], shop.back[2], "Back")
 -- The front end's cloud, loaded again with the map's pictures.
 picture("a3_cloud", "cloud", nil, "frontend")
@@ -338,7 +340,7 @@ text("nt_a3_covernode_up_castle_label", 0, -24, bubbleInk, 1, 1, "People for the
 -- The popups with a fixed text.
 for key, words in pairs({ up_status_now = "The town's status", up_status_next = "The next status",
 	shop_gold = "Your gold",
-	shop_hint = "Click a sign to build it" }) do
+	shop_hint = "Click a sign to buy;\nnew ones come later" }) do
 	text("nt_a3_covernode_" .. key, 100, 30, bubbleInk, 0.8, 1, words)
 end
 

@@ -101,7 +101,7 @@ local descriptions = {
 	"Build every building of the city.",
 	"Call Zeus twenty-five times.",
 	"Own every other trophy.",
-	"Buy three buildings in one visit to the map.",
+	"Buy three buildings between two levels.",
 	"Hold 1500 gold in your purse.",
 }
 for i, d in ipairs(descriptions) do texts.a25_treasures["trophy_desc_" .. i] = d end

@@ -373,7 +373,7 @@ TEST_F(MapShopTest, AClickOnAnAffordableSignBuysTheBuilding) {
     p.is_tip.fill(true);
     tips::loadConfig();
     tips::setTipCondition([](int id, int&, int&) { return id == 91; });
-    frontend::TrophyBook::book().thresholds[20] = 2;  // two purchases on one visit
+    frontend::TrophyBook::book().thresholds[20] = 2;  // two purchases between two levels
     // The barn brings the chapter's one medallion level at once.
     useTables(
         "g_interface = g_interface or {} g_interface.chapter_1 = { build_open = { 2, 4 } }\n"
