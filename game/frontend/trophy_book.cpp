@@ -140,8 +140,25 @@ bool known(shell::TrophyId id) {
     return trophyNumber(id) >= 0 && trophyNumber(id) < shell::kTrophyCount;
 }
 
-bool tipInTheWay() {
-    return level_windows::isTipWindowOpen() || level_windows::TipManager::hasPendingTips();
+// The tip window is up, or a tip of the award's own screen waits to come:
+// the award goes after it. A tip of another screen shows only when its
+// screen is back, so it holds no award here.
+bool tipInTheWay(shell::TrophyContext context) {
+    namespace lw = level_windows;
+    if (lw::isTipWindowOpen()) return true;
+    switch (context) {
+        case shell::TrophyContext::LevelPlay:
+        case shell::TrophyContext::LevelEnd:
+            return lw::TipManager::hasPendingTip(lw::TipContextLevel);
+        case shell::TrophyContext::CityMap:
+            return lw::TipManager::hasPendingTip(lw::TipContextCityMap);
+        case shell::TrophyContext::HeroWall:
+            return lw::TipManager::hasPendingTip(lw::TipContextHeroWall);
+        case shell::TrophyContext::Castle:
+        case shell::TrophyContext::TreasuresHall:
+            return false;
+    }
+    return false;
 }
 
 // The way to the hall from the screen the head award belongs to; false
@@ -243,7 +260,7 @@ void update(shell::TrophyContext context) {
 
 bool showNext() {
     Book& b = *g_book;
-    if (b.pendingCount == 0 || tipInTheWay()) return false;
+    if (b.pendingCount == 0 || tipInTheWay(b.pendingContexts[0])) return false;
     b.current = trophyNumber(b.pendingIds[0]);
     return routeToHall(b.pendingIds[0]);
 }

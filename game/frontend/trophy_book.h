@@ -55,8 +55,8 @@ void check(shell::TrophyId id, shell::TrophyContext context);
 // it leaves the queue only when that worked.
 void update(shell::TrophyContext context);
 // Presents the head: `current` := its id and the way to the hall is asked
-// for. False when it must wait (a tip is shown or queued, the field is busy,
-// or another scene change runs): the head stays.
+// for. False when it must wait (a tip is shown, or one of its own screen is
+// queued, the field is busy, or another scene change runs): the head stays.
 bool showNext();
 // A click on the screen of `context` while the head award, of that screen,
 // waits out its delay: the delay is over now, and the screen's next step

@@ -75,12 +75,13 @@ constexpr int kTaskTipKinds[] = {level::TaskPhoenix, level::TaskMonolith, level:
 constexpr int kLightningKinds[] = {field::KindLineUrDl, field::KindLineUD, field::KindLineDrUl,
                                    field::KindLineCross, field::KindLineAll};
 
-// The one manager: the queue (entry 0 is the head) and the head's pause,
-// and every tip's settings.
+// The one manager: the queue (entry 0 is the head), beside each entry the
+// pause it waits once it is the first of its screen's tips, and every tip's
+// settings.
 struct Manager {
     int count = 0;
-    shell::CountdownTimer pause;
     std::array<QueueEntry, kTipQueueSize> queue{};
+    std::array<shell::CountdownTimer, kTipQueueSize> waits{};
     std::array<TipManager::TipSettings, kTipCount> settings{};
 };
 shell::ModuleState<Manager> g_manager;
@@ -204,11 +205,45 @@ void targetLevelTip(QueueEntry& head) {
     }
 }
 
-void removeHead() {
+void removeEntry(int index) {
     Manager& m = *g_manager;
-    for (int i = 1; i < m.count; ++i) m.queue[i - 1] = m.queue[i];
+    for (int i = index + 1; i < m.count; ++i) {
+        m.queue[i - 1] = m.queue[i];
+        m.waits[i - 1] = m.waits[i];
+    }
     --m.count;
-    if (m.count > 0) m.pause.start(m.queue[0].pause);
+}
+
+// The first queued tip of that screen, -1 for none. The tips of another
+// screen keep their places but never hold this one's back: a screen that is
+// not ticking (a map tip queued as the map was left, a level tip of a level
+// that ended) would otherwise keep the screen in view waiting for good.
+int firstOf(TipContext context) {
+    for (int i = 0; i < g_manager->count; ++i)
+        if (g_manager->queue[i].context == context) return i;
+    return -1;
+}
+
+// The entry's pause, from the tick that first finds it its screen's first.
+shell::CountdownTimer& waitOf(int index) {
+    shell::CountdownTimer& w = g_manager->waits[index];
+    if (!w.running && !w.done) w.start(g_manager->queue[index].pause);
+    return w;
+}
+
+// Opens the tip window for the entry; false when it cannot be shown now (a
+// level tip waits for a quiet field).
+bool showEntry(int index) {
+    QueueEntry& e = g_manager->queue[index];
+    if (e.id <= kLastLevelTip) {
+        if (!level::isFieldQuiet()) return false;
+        targetLevelTip(e);
+    }
+    if (e.x == kNoTipPosition && e.y == kNoTipPosition)
+        showTip(e.id);
+    else
+        showTipAt(e.id, static_cast<float>(e.x), static_cast<float>(e.y));
+    return true;
 }
 
 }  // namespace
@@ -271,35 +306,21 @@ void TipManager::offerTip(int id, TipContext context, int x, int y) {
     e.context = context;
     e.x = foundX;
     e.y = foundY;
+    m.waits[m.count].clear();
     ++m.count;
-    if (m.count == 1) m.pause.start(e.pause);
 }
 
 void TipManager::tick(TipContext context) {
-    Manager& m = *g_manager;
-    if (isTipWindowOpen() || m.count == 0 || m.queue[0].context != context) return;
-    if (!m.pause.update()) return;
-    if (showHead()) removeHead();
+    if (isTipWindowOpen()) return;
+    const int first = firstOf(context);
+    if (first < 0 || !waitOf(first).update()) return;
+    if (showEntry(first)) removeEntry(first);
 }
 
 void TipManager::hurry(TipContext context) {
-    Manager& m = *g_manager;
-    if (isTipWindowOpen() || m.count == 0 || m.queue[0].context != context) return;
-    m.pause.finish();
-}
-
-bool TipManager::showHead() {
-    if (isTipWindowOpen() || g_manager->count == 0) return false;
-    QueueEntry& head = g_manager->queue[0];
-    if (head.id <= kLastLevelTip) {
-        if (!level::isFieldQuiet()) return false;
-        targetLevelTip(head);
-    }
-    if (head.x == kNoTipPosition && head.y == kNoTipPosition)
-        showTip(head.id);
-    else
-        showTipAt(head.id, static_cast<float>(head.x), static_cast<float>(head.y));
-    return true;
+    if (isTipWindowOpen()) return;
+    const int first = firstOf(context);
+    if (first >= 0) waitOf(first).finish();
 }
 
 void TipManager::clearQueue() { g_manager->count = 0; }

@@ -1,10 +1,11 @@
 // The mentor's tips: the level screen, the city map and the hero wall offer
 // tips by number every frame; the manager drops what may not be shown (shown
 // before, tips switched off, already waiting, no room, the tip's condition
-// false) and keeps the rest in a short first-in first-out queue. The screen
-// whose tip is at the head ticks the manager, which opens the tip window
-// (a8_tips) once the head's pause has run out and, for level tips, the field
-// is quiet.
+// false) and keeps the rest in a short first-in first-out queue. Each screen
+// ticks the manager, which opens the tip window (a8_tips) for the first of
+// that screen's queued tips once its pause has run out and, for level tips,
+// the field is quiet. Another screen's tips wait in their places meanwhile,
+// without holding this screen's back.
 #pragma once
 
 #include <functional>
@@ -55,7 +56,7 @@ namespace TipManager {
 struct TipSettings {
     bool showAlways = false;  // never marked shown: it can come again
     bool notOff = false;      // accepted even with tips switched off
-    int showPause = 0;        // ms between becoming the head and showing
+    int showPause = 0;        // ms between being its screen's first and showing
     // The tip has its table in `a8_tips` and names a window design that
     // `a8_tips.common.win` holds; a tip that cannot be shown is never queued.
     bool showable = false;
@@ -76,16 +77,13 @@ void loadConfig();
 // Offers a tip; it is queued or dropped. (x, y) is an arrow target in screen
 // pixels, kNoTipPosition for none.
 void offerTip(int id, TipContext context, int x = kNoTipPosition, int y = kNoTipPosition);
-// The frame step of the screen of `context`: shows the head once its pause
-// has run out, if it belongs to that screen.
+// The frame step of the screen of `context`: shows that screen's first
+// queued tip once its pause has run out.
 void tick(TipContext context);
-// A click on the screen of `context` while the head tip, of that screen,
-// waits out its pause: the pause is over now, and the screen's next tick
+// A click on the screen of `context` while its first queued tip waits out
+// its pause: the pause is over now, and the screen's next tick
 // shows it. Nothing while a tip window is open.
 void hurry(TipContext context);
-// Opens the tip window for the head; false when it cannot be shown now (the
-// window is open, or a level tip waits for a quiet field).
-bool showHead();
 void clearQueue();
 // Some queued tip belongs to `context`.
 bool hasPendingTip(TipContext context);

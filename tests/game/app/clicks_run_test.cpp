@@ -303,6 +303,23 @@ std::vector<ClickCase> clickCases() {
                [] { return !wall::W_GAME_CLOSED::state().opening; })},
          [] { return wall::W_GAME_PUZZLE::state().playButton; },
          level_windows::isTipWindowOpen},
+        // The same with a tip of another screen ahead of the wall's in the
+        // queue (a map tip queued as the map was left).
+        {"PuzzleAfterTheMedallionBehindAMapTip",
+         kWallCampaign,
+         {call(fe::A2_MAIN_MENU::onHeroes, wallLive),
+          call(
+              [] {
+                  level_windows::TipManager::offerTip(kFirstMapTip,
+                                                      level_windows::TipContextCityMap);
+              },
+              [] {
+                  return level_windows::TipManager::hasPendingTip(level_windows::TipContextCityMap);
+              }),
+          call([] { wall::W_GAME_CLOSED::openHero(kPuzzleSlot); },
+               [] { return !wall::W_GAME_CLOSED::state().opening; })},
+         [] { return wall::W_GAME_PUZZLE::state().playButton; },
+         [] { return level_windows::isTipShowing(wall::heroTipOfSlot(kPuzzleSlot)); }},
         {"CityMapUnderADueTip",
          kCampaign,
          {toTheMap(), call(

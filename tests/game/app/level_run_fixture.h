@@ -29,8 +29,8 @@ protected:
 
     // Runs the program from `folder` into the level, clicks its start card's
     // ok button, then plays `script`; while the mentor's level tip waits or
-    // is being closed, or a window of the city's return waits for its answer,
-    // the script holds back. The run ends once the script is
+    // is being closed (unless `dismissTips` is off), or a window of the
+    // city's return waits for its answer, the script holds back. The run ends once the script is
     // done (`reached`), or after `maxFrames`.
     void playLevel(const std::string& folder, StepScript script, int maxFrames) {
         script_ = std::move(script);
@@ -50,7 +50,7 @@ protected:
                     if (!into.done()) stoppedAt_ = into.where();
                     return;
                 }
-                if (tips.inTheWay(p)) return;
+                if (dismissTips && tips.inTheWay(p)) return;
                 if (answerCityWindows && cityWindows.step(p)) return;
                 if (script_.step(p)) {
                     reached = true;
@@ -130,6 +130,8 @@ protected:
     FrontRoad road;
     StartCardClick cardClick;
     TipDismiss tips;
+    // Off, the script meets the mentor's tips itself.
+    bool dismissTips = true;
     bool pressed = false;
     // The city map's Play, clicked as a player does.
     MapPlayClick mapPlay;

@@ -347,7 +347,7 @@ TEST_F(TrophyBookTest, AHeadWaitsForTipsAQuietFieldAndAFreeSceneChange) {
     const Case cases[] = {
         {"the tip window is open", 26, [] { shell::openWindow(shell::WindowId::A8_TIPS); },
          [] { shell::closeWindow(shell::WindowId::A8_TIPS); }, false},
-        {"a tip waits to be shown", 26,
+        {"a tip of its screen waits to be shown", 26,
          [this] {
              useTables("a8_tips = { common = { win = { w = {} } }, " +
                        level_windows::TipManager::tipName(level_windows::TipPlayer) +
@@ -357,7 +357,7 @@ TEST_F(TrophyBookTest, AHeadWaitsForTipsAQuietFieldAndAFreeSceneChange) {
              shell::playerProfile().is_show_tips = true;
              shell::playerProfile().is_tip.fill(true);
              level_windows::TipManager::offerTip(level_windows::TipPlayer,
-                                                 level_windows::TipContextHeroWall);
+                                                 level_windows::TipContextCityMap);
              ASSERT_TRUE(level_windows::TipManager::hasPendingTips());
          },
          [] {
@@ -391,6 +391,28 @@ TEST_F(TrophyBookTest, AHeadWaitsForTipsAQuietFieldAndAFreeSceneChange) {
         EXPECT_EQ(shell::sceneTransition().kind,
                   context == C::LevelPlay ? K::LevelToTreasures : K::MapToTreasures);
     }
+}
+
+// A tip of another screen comes only when that screen is back (a map tip
+// queued as the map was left): it holds no award on the wall, or the wall,
+// which takes no input while its award waits, would wait for good.
+TEST_F(TrophyBookTest, ATipOfAnotherScreenHoldsNoAward) {
+    namespace lw = level_windows;
+    useTables("a8_tips = { common = { win = { w = {} } }, " +
+              lw::TipManager::tipName(lw::TipPlayer) + " = { win_name = 'w' } }");
+    lw::TipManager::loadConfig();
+    lw::TipManager::setTipCondition([](int, int&, int&) { return true; });
+    shell::playerProfile().is_show_tips = true;
+    shell::playerProfile().is_tip.fill(true);
+    lw::TipManager::offerTip(lw::TipPlayer, lw::TipContextCityMap);
+    ASSERT_TRUE(lw::TipManager::hasPendingTip(lw::TipContextCityMap));
+    thresholdsZero();
+    B::check(T::WallPlayerTip, C::HeroWall);
+    EXPECT_EQ(updateUntilEmpty(C::HeroWall), 11);
+    EXPECT_EQ(shell::sceneTransition().kind, K::WallTrophyToTreasures);
+    EXPECT_TRUE(lw::TipManager::hasPendingTip(lw::TipContextCityMap));
+    lw::TipManager::clearQueue();
+    lw::TipManager::setTipCondition(nullptr);
 }
 
 // An award earned during play waits while the field moves or a hero acts,

@@ -117,26 +117,50 @@ TEST_F(TipManagerTest, LevelTipsFromTheCoinTipOnNeedTheLevelRunningWithoutAnEndA
     }
 }
 
-TEST_F(TipManagerTest, TheHeadOfAnotherScreenHoldsBackTheWholeQueue) {
+// A tip of a screen that no longer ticks (a level tip of a level that has
+// ended, a map tip queued as the map was left) keeps its place in the queue
+// but never holds back the tips of the screen in view, which waits for its
+// own until they have shown.
+TEST_F(TipManagerTest, EachScreenShowsItsOwnFirstTipPastTheTipsOfOtherScreens) {
+    setTip(kWallTip, "show_pause = 200");
     manager::offerTip(TipChain, TipContextLevel);
     manager::offerTip(kCityTip, TipContextCityMap);
+    manager::offerTip(kWallTip, TipContextHeroWall);
     EXPECT_TRUE(manager::hasPendingTip(TipContextLevel));
     EXPECT_TRUE(manager::hasPendingTip(TipContextCityMap));
+    EXPECT_TRUE(manager::hasPendingTip(TipContextHeroWall));
+    // The wall's tip waits its own pause, counted by the wall's ticks alone.
+    EXPECT_EQ(ticksUntilShown(TipContextHeroWall), 5);
+    EXPECT_TRUE(isTipShowing(kWallTip));
     EXPECT_FALSE(manager::hasPendingTip(TipContextHeroWall));
-    ticksUntilShown(TipContextCityMap);
-    EXPECT_FALSE(isTipWindowOpen());
-    EXPECT_EQ(manager::queueCount(), 2);
-    ticksUntilShown(TipContextLevel);
-    EXPECT_TRUE(isTipShowing(TipChain));
-    ASSERT_EQ(manager::queueCount(), 1);
-    EXPECT_EQ(manager::queueEntry(0).id, kCityTip);
+    ASSERT_EQ(manager::queueCount(), 2);
+    EXPECT_EQ(manager::queueEntry(0).id, TipChain);
+    EXPECT_EQ(manager::queueEntry(1).id, kCityTip);
     // Nothing more while the window is open, whatever the screen.
     ticksUntilShown(TipContextCityMap);
-    EXPECT_TRUE(isTipShowing(TipChain));
+    EXPECT_TRUE(isTipShowing(kWallTip));
     closeByEscape();
     ticksUntilShown(TipContextCityMap);
     EXPECT_TRUE(isTipShowing(kCityTip));
+    closeByEscape();
+    ticksUntilShown(TipContextLevel);
+    EXPECT_TRUE(isTipShowing(TipChain));
     EXPECT_FALSE(manager::hasPendingTips());
+}
+
+// A click on the screen in view hurries its own first tip, also when a tip
+// of another screen stands ahead of it, and leaves that one's pause alone.
+TEST_F(TipManagerTest, AClickHurriesTheScreensOwnTipBehindAnotherScreensTip) {
+    setTip(kCityTip, "show_pause = 1000");
+    setTip(kWallTip, "show_pause = 1000");
+    manager::offerTip(kCityTip, TipContextCityMap);
+    manager::offerTip(kWallTip, TipContextHeroWall);
+    manager::hurry(TipContextHeroWall);
+    EXPECT_EQ(ticksUntilShown(TipContextHeroWall), 1);
+    EXPECT_TRUE(isTipShowing(kWallTip));
+    closeByEscape();
+    EXPECT_EQ(ticksUntilShown(TipContextCityMap, 30), 21);
+    EXPECT_TRUE(isTipShowing(kCityTip));
 }
 
 TEST_F(TipManagerTest, TheHeadWaitsItsPauseAndAPauseOfZeroShowsAtTheFirstTick) {
