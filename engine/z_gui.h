@@ -56,6 +56,12 @@ public:
     // before is not hit in its first call.
     void processInput();
 
+    // Moves the hit rectangle to where the element stands now (its world
+    // record, as last transformed): for an owner that moved the element
+    // inside its own update pass (a panel that arrives at once), so that the
+    // next processInput tests the new place rather than the drawn one.
+    void placeHitRect();
+
     bool isCovered() const { return covered_; }
     void setCoverCallback(ElementCallback callback) { onCover_ = std::move(callback); }
     void setUncoverCallback(ElementCallback callback) { onUncover_ = std::move(callback); }
@@ -90,7 +96,6 @@ protected:
     std::string name_;
 
 private:
-    void placeHitRect();
     void cover();
     void uncover();
     void down();

@@ -45,6 +45,38 @@ bool mouseOverPanel() {
     return shell::isMouseInArea(kTable, "main", shell::kNoAreaPosition, shell::kNoAreaPosition);
 }
 
+// The panel stands at its shown place at once, its slide over, and Back
+// answers this frame's press there.
+void arriveAtOnce() {
+    ViewState& v = *g_view;
+    v.panelShown = true;
+    v.idleTime = 0;
+    const zest::NodePtr& p = v.panel;
+    if (!p) return;
+    p->setPosition(v.panelShowPos.x, v.panelShowPos.y);
+    if (const zest::FxPtr f = p->getFx())
+        f->startWithEnd(v.panelShowPos.x, v.panelShowPos.y, v.panelShowPos.x, v.panelShowPos.y);
+    p->updateTransform(true);
+    if (v.back) v.back->placeHitRect();
+}
+
+// A press while the panel slides (in, or out) on Back where it is drawn, or
+// on the panel's shown place, is Back's: on Back as drawn the panel holds
+// still under the pointer until the press is over, on the shown place it is
+// there at once. A press on a control in view is never lost to its motion.
+void takePressOnSlidingPanel(const zest::PointF& m) {
+    ViewState& v = *g_view;
+    if (!shell::keyClick.isPressed() || shell::isNodeFxFinished(v.panel)) return;
+    if (v.back && v.back->getHitRect().testPoint(m.x, m.y)) {
+        if (const zest::FxPtr f = v.panel->getFx()) f->stop();
+        v.panelShown = true;
+        v.idleTime = 0;
+        v.heldByPress = true;
+    } else if (mouseOverPanel()) {
+        arriveAtOnce();
+    }
+}
+
 // A move of more than one whole pixel on either axis; a jitter is no move.
 bool mouseMoved(const zest::PointF& m, const zest::PointF& last) {
     return static_cast<int>(std::fabs(m.x - last.x)) > 1 ||
@@ -78,6 +110,7 @@ bool open(ViewEntrance from) {
     v.panelShowPos = shell::pointOf(shell::configValue(kTable, "panel_show_pos"));
     v.panelHidePos = shell::pointOf(shell::configValue(kTable, "panel_hide_pos"));
     v.panelShown = false;
+    v.heldByPress = false;
     showPanel();
     v.origin = from;
     zest::setCursor("cursor_menu");
@@ -98,9 +131,10 @@ bool update() {
     if (v.viewCovered || v.vanishing) return true;
     const zest::PointF m = zest::mousePosition();
     if (!v.panelShown && mouseMoved(m, v.lastMouse)) showPanel();
+    takePressOnSlidingPanel(m);
     // Only counted, never reset while the panel stays: a mouse that comes
     // back over the panel stops the count, one that leaves again goes on.
-    if (v.panelShown && shell::isNodeFxFinished(v.panel) && !mouseOverPanel()) {
+    if (v.panelShown && !v.heldByPress && shell::isNodeFxFinished(v.panel) && !mouseOverPanel()) {
         v.idleTime += zest::getFrameDeltaMs();
         if (v.idleTime > v.showTime) hidePanel();
     }
@@ -109,6 +143,12 @@ bool update() {
         return true;
     }
     if (v.back) v.back->processInput();
+    // The press that held the panel is over and did not close the view: it
+    // slides on to its shown place.
+    if (v.heldByPress && !v.vanishing && !shell::keyClick.isDown()) {
+        v.heldByPress = false;
+        slidePanel("a31_show", v.panelShowPos);
+    }
     v.lastMouse = m;
     return true;
 }
@@ -142,12 +182,14 @@ void hidePanel() {
     ViewState& v = *g_view;
     if (!v.panelShown) return;
     v.panelShown = false;
+    v.heldByPress = false;
     v.idleTime = 0;
     slidePanel("a31_hide", v.panelHidePos);
 }
 
 void vanish() {
     g_view->vanishing = true;
+    g_view->heldByPress = false;
     slidePanel("a31_vanish", g_view->panelHidePos);
 }
 

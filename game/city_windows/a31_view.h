@@ -3,7 +3,9 @@
 // keeps answering the mouse everywhere but on the small panel with a back
 // button, which alone stays: it slides in when the mouse moves and out again
 // once the mouse has stayed away from it for `a31_view.show_time`. Back or
-// Escape slides it away and gives the screen below its panels back.
+// Escape slides it away and gives the screen below its panels back. A press
+// on Back while the panel slides, or on the place it slides in to, is
+// answered: the panel stops under the pointer, or stands there at once.
 //
 // Not a dialog: no shadow, sounds or texture group of its own.
 // A popup over the view (building info, message, person info, the final
@@ -32,6 +34,9 @@ struct ViewState {
     bool panelShown = false;  // in, or sliding in
     bool vanishing = false;   // the close effect runs
     bool viewCovered = false;
+    // A press on Back caught it sliding: the panel holds still until the
+    // press is over, then slides on in.
+    bool heldByPress = false;
     int idleTime = 0;  // ms the shown panel has had the mouse outside it
     int showTime = 0;
     zest::PointF panelShowPos, panelHidePos;

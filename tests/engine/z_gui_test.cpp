@@ -67,6 +67,19 @@ TEST_F(GuiElementTest, MovedElementIsTestedAtItsPreviousPlace) {
     EXPECT_TRUE(e->isCovered());
 }
 
+// An owner that moves the element in its update pass (a panel that arrives
+// at once) places the rectangle anew before asking: the press is tested
+// where the element now stands.
+TEST_F(GuiElementTest, AMovedElementPlacedAnewIsTestedAtItsNewPlace) {
+    ElementPtr e = createGuiElement("gt_button");
+    frame(e, 0, 0);
+    e->setPosition(300, 50);
+    e->updateTransform(true);
+    e->placeHitRect();
+    frame(e, 300, 50);
+    EXPECT_TRUE(e->isCovered());
+}
+
 // Drawing places the hit rectangle where the element is drawn: one its owner
 // has not asked for a while (a window waiting out its appear or an award),
 // or never, is hit at once where the player sees it, even after it moved.

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -67,6 +68,8 @@ namespace cw = city_windows;
 namespace fe = frontend;
 
 constexpr int kEscape = 27;
+// The whole-game runs' frame.
+constexpr int kFrameMs = 20;
 
 // A game in progress after the first level, tips switched off so that none
 // comes between the run and its window.
@@ -184,6 +187,9 @@ struct ClickCase {
     // brings that on at once instead of reaching the button, and this holds
     // right after it.
     std::function<bool()> broughtOn = nullptr;
+    // Where the click goes, when not on the button's middle as drawn (the
+    // place a sliding panel brings it to).
+    std::function<zest::PointF()> at = nullptr;
 };
 
 // The case's name in test output, not its bytes.
@@ -192,6 +198,24 @@ void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 Stage toTheMap() {
     return call([] { requestTransition(TransitionKind::ContinueToMap); },
                 [] { return game_run_testing::mapPanelsAnswer(); });
+}
+
+// The view's small panel, which hid once the pointer stayed away from it,
+// slides back in after a move of the pointer and has been on its way for
+// `ms`: a player's click meets it sliding.
+std::vector<Stage> viewPanelSlidingBackIn(int ms) {
+    const auto hidden = [] {
+        const cw::A31_VIEW::ViewState& v = cw::A31_VIEW::state();
+        return !v.panelShown && isNodeFxFinished(v.panel);
+    };
+    const auto framesWaited = std::make_shared<int>(0);
+    return {call(fe::A2_MAIN_MENU::onView, viewLive),
+            {[](Platform& p) { p.injectMouse(900, 100); }, hidden},
+            {[framesWaited](Platform& p) {
+                 p.injectMouse(904, 104);
+                 *framesWaited = 0;
+             },
+             [framesWaited, ms] { return ++*framesWaited * kFrameMs >= ms; }}};
 }
 
 // The trophy's award has left the book for the hall.
@@ -262,6 +286,11 @@ std::vector<ClickCase> clickCases() {
          kCampaign,
          {call(fe::A2_MAIN_MENU::onView, viewLive)},
          [] { return cw::A31_VIEW::state().back; }},
+        // Back pressed where it stands once its panel is in, 120 ms after
+        // the pointer's move brought the hidden panel sliding back.
+        {"ViewWhereItsPanelSlidesTo", kCampaign, viewPanelSlidingBackIn(120),
+         [] { return cw::A31_VIEW::state().back; }, nullptr,
+         [] { return cw::A31_VIEW::state().panelShowPos; }},
         {"Tip",
          kCampaign,
          {call([] { level_windows::showTip(65); },
@@ -422,6 +451,11 @@ TEST_P(ClickRun, TheWindowAnswersAQuickClickFromItsFirstFrameOfInput) {
     bool acted = false;
     const auto press = [&](Platform& p, bool down) { p.injectKey(zest::kLeftButton, down); };
     const auto onButton = [&](Platform& p) {
+        if (c.at) {
+            const zest::PointF at = c.at();
+            p.injectMouse(at.x, at.y);
+            return;
+        }
         const zest::NodeData& at = button->getWorld();
         p.injectMouse(at.x, at.y);
     };

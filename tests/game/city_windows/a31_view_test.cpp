@@ -242,6 +242,113 @@ TEST_F(ViewTest, APopupOverTheViewStopsItsUpdateUntilItHasGone) {
     EXPECT_TRUE(view().vanishing);
 }
 
+// The panel slides as the shipped content's does, from below the screen
+// with Back in its middle, along its way at 400 pixels a second, 20 pixels
+// a frame, so that a press catches it moving.
+class SlidingViewTest : public ViewTest {
+protected:
+    void SetUp() override {
+        ViewTest::SetUp();
+        useTexts(R"(
+NODES = NODES or {}
+NODES.a31_main = { type = 0, node_data = { x = 300, y = 900, hscale = 1, vscale = 1,
+                                          color = { 255, 255, 255, 255 } } }
+GUI.a31_back = { type = 1, name = "a31_back", width = 100, height = 40,
+                 node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+for _, name in ipairs({ "a31_show", "a31_hide", "a31_vanish" }) do
+    FX[name] = { stopflags = 2, motion = { type = 1 },
+                 velocity = { type = 1, param = 1, data = { 0, 400, 400, 100, 400, 400 } } }
+end
+)");
+    }
+    static float panelY() { return view().panel->getPosition().y; }
+    // Over the map, the panel in its place at rest, the pointer away.
+    void openAtRest() {
+        openOverMap();
+        for (int i = 0; i < 200 && !shell::isNodeFxFinished(view().panel); ++i) viewFor(50);
+        ASSERT_TRUE(view().panelShown);
+        ASSERT_FLOAT_EQ(panelY(), 700);
+    }
+    // Left alone until the panel has slid away, then a move of the pointer
+    // brings it back: `frames` frames of its way in.
+    void slidingBackIn(int frames) {
+        openAtRest();
+        for (int i = 0; i < 200 && (view().panelShown || !shell::isNodeFxFinished(view().panel));
+             ++i)
+            viewFor(50);
+        ASSERT_FALSE(view().panelShown);
+        ASSERT_FLOAT_EQ(panelY(), 900);
+        moveMouse(810, 110);
+        viewFor(50 * frames);
+        ASSERT_TRUE(view().panelShown);
+        ASSERT_FALSE(shell::isNodeFxFinished(view().panel));
+    }
+    // The left button held through a frame, the pointer where it is.
+    void held(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            keys({1});
+            viewFrame();
+        }
+    }
+};
+
+// A press at the foot of the screen on Back as it rises: the panel stops
+// under the pointer while the button is held, and the click is Back's.
+TEST_F(SlidingViewTest, APressOnBackAsItSlidesInHoldsThePanelUntilTheClickIsAnswered) {
+    slidingBackIn(7);
+    const zest::Rect drawn = view().back->getHitRect();
+    ASSERT_LT(drawn.y1, 760.f) << "Back stands in view";
+    ASSERT_GT(drawn.y2, 768.f) << "Back is still on its way";
+    const float y = panelY();
+    moveMouse((drawn.x1 + drawn.x2) / 2, 766);
+    held(4);
+    EXPECT_FLOAT_EQ(panelY(), y);
+    EXPECT_TRUE(view().back->isCovered());
+    keys({});
+    viewFrame();
+    EXPECT_TRUE(view().vanishing);
+}
+
+// Pressed where Back stands once the panel is in, before it has got there:
+// the panel is there at once and Back answers the press. The view the
+// player leaves this way is the same as by a click on a panel at rest.
+TEST_F(SlidingViewTest, APressWhereThePanelSlidesToBringsItThereAndBackAnswers) {
+    slidingBackIn(1);
+    ASSERT_GT(panelY(), 850.f);
+    moveMouse(300, 700);
+    keys({1});
+    viewFrame();
+    EXPECT_FLOAT_EQ(panelY(), 700);
+    EXPECT_TRUE(shell::isNodeFxFinished(view().panel));
+    keys({});
+    viewFrame();
+    EXPECT_TRUE(view().vanishing);
+}
+
+// Caught by a press on its way out, the panel stays: let go away from Back,
+// it slides on in to its place, its time away from the pointer counted
+// afresh from there.
+TEST_F(SlidingViewTest, APressOnBackAsItSlidesOutKeepsThePanelAndLetGoElsewhereItComesIn) {
+    openAtRest();
+    viewFor(350);  // the time away from the panel runs out: it slides away
+    ASSERT_FALSE(view().panelShown);
+    ASSERT_FALSE(shell::isNodeFxFinished(view().panel));
+    const zest::Rect drawn = view().back->getHitRect();
+    moveMouse((drawn.x1 + drawn.x2) / 2, drawn.y1 + 2);
+    held(3);
+    EXPECT_TRUE(view().panelShown);
+    moveMouse(800, 100);
+    held(1);
+    keys({});
+    viewFrame();
+    EXPECT_FALSE(view().vanishing);
+    EXPECT_EQ(fxOf(view().panel), "a31_show");
+    for (int i = 0; i < 10 && !shell::isNodeFxFinished(view().panel); ++i) viewFor(50);
+    EXPECT_FLOAT_EQ(panelY(), 700);
+    EXPECT_TRUE(view().panelShown);
+    EXPECT_EQ(view().idleTime, 0);
+}
+
 TEST_F(ViewTest, TheSceneChangesThatLeaveFromTheViewGiveTheMapItsPanelsAtOnce) {
     openOverMap();
     A31_VIEW::onClosed();
