@@ -96,12 +96,15 @@ local words = {
 	g_bonus_bomb = { "A bomb waits on the field:", "put it in a chain to blow", "up the chips around it." },
 	g_trigger_reminder = { "Some fields hide triggers:", "clear the chip on one and", "it wakes or changes cells." },
 	g_prometheus_info = { "Prometheus is free again:", "his fire burns chips away", "when his bar is full." },
-	g_athena_info = { "Athena's medallion is won.", "Her wisdom clears the", "chips that block you." },
-	g_poseidon_info = { "Poseidon's medallion is", "won. His wave washes a", "row of chips away." },
-	g_cyclop_info = { "The Cyclops' medallion is", "won. His hammer smashes", "stones and monoliths." },
-	g_heracles_info = { "Heracles' medallion is", "won. His strength breaks", "locks no chain can." },
-	g_odysseus_info = { "Odysseus' medallion is", "won. His cunning wins", "time on the clock." },
-	g_aphrodite_info = { "Aphrodite's medallion is", "won. Her charm turns chips", "to the colour you need." },
+	-- A chapter's first level brings the word on the hero whose medallion
+	-- the chapter before won; the hero stands beside the field only in the
+	-- levels that give the hero a slot, so the power is told as a rule.
+	g_athena_info = { "Athena's medallion is won.", "With her beside the field,", "she clears blocked chips." },
+	g_poseidon_info = { "Poseidon's medallion is", "won. With him beside the", "field, he washes a row away." },
+	g_cyclop_info = { "The Cyclops' medallion is", "won. With him beside the", "field, he smashes stones." },
+	g_heracles_info = { "Heracles' medallion is", "won. With him beside the", "field, he breaks any lock." },
+	g_odysseus_info = { "Odysseus' medallion is", "won. With him beside the", "field, he wins clock time." },
+	g_aphrodite_info = { "Aphrodite's medallion is", "won. With her beside the", "field, she recolours chips." },
 	m_res_info_1 = { "Your city needs food,", "defence and culture.", "Watch its balances here." },
 	m_food_little = { "More people will want more", "food. Build something that", "feeds them." },
 	m_go_build_1 = { "Press Build to see what", "you can build with the", "gold you have earned." },
@@ -112,7 +115,9 @@ local words = {
 	m_med_complete = { "The medallion is whole:", "the chapter's way is", "open." },
 	m_click_man = { "Click a townsman to hear", "what he thinks of your", "city." },
 	m_click_museum = { "The museum keeps your", "trophies. Click it to", "visit the hall." },
-	m_defence_little = { "Your city needs defence.", "Build walls or towers", "to keep it safe." },
+	-- Comes after the third level, whatever the city's defence and whether
+	-- the town wall is on sale yet: what the shop offers for it, and when.
+	m_defence_little = { "Keep your city safe: once", "it is a village, the shop", "offers a town wall." },
 	m_status = { "New buildings bring new", "people: once enough live", "here, your town grows!" },
 	w_prometheus_1 = { "Prometheus has opened his", "medallion. Play his game", "to win his picture." },
 	w_athena = { "Athena's medallion is open.", "Her game waits for you." },

@@ -102,3 +102,8 @@ a8_tips.TIP_G_CHAIN = {
     pos_win = { 512, 384 },
     pos_arrows = { { 470, 300 } },
 }
+
+-- The word on a message bubble stands low on the map, clear of the bubbles
+-- over the houses and buildings of the first chapter, which it asks the
+-- player to click while it shows.
+a8_tips.TIP_M_MILL_MSG.pos_win = { 512, 590 }

@@ -88,7 +88,7 @@ void wireLevelWindows() {
             city::M_MAP::disableInput();
     };
     h.openOptions = [] { frontend::A5_OPTIONS::open(); };
-    h.anyMapMessage = city::M_MSG::anyActive;
+    h.mapBubbleShown = city::M_MSG::anyShown;
     h.mapShopShown = mapShopShown;
     level_windows::setLevelWindowHooks(h);
 }

@@ -240,6 +240,13 @@ bool M_MSG::anyActive() {
     return false;
 }
 
+bool M_MSG::anyShown() {
+    if (mapShopShown()) return false;
+    for (const MapMessage& m : g_board->slots)
+        if (m.active && !m.waiting && m.main) return true;
+    return false;
+}
+
 bool M_MSG::openOldestBeforePlay() {
     int best = kNoGuin;
     MapMessage* chosen = nullptr;

@@ -61,6 +61,9 @@ void render();
 void post(const std::string& placeKind, int placeNumber, const std::string& messageName,
           bool withPause);
 bool anyActive();
+// Some bubble stands over its place for the player to click: its pause is
+// over and the shop, which hides the bubbles, is not up.
+bool anyShown();
 // Opens the oldest message for the Play button: true when there was one.
 bool openOldestBeforePlay();
 // The board's places in the city scene's passes.

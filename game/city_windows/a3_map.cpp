@@ -103,6 +103,12 @@ bool tipsQuiet() {
     return !tips::hasPendingTip(level_windows::TipContextCityMap) &&
            !level_windows::isTipWindowOpen();
 }
+// The mentor speaks over the map alone: a tip due waits while a window
+// stands over the map (the new people, the festival, a message, the view, a
+// question) and while the count after a level runs, which may end in one.
+bool mapOpenToTips() {
+    return !shell::isCovered(kId) && !shell::isModalDialogOpen() && !g_map->postLevelTimer.running;
+}
 bool tipShowing(std::initializer_list<int> ids) {
     for (int id : ids)
         if (level_windows::isTipShowing(id)) return true;
@@ -529,7 +535,7 @@ bool update() {
 }
 
 bool frame() {
-    tips::tick(level_windows::TipContextCityMap);
+    if (mapOpenToTips()) tips::tick(level_windows::TipContextCityMap);
     stepPanelSwitch();
     stepInfoTexts();
     updateTrophies(shell::TrophyContext::CityMap);

@@ -14,7 +14,7 @@ void setCityInput(bool enabled) {
 void openOptions() {
     if (g_hooks.openOptions) g_hooks.openOptions();
 }
-bool anyMapMessage() { return g_hooks.anyMapMessage && g_hooks.anyMapMessage(); }
+bool mapBubbleShown() { return g_hooks.mapBubbleShown && g_hooks.mapBubbleShown(); }
 bool mapShopShown() { return g_hooks.mapShopShown && g_hooks.mapShopShown(); }
 
 }  // namespace level_windows

@@ -1,9 +1,9 @@
 // What the level windows ask of the folders above them: the city's input
 // (city/), held while a tip shows over the city, the options (frontend/),
 // opened from the in-game menu, and what the city map's tips ask of the map:
-// a message bubble waiting (city/) and the shop shown (city_windows/). The level windows
-// declare the calls; the game's start-up fills them (app/wiring.cpp). Left
-// unfilled, a call does nothing.
+// a message bubble standing in view (city/) and the shop shown
+// (city_windows/). The level windows declare the calls; the game's start-up
+// fills them (app/wiring.cpp). Left unfilled, a call does nothing.
 #pragma once
 
 namespace level_windows {
@@ -11,7 +11,7 @@ namespace level_windows {
 struct LevelWindowHooks {
     void (*setCityInput)(bool enabled) = nullptr;
     void (*openOptions)() = nullptr;
-    bool (*anyMapMessage)() = nullptr;
+    bool (*mapBubbleShown)() = nullptr;
     bool (*mapShopShown)() = nullptr;
 };
 
@@ -21,7 +21,7 @@ void setLevelWindowHooks(const LevelWindowHooks& hooks);
 // The calls, each through its hook.
 void setCityInput(bool enabled);
 void openOptions();
-bool anyMapMessage();
+bool mapBubbleShown();
 bool mapShopShown();
 
 }  // namespace level_windows

@@ -167,7 +167,10 @@ bool cityMapTipHolds(int id) {
         case 72:
             return firstMap && mapShopShown();
         case 74:
-            return firstMap && anyMapMessage() && after(72);
+            // It asks for a click on the bubble over the building: a message
+            // still waiting to pop up, or hidden under the shop, is no bubble
+            // the player can see.
+            return firstMap && mapBubbleShown() && after(72);
         case 75:
             return firstMap && after(74) && !windowOpen(shell::WindowId::A40_MESSAGE);
         case 78:

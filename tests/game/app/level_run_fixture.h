@@ -4,6 +4,7 @@
 // map's Play, and a check that the run asked for nothing missing.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -50,6 +51,7 @@ protected:
                     if (!into.done()) stoppedAt_ = into.where();
                     return;
                 }
+                if (watch) watch();
                 if (dismissTips && tips.inTheWay(p)) return;
                 if (answerCityWindows && cityWindows.step(p)) return;
                 if (script_.step(p)) {
@@ -132,6 +134,9 @@ protected:
     TipDismiss tips;
     // Off, the script meets the mentor's tips itself.
     bool dismissTips = true;
+    // When set, looks at every frame once the level has been entered, before
+    // anything answers it (a check that holds all along the road).
+    std::function<void()> watch;
     bool pressed = false;
     // The city map's Play, clicked as a player does.
     MapPlayClick mapPlay;

@@ -136,20 +136,29 @@ TEST_F(MapMessagesTest, APostIsMirroredInTheProfileAndAReloadRestoresIt) {
     EXPECT_EQ(M_MSG::slot(0).guin, 2);
 }
 
+// A bubble stands for the player to click once its pause is over, and not
+// while the shop, which hides the bubbles, is up: what the mentor's word on
+// the bubble over the building waits for.
 TEST_F(MapMessagesTest, TheBubbleShowsOnceItsPauseIsExceeded) {
     platform->frameDelta = 0.1f;  // 100 ms frames
     M_MSG::post("build", 3, "with", true);
-    M_MSG::post("build", 3, "without", false);
+    EXPECT_TRUE(M_MSG::anyActive());
+    EXPECT_FALSE(M_MSG::anyShown());
     M_MSG::frame();
     EXPECT_TRUE(M_MSG::slot(0).waiting);
+    M_MSG::post("build", 3, "without", false);
+    EXPECT_FALSE(M_MSG::anyShown());
+    M_MSG::frame();
     EXPECT_FALSE(M_MSG::slot(1).waiting);  // the first frame with time
+    EXPECT_TRUE(M_MSG::anyShown());
     EXPECT_EQ(M_MSG::slot(1).main->getPosition().x, 300);
     EXPECT_EQ(M_MSG::slot(1).main->getPosition().y, 200);
-    M_MSG::frame();
     M_MSG::frame();
     EXPECT_TRUE(M_MSG::slot(0).waiting);  // 300 ms: not above the pause
     M_MSG::frame();
     EXPECT_FALSE(M_MSG::slot(0).waiting);
+    shopShown = true;
+    EXPECT_FALSE(M_MSG::anyShown());
 }
 
 TEST_F(MapMessagesTest, PlayOpensTheSmallestGuinAndNeverAMillionOrMore) {

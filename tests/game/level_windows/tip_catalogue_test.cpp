@@ -43,7 +43,7 @@ void taskZero(int target, int progress) {
     level::G_INT_TASK::panel().slots[0].progress = progress;
 }
 
-bool g_messageActive = false;
+bool g_bubbleShown = false;
 bool g_shopShown = false;
 
 // What must hold for the tip, and each way one of its terms fails.
@@ -59,10 +59,10 @@ protected:
         TipsTest::SetUp();
         TipManager::setTipCondition(nullptr);  // the catalogue's own conditions
         LevelWindowHooks h;
-        h.anyMapMessage = [] { return g_messageActive; };
+        h.mapBubbleShown = [] { return g_bubbleShown; };
         h.mapShopShown = [] { return g_shopShown; };
         setLevelWindowHooks(h);
-        g_messageActive = g_shopShown = false;
+        g_bubbleShown = g_shopShown = false;
         inLevel("level_x");
         clock(100000, 100000);
     }
@@ -195,10 +195,10 @@ std::vector<Case> cases() {
         {74,
          [] {
              campaign(0, 1);
-             g_messageActive = true;
+             g_bubbleShown = true;
              shown(72);
          },
-         {{"no message", [] { g_messageActive = false; }},
+         {{"no bubble in view", [] { g_bubbleShown = false; }},
           {"72 not shown", [] { shell::playerProfile().is_tip[72] = true; }}}},
         {75,
          [] {
@@ -300,7 +300,7 @@ TEST_F(TipCatalogueTest, TipsWithoutAConditionAreNeverQueued) {
     // Everything any condition could ask for, at once.
     shell::playerProfile().is_tip.fill(false);
     shell::playerProfile().is_map_build.fill(true);
-    g_messageActive = g_shopShown = true;
+    g_bubbleShown = g_shopShown = true;
     for (int id : {5,  11, 15, 26, 30, 47, 65, 66, 68, 71, 73,  76,
                    77, 79, 80, 81, 82, 84, 85, 88, 89, 93, 102, 103}) {
         SCOPED_TRACE(id);

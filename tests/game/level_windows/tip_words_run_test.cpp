@@ -1,0 +1,278 @@
+// The mentor's words against what stands when the game brings them. The
+// running game, headless, goes the road on which it offers each tip: the
+// first map after the first level with a building bought, the map after the
+// third level with the festival its people bring, the first level of each
+// chapter after the chapter before won its medallion. In the frame the tip
+// comes up, every claim its words make is checked against the game, and a
+// map tip is never drawn over a window that stands over the map. A row holds
+// the tip's words as the content has them: new words come with a look at
+// what they claim.
+#include <gtest/gtest.h>
+
+#include <boost/algorithm/string/join.hpp>
+#include <boost/format.hpp>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "city/building_catalogue.h"
+#include "city/map_messages.h"
+#include "city_windows/a3_map.h"
+#include "game/app/level_run_fixture.h"
+#include "game/app/summary_click.h"
+#include "level/interface_controller.h"
+#include "level/level_context.h"
+#include "level_windows/a8_tips.h"
+#include "level_windows/tip_manager.h"
+#include "shell/content_folder.h"
+#include "shell/dialog.h"
+#include "shell/player_profile.h"
+#include "shell/window_texts.h"
+#include "z_draw_bounds.h"
+
+namespace shell {
+namespace {
+
+using game_run_testing::StepScript;
+using zest::platform::Platform;
+namespace lw = level_windows;
+namespace map = city_windows::A3_MAP;
+
+// A claim of a tip's words, and whether it holds in the game now.
+struct Claim {
+    std::string what;
+    std::function<bool()> holds;
+};
+
+// The shop's word on the mill's sign, which the word on the bubble follows.
+constexpr int kTipBuildMill = 72;
+
+// The way the game comes to offer the tip, from the campaign the profile
+// stands at.
+enum class Road {
+    LevelStart,             // its level starts
+    AfterWonLevel,          // its level is won; the city's windows are answered
+    PurchaseAfterWonLevel,  // and then, once the shop's word is read, a building is bought
+};
+
+struct TipCase {
+    const char* name;
+    int tip;
+    std::vector<std::string> words;  // the lines, as the content has them
+    std::string profile;
+    Road road;
+    std::vector<Claim> claims;  // weighed in the frame the tip stands whole
+};
+
+// The case's name in test output.
+void PrintTo(const TipCase& c, std::ostream* os) { *os << c.name; }
+
+// The lines of the tip's words in the running game's content.
+std::vector<std::string> wordsOf(int tip) {
+    const zest::Lua::StackValue table =
+        field(configTable("a8_tips"), lw::TipManager::tipName(tip).c_str());
+    const std::string node = field(table, "data_node").toString();
+    const zest::Lua::StackValue children = zest::Lua::descriptorEntry("NODES", node)["children"];
+    std::vector<std::string> lines;
+    for (int i = 1; i <= children.length(); ++i)
+        lines.push_back(
+            zest::Lua::descriptorEntry("NODES", children[i].toString())["text"].toString());
+    return lines;
+}
+
+bool mapUncovered() {
+    return isWindowOpen(WindowId::A3_MAP) && !isCovered(WindowId::A3_MAP) && !isModalDialogOpen();
+}
+
+const Claim kNoWindowOverTheMap{"no window stands over the map", mapUncovered};
+
+bool overlap(const zest::DrawnBounds& a, const zest::DrawnBounds& b) {
+    return a.any && b.any && a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+// "Click the bubble over the building": one stands over a house or a
+// building of the map, in view and clear of the tip's own window, for the
+// click.
+const Claim kBubbleOverABuilding{
+    "a message bubble stands over a building, in view beside the tip", [] {
+        if (!mapUncovered() || map::panelMode() != map::PanelMode::Map) return false;
+        const zest::DrawnBounds tip = zest::measureTree(lw::A8_TIPS::dialog().window);
+        for (int i = 0; i < kMessageSlots; ++i) {
+            const city::MapMessage& m = city::M_MSG::slot(i);
+            if (m.active && !m.waiting && !overlap(zest::measureTree(m.main), tip)) return true;
+        }
+        return false;
+    }};
+
+// "Once it is a village, the shop offers a town wall": the status of that
+// name opens it, and it is on sale (or stands) exactly when the town has it.
+const Claim kTownWallFromVillage{
+    "the shop offers the town wall once the town is a village", [] {
+        const PlayerProfile& p = playerProfile();
+        const int wall = city::buildingIndexFromName("wall_1");
+        const bool village = p.town_status >= 1;
+        return displayText("a45_newstatus", "status_name_2") == "Village" &&
+               (p.is_build_open[wall] || p.is_map_build[wall]) == village;
+    }};
+
+// "<hero>'s medallion is won": a chapter before the player's played its
+// medallion level for that hero.
+Claim medallionWon(const std::string& hero) {
+    return {hero + "'s medallion is won", [hero] {
+                const zest::Lua::StackValue meds = configTable("levels_med");
+                for (int c = 0; c < playerProfile().chapter; ++c) {
+                    const std::string level = (boost::format("level_%1%_med_01") % c).str();
+                    if (field(field(meds, level.c_str()), "name").toString() == hero) return true;
+                }
+                return false;
+            }};
+}
+
+// A campaign's profile with every tip shown but those named, tips on.
+std::string withTipsToCome(const std::string& campaign, std::vector<int> toCome) {
+    std::string tips = "is_tip = { ";
+    for (int t = 0; t < kTipCount; ++t) {
+        bool comes = false;
+        for (int c : toCome) comes = comes || c == t;
+        tips += std::string(t ? "," : "") + (comes ? "true" : "false");
+    }
+    return "is_play = 1;\n" + campaign + "is_show_tips = true;\n" + tips + " };\n";
+}
+
+// The first level of a chapter, every tip still to come.
+std::string chapterStart(int chapter) {
+    std::vector<int> all;
+    for (int t = 0; t < kTipCount; ++t) all.push_back(t);
+    return withTipsToCome(
+        (boost::format("chapter = %1%;\nlevel_common = 0;\nlevel_basic = 0;\n") % chapter).str(),
+        all);
+}
+
+std::vector<TipCase> tipCases() {
+    const auto heroInfo = [](const char* name, int tip, int chapter, const char* hero,
+                             std::vector<std::string> words) {
+        return TipCase{name,
+                       tip,
+                       std::move(words),
+                       chapterStart(chapter),
+                       Road::LevelStart,
+                       {medallionWon(hero)}};
+    };
+    return {
+        // The first map: the first level's letter on the board, the shop
+        // opened with its mentor's word on the mill's sign, the mill bought
+        // (its build message posted with a pause), the shop up until the
+        // panels come back.
+        {"TheBubbleOverTheBuilding",
+         74,
+         {"Someone has word for you!", "Click the bubble over the", "building to read it."},
+         withTipsToCome("gold = 300;\n", {kTipBuildMill, 74}),
+         Road::PurchaseAfterWonLevel,
+         {kBubbleOverABuilding, kNoWindowOverTheMap}},
+        // The third level won (the fourth basic field, so that no slot
+        // machine stands in the run's way) by a crowd that can build the
+        // castle's first part: the people's count, then the festival over
+        // the map, the castle and the view it leads back to.
+        {"DefenceAfterTheThirdLevel",
+         78,
+         {"Keep your city safe: once", "it is a village, the shop", "offers a town wall."},
+         withTipsToCome("level_common = 2;\nlevel_basic = 3;\nmen = 32;\ncastle_upgrade = 0;\n",
+                        {78}),
+         Road::AfterWonLevel,
+         {kNoWindowOverTheMap, kTownWallFromVillage}},
+        heroInfo(
+            "Prometheus", 50, 1, "prometheus",
+            {"Prometheus is free again:", "his fire burns chips away", "when his bar is full."}),
+        heroInfo("Athena", 52, 2, "athena",
+                 {"Athena's medallion is won.", "With her beside the field,",
+                  "she clears blocked chips."}),
+        heroInfo("Poseidon", 54, 3, "poseidon",
+                 {"Poseidon's medallion is", "won. With him beside the",
+                  "field, he washes a row away."}),
+        heroInfo(
+            "Cyclops", 56, 4, "cyclop",
+            {"The Cyclops' medallion is", "won. With him beside the", "field, he smashes stones."}),
+        heroInfo(
+            "Heracles", 59, 5, "heracles",
+            {"Heracles' medallion is", "won. With him beside the", "field, he breaks any lock."}),
+        heroInfo(
+            "Odysseus", 61, 6, "odysseus",
+            {"Odysseus' medallion is", "won. With him beside the", "field, he wins clock time."}),
+        heroInfo("Aphrodite", 63, 7, "aphrodite",
+                 {"Aphrodite's medallion is", "won. With her beside the",
+                  "field, she recolours chips."}),
+    };
+}
+
+class TipWordsRun : public game_run_testing::LevelRunTest,
+                    public ::testing::WithParamInterface<TipCase> {};
+
+// The run closes every tip once it is live, as a player does; in the frame
+// the row's tip has come up whole, before anything answers it, its words
+// are read and their claims weighed.
+TEST_P(TipWordsRun, WhatTheWordsClaimStandsWhenTheTipComesUp) {
+    const TipCase& c = GetParam();
+    ASSERT_FALSE(enterContentFolder().empty());
+    writeUserFile("profile_list.lua", game_run_testing::kOnePlayer);
+    writeUserFile("profile_0.lua", c.profile);
+    bool came = false;
+    std::vector<std::string> words, untrue;
+    std::string overAWindow;
+    watch = [&] {
+        if (overAWindow.empty() && lw::isTipWindowOpen() && isWindowOpen(WindowId::A3_MAP) &&
+            !mapUncovered())
+            overAWindow = lw::TipManager::tipName(lw::A8_TIPS::shownTip());
+        if (came || !lw::isTipShowing(c.tip) || !takesInput(lw::A8_TIPS::dialog())) return;
+        came = true;
+        words = wordsOf(c.tip);
+        for (const Claim& claim : c.claims)
+            if (!claim.holds()) untrue.push_back(claim.what);
+    };
+    game_run_testing::SummaryOkClick summaryClick;
+    StepScript script;
+    if (c.road != Road::LevelStart) {
+        script
+            .then("the level plays: its tasks are done",
+                  [](Platform&) {
+                      if (!level::levelContext().levelRunning) return false;
+                      level::G_INTERFACE::state().winRequested = true;
+                      return true;
+                  })
+            .then("the summary's ok button", [&](Platform& p) { return summaryClick.step(p); });
+    }
+    game_run_testing::ButtonClick buildClick, signClick;
+    game_run_testing::MapSteady steady;
+    if (c.road == Road::PurchaseAfterWonLevel) {
+        script
+            .then("the map's Build",
+                  [&](Platform& p) {
+                      return buildClick.step(p, buildClick.idle() && steady()
+                                                    ? map::state().nodes.buildButton
+                                                    : zest::Gui::ButtonPtr());
+                  })
+            .then("the shop's word on the mill's sign, read and closed",
+                  [](Platform&) {
+                      return !playerProfile().is_tip[kTipBuildMill] && !lw::isTipWindowOpen();
+                  })
+            .then("the first sign the purchase can pay", [&](Platform& p) {
+                return signClick.step(p, signClick.idle()
+                                             ? game_run_testing::MapBuyClick::signButton()
+                                             : zest::Gui::ButtonPtr());
+            });
+    }
+    script.then("the tip has come", [&](Platform&) { return came; });
+    playLevel(zest::platform::currentDir(), std::move(script), 6000);
+    expectEndReachedCleanly();
+    EXPECT_EQ(words, c.words);
+    EXPECT_TRUE(untrue.empty()) << "untrue when it came: " << boost::algorithm::join(untrue, "; ");
+    EXPECT_EQ(overAWindow, "") << "a tip drawn over a window over the map";
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoTips, TipWordsRun, ::testing::ValuesIn(tipCases()),
+                         [](const ::testing::TestParamInfo<TipCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace shell
