@@ -14,7 +14,6 @@
 #include "shell/typed_lookups.h"
 #include "shell/window_table.h"
 #include "shell/window_texts.h"
-#include "z_log.h"
 #include "z_random.h"
 #include "z_sound.h"
 
@@ -59,17 +58,12 @@ void completeOnce() {
     level::completeLevel();
 }
 
-// A number from the level's `levels_hints` range; 0 (and a logged Error)
-// for a level without one.
+// A number from the level's `levels_hints` range. The hints are the
+// content's choice: a level without a range shows none (there is no hint 0),
+// which is no fault of the level.
 int drawHintIndex(const std::string& level) {
     const StackValue range = shell::field(shell::configTable("levels_hints"), level.c_str());
-    if (!range.isTable()) {
-        ZLOGF(
-            zest::kLogError,
-            boost::format("level [%1%] has no entry in [levels_hints]: the summary shows hint 0") %
-                level);
-        return 0;
-    }
+    if (!range.isTable()) return 0;
     return zest::randomInRange(shell::field(range, 1).toInt(), shell::field(range, 2).toInt());
 }
 

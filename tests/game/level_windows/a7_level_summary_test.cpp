@@ -282,11 +282,9 @@ TEST_F(SummaryTest, TheTimeLeftShowsMinutesAndSeconds) {
     }
 }
 
-TEST_F(SummaryTest, MissingTablesAreLoggedAndTheSummaryStillLeads) {
-    luaL_dostring(config.raw(), "a7_levelsummary = nil levels_hints = nil");
+TEST_F(SummaryTest, AMissingLayoutTableIsLoggedAndTheSummaryStillLeads) {
+    luaL_dostring(config.raw(), "a7_levelsummary = nil");
     open("normal");
-    EXPECT_EQ(summary::hintIndex(), 0);
-    EXPECT_GE(logCount("[levels_hints]"), 1);
     EXPECT_GE(logCount("[a7_levelsummary.normal] is missing"), 1);
     EXPECT_EQ(logCount("has no position"), 0);  // one line for the table, not one per node
     const zest::hgeVector at = summary::rows().node(R::GoldNum)->getPosition();
@@ -298,6 +296,35 @@ TEST_F(SummaryTest, MissingTablesAreLoggedAndTheSummaryStillLeads) {
     EXPECT_TRUE(summary::rows().revealDone());
     summary::leave();
     EXPECT_TRUE(shell::isTransitionRunning());
+}
+
+// The hints are optional content: a level without them reveals its rows
+// and leads on with an empty hint line, and no log line speaks of them.
+TEST_F(SummaryTest, ALevelWithoutHintsShowsNoneAndLogsNothing) {
+    const struct {
+        const char* what;
+        const char* tables;
+    } cases[] = {
+        {"no hints at all", "levels_hints = nil"},
+        {"hints for other levels only", "levels_hints = { level_other = { 3, 4 } }"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::freshStart();
+        SetUp();
+        ASSERT_EQ(luaL_dostring(config.raw(), c.tables), 0);
+        open("normal");
+        EXPECT_EQ(summary::hintIndex(), 0);
+        untilLive();
+        for (int i = 0; i < 100 && !summary::rows().revealDone(); ++i) step();
+        EXPECT_TRUE(summary::rows().revealDone());
+        EXPECT_EQ(textOf(summary::rows().node(R::Hint)), "");
+        for (const std::string& line : platform->logLines)
+            EXPECT_EQ(line.find("levels_hints"), std::string::npos) << line;
+        summary::leave();
+        EXPECT_TRUE(shell::isTransitionRunning());
+        TearDown();
+    }
 }
 
 TEST_F(SummaryTest, AMissingPositionKeyIsLoggedAndPlacesItsNodeAtTheOrigin) {
