@@ -54,7 +54,6 @@
 #include "frontend/a10_exit.h"
 #include "frontend/a11_confirm.h"
 #include "frontend/a12_credits.h"
-#include "frontend/a13_loading.h"
 #include "frontend/a15_continue.h"
 #include "frontend/a16_player_name.h"
 #include "frontend/a17_player_delete.h"
@@ -426,12 +425,7 @@ protected:
     }
 
     void addStart() {
-        stops.push_back(wayStop(
-            "the loading", [] { return frontend::A13_LOADING::state().pressPhase; },
-            [](zest::platform::Platform&) {
-                requestTransition(TransitionKind::LoadingToMainMenu);
-            }));
-        stops.push_back(wayStop("the main menu", game_run_testing::FrontRoad::menuReady));
+        addRoadToMenu();
         addQuestionsOverCaptions();
         stops.push_back(wayStop(
             "the main menu, to the map", game_run_testing::FrontRoad::menuReady,

@@ -34,6 +34,7 @@
 #include <utility>
 #include <vector>
 
+#include "frontend/a13_loading.h"
 #include "game/app/game_run_fixture.h"
 #include "shell/dialog.h"
 #include "shell/hover_popups.h"
@@ -236,6 +237,17 @@ protected:
         Stop s(name, std::move(act), std::move(ready), 0, nullptr, std::move(leave));
         s.inspect = false;
         return s;
+    }
+
+    // The way to the main menu of a tour that checks no screen on it: past
+    // the loading and its prompt, to the menu once it takes input.
+    void addRoadToMenu() {
+        stops.push_back(wayStop(
+            "the loading", [] { return frontend::A13_LOADING::state().pressPhase; },
+            [](zest::platform::Platform&) {
+                requestTransition(TransitionKind::LoadingToMainMenu);
+            }));
+        stops.push_back(wayStop("the main menu", game_run_testing::FrontRoad::menuReady));
     }
 
     // A stop that moves the pointer onto `at` and checks once `shown` has

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <boost/format.hpp>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +62,7 @@
 #include "support/content_check.h"
 #include "z_fnt.h"
 #include "z_lua.h"
+#include "z_random.h"
 #include "z_readers.h"
 #include "z_safe_file.h"
 #include "z_text_node.h"
@@ -243,6 +245,7 @@ protected:
                                      requestTransition(TransitionKind::LevelToMap);
                                      return;
                                  }
+                                 if (nothingOnReel >= 0) seedNothingOn(level, nothingOnReel);
                                  level_windows::A7_LEVEL_SUMMARY::onTwist();
                                  insertNext([this, name] { addSlotMachine(name); });
                              }});
@@ -374,7 +377,8 @@ protected:
 
     // A won puzzle level's slot machine: each reel's prize, once its text
     // has risen, stands clear of the reels' window, where it would hide the
-    // symbols.
+    // symbols. A reel that pays nothing raises no text of its own; the
+    // prizes of the reels before it may still be on their way up.
     void addSlotMachine(const std::string& name) {
         using level_windows::SlotMachine;
         for (int r = 0; r < SlotMachine::kReels; ++r) {
@@ -382,37 +386,7 @@ protected:
                 name + ": the prize of reel " + std::to_string(r + 1), nullptr,
                 [r] { return level_windows::A7_LEVEL_SUMMARY::machine().reel(r).done; },
                 static_cast<int>(0.4f / kCheckFrameSeconds), nullptr, nullptr);
-            // The prize texts the pool drew in the frame (a slot keeps the
-            // node of an effect that has ended). Neighbouring reels' prizes
-            // stand on the bar together: each is narrower than the reels'
-            // pitch, so none runs into the next one's.
-            s.more = [this, r](const FrameRecorder& f) {
-                const SlotMachine& m = level_windows::A7_LEVEL_SUMMARY::machine();
-                const float pitch = m.reel(1).x - m.reel(0).x;
-                std::vector<testing_support::Popup> prizes;
-                std::vector<std::string> faults;
-                const shell::EffectPool& pool = level_windows::A7_LEVEL_SUMMARY::pool();
-                for (int slot = 0; slot < shell::EffectPool::kSlots; ++slot) {
-                    const zest::NodePtr node = pool.nodeAt(slot);
-                    const testing_support::Box box = f.boxOfRoots({node.get()});
-                    if (!std::dynamic_pointer_cast<zest::TextNode>(node) || !box.any) continue;
-                    testing_support::Popup p;
-                    p.name = "the prize text of reel " + std::to_string(r + 1);
-                    p.root = node.get();
-                    p.control = reelWindow();
-                    prizes.push_back(p);
-                    if (box.width() >= pitch)
-                        faults.push_back(
-                            (boost::format("%1% at %2% is wider than the %3% px from one reel "
-                                           "to the next") %
-                             p.name % box.str() % std::lround(pitch))
-                                .str());
-                }
-                if (prizes.empty()) return std::vector<std::string>{"no prize text was drawn"};
-                for (const std::string& fault : testing_support::findPopupFaults(f, prizes, rules))
-                    faults.push_back(fault);
-                return faults;
-            };
+            s.more = [this, r](const FrameRecorder& f) { return reelPrizeFaults(f, r); };
             stops.push_back(s);
         }
         stops.push_back(
@@ -420,6 +394,63 @@ protected:
              [] { return level_windows::A7_LEVEL_SUMMARY::machine().finished(); }, 5, nullptr,
              [](zest::platform::Platform&) { requestTransition(TransitionKind::LevelToMap); }});
     }
+
+    // The prize texts the pool drew in the frame (a slot keeps the node of
+    // an effect that has ended). Neighbouring reels' prizes stand on the bar
+    // together: each is narrower than the reels' pitch, so none runs into
+    // the next one's. Reel `r` has paid: a text must be up unless it paid
+    // nothing.
+    std::vector<std::string> reelPrizeFaults(const FrameRecorder& f, int r) {
+        using level_windows::SlotMachine;
+        const SlotMachine& m = level_windows::A7_LEVEL_SUMMARY::machine();
+        const bool paysNothing = m.reel(r).target == level_windows::kPrizeNothing;
+        if (paysNothing) ++reelsPayingNothing;
+        const float pitch = m.reel(1).x - m.reel(0).x;
+        std::vector<testing_support::Popup> prizes;
+        std::vector<std::string> faults;
+        const shell::EffectPool& pool = level_windows::A7_LEVEL_SUMMARY::pool();
+        for (int slot = 0; slot < shell::EffectPool::kSlots; ++slot) {
+            const zest::NodePtr node = pool.nodeAt(slot);
+            const testing_support::Box box = f.boxOfRoots({node.get()});
+            if (!std::dynamic_pointer_cast<zest::TextNode>(node) || !box.any) continue;
+            testing_support::Popup p;
+            p.name = "a prize text";
+            p.root = node.get();
+            p.control = reelWindow();
+            prizes.push_back(p);
+            if (box.width() >= pitch)
+                faults.push_back(
+                    (boost::format(
+                         "%1% at %2% is wider than the %3% px from one reel to the next") %
+                     p.name % box.str() % std::lround(pitch))
+                        .str());
+        }
+        if (prizes.empty() && !paysNothing) faults.push_back("no prize text was drawn");
+        for (const std::string& fault : testing_support::findPopupFaults(f, prizes, rules))
+            faults.push_back(fault);
+        return faults;
+    }
+
+    // Seeds the engine's generator so that the machine's next spin in
+    // `level` stops reel `r` on nothing: a machine of the test's own, with
+    // no nodes, draws as the summary's will from the same seed.
+    static void seedNothingOn(const std::string& level, int r) {
+        for (std::uint32_t seed = 1; seed < 1000; ++seed) {
+            level_windows::SlotMachine probe;
+            probe.reset();
+            zest::seedRandom(seed);
+            probe.start(level);
+            if (probe.reel(r).target != level_windows::kPrizeNothing) continue;
+            zest::seedRandom(seed);
+            return;
+        }
+        ADD_FAILURE() << "no seed stops reel " << r + 1 << " on nothing";
+    }
+
+    // With a reel given, the puzzle level's spin stops that reel on nothing.
+    int nothingOnReel = -1;
+    // How many checked reels paid nothing.
+    int reelsPayingNothing = 0;
 
     // The reels' window: the opening of the reels' cover, 280 px tall round
     // the pay line, from the first reel's left edge to the last one's right.
@@ -572,14 +603,27 @@ TEST_F(DemoContentCheckRun, EveryHerosMedallionFinaleReadsOverItsScene) {
     ASSERT_FALSE(enterContentFolder().empty());
     const std::string data = zest::platform::currentDir();
     preparePlayer();
-    stops.push_back(wayStop(
-        "loading", [] { return frontend::A13_LOADING::state().pressPhase; },
-        [](zest::platform::Platform&) { requestTransition(TransitionKind::LoadingToMainMenu); }));
-    stops.push_back(wayStop("main menu", game_run_testing::FrontRoad::menuReady));
+    addRoadToMenu();
     for (int chapter = 1; chapter < level::kChapterCount; ++chapter)
         addLevel("level_" + std::to_string(chapter) + "_med_01", true);
     runTour(data);
     expectAllChecked();
+}
+
+// Whatever the stops before it drew from the generator, a puzzle level's
+// reel may stop on nothing: it pays no prize and raises no text. Here the
+// first reel does, so no earlier prize is up either: its stop is checked
+// with no prize text in the frame, and the two reels after it with theirs.
+TEST_F(DemoContentCheckRun, AReelThatPaysNothingIsCheckedWithoutAPrizeText) {
+    ASSERT_FALSE(enterContentFolder().empty());
+    const std::string data = zest::platform::currentDir();
+    preparePlayer();
+    addRoadToMenu();
+    nothingOnReel = 0;
+    addLevel("level_0_basic_03", true);
+    runTour(data);
+    expectAllChecked();
+    EXPECT_EQ(reelsPayingNothing, 1);
 }
 
 }  // namespace
