@@ -123,7 +123,12 @@ void A21_WALL::open(int slot) {
 }
 
 bool A21_WALL::update() {
-    if (wallMessageOpen() || shell::isTransitionRunning() || !wallInputEnabled()) return true;
+    if (wallMessageOpen() || shell::isTransitionRunning()) return true;
+    // The medallion's closed picture dissolves over the new game with its
+    // Play drawn: a click or Escape ends the dissolve at once and goes on to
+    // the wall as any other, so it brings the hero's tip or reaches Play.
+    if (!wallInputEnabled() && !(shell::playerHurries() && W_GAME_CLOSED::cutDissolveShort()))
+        return true;
     if (hasQueuedTrophyFor(shell::TrophyContext::HeroWall)) {
         // The award of a trophy waits its delay with the wall in view: a
         // click or Escape brings it on at once instead of being lost.

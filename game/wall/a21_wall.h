@@ -93,8 +93,9 @@ namespace A21_WALL {
 // Puts the wall up; a slot of 0..7 then plays that slot's medallion opening.
 void open(int slot);
 // The panels' input, none under a question, during a scene change, while a
-// trophy waits or while the wall's own input is off; a tip due holds the
-// hero and puzzle panels, and a click then brings the tip on at once.
+// trophy waits or while the wall's own input is off (but a click during a
+// medallion's dissolve ends it and is answered); a tip due holds the hero
+// and puzzle panels, and a click then brings the tip on at once.
 bool update();
 bool frame();
 bool render();

@@ -102,6 +102,14 @@ void W_GAME_CLOSED::frame() {
     }
 }
 
+bool W_GAME_CLOSED::cutDissolveShort() {
+    GameClosed& c = *g_closed;
+    if (!c.shown || !c.opening || c.stage != OpeningDissolve) return false;
+    c.stage = OpeningDone;
+    finishOpening();
+    return true;
+}
+
 void W_GAME_CLOSED::finishOpening() {
     GameClosed& c = *g_closed;
     c.opening = false;

@@ -46,6 +46,11 @@ void render();
 // Starts the medallion opening of a slot.
 void openHero(int slot);
 void frame();
+// A press while the closed picture dissolves over the new game, whose Play
+// stands drawn under it: the opening ends now as it would at the end of the
+// dissolve (the wall takes input, the hero's tip is offered), and true. At
+// any other moment of the opening, or with none, nothing and false.
+bool cutDissolveShort();
 void finishOpening();
 const GameClosed& state();
 }  // namespace W_GAME_CLOSED

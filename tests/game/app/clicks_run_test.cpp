@@ -12,8 +12,9 @@
 // The button's click is counted in place of its answer, so the window stays.
 // A row whose screen keeps its buttons in view while it waits out a pause of
 // its own (an award going on after its card, the counts after a purchase or
-// a level, a tip or a trophy due) clicks during that pause instead: the click ends the
-// pause and is answered, or brings on at once what the pause led up to.
+// a level, a tip or a trophy due, a medallion's dissolve) clicks during that
+// pause instead: the click ends the pause and is answered, or brings on at
+// once what the pause led up to.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -95,6 +96,10 @@ constexpr int kPuzzleSlot = 2;
 const char* const kWallCampaign =
     "is_play = 1;\nlevel_common = 1;\nlevel_basic = 1;\nmen = 22;\n"
     "heroinfo_state = { 0,0,1,0,0,0,0,0 };\nis_show_tips = true;\n";
+// The same with tips switched off: no tip follows the opening.
+const char* const kQuietWallCampaign =
+    "is_play = 1;\nlevel_common = 1;\nlevel_basic = 1;\nmen = 22;\n"
+    "heroinfo_state = { 0,0,1,0,0,0,0,0 };\nis_show_tips = false;\n";
 // Gold enough for the trophy of a full purse.
 constexpr int kGoldTrophyGold = 5000;
 // The mentor's first words on the first city map.
@@ -216,6 +221,15 @@ std::vector<Stage> viewPanelSlidingBackIn(int ms) {
                  *framesWaited = 0;
              },
              [framesWaited, ms] { return ++*framesWaited * kFrameMs >= ms; }}};
+}
+
+// The medallion of the puzzle's slot opens on the wall (as after the level
+// that won it) and has come to its dissolve: the closed picture fades over
+// the puzzle, whose Play is drawn from this frame on.
+std::vector<Stage> wallDuringTheDissolve() {
+    return {call(fe::A2_MAIN_MENU::onHeroes, wallLive),
+            call([] { wall::W_GAME_CLOSED::openHero(kPuzzleSlot); },
+                 [] { return wall::W_GAME_CLOSED::state().stage == wall::OpeningDissolve; })};
 }
 
 // The trophy's award has left the book for the hall.
@@ -349,6 +363,14 @@ std::vector<ClickCase> clickCases() {
                [] { return !wall::W_GAME_CLOSED::state().opening; })},
          [] { return wall::W_GAME_PUZZLE::state().playButton; },
          [] { return level_windows::isTipShowing(wall::heroTipOfSlot(kPuzzleSlot)); }},
+        // A press on Play while the medallion's closed picture dissolves
+        // over it: the dissolve ends and the hero's tip comes, or, with
+        // tips off, Play answers.
+        {"PuzzleDuringTheDissolve", kWallCampaign, wallDuringTheDissolve(),
+         [] { return wall::W_GAME_PUZZLE::state().playButton; },
+         [] { return level_windows::isTipShowing(wall::heroTipOfSlot(kPuzzleSlot)); }},
+        {"PuzzleDuringTheDissolveTipsOff", kQuietWallCampaign, wallDuringTheDissolve(),
+         [] { return wall::W_GAME_PUZZLE::state().playButton; }},
         {"CityMapUnderADueTip",
          kCampaign,
          {toTheMap(), call(

@@ -78,8 +78,9 @@ protected:
         std::vector<std::string> names;  // the name shown in each frame
     };
 
-    // Frames until the opening ends, each with Escape let go and a click on
-    // slot 7: neither may do anything.
+    // Frames until the opening ends, each before the dissolve with Escape
+    // let go and a click on slot 7: neither may do anything. (A press during
+    // the dissolve ends it: APressDuringTheDissolveEndsItAsItsEndWould...)
     Seen runOpening() {
         Seen seen;
         int frames = 0;
@@ -91,7 +92,7 @@ protected:
             seen.names.push_back(shownName());
             platform->mouseX = 50;
             platform->mouseY = 40 + 60 * 8;  // slot 7
-            keys({27, 1});
+            if (stage < OpeningDissolve) keys({27, 1});
             keys({});
             wallFrame();
             if (W_GAME_CLOSED::state().stage == OpeningDissolve)
@@ -174,6 +175,59 @@ TEST_F(WallOpeningTest, AnOpeningWithoutEffectsStillEnds) {
     EXPECT_LE(seen.pauseMs, kOpeningPauseMs + 100);
     EXPECT_TRUE(wallInputEnabled());
     EXPECT_EQ(centrePanel(), "puzzle");
+}
+
+// The closed picture dissolves over the new game with its Play drawn: a
+// press then ends the opening in that frame, deciding all its end decides
+// (the wall's input on, the slot's portrait and game mark, the hero's name
+// and tip), and goes on to the wall as any press: it brings the hero's tip
+// on at once, or, with no tip to come, reaches Play or the tube.
+TEST_F(WallOpeningTest, APressDuringTheDissolveEndsItAsItsEndWouldAndIsAnswered) {
+    struct Case {
+        const char* what;
+        bool tips;
+        bool escape;  // else a click on Play
+        bool tipShown, puzzleStarted, leaves;
+    };
+    const Case cases[] = {
+        {"a click on Play, the hero's tip to come", true, false, true, false, false},
+        {"a click on Play, no tip to come", false, false, false, true, false},
+        {"Escape, no tip to come", false, true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startAfresh();
+        if (c.tips) letWallTipsIn();
+        openWall({1, 0, 0, 0, 0, 0, 0, 0}, WallEntrance::AfterLevel, 0);
+        const GameClosed& closed = W_GAME_CLOSED::state();
+        wallFramesUntil([&closed] { return closed.stage == OpeningDissolve; });
+        ASSERT_EQ(closed.stage, OpeningDissolve);
+        ASSERT_EQ(fxOf(closed.closedBack), "w_open_hero_closed_dis");
+        const zest::NodeData& play = W_GAME_PUZZLE::state().playButton->getWorld();
+        platform->mouseX = play.x;
+        platform->mouseY = play.y;
+        keys({c.escape ? 27 : 1});
+        if (c.escape) keys({});
+        wallFrame();
+        EXPECT_FALSE(closed.opening);
+        EXPECT_FALSE(closed.shown);
+        EXPECT_EQ(fxOf(closed.closedBack), "nofx");
+        EXPECT_EQ(fxOf(closed.lockedText), "nofx");
+        EXPECT_EQ(centrePanel(), "puzzle");
+        EXPECT_EQ(shownName(), "Prometheus");
+        EXPECT_TRUE(W_TUBE_HERO::state().portraitOpen[0]->isVisible());
+        EXPECT_TRUE(W_TUBE_HERO::state().gameMark[0]->isVisible());
+        EXPECT_EQ(level_windows::isTipShowing(TipWallPrometheus1), c.tipShown);
+        keys({});
+        wallFrame();
+        const GamePuzzle& puzzle = W_GAME_PUZZLE::state();
+        EXPECT_EQ(puzzle.startTimer.running || puzzle.playing, c.puzzleStarted);
+        EXPECT_EQ(shell::isTransitionRunning(), c.leaves);
+        if (c.leaves) {
+            EXPECT_EQ(shell::sceneTransition().kind, K::WallToMap);
+        }
+        EXPECT_TRUE(wallInputEnabled() || c.puzzleStarted);  // the start banner holds it
+    }
 }
 
 TEST_F(WallTest, ALockedSlotChosenByHandShowsTheClosedPictureAndNoOpening) {
