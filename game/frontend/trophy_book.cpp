@@ -161,7 +161,7 @@ bool tipInTheWay(shell::TrophyContext context) {
     return false;
 }
 
-// The way to the hall from the screen the head award belongs to; false
+// The way to the hall from the screen the award belongs to; false
 // when the award cannot go yet.
 bool routeToHall(shell::TrophyId id) {
     using K = shell::TransitionKind;
@@ -213,16 +213,34 @@ bool routeToHall(shell::TrophyId id) {
     return false;
 }
 
-void dropHead() {
+void removeAward(int index) {
     Book& b = *g_book;
-    --b.pendingCount;
-    if (b.pendingCount == 0) return;
-    for (int i = 0; i < b.pendingCount; ++i) {
-        b.pendingIds[i] = b.pendingIds[i + 1];
-        b.pendingDelays[i] = b.pendingDelays[i + 1];
-        b.pendingContexts[i] = b.pendingContexts[i + 1];
+    for (int i = index + 1; i < b.pendingCount; ++i) {
+        b.pendingIds[i - 1] = b.pendingIds[i];
+        b.pendingDelays[i - 1] = b.pendingDelays[i];
+        b.pendingContexts[i - 1] = b.pendingContexts[i];
+        b.delayTimers[i - 1] = b.delayTimers[i];
     }
-    b.delayTimer.start(b.pendingDelays[0]);
+    --b.pendingCount;
+}
+
+// The first pending award of that screen, -1 for none. The awards of
+// another screen keep their places but never hold this one's back: a
+// screen the player has left (a level left through its menu while an award
+// of its play waited) would otherwise keep this one waiting, its input
+// held, for good.
+int firstOf(shell::TrophyContext context) {
+    const Book& b = *g_book;
+    for (int i = 0; i < b.pendingCount; ++i)
+        if (b.pendingContexts[i] == context) return i;
+    return -1;
+}
+
+// The award's delay, from the frame that first finds it its screen's first.
+shell::CountdownTimer& delayOf(int index) {
+    shell::CountdownTimer& d = g_book->delayTimers[index];
+    if (!d.running && !d.done) d.start(g_book->pendingDelays[index]);
+    return d;
 }
 
 }  // namespace
@@ -244,30 +262,29 @@ void check(shell::TrophyId id, shell::TrophyContext context) {
         b.pendingCount >= kQueueSize || !holds(id))
         return;
     const int at = b.pendingCount++;
-    const int delay = kRules[trophyNumber(id)].delayMs;
     b.pendingIds[at] = id;
-    b.pendingDelays[at] = delay;
+    b.pendingDelays[at] = kRules[trophyNumber(id)].delayMs;
     b.pendingContexts[at] = context;
-    if (at == 0) b.delayTimer.start(delay);
+    b.delayTimers[at].clear();
 }
 
 void update(shell::TrophyContext context) {
-    Book& b = *g_book;
-    if (b.pendingCount == 0 || b.pendingContexts[0] != context) return;
-    if (!b.delayTimer.update() || !showNext()) return;
-    dropHead();
+    const int first = firstOf(context);
+    if (first < 0 || !delayOf(first).update() || !showNext(context)) return;
+    removeAward(first);
 }
 
-bool showNext() {
+bool showNext(shell::TrophyContext context) {
     Book& b = *g_book;
-    if (b.pendingCount == 0 || tipInTheWay(b.pendingContexts[0])) return false;
-    b.current = trophyNumber(b.pendingIds[0]);
-    return routeToHall(b.pendingIds[0]);
+    const int first = firstOf(context);
+    if (first < 0 || tipInTheWay(context)) return false;
+    b.current = trophyNumber(b.pendingIds[first]);
+    return routeToHall(b.pendingIds[first]);
 }
 
 void hurry(shell::TrophyContext context) {
-    Book& b = *g_book;
-    if (b.pendingCount > 0 && b.pendingContexts[0] == context) b.delayTimer.finish();
+    const int first = firstOf(context);
+    if (first >= 0) delayOf(first).finish();
 }
 
 bool isQueued(shell::TrophyId id) {

@@ -4,8 +4,10 @@
 // the hall sets). Screens check a trophy when the thing it rewards happens;
 // an earned trophy waits in a queue of at most ten with the delay and the
 // screen (context) it is presented on. Each screen steps the queue in its
-// own frames; when the head's delay has run out there, the book asks for the
-// scene change to the hall. The queue is not saved.
+// own frames; when the delay of the first of its own awards has run out
+// there, the book asks for the scene change to the hall. Awards of another
+// screen keep their places meanwhile, without holding this screen's back.
+// The queue is not saved.
 #pragma once
 
 #include <array>
@@ -27,14 +29,15 @@ struct Book {
     // Until they are read, no threshold is reached.
     Book() { thresholds.fill(std::numeric_limits<int>::max()); }
 
-    // The pending awards, oldest (the head) first: entry i of the three
+    // The pending awards, oldest first: entry i of the four
     // arrays belongs to one award.
     std::array<shell::TrophyId, kQueueSize> pendingIds{};
     int pendingCount = 0;
     std::array<int, kQueueSize> pendingDelays{};  // ms before it is presented
     std::array<shell::TrophyContext, kQueueSize> pendingContexts{};
-    // The head's delay, started whenever an award becomes the head.
-    shell::CountdownTimer delayTimer;
+    // Each award's delay, started in the first frame of its screen that
+    // finds it the first of that screen's awards.
+    std::array<shell::CountdownTimer, kQueueSize> delayTimers{};
     // The number of the trophy being taken to the hall, -1 when none; the
     // hall's award takes it and puts -1 back.
     int current = -1;
@@ -50,17 +53,19 @@ void loadThresholds();
 // not queued yet, the queue has room and its condition holds now. An
 // unknown id queues nothing.
 void check(shell::TrophyId id, shell::TrophyContext context);
-// One frame of the screen of `context`: the head's delay runs only in the
-// frames of its own screen; when it has run out the head is presented, and
-// it leaves the queue only when that worked.
+// One frame of the screen of `context`: the delay of the first of that
+// screen's awards runs only in the frames of its own screen; when it has
+// run out the award is presented, and it leaves the queue only when that
+// worked.
 void update(shell::TrophyContext context);
-// Presents the head: `current` := its id and the way to the hall is asked
-// for. False when it must wait (a tip is shown, or one of its own screen is
-// queued, the field is busy, or another scene change runs): the head stays.
-bool showNext();
-// A click on the screen of `context` while the head award, of that screen,
-// waits out its delay: the delay is over now, and the screen's next step
-// presents it. Any other head keeps its delay.
+// Presents the first award of the screen of `context`: `current` := its id
+// and the way to the hall is asked for. False when there is none or it must
+// wait (a tip is shown, or one of its own screen is queued, the field is
+// busy, or another scene change runs): the award stays.
+bool showNext(shell::TrophyContext context);
+// A click on the screen of `context` while the first of its awards waits
+// out its delay: the delay is over now, and the screen's next step presents
+// it. The awards of other screens keep their delays.
 void hurry(shell::TrophyContext context);
 bool isQueued(shell::TrophyId id);
 // Whether some pending award is presented on the screen of `context`: that

@@ -392,6 +392,21 @@ std::vector<ClickCase> clickCases() {
                            [] { return fe::TrophyBook::hasQueuedFor(TrophyContext::CityMap); })},
          [] { return cw::A3_MAP::state().nodes.buildButton; },
          broughtToTheHall(TrophyId::Gold)},
+        // The same behind an award of another screen that waits for good
+        // (one of a level's play, the level left through its menu).
+        {"CityMapUnderADueTrophyBehindAnotherScreens",
+         kCampaign,
+         {toTheMap(),
+          call(
+              [] {
+                  fe::TrophyBook::book().thresholds[0] = 0;  // the longest chain's
+                  fe::TrophyBook::check(TrophyId::LongChain, TrophyContext::LevelPlay);
+              },
+              [] { return fe::TrophyBook::hasQueuedFor(TrophyContext::LevelPlay); }),
+          call([] { playerProfile().gold = kGoldTrophyGold; },
+               [] { return fe::TrophyBook::hasQueuedFor(TrophyContext::CityMap); })},
+         [] { return cw::A3_MAP::state().nodes.buildButton; },
+         broughtToTheHall(TrophyId::Gold)},
         {"HeroWallUnderADueTrophy",
          kCampaign,
          {call(fe::A2_MAIN_MENU::onHeroes, wallLive),

@@ -219,13 +219,13 @@ TEST_F(TrophyBookTest, AChecksQueuesNothingForAnOwnedPendingOrUnknownTrophyOrAFu
     B::update(C::LevelPlay);
     B::check(T::ChainBombs1, C::CityMap);
     EXPECT_EQ(B::book().pendingContexts[0], C::LevelPlay);
-    EXPECT_EQ(B::book().delayTimer.elapsed, kFrameMs);
+    EXPECT_EQ(B::book().delayTimers[0].elapsed, kFrameMs);
 
     for (int id : {5, 6, 7, 8, 9, 10, 11, 12, 13}) B::check(trophy(id), C::LevelEnd);
     const std::vector<int> ten = {4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
     EXPECT_EQ(queue(), ten);
     EXPECT_EQ(B::book().pendingDelays[2], 700);
-    EXPECT_EQ(B::book().delayTimer.duration, 2000);  // the head's
+    EXPECT_EQ(B::book().delayTimers[0].duration, 2000);  // the head's
     B::check(T::Coins2, C::LevelPlay);
     EXPECT_EQ(queue(), ten);  // an eleventh is not remembered
     EXPECT_FALSE(B::isQueued(T::Coins2));
@@ -234,41 +234,70 @@ TEST_F(TrophyBookTest, AChecksQueuesNothingForAnOwnedPendingOrUnknownTrophyOrAFu
     EXPECT_FALSE(B::hasQueuedFor(C::CityMap));
 }
 
-TEST_F(TrophyBookTest, TheHeadsDelayRunsOnlyInItsOwnScreensFrames) {
+// Each screen presents the first of its own awards, in the order they came.
+// An award of another screen ahead of them (the wall's, left waiting as the
+// player went on) keeps its place and its delay and holds none of them
+// back: the map, which takes no input while an award of its own waits,
+// would otherwise wait for good.
+TEST_F(TrophyBookTest, EachAwardsDelayRunsOnlyInItsOwnScreensFrames) {
     thresholdsZero();
     B::check(T::WallPlayerTip, C::HeroWall);  // 1000 ms
     B::check(T::Gold, C::CityMap);            // 1000 ms, behind it
-    for (int i = 0; i < 30; ++i) B::update(C::CityMap);
-    EXPECT_EQ(B::book().delayTimer.elapsed, 0);
-    EXPECT_TRUE(B::hasQueuedFor(C::CityMap));  // the map holds its input
+    B::check(T::People1, C::CityMap);         // 2000 ms, behind both
     // 1000 ms run out only when more than 1000 ms have passed.
-    for (int i = 0; i < 10; ++i) B::update(C::HeroWall);
-    EXPECT_EQ(queue(), (std::vector<int>{0, 26}));
-    EXPECT_FALSE(shell::isTransitionRunning());
-    B::update(C::HeroWall);
-    EXPECT_EQ(queue(), std::vector<int>{26});
+    for (int i = 0; i < 10; ++i) B::update(C::CityMap);
+    EXPECT_EQ(queue(), (std::vector<int>{0, 26, 19}));
+    B::update(C::CityMap);
+    EXPECT_EQ(queue(), (std::vector<int>{0, 19}));
+    EXPECT_EQ(shell::sceneTransition().kind, K::MapToTreasures);
+    EXPECT_EQ(B::book().current, 26);
+    // The wall's award has not begun its delay; the map's next has not
+    // either: it starts in the map's next frame.
+    EXPECT_FALSE(B::book().delayTimers[0].running);
+    EXPECT_EQ(B::book().delayTimers[0].elapsed, 0);
+    EXPECT_FALSE(B::book().delayTimers[1].running);
+    EXPECT_TRUE(B::hasQueuedFor(C::HeroWall));
+    shell::resetTransition();
+    for (int i = 0; i < 20; ++i) B::update(C::CityMap);
+    EXPECT_EQ(queue(), (std::vector<int>{0, 19}));
+    B::update(C::CityMap);
+    EXPECT_EQ(queue(), std::vector<int>{0});
+    EXPECT_FALSE(B::hasQueuedFor(C::CityMap));
+    shell::resetTransition();
+    // The wall's award waits its whole delay once the wall is back.
+    EXPECT_EQ(updateUntilEmpty(C::HeroWall), 11);
     EXPECT_EQ(shell::sceneTransition().kind, K::WallTrophyToTreasures);
     EXPECT_EQ(B::book().current, 0);
-    // The next head's delay starts afresh.
-    EXPECT_TRUE(B::book().delayTimer.running);
-    EXPECT_EQ(B::book().delayTimer.elapsed, 0);
 }
 
-TEST_F(TrophyBookTest, AHurriedHeadGoesInItsScreensNextFrameAndTheNextWaitsItsOwnDelay) {
+TEST_F(TrophyBookTest, AHurriedAwardGoesInItsScreensNextFrameAndTheNextWaitsItsOwnDelay) {
     thresholdsZero();
     B::check(T::WallPlayerTip, C::HeroWall);  // 1000 ms
     B::check(T::Gold, C::CityMap);            // 1000 ms, behind it
-    // Another screen's click leaves the head's delay as it was.
+    B::check(T::People1, C::CityMap);         // 2000 ms, behind both
+    // The map's click hurries the map's first award, not the wall's ahead
+    // of it, nor a castle's it has none of.
+    B::update(C::CityMap);
     B::hurry(C::CityMap);
-    EXPECT_TRUE(B::book().delayTimer.running);
-    B::update(C::HeroWall);
+    B::hurry(C::Castle);
+    EXPECT_EQ(queue(), (std::vector<int>{0, 26, 19}));
+    EXPECT_FALSE(B::book().delayTimers[0].done);
+    B::update(C::CityMap);
+    EXPECT_EQ(queue(), (std::vector<int>{0, 19}));
+    EXPECT_EQ(shell::sceneTransition().kind, K::MapToTreasures);
+    EXPECT_FALSE(B::book().delayTimers[0].running);
+    EXPECT_EQ(B::book().delayTimers[0].elapsed, 0);
+    shell::resetTransition();
+    B::update(C::CityMap);
+    EXPECT_EQ(queue(), (std::vector<int>{0, 19}));
+    EXPECT_TRUE(B::book().delayTimers[1].running);
+    EXPECT_EQ(B::book().delayTimers[1].elapsed, kFrameMs);
+    // A click on the wall before its first frame there: the award goes in
+    // that first frame.
     B::hurry(C::HeroWall);
-    EXPECT_EQ(queue(), (std::vector<int>{0, 26}));
     B::update(C::HeroWall);
-    EXPECT_EQ(queue(), std::vector<int>{26});
+    EXPECT_EQ(queue(), std::vector<int>{19});
     EXPECT_EQ(shell::sceneTransition().kind, K::WallTrophyToTreasures);
-    EXPECT_TRUE(B::book().delayTimer.running);
-    EXPECT_EQ(B::book().delayTimer.elapsed, 0);
 }
 
 TEST_F(TrophyBookTest, EachAwardTakesTheWayToTheHallOfItsScreenAndIsOwnedThere) {
