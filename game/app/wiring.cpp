@@ -110,6 +110,7 @@ void wireCity() {
         return frontend::A2_MAIN_MENU::holdsPointer() || city_windows::A3_MAP::holdsPointer() ||
                city_windows::A31_VIEW::holdsPointer();
     };
+    h.mapOpenToTips = city_windows::A3_MAP::openToTips;
     city::setCityHooks(h);
 
     city_windows::CityWindowHooks w;

@@ -1,5 +1,7 @@
 #include "city/city_hooks.h"
 
+#include "level_windows/tip_manager.h"
+
 namespace city {
 
 namespace {
@@ -20,6 +22,11 @@ void openMessageWindow(bool onHouse, int placeNumber, const std::string& name, b
 }
 bool mapShopShown() { return g_hooks.mapShopShown && g_hooks.mapShopShown(); }
 bool pointerOnPanel() { return g_hooks.pointerOnPanel && g_hooks.pointerOnPanel(); }
+bool mapOpenToTips() { return g_hooks.mapOpenToTips && g_hooks.mapOpenToTips(); }
+bool mapTipDue() {
+    return level_windows::TipManager::hasPendingTip(level_windows::TipContextCityMap) &&
+           mapOpenToTips();
+}
 
 void coverScreensBelow() {
     if (g_hooks.coverScreensBelow) g_hooks.coverScreensBelow();

@@ -2,7 +2,8 @@
 // (city_windows/), opened by a click on a building, the message window
 // (city_windows/), opened by a map message, whether the city map window
 // shows its shop (no bubble is drawn then), whether a screen or a window over
-// the city holds the mouse on its panel (frontend/, city_windows/), and the
+// the city holds the mouse on its panel (frontend/, city_windows/), whether
+// the city map would show a tip of its own now (city_windows/), and the
 // final window (frontend/), opened by the city's secret steps. The city
 // declares the calls; the game's start-up fills them (app/wiring.cpp). Left
 // unfilled, a call does nothing.
@@ -29,6 +30,9 @@ struct CityHooks {
     // input switch says: what lies under the panel is not what the player
     // points at.
     bool (*pointerOnPanel)() = nullptr;
+    // The city map is open with nothing over it and no count running: a
+    // tip of the map queued now is due, and shows after its pause.
+    bool (*mapOpenToTips)() = nullptr;
 };
 
 // Kept over game resets: set once, at start-up.
@@ -42,5 +46,10 @@ void coverScreensBelow();
 void uncoverScreensBelow();
 bool mapShopShown();
 bool pointerOnPanel();
+bool mapOpenToTips();
+// A tip of the city map is queued and the map would show it now: the city
+// waits for it. A map tip queued while a window stands over the map (the
+// view) and tips of other screens (the wall's, a level's) hold nothing.
+bool mapTipDue();
 
 }  // namespace city

@@ -18,7 +18,6 @@
 #include "city/trees.h"
 #include "level/level_hooks.h"
 #include "level_windows/a8_tips.h"
-#include "level_windows/tip_manager.h"
 #include "shell/dialog.h"
 #include "shell/game_config.h"
 #include "shell/intersect_areas.h"
@@ -216,11 +215,13 @@ bool bubblesOnly() {
 // A dialog over the city (a question, a notice, the options) holds its input
 // too, whether or not it switched it off, and so does the panel of a screen
 // or a window over it that the mouse rests on: what lies under the dialog or
-// the panel is not what the player points at.
+// the panel is not what the player points at. A map tip due holds it until
+// it shows (a click on the map brings it on at once); a tip that waits for
+// another screen, or for the map to be clear, holds nothing.
 bool inputHeld() {
     return !g_state->inputEnabled || shell::isModalDialogOpen() || pointerOnPanel() ||
-           level::LevelTrophies::hasQueuedFor(shell::TrophyContext::CityMap) ||
-           level_windows::TipManager::hasPendingTips() || level_windows::isTipWindowOpen();
+           level::LevelTrophies::hasQueuedFor(shell::TrophyContext::CityMap) || mapTipDue() ||
+           level_windows::isTipWindowOpen();
 }
 
 void objectsInput() {

@@ -10,7 +10,6 @@
 #include "city/depth_draw_list.h"
 #include "city/houses.h"
 #include "level_windows/a8_tips.h"
-#include "level_windows/tip_manager.h"
 #include "shell/intersect_areas.h"
 #include "shell/key_bindings.h"
 #include "shell/module_state.h"
@@ -47,12 +46,10 @@ void clearMirror(int slot) {
     p.msg_guin[i] = 0;
 }
 
-// While a city tip waits or shows, only the tips that point at a bubble let
+// While a city tip is due or shows, only the tips that point at a bubble let
 // it take the mouse.
 bool tipAllowsBubbles() {
-    if (!level_windows::TipManager::hasPendingTip(level_windows::TipContextCityMap) &&
-        !level_windows::isTipWindowOpen())
-        return true;
+    if (!mapTipDue() && !level_windows::isTipWindowOpen()) return true;
     return level_windows::isTipShowing(kTipMillMessage) ||
            level_windows::isTipShowing(kTipCustomMessage);
 }

@@ -620,5 +620,7 @@ bool holdsPointer() {
     return shell::isWindowOpen(kId) && !shell::isCovered(kId) && mouseOverPanels(*g_map);
 }
 
+bool openToTips() { return shell::isWindowOpen(kId) && mapOpenToTips(); }
+
 }  // namespace A3_MAP
 }  // namespace city_windows

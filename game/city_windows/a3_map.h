@@ -333,6 +333,11 @@ PanelMode panelMode();
 // that stood over the map gave the city its input back.
 bool holdsPointer();
 
+// The map is open and would show a tip of its own now: nothing stands over
+// it and no count after a level runs. The city under it waits for such a
+// tip; under anything else it answers meanwhile.
+bool openToTips();
+
 }  // namespace A3_MAP
 
 // A build message of the current chapter (a3_map_messages.cpp): at most one,

@@ -14,7 +14,8 @@
 // its own (an award going on after its card, the counts after a purchase or
 // a level, a tip or a trophy due, a medallion's dissolve) clicks during that
 // pause instead: the click ends the pause and is answered, or brings on at
-// once what the pause led up to.
+// once what the pause led up to. A row of the city clicks a place of the
+// city scene, which answers with what it opens.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -47,6 +48,7 @@
 #include "level_windows/tip_manager.h"
 #include "shell/content_folder.h"
 #include "shell/dialog.h"
+#include "shell/intersect_areas.h"
 #include "shell/node_fx.h"
 #include "shell/transitions.h"
 #include "shell/trophy_ids.h"
@@ -193,8 +195,11 @@ struct ClickCase {
     // right after it.
     std::function<bool()> broughtOn = nullptr;
     // Where the click goes, when not on the button's middle as drawn (the
-    // place a sliding panel brings it to).
+    // place a sliding panel brings it to, a place of the city).
     std::function<zest::PointF()> at = nullptr;
+    // For a row without a button (a place of the city): holds once the
+    // click was answered.
+    std::function<bool()> answered = nullptr;
 };
 
 // The case's name in test output, not its bytes.
@@ -230,6 +235,12 @@ std::vector<Stage> wallDuringTheDissolve() {
     return {call(fe::A2_MAIN_MENU::onHeroes, wallLive),
             call([] { wall::W_GAME_CLOSED::openHero(kPuzzleSlot); },
                  [] { return wall::W_GAME_CLOSED::state().stage == wall::OpeningDissolve; })};
+}
+
+// Where the city's museum stands on the map, clear of the map's panels.
+zest::PointF museumOnTheMap() {
+    const AreaBounds b = areaBounds("map", "museum", kNoAreaPosition, kNoAreaPosition);
+    return {(b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2};
 }
 
 // The trophy's award has left the book for the hall.
@@ -407,6 +418,29 @@ std::vector<ClickCase> clickCases() {
                [] { return fe::TrophyBook::hasQueuedFor(TrophyContext::CityMap); })},
          [] { return cw::A3_MAP::state().nodes.buildButton; },
          broughtToTheHall(TrophyId::Gold)},
+        // The city answers a click on its museum while a tip of another
+        // screen waits (the wall's, queued as the wall was left).
+        {"CityBehindATipOfAnotherScreen",
+         kCampaign,
+         {toTheMap(), call(
+                          [] {
+                              playerProfile().is_show_tips = true;
+                              level_windows::TipManager::offerTip(
+                                  wall::heroTipOfSlot(kPuzzleSlot),
+                                  level_windows::TipContextHeroWall);
+                              playerProfile().is_show_tips = false;
+                          },
+                          [] {
+                              return level_windows::TipManager::hasPendingTip(
+                                  level_windows::TipContextHeroWall);
+                          })},
+         nullptr,
+         nullptr,
+         museumOnTheMap,
+         [] {
+             return isTransitionRunning() &&
+                    sceneTransition().kind == TransitionKind::MapToTreasures;
+         }},
         {"HeroWallUnderADueTrophy",
          kCampaign,
          {call(fe::A2_MAIN_MENU::onHeroes, wallLive),
@@ -511,6 +545,7 @@ TEST_P(ClickRun, TheWindowAnswersAQuickClickFromItsFirstFrameOfInput) {
                  ++stage;
                  acted = false;
              }
+             if (!c.button) return true;
              button = c.button();
              if (!button) return false;
              button->setClickCallback([&clicks](zest::Gui::Button*) { ++clicks; });
@@ -529,6 +564,14 @@ TEST_P(ClickRun, TheWindowAnswersAQuickClickFromItsFirstFrameOfInput) {
              return true;
          }},
     };
+    if (c.answered) {
+        script.then("answered", [&](Platform&) {
+            EXPECT_TRUE(c.answered());
+            return true;
+        });
+        EXPECT_TRUE(runScript(zest::platform::currentDir(), script, 1500));
+        return;
+    }
     if (c.broughtOn) {
         script.then("what the wait led up to has come", [&](Platform&) {
             EXPECT_TRUE(c.broughtOn());

@@ -282,6 +282,7 @@ TEST_F(CitySceneTest, NoObjectTakesInputWhileTheMapIsHeldAndTheHoldDropsTheCapti
     static bool onPanel = false;
     CityHooks hooks;
     hooks.pointerOnPanel = [] { return onPanel; };
+    hooks.mapOpenToTips = [] { return true; };
     setCityHooks(hooks);
     struct Case {
         const char* what;
@@ -296,7 +297,7 @@ TEST_F(CitySceneTest, NoObjectTakesInputWhileTheMapIsHeldAndTheHoldDropsTheCapti
         {"a trophy queued for the city map",
          [] { frontend::testing_trophies::awaitAward(shell::TrophyContext::CityMap); },
          [] { frontend::testing_trophies::clearAwards(); }},
-        {"a tip pending",
+        {"a tip of the map due",
          [] { level_windows::TipManager::offerTip(2, level_windows::TipContextCityMap); },
          [] { level_windows::TipManager::clearQueue(); }},
         {"the tip window open",
@@ -324,6 +325,44 @@ TEST_F(CitySceneTest, NoObjectTakesInputWhileTheMapIsHeldAndTheHoldDropsTheCapti
         sceneFrame();
         EXPECT_FALSE(reacted.empty());
     }
+    app::wireSubsystems();  // the program's own hooks, which outlive the reset
+}
+
+// The city waits only for a tip the map would show now: one of another
+// screen (the wall's tip left queued as the wall was left) or one of the map
+// while a window stands over it (the view) shows only later, elsewhere or
+// after the window, and a click on the city meanwhile is answered.
+TEST_F(CitySceneTest, OnlyATipTheMapWouldShowNowHoldsTheCity) {
+    namespace lw = level_windows;
+    build();
+    stubObjects({});
+    static bool mapOpenToTips = false;
+    CityHooks hooks;
+    hooks.mapOpenToTips = [] { return mapOpenToTips; };
+    setCityHooks(hooks);
+    struct Case {
+        const char* what;
+        lw::TipContext context;
+        bool mapOpen;
+        bool held;
+    };
+    const Case cases[] = {
+        {"a map tip, the map clear", lw::TipContextCityMap, true, true},
+        {"a map tip, a window over the map", lw::TipContextCityMap, false, false},
+        {"a wall tip", lw::TipContextHeroWall, true, false},
+        {"a level tip", lw::TipContextLevel, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lw::TipManager::offerTip(2, c.context);
+        ASSERT_TRUE(lw::TipManager::hasPendingTip(c.context));
+        mapOpenToTips = c.mapOpen;
+        reacted.clear();
+        sceneFrame();
+        EXPECT_EQ(reacted.empty(), c.held);
+        lw::TipManager::clearQueue();
+    }
+    mapOpenToTips = false;
     app::wireSubsystems();  // the program's own hooks, which outlive the reset
 }
 

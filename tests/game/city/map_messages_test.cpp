@@ -51,8 +51,10 @@ protected:
             g_opened.push_back({house, n, name, beforePlay});
         };
         h.mapShopShown = [] { return shopShown; };
+        h.mapOpenToTips = [] { return mapOpenToTips; };
         setCityHooks(h);
         shopShown = false;
+        mapOpenToTips = true;
         M_MSG::init();
     }
     void TearDown() override {
@@ -86,9 +88,11 @@ protected:
         return n;
     }
     static bool shopShown;
+    static bool mapOpenToTips;
     testing_support::TempDir dir;
 };
 bool MapMessagesTest::shopShown = false;
+bool MapMessagesTest::mapOpenToTips = true;
 
 TEST_F(MapMessagesTest, APostFillsTheFirstFreeSlotAndAnEleventhIsDropped) {
     M_MSG::post("build", 3, "a", false);
@@ -233,12 +237,31 @@ TEST_F(MapMessagesTest, UnderATipOnlyTheMessageTipsLetTheBubbleAnswer) {
         // The click that opens the message closes the tip pointing at it.
         EXPECT_EQ(level_windows::A8_TIPS::dialog().closing, c.answers);
     }
-    // A tip waiting for the map holds the bubbles too.
-    startAfresh();
-    M_MSG::post("build", 3, "news", false);
-    level_windows::TipManager::offerTip(90, level_windows::TipContextCityMap);
-    clickBoard(300, 180);
-    EXPECT_TRUE(g_opened.empty());
+    // A tip the map would show now holds the bubbles too; one the map
+    // shows only once a window over it has gone, or a tip of another
+    // screen, holds nothing.
+    struct Waiting {
+        const char* what;
+        level_windows::TipContext context;
+        bool mapOpen;
+        bool answers;
+    };
+    const Waiting waiting[] = {
+        {"a map tip due", level_windows::TipContextCityMap, true, false},
+        {"a map tip, a window over the map", level_windows::TipContextCityMap, false, true},
+        {"a wall tip", level_windows::TipContextHeroWall, true, true},
+    };
+    for (const Waiting& w : waiting) {
+        SCOPED_TRACE(w.what);
+        startAfresh();
+        M_MSG::post("build", 3, "news", false);
+        level_windows::TipManager::offerTip(90, w.context);
+        ASSERT_TRUE(level_windows::TipManager::hasPendingTip(w.context));
+        mapOpenToTips = w.mapOpen;
+        clickBoard(300, 180);
+        EXPECT_EQ(g_opened.size(), w.answers ? 1u : 0u);
+        level_windows::TipManager::clearQueue();
+    }
 }
 
 TEST_F(MapMessagesTest, BubblesAreDrawnInTheFrontRowExceptOverTheShop) {
