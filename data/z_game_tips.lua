@@ -107,3 +107,12 @@ a8_tips.TIP_G_CHAIN = {
 -- over the houses and buildings of the first chapter, which it asks the
 -- player to click while it shows.
 a8_tips.TIP_M_MILL_MSG.pos_win = { 512, 590 }
+
+-- The word on the townsmen stands low on the map, over the river, clear of
+-- the streets where they walk, one of whom it asks the player to click.
+a8_tips.TIP_M_CLICK_MAN.pos_win = { 512, 590 }
+
+-- The word on the museum points at it: it is the temple above the barn,
+-- which has no sign of its own.
+a8_tips.TIP_M_CLICK_MUSEUM.arrow_mode = 1
+a8_tips.TIP_M_CLICK_MUSEUM.pos_arrows = { { 640, 220 } }

@@ -90,6 +90,7 @@ void wireLevelWindows() {
     h.openOptions = [] { frontend::A5_OPTIONS::open(); };
     h.mapBubbleShown = city::M_MSG::anyShown;
     h.mapShopShown = mapShopShown;
+    h.mapTownsmanInView = city_windows::A3_MAP::townsmanInView;
     level_windows::setLevelWindowHooks(h);
 }
 

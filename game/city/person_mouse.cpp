@@ -33,12 +33,19 @@ shell::ModuleState<HoverState> g_hover;
 bool validIndex(int index) { return index >= 0 && index < kMaxPeople; }
 
 // The active figure's place, truncated to whole pixels as the hit area
-// takes it.
-bool mouseOn(const ManRecord& m) {
+// takes it; false when the person has no figure.
+bool figurePlace(const ManRecord& m, int& x, int& y) {
     const zest::NodePtr& n = m.nodes[m.activeNode];
     if (!n) return false;
     const zest::hgeVector p = n->getPosition();
-    return shell::isMouseInArea("map", "man", static_cast<int>(p.x), static_cast<int>(p.y));
+    x = static_cast<int>(p.x);
+    y = static_cast<int>(p.y);
+    return true;
+}
+
+bool mouseOn(const ManRecord& m) {
+    int x = 0, y = 0;
+    return figurePlace(m, x, y) && shell::isMouseInArea("map", "man", x, y);
 }
 
 void click(ManRecord& m) {
@@ -121,6 +128,19 @@ void clearHover(int index) {
     if (!validIndex(index)) return;
     man(index).nameShown = false;
     g_hover->hovered[index] = false;
+}
+
+bool standsForAClick(int index, zest::PointF& at) {
+    if (!validIndex(index)) return false;
+    const ManRecord& m = man(index);
+    int x = 0, y = 0;
+    if (!m.visible || !m.scriptStarted || !m.drawnInStep || takesNoClick(m.key, m.manType) ||
+        !figurePlace(m, x, y))
+        return false;
+    const shell::AreaBounds b = shell::areaBounds("map", "man", x, y);
+    if (!b.found) return false;
+    at = zest::PointF((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2);
+    return true;
 }
 
 void installReactionHooks(PeopleHooks& hooks) {

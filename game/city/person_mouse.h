@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "z_types.h"
+
 namespace city {
 
 struct PeopleHooks;
@@ -21,6 +23,10 @@ bool hovered(int index);
 void clearHover(int index);
 // Whether the key or kind of a person takes no click.
 bool takesNoClick(const std::string& key, const std::string& kind);
+// The person stands on the map where a click finds it: on the map, drawn in
+// its step (not inside a house) and of a kind that takes a click. `at` :=
+// the middle of its hit area as it stands now.
+bool standsForAClick(int index, zest::PointF& at);
 
 // The people's mood-icon, hover and click hooks.
 void installReactionHooks(PeopleHooks& hooks);

@@ -9,6 +9,7 @@
 #include "city/city_economy.h"
 #include "city/city_scene.h"
 #include "city/map_messages.h"
+#include "city/person_mouse.h"
 #include "city_windows/a31_view.h"
 #include "city_windows/a38_festival.h"
 #include "city_windows/a43_map_help.h"
@@ -28,6 +29,7 @@
 #include "shell/typed_lookups.h"
 #include "shell/window_table.h"
 #include "shell/window_texts.h"
+#include "z_config.h"
 #include "z_cursor.h"
 #include "z_log.h"
 #include "z_readers.h"
@@ -320,9 +322,14 @@ void endBuildTimer(MapState& s) {
         cfgInt((boost::format("info_ctext_build_add_input_time_%1%") % c).str()));
 }
 
+// The hit area of the panels of the current panel mode.
+const char* panelsArea(const MapState& s) {
+    return s.panelMode == PanelMode::Map ? "all_interface_info" : "all_interface_shop";
+}
+
 bool mouseOverPanels(const MapState& s) {
-    const char* area = s.panelMode == PanelMode::Map ? "all_interface_info" : "all_interface_shop";
-    return shell::isMouseInArea(kAreas, area, shell::kNoAreaPosition, shell::kNoAreaPosition);
+    return shell::isMouseInArea(kAreas, panelsArea(s), shell::kNoAreaPosition,
+                                shell::kNoAreaPosition);
 }
 
 // The city does not react to the mouse under the panels.
@@ -621,6 +628,22 @@ bool holdsPointer() {
 }
 
 bool openToTips() { return shell::isWindowOpen(kId) && mapOpenToTips(); }
+
+bool townsmanInView() {
+    const char* panels = panelsArea(*g_map);
+    const float w = static_cast<float>(zest::engineConfig().screenWidth);
+    const float h = static_cast<float>(zest::engineConfig().screenHeight);
+    for (int i = 0; i < city::M_MAP::peopleCount(); ++i) {
+        zest::PointF at;
+        if (!city::M_MAN::standsForAClick(i, at)) continue;
+        if (at.x < 0 || at.y < 0 || at.x >= w || at.y >= h) continue;
+        if (shell::pointInArea(kAreas, panels, static_cast<int>(at.x), static_cast<int>(at.y),
+                               shell::kNoAreaPosition, shell::kNoAreaPosition))
+            continue;
+        return true;
+    }
+    return false;
+}
 
 }  // namespace A3_MAP
 }  // namespace city_windows

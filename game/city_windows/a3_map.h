@@ -338,6 +338,10 @@ bool holdsPointer();
 // tip; under anything else it answers meanwhile.
 bool openToTips();
 
+// Some townsman stands where the player can click him: on the screen and
+// off the map's panels.
+bool townsmanInView();
+
 }  // namespace A3_MAP
 
 // A build message of the current chapter (a3_map_messages.cpp): at most one,

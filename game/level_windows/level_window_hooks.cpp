@@ -16,5 +16,6 @@ void openOptions() {
 }
 bool mapBubbleShown() { return g_hooks.mapBubbleShown && g_hooks.mapBubbleShown(); }
 bool mapShopShown() { return g_hooks.mapShopShown && g_hooks.mapShopShown(); }
+bool mapTownsmanInView() { return g_hooks.mapTownsmanInView && g_hooks.mapTownsmanInView(); }
 
 }  // namespace level_windows

@@ -178,7 +178,11 @@ bool cityMapTipHolds(int id) {
         case 83:
             return shell::playerProfile().chapter == 0;
         case 86:
-            return campaignAt(1, 2) && !windowOpen(shell::WindowId::A39_NEW_MAN);
+            // It asks for a click on a townsman: one stands where the
+            // player can click him (one may still be walking in, or be
+            // indoors).
+            return campaignAt(1, 2) && !windowOpen(shell::WindowId::A39_NEW_MAN) &&
+                   mapTownsmanInView();
         case 87:
             return campaignAt(1, 2) && after(86);
         case 90:

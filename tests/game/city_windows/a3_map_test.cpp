@@ -1,5 +1,6 @@
 #include "city_windows/a3_map.h"
 
+#include <boost/format.hpp>
 #include <optional>
 
 #include "../city/map_message_board.h"
@@ -7,6 +8,7 @@
 #include "city/celebrations.h"
 #include "city/city_hooks.h"
 #include "city/map_messages.h"
+#include "city/people.h"
 #include "city_windows/a31_view.h"
 #include "game/shell/open_windows.h"
 #include "level_windows/a8_tips.h"
@@ -472,6 +474,55 @@ TEST_F(MapTest, TheSignsOfTheShopAreLabelledAndMarkedByWhatTheyYield) {
         EXPECT_FALSE(s.shown);
     }
     EXPECT_EQ(textOf(map().shopSlots[1].nameText), "Upgrade");
+}
+
+// The word that asks for a click on a townsman waits for one the player can
+// click: on the screen (not still walking in from beyond the map's edge),
+// off the panels (below y 500 here), out of doors, and of a kind that takes
+// a click at all. The hit area "man" stands on the feet, 20 wide and 40
+// high: a townsman counts where its middle is.
+TEST_F(MapTest, ATownsmanIsInViewOnTheScreenOffThePanelsOutOfDoorsAndClickable) {
+    areas.write("intersects.lua",
+                std::string(testing_map::kMapAreas) +
+                    "map = { man = { nr = 1, sx = 0, sy = 0, rect = { {-10, -40, 20, 40} } } }");
+    hover_testing::useHoverAreas(areas.path() + "/");
+    useTexts("texts = texts or {} texts.man = { t = { name = 'T', action_mode_1 = 'walks' } }");
+    struct Case {
+        const char* what;
+        const char* key;
+        int x, y;
+        const char* mode;
+        bool inView;
+    };
+    const char* const pausing = "{ step_1 = { type = 'step_pause', pause = { 9000, 9001 } } }";
+    const char* const indoors = "{ step_1 = { type = 'step_nodraw', pause = { 9000, 9001 } } }";
+    const int right = zest::engineConfig().screenWidth;
+    const Case cases[] = {
+        {"on the map", "t", 100, 200, pausing, true},
+        {"its middle just on the screen", "t", 0, 200, pausing, true},
+        {"beyond the west edge", "t", -15, 200, pausing, false},
+        {"beyond the east edge", "t", right + 5, 200, pausing, false},
+        {"its feet over the panels", "t", 100, 540, pausing, false},
+        {"indoors", "t", 100, 200, indoors, false},
+        {"a horse, which takes no click", "man_other_horse_1", 100, 200, pausing, false},
+    };
+    openMap();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string person =
+            (boost::format("%1% = { start_pos_rect = { %2%, %3%, %2%, %3% }, add_term = {}, "
+                           "ver_modes = { 1 }, mode_1 = %4% }") %
+             c.key % c.x % c.y % c.mode)
+                .str();
+        zest::Lua::State& script = city::M_MAP::peopleScript();
+        ASSERT_EQ(luaL_dostring(script.raw(), person.c_str()), 0) << lua_tostring(script.raw(), -1);
+        city::M_MAP::state().peopleCount = 1;
+        city::M_MAN::load(0, c.key, script.global(c.key));
+        city::M_MAN::resetForProfile(0);
+        ASSERT_TRUE(city::M_MAN::man(0).visible);
+        EXPECT_EQ(A3_MAP::townsmanInView(), c.inView);
+    }
+    city::M_MAP::state().peopleCount = 0;
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ void taskZero(int target, int progress) {
 
 bool g_bubbleShown = false;
 bool g_shopShown = false;
+bool g_townsmanInView = false;
 
 // What must hold for the tip, and each way one of its terms fails.
 struct Case {
@@ -61,8 +62,9 @@ protected:
         LevelWindowHooks h;
         h.mapBubbleShown = [] { return g_bubbleShown; };
         h.mapShopShown = [] { return g_shopShown; };
+        h.mapTownsmanInView = [] { return g_townsmanInView; };
         setLevelWindowHooks(h);
-        g_bubbleShown = g_shopShown = false;
+        g_bubbleShown = g_shopShown = g_townsmanInView = false;
         inLevel("level_x");
         clock(100000, 100000);
     }
@@ -211,9 +213,13 @@ std::vector<Case> cases() {
          {{"the new people window open", [] { shell::openWindow(W::A39_NEW_MAN); }}}},
         {83, [] { campaign(0, 5); }, {{"chapter 1", [] { campaign(1, 0); }}}},
         {86,
-         [] { campaign(1, 2); },
+         [] {
+             campaign(1, 2);
+             g_townsmanInView = true;
+         },
          {{"the new people window open", [] { shell::openWindow(W::A39_NEW_MAN); }},
-          {"chapter 0", [] { campaign(0, 2); }}}},
+          {"chapter 0", [] { campaign(0, 2); }},
+          {"no townsman in view", [] { g_townsmanInView = false; }}}},
         {87,
          [] {
              campaign(1, 2);

@@ -1,8 +1,10 @@
 // The mentor's words against what stands when the game brings them. The
 // running game, headless, goes the road on which it offers each tip: the
 // first map after the first level with a building bought, the map after the
-// third level with the festival its people bring, the first level of each
-// chapter after the chapter before won its medallion. In the frame the tip
+// third level with the festival its people bring, the map after the second
+// level of the second chapter (in a grown city and in one with nobody at
+// home yet), the first level of each chapter after the chapter before won
+// its medallion. In the frame the tip
 // comes up, every claim its words make is checked against the game, and a
 // map tip is never drawn over a window that stands over the map. A row holds
 // the tip's words as the content has them: new words come with a look at
@@ -17,7 +19,11 @@
 #include <vector>
 
 #include "city/building_catalogue.h"
+#include "city/city_scene.h"
 #include "city/map_messages.h"
+#include "city/museum.h"
+#include "city/people.h"
+#include "city/person_mouse.h"
 #include "city_windows/a3_map.h"
 #include "game/app/level_run_fixture.h"
 #include "game/app/summary_click.h"
@@ -27,6 +33,7 @@
 #include "level_windows/tip_manager.h"
 #include "shell/content_folder.h"
 #include "shell/dialog.h"
+#include "shell/intersect_areas.h"
 #include "shell/player_profile.h"
 #include "shell/window_texts.h"
 #include "z_draw_bounds.h"
@@ -48,12 +55,22 @@ struct Claim {
 // The shop's word on the mill's sign, which the word on the bubble follows.
 constexpr int kTipBuildMill = 72;
 
+// The second chapter after its first level, in a city grown as a player
+// grows it: the first chapter's buildings at work, its people and houses,
+// the first hero's slot open on the wall.
+const char* const kGrownSecondChapter =
+    "chapter = 1;\nlevel_common = 1;\nlevel_basic = 1;\nmen = 45;\ngold = 200;\n"
+    "town_status = 1;\nheroinfo_state = { 1,0,0,0,0,0,0,0 };\n"
+    "is_map_build = { true,false,true,false,false,false,true };\n"
+    "is_map_build_work = { true,false,true,false,false,false,true };\n";
+
 // The way the game comes to offer the tip, from the campaign the profile
 // stands at.
 enum class Road {
     LevelStart,             // its level starts
     AfterWonLevel,          // its level is won; the city's windows are answered
     PurchaseAfterWonLevel,  // and then, once the shop's word is read, a building is bought
+    ContinueAtTheStart,     // the game starts, and the menu's Play and Continue lead to the map
 };
 
 struct TipCase {
@@ -103,6 +120,51 @@ const Claim kBubbleOverABuilding{
             if (m.active && !m.waiting && !overlap(zest::measureTree(m.main), tip)) return true;
         }
         return false;
+    }};
+
+// The tip's window and the map's panels, each as drawn now.
+std::vector<zest::DrawnBounds> tipAndPanels() {
+    const map::MapNodes& n = map::state().nodes;
+    return {zest::measureTree(lw::A8_TIPS::dialog().window), zest::measureTree(n.up.node),
+            zest::measureTree(n.info), zest::measureTree(n.view), zest::measureTree(n.menu)};
+}
+
+// Drawn whole on the screen, under neither the tip's window nor a panel of
+// the map.
+bool inViewBesideTheTip(const zest::DrawnBounds& b) {
+    if (!b.any || b.x0 < 0 || b.y0 < 0 || b.x1 > 1024 || b.y1 > 768) return false;
+    for (const zest::DrawnBounds& other : tipAndPanels())
+        if (overlap(b, other)) return false;
+    return true;
+}
+
+// "Click a townsman": one that takes a click stands drawn on the map, in
+// view and clear of the tip's window, for the click.
+const Claim kTownsmanInView{
+    "a townsman stands in view beside the tip, for the click", [] {
+        if (!mapUncovered() || map::panelMode() != map::PanelMode::Map) return false;
+        for (int i = 0; i < city::M_MAP::peopleCount(); ++i) {
+            zest::PointF at;
+            const city::ManRecord& m = city::M_MAN::man(i);
+            if (city::M_MAN::standsForAClick(i, at) &&
+                inViewBesideTheTip(zest::measureTree(m.nodes[m.activeNode])))
+                return true;
+        }
+        return false;
+    }};
+
+// "The museum keeps your trophies. Click it": it stands in view, clear of
+// the tip's window, the tip's arrow points at it, and a click on it on the
+// map leads to the hall.
+const Claim kMuseumPointedAt{
+    "the museum stands in view beside the tip, its arrow on it", [] {
+        if (!mapUncovered() || !city::M_MUSEUM::museum().active) return false;
+        if (!inViewBesideTheTip(zest::measureTree(city::M_MUSEUM::museum().mainNode))) return false;
+        const zest::NodePtr arrow = lw::A8_TIPS::arrow(0);
+        if (lw::A8_TIPS::arrowCount() != 1 || !arrow) return false;
+        const zest::NodeData& tip = arrow->getWorld();
+        return pointInArea("map", "museum", static_cast<int>(tip.x), static_cast<int>(tip.y),
+                           kNoAreaPosition, kNoAreaPosition);
     }};
 
 // "Once it is a village, the shop offers a town wall": the status of that
@@ -181,6 +243,29 @@ std::vector<TipCase> tipCases() {
                         {78}),
          Road::AfterWonLevel,
          {kNoWindowOverTheMap, kTownWallFromVillage}},
+        // The second level of the second chapter won in a city grown as a
+        // player grows it (the first chapter's buildings, its people and
+        // houses), and, straight from the game's start, one with nobody at
+        // home yet, whose only townsman out of doors has just walked in
+        // from beyond the map's edge: he stands in view beside the word.
+        {"TownsmanInAGrownCity",
+         86,
+         {"Click a townsman to hear", "what he thinks of your", "city."},
+         withTipsToCome(kGrownSecondChapter, {86}),
+         Road::AfterWonLevel,
+         {kTownsmanInView, kNoWindowOverTheMap}},
+        {"TownsmanInAnEmptyCity",
+         86,
+         {"Click a townsman to hear", "what he thinks of your", "city."},
+         withTipsToCome("chapter = 1;\nlevel_common = 2;\nlevel_basic = 2;\n", {86}),
+         Road::ContinueAtTheStart,
+         {kTownsmanInView, kNoWindowOverTheMap}},
+        {"Museum",
+         87,
+         {"The museum keeps your", "trophies. Click it to", "visit the hall."},
+         withTipsToCome(kGrownSecondChapter, {87}),
+         Road::AfterWonLevel,
+         {kMuseumPointedAt, kNoWindowOverTheMap}},
         heroInfo(
             "Prometheus", 50, 1, "prometheus",
             {"Prometheus is free again:", "his fire burns chips away", "when his bar is full."}),
@@ -206,7 +291,10 @@ std::vector<TipCase> tipCases() {
 }
 
 class TipWordsRun : public game_run_testing::LevelRunTest,
-                    public ::testing::WithParamInterface<TipCase> {};
+                    public ::testing::WithParamInterface<TipCase> {
+protected:
+    void playToTheTip(const TipCase& c, const bool& came);
+};
 
 // The run closes every tip once it is live, as a player does; in the frame
 // the row's tip has come up whole, before anything answers it, its words
@@ -229,6 +317,32 @@ TEST_P(TipWordsRun, WhatTheWordsClaimStandsWhenTheTipComesUp) {
         for (const Claim& claim : c.claims)
             if (!claim.holds()) untrue.push_back(claim.what);
     };
+    if (c.road == Road::ContinueAtTheStart) {
+        game_run_testing::FrontRoad front;
+        run(
+            zest::platform::currentDir(),
+            [&](Platform& p) {
+                if (!isWindowOpen(WindowId::A3_MAP)) {
+                    front.step(p);
+                    return;
+                }
+                watch();
+                if (came) zest::requestQuit();
+            },
+            3000);
+        EXPECT_TRUE(came) << "the tip never came";
+        expectNothingMissing();
+    } else {
+        playToTheTip(c, came);
+    }
+    EXPECT_EQ(words, c.words);
+    EXPECT_TRUE(untrue.empty()) << "untrue when it came: " << boost::algorithm::join(untrue, "; ");
+    EXPECT_EQ(overAWindow, "") << "a tip drawn over a window over the map";
+}
+
+// The road through a level (won or started) to the tip, which the watch
+// waits for.
+void TipWordsRun::playToTheTip(const TipCase& c, const bool& came) {
     game_run_testing::SummaryOkClick summaryClick;
     StepScript script;
     if (c.road != Road::LevelStart) {
@@ -264,9 +378,6 @@ TEST_P(TipWordsRun, WhatTheWordsClaimStandsWhenTheTipComesUp) {
     script.then("the tip has come", [&](Platform&) { return came; });
     playLevel(zest::platform::currentDir(), std::move(script), 6000);
     expectEndReachedCleanly();
-    EXPECT_EQ(words, c.words);
-    EXPECT_TRUE(untrue.empty()) << "untrue when it came: " << boost::algorithm::join(untrue, "; ");
-    EXPECT_EQ(overAWindow, "") << "a tip drawn over a window over the map";
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoTips, TipWordsRun, ::testing::ValuesIn(tipCases()),
