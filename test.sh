@@ -9,39 +9,76 @@ set -euo pipefail
 cd "$(dirname "$0")"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 jobs="$(nproc)"
-# Each test program also runs whole in one process, in a random order: a test
-# that leaves state behind for another fails there. The two programs run side
-# by side (one core each), each into a log in the build folder; a failure
-# names the tests that failed, or the one that was running when the program
-# died, and the seed that repeats the order.
+# Each test program also runs in one process in a random order: a test that
+# leaves state behind for another fails there. The processes of a build run
+# side by side, each into a log in the build folder: the two programs whole,
+# or (the sanitizer build, where one process of game_tests would take a core
+# for a quarter of an hour) zest_tests whole and game_tests in two shards
+# that together hold every test. A failure names the tests that failed, or
+# the one that was running when the process died, and the command that
+# repeats its order.
 one_process() {
-  local build_dir="$1" t failed=0
+  local build_dir="$1" game_shards="$2" failed=0 run
+  local -a runs=(zest_tests:0:1)
   local -A seed pid
-  for t in zest_tests game_tests; do
-    seed[$t]=$(( (RANDOM * 32768 + RANDOM) % 99999 + 1 ))
-    echo "$build_dir/tests/$t in one process, shuffled with seed ${seed[$t]}"
-    "$build_dir/tests/$t" --gtest_shuffle --gtest_random_seed="${seed[$t]}" \
-      >"$build_dir/$t.one_process.log" 2>&1 &
-    pid[$t]=$!
+  for ((i = 0; i < game_shards; i++)); do runs+=("game_tests:$i:$game_shards"); done
+  for run in "${runs[@]}"; do
+    local t="${run%%:*}" index total log args
+    index="${run#*:}" && index="${index%%:*}" && total="${run##*:}"
+    seed[$run]=$(((RANDOM * 32768 + RANDOM) % 99999 + 1))
+    args="--gtest_shuffle --gtest_random_seed=${seed[$run]}"
+    log="$build_dir/$t.one_process.log"
+    if [ "$total" -gt 1 ]; then log="$build_dir/$t.shard$((index + 1))of$total.log"; fi
+    echo "$build_dir/tests/$t$([ "$total" -gt 1 ] && echo " (shard $((index + 1)) of $total)") in one process, shuffled with seed ${seed[$run]}"
+    GTEST_TOTAL_SHARDS="$total" GTEST_SHARD_INDEX="$index" "$build_dir/tests/$t" $args >"$log" 2>&1 &
+    pid[$run]=$!
   done
-  for t in zest_tests game_tests; do
-    local log="$build_dir/$t.one_process.log" status=0
-    wait "${pid[$t]}" || status=$?
+  for run in "${runs[@]}"; do
+    local t="${run%%:*}" index total log status=0 again
+    index="${run#*:}" && index="${index%%:*}" && total="${run##*:}"
+    log="$build_dir/$t.one_process.log"
+    again="$build_dir/tests/$t --gtest_shuffle --gtest_random_seed=${seed[$run]}"
+    if [ "$total" -gt 1 ]; then
+      log="$build_dir/$t.shard$((index + 1))of$total.log"
+      again="GTEST_TOTAL_SHARDS=$total GTEST_SHARD_INDEX=$index $again"
+    fi
+    wait "${pid[$run]}" || status=$?
     if [ "$status" -eq 0 ]; then
-      echo "$t: $(grep -E '^\[==========\] [0-9]+ tests? from .* ran\.' "$log" | sed 's/^\[=*\] //')"
+      echo "$t$([ "$total" -gt 1 ] && echo " shard $((index + 1)) of $total"): $(grep -E '^\[==========\] [0-9]+ tests? from .* ran\.' "$log" | sed 's/^\[=*\] //')"
       continue
     fi
     failed=1
     tail -n 60 "$log"
-    echo "FAILED: $t in one process (exit status $status, seed ${seed[$t]}, full output in $log)"
+    echo "FAILED: $t in one process (exit status $status, seed ${seed[$run]}, full output in $log)"
     if grep -q '^\[  FAILED  \] .*, listed below:' "$log"; then
       sed -n '/^\[  FAILED  \] .*, listed below:/,$p' "$log" | grep -E '^\[  FAILED  \] [^ ]+\.' || true
     else
       echo "It died in: $(grep -E '^\[ RUN      \]' "$log" | tail -n 1 | sed 's/^\[ RUN      \] //')"
     fi
-    echo "Again in the same order: $build_dir/tests/$t --gtest_shuffle --gtest_random_seed=${seed[$t]}"
+    echo "Again in the same order: $again"
   done
   return "$failed"
+}
+
+# ctest in a build folder, showing its progress a tenth at a time; then the
+# output of each test that failed and ctest's summary. Its whole output is in
+# BUILD_DIR/ctest.log.
+run_ctest() {
+  local build_dir="$1" status=0
+  shift
+  (cd "$build_dir" && ctest --output-on-failure "$@") 2>&1 |
+    tools/progress.sh "$build_dir/ctest.log" "ctest in $build_dir" || status=$?
+  # A failed test's result line, the output ctest shows for it, up to the
+  # next test; then everything from the summary on.
+  awk '
+    /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / { show = ($0 !~ / Passed +[0-9.]+ sec$/ && $0 !~ /Skipped/) }
+    /^ +Start +[0-9]+: / { show = 0 }
+    /^[0-9]+% tests passed/ { show = 1; summary = 1 }
+    summary && /^Label Time Summary/ { show = 0 }
+    summary && /^Total Test time|^The following tests/ { show = 1 }
+    show { print }
+  ' "$build_dir/ctest.log"
+  return "$status"
 }
 
 ci=false
@@ -63,8 +100,8 @@ if [ "$ci" = true ]; then debug_info=none test_opt=-O1; fi
 
 "${setup[@]}" build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOLIA_DEBUG_INFO="$debug_info" \
   -DTAVOLIA_TEST_OPT="$test_opt"
-(cd build && ctest --output-on-failure -j"$jobs" --timeout 300)
-one_process build
+run_ctest build -j"$jobs" --timeout 300
+one_process build 1
 
 if [ "$ci" = true ]; then
   tools/check_format.sh
@@ -80,15 +117,20 @@ if [ "$extras" = true ]; then
   # which spare the start-up of a sanitized process per case; ctest runs only
   # the other tests (the benchmarks' short runs, the repeated slot machine).
   # The particle-file reader takes outside input: it is fuzzed for a bounded
-  # time meanwhile, on the core the shorter test program leaves free (its
-  # output in build-asan/fuzz.log, shown when it ends).
+  # time meanwhile (its output in build-asan/fuzz.log, its end shown when it
+  # ends).
   tools/fuzz.sh 60 >build-asan/fuzz.log 2>&1 &
   fuzz=$!
   status=0
-  one_process build-asan || status=1
-  (cd build-asan && ctest --output-on-failure -j"$jobs" --timeout 600 \
-    -LE '^(gtest_case|whole_game)$') || status=1
-  wait "$fuzz" || { echo "FAILED: tools/fuzz.sh 60"; status=1; }
-  cat build-asan/fuzz.log
+  one_process build-asan 2 || status=1
+  run_ctest build-asan -j"$jobs" --timeout 600 -LE '^(gtest_case|whole_game)$' || status=1
+  if wait "$fuzz"; then
+    tail -n 12 build-asan/fuzz.log
+  else
+    tail -n 60 build-asan/fuzz.log
+    echo "FAILED: tools/fuzz.sh 60"
+    status=1
+  fi
+  echo "The fuzzing's whole output is in build-asan/fuzz.log"
   exit "$status"
 fi

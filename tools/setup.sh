@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing) and
 # configures + builds the project into the given build folder.
-#   tools/setup.sh [--ci] BUILD_DIR [extra cmake arguments...]
+#   tools/setup.sh [--ci] [--game] BUILD_DIR [extra cmake arguments...]
 # --ci also installs what only the CI run uses: clang with its sanitizer and
 # fuzzer runtimes and its linker (tools/fuzz.sh) and clang-format
-# (tools/check_format.sh).
+# (tools/check_format.sh). --game builds only the game and the art it reads
+# (the target game_and_art), not the tests and benchmarks.
+# The build shows its progress a tenth at a time, and its warnings and errors
+# as they come; its whole output is in BUILD_DIR/build.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,12 +21,16 @@ PACKAGES=(
 )
 CI_PACKAGES=(clang libclang-rt-14-dev lld clang-format)
 
-if [ "${1:-}" = "--ci" ]; then
-  shift
-  PACKAGES+=("${CI_PACKAGES[@]}")
-fi
+targets=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --ci) PACKAGES+=("${CI_PACKAGES[@]}"); shift ;;
+    --game) targets=(--target game_and_art); shift ;;
+    *) break ;;
+  esac
+done
 if [ $# -lt 1 ]; then
-  echo "usage: tools/setup.sh [--ci] BUILD_DIR [cmake arguments...]" >&2
+  echo "usage: tools/setup.sh [--ci] [--game] BUILD_DIR [cmake arguments...]" >&2
   exit 2
 fi
 
@@ -56,4 +63,5 @@ if ! cmake -S . -B "$build_dir" "${generator[@]}" "$@" >"$configure_log"; then
   cat "$configure_log" >&2
   exit 1
 fi
-cmake --build "$build_dir" -j"$(nproc)"
+cmake --build "$build_dir" -j"$(nproc)" "${targets[@]}" 2>&1 |
+  tools/progress.sh "$build_dir/build.log" "Building $build_dir"
