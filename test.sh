@@ -5,57 +5,70 @@
 # also runs a second time in a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the fuzz targets run for a bounded time
 # (TAVOLIA_SANITIZE=1 asks for the last two without CI).
+# Long steps show their progress a tenth at a time; each step's whole output
+# goes to a log in its build folder, which the step names when it ends.
 set -euo pipefail
 cd "$(dirname "$0")"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 jobs="$(nproc)"
+
 # Each test program also runs in one process in a random order: a test that
 # leaves state behind for another fails there. The processes of a build run
-# side by side, each into a log in the build folder: the two programs whole,
-# or (the sanitizer build, where one process of game_tests would take a core
-# for a quarter of an hour) zest_tests whole and game_tests in two shards
-# that together hold every test. A failure names the tests that failed, or
-# the one that was running when the process died, and the command that
-# repeats its order.
-one_process() {
-  local build_dir="$1" game_shards="$2" failed=0 run
-  local -a runs=(zest_tests:0:1)
-  local -A seed pid
-  for ((i = 0; i < game_shards; i++)); do runs+=("game_tests:$i:$game_shards"); done
-  for run in "${runs[@]}"; do
-    local t="${run%%:*}" index total log args
-    index="${run#*:}" && index="${index%%:*}" && total="${run##*:}"
-    seed[$run]=$(((RANDOM * 32768 + RANDOM) % 99999 + 1))
-    args="--gtest_shuffle --gtest_random_seed=${seed[$run]}"
-    log="$build_dir/$t.one_process.log"
-    if [ "$total" -gt 1 ]; then log="$build_dir/$t.shard$((index + 1))of$total.log"; fi
-    echo "$build_dir/tests/$t$([ "$total" -gt 1 ] && echo " (shard $((index + 1)) of $total)") in one process, shuffled with seed ${seed[$run]}"
-    GTEST_TOTAL_SHARDS="$total" GTEST_SHARD_INDEX="$index" "$build_dir/tests/$t" $args >"$log" 2>&1 &
-    pid[$run]=$!
+# side by side in the background, each into a log in the build folder: the
+# two programs whole, or (the sanitizer build, where one process of
+# game_tests would hold a core for a quarter of an hour) zest_tests whole and
+# game_tests in shards that together hold every test.
+#   start_one_process BUILD_DIR GAME_SHARDS
+#   finish_one_process   (waits; a failure names the tests that failed, or
+#                         the one that was running when the process died,
+#                         and the command that repeats its order)
+declare -a op_runs=()
+declare -A op_seed=() op_pid=() op_log=() op_again=()
+start_one_process() {
+  local build_dir="$1" game_shards="$2" run t index total shard
+  op_runs=("$build_dir:zest_tests:0:1")
+  for ((index = 0; index < game_shards; index++)); do
+    op_runs+=("$build_dir:game_tests:$index:$game_shards")
   done
-  for run in "${runs[@]}"; do
-    local t="${run%%:*}" index total log status=0 again
-    index="${run#*:}" && index="${index%%:*}" && total="${run##*:}"
-    log="$build_dir/$t.one_process.log"
-    again="$build_dir/tests/$t --gtest_shuffle --gtest_random_seed=${seed[$run]}"
+  for run in "${op_runs[@]}"; do
+    IFS=: read -r _ t index total <<<"$run"
+    op_seed[$run]=$(((RANDOM * 32768 + RANDOM) % 99999 + 1))
+    op_log[$run]="$build_dir/$t.one_process.log"
+    op_again[$run]="$build_dir/tests/$t --gtest_shuffle --gtest_random_seed=${op_seed[$run]}"
+    shard=""
     if [ "$total" -gt 1 ]; then
-      log="$build_dir/$t.shard$((index + 1))of$total.log"
-      again="GTEST_TOTAL_SHARDS=$total GTEST_SHARD_INDEX=$index $again"
+      shard=" (shard $((index + 1)) of $total)"
+      op_log[$run]="$build_dir/$t.shard$((index + 1))of$total.log"
+      op_again[$run]="GTEST_TOTAL_SHARDS=$total GTEST_SHARD_INDEX=$index ${op_again[$run]}"
     fi
-    wait "${pid[$run]}" || status=$?
+    echo "$build_dir/tests/$t$shard in one process, shuffled with seed ${op_seed[$run]}"
+    GTEST_TOTAL_SHARDS="$total" GTEST_SHARD_INDEX="$index" "$build_dir/tests/$t" \
+      --gtest_shuffle --gtest_random_seed="${op_seed[$run]}" >"${op_log[$run]}" 2>&1 &
+    op_pid[$run]=$!
+  done
+}
+finish_one_process() {
+  local failed=0 run t index total status log shard
+  for run in "${op_runs[@]}"; do
+    IFS=: read -r _ t index total <<<"$run"
+    log="${op_log[$run]}"
+    shard=""
+    if [ "$total" -gt 1 ]; then shard=" shard $((index + 1)) of $total"; fi
+    status=0
+    wait "${op_pid[$run]}" || status=$?
     if [ "$status" -eq 0 ]; then
-      echo "$t$([ "$total" -gt 1 ] && echo " shard $((index + 1)) of $total"): $(grep -E '^\[==========\] [0-9]+ tests? from .* ran\.' "$log" | sed 's/^\[=*\] //')"
+      echo "$t$shard in one process: $(grep -E '^\[==========\] [0-9]+ tests? from .* ran\.' "$log" | sed 's/^\[=*\] //')"
       continue
     fi
     failed=1
     tail -n 60 "$log"
-    echo "FAILED: $t in one process (exit status $status, seed ${seed[$run]}, full output in $log)"
+    echo "FAILED: $t$shard in one process (exit status $status, seed ${op_seed[$run]}, full output in $log)"
     if grep -q '^\[  FAILED  \] .*, listed below:' "$log"; then
       sed -n '/^\[  FAILED  \] .*, listed below:/,$p' "$log" | grep -E '^\[  FAILED  \] [^ ]+\.' || true
     else
       echo "It died in: $(grep -E '^\[ RUN      \]' "$log" | tail -n 1 | sed 's/^\[ RUN      \] //')"
     fi
-    echo "Again in the same order: $again"
+    echo "Again in the same order: ${op_again[$run]}"
   done
   return "$failed"
 }
@@ -101,18 +114,28 @@ if [ "$ci" = true ]; then debug_info=none test_opt=-O1; fi
 "${setup[@]}" build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOLIA_DEBUG_INFO="$debug_info" \
   -DTAVOLIA_TEST_OPT="$test_opt"
 run_ctest build -j"$jobs" --timeout 300
-one_process build 1
+status=0 asan_built=false
+# The one-process runs leave a core free once the shorter program ends: the
+# checks and the sanitizer build take it meanwhile.
+start_one_process build 1
 
 if [ "$ci" = true ]; then
-  tools/check_format.sh
-  tools/check_layers.sh
+  tools/check_format.sh || status=1
+  tools/check_layers.sh || status=1
 fi
 if [ "$extras" = true ]; then
   export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   # Built with clang, which compiles this build about twice as fast as GCC
   # (with precompiled headers) and checks the code with a second compiler.
+  # The game and the engine are compiled at -O1, which runs the sanitized
+  # suite in two thirds of the time for a tenth more build; the test
+  # programs' own files, compiled at the build type's -O0, gain nothing.
   CC=clang CXX=clang++ "${setup[@]}" build-asan -DCMAKE_BUILD_TYPE=Debug -DTAVOLIA_SANITIZE=ON \
-    -DTAVOLIA_DEBUG_INFO=lines
+    -DTAVOLIA_DEBUG_INFO=lines -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1" \
+    -DTAVOLIA_TEST_OPT=-O0 && asan_built=true || status=1
+fi
+finish_one_process || status=1
+if [ "$asan_built" = true ]; then
   # Every case of the two test programs runs here in the one-process runs,
   # which spare the start-up of a sanitized process per case; ctest runs only
   # the other tests (the benchmarks' short runs, the repeated slot machine).
@@ -121,8 +144,8 @@ if [ "$extras" = true ]; then
   # ends).
   tools/fuzz.sh 60 >build-asan/fuzz.log 2>&1 &
   fuzz=$!
-  status=0
-  one_process build-asan 2 || status=1
+  start_one_process build-asan 2
+  finish_one_process || status=1
   run_ctest build-asan -j"$jobs" --timeout 600 -LE '^(gtest_case|whole_game)$' || status=1
   if wait "$fuzz"; then
     tail -n 12 build-asan/fuzz.log
@@ -132,5 +155,5 @@ if [ "$extras" = true ]; then
     status=1
   fi
   echo "The fuzzing's whole output is in build-asan/fuzz.log"
-  exit "$status"
 fi
+exit "$status"
