@@ -281,8 +281,7 @@ void PathMotion::reset(float x, float y, float endX, float endY) {
 
 // ---- RandomArcMotion ----------------------------------------------------------------
 
-RandomArcMotion::RandomArcMotion(float rmin, float rmax, float angleDir, float angleSpread)
-    : rmin_(rmin), rmax_(rmax), angleDir_(angleDir), angleSpread_(angleSpread) {
+RandomArcMotion::RandomArcMotion(float rmin, float rmax, float angleDir, float angleSpread) {
     r_ = randomFloat(rmin, rmax);
     bend_ = degToRad(randomFloat(angleDir - angleSpread / 2.0f, angleDir + angleSpread / 2.0f));
 }

@@ -163,7 +163,6 @@ public:
 private:
     float r_ = 0;
     float bend_ = 0;
-    float rmin_ = 0, rmax_ = 0, angleDir_ = 0, angleSpread_ = 0;
 };
 
 }  // namespace zest

@@ -349,9 +349,9 @@ std::string itemName(const char* key, int index) {
 // Whether a field (each item of an array alike) is a number, which the list
 // must give a range, or a text, which the list must give a length.
 template <typename T>
-constexpr bool kIsNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+[[maybe_unused]] constexpr bool kIsNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
 template <typename T>
-constexpr bool kIsText = std::is_same_v<T, std::string>;
+[[maybe_unused]] constexpr bool kIsText = std::is_same_v<T, std::string>;
 
 // Reads every field from the file and holds it where it belongs, in the
 // list's order, so that a range that follows an earlier field sees that field

@@ -20,6 +20,8 @@ class RecordingPlatform : public testing_support::HookedPlatform {
 public:
     RecordingPlatform() : HookedPlatform(zest::platform::createPlatform(), nullptr) {}
 
+    using HookedPlatform::start;
+
     // Starts the platform at the fixed delta, runs one empty step so that the
     // engine's frame clock reads that delta, and loads the GL entry points;
     // false (reported on stderr) when any of it fails.

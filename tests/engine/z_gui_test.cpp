@@ -4,6 +4,7 @@
 
 #include <typeinfo>
 
+#include "support/class_of.h"
 #include "z_gui_button.h"
 #include "z_gui_checkbox.h"
 #include "z_gui_edit.h"
@@ -172,10 +173,10 @@ TEST_F(GuiElementTest, FactoryMakesTheClassOfEachType) {
     for (const Case& c : cases) {
         ElementPtr e = createGuiElement(c.name);
         ASSERT_TRUE(e) << c.name;
-        EXPECT_EQ(typeid(*e), c.type) << c.name;
+        EXPECT_EQ(classOf(*e), c.type) << c.name;
         ElementPtr typed = createTypedGuiElement(c.number, c.name);
         ASSERT_TRUE(typed) << c.name;
-        EXPECT_EQ(typeid(*typed), c.type) << c.name;
+        EXPECT_EQ(classOf(*typed), c.type) << c.name;
         // Usable as a node handle.
         NodePtr node = typed;
         EXPECT_EQ(node.get(), typed.get());
@@ -250,7 +251,7 @@ TEST_F(GuiElementTest, EntryWithoutANodeDataTableIsLoggedAndSkipped) {
 TEST_F(GuiElementTest, CopyOfAnElementIsAPlainNode) {
     ElementPtr e = createGuiElement("gt_button");
     NodePtr copy = e->copy(true);
-    EXPECT_EQ(typeid(*copy), typeid(Node));
+    EXPECT_EQ(classOf(*copy), typeid(Node));
     EXPECT_EQ(copy->getLocal().x, 100.0f);
     EXPECT_EQ(copy->getChildCount(), e->getChildCount());
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/system.h"
+#include "support/class_of.h"
 #include "z_image_node.h"
 #include "z_node_fixture.h"
 #include "z_texture.h"
@@ -38,8 +39,8 @@ TEST_F(NodeFactoryTest, FactoryMakesPlainNodesOfTypeZero) {
     EXPECT_TRUE(NodeFactory::instance().isRegistered(kNodeTypePlain));
     NodePtr n = NodeFactory::instance().create(kNodeTypePlain);
     ASSERT_TRUE(n);
-    EXPECT_EQ(typeid(*n), typeid(Node));
-    EXPECT_EQ(typeid(*createEmptyNode()), typeid(Node));
+    EXPECT_EQ(classOf(*n), typeid(Node));
+    EXPECT_EQ(classOf(*createEmptyNode()), typeid(Node));
 }
 
 TEST_F(NodeFactoryTest, CreateByNameLoadsTheWholeTree) {
@@ -50,7 +51,7 @@ TEST_F(NodeFactoryTest, CreateByNameLoadsTheWholeTree) {
         "leaf = { type = 0, node_data = { x = 1, color = { 255, 255, 255, 255 } } }",
         "still = { pos = { 0, 0, 0, 0 } }");
     NodePtr g = createNode("group");
-    EXPECT_EQ(typeid(*g), typeid(Node));
+    EXPECT_EQ(classOf(*g), typeid(Node));
     EXPECT_EQ(g->getId(), "g");
     EXPECT_EQ(g->getLayer(), 2);
     ASSERT_TRUE(g->getFx());
@@ -66,7 +67,7 @@ TEST_F(NodeFactoryTest, UnknownNameGivesAPlainUnloadedNodeAndOneLogLine) {
     setTables("");
     NodePtr n = createNode("nowhere");
     ASSERT_TRUE(n);
-    EXPECT_EQ(typeid(*n), typeid(Node));
+    EXPECT_EQ(classOf(*n), typeid(Node));
     ASSERT_EQ(platform_->logLines.size(), 1u);
     EXPECT_NE(platform_->logLines[0].find("Error"), std::string::npos);
     EXPECT_NE(platform_->logLines[0].find("node [nowhere] not found"), std::string::npos);
@@ -83,7 +84,7 @@ TEST_F(NodeFactoryTest, MissingChildNameGivesAPlainChild) {
     setTables("box = { node_data = { color = { 255, 255, 255, 255 } }, children = { 'gone' } }");
     NodePtr n = createNode("box");
     ASSERT_EQ(n->getChildCount(), 1);
-    EXPECT_EQ(typeid(*n->getChild(0)), typeid(Node));
+    EXPECT_EQ(classOf(*n->getChild(0)), typeid(Node));
     EXPECT_TRUE(platform_->logged("node [gone] not found"));
 }
 
@@ -132,7 +133,7 @@ TEST_F(NodeFactoryTest, UnregisteredTypeLoadsIntoAPlainNode) {
         "children = { 'kid' } },\n"
         "kid = { node_data = { color = { 255, 255, 255, 255 } } }");
     NodePtr n = createNode("odd");
-    EXPECT_EQ(typeid(*n), typeid(Node));
+    EXPECT_EQ(classOf(*n), typeid(Node));
     EXPECT_EQ(n->getLocal().x, 2.0f);
     EXPECT_EQ(n->getChildCount(), 1);
     ASSERT_EQ(platform_->logLines.size(), 1u);
@@ -165,7 +166,7 @@ TEST_F(NodeFactoryTest, GameNodeTypeRegistersOnceAndIsMadeByName) {
     // Loaded afterwards, type-specific keys included.
     EXPECT_EQ(bomb->mark(), 31);
     EXPECT_EQ(n->getLocal().x, 8.0f);
-    EXPECT_EQ(typeid(*createEmptyNode()), typeid(Node));
+    EXPECT_EQ(classOf(*createEmptyNode()), typeid(Node));
 }
 
 // The content pack's nodes: every entry is made without a complaint, trees
@@ -288,7 +289,7 @@ TEST_F(NodePrototypeTest, ACopyOfAKeptEntryIsTheNodeAFreshLoadGives) {
         EXPECT_EQ(nodePrototypeCount(), 1);
         const NodePtr copied = createNode(name);
         ASSERT_NE(copied, loaded);
-        EXPECT_EQ(typeid(*copied), typeid(*loaded));
+        EXPECT_EQ(classOf(*copied), classOf(*loaded));
         EXPECT_EQ(copied->getId(), loaded->getId());
         EXPECT_EQ(copied->getLayer(), loaded->getLayer());
         EXPECT_EQ(copied->isVisible(), loaded->isVisible());

@@ -5,6 +5,7 @@
 #include <lua.hpp>
 #include <string>
 
+#include "support/class_of.h"
 #include "z_node_factory.h"
 #include "z_node_fixture.h"
 
@@ -124,7 +125,7 @@ TEST_F(DescriptorNestingTest, ChainsWithinTheLimitLoadWholeAndTheNextLoadStartsA
 
     // A typed node past the limit is of its class, unloaded.
     platform_->logLines.clear();
-    EXPECT_EQ(typeid(*createTypedNode(kNodeTypePlain, "twice")), typeid(Node));
+    EXPECT_EQ(classOf(*createTypedNode(kNodeTypePlain, "twice")), typeid(Node));
     EXPECT_EQ(nestingErrors(), 1);
 }
 

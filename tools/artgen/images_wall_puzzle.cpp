@@ -17,7 +17,6 @@ namespace artgen {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 // Wide and high enough for every grid: 6 x 121, 7 x 104 and 5 x 124.
 constexpr int kPictureW = 728, kPictureH = 620;
 

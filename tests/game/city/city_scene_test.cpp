@@ -143,7 +143,7 @@ protected:
         };
         M_MAP::hooks(CityObject::Bubbles).input = stub("bubbles");
         M_MAP::hooks(CityObject::Castle).input = stub("castle");
-        M_MAP::peopleHooks().input = [this, stub](int i) { stub("person " + std::to_string(i))(); };
+        M_MAP::peopleHooks().input = [stub](int i) { stub("person " + std::to_string(i))(); };
         M_MAP::hooks(CityObject::Slots).input = stub("slots");
         M_MAP::hooks(CityObject::Museum).input = stub("museum");
         M_MAP::hooks(CityObject::Houses).input = stub("houses");

@@ -293,10 +293,11 @@ TEST_F(CityMapContent, ThePanelAreasCoverThePlatesAsDrawnAndTheHoverPopupsLoad) 
                                         int(sign.y)));
         // An upgrade is on sale only while its first level stands: its sign
         // stands on that building, where the player points at it.
-        if (city::buildingLevel(id) == 2)
+        if (city::buildingLevel(id) == 2) {
             EXPECT_TRUE(shell::pointInArea("map", city::buildingNameFromIndex(id - 1), int(sign.x),
                                            int(sign.y), shell::kNoAreaPosition,
                                            shell::kNoAreaPosition));
+        }
     }
     // The reminder lies over Play.
     StackValue playAt = zest::Lua::descriptorEntry("GUI", "a3_play")["node_data"];

@@ -5,6 +5,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "support/class_of.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
 #include "z_lua.h"
@@ -56,9 +57,9 @@ TEST_F(TypedLookups, MatchingDescriptorsGiveLoadedNodesOfTheirClass) {
     std::shared_ptr<zest::ImageNode> image = getImageNode("tl_image");
     std::shared_ptr<zest::ParticleNode> particles = getParticleNode("tl_particles");
     ASSERT_TRUE(text && image && particles);
-    EXPECT_EQ(typeid(*text), typeid(zest::TextNode));
-    EXPECT_EQ(typeid(*image), typeid(zest::ImageNode));
-    EXPECT_EQ(typeid(*particles), typeid(zest::ParticleNode));
+    EXPECT_EQ(classOf(*text), typeid(zest::TextNode));
+    EXPECT_EQ(classOf(*image), typeid(zest::ImageNode));
+    EXPECT_EQ(classOf(*particles), typeid(zest::ParticleNode));
     EXPECT_EQ(text->getId(), "text");
     EXPECT_EQ(utf8(text->getWideText()), "Hi");
     EXPECT_EQ(image->getId(), "image");
@@ -95,7 +96,7 @@ TEST_F(TypedLookups, WrongOrMissingDescriptorStillGivesAnUnloadedNodeOfTheAskedC
         } else if (lookup == "image") {
             node = getImageNode(c.name);
             ASSERT_TRUE(node);
-            EXPECT_EQ(typeid(*node), typeid(zest::ImageNode));
+            EXPECT_EQ(classOf(*node), typeid(zest::ImageNode));
         } else {
             std::shared_ptr<zest::ParticleNode> particles = getParticleNode(c.name);
             ASSERT_TRUE(particles);
@@ -121,7 +122,7 @@ TEST_F(TypedLookups, EveryCallMakesANewNode) {
 TEST_F(TypedLookups, ButtonDescriptorGivesAButton) {
     zest::Gui::ButtonPtr button = getButton("tl_button");
     ASSERT_TRUE(button);
-    EXPECT_EQ(typeid(*button), typeid(zest::Gui::Button));
+    EXPECT_EQ(classOf(*button), typeid(zest::Gui::Button));
     EXPECT_EQ(button->getName(), "ok");
     EXPECT_EQ(button->getLocal().x, 5.0f);
     EXPECT_NE(getButton("tl_button"), button);
