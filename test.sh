@@ -113,8 +113,10 @@ if [ "$ci" = true ]; then debug_info=none test_opt=-O1; fi
 
 "${setup[@]}" build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOLIA_DEBUG_INFO="$debug_info" \
   -DTAVOLIA_TEST_OPT="$test_opt"
-run_ctest build -j"$jobs" --timeout 300
+# From here on a failing step does not stop the run: the later steps still
+# run, and the run fails at the end.
 status=0 asan_built=false
+run_ctest build -j"$jobs" --timeout 300 || status=1
 # The one-process runs leave a core free once the shorter program ends: the
 # checks and the sanitizer build take it meanwhile.
 start_one_process build 1
