@@ -41,7 +41,7 @@ start_one_process() {
       op_log[$run]="$build_dir/$t.shard$((index + 1))of$total.log"
       op_again[$run]="GTEST_TOTAL_SHARDS=$total GTEST_SHARD_INDEX=$index ${op_again[$run]}"
     fi
-    echo "$build_dir/tests/$t$shard in one process, shuffled with seed ${op_seed[$run]}"
+    echo "$build_dir/tests/$t$shard in one process, shuffled with seed ${op_seed[$run]}: its output in ${op_log[$run]}"
     GTEST_TOTAL_SHARDS="$total" GTEST_SHARD_INDEX="$index" "$build_dir/tests/$t" \
       --gtest_shuffle --gtest_random_seed="${op_seed[$run]}" >"${op_log[$run]}" 2>&1 &
     op_pid[$run]=$!
