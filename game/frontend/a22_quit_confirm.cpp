@@ -6,8 +6,6 @@
 #include "shell/scene_nodes.h"
 #include "shell/window_config.h"
 #include "shell/window_table.h"
-#include "z_core.h"
-#include "z_sound.h"
 #include "z_texture.h"
 
 namespace frontend {
@@ -54,8 +52,7 @@ void onClosed() { zest::freeTextureGroup(kGroup); }
 bool open() {
     // Over the loading nothing was played yet: nothing to ask about.
     if (shell::isWindowOpen(shell::WindowId::A13_LOADING)) {
-        zest::requestQuit();
-        zest::stopMusic(zest::kDefaultFade);
+        quitGame(Leaving::AtOnce);
         return true;
     }
     if (answeredAtOnce()) {

@@ -14,9 +14,7 @@
 
 namespace frontend {
 
-namespace {
-
-void leave(Leaving how) {
+void quitGame(Leaving how) {
     if (how == Leaving::Fade) {
         shell::requestTransition(shell::TransitionKind::Quit);
         return;
@@ -24,8 +22,6 @@ void leave(Leaving how) {
     zest::requestQuit();
     zest::stopMusic(zest::kDefaultFade);
 }
-
-}  // namespace
 
 bool saveTheGame() {
     level::rollBackLevelTotals();
@@ -40,7 +36,7 @@ bool leaveGame(Leaving how) {
         A49_LEAVE_UNSAVED::open(how);
         return false;
     }
-    leave(how);
+    quitGame(how);
     return true;
 }
 
@@ -81,7 +77,7 @@ void createNodes() {
 void closeAndLeave() {
     WindowState& s = *g_state;
     shell::closeNow(s.dialog);
-    leave(s.how);
+    quitGame(s.how);
 }
 
 }  // namespace

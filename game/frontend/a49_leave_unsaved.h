@@ -29,6 +29,9 @@ enum class Leaving {
 // was told at the start).
 bool saveTheGame();
 
+// Ends the game `how`, its files as they stand.
+void quitGame(Leaving how);
+
 // The player chose to leave: saves, and ends the game `how` (true), or, when
 // the save failed, asks window 49 (false).
 bool leaveGame(Leaving how);

@@ -239,7 +239,7 @@ int firstOf(shell::TrophyContext context) {
 // The award's delay, from the frame that first finds it its screen's first.
 shell::CountdownTimer& delayOf(int index) {
     shell::CountdownTimer& d = g_book->delayTimers[index];
-    if (!d.running && !d.done) d.start(g_book->pendingDelays[index]);
+    d.startOnce(g_book->pendingDelays[index]);
     return d;
 }
 

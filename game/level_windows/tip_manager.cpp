@@ -227,7 +227,7 @@ int firstOf(TipContext context) {
 // The entry's pause, from the tick that first finds it its screen's first.
 shell::CountdownTimer& waitOf(int index) {
     shell::CountdownTimer& w = g_manager->waits[index];
-    if (!w.running && !w.done) w.start(g_manager->queue[index].pause);
+    w.startOnce(g_manager->queue[index].pause);
     return w;
 }
 

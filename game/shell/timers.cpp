@@ -64,6 +64,10 @@ void CountdownTimer::start(int ms) {
     duration = ms;
 }
 
+void CountdownTimer::startOnce(int ms) {
+    if (!running && !done) start(ms);
+}
+
 void CountdownTimer::finish() {
     running = false;
     done = true;

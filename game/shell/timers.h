@@ -33,6 +33,9 @@ struct CountdownTimer {
     void setDuration(int ms);
     void restart();
     void start(int ms);
+    // Starts with `ms` unless the timer runs or has run out already: a wait
+    // that begins the first time it is asked for and then goes on.
+    void startOnce(int ms);
     void finish();
     // Advances by the frame time; true when the timer is not running or has
     // just run past its duration (strictly).
