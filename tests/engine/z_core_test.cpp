@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -32,10 +33,6 @@ class EngineStartup : public ::testing::Test {
 protected:
     void SetUp() override {
         oldCwd_ = platform::currentDir();
-        const char* xdg = std::getenv("XDG_DATA_HOME");
-        oldXdg_ = xdg ? xdg : "";
-        hadXdg_ = xdg != nullptr;
-        setenv("XDG_DATA_HOME", dir_.file("home").c_str(), 1);
         dir_.write("content/z_title.lua",
                    "TITLE = { title = 'Demo', version = '7', copyright = 'c' }");
         dir_.write("content/zest.lua", "TEXTURES = {}");
@@ -61,16 +58,15 @@ protected:
         setPlatformFactory(nullptr);
         setUpdateFunction(nullptr);
         platform::changeDir(oldCwd_);
-        if (hadXdg_)
-            setenv("XDG_DATA_HOME", oldXdg_.c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
     }
     std::string userDir() const { return dir_.file("home/Quorvelware/" + name_); }
 
     TempDir dir_;
-    std::string name_, oldCwd_, oldXdg_;
-    bool hadXdg_ = false;
+    // The player's files and the single-instance lock go to the test's own
+    // folder, which goes with the test.
+    ScopedEnv dataHome_{"XDG_DATA_HOME", dir_.file("home")};
+    ScopedEnv runtime_{"XDG_RUNTIME_DIR", dir_.path()};
+    std::string name_, oldCwd_;
     FakePlatform* fake_ = nullptr;
 };
 
@@ -199,6 +195,15 @@ TEST_F(EngineStartup, AnExitWhileRunningLeavesThePlatformAlone) {
     setPlatformFactory([] { return std::unique_ptr<platform::Platform>(new Unanswering); });
     EXPECT_EXIT(
         {
+            // The child process that runs this ends without its fixture's
+            // end: its folder is removed on the way out, after the engine's
+            // own exit steps.
+            static std::string folder;
+            folder = dir_.path();
+            std::atexit([] {
+                std::error_code ignored;
+                std::filesystem::remove_all(folder, ignored);
+            });
             if (!engineInit()) std::_Exit(2);
             std::exit(0);
         },

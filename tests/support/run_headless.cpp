@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "support/global_state.h"
+#include "support/user_folders_guard.h"
 
 namespace testing_support {
 
@@ -32,6 +33,7 @@ int runHeadless(int argc, char** argv, void (*resetMore)()) {
     g_resetMore = resetMore;
     // gtest owns and deletes the listener.
     ::testing::UnitTest::GetInstance()->listeners().Append(new StateReset);
+    guardUserFolders();
     return RUN_ALL_TESTS();
 }
 

@@ -7,7 +7,8 @@ namespace testing_support {
 // Runs the tests gtest was asked for. Before each, freshStart() runs: the
 // engine's state is reset (resetGlobalState), then `resetMore` runs when
 // given: the game's tests pass the game's reset, so every one of them also
-// starts from the game's start-up state.
+// starts from the game's start-up state. The user's folders are guarded for
+// the run (user_folders_guard.h).
 int runHeadless(int argc, char** argv, void (*resetMore)() = nullptr);
 
 // The reset every test starts from, run again: for a table whose cases each
