@@ -78,14 +78,19 @@ local pages = {
 	{ "el_blackchip", "Black chips", "Black chips link with nothing:", "clear the chips around them." },
 	{ "el_stone", "Stones", "Stones fall like chips but never", "link. Bombs and lightnings", "break them." },
 	{ "el_door", "Doors and keys", "Bring a key down to a hole or", "the bottom: it opens its doors." },
-	{ "hero_zeus", "Zeus", "Fill his bar with his chips;", "his lightnings strike the field." },
-	{ "hero_prometheus", "Prometheus", "His fire burns chips away", "when his bar is full." },
-	{ "hero_athena", "Athena", "Her wisdom shows and clears", "the chips that block you." },
-	{ "hero_poseidon", "Poseidon", "His wave washes a row", "of chips off the field." },
-	{ "hero_cyclop", "Cyclops", "His hammer smashes stones", "and monoliths." },
-	{ "hero_heracles", "Heracles", "His strength breaks locks", "and what no chain can." },
-	{ "hero_odysseus", "Odysseus", "Link his chips to fill his bar,", "then click him to use his cunning." },
-	{ "hero_aphrodite", "Aphrodite", "Her charm turns chips to", "the colour you need." },
+	-- Each hero's power in the words of the hero's tips and popup.
+	{ "hero_zeus", "Zeus", "Link his colour to charge", "him, then click him: he",
+		"swaps pairs of chips." },
+	{ "hero_prometheus", "Prometheus", "Charged, click him and aim:", "he burns the chips you aim at." },
+	{ "hero_athena", "Athena", "Charged, she strikes chips", "with her arrows; a locked",
+		"chip loses a lock hit." },
+	{ "hero_poseidon", "Poseidon", "Charged, he breaks stones", "on the field." },
+	{ "hero_cyclop", "Cyclops", "Charged, he cracks monoliths", "and locks, monoliths first." },
+	{ "hero_heracles", "Heracles", "Charged, click him, then a", "chip: he knocks out chips of",
+		"one colour around it." },
+	{ "hero_odysseus", "Odysseus", "Link his colour to charge", "him, then click him: he",
+		"adds time to the clock." },
+	{ "hero_aphrodite", "Aphrodite", "Charged, she rains coins on", "chips of the field." },
 }
 -- The picture on the left page, the words on the right one, clear of the
 -- fold down the book's middle.

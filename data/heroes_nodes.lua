@@ -139,20 +139,31 @@ for name, file in pairs({
 	SOUNDS[name] = SOUNDS[name] or { "gen\\sound\\" .. file .. ".wav", 0, false, 70 }
 end
 
--- The popups' texts (the items are in shared\covernode_heroes.lua).
+-- The popups' texts (the items are in shared\covernode_heroes.lua): what the
+-- hero's power does, in the words of the hero's tips and help page, then the
+-- slot's state. Each line fits the 200 x 60 bubble at the popup's scale.
 local about = {
-	zeus = "Zeus swaps chips", prometheus = "Prometheus throws fire",
-	athena = "Athena strikes chips", poseidon = "Poseidon breaks stones",
-	cyclop = "Cyclop smashes monoliths", heracles = "Heracles knocks cells out",
-	odysseus = "Odysseus adds time", aphrodite = "Aphrodite rains coins",
+	zeus = { "Zeus swaps pairs of chips" },
+	prometheus = { "Prometheus burns the chips", "you aim at" },
+	athena = { "Athena strikes chips" },
+	poseidon = { "Poseidon breaks stones" },
+	cyclop = { "The Cyclops cracks", "monoliths and locks" },
+	heracles = { "Heracles knocks out chips", "of one colour" },
+	odysseus = { "Odysseus adds time", "to the clock" },
+	aphrodite = { "Aphrodite rains coins", "on chips" },
 }
+-- The goddesses are "her", the others "him" and "his".
+local goddesses = { athena = true, aphrodite = true }
 for _, h in ipairs(heroes) do
 	local name = h[1]
+	local him = goddesses[name] and "her" or "him"
+	local his = goddesses[name] and "her" or "his"
+	local power = table.concat(about[name], "\n")
 	local lines = {
-		_cover_0 = about[name] .. ": knock his colour",
-		_cover_1 = about[name] .. ": strength 1",
-		_cover_2 = about[name] .. ": strength 2",
-		_cover_3 = about[name] .. ": full strength",
+		_cover_0 = power .. "\nLink " .. his .. " colour to charge " .. him,
+		_cover_1 = power .. "\nStrength 1 of 3: click " .. him,
+		_cover_2 = power .. "\nStrength 2 of 3: click " .. him,
+		_cover_3 = power .. "\nFull strength: click " .. him,
 		_click = "Not charged yet",
 		_click_notarget = "Nothing here to act on",
 	}

@@ -56,7 +56,10 @@ for c = 1, 7 do
         med = numbered(c, "med"),
     }
     levelLike(names.basic_1, "level_0_basic_01")
-    levelLike(names.basic_2, "level_0_basic_02")
+    -- Chapter 1's second level is a puzzle, the second one a player meets
+    -- after chapter 0's: the words at its start tell of its turns and of a
+    -- puzzle lost.
+    levelLike(names.basic_2, c == 1 and "level_0_basic_03" or "level_0_basic_02")
     levelLike(names.reserve, "level_0_reserve_01")
     levelLike(names.med, "level_0_med_01")
 
@@ -81,12 +84,32 @@ for c = 1, 7 do
         { type = 13, num = 400 + 50 * c, prize = { 1, 100 } },
         { type = 9, num = 3, optional = true, prize = { 3, 10000 } },
     }
+    if c == 1 then
+        levels_task[names.basic_2] = { { type = 8, num = 15, param = 1, prize = { 4, 6 } } }
+        levels_timer[names.basic_2] = { ttime = 14 }
+    end
     levels_task[names.reserve] = { { type = 13, num = 500 + 50 * c, prize = { 1, 150 } } }
     levels_timer[names.reserve] = { ttime = 120, rank_expert_per = 55, rank_master_per = 25,
         rank_prize_gold = { 150, 100, 50 } }
 
-    -- A chip colour more from chapter 3 on.
-    if c >= 3 then levels_chips[names.basic_1] = { num = 4, skin = { 0, 1, 2, 3 } } end
+    -- The first level brings the word on the hero whose medallion the
+    -- chapter before won (prometheus's, chapter 0's, in chapter 1): that
+    -- hero stands in the third slot, prometheus in the second and odysseus,
+    -- or zeus when odysseus is the hero won, in the first, as the words on
+    -- a full bar ask. The level deals every colour its heroes collect, and
+    -- a chip colour more from chapter 3 on.
+    local won = c > 1 and heroes[c - 1] or nil
+    local first = won == "odysseus" and "zeus" or "odysseus"
+    levels_hero[names.basic_1] = { hero_1 = first, hero_2 = "prometheus", hero_3 = won }
+    local skins = c >= 3 and { 0, 1, 2, 3 } or { 0, 1, 2 }
+    for _, h in ipairs({ first, "prometheus", won }) do
+        local chip, dealt = g_heroes[h].chip, false
+        for _, s in ipairs(skins) do dealt = dealt or s == chip end
+        if not dealt then skins[#skins + 1] = chip end
+    end
+    levels_chips[names.basic_1] = { num = #skins, skin = skins }
+    -- Poseidon breaks stones: his level keeps bringing them.
+    if won == "poseidon" then levels_ver[names.basic_1].kamen = { 1, 2, 10, 11, 3 } end
 
     -- The medallion level places the one part of the chapter hero's
     -- medallion, so its finale shows it whole.

@@ -117,7 +117,7 @@ for kind, w in pairs(wordings) do
     end
 end
 -- A hero's task has no plain text: its three forms.
-local heroes = { "Zeus", "Prometheus", "Athena", "Poseidon", "the Cyclop", "Heracles",
+local heroes = { "Zeus", "Prometheus", "Athena", "Poseidon", "the Cyclops", "Heracles",
     "Odysseus", "Aphrodite" }
 for h = 1, 8 do
     for _, card in ipairs({ "", "2" }) do

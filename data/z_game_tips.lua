@@ -81,10 +81,11 @@ for _, key in ipairs(keys) do
     }
 end
 
--- Tips that point at what they speak of: the tiles, the coin or lightning
--- the catalogue found, the task to finish.
-for _, key in ipairs({ "TIP_G_GOLD_TILES", "TIP_G_TILES_LITTLE1", "TIP_G_TILES_LITTLE2",
-                       "TIP_G_COIN", "TIP_G_LIGHTNING", "TIP_G_TASKS_REMINDER" }) do
+-- Tips that point at what they speak of: a tile with one layer left, the
+-- coin or lightning the catalogue found, the task to finish. The words on a
+-- first level's task nearly done speak of its score and point nowhere.
+for _, key in ipairs({ "TIP_G_GOLD_TILES", "TIP_G_COIN", "TIP_G_LIGHTNING",
+                       "TIP_G_TASKS_REMINDER" }) do
     a8_tips[key].arrow_mode = 1
     a8_tips[key].pos_arrows = { { 470, 300 } }
 end

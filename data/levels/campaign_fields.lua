@@ -31,6 +31,23 @@ function fields.basic1(chapter)
 		{ element = 26, pos = { 4, 2 + chapter % 5 } },
 		{ element = 29, pos = { 11, 8 - chapter % 5 } },
 	}
+	-- What the hero whose medallion the chapter before won acts on:
+	-- stones for poseidon (chapter 3), monoliths and locks for the cyclops
+	-- (chapter 4).
+	local add = {}
+	if chapter == 3 then
+		add = { { element = 19, pos = { 6, 1 } }, { element = 19, pos = { 9, 2 } },
+			{ element = 19, pos = { 13, 3 } }, { element = 19, pos = { 2, 6 } } }
+	elseif chapter == 4 then
+		local function monolith(code, column, row)
+			return { element = code, pos = { column, row }, drag_kam = 0, ver_priza = { 50, 50 },
+				score = { 100, 200, 300 }, gold = { 10, 20, 30 }, spec = { 0, 0, 0 },
+				time = { 0, 0, 0 }, coin = { 1, 2, 3 } }
+		end
+		add = { monolith(81, 5, 8), monolith(82, 12, 2), monolith(83, 9, 6),
+			{ element = 92, pos = { 3, 5 } }, { element = 93, pos = { 13, 6 } } }
+	end
+	for _, e in ipairs(add) do predefined_element[#predefined_element + 1] = e end
 end
 
 -- Basic level 2: a band of tiles two layers deep across a row of its own by

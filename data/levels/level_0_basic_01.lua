@@ -10,7 +10,9 @@ end
 for _, p in ipairs({ { 0, 1 }, { 0, 16 }, { 10, 1 }, { 10, 16 }, { 0, 2 }, { 0, 15 } }) do
 	tiles["yy_" .. p[1]][p[2]] = 0
 end
--- Two tile layers over the middle.
+-- Two tile layers over the middle, in a ring of one layer: the word on the
+-- golden tiles points at a tile a chain can wear away at once.
+for r = 3, 7 do for c = 6, 11 do tiles["yy_" .. r][c] = 2 end end
 for r = 4, 6 do for c = 7, 10 do tiles["yy_" .. r][c] = 3 end end
 
 predefined_element = {

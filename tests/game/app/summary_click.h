@@ -1,6 +1,6 @@
 // Whole-game runs leave a won level's summary as a player does: clicks on
-// its ok button (the first may only show the rows still hidden) until the
-// scene change begins.
+// its ok button (the first may only show the rows still hidden), or on a
+// puzzle's twist until its ok shows, until the scene change begins.
 #pragma once
 
 #include "level_windows/a7_level_summary.h"
@@ -26,6 +26,10 @@ public:
             !summary::dialog().appearing && !isTransitionRunning()) {
             ok = summary::okButton();
             if (ok && !ok->isVisible()) ok = nullptr;
+            // A puzzle's summary shows its ok once its slot machine has
+            // been twisted and has stopped.
+            const zest::Gui::ButtonPtr twist = summary::twistButton();
+            if (!ok && twist && twist->isVisible()) ok = twist;
         }
         if (click_.step(p, ok)) ++clicks;
         return false;

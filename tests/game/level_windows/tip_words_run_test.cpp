@@ -1,19 +1,16 @@
-// The mentor's words against what stands when the game brings them. The
-// running game, headless, goes the road on which it offers each tip: the
-// first map after the first level with a building bought, the map after the
-// third level with the festival its people bring, the map after the second
-// level of the second chapter (in a grown city and in one with nobody at
-// home yet), the first level of each chapter after the chapter before won
-// its medallion. In the frame the tip
-// comes up, every claim its words make is checked against the game, and a
-// map tip is never drawn over a window that stands over the map. A row holds
-// the tip's words as the content has them: new words come with a look at
-// what they claim.
+// The mentor's words on the city map against what stands when the game
+// brings them. The running game, headless, goes the road on which it offers
+// each tip: the first map after the first level with a building bought, the
+// map after the third level with the festival its people bring, the map
+// after the second level of the second chapter (in a grown city and in one
+// with nobody at home yet). In the frame the tip comes up, every claim its
+// words make is checked against the game, and a map tip is never drawn over
+// a window that stands over the map. A row holds the tip's words as the
+// content has them: new words come with a look at what they claim. The
+// tips of a level are weighed so by level_tip_words_run_test.cpp.
 #include <gtest/gtest.h>
 
 #include <boost/algorithm/string/join.hpp>
-#include <boost/format.hpp>
-#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -36,21 +33,19 @@
 #include "shell/intersect_areas.h"
 #include "shell/player_profile.h"
 #include "shell/window_texts.h"
+#include "tip_words_fixture.h"
 #include "z_draw_bounds.h"
 
 namespace shell {
 namespace {
 
 using game_run_testing::StepScript;
+using tip_words::Claim;
+using tip_words::withTipsToCome;
+using tip_words::wordsOf;
 using zest::platform::Platform;
 namespace lw = level_windows;
 namespace map = city_windows::A3_MAP;
-
-// A claim of a tip's words, and whether it holds in the game now.
-struct Claim {
-    std::string what;
-    std::function<bool()> holds;
-};
 
 // The shop's word on the mill's sign, which the word on the bubble follows.
 constexpr int kTipBuildMill = 72;
@@ -84,19 +79,6 @@ struct TipCase {
 
 // The case's name in test output.
 void PrintTo(const TipCase& c, std::ostream* os) { *os << c.name; }
-
-// The lines of the tip's words in the running game's content.
-std::vector<std::string> wordsOf(int tip) {
-    const zest::Lua::StackValue table =
-        field(configTable("a8_tips"), lw::TipManager::tipName(tip).c_str());
-    const std::string node = field(table, "data_node").toString();
-    const zest::Lua::StackValue children = zest::Lua::descriptorEntry("NODES", node)["children"];
-    std::vector<std::string> lines;
-    for (int i = 1; i <= children.length(); ++i)
-        lines.push_back(
-            zest::Lua::descriptorEntry("NODES", children[i].toString())["text"].toString());
-    return lines;
-}
 
 bool mapUncovered() {
     return isWindowOpen(WindowId::A3_MAP) && !isCovered(WindowId::A3_MAP) && !isModalDialogOpen();
@@ -178,49 +160,7 @@ const Claim kTownWallFromVillage{
                (p.is_build_open[wall] || p.is_map_build[wall]) == village;
     }};
 
-// "<hero>'s medallion is won": a chapter before the player's played its
-// medallion level for that hero.
-Claim medallionWon(const std::string& hero) {
-    return {hero + "'s medallion is won", [hero] {
-                const zest::Lua::StackValue meds = configTable("levels_med");
-                for (int c = 0; c < playerProfile().chapter; ++c) {
-                    const std::string level = (boost::format("level_%1%_med_01") % c).str();
-                    if (field(field(meds, level.c_str()), "name").toString() == hero) return true;
-                }
-                return false;
-            }};
-}
-
-// A campaign's profile with every tip shown but those named, tips on.
-std::string withTipsToCome(const std::string& campaign, std::vector<int> toCome) {
-    std::string tips = "is_tip = { ";
-    for (int t = 0; t < kTipCount; ++t) {
-        bool comes = false;
-        for (int c : toCome) comes = comes || c == t;
-        tips += std::string(t ? "," : "") + (comes ? "true" : "false");
-    }
-    return "is_play = 1;\n" + campaign + "is_show_tips = true;\n" + tips + " };\n";
-}
-
-// The first level of a chapter, every tip still to come.
-std::string chapterStart(int chapter) {
-    std::vector<int> all;
-    for (int t = 0; t < kTipCount; ++t) all.push_back(t);
-    return withTipsToCome(
-        (boost::format("chapter = %1%;\nlevel_common = 0;\nlevel_basic = 0;\n") % chapter).str(),
-        all);
-}
-
 std::vector<TipCase> tipCases() {
-    const auto heroInfo = [](const char* name, int tip, int chapter, const char* hero,
-                             std::vector<std::string> words) {
-        return TipCase{name,
-                       tip,
-                       std::move(words),
-                       chapterStart(chapter),
-                       Road::LevelStart,
-                       {medallionWon(hero)}};
-    };
     return {
         // The first map: the first level's letter on the board, the shop
         // opened with its mentor's word on the mill's sign, the mill bought
@@ -266,27 +206,6 @@ std::vector<TipCase> tipCases() {
          withTipsToCome(kGrownSecondChapter, {87}),
          Road::AfterWonLevel,
          {kMuseumPointedAt, kNoWindowOverTheMap}},
-        heroInfo(
-            "Prometheus", 50, 1, "prometheus",
-            {"Prometheus is free again:", "his fire burns chips away", "when his bar is full."}),
-        heroInfo("Athena", 52, 2, "athena",
-                 {"Athena's medallion is won.", "With her beside the field,",
-                  "she clears blocked chips."}),
-        heroInfo("Poseidon", 54, 3, "poseidon",
-                 {"Poseidon's medallion is", "won. With him beside the",
-                  "field, he washes a row away."}),
-        heroInfo(
-            "Cyclops", 56, 4, "cyclop",
-            {"The Cyclops' medallion is", "won. With him beside the", "field, he smashes stones."}),
-        heroInfo(
-            "Heracles", 59, 5, "heracles",
-            {"Heracles' medallion is", "won. With him beside the", "field, he breaks any lock."}),
-        heroInfo(
-            "Odysseus", 61, 6, "odysseus",
-            {"Odysseus' medallion is", "won. With him beside the", "field, he wins clock time."}),
-        heroInfo("Aphrodite", 63, 7, "aphrodite",
-                 {"Aphrodite's medallion is", "won. With her beside the",
-                  "field, she recolours chips."}),
     };
 }
 
