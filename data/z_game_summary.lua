@@ -61,15 +61,19 @@ bonus.stimer_hint = 2200
 
 a7_levelsummary = { normal = normal, bonus = bonus, hint_pos = { 0, 130 } }
 
--- The hints a level's summary picks from: { first, last + 1 }.
+-- The hints a level's summary picks from: { first, last + 1 }. Each hint
+-- speaks of the kind of level it closes (the hints below): a level with
+-- heroes, a ranked level with a clock, any level with a score, a bonus
+-- level with its chests. A puzzle level's summary is its slot machine,
+-- which shows no hint; its range names the puzzle's own.
 levels_hints = {
-    level_0_basic_01 = { 1, 4 },
+    level_0_basic_01 = { 1, 6 },
     level_0_basic_02 = { 1, 6 },
-    level_0_basic_03 = { 4, 7 },
-    level_0_basic_04 = { 2, 7 },
-    level_0_reserve_01 = { 1, 7 },
-    level_0_med_01 = { 3, 7 },
-    level_extra_bonus_chapter0_01 = { 5, 7 },
+    level_0_basic_03 = { 7, 8 },
+    level_0_basic_04 = { 1, 6 },
+    level_0_reserve_01 = { 1, 6 },
+    level_0_med_01 = { 2, 6 },
+    level_extra_bonus_chapter0_01 = { 4, 7 },
 }
 
 -- What a puzzle level's slot machine pays: people and gold.
@@ -84,12 +88,13 @@ texts.common.rank_expert = "Expert"
 texts.common.rank_master = "Master"
 texts.a7_hints = texts.a7_hints or {}
 local hints = {
-    "Long chains bring more gold.",
-    "Finish early: time left turns into gold.",
-    "Plan a chain before you draw it.",
-    "Every puzzle move counts: look twice.",
-    "Heroes help when the field is stuck.",
-    "Chests hold gold for the quick.",
+    "Charge your heroes and use their powers.", -- a level with heroes
+    "A higher rank pays more gold.",             -- a ranked level
+    "Finish early: time left turns into gold.",  -- a ranked level
+    "Long chains bring more gold.",              -- a level with a score
+    "Plan a chain before you draw it.",          -- any level
+    "Chests hold gold for the quick.",           -- a bonus level
+    "Every puzzle move counts: look twice.",     -- a puzzle level
 }
 for i, hint in ipairs(hints) do texts.a7_hints["hint_" .. i] = hint end
 texts.a7_levelsummary = texts.a7_levelsummary or {}

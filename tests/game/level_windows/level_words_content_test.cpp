@@ -1,10 +1,11 @@
-// The shipped words of the heroes and the tips, read
+// The shipped words of the heroes, the tips and the summaries' hints, read
 // as a player meets them: each hero's power is told in the same words by
 // its tips, its slot's popups and its help page, with her or his own
 // pronoun; every popup of a hero slot stands whole in its bubble and the
 // words of every tip on its plate, clear of the mentor and the ok button;
-// and the first picture puzzle's word teaches the swap and the second's
-// the help.
+// the first picture puzzle's word teaches the swap and the second's the
+// help; and every hint a level's summary can draw speaks of that kind of
+// level.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <boost/algorithm/string/replace.hpp>
 #include <boost/format.hpp>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -223,6 +226,54 @@ TEST_F(LevelWordsContent, TheFirstPuzzlesWordTeachesTheSwapAndTheSecondsTheHelp)
     ASSERT_FALSE(button.empty());
     EXPECT_TRUE(says(tipText(kTipWallPuzzle1), "bar on the right is full, " + button))
         << tipText(kTipWallPuzzle1);
+}
+
+// The kind of level each hint speaks of.
+struct LevelKind {
+    std::string mode;
+    bool heroes;
+};
+const std::map<std::string, std::function<bool(const LevelKind&)>>& hintKinds() {
+    static const std::map<std::string, std::function<bool(const LevelKind&)>> kinds = {
+        {"Charge your heroes and use their powers.", [](const LevelKind& k) { return k.heroes; }},
+        {"A higher rank pays more gold.",
+         [](const LevelKind& k) { return k.mode == "normal" || k.mode == "med"; }},
+        {"Finish early: time left turns into gold.",
+         [](const LevelKind& k) { return k.mode == "normal" || k.mode == "med"; }},
+        {"Long chains bring more gold.", [](const LevelKind& k) { return k.mode != "puzzle"; }},
+        {"Plan a chain before you draw it.", [](const LevelKind&) { return true; }},
+        {"Chests hold gold for the quick.", [](const LevelKind& k) { return k.mode == "bonus"; }},
+        {"Every puzzle move counts: look twice.",
+         [](const LevelKind& k) { return k.mode == "puzzle"; }},
+    };
+    return kinds;
+}
+
+TEST_F(LevelWordsContent, EverySummarysHintSpeaksOfTheKindOfLevelItCloses) {
+    zest::Lua::State& lua = zest::Lua::State::instance();
+    const StackValue modes = lua.global("levels_mode");
+    const StackValue ranges = lua.global("levels_hints");
+    const StackValue heroes = lua.global("levels_hero");
+    const StackValue hints = lua.global("texts")["a7_hints"];
+    for (const std::string& level : modes.keys()) {
+        SCOPED_TRACE(level);
+        LevelKind kind{modes[level]["name"].toString(), false};
+        for (int slot = 1; slot <= 3; ++slot)
+            kind.heroes =
+                kind.heroes || !heroes[level]["hero_" + std::to_string(slot)].toString().empty();
+        const StackValue range = ranges[level];
+        ASSERT_TRUE(range.isTable());
+        const int first = range[1].toInt(), end = range[2].toInt();
+        EXPECT_LT(first, end);
+        for (int i = first; i < end; ++i) {
+            const std::string hint = hints["hint_" + std::to_string(i)].toString();
+            SCOPED_TRACE(hint);
+            const auto k = hintKinds().find(hint);
+            ASSERT_NE(k, hintKinds().end()) << "a hint without the kinds of level it speaks of";
+            EXPECT_TRUE(k->second(kind)) << "in a " << kind.mode << " level"
+                                         << (kind.heroes ? " with heroes" : " without heroes");
+        }
+    }
 }
 
 }  // namespace
