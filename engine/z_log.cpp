@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/system.h"
 #include "z_core.h"
+#include "z_unicode.h"
 
 namespace zest {
 
@@ -21,6 +22,41 @@ std::string cutWithLength(const std::string& text, std::size_t limit) {
     std::size_t end = limit;
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
     return (boost::format("%1%... (%2% bytes)") % text.substr(0, end) % text.size()).str();
+}
+
+// `text` with its unprintable bytes escaped, and with a backslash and a
+// double quote too when `quoted`.
+std::string escapedText(const std::string& text, bool quoted) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8Piece piece = utf8PieceAt(text, at);
+        const char c = text[at];
+        if (quoted && (c == '\\' || c == '"')) {
+            out += '\\';
+            out += c;
+        } else if (piece.valid && !isControlCharacter(piece.character)) {
+            out.append(text, at, piece.size);
+        } else {
+            for (std::size_t i = at; i < at + piece.size; ++i) {
+                const unsigned char b = static_cast<unsigned char>(text[i]);
+                if (b == '\n') {
+                    out += "\\n";
+                } else if (b == '\r') {
+                    out += "\\r";
+                } else if (b == '\t') {
+                    out += "\\t";
+                } else {
+                    static const char kHex[] = "0123456789abcdef";
+                    out += "\\x";
+                    out += kHex[b >> 4];
+                    out += kHex[b & 0xF];
+                }
+            }
+        }
+        at += piece.size;
+    }
+    return out;
 }
 
 bool g_toStandardError = false;
@@ -52,8 +88,8 @@ void logMessage(int level, const char* sourceFile, int line, const std::string& 
     platform::Platform* p = platformInterface();
     if (!p) return;  // no interface yet (or any more): nowhere to write
     unsigned elapsed = static_cast<unsigned>(p->time() * 1000.0f);
-    writeLine(*p, formatLogLine(elapsed, level, readableLogText(text), sourceFile ? sourceFile : "",
-                                line));
+    writeLine(*p, formatLogLine(elapsed, level, printableLogText(readableLogText(text)),
+                                sourceFile ? sourceFile : "", line));
 }
 
 void logFormat(int level, const char* sourceFile, int line, const boost::format& message) {
@@ -107,6 +143,10 @@ std::string readableLogText(const std::string& text) {
     }
     return out.size() > kLoggedTextBytes ? cutWithLength(out, kLoggedTextBytes) : out;
 }
+
+std::string printableLogText(const std::string& text) { return escapedText(text, false); }
+
+std::string logQuote(const std::string& text) { return '"' + escapedText(text, true) + '"'; }
 
 void rotateLogAtStart(const std::string& path) { platform::rotateLogFile(path, kLogRotateBytes); }
 

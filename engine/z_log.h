@@ -66,6 +66,19 @@ constexpr std::size_t kLoggedTextBytes = 2048;
 // that nobody can read. Cuts never split a UTF-8 character.
 std::string readableLogText(const std::string& text);
 
+// `text` as a log line shows it: every byte that is no part of a printable
+// UTF-8 character (a control character of C0 or C1, DEL, a malformed byte)
+// escaped, a line break, carriage return and tab as \n, \r and \t, every
+// other such byte as \xNN (two lower-case hex digits); the rest as it is.
+// A log line is so one line of valid UTF-8 whatever it carries; every line
+// `logMessage` writes goes through it.
+std::string printableLogText(const std::string& text);
+// A text from outside the game (a saved file, a name the player typed) as a
+// log line quotes it: between double quotes, with a backslash and a double
+// quote escaped too, so that the quoted text tells every byte it holds.
+// "Ann\xc2\x85x\xff" is Ann, U+0085, x and the malformed byte FF.
+std::string logQuote(const std::string& text);
+
 // Appends `line` and a line break to the log at `path` (opened and closed
 // for this one line), cut as `readableLogText` cuts it. The log is never
 // written through a link or into a FIFO; see the platform's log file. False

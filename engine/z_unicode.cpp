@@ -14,12 +14,15 @@ constexpr std::size_t kMaxTextUnits = kMaxConvertedUnits - 1;
 
 bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
-// Decodes the character starting at s[i] (s is cut at its first zero byte by
-// the caller, end is its length) and advances i past it.
-char32_t decodeUtf8(const std::string& s, std::size_t end, std::size_t& i) {
+// Decodes the character starting at s[i] (end is where the text ends for
+// the caller) and advances i past it: past the whole character, or past the
+// malformed piece that stands there, which gives U+FFFD and `valid` false.
+char32_t decodeUtf8(const std::string& s, std::size_t end, std::size_t& i, bool& valid) {
     const unsigned char lead = static_cast<unsigned char>(s[i]);
     ++i;
+    valid = true;
     if (lead < 0x80) return lead;
+    valid = false;
 
     int more = 0;
     char32_t cp = 0;
@@ -51,7 +54,13 @@ char32_t decodeUtf8(const std::string& s, std::size_t end, std::size_t& i) {
         cp = (cp << 6) | (b & 0x3F);
         ++i;
     }
+    valid = true;
     return cp;
+}
+
+char32_t decodeUtf8(const std::string& s, std::size_t end, std::size_t& i) {
+    bool valid = true;
+    return decodeUtf8(s, end, i, valid);
 }
 
 std::size_t utf8Length(char32_t cp) {
@@ -83,6 +92,16 @@ bool isHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool isLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
 }  // namespace
+
+Utf8Piece utf8PieceAt(const std::string& text, std::size_t at) {
+    std::size_t next = at;
+    Utf8Piece piece;
+    piece.character = decodeUtf8(text, text.size(), next, piece.valid);
+    piece.size = next - at;
+    return piece;
+}
+
+bool isControlCharacter(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
 WideString toWide(const std::string& narrow) {
     const std::size_t zero = narrow.find('\0');

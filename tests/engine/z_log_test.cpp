@@ -92,6 +92,40 @@ TEST(Log, LinesGoToThePlatformOnlyWhileOneExists) {
     setPlatformInterface(previous);
 }
 
+// A log line is one line of valid UTF-8 whatever a value in it held: every
+// byte that is no printable character is escaped (line breaks, tabs and the
+// rest of C0, DEL, C1, bytes of no character); a quoted text escapes its
+// backslashes and quotes too, so it tells every byte it holds.
+TEST(LogText, BytesThatAreNoPrintableUtf8AreEscaped) {
+    struct Case {
+        const char* what;
+        std::string text, printable, quoted;
+    };
+    const Case cases[] = {
+        {"plain words and accents", "Zo\xC3\xAB 3x", "Zo\xC3\xAB 3x", "\"Zo\xC3\xAB 3x\""},
+        {"C1 NEL and a stray FF", "Ann\xC2\x85x\xFF", "Ann\\xc2\\x85x\\xff",
+         "\"Ann\\xc2\\x85x\\xff\""},
+        {"line breaks, tab, zero byte, DEL", std::string("a\nb\r\tc\0\x7F", 8),
+         "a\\nb\\r\\tc\\x00\\x7f", "\"a\\nb\\r\\tc\\x00\\x7f\""},
+        {"a cut and an overlong character", "\xE2\x82 \xC0\xAF", "\\xe2\\x82 \\xc0\\xaf",
+         "\"\\xe2\\x82 \\xc0\\xaf\""},
+        {"backslashes and quotes", "say \"\\x41\"", "say \"\\x41\"", "\"say \\\"\\\\x41\\\"\""},
+        {"four bytes", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(printableLogText(c.text), c.printable);
+        EXPECT_EQ(logQuote(c.text), c.quoted);
+    }
+    // Whatever a message holds, the line written is one line.
+    testing_support::ScopedFakePlatform platform;
+    ZLOGF(kLogWarning, boost::format("sound not found [%1%]") % "g_chain\n00:00:00:0000 | Error");
+    ASSERT_EQ(platform->logLines.size(), 1u);
+    EXPECT_NE(platform->logLines[0].find("sound not found [g_chain\\n00:00:00:0000 | Error]."),
+              std::string::npos)
+        << platform->logLines[0];
+}
+
 // A value from a file anyone can edit (a castle name of 18 000 characters)
 // is cut where it stands, with its length, so each line stays readable.
 TEST(LogText, LongValuesAreCutWithTheirFullLengthSaid) {

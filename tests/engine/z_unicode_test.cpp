@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace zest {
 namespace {
 
@@ -95,6 +97,57 @@ TEST(Unicode, UnpairedSurrogatesBecomeTheReplacementCharacter) {
 TEST(Unicode, ConversionStopsAtTheFirstZero) {
     EXPECT_EQ(toWide(std::string("ab\0cd", 5)), u"ab");
     EXPECT_EQ(toNarrow(WideString(u"ab\0cd", 5)), "ab");
+}
+
+// A text walked piece by piece: each whole character is one piece (a zero
+// byte and the controls too), each malformed piece one more, as `toWide`
+// cuts it; every byte is visited once.
+TEST(Unicode, ATextWalksInWholeCharactersAndMalformedPieces) {
+    struct Piece {
+        std::size_t size;
+        char32_t character;
+        bool valid;
+        bool control;
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<Piece> pieces;
+    };
+    const char32_t R = 0xFFFD;
+    const Case cases[] = {
+        {"letters and a zero byte",
+         std::string("a\0", 2),
+         {{1, 'a', true, false}, {1, 0, true, true}}},
+        {"tab, DEL", "\t\x7F", {{1, '\t', true, true}, {1, 0x7F, true, true}}},
+        {"C1 NEL, then U+00A0",
+         "\xC2\x85\xC2\xA0",
+         {{2, 0x85, true, true}, {2, 0xA0, true, false}}},
+        {"a stray FF, a four-byte character",
+         "\xFF\xF0\x9F\x98\x80",
+         {{1, R, false, false}, {4, 0x1F600, true, false}}},
+        {"a three-byte start cut by a space",
+         "\xE2\x82 ",
+         {{2, R, false, false}, {1, ' ', true, false}}},
+        {"the replacement character itself", "\xEF\xBF\xBD", {{3, R, true, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Piece> got;
+        for (std::size_t at = 0; at < c.text.size();) {
+            const Utf8Piece p = utf8PieceAt(c.text, at);
+            got.push_back({p.size, p.character, p.valid, isControlCharacter(p.character)});
+            at += p.size;
+        }
+        ASSERT_EQ(got.size(), c.pieces.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(got[i].size, c.pieces[i].size);
+            EXPECT_EQ(got[i].character, c.pieces[i].character);
+            EXPECT_EQ(got[i].valid, c.pieces[i].valid);
+            EXPECT_EQ(got[i].control, c.pieces[i].control);
+        }
+    }
 }
 
 // The result has room for 65,534 units plus the terminating zero; a longer
