@@ -11,6 +11,7 @@
 #include "z_log.h"
 #include "z_lua.h"
 #include "z_safe_file.h"
+#include "z_unicode.h"
 
 namespace shell {
 
@@ -24,6 +25,9 @@ struct Players {
     PlayerList list;
 };
 ModuleState<Players> g_players;
+
+// Lua's type number of a text.
+constexpr int kLuaString = 4;
 
 const char* const kOptionsFile = "options.lua";
 const char* const kPlayerListFile = "profile_list.lua";
@@ -134,22 +138,18 @@ std::string trimSpaces(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// Without the control characters: C0 (zero byte, line breaks, tab…), DEL,
-// and C1 (U+0080..U+009F, two bytes in UTF-8).
-std::string withoutControls(const std::string& text) {
+// Only whole UTF-8 characters that show: without the control characters
+// (C0: zero byte, line breaks, tab…; DEL; C1, U+0080..U+009F) and without
+// the bytes that are no part of a character (a Latin-1 "\xe9", a stray
+// "\xff"), none of which typing enters.
+std::string printableCharacters(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c == 0x7F) continue;
-        if (c == 0xC2 && i + 1 < text.size()) {
-            const unsigned char next = static_cast<unsigned char>(text[i + 1]);
-            if (next >= 0x80 && next <= 0x9F) {
-                ++i;
-                continue;
-            }
-        }
-        out += static_cast<char>(c);
+    for (std::size_t at = 0; at < text.size();) {
+        const zest::Utf8Piece piece = zest::utf8PieceAt(text, at);
+        if (piece.valid && !zest::isControlCharacter(piece.character))
+            out.append(text, at, piece.size);
+        at += piece.size;
     }
     return out;
 }
@@ -158,7 +158,7 @@ std::string withoutControls(const std::string& text) {
 
 std::string cleanPlayerName(const std::string& name) {
     // Cut last, and the spaces a cut leaves at the end trimmed too.
-    return trimSpaces(fitPlayerName(trimSpaces(withoutControls(name))));
+    return trimSpaces(fitPlayerName(trimSpaces(printableCharacters(name))));
 }
 
 std::string defaultPlayerName() { return frontText("a16_player_add", "player_default"); }
@@ -181,9 +181,9 @@ std::string numberedName(const std::string& base, int n) {
 // lowest number from 2 that makes it new ("Bob 2"). The names that stand
 // are placed first, so a name made up never takes one a player has, and no
 // player's game is dropped. The log names each name changed as the file
-// wrote it (`fileNames`).
+// wrote it (`fileShown`: a name that was no text reads as the empty one).
 void holdNamesApart(PlayerList& l, const std::array<std::string, kPlayerSlots>& fileNames,
-                    RangeReport& report) {
+                    const std::array<std::string, kPlayerSlots>& fileShown, RangeReport& report) {
     std::vector<std::string> taken;
     const auto isTaken = [&taken](const std::string& name) {
         return std::find(taken.begin(), taken.end(), name) != taken.end();
@@ -204,15 +204,15 @@ void holdNamesApart(PlayerList& l, const std::array<std::string, kPlayerSlots>& 
             l.name[i] = numberedName(base, n);
             taken.push_back(l.name[i]);
         }
-        if (l.name[i] == fileNames[i]) continue;
+        if (l.name[i] == fileNames[i] && fileShown[i] == describeSavedText(fileNames[i])) continue;
         const std::string rule =
             apart[i] ? "a live player's, neither blank nor another player's"
-                     : (boost::format("no control characters, no spaces at the ends, at most "
-                                      "%1% bytes") %
+                     : (boost::format("a text of whole UTF-8 characters, no control characters, "
+                                      "no spaces at the ends, at most %1% bytes") %
                         kMaxPlayerName)
                            .str();
-        report.note((boost::format("name[%1%] (%2%)") % (i + 1) % rule).str(),
-                    describeSavedText(fileNames[i]), describeSavedText(l.name[i]));
+        report.note((boost::format("name[%1%] (%2%)") % (i + 1) % rule).str(), fileShown[i],
+                    describeSavedText(l.name[i]));
     }
 }
 
@@ -257,20 +257,37 @@ void readPlayerList() {
     // -1 is the list without a player, as the game writes it.
     takeNumber(state, "active_num", -1, kPlayerSlots - 1, l.active_num, report, l.active_num);
 
+    // A name that is no text (a number, a table) reads as the empty name,
+    // which the names' rules then take on, and the log names it as it was.
     std::array<std::string, kPlayerSlots> fileNames = l.name;
+    std::array<std::string, kPlayerSlots> fileShown;
+    for (int i = 0; i < kPlayerSlots; ++i) fileShown[i] = describeSavedText(fileNames[i]);
     zest::Lua::StackValue names = state.global("name");
-    if (isSavedArray(names, "name", path))
-        for (int i = 0; i < kPlayerSlots; ++i) fileNames[i] = names[i + 1].toString();
+    if (report.holdList("name", names)) {
+        for (int i = 0; i < kPlayerSlots; ++i) {
+            const zest::Lua::StackValue name = names[i + 1];
+            // Asked before the value is named: naming a number turns it into
+            // a text where it stands.
+            fileNames[i] = name.type() == kLuaString ? name.toString() : std::string();
+            fileShown[i] = name.isNil() ? describeSavedText("") : describeSavedValue(name);
+        }
+        report.holdListLength("name", names, kPlayerSlots);
+    }
     zest::Lua::StackValue live = state.global("is_live");
-    if (isSavedArray(live, "is_live", path))
-        for (int i = 0; i < kPlayerSlots; ++i) l.is_live[i] = live[i + 1].toBool();
+    if (report.holdList("is_live", live)) {
+        for (int i = 0; i < kPlayerSlots; ++i)
+            report.holdFlag("is_live[" + std::to_string(i + 1) + "]", live[i + 1], l.is_live[i]);
+        report.holdListLength("is_live", live, kPlayerSlots);
+    }
     std::array<std::string, kPlayerSlots> slotText;
     for (int i = 0; i < kPlayerSlots; ++i) slotText[i] = std::to_string(l.slot[i]);
     zest::Lua::StackValue slots = state.global("slot");
-    if (isSavedArray(slots, "slot", path))
+    if (report.holdList("slot", slots)) {
         for (int i = 0; i < kPlayerSlots; ++i) readFileNumber(slots[i + 1], l.slot[i], slotText[i]);
+        report.holdListLength("slot", slots, kPlayerSlots);
+    }
     holdSlotsApart(l, slotText, report);
-    holdNamesApart(l, fileNames, report);
+    holdNamesApart(l, fileNames, fileShown, report);
     report.log();
 }
 

@@ -46,8 +46,9 @@ void readOptions();
 void writeOptions();
 // A missing or damaged file leaves the list as it is. Values the list
 // cannot hold are held (each named in the file's one Warning): a slot that
-// shares a profile file or names none gets one of its own, and a live
-// player whose name is blank or another player's (by hand, as typing
+// shares a profile file or names none gets one of its own, a name is
+// cleaned (`cleanPlayerName`; one that is no text reads as blank), and a
+// live player whose name is blank or another player's (by hand, as typing
 // cannot make them) gets one of its own: "Player 2", "Bob 2".
 void readPlayerList();
 void writePlayerList();
@@ -69,10 +70,10 @@ std::string defaultPlayerName();
 
 // A name cut to what the name field holds, without splitting a character.
 std::string fitPlayerName(const std::string& name);
-// A name as the game keeps it, from the name window or a file: without
-// control characters (line breaks, tabs, zero bytes…, which typing cannot
-// enter), without spaces at either end, and cut to what the name field
-// holds.
+// A name as the game keeps it, from the name window or a file: valid UTF-8
+// without control characters (line breaks, tabs, zero bytes, C1…) and
+// without bytes that are no part of a character, none of which typing can
+// enter; without spaces at either end, and cut to what the name field holds.
 std::string cleanPlayerName(const std::string& name);
 
 }  // namespace shell

@@ -136,11 +136,22 @@ constexpr Range kCount = between(0, std::numeric_limits<std::int64_t>::max());
 constexpr Range kBalance =
     between(std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
 
-// The most bytes a text (or every text of a list) may hold.
+// The most bytes a text (or every text of a list) may hold and, when given,
+// which texts the content knows (`what` says which those are): a text it
+// does not know reads as the empty text.
 struct TextLimit {
     std::size_t bytes;
+    bool (*known)(const std::string& text);
+    const char* what;
 };
-constexpr TextLimit kContentNameText{kMaxContentName};
+// A level's name is the key of its entry in every per-level table; `levels_mode`
+// is one of the entries a level cannot do without.
+bool isContentLevel(const std::string& name) {
+    const StackValue modes = gameConfigLua().global("levels_mode");
+    return modes.isTable() && modes[name].isTable();
+}
+constexpr TextLimit kContentNameText{kMaxContentName, nullptr, nullptr};
+constexpr TextLimit kLevelNameText{kMaxContentName, isContentLevel, "a level of the content"};
 
 int mCommon(const char* key) {
     return configInt(zest::Lua::State::instance().global("m_common"), key, "m_common");
@@ -252,8 +263,8 @@ void eachProfileField(Profile& p, Options& o, int houses, Field&& f) {
     f("options_sound_volume", o.soundVolume, kKept, between(0, kMaxVolume));
     f("options_music_volume", o.musicVolume, kKept, between(0, kMaxVolume));
     f("options_is_cursor_system", o.isCursorSystem, kKept);
-    f("intro_reel_skip", p.intro_reel_skip, kPlayer, kCount);      // absent in older files: 0
-    f("msg_level_due", p.msg_level_due, kGame, kContentNameText);  // absent in older files: ""
+    f("intro_reel_skip", p.intro_reel_skip, kPlayer, kCount);    // absent in older files: 0
+    f("msg_level_due", p.msg_level_due, kGame, kLevelNameText);  // absent in older files: ""
 }
 
 // The item count the list gives an array written with fewer items than it
@@ -355,17 +366,17 @@ template <typename T>
 
 // Reads every field from the file and holds it where it belongs, in the
 // list's order, so that a range that follows an earlier field sees that field
-// held. A missing scalar reads as 0, false or the empty text; an array that
-// is missing or no table keeps its start values (with a Warning). A number
-// outside its range, or past what its type holds, is read as the nearest
-// valid one; one the file gives as anything but a number (a text, a table,
-// NaN) keeps its start value; a text is cut to its length. Each of these is
-// noted in the file's report.
+// held (`RangeReport` gives the rule). A missing scalar reads as 0, false or
+// the empty text; an array that is missing or no table keeps its start
+// values, and items past its count are dropped. A number outside its range,
+// or past what its type holds, is read as the nearest valid one; a text is
+// cut to its length, and one the content must know (a level's name) and does
+// not reads as the empty text; a value of another kind than the field's
+// keeps its start value. Each of these is noted in the file's report.
 class FileValues {
 public:
-    FileValues(zest::Lua::State& state, const std::string& path, const PlayerProfile& p,
-               RangeReport& report)
-        : state_(state), path_(path), p_(p), report_(report) {}
+    FileValues(zest::Lua::State& state, const PlayerProfile& p, RangeReport& report)
+        : state_(state), p_(p), report_(report) {}
 
     template <typename T, typename... More>
     void operator()(const char* key, T& v, const Start&, const More&... more) {
@@ -374,9 +385,10 @@ public:
     template <typename T, std::size_t N, typename... More>
     void operator()(const char* key, std::array<T, N>& a, const Start&, const More&... more) {
         StackValue array = state_.global(key);
-        if (!isSavedArray(array, key, path_)) return;
+        if (!report_.holdList(key, array)) return;
         const int count = givenCount(static_cast<int>(N), more...);
         for (int i = 0; i < count; ++i) read(array[i + 1], itemName(key, i), a[i], i, more...);
+        report_.holdListLength(key, array, count);
     }
 
 private:
@@ -390,13 +402,16 @@ private:
     }
     // A flag, alone or in an array of a given count.
     template <typename... Count>
-    void read(const StackValue& v, const std::string&, bool& out, int, const Count&...) {
-        out = v.toBool();
+    void read(const StackValue& v, const std::string& field, bool& out, int, const Count&...) {
+        report_.holdFlag(field, v, out);
     }
     void read(const StackValue& v, const std::string& field, std::string& out, int,
               const TextLimit& limit) {
-        out = v.toString();
-        report_.holdText(field, out, limit.bytes);
+        report_.holdText(field, v, out, limit.bytes);
+        if (out.empty() || !limit.known || limit.known(out)) return;
+        report_.note((boost::format("%1% (%2%)") % field % limit.what).str(),
+                     describeSavedText(out), describeSavedText(""));
+        out.clear();
     }
     template <typename T>
     void read(const StackValue& v, const std::string& field, T& out, int item, const Range& range) {
@@ -408,7 +423,6 @@ private:
     }
 
     zest::Lua::State& state_;
-    std::string path_;
     const PlayerProfile& p_;
     RangeReport& report_;
 };
@@ -494,7 +508,7 @@ bool readProfile() {
     if (ok) {
         const int houses = profileHouseCount();
         RangeReport report(path);
-        eachProfileField(loaded, gameOptions(), houses, FileValues(state, path, loaded, report));
+        eachProfileField(loaded, gameOptions(), houses, FileValues(state, loaded, report));
         report.log();
     }
     playerProfile() = loaded;

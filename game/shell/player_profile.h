@@ -137,12 +137,15 @@ void initProfileForNewPlayer();
 bool loadProfiles();
 // Loads the active player's file; true also when no player is active. When
 // the file is missing or cannot be run the profile gets the new-player
-// values (never another player's state) and false is returned. Every number
-// is held inside the range the field list gives it (a value outside becomes
-// the nearest valid one; one that is no number keeps its start value), every
-// text within the length the list gives it, and all that was held is logged
-// in one Warning for the file. A file whose last save failed is read from
-// the text that waits to be written, never from the older file
+// values (never another player's state) and false is returned. Every value
+// is held to what the game may write there (the field list and
+// `RangeReport` give the rule): a number outside its range reads as the
+// nearest valid one, a text is cut to its length, a level's name the content
+// has no level of reads as the empty text, and a value of another kind than
+// the field's (a table, a boolean, a number for a text, NaN) keeps its start
+// value. All that was read other than as written is logged in one Warning
+// for the file, and written back as read. A file whose last save failed is
+// read from the text that waits to be written, never from the older file
 // (`readPlayerFile`).
 bool readProfile();
 // Saves the active player's file; nothing when no player is active. False

@@ -22,6 +22,10 @@ std::string userFilePath(const std::string& name) {
 
 namespace {
 
+// Lua's type numbers of the values a saved file may hold.
+constexpr int kLuaBoolean = 1;
+constexpr int kLuaString = 4;
+
 // The files whose last write failed, each with the text it was to be
 // written with, and whether the player has heard of it.
 struct FailedSaves {
@@ -88,16 +92,9 @@ std::string failedSaveFolder() {
     return cut == std::string::npos ? path : path.substr(0, cut);
 }
 
-bool isSavedArray(const zest::Lua::StackValue& value, const char* key, const std::string& path) {
-    if (value.isTable()) return true;
-    ZLOGF(zest::kLogWarning,
-          boost::format("[%1%] has no table [%2%]; its defaults are kept") % path % key);
-    return false;
-}
-
 std::string describeSavedText(const std::string& text) {
     constexpr std::size_t kShownText = 32;
-    if (text.size() <= kShownText) return zest::luaQuote(text);
+    if (text.size() <= kShownText) return zest::logQuote(text);
     return (boost::format("a text of %1% bytes") % text.size()).str();
 }
 
@@ -108,8 +105,9 @@ std::string describeSavedValue(const zest::Lua::StackValue& value) {
     }
     if (value.isNil()) return "nothing";
     if (value.isTable()) return "a table";
-    if (value.type() == 4) return describeSavedText(value.toString());
-    return value.type() == 1 ? "a boolean" : "a value of Lua type " + std::to_string(value.type());
+    if (value.type() == kLuaString) return describeSavedText(value.toString());
+    if (value.type() == kLuaBoolean) return value.toBool() ? "true" : "false";
+    return "a value of Lua type " + std::to_string(value.type());
 }
 
 std::string cutText(const std::string& text, std::size_t maxBytes) {
@@ -162,12 +160,49 @@ void RangeReport::holdNumber(const std::string& field, const zest::Lua::StackVal
     holdNumberValue(*this, field, number, value, low, high);
 }
 
-void RangeReport::holdText(const std::string& field, std::string& value, std::size_t maxBytes) {
-    if (value.size() <= maxBytes) return;
-    const std::string held = cutText(value, maxBytes);
-    note((boost::format("%1% (at most %2% bytes)") % field % maxBytes).str(),
-         describeSavedText(value), describeSavedText(held));
-    value = held;
+void RangeReport::holdText(const std::string& field, const zest::Lua::StackValue& text,
+                           std::string& value, std::size_t maxBytes) {
+    if (text.isNil()) {
+        value.clear();
+        return;
+    }
+    if (text.type() != kLuaString) {
+        note(field, describeSavedValue(text), describeSavedText(value));
+        return;
+    }
+    const std::string read = text.toString();
+    value = cutText(read, maxBytes);
+    if (value.size() < read.size())
+        note((boost::format("%1% (at most %2% bytes)") % field % maxBytes).str(),
+             describeSavedText(read), describeSavedText(value));
+}
+
+void RangeReport::holdFlag(const std::string& field, const zest::Lua::StackValue& flag,
+                           bool& value) {
+    // Asked before the value is named: naming a number turns it into a text
+    // where it stands.
+    const bool isNumber = flag.isNumber();
+    const double number = flag.toNumber();
+    if (flag.isNil() || flag.type() == kLuaBoolean || (isNumber && (number == 0 || number == 1))) {
+        value = flag.toBool();
+        return;
+    }
+    if (isNumber && number == number) value = true;
+    note(field, describeSavedValue(flag), value ? "true" : "false");
+}
+
+bool RangeReport::holdList(const std::string& field, const zest::Lua::StackValue& list) {
+    if (list.isTable()) return true;
+    if (!list.isNil()) note(field, describeSavedValue(list), "its start values");
+    return false;
+}
+
+void RangeReport::holdListLength(const std::string& field, const zest::Lua::StackValue& list,
+                                 int count) {
+    const int length = list.length();
+    if (length <= count) return;
+    note(field, (boost::format("%1% items") % length).str(),
+         (boost::format("its first %1%") % count).str());
 }
 
 void RangeReport::note(const std::string& field, const std::string& was, const std::string& now) {

@@ -51,25 +51,29 @@ bool saveFailing();
 // The folder of the files that could not be written.
 std::string failedSaveFolder();
 
-// True when `value` (the global or field `key` of the file at `path`) is a
-// table; otherwise logs a Warning that the defaults stay. Arrays are only
-// indexed after this.
-bool isSavedArray(const zest::Lua::StackValue& value, const char* key, const std::string& path);
-
-// How a value read back is named in the log: a number as the file wrote it,
-// a short text quoted, anything else by its kind ("a table").
+// How a value read back is named in the log: a number or a boolean as the
+// file wrote it, a short text quoted (`zest::logQuote`), anything else by
+// its kind ("a table").
 std::string describeSavedValue(const zest::Lua::StackValue& value);
-// A text as the log names it: quoted when short, else by its length.
+// A text as the log names it: quoted, every byte that is no printable UTF-8
+// escaped, when short; else by its length.
 std::string describeSavedText(const std::string& text);
 
 // `text` cut to at most `maxBytes` bytes without splitting a UTF-8
 // character.
 std::string cutText(const std::string& text, std::size_t maxBytes);
 
-// Holds the values read from one file inside their ranges. A value outside is
-// replaced by the nearest valid one and noted; `log` then writes one Warning
-// for the whole file that names it and every field held, so a hand-edited or
-// damaged file is reported once, never again on each use of the value.
+// Holds the values read from one file inside their ranges: the values the
+// game itself may write there. Each value read other than as the file wrote
+// it is noted; `log` then writes one Warning for the whole file that names
+// every such field with what the file held and what was read, so a
+// hand-edited or damaged file is reported once, never again on each use of
+// the value. The rule is the same for every kind of field: nothing (nil, a
+// key older files lack) reads as 0, false or the empty text without a word;
+// a value of the field's kind outside its range reads as the nearest valid
+// one; a value of another kind (a table, a boolean, a text where a number
+// belongs, a number where a text belongs, NaN) leaves the field's start
+// value.
 class RangeReport {
 public:
     explicit RangeReport(std::string path) : path_(std::move(path)) {}
@@ -85,8 +89,23 @@ public:
                     int low, int high);
     void holdNumber(const std::string& field, const zest::Lua::StackValue& number,
                     std::int64_t& value, std::int64_t low, std::int64_t high);
-    // `value` cut to at most `maxBytes` bytes, between characters.
-    void holdText(const std::string& field, std::string& value, std::size_t maxBytes);
+    // `value` := the text a file gave for `field`, cut to at most `maxBytes`
+    // bytes between characters. Nothing reads as the empty text; a value
+    // that is no text leaves `value` as it is.
+    void holdText(const std::string& field, const zest::Lua::StackValue& text, std::string& value,
+                  std::size_t maxBytes);
+    // `value` := the flag a file gave for `field`: true or false, or 1 or 0
+    // (the game writes both forms). Nothing reads as false; any other number
+    // as true, the nearest; a value that is no flag (a text, a table, NaN)
+    // leaves `value` as it is.
+    void holdFlag(const std::string& field, const zest::Lua::StackValue& flag, bool& value);
+    // Whether a file gave the list `field` as a table, whose items are then
+    // read; anything else leaves the list's start values (nothing without a
+    // word).
+    bool holdList(const std::string& field, const zest::Lua::StackValue& list);
+    // A list that holds more than the `count` items read: the rest are
+    // dropped.
+    void holdListLength(const std::string& field, const zest::Lua::StackValue& list, int count);
     // Records a value the caller replaced itself, as "field old, now new".
     void note(const std::string& field, const std::string& was, const std::string& now);
     bool empty() const { return notes_.empty(); }

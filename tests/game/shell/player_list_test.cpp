@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "save_files_fixture.h"
+#include "z_unicode.h"
 
 namespace shell_test {
 namespace {
@@ -18,6 +19,17 @@ protected:
         // The name window's default name, which the game reads from its
         // front end's content.
         configure("texts.a16_player_add = { player_default = 'Player' }");
+    }
+    // The list written back as held reads back the same names, without a
+    // word.
+    void expectNamesReadBackAsHeld() {
+        const std::array<std::string, kPlayerSlots> held = playerList().name;
+        writePlayerList();
+        setDefaultPlayerList();
+        platform->logLines.clear();
+        readPlayerList();
+        EXPECT_EQ(playerList().name, held);
+        EXPECT_FALSE(platform->logged("outside their ranges"));
     }
 };
 
@@ -225,18 +237,70 @@ TEST_F(PlayerListFileTest, NamesWithControlCharactersOrSpacesAtTheEndsAreHeldAnd
         EXPECT_NE(held[0].find("name[" + std::to_string(i + 1) + "] ("), std::string::npos)
             << held[0];
     }
-    EXPECT_NE(held[0].find("name[3] (no control characters, no spaces at the ends, at most 199 "
-                           "bytes) \" Ann 3x \" read as \"Ann 3x\""),
+    EXPECT_NE(held[0].find("name[3] (a text of whole UTF-8 characters, no control characters, no "
+                           "spaces at the ends, at most 199 bytes) \" Ann 3x \" read as \"Ann "
+                           "3x\""),
               std::string::npos)
         << held[0];
     EXPECT_NE(held[0].find("\"two\\nlines\" read as \"twolines\""), std::string::npos) << held[0];
+    expectNamesReadBackAsHeld();
+}
 
-    writePlayerList();
-    setDefaultPlayerList();
+// Whether `text` is valid UTF-8 without a control character: what a log line
+// and a name read must be.
+bool isPrintableUtf8(const std::string& text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const zest::Utf8Piece piece = zest::utf8PieceAt(text, at);
+        if (!piece.valid || zest::isControlCharacter(piece.character)) return false;
+        at += piece.size;
+    }
+    return true;
+}
+
+// A name edited by hand in another encoding, or holding a C1 control, loses
+// the bytes that are no printable UTF-8 character (as typing never enters
+// them); a name that is no text reads as blank. The Warning quotes each as
+// the file held it with every such byte escaped, so the log stays valid
+// UTF-8, and the list written back reads the same without a word.
+TEST_F(PlayerListFileTest, NamesOfBytesThatAreNoPrintableCharacterAreHeldAsValidUtf8) {
+    struct Case {
+        std::string file;  // as a Lua literal
+        std::string held;
+        std::string logged;
+    };
+    const std::string rule =
+        " (a text of whole UTF-8 characters, no control characters, no spaces at the ends, at "
+        "most 199 bytes) ";
+    const std::string live = " (a live player's, neither blank nor another player's) ";
+    const Case cases[] = {
+        {"'Ann\\194\\133x\\255'", "Annx",
+         "name[1]" + rule + "\"Ann\\xc2\\x85x\\xff\" read as \"Annx\""},
+        {"'Jos\\233 \\226\\130'", "Jos",
+         "name[2]" + rule + "\"Jos\\xe9 \\xe2\\x82\" read as \"Jos\""},
+        {"'\\239\\191\\189 \\240\\159\\152\\128'", "\xef\xbf\xbd \xf0\x9f\x98\x80", ""},
+        {"'\\194\\159\\192\\175'", "Player 4",
+         "name[4]" + live + "\"\\xc2\\x9f\\xc0\\xaf\" read as \"Player 4\""},
+        {"5", "Player 5", "name[5]" + live + "5 read as \"Player 5\""},
+        {"{}", "Player 6", "name[6]" + live + "a table read as \"Player 6\""},
+    };
+    std::string names = "name = { ";
+    for (int i = 0; i < 6; ++i) names += cases[i].file + (i < 5 ? "," : " };");
+    dir.write("profile_list.lua", "is_live = { 1,1,1,1,1,1 };\n" + names);
     platform->logLines.clear();
     readPlayerList();
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(playerList().name[i], cases[i].held);
-    EXPECT_FALSE(platform->logged("outside their ranges"));
+    const std::vector<std::string> held = platform->loggedLines("outside their ranges");
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_TRUE(isPrintableUtf8(held[0])) << held[0];
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(playerList().name[i], cases[i].held);
+        EXPECT_TRUE(isPrintableUtf8(playerList().name[i]));
+        if (!cases[i].logged.empty()) {
+            EXPECT_NE(held[0].find(cases[i].logged), std::string::npos) << held[0];
+        }
+    }
+    EXPECT_EQ(held[0].find("name[3]"), std::string::npos) << held[0];
+    expectNamesReadBackAsHeld();
 }
 
 TEST_F(PlayerListFileTest, ANameIsCleanedAsTheListKeepsIt) {
@@ -341,8 +405,8 @@ TEST_F(PlayerListFileTest, BlankOrEqualNamesOfLivePlayersBecomeNamesOfTheirOwn) 
          "1,1,1,0,0,0",
          "' Bob\\t', 'Bob', 'Bob', '', '', ''",
          {"Bob", "Bob 2", "Bob 3", "", "", ""},
-         {"name[1] (no control characters, no spaces at the ends, at most 199 bytes) \" "
-          "Bob\\t\" read as \"Bob\"",
+         {"name[1] (a text of whole UTF-8 characters, no control characters, no spaces at the "
+          "ends, at most 199 bytes) \" Bob\\t\" read as \"Bob\"",
           "\"Bob\" read as \"Bob 2\"", "\"Bob\" read as \"Bob 3\""}},
         {"a name made up passes over the names players have",
          "1,1,1,1,1,0",
@@ -365,8 +429,8 @@ TEST_F(PlayerListFileTest, BlankOrEqualNamesOfLivePlayersBecomeNamesOfTheirOwn) 
          "1,0,0,0,0,0",
          "'Bob', 'Bob', ' ', '', '', ''",
          {"Bob", "Bob", "", "", "", ""},
-         {"name[3] (no control characters, no spaces at the ends, at most 199 bytes) \" \" "
-          "read as \"\""}},
+         {"name[3] (a text of whole UTF-8 characters, no control characters, no spaces at the "
+          "ends, at most 199 bytes) \" \" read as \"\""}},
         {"six blank players",
          "1,1,1,1,1,1",
          "'', '', '', '', '', ''",
@@ -398,13 +462,7 @@ TEST_F(PlayerListFileTest, BlankOrEqualNamesOfLivePlayersBecomeNamesOfTheirOwn) 
         }
         for (int i = 0; i < kPlayerSlots; ++i)
             EXPECT_EQ(cleanPlayerName(playerList().name[i]), playerList().name[i]) << i;
-
-        writePlayerList();
-        setDefaultPlayerList();
-        platform->logLines.clear();
-        readPlayerList();
-        EXPECT_EQ(playerList().name, c.read);
-        EXPECT_FALSE(platform->logged("outside their ranges"));
+        expectNamesReadBackAsHeld();
     }
 }
 
@@ -487,7 +545,10 @@ TEST_F(PlayerListFileTest, LiveSlotsAreHeldApartOnFilesOfTheirOwn) {
     EXPECT_TRUE(platform->logLines.empty());
 }
 
-TEST_F(PlayerListFileTest, AnArrayThatIsMissingOrNoTableKeepsItsDefaultsWithAWarning) {
+// A list that is no table keeps its defaults, named in the file's one
+// Warning; one the file lacks keeps them without a word, as a number the file
+// lacks reads as 0.
+TEST_F(PlayerListFileTest, AnArrayThatIsMissingOrNoTableKeepsItsDefaults) {
     dir.write("profile_list.lua", "next_uin = 5; name = 5; is_live = { 1 }; ");
     readPlayerList();
     EXPECT_EQ(playerList().next_uin, 5);
@@ -496,9 +557,10 @@ TEST_F(PlayerListFileTest, AnArrayThatIsMissingOrNoTableKeepsItsDefaultsWithAWar
     EXPECT_EQ(playerList().name[1], "");
     EXPECT_TRUE(playerList().is_live[0]);
     EXPECT_EQ(playerList().slot, (std::array<int, 6>{0, 1, 2, 3, 4, 5}));
-    EXPECT_TRUE(platform->logged("[name]"));
-    EXPECT_TRUE(platform->logged("[slot]"));
-    EXPECT_TRUE(platform->logged("Warning"));
+    const std::vector<std::string> held = platform->loggedLines("outside their ranges");
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_NE(held[0].find("name 5 read as its start values"), std::string::npos) << held[0];
+    EXPECT_EQ(held[0].find("slot"), std::string::npos) << held[0];
 }
 
 TEST_F(PlayerListFileTest, TooLongNamesAreCutWithoutSplittingACharacter) {

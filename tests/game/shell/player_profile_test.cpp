@@ -585,6 +585,81 @@ TEST_F(ProfileFileTest, TextsWithQuotesBackslashesAndLineBreaksSurvive) {
     EXPECT_EQ(playerProfile().msg_name[2], "line\nbreak ]]");
 }
 
+// A value of another kind than its field's (a table, a boolean or a number
+// for a text; a text, a table or NaN for a flag; anything but a table for a
+// list) keeps the field's start value; a flag given another number reads as
+// true; a level's name the content has no level of reads as the empty text;
+// items past a list's count are dropped. Each is named in the file's one
+// Warning as the file wrote it, every byte shown, and written back as read,
+// which then reads back without a word.
+TEST_F(ProfileFileTest, ValuesOfAnotherKindOrUnknownLevelsAreNamedAndWrittenBackAsRead) {
+    ASSERT_TRUE(readGameConfig());
+    activate(0);
+    std::string castleStart = "castle_name = { \"\"";
+    for (int i = 1; i < kCastleNames; ++i) castleStart += ",\"\"";
+    castleStart += " };";
+    struct Case {
+        std::string file;
+        std::vector<std::string> logged;  // empty: read as written, without a word
+        std::string written;              // a line of the file written back
+    };
+    const Case cases[] = {
+        {"msg_level_due = {};", {"msg_level_due a table read as \"\""}, "msg_level_due = \"\";"},
+        {"msg_level_due = true;", {"msg_level_due true read as \"\""}, "msg_level_due = \"\";"},
+        {"msg_level_due = -5;", {"msg_level_due -5 read as \"\""}, "msg_level_due = \"\";"},
+        {"msg_level_due = 1e300;", {"msg_level_due 1e+300 read as \"\""}, "msg_level_due = \"\";"},
+        {"msg_level_due = 0/0;", {"msg_level_due nan read as \"\""}, "msg_level_due = \"\";"},
+        {"msg_level_due = 'level_9_basic_77';",
+         {"msg_level_due (a level of the content) \"level_9_basic_77\" read as \"\""},
+         "msg_level_due = \"\";"},
+        {"msg_level_due = 'level_0_basic_02';", {}, "msg_level_due = \"level_0_basic_02\";"},
+        {"msg_level_due = 'level_0_basic_01\\n\\255';",
+         {"msg_level_due (a level of the content) \"level_0_basic_01\\n\\xff\" read as \"\""},
+         "msg_level_due = \"\";"},
+        {"msg_level_due = 'level_0_reserve_01';", {}, "msg_level_due = \"level_0_reserve_01\";"},
+        {"castle_name = { {}, 7, false, 'temple' };",
+         {"castle_name[1] a table read as \"\"", "castle_name[2] 7 read as \"\"",
+          "castle_name[3] false read as \"\""},
+         "castle_name = { \"\",\"\",\"\",\"temple\",\"\","},
+        {"castle_name = 'temple';",
+         {"castle_name \"temple\" read as its start values"},
+         castleStart},
+        {"msg_name = { 'neighbour', 1/0, {} };",
+         {"msg_name[2] inf read as \"\"", "msg_name[3] a table read as \"\""},
+         "msg_name = { \"neighbour\",\"\",\"\","},
+        {"msg_place_name = { true, 'house' };",
+         {"msg_place_name[1] true read as \"\""},
+         "msg_place_name = { \"\",\"house\","},
+        {"is_play = 5;", {"is_play 5 read as true"}, "is_play = 1;"},
+        {"is_play = 'yes';", {"is_play \"yes\" read as false"}, "is_play = 0;"},
+        {"is_play = true;", {}, "is_play = 1;"},
+        {"is_show_tips = {};", {"is_show_tips a table read as true"}, "is_show_tips = 1;"},
+        {"is_trophy = { {}, 0/0, -2, true, 1, 0 };",
+         {"is_trophy[1] a table read as false", "is_trophy[2] nan read as false",
+          "is_trophy[3] -2 read as true"},
+         "is_trophy = { false,false,true,true,true,false,"},
+        {"chapter_med = { 0, 1, 0, 0, 0, 2, 2 };",
+         {"chapter_med 7 items read as its first 5"},
+         "chapter_med = { 0,1,0,0,0 };"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        dir.write("profile_0.lua", c.file);
+        platform->logLines.clear();
+        ASSERT_TRUE(readProfile());
+        const std::vector<std::string> held = platform->loggedLines("outside their ranges");
+        ASSERT_EQ(held.size(), c.logged.empty() ? 0u : 1u);
+        for (const std::string& line : c.logged)
+            EXPECT_NE(held[0].find(line), std::string::npos) << line << "\n" << held[0];
+        const std::string saved = savedText();
+        EXPECT_NE(saved.find("\n" + c.written), std::string::npos) << c.written;
+        platform->logLines.clear();
+        ASSERT_TRUE(readProfile());
+        EXPECT_FALSE(platform->logged("outside their ranges"));
+        EXPECT_EQ(savedText(), saved);
+    }
+}
+
 TEST_F(ProfileFileTest, WithoutAnActivePlayerNothingIsReadOrWritten) {
     initProfileForNewPlayer();
     playerProfile().gold = 3;
@@ -723,10 +798,13 @@ TEST_F(ProfileFileTest, ABrokenFileOfAnotherPlayerNeverInheritsTheLoadedPlayersS
     EXPECT_FALSE(playerProfile().is_trophy[0]);
 }
 
-TEST_F(ProfileFileTest, MissingOrMistypedArraysTakeTheirDefaultsWithAWarning) {
+// A list that is no table keeps its defaults, named in the file's one
+// Warning; a list the file lacks (an older file) keeps them without a word.
+TEST_F(ProfileFileTest, MissingOrMistypedArraysTakeTheirDefaults) {
     activate(0);
     dir.write("profile_0.lua",
               "gold = 9; is_trophy = 5; heroinfo_state = 'x'; castle_name = { \"hall\" };");
+    platform->logLines.clear();
     EXPECT_TRUE(readProfile());
     EXPECT_EQ(playerProfile().gold, 9);
     EXPECT_EQ(playerProfile().is_trophy, (std::array<bool, kTrophyCount>{}));
@@ -734,8 +812,12 @@ TEST_F(ProfileFileTest, MissingOrMistypedArraysTakeTheirDefaultsWithAWarning) {
     EXPECT_TRUE(playerProfile().is_build_open[2]);
     EXPECT_EQ(playerProfile().castle_name[0], "hall");
     EXPECT_EQ(playerProfile().castle_name[1], "");
-    EXPECT_TRUE(platform->logged("[is_trophy]"));
-    EXPECT_TRUE(platform->logged("[is_tip]"));
+    const std::vector<std::string> held = platform->loggedLines("outside their ranges");
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_NE(held[0].find("is_trophy 5 read as its start values"), std::string::npos);
+    EXPECT_NE(held[0].find("heroinfo_state \"x\" read as its start values"), std::string::npos);
+    EXPECT_EQ(held[0].find("is_tip"), std::string::npos);
+    EXPECT_EQ(platform->loggedLines("Warning").size(), 1u);
 }
 
 TEST_F(ProfileFileTest, AFailedWriteLeavesTheOldProfile) {
