@@ -324,7 +324,7 @@ void releaseHeldLevelMessages();
 
 // After a level (a3_map_messages.cpp): the own message of the level the
 // profile names as due (not after an extra level), which is then no longer
-// due, then a build message.
+// due and is kept as the level posted last, then a build message.
 void postLevelMessages();
 PanelMode panelMode();
 

@@ -84,7 +84,8 @@ namespace A3_MAP {
 void postLevelMessages() {
     // The level's own message comes once: the map is reached again by
     // Continue, from the castle and after a restart, and each way posts the
-    // level's messages.
+    // level's messages. The level entered names it as due; posted, it is due
+    // no more, and entering the level again does not make it due again.
     shell::PlayerProfile& p = shell::playerProfile();
     const std::string name = p.msg_level_due;
     p.msg_level_due.clear();
@@ -97,13 +98,15 @@ void postLevelMessages() {
             const bool known =
                 (place == "build" && number >= 0 && number < shell::kBuildingCount) ||
                 (place == "house" && number >= 0);
-            if (known)
+            if (known) {
                 city::M_MSG::post(place, number, shell::field(entry, "msg_name").toString(), false);
-            else
+                p.msg_level_posted = name;
+            } else {
                 ZLOGF(zest::kLogWarning,
                       boost::format("the message of level [%1%] stands on an unknown place "
                                     "[%2% %3%]: not posted") %
                           name % place % number);
+            }
         }
     }
     postChapterBuildMessage(false);

@@ -241,9 +241,6 @@ void completeLevel(LevelOutcome outcome) {
     shell::addSaturating(p.culture_dec, r.levelCultureDec);
 
     if (r.wallPending) p.heroinfo_state[r.chapterCompleted] = wallGame(r.chapterCompleted);
-    // Saved with the level's result: the city map posts the level's own
-    // message once, whenever the player next reaches it.
-    p.msg_level_due = c.levelName;
     LevelStats::closeLevel();
     shell::writePlayerList();
     shell::writeProfile();

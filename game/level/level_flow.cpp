@@ -238,6 +238,9 @@ bool startLevel() {
     const int lowered = startWindowMusicVolume(c.levelMusicVolume);
     if (lowered > 0) zest::slideSoundVolume(c.levelMusic, lowered, 50);
 
+    // The level's letter comes on the next way back to the city map, won or
+    // lost, once: a level whose letter was posted already brings it no more.
+    profile.msg_level_due = c.levelName == profile.msg_level_posted ? "" : c.levelName;
     unlockHelpPages(c.levelName);
     clearTipQueue();
     shell::writeGameplayLog(levelStartLogLine(c.levelName, profile.chapter, profile.level_type,

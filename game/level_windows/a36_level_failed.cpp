@@ -149,6 +149,7 @@ void A36_LEVEL_FAILED::onSkip() {
 
 const shell::Dialog& A36_LEVEL_FAILED::dialog() { return g_state->dialog; }
 LevelFailedVariant A36_LEVEL_FAILED::variant() { return g_state->variant; }
+zest::Gui::ButtonPtr A36_LEVEL_FAILED::menuButton() { return g_state->menu; }
 zest::Gui::ButtonPtr A36_LEVEL_FAILED::skipButton() { return g_state->skip; }
 
 }  // namespace level_windows

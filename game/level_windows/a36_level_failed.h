@@ -31,7 +31,8 @@ void onSkip();
 // What tests read.
 const shell::Dialog& dialog();
 LevelFailedVariant variant();
-// The skip button; null in windows without one.
+// The menu button, and the skip button (null in windows without one).
+zest::Gui::ButtonPtr menuButton();
 zest::Gui::ButtonPtr skipButton();
 }  // namespace A36_LEVEL_FAILED
 

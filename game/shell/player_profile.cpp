@@ -263,8 +263,10 @@ void eachProfileField(Profile& p, Options& o, int houses, Field&& f) {
     f("options_sound_volume", o.soundVolume, kKept, between(0, kMaxVolume));
     f("options_music_volume", o.musicVolume, kKept, between(0, kMaxVolume));
     f("options_is_cursor_system", o.isCursorSystem, kKept);
-    f("intro_reel_skip", p.intro_reel_skip, kPlayer, kCount);    // absent in older files: 0
-    f("msg_level_due", p.msg_level_due, kGame, kLevelNameText);  // absent in older files: ""
+    f("intro_reel_skip", p.intro_reel_skip, kPlayer, kCount);  // absent in older files: 0
+    // Absent in older files: "".
+    f("msg_level_due", p.msg_level_due, kGame, kLevelNameText);
+    f("msg_level_posted", p.msg_level_posted, kGame, kLevelNameText);
 }
 
 // The item count the list gives an array written with fewer items than it

@@ -96,10 +96,13 @@ struct PlayerProfile {
     std::array<std::string, kMessageSlots> msg_name;
     std::array<int, kMessageSlots> msg_guin{};
     int msg_last_guin = 0;
-    // The level won last whose own message the city map has still to post;
-    // empty once posted, so that no later way back to the map (Continue,
-    // the castle, a restart) posts it a second time.
+    // The level entered last whose own message (its letter) the city map
+    // has still to post; empty once posted, so that no later way back to the
+    // map (Continue, the castle, a restart) posts it a second time.
     std::string msg_level_due;
+    // The level whose letter the map posted last: entering that level again
+    // (after a loss, the letter already read) makes its letter due no more.
+    std::string msg_level_posted;
     std::array<bool, kHelpPageCount> is_gamehelp{};
     int skips = 0;
     int town_status = 0;

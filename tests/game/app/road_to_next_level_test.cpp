@@ -22,6 +22,7 @@
 #include "level/level_context.h"
 #include "level/level_stats.h"
 #include "level_run_fixture.h"
+#include "level_windows/a36_level_failed.h"
 #include "shell/content_errors.h"
 #include "shell/content_folder.h"
 #include "shell/node_fx.h"
@@ -226,6 +227,113 @@ TEST_F(LevelEndRun, TheNeighboursLetterOnceReadComesBackOnNoContinue) {
     frames = 0;
     EXPECT_TRUE(runScript(zest::platform::currentDir(), again, 1500));
     EXPECT_EQ(pr.msg_last_guin, 1);
+}
+
+// The second level (the merchant's letter, house 2) is lost: the failed
+// card's Menu, then the menu's Play, Continue lead to the map, where the
+// letter stands once. The next Continue finds it still standing, not posted
+// again; once read, a Continue brings none. The level played again and won
+// brings it no more either: its letter was posted.
+TEST_F(LevelEndRun, ALostLevelsLetterComesOnTheNextContinueOnce) {
+    using game_run_testing::FrontRoad;
+    using game_run_testing::StepScript;
+    const PlayerProfile& pr = playerProfile();
+    entry.prepare = [](PlayerProfile& p) {
+        p.level_common = p.max_level = 1;
+        p.level_basic = 1;
+    };
+    game_run_testing::ButtonClick click;
+    game_run_testing::MapSteady steady;
+    game_run_testing::StartCardClick card;
+    int bubbleClick = 0;
+    int quietFrames = 0;
+    const auto bubbles = [] {
+        std::vector<std::string> names;
+        for (int i = 0; i < kMessageSlots; ++i)
+            if (city::M_MSG::slot(i).active) names.push_back(city::M_MSG::slot(i).name);
+        return names;
+    };
+    const auto play = [&](Platform& p) {
+        return click.step(p, FrontRoad::menuReady() ? frontend::A2_MAIN_MENU::button("a2_play")
+                                                    : zest::Gui::ButtonPtr());
+    };
+    const auto carryOn = [&](Platform& p) { return click.step(p, FrontRoad::questionAnswer()); };
+    // The map stands a second, answering, with these bubbles on it.
+    const auto mapWith = [&](std::vector<std::string> expected) {
+        return [&, expected](Platform&) {
+            if (!game_run_testing::mapPanelsAnswer() || ++quietFrames < 20) return false;
+            quietFrames = 0;
+            EXPECT_EQ(bubbles(), expected);
+            EXPECT_EQ(pr.msg_last_guin, 1);  // posted once, the first time
+            EXPECT_EQ(pr.msg_level_due, "");
+            EXPECT_EQ(pr.msg_level_posted, "level_0_basic_02");
+            return true;
+        };
+    };
+    const auto continueTo = [&](StepScript& script, const std::string& w,
+                                std::vector<std::string> expected) {
+        script
+            .then(w + ": Escape to the main menu",
+                  [&](Platform& p) { return escapeWhen(p, steady()); })
+            .then(w + ": the menu's Play", play)
+            .then(w + ": Continue", carryOn)
+            .then(w + ": the map", mapWith(std::move(expected)));
+    };
+    StepScript script{
+        {"the level plays: its time runs out",
+         [&](Platform&) {
+             if (!level::levelContext().levelRunning) return false;
+             EXPECT_EQ(level::levelContext().levelName, "level_0_basic_02");
+             EXPECT_EQ(pr.msg_level_due, "level_0_basic_02");
+             level::G_INTERFACE::state().failureRequested = true;
+             return true;
+         }},
+        {"the failed card's Menu",
+         [&](Platform& p) {
+             const bool live = isWindowOpen(WindowId::A36_LEVEL_FAILED) &&
+                               shell::takesInput(level_windows::A36_LEVEL_FAILED::dialog());
+             return click.step(p, live || !click.idle()
+                                      ? level_windows::A36_LEVEL_FAILED::menuButton()
+                                      : zest::Gui::ButtonPtr());
+         }},
+        {"the menu's Play", play},
+        {"Continue", carryOn},
+        {"the map: the merchant's letter over house 2", mapWith({"merchant"})},
+    };
+    continueTo(script, "standing", {"merchant"});
+    script
+        .then("a click opens the letter",
+              [&](Platform& p) {
+                  const city::MapMessage& bubble = city::M_MSG::slot(0);
+                  if (bubbleClick == 0 && (!steady() || !bubble.active || bubble.waiting))
+                      return false;
+                  if (bubbleClick == 0) p.injectMouse(bubble.x, bubble.y);
+                  if (bubbleClick == 1) p.injectKey(zest::kLeftButton, true);
+                  if (bubbleClick == 2) p.injectKey(zest::kLeftButton, false);
+                  return ++bubbleClick > 2;
+              })
+        .then("the letter is read (the run answers its ok)", [&](Platform&) {
+            if (!settled(WindowId::A3_MAP) || isWindowOpen(WindowId::A40_MESSAGE)) return false;
+            EXPECT_EQ(city_windows::A40_MESSAGE::window().contentKey, "merchant");
+            return bubbles().empty();
+        });
+    continueTo(script, "read", {});
+    script.then("the map's Play", [&](Platform& p) { return mapPlay.step(p); })
+        .then("the same level again: its letter is not due",
+              [&](Platform& p) {
+                  if (!card.step(p)) return false;
+                  EXPECT_EQ(level::levelContext().levelName, "level_0_basic_02");
+                  EXPECT_EQ(pr.msg_level_due, "");
+                  return true;
+              })
+        .then("won this time", winOnceRunning("").step)
+        .then("the summary's ok button", [&](Platform& p) { return summaryClick.step(p); })
+        .then("the map after the win", mapWith({}));
+    playLevel(prepare(), std::move(script), 9000);
+    expectEndReachedCleanly();
+    EXPECT_EQ(pr.level_common, 2);
+    EXPECT_NE(readUserFile("profile_0.lua").find("msg_level_posted = \"level_0_basic_02\";"),
+              std::string::npos);
 }
 
 // After the first level the shop offers the mill within the purse's reach:

@@ -72,13 +72,14 @@ TEST_F(AfterLevelTest, ALevelsOwnMessageComesFirstAndNotAfterAnExtraLevel) {
     struct Case {
         const char* level;
         int levelType;
-        const char* first;  // the first post, or null
+        const char* first;   // the first post, or null
+        const char* posted;  // the level kept as the one whose letter was posted
     };
     const Case cases[] = {
-        {"level_test", 0, "house 3 hello 0"},
-        {"level_test", 2, "build 0 med 0"},  // extra level: the build message
-        {"level_off", 0, "build 0 med 0"},
-        {"level_far", 0, "build 0 med 0"},  // no building 40: not posted
+        {"level_test", 0, "house 3 hello 0", "level_test"},
+        {"level_test", 2, "build 0 med 0", ""},  // extra level: the build message
+        {"level_off", 0, "build 0 med 0", ""},
+        {"level_far", 0, "build 0 med 0", ""},  // no building 40: not posted
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -96,6 +97,8 @@ TEST_F(AfterLevelTest, ALevelsOwnMessageComesFirstAndNotAfterAnExtraLevel) {
         // One post only: a level's message leaves no empty board behind it.
         ASSERT_EQ(posts(), 1);
         EXPECT_EQ(testing_city::mapMessages().front(), c.first);
+        EXPECT_EQ(shell::playerProfile().msg_level_due, "");
+        EXPECT_EQ(shell::playerProfile().msg_level_posted, c.posted);
         TearDown();
     }
 }
@@ -116,6 +119,7 @@ TEST_F(AfterLevelTest, ALevelsOwnMessageIsPostedOnceNotAgainWhileItStandsOrOnceR
         A3_MAP::postLevelMessages();
         ASSERT_EQ(testing_city::mapMessages(), std::vector<std::string>{"house 3 hello 0"});
         EXPECT_EQ(p.msg_level_due, "");
+        EXPECT_EQ(p.msg_level_posted, "level_test");
         if (readFirst) {
             ASSERT_TRUE(city::M_MSG::openOldestBeforePlay());
         }

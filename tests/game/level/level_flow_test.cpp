@@ -166,6 +166,40 @@ TEST_F(LevelFlowTest, EnteringStartsTheChosenLevelPausedBehindItsStartWindow) {
     }
 }
 
+// The level entered names its letter as due, whatever was due before, and
+// however the level then ends: the roll-back of a level left or lost keeps
+// it. A level whose letter the map posted already makes nothing due.
+TEST_F(LevelFlowTest, EnteringALevelMakesItsLetterDueUnlessItWasPostedAlready) {
+    struct Case {
+        const char* what;
+        const char* dueBefore;
+        const char* posted;
+        const char* due;
+    };
+    const Case cases[] = {
+        {"a first entry", "", "", kLevel},
+        {"another level's letter not yet posted", "level_0_basic_02", "level_0_reserve_01", kLevel},
+        {"entered again, its letter still due", kLevel, "", kLevel},
+        {"entered again, its letter posted", "", kLevel, ""},
+        {"its letter posted, another one due", "level_0_basic_02", kLevel, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        testing_support::freshStart();
+        SetUp();
+        shell::PlayerProfile& p = shell::playerProfile();
+        p.msg_level_due = c.dueBefore;
+        p.msg_level_posted = c.posted;
+        enterTestLevel();
+        EXPECT_EQ(p.msg_level_due, c.due);
+        EXPECT_EQ(p.msg_level_posted, c.posted);
+        rollBackLevelTotals();
+        leaveLevel();
+        EXPECT_EQ(p.msg_level_due, c.due);
+    }
+}
+
 TEST_F(LevelFlowTest, StartingALevelForgetsTheTipsStillWaiting) {
     namespace tips = level_windows::TipManager;
     useTables(levelTables("normal") +

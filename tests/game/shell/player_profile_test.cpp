@@ -204,8 +204,9 @@ TEST_F(ProfileFileTest, TheFileHasEveryStatementInItsPlaceWithTheExactTexts) {
                                 "options_music_volume",
                                 "options_is_cursor_system",
                                 "intro_reel_skip",
-                                "msg_level_due"};
-    ASSERT_EQ(got.size(), 67u);
+                                "msg_level_due",
+                                "msg_level_posted"};
+    ASSERT_EQ(got.size(), 68u);
     for (std::size_t i = 0; i < got.size(); ++i)
         EXPECT_EQ(got[i].substr(0, std::string(keys[i]).size() + 3), std::string(keys[i]) + " = ")
             << i;
@@ -227,6 +228,7 @@ TEST_F(ProfileFileTest, TheFileHasEveryStatementInItsPlaceWithTheExactTexts) {
     EXPECT_EQ(got[64], "options_is_cursor_system = 1;");
     EXPECT_EQ(got[65], "intro_reel_skip = 0;");
     EXPECT_EQ(got[66], "msg_level_due = \"\";");
+    EXPECT_EQ(got[67], "msg_level_posted = \"\";");
     EXPECT_EQ(dir.read("profile_3.lua").back(), '\n');
 }
 
@@ -261,6 +263,7 @@ TEST_F(ProfileFileTest, EveryValueSurvivesARoundTrip) {
     p.is_game_win = true;
     p.intro_reel_skip = 2;
     p.msg_level_due = "level_0_basic_01";
+    p.msg_level_posted = "level_0_basic_02";
     gameOptions().soundVolume = 11;
     gameOptions().musicVolume = 22;
     gameOptions().isCursorSystem = false;
@@ -273,6 +276,7 @@ TEST_F(ProfileFileTest, EveryValueSurvivesARoundTrip) {
     EXPECT_EQ(p.castle_name[49], "keep");
     EXPECT_EQ(p.msg_place_name[9], "forum");
     EXPECT_EQ(p.msg_level_due, "level_0_basic_01");
+    EXPECT_EQ(p.msg_level_posted, "level_0_basic_02");
     EXPECT_EQ(p.stat_playtime, 123456789);
     EXPECT_EQ(gameOptions().soundVolume, 11);
     EXPECT_EQ(gameOptions().musicVolume, 22);
@@ -613,10 +617,12 @@ TEST_F(ProfileFileTest, ValuesOfAnotherKindOrUnknownLevelsAreNamedAndWrittenBack
          {"msg_level_due (a level of the content) \"level_9_basic_77\" read as \"\""},
          "msg_level_due = \"\";"},
         {"msg_level_due = 'level_0_basic_02';", {}, "msg_level_due = \"level_0_basic_02\";"},
-        {"msg_level_due = 'level_0_basic_01\\n\\255';",
-         {"msg_level_due (a level of the content) \"level_0_basic_01\\n\\xff\" read as \"\""},
-         "msg_level_due = \"\";"},
-        {"msg_level_due = 'level_0_reserve_01';", {}, "msg_level_due = \"level_0_reserve_01\";"},
+        {"msg_level_posted = 'level_0_basic_01\\n\\255';",
+         {"msg_level_posted (a level of the content) \"level_0_basic_01\\n\\xff\" read as \"\""},
+         "msg_level_posted = \"\";"},
+        {"msg_level_posted = 'level_0_reserve_01';",
+         {},
+         "msg_level_posted = \"level_0_reserve_01\";"},
         {"castle_name = { {}, 7, false, 'temple' };",
          {"castle_name[1] a table read as \"\"", "castle_name[2] 7 read as \"\"",
           "castle_name[3] false read as \"\""},
@@ -722,7 +728,7 @@ TEST_F(ProfileFileTest, TheHouseFlagsFollowTheConfiguredHouseCount) {
         initProfileForNewPlayer();
         playerProfile().is_map_house[19] = true;
         std::vector<std::string> got = lines(savedText());
-        ASSERT_EQ(got.size(), 67u);
+        ASSERT_EQ(got.size(), 68u);
         EXPECT_EQ(got[8], c.line) << c.configured;
         EXPECT_TRUE(readProfile()) << c.configured;
     }
