@@ -242,13 +242,19 @@ bool engineInit(void* parentWindow) {
         ZLOG(kLogCritical, "frame function not set");
         return false;
     }
-    if (lua.doFile(kEngineScript) != 0) {
+    Lua::FileError broken;
+    if (lua.doFile(kEngineScript, &broken) != 0) {
         ZLOG(kLogCritical, "can't load engine config file");
+        // The file that broke is named, be it the engine script or a file it
+        // runs, with its first error and that error's line.
         const std::string folder = userFolder();
         platform::messageBox(
-            (boost::format("%1% cannot start: its engine script %2% in %3% cannot be run.\n\n"
-                           "Reinstall the game to repair its content. The details are in %4%.") %
-             e.gameName % kEngineScript % platform::currentDir() %
+            (boost::format("%1% cannot start: its %2% %3% in %4% %5%.\n\n"
+                           "Reinstall the game to repair its content. The details are in %6%.") %
+             e.gameName %
+             (broken.file == platform::nativePath(kEngineScript) ? "engine script"
+                                                                 : "content file") %
+             broken.file % platform::currentDir() % broken.fault() %
              (folder.empty() ? std::string("the error stream") : "the file game.log in " + folder))
                 .str(),
             "Error");

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <lua.hpp>
+#include <string_view>
 
 #include "platform/system.h"
 #include "z_log.h"
@@ -44,6 +46,94 @@ std::string errorText(lua_State* L) {
 void logFileError(const std::string& path, const std::string& message) {
     ZLOGF(kLogError, boost::format("can't do lua file [%1%]. error: %2%") %
                          platform::nativePath(path) % message);
+}
+
+// ---- why a file did not run ---------------------------------------------------
+
+// Lua's words for a file it cannot open or read, "cannot open comics.lua: No
+// such file or directory", alike for the file run first and for one it runs
+// through dofile: the file and the system's reason.
+bool unreadableParts(std::string_view message, std::string_view& file, std::string_view& reason) {
+    for (std::string_view start : {"cannot open ", "cannot read ", "cannot reopen "}) {
+        if (message.substr(0, start.size()) != start) continue;
+        const std::size_t colon = message.rfind(": ");
+        if (colon == std::string_view::npos || colon <= start.size()) return false;
+        file = message.substr(start.size(), colon - start.size());
+        reason = message.substr(colon + 2);
+        return true;
+    }
+    return false;
+}
+
+// The place Lua puts before an error, "comics.lua:22: '}' expected": the
+// file, the line and the error after them; false when the message has none.
+bool placeParts(std::string_view message, std::string_view& file, int& line,
+                std::string_view& rest) {
+    const std::size_t firstLineEnd = message.find('\n');
+    for (std::size_t colon = message.find(':', 1);
+         colon != std::string_view::npos && colon < firstLineEnd;
+         colon = message.find(':', colon + 1)) {
+        std::size_t end = colon + 1;
+        long number = 0;
+        while (end < message.size() && std::isdigit(static_cast<unsigned char>(message[end])) &&
+               number <= INT_MAX / 10)
+            number = number * 10 + (message[end++] - '0');
+        if (end == colon + 1 || message.substr(end, 2) != ": ") continue;
+        file = message.substr(0, colon);
+        line = static_cast<int>(number);
+        rest = message.substr(end + 2);
+        return true;
+    }
+    return false;
+}
+
+// The message handler of `State::doFile`'s run: an error without a place
+// gets the place of the innermost line of Lua that was running (an
+// argument a library function refused, `error` at level 0, an error value
+// that is no text). Lua's words for a file it cannot read are left as they
+// are: they name the file. Runs inside Lua's error handling, so it
+// allocates nothing of its own.
+int placeError(lua_State* L) {
+    if (!lua_isstring(L, 1)) {
+        lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
+        lua_replace(L, 1);
+    }
+    std::size_t length = 0;
+    const char* text = lua_tolstring(L, 1, &length);
+    const std::string_view message(text, length);
+    std::string_view file, rest;
+    int line = 0;
+    lua_settop(L, 1);
+    if (unreadableParts(message, file, rest) || placeParts(message, file, line, rest)) return 1;
+    lua_Debug ar;
+    for (int level = 1; lua_getstack(L, level, &ar); ++level) {
+        if (lua_getinfo(L, "Sl", &ar) && ar.currentline > 0) {
+            lua_pushfstring(L, "%s:%d: %s", ar.short_src, ar.currentline, text);
+            return 1;
+        }
+    }
+    return 1;
+}
+
+// Lua's message of a failed run as the player is told it.
+FileError fileErrorOf(const std::string& path, const std::string& message) {
+    FileError failure;
+    std::string_view file, rest;
+    int line = 0;
+    if (unreadableParts(message, file, rest)) {
+        failure.file = std::string(file);
+        failure.error = std::string(rest);
+        failure.kind = platform::fileExists(failure.file) ? FileError::Kind::Unreadable
+                                                          : FileError::Kind::Missing;
+    } else if (placeParts(message, file, line, rest)) {
+        failure.file = std::string(file);
+        failure.line = line;
+        failure.error = std::string(rest);
+    } else {
+        failure.file = platform::nativePath(path);
+        failure.error = message;
+    }
+    return failure;
 }
 
 // Reads the whole file, which may not be larger than a data file may be;
@@ -366,15 +456,40 @@ StackValue State::global(const std::string& name) {
     return StackValue(L_, lua_gettop(L_));
 }
 
-int State::doFile(const std::string& path, std::string* error) {
-    if (!L_) return 1;
-    if (luaL_loadfile(L_, platform::nativePath(path).c_str()) != 0 || lua_pcall(L_, 0, 0, 0) != 0) {
-        logFileError(path, errorText(L_));
-        if (error) *error = errorText(L_);
-        lua_pop(L_, 1);
-        return 1;
+std::string FileError::fault() const {
+    switch (kind) {
+        case Kind::Missing:
+            return "is missing";
+        case Kind::Unreadable:
+            return (boost::format("cannot be read (%1%)") % error).str();
+        case Kind::Broken:
+            break;
     }
-    return 0;
+    if (line > 0) return (boost::format("is broken at line %1%: %2%") % line % error).str();
+    return (boost::format("is broken: %1%") % error).str();
+}
+
+int State::doFile(const std::string& path, FileError* error) {
+    std::string message;
+    if (!L_) {
+        message = "no Lua state is open";
+    } else if (!lua_checkstack(L_, 2)) {
+        message = kStackFull;
+    } else {
+        lua_pushcfunction(L_, placeError);
+        const int handler = lua_gettop(L_);
+        int status = luaL_loadfile(L_, platform::nativePath(path).c_str());
+        if (status == 0) status = lua_pcall(L_, 0, 0, handler);
+        if (status == 0) {
+            lua_pop(L_, 1);
+            return 0;
+        }
+        message = errorText(L_);
+        lua_pop(L_, 2);
+    }
+    logFileError(path, message);
+    if (error) *error = fileErrorOf(path, message);
+    return 1;
 }
 
 int State::doDataFile(const std::string& path, const std::vector<std::string>& names) {

@@ -23,6 +23,24 @@ public:
 
 class StackValue;
 
+// Why a file did not run, as the player is told: the file that broke (the
+// path Lua gave it, relative to the content folder for content; a file run
+// by another through dofile names itself, not the file that ran it), the
+// line of its first error (0 when none is known) and Lua's words for that
+// error.
+struct FileError {
+    enum class Kind { Broken, Missing, Unreadable };
+    Kind kind = Kind::Broken;
+    std::string file;
+    int line = 0;
+    std::string error;  // for a file that cannot be read, the system's reason
+
+    // What is wrong with `file`, to follow its name: "is broken at line 22:
+    // '}' expected near 'x'", "is broken: not enough memory", "is missing" or
+    // "cannot be read (Is a directory)".
+    std::string fault() const;
+};
+
 class State {
 public:
     // A new state with the whole standard library; throws Lua::Error when
@@ -39,8 +57,12 @@ public:
     // Pushes the global `name`; nil when there is none.
     StackValue global(const std::string& name);
     // Loads and runs the file in protected mode; 0 on success, 1 on failure
-    // (logged at Error with Lua's message, also given in `error` when asked).
-    int doFile(const std::string& path, std::string* error = nullptr);
+    // (logged at Error with Lua's message, and told in `error` when asked).
+    // Lua's message of an error that it gives without a place (one raised
+    // in a library function, or by `error` at level 0) gets the place of the
+    // innermost line of Lua that was running, so that every failure names a
+    // file and, but for a file that cannot be read, a line.
+    int doFile(const std::string& path, FileError* error = nullptr);
     // Reads one of the game's own files (configuration, options, profiles)
     // as data and keeps nothing of it but the globals `names`: each becomes a
     // global of this state (nil when the file has none), copied as plain

@@ -156,9 +156,10 @@ bool gameInit() {
     // The game runs on with what the script defined before it broke, as
     // content errors go; should that stop the game later, the player is told
     // the file and line that broke rather than the missing table it caused.
-    std::string scriptError;
+    zest::Lua::FileError scriptError;
     if (zest::Lua::State::instance().doFile(kGameScript, &scriptError) != 0)
-        shell::noteStopReason("the content script could not be read: " + scriptError);
+        shell::noteStopReason("the content script could not be read: " + scriptError.file + " " +
+                              scriptError.fault());
 
     zest::SoundManager& sound = zest::SoundManager::instance();
     sound.setDefaultFadeIn(1500);

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "platform/stop_signals.h"
 #include "platform/system.h"
 #include "support/fake_platform.h"
+#include "support/redirected_stderr.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "z_config.h"
@@ -106,6 +108,68 @@ TEST_F(EngineStartup, MissingEngineScriptFailsBeforeAnyWindow) {
     EXPECT_FALSE(engineInit());
     EXPECT_FALSE(fake_->initiated);
     EXPECT_TRUE(fake_->logged("Critical  | can't load engine config file."));
+}
+
+// The box of a start-up stopped by its content names the file that broke,
+// the engine script or a file it runs, with its first error and that
+// error's line; the log's Error line, before the Critical one, holds the
+// same place.
+TEST_F(EngineStartup, ABrokenContentFileIsNamedInTheBoxWithItsLine) {
+    struct Case {
+        const char* what;
+        const char* engineScript;  // nullptr: none
+        const char* comics;        // nullptr: none
+        std::string told;
+        const char* logged;
+    };
+    const std::string in = " in " + platform::currentDir() + " ";
+    const Case cases[] = {
+        {"a syntax error in a file the engine script runs", "TEXTURES = {}\ndofile('comics.lua')",
+         "NODES = {}\nNODES.a = { type = 4 x = 1 }\n",
+         "its content file comics.lua" + in + "is broken at line 2: '}' expected near 'x'.",
+         "error: comics.lua:2: '}' expected near 'x'."},
+        {"an error while that file runs", "TEXTURES = {}\ndofile('comics.lua')",
+         "NODES = {}\nNODES.a.b = 1\n",
+         "its content file comics.lua" + in +
+             "is broken at line 2: attempt to index field 'a' (a nil value).",
+         "error: comics.lua:2: attempt to index field 'a' (a nil value)."},
+        {"a file the engine script runs missing", "TEXTURES = {}\ndofile('comics.lua')", nullptr,
+         "its content file comics.lua" + in + "is missing.",
+         "error: cannot open comics.lua: No such file or directory."},
+        {"a syntax error in the engine script", "TEXTURES = {}\nNODES = = {}\n", nullptr,
+         "its engine script zest.lua" + in + "is broken at line 2: unexpected symbol near '='.",
+         "error: zest.lua:2: unexpected symbol near '='."},
+        {"the engine script missing", nullptr, nullptr,
+         "its engine script zest.lua" + in + "is missing.",
+         "error: cannot open zest.lua: No such file or directory."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::unlink("zest.lua");
+        ::unlink("comics.lua");
+        if (c.engineScript) dir_.write("content/zest.lua", c.engineScript);
+        if (c.comics) dir_.write("content/comics.lua", c.comics);
+        testing_support::RedirectedStderr box;
+        EXPECT_FALSE(engineInit());
+        const std::string told = box.end();
+        EXPECT_NE(told.find("Error: " + name_ + " cannot start: " + c.told +
+                            "\n\nReinstall the game to repair its content. The details are in "
+                            "the file game.log in " +
+                            userDir() + "."),
+                  std::string::npos)
+            << told;
+        EXPECT_FALSE(fake_->initiated);
+        const auto error = std::find_if(
+            fake_->logLines.begin(), fake_->logLines.end(), [&](const std::string& line) {
+                return line.find("| Error     | can't do lua file [zest.lua]. " +
+                                 std::string(c.logged)) != std::string::npos;
+            });
+        ASSERT_NE(error, fake_->logLines.end());
+        ASSERT_NE(error + 1, fake_->logLines.end());
+        EXPECT_NE(error[1].find("| Critical  | can't load engine config file."), std::string::npos)
+            << error[1];
+        engineShutdown();
+    }
 }
 
 TEST_F(EngineStartup, NoFrameFunctionIsCritical) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <lua.hpp>
 #include <memory>
@@ -174,6 +175,90 @@ TEST_F(LuaState, DoFileWithErrorsLogsAndStateStaysUsable) {
     }
     EXPECT_EQ(run("Y = 4"), 0);
     EXPECT_EQ(state.global("Y").toInt(), 4);
+}
+
+// Content as it arrives: paths relative to the content folder, and a file
+// that runs another through dofile.
+class LuaFileError : public LuaState {
+protected:
+    void SetUp() override {
+        cwd_ = platform::currentDir();
+        ASSERT_TRUE(platform::changeDir(dir.path()));
+    }
+    void TearDown() override { platform::changeDir(cwd_); }
+
+    std::string cwd_;
+};
+
+// Whatever broke, and however deep, the failure names the file that broke
+// (not the one that ran it), its first error and that error's line; the
+// log's line holds the same place.
+TEST_F(LuaFileError, NamesTheFileThatBrokeItsFirstErrorAndItsLine) {
+    using Kind = Lua::FileError::Kind;
+    struct Case {
+        const char* what;
+        const char* inner;  // what main.lua runs; nullptr: no such file
+        Kind kind;
+        const char* file;
+        int line;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"a syntax error", "T = {\n  a = 1\n  b = 2 }\n", Kind::Broken, "inner.lua", 3,
+         "is broken at line 3: '}' expected (to close '{' at line 1) near 'b'"},
+        {"an error raised", "B = 1\nerror('no more')\n", Kind::Broken, "inner.lua", 2,
+         "is broken at line 2: no more"},
+        {"a call of nil", "B = 1\nnowhere()\n", Kind::Broken, "inner.lua", 2,
+         "is broken at line 2: attempt to call global 'nowhere' (a nil value)"},
+        // Errors Lua raises without a place get the line that was running.
+        {"a library function's refusal", "B = 1\nstring.rep()\n", Kind::Broken, "inner.lua", 2,
+         "is broken at line 2: bad argument #1 to 'rep' (string expected, got no value)"},
+        {"an error at level 0", "B = 1\nerror('no place', 0)\n", Kind::Broken, "inner.lua", 2,
+         "is broken at line 2: no place"},
+        {"an error value that is no text", "B = 1\nerror({})\n", Kind::Broken, "inner.lua", 2,
+         "is broken at line 2: (error object is a table value)"},
+        {"a missing file", nullptr, Kind::Missing, "inner.lua", 0, "is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform->logLines.clear();
+        std::remove("inner.lua");
+        if (c.inner) dir.write("inner.lua", c.inner);
+        dir.write("main.lua", "A = 1\ndofile('inner.lua')\nC = 3\n");
+        Lua::FileError e;
+        EXPECT_EQ(state.doFile("main.lua", &e), 1);
+        EXPECT_EQ(e.kind, c.kind);
+        EXPECT_EQ(e.file, c.file);
+        EXPECT_EQ(e.line, c.line);
+        EXPECT_EQ(e.fault(), c.fault);
+        EXPECT_EQ(height(), 0);
+        const std::string place =
+            c.line > 0 ? "inner.lua:" + std::to_string(c.line) + ": " : "cannot open inner.lua";
+        EXPECT_TRUE(
+            platform->logged("| Error     | can't do lua file [main.lua]. error: " + place));
+    }
+    EXPECT_EQ(run("Y = 4"), 0);  // the state is still of use
+}
+
+// The file asked for itself: broken, missing, or a folder where it should be.
+TEST_F(LuaFileError, TheFileAskedForNamesItself) {
+    Lua::FileError e;
+    dir.write("main.lua", "A = 1\nB = = 2\n");
+    EXPECT_EQ(state.doFile("main.lua", &e), 1);
+    EXPECT_EQ(e.file, "main.lua");
+    EXPECT_EQ(e.fault(), "is broken at line 2: unexpected symbol near '='");
+
+    EXPECT_EQ(state.doFile("sub\\absent.lua", &e), 1);
+    EXPECT_EQ(e.kind, Lua::FileError::Kind::Missing);
+    EXPECT_EQ(e.file, "sub/absent.lua");
+    EXPECT_EQ(e.fault(), "is missing");
+
+    ASSERT_TRUE(platform::makeDirs(dir.file("folder.lua")));
+    EXPECT_EQ(state.doFile("folder.lua", &e), 1);
+    EXPECT_EQ(e.kind, Lua::FileError::Kind::Unreadable);
+    EXPECT_EQ(e.file, "folder.lua");
+    EXPECT_EQ(e.fault(), "cannot be read (Is a directory)");
+    EXPECT_EQ(height(), 0);
 }
 
 TEST_F(LuaState, DoFileTakesBackslashPaths) {

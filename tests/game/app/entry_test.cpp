@@ -216,7 +216,8 @@ TEST_F(GameRunTest, AContentScriptThatCannotBeReadIsNamedInTheStopNotice) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(run(data, [](zest::platform::Platform&) {}), 1);
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("the content script could not be read: z_game.lua:"), std::string::npos)
+    EXPECT_NE(err.find("the content script could not be read: z_game.lua is broken at line "),
+              std::string::npos)
         << err;
     EXPECT_NE(err.find("Reinstall the game"), std::string::npos) << err;
 }
