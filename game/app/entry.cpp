@@ -153,13 +153,12 @@ void loadSharedConfigs() {
 
 bool gameInit() {
     zest::seedRandom(0);
-    // The game runs on with what the script defined before it broke, as
-    // content errors go; should that stop the game later, the player is told
-    // the file and line that broke rather than the missing table it caused.
-    zest::Lua::FileError scriptError;
-    if (zest::Lua::State::instance().doFile(kGameScript, &scriptError) != 0)
-        shell::noteStopReason("the content script could not be read: " + scriptError.file + " " +
-                              scriptError.fault());
+    // A configuration that did not run whole would stop the game later on
+    // some table it left out; the player is told the file and line that
+    // broke instead.
+    if (!shell::runContentFile(zest::Lua::State::instance(), kGameScript,
+                               "the game's configuration cannot be read"))
+        return false;
 
     zest::SoundManager& sound = zest::SoundManager::instance();
     sound.setDefaultFadeIn(1500);
@@ -259,7 +258,7 @@ int runEntry() {
         registerGameNodeTypes();
         if (shell::runGuarded("game initialisation", [] {
                 loadSharedConfigs();
-                return gameInit();
+                return !shell::gameFailed() && gameInit();
             })) {
             zest::runEngine();
             saveGame();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "backgrounds/scenes.h"
+#include "shell/content_errors.h"
 #include "shell/module_state.h"
 #include "z_core.h"
 #include "z_log.h"
@@ -97,10 +98,13 @@ bool load(const std::string& key, int scenario) {
     r.key = key;
     r.scenario = scenario;
     const std::string file = backgroundFile(key);
-    // A file that does not run is logged by the binding; the load goes on
-    // with whatever the state holds.
+    // Without its file the scene is empty; a file that does not run stops
+    // the game (the load goes on with whatever the state holds for the
+    // rest of this frame).
     zest::Lua::State& lua = backgroundLuaState();
-    lua.doFile(file);
+    shell::runContentFile(lua, file,
+                          (boost::format("the scene [%1%] cannot be loaded") % key).str(),
+                          shell::WhenAbsent::Empty);
 
     int count = lua.global("max_textures").toInt();
     if (count > kMaxTextureGroups) {

@@ -18,6 +18,7 @@
 #include "city/trees.h"
 #include "level/level_hooks.h"
 #include "level_windows/a8_tips.h"
+#include "shell/content_errors.h"
 #include "shell/dialog.h"
 #include "shell/game_config.h"
 #include "shell/intersect_areas.h"
@@ -154,7 +155,8 @@ int refreshAndCountPeople() {
 
 void readPeople(SceneState& s) {
     zest::Lua::State& lua = *g_people->lua;
-    lua.doFile(M_MAP::peopleFilePath());
+    shell::runContentFile(lua, M_MAP::peopleFilePath(), "the city's people cannot be read",
+                          shell::WhenAbsent::Empty);
     s.simulIconsMax = lua.global("simul_icons_max").toInt();
     s.simulPerIconsMax = lua.global("simul_per_icons_max").toInt();
     economyPeople().simulIconsMax = s.simulIconsMax;

@@ -151,7 +151,9 @@ void takeMouse();
 bool mouseTaken();
 
 SceneState& state();
-// The people file, run in the scene's own Lua state.
+// The people file, run in the scene's own Lua state. Without it the city
+// has no people; a people file that does not run stops the game, naming it
+// and its first error (shell::runContentFile).
 zest::Lua::State& peopleScript();
 
 ObjectHooks& hooks(CityObject object);

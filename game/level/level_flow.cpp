@@ -195,11 +195,14 @@ bool startLevel() {
         return false;
     }
 
-    // A file that does not run is logged by the binding; the level goes on
-    // with whatever its tables hold.
+    // A file that does not run stops the level at once, named with its
+    // first error: its tables would break later on what that error left out.
     const std::string dir = zest::luaToString(zest::Lua::State::instance().global("dir_leveldata"));
     c.levelScript.reset(new zest::Lua::State());
-    c.levelScript->doFile(dir + c.levelName + ".lua");
+    if (!shell::runContentFile(
+            *c.levelScript, dir + c.levelName + ".lua",
+            (boost::format("level [%1%] cannot be entered") % c.levelName).str()))
+        return false;
 
     c.levelModeName = nameIn("levels_mode", c.levelName);
 

@@ -55,6 +55,19 @@ void stopOnBrokenContent(const std::string& message) {
     markFailed();
 }
 
+bool runContentFile(zest::Lua::State& lua, const std::string& path, const std::string& what,
+                    WhenAbsent absent) {
+    zest::Lua::FileError broken;
+    if (lua.doFile(path, &broken) == 0) return true;
+    if (absent == WhenAbsent::Empty && broken.kind == zest::Lua::FileError::Kind::Missing &&
+        broken.file == zest::nativePath(path))
+        return false;
+    stopOnBrokenContent(
+        (boost::format("%1%: its content file %2% %3%") % what % broken.file % broken.fault())
+            .str());
+    return false;
+}
+
 void noteStopReason(const std::string& message) {
     if (g_failure->reason.empty()) g_failure->reason = message;
 }

@@ -9,6 +9,12 @@
 #include <functional>
 #include <string>
 
+namespace zest {
+namespace Lua {
+class State;
+}
+}  // namespace zest
+
 namespace shell {
 
 // What the guard asks of the game when content breaks; the game's start-up
@@ -37,6 +43,25 @@ bool runGuarded(const char* step, const std::function<bool()>& body);
 // Ends the game in order on broken content the game itself found: `message`
 // is logged at Critical, then as for a step that threw.
 void stopOnBrokenContent(const std::string& message);
+
+// What the absence of a content file means to the one who reads it.
+enum class WhenAbsent {
+    Broken,  // the game cannot go on without it
+    Empty,   // nothing is read from it: logged, and the game goes on
+};
+
+// Runs the content file `path` into `lua`; true when it ran. A file that
+// does not run (missing, unreadable, a syntax error, an error while it runs,
+// in it or in a file it runs) stops the game as above, with `what` followed
+// by the file that broke and its first error with that error's line:
+// "level [level_0_basic_01] cannot be entered: its content file
+// levels/level_0_basic_01.lua is broken at line 24: '}' expected near 'x'".
+// Going on would only break later, on a value the error left out, where the
+// first error can no longer be told. Only `path` itself missing may be let
+// pass (`WhenAbsent::Empty`); a file it runs that is missing is broken
+// content all the same.
+bool runContentFile(zest::Lua::State& lua, const std::string& path, const std::string& what,
+                    WhenAbsent absent = WhenAbsent::Broken);
 
 // Keeps `message` as the reason the game stops when no reason is kept yet;
 // for a stop found outside the steps (the game initialisation's checks of

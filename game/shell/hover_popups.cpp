@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "shell/content_errors.h"
 #include "shell/intersect_areas.h"
 #include "shell/module_state.h"
 #include "shell/node_fx.h"
@@ -66,7 +67,8 @@ void loadCoverNodes() {
     g_popupsState->popups.reset();
     g_popupsState->popups.reset(new zest::Lua::State());
     // The configured folder ends with its own separator.
-    g_popupsState->popups->doFile(folder + kPopupsFile);
+    runContentFile(*g_popupsState->popups, folder + kPopupsFile, "the hover popups cannot be read",
+                   WhenAbsent::Empty);
 }
 
 // --- CoverNode ---------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "shell/content_errors.h"
 #include "shell/intersect_areas.h"
 #include "shell/module_state.h"
 #include "shell/node_fx.h"
@@ -48,7 +49,8 @@ void loadCoverTexts() {
     g_textsState->texts.reset();
     g_textsState->texts.reset(new zest::Lua::State());
     // The configured folder ends with its own separator.
-    g_textsState->texts->doFile(folder + kTextsFile);
+    runContentFile(*g_textsState->texts, folder + kTextsFile, "the hover texts cannot be read",
+                   WhenAbsent::Empty);
 }
 
 CoverTextManager::~CoverTextManager() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 
+#include "shell/content_errors.h"
 #include "shell/module_state.h"
 #include "z_draw_bounds.h"
 #include "z_geometry.h"
@@ -121,7 +122,8 @@ void loadIntersectAreas() {
     g_areasState->reportedFaults.clear();
     g_areasState->areas.reset(new zest::Lua::State());
     // The configured folder ends with its own separator.
-    g_areasState->areas->doFile(folder + kAreasFile);
+    runContentFile(*g_areasState->areas, folder + kAreasFile, "the hit areas cannot be read",
+                   WhenAbsent::Empty);
 }
 
 bool pointInArea(const std::string& group, const std::string& area, int x, int y, int posX,

@@ -209,16 +209,20 @@ TEST_F(GameRunTest, AMissingConfigTableStopsTheGameCleanly) {
     EXPECT_FALSE(userFileExists("profile_0.lua"));
 }
 
-// A content script that Lua cannot read: what the player reads names the
-// file and line that broke, not the first missing table it left behind.
+// A content script that Lua cannot read stops the game before its first
+// frame: what the player reads names the file and line that broke, not the
+// first missing table it left behind.
 TEST_F(GameRunTest, AContentScriptThatCannotBeReadIsNamedInTheStopNotice) {
     const std::string data = contentWith("this is not lua {{{");
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(run(data, [](zest::platform::Platform&) {}), 1);
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("the content script could not be read: z_game.lua is broken at line "),
+    EXPECT_EQ(frames, 0);
+    EXPECT_NE(err.find("the game's configuration cannot be read: its content file z_game.lua is "
+                       "broken at line "),
               std::string::npos)
         << err;
+    EXPECT_EQ(err.find("has no table"), std::string::npos) << err;
     EXPECT_NE(err.find("Reinstall the game"), std::string::npos) << err;
 }
 

@@ -7,6 +7,7 @@
 
 #include "background_fixture.h"
 #include "backgrounds/scenes.h"
+#include "shell/content_errors.h"
 #include "shell/module_state.h"
 
 namespace backgrounds {
@@ -42,6 +43,25 @@ TEST_F(LevelBackgroundTest, LoadRunsTheFileLoadsItsGroupsInOrderAndReadsItsSound
     EXPECT_EQ(takeCalls(), (Calls{"free 301", "free 302"}));
     EXPECT_FALSE(r.loaded);
     EXPECT_FALSE(r.texturesLoaded);
+}
+
+// A key without its file loads an empty scene and the game goes on; a file
+// that does not run stops the game, naming it, its first error and that
+// error's line.
+TEST_F(LevelBackgroundTest, WithoutItsFileTheSceneIsEmptyAndABrokenOneStopsTheGame) {
+    EXPECT_TRUE(LevelBackground::load("g_back_none", 0));
+    EXPECT_TRUE(LevelBackground::record().loaded);
+    EXPECT_EQ(LevelBackground::record().textureCount, 0);
+    EXPECT_TRUE(platform->logged("can't do lua file [config_gamedata/g_back/g_back_none.lua]"));
+    EXPECT_FALSE(shell::gameFailed());
+
+    writeBackground("g_back_x", "max_textures = 1 tex_num = { 301 }\nsounds = { 1 } + 1\n");
+    EXPECT_TRUE(LevelBackground::load("g_back_x", 0));
+    EXPECT_TRUE(shell::gameFailed());
+    EXPECT_TRUE(platform->logged(
+        "| Critical  | the scene [g_back_x] cannot be loaded: its content file "
+        "config_gamedata/g_back/g_back_x.lua is broken at line 2: attempt to perform arithmetic "
+        "on a table value."));
 }
 
 TEST_F(LevelBackgroundTest, MoreThanTwentyGroupsAreCut) {

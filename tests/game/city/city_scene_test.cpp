@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "game/frontend/awaiting_award.h"
 #include "game/level_windows/tips_fixture.h"
 #include "named_node.h"
+#include "shell/content_errors.h"
 #include "shell/dialog.h"
 #include "shell/intersect_areas.h"
 #include "shell/player_profile.h"
@@ -432,12 +434,27 @@ TEST_F(CitySceneTest, AListOfMoreThanTwoHundredPeopleKeepsTheFirstTwoHundred) {
     EXPECT_TRUE(platform->logged("201 people"));
 }
 
-TEST_F(CitySceneTest, WithoutThePeopleFileTheCityIsEmpty) {
-    writePeople("this is no Lua");
-    build();
-    EXPECT_EQ(M_MAP::peopleCount(), 0);
-    EXPECT_EQ(M_MAP::state().simulIconsMax, 0);
-    EXPECT_TRUE(platform->logged("can't do lua file"));
+// Without its people file the city is empty and the game goes on; a
+// people file that does not run leaves it empty too, and stops the game
+// naming the file, its first error and that error's line.
+TEST_F(CitySceneTest, WithoutThePeopleFileTheCityIsEmptyAndABrokenOneStopsTheGame) {
+    for (const bool broken : {false, true}) {
+        SCOPED_TRACE(broken ? "broken" : "missing");
+        shell::clearGameFailure();
+        std::remove(dir.file("m_map/m_man.lua").c_str());
+        if (broken) writePeople("simul_icons_max = 8\nthis is no Lua");
+        build();
+        EXPECT_EQ(M_MAP::peopleCount(), 0);
+        EXPECT_EQ(M_MAP::state().simulIconsMax, 0);
+        EXPECT_TRUE(platform->logged("can't do lua file"));
+        EXPECT_EQ(shell::gameFailed(), broken);
+        if (broken) {
+            EXPECT_TRUE(platform->logged(
+                "| Critical  | the city's people cannot be read: its content file " +
+                dir.file("m_map/m_man.lua") + " is broken at line 2: '=' expected near 'is'."));
+        }
+        M_MAP::close();
+    }
 }
 
 TEST_F(CitySceneTest, AOneShotSoundPlaysOnTheFrameItsPauseIsExceeded) {

@@ -4,6 +4,7 @@
 #include <lauxlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -325,14 +326,41 @@ TEST_F(LevelFlowTest, ALevelWhoseContentBreaksWhileStartingIsTakenDownAgain) {
     EXPECT_EQ(shell::playerProfile().score, 300);
 }
 
-TEST_F(LevelFlowTest, AFileThatFailsToRunIsLoggedAndTheLevelGoesOn) {
-    useTables(levelTables("normal"));
-    // It stops halfway, after its tiles.
-    dir.write(std::string(kLevel) + ".lua", std::string(kLevelFile) + "error('halfway')\n");
-    EXPECT_TRUE(startLevel());
-    EXPECT_TRUE(platform->logged("can't do lua file"));
-    EXPECT_TRUE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
-    EXPECT_FALSE(shell::gameFailed());
+// A level file that does not run stops the level at once: the player is
+// told the file, its first error and that error's line, not some value the
+// error left out, and nothing of the level is entered.
+TEST_F(LevelFlowTest, AFileThatDoesNotRunStopsTheLevelNamingItsFirstError) {
+    struct Case {
+        const char* what;
+        std::string text;  // "": no file
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"it stops halfway, after its tiles", std::string(kLevelFile) + "error('halfway')\n",
+         "is broken at line 8: halfway"},
+        {"it does not load", "tiles = {\n  yy_0 = { 1 }\n  yy_1 = {} }\n",
+         "is broken at line 3: '}' expected (to close '{' at line 1) near 'yy_1'"},
+        {"it is missing", "", "is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shell::clearGameFailure();
+        platform->logLines.clear();
+        std::remove(dir.file(std::string(kLevel) + ".lua").c_str());
+        if (!c.text.empty()) dir.write(std::string(kLevel) + ".lua", c.text);
+        useTables(levelTables("normal"));
+        EXPECT_FALSE(enterLevel());
+        const std::string reason = "level [level_0_basic_01] cannot be entered: its content file " +
+                                   dir.file(std::string(kLevel) + ".lua") + " " + c.fault;
+        EXPECT_TRUE(platform->logged("Critical  | " + reason + "."));
+        EXPECT_NE(shell::stopNotice().find(reason + ".\n"), std::string::npos)
+            << shell::stopNotice();
+        EXPECT_FALSE(platform->logged("read from a"));
+        EXPECT_TRUE(shell::gameFailed());
+        EXPECT_FALSE(shell::isWindowOpen(WindowId::LEVEL_SCREEN));
+        EXPECT_FALSE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
+        EXPECT_FALSE(levelContext().progressSaved);
+    }
 }
 
 // The update and frame handlers rest while a window pauses the level or a

@@ -8,6 +8,7 @@
 
 #include "game/shell/hover_fixture.h"
 #include "platform/system.h"
+#include "shell/content_errors.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
 #include "z_lua.h"
@@ -136,6 +137,7 @@ TEST_F(IntersectAreas, MissingFileIsLoggedAndEveryTestAnswersFalse) {
     setSharedConfigDir(dir.path() + "/elsewhere/");
     loadIntersectAreas();
     EXPECT_TRUE(platform->logged("can't do lua file ["));
+    EXPECT_FALSE(gameFailed());  // the game goes on without them
     EXPECT_FALSE(pointInArea("shapes", "box", 110, 55, kNoAreaPosition, kNoAreaPosition));
 }
 
