@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -127,6 +128,13 @@ FileError fileErrorOf(const std::string& path, const std::string& message) {
                                                           : FileError::Kind::Missing;
     } else if (placeParts(message, file, line, rest)) {
         failure.file = std::string(file);
+        // Lua cuts a long file name to "..." and its tail: the file that was
+        // run is named whole when the tail is its own.
+        const std::string native = platform::nativePath(path);
+        const std::string_view tail = file.substr(std::min<std::size_t>(3, file.size()));
+        if (file.substr(0, 3) == "..." && native.size() >= tail.size() &&
+            native.compare(native.size() - tail.size(), tail.size(), tail) == 0)
+            failure.file = native;
         failure.line = line;
         failure.error = std::string(rest);
     } else {

@@ -253,6 +253,15 @@ TEST_F(LuaFileError, TheFileAskedForNamesItself) {
     EXPECT_EQ(e.file, "sub/absent.lua");
     EXPECT_EQ(e.fault(), "is missing");
 
+    // Lua cuts a long path to its tail in its message; the file is named whole.
+    const std::string deep =
+        dir.file("a-folder-name-long-enough/to-push-the-whole-path/past-what-lua-shows.lua");
+    dir.write("a-folder-name-long-enough/to-push-the-whole-path/past-what-lua-shows.lua",
+              "A = {\n");
+    EXPECT_EQ(state.doFile(deep, &e), 1);
+    EXPECT_EQ(e.file, deep);
+    EXPECT_EQ(e.line, 2);
+
     ASSERT_TRUE(platform::makeDirs(dir.file("folder.lua")));
     EXPECT_EQ(state.doFile("folder.lua", &e), 1);
     EXPECT_EQ(e.kind, Lua::FileError::Kind::Unreadable);
