@@ -69,11 +69,12 @@ FX.m_surf_fx_2 = { stopflags = 1, lifetime = 4000, motion = { type = 1 }, veloci
 FX.nofx = FX.nofx or {}
 FX.nofx.pos = FX.nofx.pos or { 0, 0, 0, 0 }
 
--- The label beside the mouse over a person: a plate with two lines, to the
--- right of the pointer or to its left.
+-- The label beside the mouse over a person: a plate with two lines, toward
+-- the middle of the screen: the label for the left half ("left") stands to
+-- the right of the pointer, the one for the right half to its left.
 NODES.m_covertext_man_plate = { type = 1, image = "map_white",
 	node_data = { x = 0, y = 0, hscale = 25, vscale = 7, color = { 220, 30, 40, 60 } } }
-for side, x in pairs({ right = 16, left = -216 }) do
+for side, x in pairs({ left = 16, right = -216 }) do
 	NODES["m_covertext_man_" .. side] = { type = 0, children = { "m_covertext_man_plate" },
 		node_data = { x = x, y = -60, hscale = 1, vscale = 1, color = white } }
 	for line = 1, 2 do

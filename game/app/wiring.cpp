@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include <string>
+#include <vector>
 
 #include "app/content_errors.h"
 #include "app/entry.h"
@@ -36,6 +37,7 @@
 #include "shell/player_profile.h"
 #include "shell/window_table.h"
 #include "wall/wall_hooks.h"
+#include "z_draw_bounds.h"
 
 namespace app {
 
@@ -45,6 +47,31 @@ namespace {
 bool mapShopShown() {
     return shell::isWindowOpen(shell::WindowId::A3_MAP) &&
            city_windows::A3_MAP::panelMode() == city_windows::A3_MAP::PanelMode::Shop;
+}
+
+// The panels standing over the city now, each as its whole tree draws it
+// (its plate with the clouds, buttons and words on it): the main menu's, the
+// map's in either of its sets, the view's. A panel slid away lies off the
+// screen, where no caption goes anyway.
+std::vector<zest::DrawnBounds> screenPanelsOverTheCity() {
+    using shell::WindowId;
+    std::vector<zest::DrawnBounds> boxes;
+    const auto add = [&boxes](const zest::NodePtr& panel) {
+        if (!panel) return;
+        const zest::DrawnBounds box = zest::measureTree(panel);
+        if (box.any) boxes.push_back(box);
+    };
+    if (shell::isWindowOpen(WindowId::A2_MAIN_MENU))
+        for (int i = 0; i < frontend::A2_MAIN_MENU::kPanelCount; ++i)
+            add(frontend::A2_MAIN_MENU::panel(i));
+    if (shell::isWindowOpen(WindowId::A3_MAP)) {
+        const city_windows::A3_MAP::MapNodes& n = city_windows::A3_MAP::state().nodes;
+        for (const zest::NodePtr& panel :
+             {n.view, n.menu, n.up.node, n.info, n.shop.node, n.gold.node})
+            add(panel);
+    }
+    if (shell::isWindowOpen(WindowId::A31_VIEW)) add(city_windows::A31_VIEW::state().panel);
+    return boxes;
 }
 
 // The people the built buildings that work keep at work.
@@ -112,6 +139,7 @@ void wireCity() {
                city_windows::A31_VIEW::holdsPointer();
     };
     h.mapOpenToTips = city_windows::A3_MAP::openToTips;
+    h.screenPanels = screenPanelsOverTheCity;
     city::setCityHooks(h);
 
     city_windows::CityWindowHooks w;

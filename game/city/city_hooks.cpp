@@ -23,6 +23,9 @@ void openMessageWindow(bool onHouse, int placeNumber, const std::string& name, b
 bool mapShopShown() { return g_hooks.mapShopShown && g_hooks.mapShopShown(); }
 bool pointerOnPanel() { return g_hooks.pointerOnPanel && g_hooks.pointerOnPanel(); }
 bool mapOpenToTips() { return g_hooks.mapOpenToTips && g_hooks.mapOpenToTips(); }
+std::vector<zest::DrawnBounds> screenPanels() {
+    return g_hooks.screenPanels ? g_hooks.screenPanels() : std::vector<zest::DrawnBounds>();
+}
 bool mapTipDue() {
     return level_windows::TipManager::hasPendingTip(level_windows::TipContextCityMap) &&
            mapOpenToTips();

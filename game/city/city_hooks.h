@@ -3,13 +3,18 @@
 // (city_windows/), opened by a map message, whether the city map window
 // shows its shop (no bubble is drawn then), whether a screen or a window over
 // the city holds the mouse on its panel (frontend/, city_windows/), whether
-// the city map would show a tip of its own now (city_windows/), and the
-// final window (frontend/), opened by the city's secret steps. The city
+// the city map would show a tip of its own now (city_windows/), where the
+// panels of the screens and windows over the city stand (frontend/,
+// city_windows/), and the final window (frontend/), opened by the city's
+// secret steps. The city
 // declares the calls; the game's start-up fills them (app/wiring.cpp). Left
 // unfilled, a call does nothing.
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "z_draw_bounds.h"
 
 namespace city {
 
@@ -33,6 +38,10 @@ struct CityHooks {
     // The city map is open with nothing over it and no count running: a
     // tip of the map queued now is due, and shows after its pause.
     bool (*mapOpenToTips)() = nullptr;
+    // The boxes of the panels that stand over the city now, as drawn (the
+    // main menu's, the map's, the view's small panel): the city's captions
+    // keep clear of them.
+    std::vector<zest::DrawnBounds> (*screenPanels)() = nullptr;
 };
 
 // Kept over game resets: set once, at start-up.
@@ -47,6 +56,7 @@ void uncoverScreensBelow();
 bool mapShopShown();
 bool pointerOnPanel();
 bool mapOpenToTips();
+std::vector<zest::DrawnBounds> screenPanels();
 // A tip of the city map is queued and the map would show it now: the city
 // waits for it. A map tip queued while a window stands over the map (the
 // view) and tips of other screens (the wall's, a level's) hold nothing.

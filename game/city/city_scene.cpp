@@ -24,9 +24,11 @@
 #include "shell/intersect_areas.h"
 #include "shell/module_state.h"
 #include "shell/node_fx.h"
+#include "shell/popup_place.h"
 #include "shell/scene_layers.h"
 #include "shell/trophy_ids.h"
 #include "shell/window_table.h"
+#include "z_config.h"
 #include "z_core.h"
 #include "z_input.h"
 #include "z_log.h"
@@ -528,16 +530,27 @@ bool render() {
 void renderHovers() {
     SceneState& s = *g_state;
     call(of(CityObject::Houses).renderHover);
-    s.hoverTexts.render();
+    if (s.hoverTexts.isShown()) s.hoverTexts.render(screenPanels());
 
     if (s.personLabelShown) {
         const zest::NodePtr& holder = s.personLabelHolder[s.personLabelSide];
         if (holder) {
-            const zest::PointF mouse = zest::mousePosition();
-            holder->setPosition(mouse.x, mouse.y, true);
+            const zest::PointF at = personLabelPlace(s.personLabelSide, zest::mousePosition());
+            holder->setPosition(at.x, at.y, true);
             zest::drawNode(holder);
         }
     }
+}
+
+zest::PointF personLabelPlace(int side, zest::PointF pointer) {
+    const zest::NodePtr& holder = g_state->personLabelHolder[side == 1 ? 1 : 0];
+    if (!holder) return pointer;
+    // Beside the pointer, whole on the screen and clear of the panels over
+    // the city, as the hover texts stand.
+    const zest::EngineConfig& cfg = zest::engineConfig();
+    return shell::placeClear(shell::popupExtent(holder, pointer), pointer, screenPanels(),
+                             static_cast<float>(cfg.screenWidth),
+                             static_cast<float>(cfg.screenHeight));
 }
 
 void enableInput() { g_state->inputEnabled = true; }

@@ -86,7 +86,9 @@ struct SceneState {
 
     // The hover label of a person, filled and shown by the people.
     bool personLabelShown = false;
-    int personLabelSide = 0;  // 0 right of the mouse, 1 left of it
+    // 0 for the pointer in the right half of the screen ("m_covertext_man_right"),
+    // 1 in the left half ("m_covertext_man_left"); each stands toward the middle.
+    int personLabelSide = 0;
     std::array<zest::NodePtr, 2> personLabelFrame, personLabelHolder;
     std::array<zest::NodePtr, 2> personLabelLine1, personLabelLine2;
     std::string personLabelKey;
@@ -136,6 +138,10 @@ bool render();
 // is never cut by a panel or by a building drawn after it) and before every
 // window opened over them.
 void renderHovers();
+// Where a person's label of side `side` (see `personLabelSide`) stands with
+// the pointer at `pointer`: beside it, moved as little as it takes to stand
+// whole on the screen and clear of the panels over the city.
+zest::PointF personLabelPlace(int side, zest::PointF pointer);
 // Windows over the city switch its input off while they are open; switched
 // off, no person or building stays lit under the mouse and no caption stays
 // up. A dialog over the city holds its input the same way while it is open.

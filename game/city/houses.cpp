@@ -4,6 +4,7 @@
 #include <boost/format.hpp>
 #include <string>
 
+#include "city/city_hooks.h"
 #include "city/city_scene.h"
 #include "city/depth_draw_list.h"
 #include "shell/game_config.h"
@@ -207,7 +208,10 @@ void installHooks(ObjectHooks& hooks) {
     hooks.frame = updateLights;
     hooks.input = handleInput;
     hooks.render = render;
-    hooks.renderHover = [] { g_houses->houseHoverTexts.render(); };
+    hooks.renderHover = [] {
+        shell::CoverTextManager& texts = g_houses->houseHoverTexts;
+        if (texts.isShown()) texts.render(screenPanels());
+    };
     hooks.clearHover = [] { g_houses->houseHoverTexts.reset(); };
 }
 

@@ -40,7 +40,7 @@ const shell::WindowId kId = shell::WindowId::A2_MAIN_MENU;
 const int kGroup = 2;
 const char* const kTable = "a2_mainmenu";
 const char* const kPanelNames[] = {"a2_main", "a2_player", "a2_exit", "a2_view", "a2_logo"};
-constexpr int kPanels = 5;
+constexpr int kPanels = kPanelCount;
 // The buttons in the order they take input.
 const char* const kButtonNames[] = {"a2_player", "a2_play", "a2_options", "a2_treasures",
                                     "a2_heroes", "a2_exit", "a2_view"};

@@ -50,8 +50,11 @@ void onHeroes();
 void onView();
 void onExit();
 
-// What tests read.
+// The panels (the city's captions keep clear of them; tests read them).
+constexpr int kPanelCount = 5;
 zest::NodePtr panel(int index);  // 0 main, 1 player, 2 exit, 3 view, 4 logo
+
+// What tests read.
 zest::Gui::ButtonPtr button(const char* name);
 zest::TextNodePtr playerLine();
 // The holder of the Play highlight: it holds the copy now shown.

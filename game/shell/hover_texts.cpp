@@ -72,14 +72,14 @@ void CoverTextManager::init(const std::string& section) {
     shown_ = false;
     count_ = 0;
 
-    std::string popupName;
+    popupName_.clear();
     bool found = false;
     if (g_textsState->texts) {
         zest::Lua::StackValue all = g_textsState->texts->global("covertext");
         zest::Lua::StackValue table = all.isTable() ? all[section] : all;
         if (table.isTable()) {
             found = true;
-            popupName = zest::luaToString(table["default_node"]);
+            popupName_ = zest::luaToString(table["default_node"]);
             intersectGroup_ = zest::luaToString(table["default_intersect_group"]);
             soundApp_ = zest::luaToString(table["sound_app_name"]);
             soundDis_ = zest::luaToString(table["sound_dis_name"]);
@@ -90,7 +90,7 @@ void CoverTextManager::init(const std::string& section) {
         popupNode_ = zest::createEmptyNode();
         return;
     }
-    popupNode_ = zest::createNode(popupName);
+    popupNode_ = zest::createNode(popupName_);
 }
 
 void CoverTextManager::add(const std::string& name) {
@@ -171,14 +171,8 @@ void CoverTextManager::open(int entry) {
     if (!ready_) return;
 
     const zest::PointF mouse = zest::mousePosition();
-    const float w2 = static_cast<float>(zest::engineConfig().screenWidth / 2);
-    const std::string nodeName =
-        sectionString(section_, mouse.x < w2 ? "default_node_left" : "default_node_right");
-
     if (hasText_ && popupNode_) popupNode_->removeChild(textNode_, false);
-    textNode_ = zest::createTypedNode(zest::kNodeTypeText, nodeName);
-    if (auto text = std::dynamic_pointer_cast<zest::TextNode>(textNode_))
-        text->setText(texts_[entry]);
+    textNode_ = captionNode(entry, mouse);
     textNode_->setFx(sectionString(section_, "default_fx_appear"));
     if (popupNode_) {
         popupNode_->addChild(textNode_, true);
@@ -191,17 +185,46 @@ void CoverTextManager::open(int entry) {
     shown_ = true;
 }
 
-void CoverTextManager::render() {
-    if (!shown_ || !popupNode_) return;
-    // Beside the pointer, but whole on the screen: a caption by the screen's
-    // edge moves in rather than lose its first or last letters.
-    const zest::PointF mouse = zest::mousePosition();
+zest::NodePtr CoverTextManager::captionNode(int entry, zest::PointF pointer) const {
+    const float w2 = static_cast<float>(zest::engineConfig().screenWidth / 2);
+    const std::string nodeName =
+        sectionString(section_, pointer.x < w2 ? "default_node_left" : "default_node_right");
+    zest::NodePtr node = zest::createTypedNode(zest::kNodeTypeText, nodeName);
+    if (auto text = std::dynamic_pointer_cast<zest::TextNode>(node)) text->setText(texts_[entry]);
+    return node;
+}
+
+namespace {
+
+// Beside the pointer, but whole on the screen and clear of the panels: a
+// caption by the screen's edge moves in rather than lose its first or last
+// letters, and one by a panel moves above or below it rather than stand
+// over its words.
+void placeCaption(const zest::NodePtr& popup, zest::PointF pointer,
+                  const std::vector<zest::DrawnBounds>& keepOut) {
     const zest::EngineConfig& cfg = zest::engineConfig();
     const zest::PointF at =
-        placePopup(popupExtent(popupNode_, mouse), mouse, AreaBounds(),
+        placeClear(popupExtent(popup, pointer), pointer, keepOut,
                    static_cast<float>(cfg.screenWidth), static_cast<float>(cfg.screenHeight));
-    popupNode_->setPosition(at.x, at.y, true);
+    popup->setPosition(at.x, at.y, true);
+}
+
+}  // namespace
+
+void CoverTextManager::render(const std::vector<zest::DrawnBounds>& keepOut) {
+    if (!shown_ || !popupNode_) return;
+    placeCaption(popupNode_, zest::mousePosition(), keepOut);
     zest::drawNode(popupNode_);
+}
+
+zest::DrawnBounds CoverTextManager::captionBox(
+    int entry, zest::PointF pointer, const std::vector<zest::DrawnBounds>& keepOut) const {
+    if (entry < 0 || entry >= count_) return zest::DrawnBounds();
+    const zest::NodePtr popup = zest::createNode(popupName_);
+    if (!popup) return zest::DrawnBounds();
+    popup->addChild(captionNode(entry, pointer), false);
+    placeCaption(popup, pointer, keepOut);
+    return zest::measureTree(popup);
 }
 
 void CoverTextManager::reset() {

@@ -4,12 +4,16 @@
 // the entries it wants by name:
 //   covertext[section] = { default_… keys, [entry] = { ttime, intersect, text } }
 // Only one caption is up at a time, on the left or the right of the pointer
-// depending on the screen half.
+// depending on the screen half, and whole on the screen; a screen whose
+// panels stand over the scene names their boxes, and the caption keeps clear
+// of them.
 #pragma once
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "z_draw_bounds.h"
 #include "z_node.h"
 
 namespace shell {
@@ -45,8 +49,14 @@ public:
     void remove(const std::string& name);
     // Per frame from the owner's update step.
     void update();
-    // Per frame from the owner's render step.
-    void render();
+    // Per frame from the owner's render step: beside the pointer, moved as
+    // little as it takes to stand whole on the screen and clear of every box
+    // of `keepOut` (the panels over the scene).
+    void render(const std::vector<zest::DrawnBounds>& keepOut = {});
+    // The box the letters of entry `entry`'s caption would cover with the
+    // pointer at `pointer`, placed as `render` places it; nothing is shown.
+    zest::DrawnBounds captionBox(int entry, zest::PointF pointer,
+                                 const std::vector<zest::DrawnBounds>& keepOut) const;
     // Back to idle at once; the nodes are kept.
     void reset();
 
@@ -68,9 +78,13 @@ public:
 
 private:
     void open(int entry);
+    // A new text node of entry `entry`'s caption, of the kind for the screen
+    // half the pointer is in.
+    zest::NodePtr captionNode(int entry, zest::PointF pointer) const;
 
     bool shown_ = false;
     std::string section_;
+    std::string popupName_;
     std::string intersectGroup_;
     std::array<std::string, kEntries> names_;
     std::array<int, kEntries> waits_{};

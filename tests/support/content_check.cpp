@@ -599,6 +599,16 @@ std::vector<std::string> findCaptionFaults(const FrameRecorder& frame, const Cap
         if (under)
             faults.push_back(what + " is drawn over " + window->name + " (" + under->name + " at " +
                              under->box.str() + "), a window over the city");
+        // A screen's panel and the words on it stay clear of the caption,
+        // whichever is drawn over the other.
+        for (const CaptionLayer& layer : scene.layers) {
+            if (layer.overCaptions) continue;
+            Box panel;
+            for (const DrawnPart& p : frame.parts())
+                if (p.box.any && within(p.node, layer.root)) panel.add(p.box);
+            if (!panel.overlaps(box, rules.slack)) continue;
+            faults.push_back(what + " stands over " + layer.name + " " + panel.str());
+        }
         for (const CaptionLayer& layer : scene.layers) {
             const Box plate = frame.plateOfTree(layer.root, screen);
             if (!restsOn(plate, scene.pointerX, scene.pointerY)) continue;

@@ -235,8 +235,10 @@ struct CaptionScene {
     std::vector<CaptionLayer> layers;
     float pointerX = -1, pointerY = -1;
 };
-// Each caption drawn over a part of a window that it overlaps, and each
-// caption drawn while the pointer rests on a layer's plate, one line each.
+// Each caption drawn over a part of a window that it overlaps, each caption
+// that overlaps a screen's panel (as the panel's whole tree draws it), and
+// each caption drawn while the pointer rests on a layer's plate, one line
+// each.
 std::vector<std::string> findCaptionFaults(const FrameRecorder& frame, const CaptionScene& scene,
                                            const CheckRules& rules);
 

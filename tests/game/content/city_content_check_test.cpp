@@ -32,6 +32,7 @@
 #include "city/building_slots.h"
 #include "city/castle.h"
 #include "city/city_economy.h"
+#include "city/city_hooks.h"
 #include "city/city_scene.h"
 #include "city/houses.h"
 #include "city/m_man_info.h"
@@ -105,6 +106,11 @@ bool mapReady() {
            !s.panelSwitchPending && !s.infoTextTiming.running && !s.postLevelTimer.running &&
            !s.buildInputTimer.running && isNodeFxFinished(s.nodes.info) &&
            isNodeFxFinished(s.nodes.up.node) && !isWindowOpen(WindowId::A45_NEW_STATUS);
+}
+
+// The map's panels hold the pointer there.
+bool onMapPanels(int x, int y) {
+    return pointInArea("a3_map", "all_interface_info", x, y, kNoAreaPosition, kNoAreaPosition);
 }
 
 bool shopReady() {
@@ -196,6 +202,105 @@ CaptionScene cityCaptions() {
     if (isWindowOpen(WindowId::A31_VIEW) && CW::A31_VIEW::state().panel)
         scene.layers.push_back({"the view's panel", CW::A31_VIEW::state().panel.get(), true});
     return scene;
+}
+
+// Where each caption of the city would stand with the pointer anywhere on
+// its area, and a person's label with the pointer anywhere on the city: as
+// the city places them, measured against the panels of the screens on the
+// city as the frame `f` drew them (each panel's whole tree) and against the
+// screen. `onPanel` says where a screen's panel holds the pointer, which
+// then lies on no caption's area. One line for the first such place of each
+// caption that stands over a panel, leaves the screen or covers the pointer.
+std::vector<std::string> captionPlaceFaults(const testing_support::FrameRecorder& f,
+                                            const std::function<bool(int, int)>& onPanel) {
+    std::vector<std::pair<std::string, Box>> panels;
+    for (const CaptionLayer& layer : cityCaptions().layers) {
+        if (layer.overCaptions) continue;
+        const Box box = f.boxOfRoots({layer.root});
+        if (box.any) panels.push_back({layer.name, box});
+    }
+    const std::vector<zest::DrawnBounds> keepOut = city::screenPanels();
+    std::vector<std::string> faults;
+    // The fault of `what` at the pointer `at`, or nothing.
+    const auto faultOf = [&panels](const std::string& what, int x, int y, const Box& box) {
+        const std::string where = (boost::format("%1% with the pointer at (%2%, %3%), at %4%,") %
+                                   what % x % y % box.str())
+                                      .str();
+        if (!box.any) return where + " is not drawn";
+        if (box.x0 < 0 || box.y0 < 0 || box.x1 > 1024 || box.y1 > 768)
+            return where + " leaves the screen";
+        Box arrow;  // the pointer's arrow, right of and below its tip
+        arrow.add(static_cast<float>(x), static_cast<float>(y));
+        arrow.add(static_cast<float>(x + 12), static_cast<float>(y + 16));
+        if (arrow.overlaps(box, 0)) return where + " covers the pointer";
+        for (const auto& panel : panels)
+            if (panel.second.overlaps(box, 0))
+                return where + " stands over " + panel.first + " " + panel.second.str();
+        return std::string();
+    };
+    const auto toBox = [](const zest::DrawnBounds& b) {
+        Box box;
+        if (b.any) {
+            box.add(b.x0, b.y0);
+            box.add(b.x1, b.y1);
+        }
+        return box;
+    };
+    // Every fifth pixel of the area's box and its last row and column.
+    const auto sweep = [](const Box& area, int step, const std::function<bool(int, int)>& at) {
+        const auto stops = [step](float lo, float hi) {
+            std::vector<int> v;
+            for (int i = static_cast<int>(lo); i < static_cast<int>(hi); i += step) v.push_back(i);
+            v.push_back(static_cast<int>(hi) - 1);
+            return v;
+        };
+        for (int y : stops(area.y0, area.y1))
+            for (int x : stops(area.x0, area.x1))
+                if (x >= 0 && y >= 0 && x < 1024 && y < 768 && !at(x, y)) return;
+    };
+    const city::SceneState& city = city::M_MAP::state();
+    const std::vector<const CoverTextManager*> managers{&city.hoverTexts,
+                                                        &city::M_HOUSES::houses().houseHoverTexts};
+    for (const CoverTextManager* texts : managers) {
+        for (int i = 0; i < texts->count(); ++i) {
+            const std::string& group = texts->intersectGroup();
+            sweep(areaBox(group, texts->intersect(i)), 5, [&](int x, int y) {
+                if (onPanel(x, y) || !pointInArea(group, texts->intersect(i), x, y, kNoAreaPosition,
+                                                  kNoAreaPosition))
+                    return true;
+                // An earlier entry whose area holds the point opens instead.
+                for (int j = 0; j < i; ++j)
+                    if (pointInArea(group, texts->intersect(j), x, y, kNoAreaPosition,
+                                    kNoAreaPosition))
+                        return true;
+                const Box box = toBox(texts->captionBox(
+                    i, zest::PointF(static_cast<float>(x), static_cast<float>(y)), keepOut));
+                const std::string fault = faultOf("the caption of " + texts->name(i), x, y, box);
+                if (fault.empty()) return true;
+                faults.push_back(fault);
+                return false;
+            });
+        }
+    }
+    // A person may stand anywhere on the city.
+    Box screen;
+    screen.add(0, 0);
+    screen.add(1024, 768);
+    for (const int side : {0, 1}) {
+        sweep(screen, 8, [&](int x, int y) {
+            if (onPanel(x, y) || (x < 512) != (side == 1)) return true;
+            const zest::NodePtr& holder = city.personLabelHolder[side];
+            const zest::PointF at = city::M_MAP::personLabelPlace(
+                side, zest::PointF(static_cast<float>(x), static_cast<float>(y)));
+            holder->setPosition(at.x, at.y, true);
+            const std::string fault =
+                faultOf("a person's label", x, y, toBox(zest::measureTree(holder)));
+            if (fault.empty()) return true;
+            faults.push_back(fault);
+            return false;
+        });
+    }
+    return faults;
 }
 
 // The castle's parts on the map, each named by its part ("castle part
@@ -532,6 +637,9 @@ protected:
                     insertNext([this, second, built] {
                         stops.push_back(Stop(second ? "the whole city" : "the city of first levels",
                                              nullptr, mapReady, 10, panelsOverTheCity, nullptr));
+                        stops.back().more = [](const testing_support::FrameRecorder& f) {
+                            return captionPlaceFaults(f, onMapPanels);
+                        };
                         const auto covered = [] { return MAP::state().mapInputHeld; };
                         addCaptions("the hover text of", city::M_MAP::state().hoverTexts, covered);
                         // The houses never take the mouse: an object in
@@ -903,6 +1011,15 @@ protected:
     // The main menu over the city: its hover texts and the messages'
     // bubbles, which must not stand under the menu's panels.
     void addMainMenu() {
+        Stop menu("the main menu again, its captions' places", nullptr,
+                  game_run_testing::FrontRoad::menuReady, 10, nullptr, nullptr);
+        menu.more = [](const testing_support::FrameRecorder& f) {
+            return captionPlaceFaults(f, [](int x, int y) {
+                return pointInArea("a2_mainmenu", "all_interface", x, y, kNoAreaPosition,
+                                   kNoAreaPosition);
+            });
+        };
+        stops.push_back(menu);
         stops.push_back(wayStop("the main menu again", game_run_testing::FrontRoad::menuReady,
                                 [this](zest::platform::Platform&) {
                                     insertNext([this] {

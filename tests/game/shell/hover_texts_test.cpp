@@ -8,7 +8,9 @@
 
 #include "game/shell/hover_fixture.h"
 #include "shell/intersect_areas.h"
+#include "shell/popup_place.h"
 #include "z_config.h"
+#include "z_draw_bounds.h"
 #include "z_lua.h"
 #include "z_text_node.h"
 #include "z_unicode.h"
@@ -252,6 +254,51 @@ TEST_F(HoverTexts, TheDemoMarketShowsItsCaption) {
     EXPECT_FALSE(platform->logged("node ["));
     EXPECT_FALSE(platform->logged("fx descriptor ["));
     EXPECT_FALSE(platform->logged("cover "));
+}
+
+// A panel of the screen over the scene under the pointer's line: the
+// caption stands above it, where `captionBox` says it stands, and back
+// beside the pointer once the panel is gone.
+TEST_F(HoverTexts, ACaptionByAPanelStandsClearOfItWhereItsBoxSays) {
+    // Glyphs 10 px wide on cells of 16 x 20; a name of its own, as the
+    // registry keeps fonts for the whole run.
+    ASSERT_EQ(zest::Lua::State::instance().doFile(dir.write(
+                  "font.lua",
+                  "IMAGES = { hover_cells = { tex = 'null_texture', x = 0, y = 0, w = 16, h = 20,"
+                  " frames = 3 } }\n"
+                  "FONTS = { hover_caption_test = { num_symbols = 3, fw = 16, fh = 20, dh = 4,"
+                  " image = 'hover_cells', w = {10, 10, 10}, k = {0, 0, 0},"
+                  " char_map = { [84] = 1, [119] = 2, [111] = 3 } } }\n"
+                  "NODES.cap_left.font = 'hover_caption_test'\n"
+                  "NODES.cap_right.font = 'hover_caption_test'\n")),
+              0);
+    CoverTextManager m;
+    m.init("s");
+    m.add("two");  // "Two", over (150, 150)-(250, 250)
+    const zest::PointF pointer(200, 200);
+    pointAt(pointer.x, pointer.y);
+    zest::DrawnBounds panel;
+    panel.add(0, 195);
+    panel.add(800, 260);
+    const std::vector<zest::DrawnBounds> keepOut{panel};
+    for (int f = 0; f < 3; ++f) {
+        m.update();
+        m.render(keepOut);
+    }
+    ASSERT_TRUE(m.isShown());
+    const zest::DrawnBounds drawn = zest::measureTree(m.popupNode());
+    ASSERT_TRUE(drawn.any);
+    EXPECT_LE(drawn.y1, panel.y0 - kPopupGap + 0.01f);
+    EXPECT_GT(drawn.x0, pointer.x);  // still on its own side
+    const zest::DrawnBounds said = m.captionBox(0, pointer, keepOut);
+    EXPECT_FLOAT_EQ(said.x0, drawn.x0);
+    EXPECT_FLOAT_EQ(said.y0, drawn.y0);
+    EXPECT_FLOAT_EQ(said.x1, drawn.x1);
+    EXPECT_FLOAT_EQ(said.y1, drawn.y1);
+
+    m.render();
+    EXPECT_GT(zest::measureTree(m.popupNode()).y1, panel.y0);  // on the pointer's line again
+    EXPECT_FALSE(m.captionBox(1, pointer, keepOut).any);       // no such entry
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace shell {
 namespace {
 
@@ -60,6 +62,49 @@ TEST(PopupPlaceTest, APopupStaysWholeOnTheScreenAndOffTheControlItExplains) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const zest::PointF at = placePopup(bubble, c.pointer, c.control, 1024, 768);
+        EXPECT_FLOAT_EQ(at.x, c.root.x);
+        EXPECT_FLOAT_EQ(at.y, c.root.y);
+    }
+}
+
+TEST(PopupPlaceTest, ACaptionStandsClearOfThePanelsBesideThePointer) {
+    // A caption of 300 x 24 right of the pointer, 24 px off, on a screen
+    // with a panel along its foot, one along its top and one down its right.
+    const zest::DrawnBounds caption = extent(24, -12, 324, 12);
+    const zest::DrawnBounds foot = extent(12, 700, 1012, 768);
+    const zest::DrawnBounds top = extent(272, 0, 752, 88);
+    const zest::DrawnBounds side = extent(640, 90, 1016, 698);
+    struct Case {
+        const char* what;
+        zest::PointF pointer;
+        std::vector<zest::DrawnBounds> keepOut;
+        zest::PointF root;  // where the caption's root goes
+    };
+    const Case cases[] = {
+        {"clear of every panel: at the pointer", {100, 300}, {foot, top, side}, {100, 300}},
+        {"a panel without a box counts for nothing", {100, 695}, {zest::DrawnBounds()}, {100, 695}},
+        {"by the foot panel: moved above it", {100, 695}, {foot, top, side}, {100, 700 - 4 - 12}},
+        {"by the top panel: moved below it", {300, 90}, {foot, top, side}, {300, 88 + 4 + 12}},
+        {"toward the side panel: on the other side of the pointer",
+         {500, 300},
+         {foot, top, side},
+         {500 - 348, 300}},
+        {"by the foot panel with another standing on it: above both",
+         {100, 695},
+         {foot, extent(0, 640, 460, 698)},
+         {100, 640 - 4 - 12}},
+        {"by the screen's right edge: on the other side rather than over the pointer",
+         {1000, 300},
+         {},
+         {1000 - 348, 300}},
+        {"no place clear of a panel over the whole screen: on the screen",
+         {900, 300},
+         {extent(0, 0, 1024, 768)},
+         {1024 - 324, 300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const zest::PointF at = placeClear(caption, c.pointer, c.keepOut, 1024, 768);
         EXPECT_FLOAT_EQ(at.x, c.root.x);
         EXPECT_FLOAT_EQ(at.y, c.root.y);
     }
