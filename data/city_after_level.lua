@@ -158,7 +158,7 @@ local buildingOrder = {
 }
 for _, b in ipairs(buildingOrder) do
 	local name = "a40_data_med_" .. b
-	NODES[name .. "_pic"] = { type = 1, image = "m_pic_" .. b, node_data = nd(-150, 70, 1.5) }
+	NODES[name .. "_pic"] = { type = 1, image = "m_pic_" .. b, node_data = nd(-138, 70, 1.5) }
 	text(name .. "_title", 0, -120, "The builders are done!", 0.75, ink, "title40")
 	text(name .. "_line_1", 60, -50, "The people thank you", 0.85, dark)
 	text(name .. "_line_2", 60, -20, "for the new building.", 0.85, dark)

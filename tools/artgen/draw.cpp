@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "artgen.h"
 
@@ -125,14 +126,16 @@ void closeFonts() {
 bool labelsAvailable() { return openFont(false, 12) != nullptr && openFont(true, 12) != nullptr; }
 
 bool drawLabel(Canvas& canvas, const std::string& text, int size, bool bold, float cx, float cy,
-               const Rgba& colour, float maxWidth, const Rgba* shadow) {
+               const Rgba& colour, float maxWidth, const Rgba* shadow, bool rimmed) {
     TTF_Font* font = nullptr;
     for (;;) {
         font = openFont(bold, size);
         if (!font) return false;
+        // A rim reaches past the letters on both sides.
+        const int rim = shadow && rimmed ? 2 * std::max(1, size / 12) : 0;
         int w = 0, h = 0;
         if (maxWidth <= 0 || size <= 6 ||
-            (TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 && w <= maxWidth))
+            (TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 && w + rim <= maxWidth))
             break;
         --size;
     }
@@ -156,13 +159,24 @@ bool drawLabel(Canvas& canvas, const std::string& text, int size, bool bold, flo
     if (x1 >= 0) {
         int ox = int(std::lround(cx - (x0 + x1 + 1) / 2.0f));
         int oy = int(std::lround(cy - (y0 + y1 + 1) / 2.0f));
-        for (int pass = shadow ? 0 : 1; pass < 2; ++pass) {
-            const Rgba& c = pass == 0 ? *shadow : colour;
-            int d = pass == 0 ? std::max(1, size / 12) : 0;
+        const int d = std::max(1, size / 12);
+        // The shadow falls below and right, or rims the letters all round.
+        std::vector<std::pair<int, int>> shadowAt;
+        if (shadow && rimmed) {
+            for (int dy = -d; dy <= d; dy += d)
+                for (int dx = -d; dx <= d; dx += d)
+                    if (dx || dy) shadowAt.push_back({dx, dy});
+        } else if (shadow) {
+            shadowAt.push_back({d, d});
+        }
+        for (const auto& at : shadowAt)
             for (int y = y0; y <= y1; ++y)
                 for (int x = x0; x <= x1; ++x)
-                    if (Uint8 a = alphaAt(x, y)) canvas.blend(ox + x + d, oy + y + d, c, a / 255.f);
-        }
+                    if (Uint8 a = alphaAt(x, y))
+                        canvas.blend(ox + x + at.first, oy + y + at.second, *shadow, a / 255.f);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (Uint8 a = alphaAt(x, y)) canvas.blend(ox + x, oy + y, colour, a / 255.f);
     }
     SDL_FreeSurface(surface);
     return true;

@@ -146,9 +146,12 @@ std::vector<Pt> starPolygon(int points, float cx, float cy, float outer, float i
 // True when the label font could be opened; labels are skipped otherwise.
 bool labelsAvailable();
 // Draws one line of text with its inked box centred on cx, cy, shrinking the
-// size until it fits `maxWidth` (0 = no limit). False when no font is there.
+// size until it fits `maxWidth` (0 = no limit), its rim included. A `shadow`
+// falls below and right of the letters, or rims them all round when
+// `rimmed`. False when no font is there.
 bool drawLabel(Canvas& canvas, const std::string& text, int size, bool bold, float cx, float cy,
-               const Rgba& colour, float maxWidth = 0, const Rgba* shadow = nullptr);
+               const Rgba& colour, float maxWidth = 0, const Rgba* shadow = nullptr,
+               bool rimmed = false);
 
 // The font files the generator uses.
 extern const char* const kFontRegular;

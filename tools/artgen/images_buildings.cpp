@@ -41,6 +41,9 @@ constexpr int kPairedKinds = 12;
 // Picture sizes by level; the hit areas and nodes in the content use the same.
 constexpr int kWidth[2] = {96, 120};
 constexpr int kHeight[2] = {72, 92};
+// From each side of the picture to where its label may reach: the wall's
+// inset (8), its rim (2) and two pixels more.
+constexpr float kLabelInset = 12;
 
 // A building drawn `k` times its map size: walls, roof and door in its
 // colour (a second level with columns and a second roof), and its label
@@ -97,11 +100,15 @@ Canvas drawBuilding(const std::string& title, const Rgba& colour, int level, flo
     }
     if (!title.empty()) {
         // In the middle of the wall between the eaves and the door, clear of
-        // the roof line on the taller wall of a second level too.
-        const Rgba ink = rgb(255, 255, 255), shadow = rgb(0, 0, 0, 200);
+        // the roof line on the taller wall of a second level too, and
+        // within the wall's face inside its rim, with room to spare: no
+        // letter stands on the rim or past the wall, where the picture shows
+        // what lies behind it. A dark rim round the letters keeps them
+        // readable on a pale wall and over the white columns alike.
+        const Rgba ink = rgb(255, 255, 255), shadow = rgb(20, 14, 10, 220);
         const float eaves = wallTop + 3 * k, doorTop = fh - 17 * k;
-        drawLabel(c, title, level == 2 ? 14 : 12, true, fw / 2, (eaves + doorTop) / 2, ink, fw - 12,
-                  &shadow);
+        drawLabel(c, title, level == 2 ? 14 : 12, true, fw / 2, (eaves + doorTop) / 2, ink,
+                  fw - 2 * kLabelInset * k, &shadow, true);
     }
     return c;
 }

@@ -1,0 +1,101 @@
+// The name on each building's picture of the shipped art (drawn by the art
+// generator in white, rimmed dark): every letter stands on the building's
+// wall, inside its rim and below its eaves, so that no letter stands on the
+// roof, on the rim or past the wall on whatever lies behind the picture (the
+// map, the beige plate of the builders' window).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <boost/format.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "city/building_catalogue.h"
+#include "support/headless_screen.h"
+
+namespace city {
+namespace {
+
+// A pixel of the picture: its alpha and colour, 0xAARRGGBB.
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> px;
+    std::uint32_t at(int x, int y) const { return px[static_cast<std::size_t>(y) * w + x]; }
+    bool opaque(int x, int y) const { return (at(x, y) >> 24) >= 128; }
+    // The core of a letter: white and whole.
+    bool ink(int x, int y) const {
+        const std::uint32_t c = at(x, y);
+        return (c >> 24) >= 250 && ((c >> 16) & 0xFF) >= 245 && ((c >> 8) & 0xFF) >= 245 &&
+               (c & 0xFF) >= 245;
+    }
+    // The first and last opaque pixel of row y; first > last when none.
+    std::pair<int, int> span(int y) const {
+        int first = w, last = -1;
+        for (int x = 0; x < w; ++x)
+            if (opaque(x, y)) first = std::min(first, x), last = std::max(last, x);
+        return {first, last};
+    }
+};
+
+bool loadPicture(testing_support::HeadlessScreen& screen, const std::string& path, Picture& p) {
+    const zest::platform::Texture tex = screen->loadTexture(path);
+    if (!tex) return false;
+    p.w = screen->textureWidth(tex, true);
+    p.h = screen->textureHeight(tex, true);
+    const int pitch = screen->textureWidth(tex, false);
+    const std::uint32_t* px = screen->lockTexture(tex, true);
+    if (px)
+        for (int y = 0; y < p.h; ++y)
+            p.px.insert(p.px.end(), px + static_cast<std::size_t>(y) * pitch,
+                        px + static_cast<std::size_t>(y) * pitch + p.w);
+    screen->unlockTexture(tex);
+    screen->freeTexture(tex);
+    return px != nullptr;
+}
+
+// The wall's rim is two pixels wide; a letter keeps one more clear of it.
+constexpr int kRimAndRoom = 3;
+
+TEST(ShippedBuildingPictures, EachNameStandsWithinItsWall) {
+    testing_support::HeadlessScreen screen(64, 64);
+    ASSERT_TRUE(screen.ok()) << screen.error();
+    for (int id = 0; id < kBuildingCount; ++id) {
+        const std::string name = buildingNameFromIndex(id);
+        SCOPED_TRACE(name);
+        Picture p;
+        ASSERT_TRUE(
+            loadPicture(screen, TAVOLIA_SOURCE_DATA_DIR "/gen/buildings/" + name + ".png", p));
+        // The wall is the building's foot: its span a few rows up from the
+        // bottom, beside the door.
+        const std::pair<int, int> wall = p.span(p.h - 6);
+        ASSERT_LT(wall.first, wall.second);
+        int inkTop = p.h, inkBottom = -1, inkLeft = p.w, inkRight = -1;
+        for (int y = 0; y < p.h; ++y)
+            for (int x = 0; x < p.w; ++x)
+                if (p.ink(x, y)) {
+                    inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y);
+                    inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x);
+                }
+        ASSERT_GE(inkRight, 0) << "no name is written on it";
+        const std::string label = (boost::format("its name at (%1%, %2%)-(%3%, %4%)") % inkLeft %
+                                   inkTop % inkRight % inkBottom)
+                                      .str();
+        EXPECT_GE(inkLeft, wall.first + kRimAndRoom)
+            << label << " reaches the left rim of its wall at " << wall.first;
+        EXPECT_LE(inkRight, wall.second - kRimAndRoom)
+            << label << " reaches the right rim of its wall at " << wall.second;
+        // Along the name's rows the picture is the wall alone: no roof over
+        // it, nothing of the name's dark rim past it.
+        for (int y = inkTop; y <= inkBottom; ++y) {
+            const std::pair<int, int> row = p.span(y);
+            if (row == wall) continue;
+            ADD_FAILURE() << label << ": its row " << y << " spans " << row.first << " to "
+                          << row.second << ", the wall " << wall.first << " to " << wall.second;
+            break;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace city
