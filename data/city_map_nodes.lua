@@ -184,9 +184,10 @@ text("nt_a3_info_ctext_man", manX, L.up.show[2] + 46, { 255, 40, 150, 40 }, 0.6,
 	"title40_outline")
 text("nt_a3_info_ctext_man_null", manX, L.up.show[2] + 46, { 255, 120, 110, 100 }, 0.8, 1,
 	"No new people", "plain20_outline")
+-- It comes in at once: half seen, its rim is lost over a festival's kite.
 FX.a3_info_ctext_man = { stopflags = 1, lifetime = 1800, motion = { type = 1 },
 	velocity = channel(1800, 40, 8), pos = { 0, 0, manX, L.up.show[2] + 10 },
-	color_a = { type = 1, param = 0, data = { 0, 0, 0, 150, 255, 255, 1300, 255, 255, 1800, 0, 0 } } }
+	color_a = { type = 1, param = 0, data = { 0, 0, 0, 80, 255, 255, 1300, 255, 255, 1800, 0, 0 } } }
 FX.a3_info_ctext_man_null2 = { stopflags = 1, lifetime = 1400,
 	color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 255, 255, 1000, 255, 255, 1400, 0, 0 } } }
 

@@ -175,8 +175,11 @@ NODES.nt_g_med_title = { type = 4, font = "title40_outline", h_al = 1, v_al = 1,
 	node_data = nd(512, 445, 0.9, { 255, 255, 225, 140 }) }
 NODES.nt_g_med_desc = { type = 4, font = "plain20_outline", h_al = 1, v_al = 1, text = "",
 	max_width = 600, node_data = nd(512, 495, 1, { 255, 250, 240, 220 }) }
+-- The call to go on is written as the line above it, and its beat never
+-- fades it below three quarters: it reads as clearly as the words it
+-- follows.
 NODES.nt_g_med_continue = { type = 4, font = "plain20_outline", h_al = 1, v_al = 1,
-	text = "Click to continue", node_data = nd(512, 560, 0.8, { 255, 200, 200, 200 }) }
+	text = "Click to continue", node_data = nd(512, 560, 0.9, { 255, 250, 240, 220 }) }
 
 local function pop(life, from, to)
 	return { stopflags = 1, lifetime = life,
@@ -200,16 +203,22 @@ FX.g_med_part_place = { stopflags = 1, lifetime = 800, color_a = fade(800, 255, 
 	hscale = fade(800, 1, 3), vscale = fade(800, 1, 3) }
 FX.g_med_title_close_app = fadeFx(500, 0, 255)
 FX.g_med_desc_close_app = fadeFx(500, 0, 255)
-FX.g_med_title_close_change = fadeFx(400, 255, 0)
-FX.g_med_desc_close_change = fadeFx(400, 255, 0)
-FX.g_med_title_complete_app = fadeFx(600, 0, 255)
-FX.g_med_desc_complete_app = fadeFx(600, 0, 255)
+-- When the last part completes the medallion, the part's words stand where
+-- the whole medallion's come: they are gone before the new ones fade in.
+FX.g_med_title_close_change = fadeFx(300, 255, 0)
+FX.g_med_desc_close_change = fadeFx(300, 255, 0)
+local function fadeInAfter(wait, life)
+	return { stopflags = 1, lifetime = wait + life,
+		color_a = { type = 1, param = 0, data = { 0, 0, 0, wait, 0, 0, wait + life, 255, 255 } } }
+end
+FX.g_med_title_complete_app = fadeInAfter(300, 600)
+FX.g_med_desc_complete_app = fadeInAfter(300, 600)
 FX.g_med_title_close_dis = fadeFx(600, 255, 0)
 FX.g_med_desc_close_dis = fadeFx(600, 255, 0)
 FX.g_med_title_complete_dis = fadeFx(600, 255, 0)
 FX.g_med_desc_complete_dis = fadeFx(600, 255, 0)
 FX.g_med_continue_app = { restarts = -1, color_a = { type = 1, param = 0, period = 1200,
-	data = { 0, 90, 90, 600, 255, 255, 1200, 90, 90 } } }
+	data = { 0, 190, 190, 600, 255, 255, 1200, 190, 190 } } }
 FX.g_med_continue_dis = fadeFx(400, 255, 0)
 -- The pick-up drifts up and away from the nearer screen edge, swelling and
 -- fading.

@@ -352,6 +352,10 @@ protected:
     }
     static bool isPuzzleLevel(const std::string& level) { return modeOf(level) == "puzzle"; }
 
+    // The faintest the call to go on may beat down to: seven tenths of its
+    // colour over whatever lies behind it.
+    static constexpr float kFaintestCall = 0.7f;
+
     // A won medallion level's finale over the level's scene: the words for a
     // part once they have faded in, while the part flies in, then the
     // medallion set, with the words for the whole medallion (or the part)
@@ -373,6 +377,31 @@ protected:
                                     m.cont->getWorld().color.a > 0.9f;
                          },
                          0, nullptr, nullptr});
+        // The call to go on beats: it must read at its faintest too, as
+        // clearly as the words over it, not fade out of sight.
+        auto faintest = std::make_shared<float>(2.0f);
+        Stop call(
+            name + ": the call to go on at its faintest", nullptr,
+            [faintest] {
+                const level::G_MED::Panel& m = level::G_MED::panel();
+                if (!m.finale || m.phase != 2) return false;
+                // Once it brightens again it has passed its faintest.
+                const float a = m.cont->getWorld().color.a;
+                const bool turned = a > *faintest + 0.001f && *faintest < 1.0f;
+                *faintest = std::min(*faintest, a);
+                return turned;
+            },
+            0, nullptr, nullptr);
+        call.more = [faintest](const FrameRecorder&) {
+            std::vector<std::string> faults;
+            if (*faintest < kFaintestCall)
+                faults.push_back((boost::format("\"Click to continue\" fades to %1$.2f of its "
+                                                "colour, below %2$.2f") %
+                                  *faintest % kFaintestCall)
+                                     .str());
+            return faults;
+        };
+        stops.push_back(call);
     }
 
     // A won puzzle level's slot machine: each reel's prize, once its text

@@ -24,6 +24,7 @@
 #include "shell/transitions.h"
 #include "shell/window_table.h"
 #include "shell/window_texts.h"
+#include "z_draw_bounds.h"
 #include "z_readers.h"
 #include "z_unicode.h"
 
@@ -71,6 +72,10 @@ struct Finale {
     int partsAlreadySet = 0;
     std::string titleFxAtLanding, closeTitleFxAtLanding;
     float titleAlpha = 0, closeTitleAlpha = 1;
+    // Frames from the landing on in which the part's words and the whole
+    // medallion's both showed, one over the other: the titles, the lines.
+    int titlesOverEachOther = 0, linesOverEachOther = 0;
+    int framesWatchedFromLanding = 0;
     std::string title, description, continueFx;
     std::string fadeFx, titleFadeFx, continueFadeFx;
     int phaseAtSummary = -1;
@@ -173,6 +178,11 @@ protected:
             seen.titleFxAtLanding = fxName(panel.titleComplete);
             seen.closeTitleFxAtLanding = fxName(panel.titleClose);
         }
+        if (panel.phase >= 1 && panel.phase <= 2) {
+            ++seen.framesWatchedFromLanding;
+            if (overEachOther(panel.titleClose, panel.titleComplete)) ++seen.titlesOverEachOther;
+            if (overEachOther(panel.descClose, panel.descComplete)) ++seen.linesOverEachOther;
+        }
         if (panel.phase == 2) {
             // The texts as they stand once the medallion rests.
             seen.titleAlpha = panel.titleComplete->getWorld().color.a;
@@ -191,6 +201,14 @@ protected:
             seen.titleFadeFx = fxName(panel.titleComplete);
             seen.continueFadeFx = fxName(panel.cont);
         }
+    }
+
+    // Both words show (a trace of either is seen) and their boxes overlap.
+    static bool overEachOther(const zest::NodePtr& a, const zest::NodePtr& b) {
+        constexpr float kUnseen = 0.01f;
+        if (a->getWorld().color.a <= kUnseen || b->getWorld().color.a <= kUnseen) return false;
+        const zest::DrawnBounds p = zest::measureTree(a), q = zest::measureTree(b);
+        return p.any && q.any && p.x0 < q.x1 && q.x0 < p.x1 && p.y0 < q.y1 && q.y0 < p.y1;
     }
 
     // Checks what every ending of the finale shares.
@@ -234,6 +252,11 @@ protected:
         EXPECT_EQ(seen.description, shell::displayText("g_med", "desc_complete"));
         EXPECT_GT(seen.titleAlpha, 0.9f);
         EXPECT_LT(seen.closeTitleAlpha, 0.1f);
+        // The part's words are gone before the whole medallion's come in
+        // their place: in no frame do the two stand over each other.
+        EXPECT_GT(seen.framesWatchedFromLanding, 0);
+        EXPECT_EQ(seen.titlesOverEachOther, 0);
+        EXPECT_EQ(seen.linesOverEachOther, 0);
         EXPECT_EQ(seen.continueFx, "g_med_continue_app");
 
         // It fades, and then the summary opens.
