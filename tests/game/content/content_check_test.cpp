@@ -486,8 +486,9 @@ TEST_F(ContentCheckTest, ABubbleWhollyUnderAPanelIsNotSeenAndAnExceptedCoverIsLe
 
 TEST_F(ContentCheckTest, ACaptionOverAWindowOrUpUnderAPlateHoldingThePointerIsNamed) {
     ASSERT_TRUE(ready) << screen.errorMessage();
-    // A panel of the screen on the city at (700, 100)-(900, 160); a dialog
-    // at (300, 300)-(600, 360), with or without a veil over the whole screen.
+    // A panel of the screen on the city at (700, 100)-(900, 160), which a
+    // caption keeps clear of; a dialog at (300, 300)-(600, 360), with or
+    // without a veil over the whole screen.
     const float offPlates[2] = {50, 50}, onDialog[2] = {450, 330}, onPanel[2] = {800, 130};
     enum Drawn { NotUp, UnderTheVeil, OverTheVeil, OverTheDialog };
     struct Case {
@@ -499,7 +500,10 @@ TEST_F(ContentCheckTest, ACaptionOverAWindowOrUpUnderAPlateHoldingThePointerIsNa
         const char* fault;  // a part of the line that names it; none for a sound frame
     };
     const Case cases[] = {
-        {"over the panel and under the dialog", 750, 120, UnderTheVeil, true, offPlates, nullptr},
+        {"clear of the panel and under the dialog", 750, 200, UnderTheVeil, true, offPlates,
+         nullptr},
+        {"over the panel", 750, 120, UnderTheVeil, true, offPlates,
+         "stands over the main menu (700, 100)-(900, 160)"},
         {"over the dialog", 350, 320, OverTheDialog, true, offPlates,
          "is drawn over the question (\"check_plate_dark\""},
         {"after the dialog but clear of it, without a veil", 100, 500, OverTheDialog, false,
@@ -508,7 +512,7 @@ TEST_F(ContentCheckTest, ACaptionOverAWindowOrUpUnderAPlateHoldingThePointerIsNa
          "is drawn over the veil"},
         {"under the dialog, the pointer on its plate", 350, 320, UnderTheVeil, true, onDialog,
          "at (450, 330) on the plate (300, 300)-(600, 360) of the question"},
-        {"over the panel, the pointer on its plate", 750, 120, UnderTheVeil, true, onPanel,
+        {"clear of the panel, the pointer on its plate", 750, 200, UnderTheVeil, true, onPanel,
          "of the main menu"},
         {"not up, the pointer on the dialog's plate", 350, 320, NotUp, true, onDialog, nullptr},
     };
