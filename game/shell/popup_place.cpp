@@ -35,16 +35,22 @@ Shift onScreen(const zest::DrawnBounds& box, Shift s, float w, float h) {
     return s;
 }
 
-}  // namespace
-
-zest::PointF placePopup(const zest::DrawnBounds& extent, zest::PointF pointer,
-                        const AreaBounds& control, float screenW, float screenH) {
-    if (!extent.any) return pointer;
+// The popup's box with its root at `pointer`.
+zest::DrawnBounds movedTo(const zest::DrawnBounds& extent, zest::PointF pointer) {
     zest::DrawnBounds box = extent;
     box.x0 += pointer.x;
     box.x1 += pointer.x;
     box.y0 += pointer.y;
     box.y1 += pointer.y;
+    return box;
+}
+
+}  // namespace
+
+zest::PointF placePopup(const zest::DrawnBounds& extent, zest::PointF pointer,
+                        const AreaBounds& control, float screenW, float screenH) {
+    if (!extent.any) return pointer;
+    const zest::DrawnBounds box = movedTo(extent, pointer);
     const Shift kept = onScreen(box, Shift(), screenW, screenH);
     Shift best = kept;
     if (control.found && overlaps(box, kept.dx, kept.dy, control)) {
@@ -71,11 +77,7 @@ zest::PointF placeClear(const zest::DrawnBounds& extent, zest::PointF pointer,
                         const std::vector<zest::DrawnBounds>& keepOut, float screenW,
                         float screenH) {
     if (!extent.any) return pointer;
-    zest::DrawnBounds box = extent;
-    box.x0 += pointer.x;
-    box.x1 += pointer.x;
-    box.y0 += pointer.y;
-    box.y1 += pointer.y;
+    const zest::DrawnBounds box = movedTo(extent, pointer);
     const Shift kept = onScreen(box, Shift(), screenW, screenH);
     const auto clear = [&](Shift s) {
         return std::none_of(keepOut.begin(), keepOut.end(),
