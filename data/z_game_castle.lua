@@ -58,6 +58,8 @@ c.ambient_sound_time = { { 3000, 7000 }, { 6000, 12000 }, { 15000, 25000 } }
 -- (the trees' second stage is longer).
 c.build_pause = { 1600, 1400 }
 c.build_trees_pause = { 1600, 2200 }
+-- Back answers nothing while a build runs, and looks it: dimmed ({ A, R, G, B }).
+c.color_button_back_noactive = { 255, 160, 160, 170 }
 c.a27_greeks_start_pause = 1200
 c.a27_greeks_repeat_pause = 2600
 

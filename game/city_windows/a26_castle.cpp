@@ -27,6 +27,7 @@
 #include "z_gui_button.h"
 #include "z_log.h"
 #include "z_random.h"
+#include "z_readers.h"
 #include "z_scene.h"
 #include "z_sound.h"
 #include "z_texture.h"
@@ -70,7 +71,26 @@ bool bindButtons() {
         return false;
     }
     ok->setClickCallback([](zest::Gui::Button*) { A26_CASTLE::onOk(); });
+    s.ok = ok;
+    s.okLive = ok->getColor();
+    const zest::Lua::StackValue inactive = config("color_button_back_noactive");
+    if (inactive.isTable()) {
+        s.okInactive = zest::readConfigColor(inactive);
+    } else {
+        // Dimmed all the same: a Back that looks live must answer.
+        ZLOGF(zest::kLogError,
+              boost::format("castle: [%1%.color_button_back_noactive] not found") % kTable);
+        s.okInactive = zest::Color(0.6f, 0.6f, 0.65f, 1);
+    }
     return true;
+}
+
+// Back looks inactive exactly while the castle answers nothing of it: from
+// the build's start to its end. It is not asked meanwhile, so the pointer
+// over it lights nothing and a click on it sounds nothing.
+void showBackLive(bool live) {
+    CastleState& s = *g_state;
+    if (s.ok) s.ok->setColor(live ? s.okLive : s.okInactive);
 }
 
 // A scenery table of the castle's; a missing one is logged and its layer or
@@ -133,6 +153,8 @@ void stepBuild() {
     } else if (s.buildStage == BuildEndAnimation) {
         s.buildStage = BuildFinished;
         s.building = false;
+        // Drawn live in this frame: the next frame's press is answered.
+        showBackLive(true);
     }
 }
 
@@ -270,6 +292,7 @@ void castleBuildStep() {
                     zest::kDefaultFade);
     s.buildStage = BuildAnimation;
     s.building = true;
+    showBackLive(false);
     s.upgradeBuilt = true;
     shell::writeGameplayLog(
         (boost::format("++++++++++ CASTLE. upgrade: %1%, part: %2% ++++++++++") % level % part)

@@ -16,6 +16,7 @@
 #include "shell/dialog.h"
 #include "shell/effect_pool.h"
 #include "shell/timers.h"
+#include "z_gui_button.h"
 #include "z_node.h"
 
 namespace city_windows {
@@ -53,12 +54,17 @@ struct CastleAmbientSound {
 struct CastleState {
     zest::NodePtr sky, back, mountain, buttonBack, dust;
     shell::MenuPtr menu;
+    // Back (the menu's `a26_ok`): drawn in its own colour, or dimmed while a
+    // build runs, when it answers nothing.
+    zest::Gui::ButtonPtr ok;
+    zest::Color okLive{1, 1, 1, 1};
+    zest::Color okInactive{1, 1, 1, 1};
     backgrounds::CloudLayer cloudsUp, cloudsNormal;
     // Tree 1's four spawners, then tree 2's six.
     std::array<backgrounds::SurfSpawner, kTree1Flowers + kTree2Flowers> flowers;
     shell::EffectPool effects{shell::LayerCastleEffects};
     std::array<CastleLevel, kCastleLevels> levels;
-    bool building = false;
+    bool building = false;  // the castle answers nothing meanwhile
     int buildStage = BuildFinished;
     shell::CountdownTimer buildTimer;
     bool upgradeBuilt = false;         // an upgrade was built during this visit

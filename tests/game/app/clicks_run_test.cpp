@@ -18,6 +18,7 @@
 // city scene, which answers with what it opens.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -481,11 +482,11 @@ std::vector<ClickCase> clickCases() {
     };
 }
 
-class ClickRun : public GameRunTest, public ::testing::WithParamInterface<ClickCase> {
-protected:
-    // The loading cut short as a player does, then its press prompt
-    // answered: true once the main menu takes input.
-    bool toTheMainMenu(Platform& p) {
+// The loading cut short as a player does, then its press prompt answered:
+// `step` answers true once the main menu takes input.
+class MenuRoad {
+public:
+    bool step(Platform& p) {
         namespace loading = fe::A13_LOADING;
         if (keyDown_) {
             p.injectKey(key_, false);
@@ -507,8 +508,40 @@ protected:
         return false;
     }
 
+private:
     int key_ = 0;
     bool keyDown_ = false;
+};
+
+// Goes through `stages` one after the other, each acted on once and waited
+// for: `step` answers true once the last is ready.
+class StageRoad {
+public:
+    explicit StageRoad(const std::vector<Stage>& stages) : stages_(stages) {}
+    bool step(Platform& p) {
+        while (next_ < stages_.size()) {
+            const Stage& s = stages_[next_];
+            if (!acted_) {
+                s.act(p);
+                acted_ = true;
+                return false;
+            }
+            if (!s.ready()) return false;
+            ++next_;
+            acted_ = false;
+        }
+        return true;
+    }
+
+private:
+    const std::vector<Stage>& stages_;
+    std::size_t next_ = 0;
+    bool acted_ = false;
+};
+
+class ClickRun : public GameRunTest, public ::testing::WithParamInterface<ClickCase> {
+protected:
+    MenuRoad menuRoad;
 };
 
 TEST_P(ClickRun, TheWindowAnswersAQuickClickFromItsFirstFrameOfInput) {
@@ -518,8 +551,7 @@ TEST_P(ClickRun, TheWindowAnswersAQuickClickFromItsFirstFrameOfInput) {
     writeUserFile("profile_0.lua", c.profile);
     ButtonPtr button;
     int clicks = 0;
-    size_t stage = 0;
-    bool acted = false;
+    StageRoad road(c.stages);
     const auto press = [&](Platform& p, bool down) { p.injectKey(zest::kLeftButton, down); };
     const auto onButton = [&](Platform& p) {
         if (c.at) {
@@ -531,20 +563,10 @@ TEST_P(ClickRun, TheWindowAnswersAQuickClickFromItsFirstFrameOfInput) {
         p.injectMouse(at.x, at.y);
     };
     game_run_testing::StepScript script{
-        {"to the main menu", [&](Platform& p) { return toTheMainMenu(p); }},
+        {"to the main menu", [&](Platform& p) { return menuRoad.step(p); }},
         {"to the window",
          [&](Platform& p) {
-             while (stage < c.stages.size()) {
-                 const Stage& s = c.stages[stage];
-                 if (!acted) {
-                     s.act(p);
-                     acted = true;
-                     return false;
-                 }
-                 if (!s.ready()) return false;
-                 ++stage;
-                 acted = false;
-             }
+             if (!road.step(p)) return false;
              if (!c.button) return true;
              button = c.button();
              if (!button) return false;
@@ -610,6 +632,194 @@ TEST_P(ClickRun, TheWindowAnswersAQuickClickFromItsFirstFrameOfInput) {
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, ClickRun, ::testing::ValuesIn(clickCases()),
                          [](const ::testing::TestParamInfo<ClickCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace shell
+
+namespace shell {
+namespace {
+
+// ---- the castle's Back during a build ---------------------------------------
+
+// A road into the castle that ends with its upgrade choice live, the way back
+// its Back then takes, and how the player answers right after the build.
+struct CastleRoad {
+    const char* name;
+    const char* profile;
+    std::vector<Stage> stages;
+    TransitionKind wayBack;
+    bool byEscape;  // Escape instead of a click on Back
+};
+
+void PrintTo(const CastleRoad& r, std::ostream* os) { *os << r.name; }
+
+bool castleChoiceLive() { return dialogLive(cw::A27_CASTLE_UPGRADE::dialog()); }
+
+std::vector<CastleRoad> castleRoads() {
+    const auto castleBy = [](TransitionKind kind) {
+        return call([kind] { requestTransition(kind); }, castleChoiceLive);
+    };
+    return {
+        {"FromTheMainMenu",
+         kCrowdedCampaign,
+         {castleBy(TransitionKind::MainMenuToCastle)},
+         TransitionKind::CastleToMainMenu,
+         false},
+        {"FromTheMainMenuLeftByEscape",
+         kCrowdedCampaign,
+         {castleBy(TransitionKind::MainMenuToCastle)},
+         TransitionKind::CastleToMainMenu,
+         true},
+        {"FromTheCityMap",
+         festivalCampaign(),
+         {toTheMap(), castleBy(TransitionKind::MapToCastle)},
+         TransitionKind::CastleToMapView,
+         false},
+        {"AfterTheFestival",
+         festivalCampaign(),
+         {toTheMap(),
+          call([] { cw::A38_FESTIVAL::open(); },
+               [] { return dialogLive(cw::A38_FESTIVAL::dialog()); }),
+          call(cw::A38_FESTIVAL::onOk, castleChoiceLive)},
+         TransitionKind::CastleToMapView,
+         false},
+    };
+}
+
+class CastleBuildRun : public GameRunTest, public ::testing::WithParamInterface<CastleRoad> {
+protected:
+    static ButtonPtr back() {
+        return getMenuItem<zest::Gui::Button>(cw::A26_CASTLE::state().menu, "a26_ok");
+    }
+    static bool building() {
+        return isWindowOpen(WindowId::A26_CASTLE) && cw::A26_CASTLE::state().building;
+    }
+    static std::uint32_t backColour() { return back()->getColor().toArgb(); }
+    static bool wayBackAsked(TransitionKind kind) {
+        return isTransitionRunning() && sceneTransition().kind == kind;
+    }
+    // Nothing has answered: no way back asked (the curtain that brought the
+    // castle may still be lifting), Back unlit and dimmed.
+    static void answersNothing(TransitionKind wayBack) {
+        EXPECT_FALSE(wayBackAsked(wayBack));
+        EXPECT_FALSE(back()->isCovered());
+        EXPECT_FALSE(back()->coverEffectsPlaying());
+        EXPECT_EQ(backColour(), cw::A26_CASTLE::state().okInactive.toArgb());
+    }
+    // The mean of red, green and blue over the middle of Back, standing at
+    // `at`, in a frame 1024 wide.
+    static double backLight(const std::vector<std::uint32_t>& frame, zest::PointF at) {
+        const int x0 = static_cast<int>(at.x) - 80, x1 = static_cast<int>(at.x) + 80;
+        const int y0 = static_cast<int>(at.y) - 15, y1 = static_cast<int>(at.y) + 15;
+        double sum = 0;
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x, ++n) {
+                const std::uint32_t c = frame[static_cast<size_t>(y) * 1024 + x];
+                sum += ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF);
+            }
+        return n ? sum / (3.0 * n) : 0;
+    }
+
+    MenuRoad menuRoad;
+};
+
+// While a castle part is built (its two pauses) the castle answers nothing,
+// and its Back looks it: dimmed, unlit under the pointer, a click on it and
+// Escape lost. The build's last frame draws Back live again, and the press
+// of the very next frame is answered, whichever way the castle was reached.
+TEST_P(CastleBuildRun, BackLooksInactiveExactlyWhileTheBuildIgnoresItThenAnswersAtOnce) {
+    const CastleRoad& r = GetParam();
+    ASSERT_FALSE(enterContentFolder().empty());
+    writeUserFile("profile_list.lua", game_run_testing::kOnePlayer);
+    writeUserFile("profile_0.lua", r.profile);
+    StageRoad road(r.stages);
+    std::vector<std::uint32_t> during, live;
+    int width = 0, height = 0;
+    zest::PointF backAt{0, 0};
+    const int answerKey = r.byEscape ? kEscape : zest::kLeftButton;
+    game_run_testing::StepScript script{
+        {"to the main menu", [&](Platform& p) { return menuRoad.step(p); }},
+        {"to the castle's choice", [&](Platform& p) { return road.step(p); }},
+        {"Build",
+         [](Platform&) {
+             cw::A27_CASTLE_UPGRADE::onOk();
+             return true;
+         }},
+        {"the build begins; the pointer goes onto Back",
+         [&](Platform& p) {
+             if (!building()) return false;
+             EXPECT_NE(cw::A26_CASTLE::state().okInactive.toArgb(),
+                       cw::A26_CASTLE::state().okLive.toArgb());
+             drawQuads = true;
+             const zest::NodeData& at = back()->getWorld();
+             backAt = {at.x, at.y};
+             p.injectMouse(at.x, at.y);
+             return true;
+         }},
+        {"a while under the pointer, drawn",
+         [&](Platform& p) {
+             answersNothing(r.wayBack);
+             if (script.framesInStep() < 5) return false;
+             EXPECT_TRUE(p.readFrame(during, width, height));
+             p.injectKey(zest::kLeftButton, true);
+             return true;
+         }},
+        {"a click on Back",
+         [&](Platform& p) {
+             answersNothing(r.wayBack);
+             p.injectKey(zest::kLeftButton, false);
+             return true;
+         }},
+        {"Escape down",
+         [&](Platform& p) {
+             answersNothing(r.wayBack);
+             p.injectKey(kEscape, true);
+             return true;
+         }},
+        {"Escape up",
+         [&](Platform& p) {
+             answersNothing(r.wayBack);
+             p.injectKey(kEscape, false);
+             return true;
+         }},
+        {"the build's last frame draws Back live; at once a press",
+         [&](Platform& p) {
+             if (building()) {
+                 answersNothing(r.wayBack);
+                 return false;
+             }
+             EXPECT_FALSE(wayBackAsked(r.wayBack));
+             EXPECT_EQ(backColour(), cw::A26_CASTLE::state().okLive.toArgb());
+             EXPECT_TRUE(p.readFrame(live, width, height));
+             drawQuads = false;
+             p.injectKey(answerKey, true);
+             return true;
+         }},
+        {"let go",
+         [&](Platform& p) {
+             p.injectKey(answerKey, false);
+             return true;
+         }},
+        {"answered: the way back",
+         [&](Platform&) {
+             EXPECT_TRUE(wayBackAsked(r.wayBack));
+             return true;
+         }},
+    };
+    EXPECT_TRUE(runScript(zest::platform::currentDir(), script, 3000));
+    ASSERT_EQ(width, 1024);
+    ASSERT_EQ(during.size(), live.size());
+    // Dimmed is plain to see: the live Back is far lighter.
+    const double lightLive = backLight(live, backAt), lightDuring = backLight(during, backAt);
+    EXPECT_GT(lightLive, lightDuring * 1.25)
+        << lightLive << " live, " << lightDuring << " during the build";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoad, CastleBuildRun, ::testing::ValuesIn(castleRoads()),
+                         [](const ::testing::TestParamInfo<CastleRoad>& info) {
                              return std::string(info.param.name);
                          });
 
