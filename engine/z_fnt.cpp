@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kLuaNumber = 3;
 
-// Every loaded font, for the whole run; nothing is ever removed.
+// Every loaded font, for the whole run; nothing is removed but by forgetFonts.
 std::unordered_map<std::string, FontPtr>& registry() {
     static std::unordered_map<std::string, FontPtr> fonts(100);
     return fonts;
@@ -42,6 +42,8 @@ NodePtr Font::createGlyphNode(char16_t ch) {
     image_.setFrame(glyphIndex(ch));
     return std::make_shared<ImageNode>(image_);
 }
+
+void forgetFonts() { registry().clear(); }
 
 FontPtr loadFont(const std::string& name) {
     auto found = registry().find(name);

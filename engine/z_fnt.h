@@ -79,4 +79,9 @@ FontPtr loadFont(const std::string& name);
 // else a Warning and an empty handle.
 FontPtr getFont(const std::string& name, bool loadIfMissing);
 
+// Forgets every registered font, so the next request loads it anew. For an
+// engine started again in the same process (tests): a font holds the
+// texture its platform made, which goes with that platform.
+void forgetFonts();
+
 }  // namespace zest

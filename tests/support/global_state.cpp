@@ -11,6 +11,7 @@
 #include "support/temp_dir.h"
 #include "z_config.h"
 #include "z_core.h"
+#include "z_fnt.h"
 #include "z_input.h"
 #include "z_lua.h"
 #include "z_node_factory.h"
@@ -126,6 +127,9 @@ void resetGlobalState() {
     // into the last test's fixture.
     zest::clearScene();
     forgetTextures();
+    // A font holds the texture an earlier test's platform made of its picture
+    // (or the placeholder, where that test's content had no picture).
+    zest::forgetFonts();
     restoreLuaGlobals();
     // A node type the game registers at start-up would change what a later
     // test's nodes are made of.

@@ -10,7 +10,7 @@ namespace testing_support {
 // Lowers the engine's quit flag, puts the engine settings back to their start
 // values, lets go of every key and mouse button the input state holds
 // (nothing held, pressed, released or typed), empties the scene, forgets
-// every registered texture, gives the process-wide Lua state back the
+// every registered texture and font, gives the process-wide Lua state back the
 // globals it had before the first test and the node factory its engine
 // types only.
 void resetGlobalState();
