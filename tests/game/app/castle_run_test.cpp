@@ -36,6 +36,7 @@ namespace shell {
 namespace {
 
 using city::Rocket;
+using game_run_testing::meanLight;
 
 class CastleRun : public game_run_testing::LevelRunTest {
 protected:
@@ -69,19 +70,6 @@ protected:
             return false;
         }
         return ++drawnFrames >= 2;
-    }
-
-    // The mean of red, green and blue over a box of a frame of 1024 wide.
-    static double meanLight(const std::vector<std::uint32_t>& frame, int x0, int y0, int x1,
-                            int y1) {
-        double sum = 0;
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x, ++n) {
-                const std::uint32_t c = frame[static_cast<size_t>(y) * 1024 + x];
-                sum += ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF);
-            }
-        return n ? sum / (3.0 * n) : 0;
     }
 
     // After a won fourth level (through the festival and the castle when the

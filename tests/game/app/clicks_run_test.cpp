@@ -36,8 +36,6 @@
 #include "city_windows/a43_map_help.h"
 #include "city_windows/a45_new_status.h"
 #include "frontend/a12_credits.h"
-#include "frontend/a13_loading.h"
-#include "frontend/a23_comics.h"
 #include "frontend/a24_statistics.h"
 #include "frontend/a25_treasures.h"
 #include "frontend/a2_main_menu.h"
@@ -126,11 +124,6 @@ ButtonPtr findButton(const zest::NodePtr& root, const std::string& name) {
     for (const zest::NodePtr& child : root->getChildren())
         if (ButtonPtr b = findButton(child, name)) return b;
     return nullptr;
-}
-
-bool mainMenuLive() {
-    return isWindowOpen(WindowId::A2_MAIN_MENU) && !isCovered(WindowId::A2_MAIN_MENU) &&
-           !isTransitionRunning();
 }
 
 bool hallLive() {
@@ -482,37 +475,6 @@ std::vector<ClickCase> clickCases() {
     };
 }
 
-// The loading cut short as a player does, then its press prompt answered:
-// `step` answers true once the main menu takes input.
-class MenuRoad {
-public:
-    bool step(Platform& p) {
-        namespace loading = fe::A13_LOADING;
-        if (keyDown_) {
-            p.injectKey(key_, false);
-            keyDown_ = false;
-            return false;
-        }
-        if (isTransitionRunning()) return false;
-        if (mainMenuLive()) return true;
-        const bool comicsSkippable =
-            isWindowOpen(WindowId::A23_COMICS) && fe::A23_COMICS::state().skipShown;
-        const bool keyWanted =
-            isWindowOpen(WindowId::A13_LOADING) &&
-            ((loading::logoPhase() && !loading::state().logosDone) || loading::state().pressPhase);
-        if (comicsSkippable || keyWanted) {
-            key_ = comicsSkippable ? kEscape : 13;
-            p.injectKey(key_, true);
-            keyDown_ = true;
-        }
-        return false;
-    }
-
-private:
-    int key_ = 0;
-    bool keyDown_ = false;
-};
-
 // Goes through `stages` one after the other, each acted on once and waited
 // for: `step` answers true once the last is ready.
 class StageRoad {
@@ -541,7 +503,7 @@ private:
 
 class ClickRun : public GameRunTest, public ::testing::WithParamInterface<ClickCase> {
 protected:
-    MenuRoad menuRoad;
+    game_run_testing::MenuRoad menuRoad;
 };
 
 TEST_P(ClickRun, TheWindowAnswersAQuickClickFromItsFirstFrameOfInput) {
@@ -708,22 +670,13 @@ protected:
         EXPECT_FALSE(back()->coverEffectsPlaying());
         EXPECT_EQ(backColour(), cw::A26_CASTLE::state().okInactive.toArgb());
     }
-    // The mean of red, green and blue over the middle of Back, standing at
-    // `at`, in a frame 1024 wide.
+    // The light of the middle of Back, standing at `at`.
     static double backLight(const std::vector<std::uint32_t>& frame, zest::PointF at) {
-        const int x0 = static_cast<int>(at.x) - 80, x1 = static_cast<int>(at.x) + 80;
-        const int y0 = static_cast<int>(at.y) - 15, y1 = static_cast<int>(at.y) + 15;
-        double sum = 0;
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x, ++n) {
-                const std::uint32_t c = frame[static_cast<size_t>(y) * 1024 + x];
-                sum += ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF);
-            }
-        return n ? sum / (3.0 * n) : 0;
+        const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+        return game_run_testing::meanLight(frame, x - 80, y - 15, x + 80, y + 15);
     }
 
-    MenuRoad menuRoad;
+    game_run_testing::MenuRoad menuRoad;
 };
 
 // While a castle part is built (its two pauses) the castle answers nothing,

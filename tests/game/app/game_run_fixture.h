@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/entry.h"
 #include "frontend/a11_confirm.h"
@@ -298,6 +299,52 @@ private:
     MapPlayClick mapPlay_;
 };
 
+// The keys a player gives the loading, none while a curtain runs: Enter
+// cuts each logo's hold, Escape skips the intro comics once they allow it,
+// and Enter answers the press prompt when `answerPrompt`. `step` answers
+// true in a frame in which it pressed or let go a key.
+class LoadingKeys {
+public:
+    bool step(zest::platform::Platform& p, bool answerPrompt) {
+        namespace loading = frontend::A13_LOADING;
+        if (keyDown_) {
+            p.injectKey(key_, false);
+            keyDown_ = false;
+            return true;
+        }
+        if (isTransitionRunning()) return false;
+        const bool comicsSkippable =
+            isWindowOpen(WindowId::A23_COMICS) && frontend::A23_COMICS::state().skipShown;
+        const bool keyWanted = isWindowOpen(WindowId::A13_LOADING) &&
+                               ((loading::logoPhase() && !loading::state().logosDone) ||
+                                (answerPrompt && loading::state().pressPhase));
+        if (!comicsSkippable && !keyWanted) return false;
+        key_ = comicsSkippable ? kEscape : kEnter;
+        p.injectKey(key_, true);
+        keyDown_ = true;
+        return true;
+    }
+
+private:
+    static constexpr int kEnter = 13;
+    static constexpr int kEscape = 27;
+    int key_ = kEnter;
+    bool keyDown_ = false;
+};
+
+// The road to the main menu: the loading cut short as a player does, its
+// press prompt answered. `step` answers true once the menu takes input.
+class MenuRoad {
+public:
+    bool step(zest::platform::Platform& p) {
+        if (keys_.step(p, true) || isTransitionRunning()) return false;
+        return isWindowOpen(WindowId::A2_MAIN_MENU) && !shell::isCovered(WindowId::A2_MAIN_MENU);
+    }
+
+private:
+    LoadingKeys keys_;
+};
+
 // The way into a level for a run that is not about the road there: a key
 // cuts each logo's hold and Escape skips the intro comics as on the road; once the loading has
 // ended, the level the campaign stands at opens through the scene change the main menu's Play
@@ -312,20 +359,7 @@ public:
     bool step(zest::platform::Platform& p) {
         namespace loading = frontend::A13_LOADING;
         if (requested_) return isWindowOpen(WindowId::LEVEL_SCREEN);
-        if (keyDown_) {
-            p.injectKey(key_, false);
-            keyDown_ = false;
-            return false;
-        }
-        if (isTransitionRunning()) return false;
-        const bool comicsSkippable =
-            isWindowOpen(WindowId::A23_COMICS) && frontend::A23_COMICS::state().skipShown;
-        if ((loading::logoPhase() && !loading::state().logosDone) || comicsSkippable) {
-            key_ = comicsSkippable ? kEscape : kEnter;
-            p.injectKey(key_, true);
-            keyDown_ = true;
-            return false;
-        }
+        if (keys_.step(p, false) || isTransitionRunning()) return false;
         if (!loadingDone()) return false;
         if (playerList().active_num < 0) {
             ADD_FAILURE() << "the level entry needs a player; a run without one takes the road";
@@ -344,10 +378,7 @@ public:
     }
 
 private:
-    static constexpr int kEnter = 13;
-    static constexpr int kEscape = 27;
-    int key_ = kEnter;
-    bool keyDown_ = false;
+    LoadingKeys keys_;
     bool requested_ = false;
 };
 
@@ -408,6 +439,19 @@ inline std::string firstPeopleTrophyOwned() {
     for (int i = 0; i < kTrophyCount; ++i)
         line += std::string(i ? "," : "") + (i == int(TrophyId::People1) ? "true" : "false");
     return line + " };\n";
+}
+
+// The mean of red, green and blue over the box (x0, y0)-(x1, y1) of a frame
+// 1024 pixels wide.
+inline double meanLight(const std::vector<std::uint32_t>& frame, int x0, int y0, int x1, int y1) {
+    double sum = 0;
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++n) {
+            const std::uint32_t c = frame[static_cast<size_t>(y) * 1024 + x];
+            sum += ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF);
+        }
+    return n ? sum / (3.0 * n) : 0;
 }
 
 inline const char* const kOnePlayer =
