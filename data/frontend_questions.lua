@@ -142,16 +142,29 @@ menu("a48_save_failed", 100, { { "a48_ok", "Ok" } })
 
 -------------------------------------------------------------------------------
 -- Window 49: the player leaves while the files cannot be written. Over
--- whatever screen is up; the game fills in the folder's line and shows the
--- last line once a try again has failed.
+-- whatever screen is up; the game fills in the title and the lines of what
+-- would be lost (texts.a49_leave_unsaved, by what waits to be written), the
+-- folder's line, and the last line once a try again has failed, which it
+-- flashes in with a sound at each failed try.
 
-NODES.nt_a49_folder = { type = 4, font = "plain20", h_al = 1, v_al = 1, text = "",
-	node_data = nd(0, -70, 1, 1, textColor) }
-NODES.nt_a49_still_failing = { type = 4, font = "plain20", h_al = 1, v_al = 1,
-	text = "It could not be saved this time either.", node_data = nd(0, 72, 1, 1, textColor) }
-dialog("a49_win", false, 700, 370,
-	{ "Your progress is not saved yet.", "The game cannot write to its folder" },
-	{ question("a49_win_line_3", -30, "If you leave now, what you played since the last"),
-	  question("a49_win_line_4", 0, "save is lost. Make room on the disk or let the folder"),
-	  question("a49_win_line_5", 30, "be written, then try again.") })
+local function filled(name, y)
+	NODES[name] = { type = 4, font = "plain20", h_al = 1, v_al = 1, text = "",
+		node_data = nd(0, y, 1, 1, textColor) }
+end
+filled("nt_a49_title", -135)
+filled("nt_a49_folder", -70)
+filled("nt_a49_unsaved", 0)
+filled("nt_a49_still_failing", 72)
+-- An effect's colour stands for the node's own: the line keeps the text's.
+local function steady(v)
+	return { type = 1, param = 0, data = { 0, v, v, 400, v, v } }
+end
+FX.a49_still_failing_app = { stopflags = 1, lifetime = 400,
+	hscale = { type = 1, param = 0, data = { 0, 1.3, 1.3, 400, 1, 1 } },
+	vscale = { type = 1, param = 0, data = { 0, 1.3, 1.3, 400, 1, 1 } },
+	color_a = { type = 1, param = 0, data = { 0, 0, 0, 150, 255, 255 } },
+	color_r = steady(textColor[2]), color_g = steady(textColor[3]), color_b = steady(textColor[4]) }
+SOUNDS["a49_still_failing"] = { "gen\\sound\\black_shell.wav", 0, false, 60 }
+dialog("a49_win", false, 700, 370, {}, {
+	question("a49_win_cannot_write", -105, "The game cannot write to its folder") })
 menu("a49_leave_unsaved", 125, { { "a49_retry", "Try again" }, { "a49_leave", "Leave anyway" } })

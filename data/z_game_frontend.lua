@@ -23,8 +23,35 @@ a12_credits = {
 
 -- A save that fails at the very end, when no window is left to tell it
 -- (window 48 tells the ones during play, window 49 asks before the player
--- leaves): the folder is %1%.
+-- leaves): %1% is what is lost (at_exit_<kind> below), %2% the folder.
 texts.a48_save_failed = {
-    at_exit = "Your progress could not be saved: the game cannot write to its folder\n%1%\n\n"
+    at_exit = "%1%: the game cannot write to its folder\n%2%\n\n"
         .. "Make room on the disk or let the folder be written before you play again.",
+}
+
+-- Window 49, the question before leaving unsaved: its title and the lines of
+-- what would be lost, by the weightiest file waiting to be written: a
+-- player's game (anything of a profile beyond the two below, the high
+-- scores), the list of players, the settings (the options, the screen's
+-- settings, a player's volumes and cursor), or only this visit (a profile's
+-- time played and intros skipped). still_failing counts the saves tried
+-- (%1%), the one of the leave included.
+texts.a49_leave_unsaved = {
+    title_game = "Your progress is not saved yet.",
+    lost_game = "If you leave now, what you played since the last\n"
+        .. "save is lost. Make room on the disk or let the folder\nbe written, then try again.",
+    at_exit_game = "Your progress could not be saved",
+    title_players = "The list of players is not saved yet.",
+    lost_players = "If you leave now, the changes to the list of players\n"
+        .. "are lost. Make room on the disk or let the folder\nbe written, then try again.",
+    at_exit_players = "The list of players could not be saved",
+    title_settings = "Your settings are not saved yet.",
+    lost_settings = "If you leave now, the settings you changed are lost.\n"
+        .. "Make room on the disk or let the folder be written,\nthen try again.",
+    at_exit_settings = "Your settings could not be saved",
+    title_visit = "Your game is saved, but not this visit's time.",
+    lost_visit = "If you leave now, the time you played in this visit\n"
+        .. "is not counted. Make room on the disk or let the\nfolder be written, then try again.",
+    at_exit_visit = "The time played in this visit could not be counted",
+    still_failing = "Still not saved after %1% tries.",
 }

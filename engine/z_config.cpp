@@ -111,14 +111,12 @@ void loadConfig() {
     readVolume(config, "music_volume", g_config.musicVolume);
 }
 
-void saveConfig() {
+std::string configFilePath() {
     const std::string folder = userFolder();
-    if (folder.empty()) {
-        // Start-up stopped before the folder was chosen; there is no place
-        // the file may go.
-        ZLOG(kLogWarning, "config file not written: no user data folder");
-        return;
-    }
+    return folder.empty() ? std::string() : folder + kConfigFile;
+}
+
+std::string configText() {
     std::string text = "CONFIG = {\n";
     text += (boost::format("screen_width = %1%;\n") % g_config.screenWidth).str();
     text += (boost::format("screen_heigth = %1%;\n") % g_config.screenHeight).str();
@@ -128,10 +126,20 @@ void saveConfig() {
     text += (boost::format("sound_volume = %1%;\n") % g_config.soundVolume).str();
     text += (boost::format("music_volume = %1%;\n") % g_config.musicVolume).str();
     text += "};\n";
+    return text;
+}
 
+void saveConfig() {
+    const std::string path = configFilePath();
+    if (path.empty()) {
+        // Start-up stopped before the folder was chosen; there is no place
+        // the file may go.
+        ZLOG(kLogWarning, "config file not written: no user data folder");
+        return;
+    }
     // Written whole to a side file and renamed over the old one, so a crash
     // or a full disk never leaves a half-written configuration behind.
-    writeFileAtomically(folder + kConfigFile, text);
+    writeFileAtomically(path, configText());
 }
 
 }  // namespace zest

@@ -2,6 +2,8 @@
 // data folder.
 #pragma once
 
+#include <string>
+
 namespace zest {
 
 struct EngineConfig {
@@ -34,5 +36,11 @@ void loadConfig();
 // Writes the record to "config.lua" in the user data folder; writes nothing
 // when no user data folder was chosen.
 void saveConfig();
+
+// What saveConfig writes, and where: "config.lua" in the user data folder,
+// or "" when none was chosen. A caller that saves it on its own (to know
+// whether it got through) writes the same text.
+std::string configText();
+std::string configFilePath();
 
 }  // namespace zest

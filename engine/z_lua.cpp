@@ -144,40 +144,6 @@ FileError fileErrorOf(const std::string& path, const std::string& message) {
     return failure;
 }
 
-// Reads the whole file, which may not be larger than a data file may be;
-// false with a reason in `error` when it cannot. Only a regular file is
-// read: a FIFO put at a save file's name would otherwise hold the start of
-// the game for ever, waiting for a writer.
-bool readWholeFile(const std::string& pathIn, std::string& text, std::string& error) {
-    const std::string path = platform::nativePath(pathIn);
-    std::string why;
-    const int fd = platform::openRegularFile(path, why);
-    std::FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "rb");
-    if (!file) {
-        if (fd >= 0) ::close(fd);
-        error = "cannot open " + path + ": " + (fd < 0 ? why : std::strerror(errno));
-        return false;
-    }
-    char buffer[4096];
-    size_t got;
-    bool tooLarge = false;
-    while (!tooLarge && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        text.append(buffer, got);
-        tooLarge = text.size() > static_cast<size_t>(DataFileLimits::kMaxFileBytes);
-    }
-    bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (tooLarge) {
-        error = (boost::format("larger than %1% bytes") % DataFileLimits::kMaxFileBytes).str();
-        return false;
-    }
-    if (failed) {
-        error = "cannot read " + path;
-        return false;
-    }
-    return true;
-}
-
 // ---- data files ---------------------------------------------------------------
 
 // The count hook runs after every this many instructions.
@@ -431,6 +397,36 @@ void checkIndexable(lua_State* L, int index, const std::string& key) {
 }
 
 }  // namespace
+
+bool readWholeFile(const std::string& pathIn, std::string& text, std::string& error) {
+    const std::string path = platform::nativePath(pathIn);
+    std::string why;
+    const int fd = platform::openRegularFile(path, why);
+    std::FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "rb");
+    if (!file) {
+        if (fd >= 0) ::close(fd);
+        error = "cannot open " + path + ": " + (fd < 0 ? why : std::strerror(errno));
+        return false;
+    }
+    char buffer[4096];
+    size_t got;
+    bool tooLarge = false;
+    while (!tooLarge && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        text.append(buffer, got);
+        tooLarge = text.size() > static_cast<size_t>(DataFileLimits::kMaxFileBytes);
+    }
+    bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (tooLarge) {
+        error = (boost::format("larger than %1% bytes") % DataFileLimits::kMaxFileBytes).str();
+        return false;
+    }
+    if (failed) {
+        error = "cannot read " + path;
+        return false;
+    }
+    return true;
+}
 
 // ---- State --------------------------------------------------------------------
 

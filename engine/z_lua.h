@@ -181,6 +181,12 @@ private:
     int ref_ = -2;  // no reference
 };
 
+// Reads the whole file, which may not be larger than a data file may be;
+// false with a reason in `error` when it cannot. Only a regular file is
+// read (reached through a link or not): a FIFO put at a save file's name
+// would otherwise hold the game for ever, waiting for a writer.
+bool readWholeFile(const std::string& path, std::string& text, std::string& error);
+
 // The entry `name` of the shared state's global table `tableName` (a
 // descriptor such as NODES or FX); nil when the entry is missing or the
 // table itself is, so a missing table reads like a missing entry instead of

@@ -90,16 +90,22 @@ void writeStartLine() {
 }
 
 // A save that failed at the end, where no window can come up any more: a box
-// over the game's window, and the error stream; whatever was told during
-// play, the game ends without what waits to be written. When the system
-// asked the game to end nobody waits for a box, and a player who has just
-// chosen to leave without saving read it already: the error stream alone
-// says it.
+// over the game's window, and the error stream, saying what is lost;
+// whatever was told during play, the game ends without what waits to be
+// written. When the system asked the game to end nobody waits for a box, and
+// a player who has just chosen to leave without saving read it already: the
+// error stream alone says it. When the disk holds all that failed already,
+// nothing is lost and nothing is said.
 void tellFailedSaveAtExit() {
     if (!shell::saveFailing()) return;
+    const frontend::Unsaved lost = frontend::whatIsUnsaved();
+    if (lost == frontend::Unsaved::Nothing) return;
     shell::markSaveFailureTold();
     const std::string folder = shell::failedSaveFolder();
-    std::string text = shell::formatText(shell::displayText("a48_save_failed", "at_exit"), folder);
+    const std::string what = shell::displayText(
+        "a49_leave_unsaved", std::string("at_exit_") + frontend::unsavedKey(lost));
+    std::string text =
+        shell::formatText(shell::displayText("a48_save_failed", "at_exit"), what, folder);
     if (text.empty()) text = "can't save in " + folder;  // content without its words
     if (zest::stopSignalled() || frontend::A49_LEAVE_UNSAVED::leftUnsaved())
         std::fprintf(stderr, "%s: %s\n", kGameName, text.c_str());

@@ -1,12 +1,13 @@
 // Window 49, the last question before the game ends unsaved. When the player
 // chooses to leave (the exit question's Yes, the quit confirmation's Yes, a
 // close request where no question is asked) the game saves first; when that
-// fails (a full disk, a folder made read-only) it stays, says that what was
-// played since the last save would be lost and in which folder, and offers
-// to try again, so that the player can make room, or to leave anyway. It
-// stands over whatever screen is up, which holds still beneath it: it alone
-// takes input and steps its effects. A close request while it stands is a
-// leave anyway. A stop signal never asks: the game ends at once.
+// fails (a full disk, a folder made read-only) and something would be lost,
+// it stays, says what would be lost and in which folder the files cannot be
+// written, and offers to try again, so that the player can make room, or to
+// leave anyway. Each try that fails again is told anew. It stands over
+// whatever screen is up, which holds still beneath it: it alone takes input
+// and steps its effects. A close request while it stands is a leave anyway.
+// A stop signal never asks: the game ends at once.
 #pragma once
 
 #include <string>
@@ -22,30 +23,56 @@ enum class Leaving {
     AtOnce,  // at the end of this frame, the music stopped
 };
 
-// Writes the options, the player list and the active player's profile, an
-// unfinished level's totals first put back to their level-start values, as
-// the game leaves them whichever way it ends. True when nothing is left
-// waiting to be written (also when there is no folder to write: the player
-// was told at the start).
+// What would be lost if the game ended now: what waits to be written (the
+// files whose last write failed) against what their files on the disk hold,
+// in rising weight.
+enum class Unsaved : int {
+    Nothing,   // every file that waits holds on the disk what it would be written with
+    Visit,     // only this visit's count in a profile: the time played, the intros skipped
+    Settings,  // the options, the screen's settings, a player's volumes and cursor
+    Players,   // the list of players
+    Game,      // what a player played: anything else of a profile, the high scores
+};
+
+// What one file that waits to be written at `path` with `text` would lose,
+// the disk holding `onDisk` there (nullptr: nothing readable). Compared line
+// by line, each line by the key it sets.
+Unsaved unsavedIn(const std::string& path, const std::string& text, const std::string* onDisk);
+// What every file that waits would lose together: the weightiest.
+Unsaved whatIsUnsaved();
+// The kind's part of its texts' keys ("game", "players", "settings",
+// "visit"); "" for Nothing.
+const char* unsavedKey(Unsaved kind);
+
+// Writes the options, the player list, the active player's profile and the
+// engine's settings ("config.lua"), an unfinished level's totals first put
+// back to their level-start values, as the game leaves them whichever way
+// it ends. True when nothing would be lost: every file is in place, or the
+// disk already holds what failed (also when there is no folder to write:
+// the player was told at the start).
 bool saveTheGame();
 
 // Ends the game `how`, its files as they stand.
 void quitGame(Leaving how);
 
 // The player chose to leave: saves, and ends the game `how` (true), or, when
-// the save failed, asks window 49 (false).
+// the save failed and something would be lost, asks window 49 (false).
 bool leaveGame(Leaving how);
 
 namespace A49_LEAVE_UNSAVED {
 
-// Opens the question naming the folder of the files that could not be
-// written; the failed save counts as told. Always true.
+// Opens the question saying what would be lost and naming the folder of the
+// files that could not be written; the failed save counts as told. Always
+// true.
 bool open(Leaving how);
-// Saves again: once that works the question goes and the game ends as it
-// was to; otherwise it says so and stays.
+// Saves again: once nothing would be lost the question goes and the game
+// ends as it was to; otherwise it stays, says how many tries failed (the
+// line flashes, with a sound) and what would still be lost.
 void onRetry();
 // The game ends without its files.
 void onLeave();
+// The title and the lines that say what would be lost, for `kind`.
+void showWords(Unsaved kind);
 
 // True once the player left through the question: the end of the program
 // tells the failed save on the error stream only, never in another box.
@@ -54,8 +81,10 @@ bool leftUnsaved();
 // What tests read.
 const shell::Dialog& dialog();
 zest::TextNodePtr folderText();
+zest::TextNodePtr titleText();
+zest::TextNodePtr unsavedText();
 // Hidden until a try again fails.
-zest::NodePtr stillFailingLine();
+zest::TextNodePtr stillFailingLine();
 zest::Gui::ButtonPtr button(const std::string& name);
 
 }  // namespace A49_LEAVE_UNSAVED

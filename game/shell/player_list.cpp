@@ -218,8 +218,11 @@ void holdNamesApart(PlayerList& l, const std::array<std::string, kPlayerSlots>& 
 
 }  // namespace
 
+std::string optionsFilePath() { return userFilePath(kOptionsFile); }
+std::string playerListFilePath() { return userFilePath(kPlayerListFile); }
+
 void readOptions() {
-    const std::string path = userFilePath(kOptionsFile);
+    const std::string path = optionsFilePath();
     zest::Lua::State state;
     if (!readPlayerFile(state, path, kOptionsKeys)) return;
 
@@ -243,11 +246,11 @@ void writeOptions() {
     text += "game_mode = " + std::to_string(gameOptions().gameMode) + ";\n";
     text +=
         gameOptions().isCursorSystem ? "is_cursor_system = true;\n" : "is_cursor_system = false;\n";
-    writePlayerFile(userFilePath(kOptionsFile), text);
+    writePlayerFile(optionsFilePath(), text);
 }
 
 void readPlayerList() {
-    const std::string path = userFilePath(kPlayerListFile);
+    const std::string path = playerListFilePath();
     zest::Lua::State state;
     if (!readPlayerFile(state, path, kPlayerListKeys)) return;
 
@@ -300,7 +303,7 @@ void writePlayerList() {
     text +=
         arrayLine("name", l.name, [](const std::string& s) { return zest::luaQuote(s); }) + "\n";
     text += arrayLine("slot", l.slot, [](int n) { return std::to_string(n); });
-    writePlayerFile(userFilePath(kPlayerListFile), text);
+    writePlayerFile(playerListFilePath(), text);
 }
 
 bool addPlayer(int target, const std::string& name) {

@@ -42,6 +42,10 @@ PlayerList& playerList();
 void setDefaultOptions();
 void setDefaultPlayerList();
 
+// Where the two files are ("" when no user folder could be written).
+std::string optionsFilePath();
+std::string playerListFilePath();
+
 void readOptions();
 void writeOptions();
 // A missing or damaged file leaves the list as it is. Values the list

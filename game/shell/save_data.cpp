@@ -92,6 +92,8 @@ std::string failedSaveFolder() {
     return cut == std::string::npos ? path : path.substr(0, cut);
 }
 
+std::map<std::string, std::string> waitingSaves() { return g_failedSaves->waiting; }
+
 std::string describeSavedText(const std::string& text) {
     constexpr std::size_t kShownText = 32;
     if (text.size() <= kShownText) return zest::logQuote(text);

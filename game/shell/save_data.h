@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +51,9 @@ void markSaveFailureTold();
 bool saveFailing();
 // The folder of the files that could not be written.
 std::string failedSaveFolder();
+// The files whose last write failed, each with the text that waits to be
+// written there.
+std::map<std::string, std::string> waitingSaves();
 
 // How a value read back is named in the log: a number or a boolean as the
 // file wrote it, a short text quoted (`zest::logQuote`), anything else by

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "frontend/a10_exit.h"
 #include "frontend/a2_main_menu.h"
@@ -16,12 +18,15 @@
 #include "level/level_context.h"
 #include "level_run_fixture.h"
 #include "level_windows/a7_level_summary.h"
+#include "shell/content_folder.h"
 #include "shell/dialog.h"
+#include "shell/node_fx.h"
 #include "shell/player_list.h"
 #include "shell/player_profile.h"
 #include "shell/save_data.h"
 #include "shell/transitions.h"
 #include "shell/typed_lookups.h"
+#include "shell/window_texts.h"
 #include "summary_click.h"
 #include "support/redirected_stderr.h"
 #include "z_safe_file.h"
@@ -452,6 +457,95 @@ TEST_F(FailedSaveRun, TheExitAfterAFailedSaveAsksAndTryAgainWritesTheWonLevelOnc
     EXPECT_EQ(atExitLines(stderrOfTheRun.end()), 0);
     EXPECT_TRUE(reached) << "stopped at " << stoppedAt();
     EXPECT_EQ(notices, 1);
+}
+
+// The disk fills at the main menu right after the start, the files on it
+// the game's own from its last save: nothing was played since, only the
+// time at the menu and the intro skipped are counted. The exit's save fails
+// and the question says so (the game is saved, this visit's time is not).
+// Each Try again while the disk is still full is told with a count of its
+// own, flashed in: two failed tries, two different frames. Once there is
+// room the next try writes the visit and the game fades out.
+TEST_F(FailedSaveRun, AtTheMenuRightAfterTheStartOnlyTheVisitIsLostAndEachFailedTryIsSeen) {
+    namespace leave = frontend::A49_LEAVE_UNSAVED;
+    // The shipped content with its art: the frames are read.
+    ASSERT_FALSE(enterContentFolder().empty());
+    writeUserFile("profile_list.lua", game_run_testing::kOnePlayer);
+    writeUserFile("profile_0.lua", savedGame(700));
+    game_run_testing::MenuRoad menuRoad;
+    std::vector<std::uint32_t> seen[2];
+    int width = 0, height = 0, drawn = 0;
+    const auto texts = [](const std::string& key) { return displayText("a49_leave_unsaved", key); };
+    const auto textOf = [](const zest::TextNodePtr& t) { return zest::toNarrow(t->getWideText()); };
+    game_run_testing::StepScript script{
+        {"to the main menu", [&](Platform& p) { return menuRoad.step(p); }},
+        {"the files as the game last saved them",
+         [this](Platform&) {
+             EXPECT_TRUE(frontend::saveTheGame());
+             annBefore = readUserFile("profile_0.lua");
+             return true;
+         }},
+        {"a second at the menu; the disk fills",
+         [&script](Platform&) {
+             if (script.framesInStep() < 50) return false;
+             zest::setAtomicWriteFault(true);
+             return true;
+         }},
+    };
+    addExitYesWhileTheDiskIsFull(script);
+    script.then("it says that only this visit's time would be lost", [&](Platform&) {
+        EXPECT_EQ(frontend::whatIsUnsaved(), frontend::Unsaved::Visit);
+        EXPECT_EQ(textOf(leave::titleText()), texts("title_visit"));
+        EXPECT_EQ(textOf(leave::unsavedText()), texts("lost_visit"));
+        EXPECT_FALSE(texts("title_visit").empty());
+        return true;
+    });
+    for (int k = 0; k < 2; ++k) {
+        script.then("try again while the disk is still full", leaveAnswer("a49_retry"))
+            .then("the count of tries, flashed in and settled, drawn", [&, k](Platform& p) {
+                EXPECT_TRUE(leaveQuestionLive());
+                EXPECT_FALSE(isTransitionRunning());
+                const zest::TextNodePtr line = leave::stillFailingLine();
+                EXPECT_TRUE(line->isVisible());
+                if (!isNodeFxFinished(line)) return false;
+                if (!drawQuads) {
+                    drawQuads = true;
+                    drawn = 0;
+                    return false;
+                }
+                if (++drawn < 2) return false;
+                EXPECT_EQ(textOf(line), formatText(texts("still_failing"), k + 2));
+                EXPECT_TRUE(p.readFrame(seen[k], width, height));
+                drawQuads = false;
+                return true;
+            });
+    }
+    script
+        .then("room is made",
+              [](Platform&) {
+                  zest::setAtomicWriteFault(false);
+                  return true;
+              })
+        .then("try again", leaveAnswer("a49_retry"))
+        .then("the visit is on the disk; the game fades out", [this](Platform&) {
+            EXPECT_FALSE(isWindowOpen(WindowId::A49_LEAVE_UNSAVED));
+            EXPECT_TRUE(quitFading());
+            EXPECT_NE(readUserFile("profile_0.lua"), annBefore);
+            return true;
+        });
+    testing_support::RedirectedStderr stderrOfTheRun;
+    EXPECT_TRUE(runScript(zest::platform::currentDir(), script, 6000));
+    EXPECT_EQ(atExitLines(stderrOfTheRun.end()), 0);
+    ASSERT_EQ(width, 1024);
+    ASSERT_EQ(seen[0].size(), seen[1].size());
+    // The line's band, under the folder's line and over the buttons: its
+    // count is drawn otherwise.
+    int differing = 0;
+    for (int y = 384 + 60; y < 384 + 85; ++y)
+        for (int x = 512 - 250; x < 512 + 250; ++x)
+            differing += seen[0][static_cast<size_t>(y) * 1024 + x] !=
+                         seen[1][static_cast<size_t>(y) * 1024 + x];
+    EXPECT_GT(differing, 20);
 }
 
 // Leave anyway: the game fades out without its files, the error stream

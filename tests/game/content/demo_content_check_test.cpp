@@ -335,16 +335,33 @@ protected:
         stops.push_back({"leaving unsaved", nullptr,
                          [] { return liveFront(WindowId::A49_LEAVE_UNSAVED, A49::dialog()); }, 5,
                          nullptr, [](zest::platform::Platform&) { A49::onRetry(); }});
-        stops.push_back({"leaving unsaved, tried again", nullptr,
-                         [] {
-                             return liveFront(WindowId::A49_LEAVE_UNSAVED, A49::dialog()) &&
-                                    A49::stillFailingLine()->isVisible();
-                         },
-                         5, nullptr,
-                         [](zest::platform::Platform&) {
-                             zest::setAtomicWriteFault(false);
-                             A49::onRetry();
-                         }});
+        stops.push_back(
+            {"leaving unsaved, tried again", nullptr,
+             [] {
+                 return liveFront(WindowId::A49_LEAVE_UNSAVED, A49::dialog()) &&
+                        A49::stillFailingLine()->isVisible() &&
+                        isNodeFxFinished(A49::stillFailingLine());
+             },
+             5, nullptr,
+             [](zest::platform::Platform&) { A49::showWords(frontend::Unsaved::Players); }});
+        // The words for what else may be all that is lost.
+        const std::pair<const char*, frontend::Unsaved> others[] = {
+            {"the list of players", frontend::Unsaved::Settings},
+            {"the settings", frontend::Unsaved::Visit},
+            {"this visit's time", frontend::Unsaved::Nothing}};
+        for (const auto& [what, next] : others) {
+            stops.push_back({std::string("leaving unsaved: ") + what, nullptr,
+                             [] { return liveFront(WindowId::A49_LEAVE_UNSAVED, A49::dialog()); },
+                             5, nullptr,
+                             [next = next](zest::platform::Platform&) {
+                                 if (next != frontend::Unsaved::Nothing) {
+                                     A49::showWords(next);
+                                     return;
+                                 }
+                                 zest::setAtomicWriteFault(false);
+                                 A49::onRetry();
+                             }});
+        }
     }
 
     static std::string modeOf(const std::string& level) {

@@ -4,10 +4,14 @@
 
 #include "app/entry.h"
 #include "frontend/a22_quit_confirm.h"
+#include "frontend/high_scores.h"
 #include "frontend_fixture.h"
+#include "shell/player_profile.h"
 #include "shell/save_data.h"
 #include "shell/transitions.h"
+#include "z_config.h"
 #include "z_core.h"
+#include "z_fx.h"
 #include "z_safe_file.h"
 
 namespace frontend {
@@ -32,6 +36,12 @@ button("a49_retry", 100)
 button("a49_leave", 300)
 GUI.a49_leave_unsaved = { type = 6, node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } },
                           "a49_retry", "a49_leave" }
+FX.a49_still_failing_app = { stopflags = 1, lifetime = 100 }
+texts.a49_leave_unsaved = { still_failing = "Tried %1% times." }
+for _, kind in ipairs({ "game", "players", "settings", "visit" }) do
+    texts.a49_leave_unsaved["title_" .. kind] = kind .. " title"
+    texts.a49_leave_unsaved["lost_" .. kind] = kind .. " lost"
+end
 )");
         appearFx.insert("a49_win");
         // What is on the disk before: the game's gold is not.
@@ -75,9 +85,10 @@ TEST_F(LeaveUnsavedTest, TheExitQuestionsYesSavesTheGameBeforeItFadesOut) {
 }
 
 // The question holds the exit until it is answered: Escape does nothing, a
-// try again while the disk still fails says so and stays, and the failed
-// save's own notice never comes besides.
-TEST_F(LeaveUnsavedTest, WhileTheSaveFailsTheExitWaitsOnTheQuestion) {
+// try again while the disk still fails says so and stays, each such try with
+// a count of its own flashed in anew, and the failed save's own notice never
+// comes besides.
+TEST_F(LeaveUnsavedTest, WhileTheSaveFailsTheExitWaitsOnTheQuestionAndEachTryIsToldAnew) {
     exitYesWhileSavesFail();
     EXPECT_FALSE(shell::isTransitionRunning());
     EXPECT_FALSE(shell::saveFailureToTell());
@@ -85,13 +96,119 @@ TEST_F(LeaveUnsavedTest, WhileTheSaveFailsTheExitWaitsOnTheQuestion) {
     EXPECT_FALSE(A49_LEAVE_UNSAVED::stillFailingLine()->isVisible());
     escape(handlers());
     EXPECT_FALSE(A49_LEAVE_UNSAVED::dialog().closing);
-    clickAt(kTryAgainX, kAnswersY, handlers());
-    EXPECT_TRUE(shell::isWindowOpen(W::A49_LEAVE_UNSAVED));
-    EXPECT_TRUE(shell::takesInput(A49_LEAVE_UNSAVED::dialog()));
-    EXPECT_TRUE(A49_LEAVE_UNSAVED::stillFailingLine()->isVisible());
-    EXPECT_FALSE(shell::isTransitionRunning());
-    EXPECT_FALSE(shell::saveFailureToTell());
-    EXPECT_FALSE(profileSaved());
+    for (const char* told : {"Tried 2 times.", "Tried 3 times."}) {
+        SCOPED_TRACE(told);
+        clickAt(kTryAgainX, kAnswersY, handlers());
+        EXPECT_TRUE(shell::isWindowOpen(W::A49_LEAVE_UNSAVED));
+        EXPECT_TRUE(shell::takesInput(A49_LEAVE_UNSAVED::dialog()));
+        const zest::TextNodePtr line = A49_LEAVE_UNSAVED::stillFailingLine();
+        EXPECT_TRUE(line->isVisible());
+        EXPECT_EQ(textOf(line), told);
+        const zest::FxPtr flash = line->getFx();
+        ASSERT_TRUE(flash);
+        EXPECT_EQ(flash->name(), "a49_still_failing_app");
+        EXPECT_FALSE(flash->isFinished());
+        EXPECT_FALSE(shell::isTransitionRunning());
+        EXPECT_FALSE(shell::saveFailureToTell());
+        EXPECT_FALSE(profileSaved());
+    }
+}
+
+// The question's words follow what would be lost, judged against what the
+// last save put on the disk: the game played, the list of players, the
+// settings, or only this visit's time played; a try that saves a part of it
+// tells what is left. When the disk holds all that failed already, nothing
+// is lost and the game leaves without asking.
+TEST_F(LeaveUnsavedTest, TheWordsSayWhatWouldBeLostAndNothingLostAsksNothing) {
+    struct Case {
+        const char* change;
+        void (*apply)();
+        const char* kind;  // "" when nothing would be lost
+    };
+    const Case cases[] = {
+        {"a level's gold", [] { shell::playerProfile().gold += 100; }, "game"},
+        {"another player", [] { shell::playerList().name[1] = "Bob"; }, "players"},
+        {"the music's volume",
+         [] {
+             shell::gameOptions().musicVolume = 7;
+             shell::playerProfile().stat_playtime += 1000;
+         },
+         "settings"},
+        {"the time played at the menu, an intro skipped",
+         [] {
+             shell::playerProfile().stat_playtime += 1000;
+             shell::playerProfile().intro_reel_skip += 1;
+         },
+         "visit"},
+        {"nothing", [] {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        startAfresh();
+        // The files as the last save left them.
+        ASSERT_TRUE(saveTheGame());
+        c.apply();
+        openExitLive();
+        zest::setAtomicWriteFault(true);
+        clickExit(kYesOfExitX, kYesOfExitY);
+        if (*c.kind == '\0') {
+            EXPECT_FALSE(shell::isWindowOpen(W::A49_LEAVE_UNSAVED));
+            EXPECT_TRUE(quitFading());
+            EXPECT_EQ(whatIsUnsaved(), Unsaved::Nothing);
+            continue;
+        }
+        ASSERT_TRUE(shell::isWindowOpen(W::A49_LEAVE_UNSAVED));
+        EXPECT_EQ(textOf(A49_LEAVE_UNSAVED::titleText()), std::string(c.kind) + " title");
+        EXPECT_EQ(textOf(A49_LEAVE_UNSAVED::unsavedText()), std::string(c.kind) + " lost");
+    }
+}
+
+// What one waiting file would lose, by the lines that differ from the file
+// on the disk.
+TEST_F(LeaveUnsavedTest, WhatAFileThatWaitsWouldLoseGoesByItsChangedLines) {
+    const std::string profile = shell::profileFilePath(0);
+    const std::string saved =
+        "gold = 1;\nstat_playtime = 10;\nintro_reel_skip = 0;\n"
+        "options_sound_volume = 50;\n";
+    const std::string played =
+        "gold = 2;\nstat_playtime = 10;\nintro_reel_skip = 0;\n"
+        "options_sound_volume = 50;\n";
+    const std::string visited =
+        "gold = 1;\nstat_playtime = 99;\nintro_reel_skip = 1;\n"
+        "options_sound_volume = 50;\n";
+    const std::string quieter =
+        "gold = 1;\nstat_playtime = 99;\nintro_reel_skip = 0;\n"
+        "options_sound_volume = 5;\n";
+    const std::string tipsOn = saved + "is_show_tips = 1;\n";
+    const std::string tipsOff = visited + "is_show_tips = 0;\n";
+    const std::string a = "a = 1;\n", b = "a = 2;\n";
+    struct Case {
+        const char* what;
+        std::string path, text;
+        const std::string* onDisk;
+        Unsaved lost;
+    };
+    const Case cases[] = {
+        {"a profile as saved", profile, saved, &saved, Unsaved::Nothing},
+        {"a profile played", profile, played, &saved, Unsaved::Game},
+        {"a profile visited", profile, visited, &saved, Unsaved::Visit},
+        {"a profile's volume", profile, quieter, &saved, Unsaved::Settings},
+        {"a profile's tips switched off", profile, tipsOff, &tipsOn, Unsaved::Settings},
+        {"a profile with none on the disk", profile, saved, nullptr, Unsaved::Game},
+        {"a profile's line gone", profile, visited.substr(visited.find('\n') + 1), &visited,
+         Unsaved::Game},
+        {"another player's profile", shell::profileFilePath(5), visited, &saved, Unsaved::Visit},
+        {"the options", shell::optionsFilePath(), b, &a, Unsaved::Settings},
+        {"the screen's settings", zest::configFilePath(), b, &a, Unsaved::Settings},
+        {"the players", shell::playerListFilePath(), b, &a, Unsaved::Players},
+        {"the high scores", userDir.path() + "/" + kHighScoresFile, b, &a, Unsaved::Game},
+        {"the high scores as saved", userDir.path() + "/" + kHighScoresFile, a, &a,
+         Unsaved::Nothing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(unsavedIn(c.path, c.text, c.onDisk), c.lost);
+    }
 }
 
 // Both answers end the game the way it was leaving; only Leave anyway
@@ -160,6 +277,8 @@ TEST_F(LeaveUnsavedTest, TheWaysOutThatEndAtOnceAskFirstWhenTheSaveFails) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.road);
+        // The road before saved the game: the disk holds the older one again.
+        userDir.write("profile_0.lua", "gold = 1;\n");
         EXPECT_EXIT(
             {
                 zest::setAtomicWriteFault(true);
