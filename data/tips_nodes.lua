@@ -73,7 +73,7 @@ lines("a8_tip_chain", { "Drag across three or more", "chips of one colour to lin
 local words = {
 	g_gold_tiles = { "Chains over golden tiles", "wear them away, one layer", "a chain." },
 	g_zeus_info = { "Zeus fights on your side!", "Link his colour to charge", "him: he swaps pairs of chips." },
-	g_zeus_rank_1 = { "A hero's bar is full:", "click the hero to use", "that power on the field." },
+	g_zeus_rank_1 = { "A hero's bar is full:", "click the hero to set", "off that power." },
 	g_tiles_little1 = { "Only a few points are left", "to score: one more chain", "may win the level!" },
 	g_tiles_little2 = { "One point is left to score:", "any chain wins the level!" },
 	g_med_1 = { "A medallion level! Bring", "the medallion's part down", "to a hole or to the bottom." },

@@ -289,11 +289,13 @@ std::vector<LevelTip> levelTips() {
           "him: he swaps pairs of chips."},
          {standsInSlot("zeus", 0), colourDealt("zeus"), powerHasWork("zeus")},
          [] { chainsDrawn(2); }},
+        // It comes first where the first slot's hero first fills his bar:
+        // odysseus, in the first level, whose power is no power on the field.
         {"AHerosBarIsFull",
          3,
-         "level_0_basic_02",
-         {"A hero's bar is full:", "click the hero to use", "that power on the field."},
-         {chargedInSlot("zeus", 0), powerHasWork("zeus")},
+         "level_0_basic_01",
+         {"A hero's bar is full:", "click the hero to set", "off that power."},
+         {chargedInSlot("odysseus", 0), powerHasWork("odysseus")},
          [] { charge(0); }},
         {"AFewPointsLeft",
          4,
