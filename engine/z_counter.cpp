@@ -1,6 +1,5 @@
 #include "z_counter.h"
 
-#include <lua.hpp>
 #include <utility>
 
 #include "z_core.h"
@@ -17,8 +16,6 @@ namespace {
 const int kMaxFreePasses = 1000;
 // A frame number from here on closes the list of per-frame durations.
 const int kEndOfFrameList = 1000;
-
-bool isNumber(const Lua::StackValue& v) { return v.type() == LUA_TNUMBER; }
 
 int fieldInt(const Lua::StackValue& table, const char* key) {
     return table.isTable() ? table[key].toInt() : 0;
@@ -65,7 +62,7 @@ void Counter::load(const std::string& name) {
     // the list stays in step, but stored nowhere.
     for (int entries = 0; entries < kFrameSlots; ++entries) {
         Lua::StackValue f = d[index];
-        if (!isNumber(f)) break;
+        if (!f.isNumber()) break;
         ++index;
         const int frame = f.toInt();
         if (frame >= kEndOfFrameList) break;
@@ -76,7 +73,7 @@ void Counter::load(const std::string& name) {
         maximum_[frame] = b;
     }
     Lua::StackValue speed = d[index];
-    backwardSpeed_ = isNumber(speed) ? speed.toInt() : 100;
+    backwardSpeed_ = speed.isNumber() ? speed.toInt() : 100;
 
     loaded_ = true;
     time_ = 0;

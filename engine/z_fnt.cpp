@@ -10,8 +10,6 @@
 namespace zest {
 namespace {
 
-constexpr int kLuaNumber = 3;
-
 // Every loaded font, for the whole run; nothing is removed but by forgetFonts.
 std::unordered_map<std::string, FontPtr>& registry() {
     static std::unordered_map<std::string, FontPtr> fonts(100);
@@ -83,7 +81,7 @@ FontPtr loadFont(const std::string& name) {
         int skipped = 0, firstCode = 0, firstValue = 0;
         for (int c = 0; c < kFontCharMapSize; ++c) {
             Lua::StackValue v = map[c];
-            if (v.type() != kLuaNumber) continue;
+            if (!v.isNumber()) continue;
             const int g = v.toInt();
             // A glyph number the font does not have would index past the
             // width arrays at layout time; such entries are left unmapped.

@@ -50,7 +50,7 @@ void LightningNode::loadSpecific(const Lua::StackValue& table) {
     frequency2_ = number("frequency2");
     velocity2_ = number("velocity2");
     Lua::StackValue image = table["image"];
-    if (image.type() == 4) image_ = getImage(image.toString());  // strings only
+    if (image.isString()) image_ = getImage(image.toString());
 
     time_ = 0.0f;
     fadeTime_ = 0.0f;

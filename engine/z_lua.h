@@ -132,6 +132,9 @@ public:
     bool isNil() const { return type() == 0; }
     // A Lua number (not a text that reads as one).
     bool isNumber() const { return type() == 3; }
+    // A Lua string (not a number, which toString would also give as text).
+    bool isString() const { return type() == 4; }
+    bool isBoolean() const { return type() == 1; }
 
     // Reads a field of a table; throws Lua::Error when this is not a table
     // or the stack cannot grow.

@@ -33,7 +33,6 @@ const char* const kBuildFx = "m_build_app";
 const char* const kCoverFx = "m_mousecover_cover";
 const char* const kUncoverFx = "m_mousecover_uncover";
 const char* const kBuildSound = "city_build_app";
-const int kLuaString = 4;
 
 StackValue buildingTable(const std::string& name) {
     return shell::gameConfigLua().global("m_common")[name];
@@ -54,7 +53,7 @@ void loadList(DepthNodeList<N>& list, const StackValue& lua, const std::string& 
     for (int i = 1; i <= length; ++i) {
         StackValue item = lua[i];
         StackValue nodeName = item[1];
-        const std::string name = nodeName.type() == kLuaString ? nodeName.toString() : "";
+        const std::string name = nodeName.isString() ? nodeName.toString() : "";
         if (list.count == N) {
             ZLOGF(zest::kLogError,
                   boost::format("building [%1%]: %2% holds more than %3% nodes, [%4%] left out") %

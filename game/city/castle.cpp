@@ -25,7 +25,6 @@ namespace {
 
 using zest::Lua::StackValue;
 
-const int kLuaString = 4;
 // The hover text names the castle from the second upgrade on.
 const int kNamedFromUpgrade = 2;
 
@@ -57,7 +56,7 @@ void readPart(DepthNodeList<kMaxPartNodes>& list, const std::string& part) {
         const StackValue item = nodes[i];
         if (!item.isTable()) continue;
         const StackValue nodeName = item[1];
-        const std::string name = nodeName.type() == kLuaString ? nodeName.toString() : "";
+        const std::string name = nodeName.isString() ? nodeName.toString() : "";
         if (list.count == kMaxPartNodes) {
             ZLOGF(zest::kLogError,
                   boost::format("castle part [%1%] has more than %2% nodes_small, [%3%] left out") %

@@ -15,11 +15,7 @@ namespace {
 
 using zest::Lua::StackValue;
 
-constexpr int kLuaNumber = 3;
-
-bool isPair(const StackValue& v) {
-    return v.isTable() && v[1].type() == kLuaNumber && v[2].type() == kLuaNumber;
-}
+bool isPair(const StackValue& v) { return v.isTable() && v[1].isNumber() && v[2].isNumber(); }
 
 void reportSkipped(const char* what, int entry, int index) {
     const std::string where = zest::currentDescriptor();

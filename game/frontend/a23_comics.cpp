@@ -34,17 +34,14 @@ const char* const kTable = "a23_comics";
 const int kFireworkCaptions[] = {2, 3, 4, 5, 8};
 const int kLastMarkedCaption = 8;
 const int kFirstRocketDelay = 1000;
-// Lua's type numbers.
-const int kLuaBoolean = 1;
-const int kLuaNumber = 3;
 
 shell::ModuleState<ComicsScript> g_script;
 shell::ModuleState<State> g_state;
 
 // A reel entry's cover flag: a boolean, or a number that is not 0.
 bool coverFlag(const zest::Lua::StackValue& v) {
-    if (v.type() == kLuaNumber) return v.toNumber() != 0;
-    return v.type() == kLuaBoolean && v.toBool();
+    if (v.isNumber()) return v.toNumber() != 0;
+    return v.isBoolean() && v.toBool();
 }
 
 // The list's length, cut to what a track holds.

@@ -21,7 +21,6 @@ namespace {
 
 // Only mode 0 is ever played; the file's names carry the mode all the same.
 constexpr int kMode = 0;
-constexpr int kLuaString = 4;
 
 shell::ModuleState<HighScoreTable> g_table;
 
@@ -52,7 +51,7 @@ void readHighScores() {
     shell::RangeReport report(path);
     for (int i = 0; i < kHighScoreRows; ++i) {
         const zest::Lua::StackValue row = state.global(rowName(i));
-        if (!row.isTable() || row[1].type() != kLuaString) {
+        if (!row.isTable() || !row[1].isString()) {
             ZLOGF(zest::kLogWarning,
                   boost::format("[%1%] has no row [%2%]; it reads as the default row") % path %
                       rowName(i));

@@ -26,9 +26,6 @@ struct Players {
 };
 ModuleState<Players> g_players;
 
-// Lua's type number of a text.
-constexpr int kLuaString = 4;
-
 const char* const kOptionsFile = "options.lua";
 const char* const kPlayerListFile = "profile_list.lua";
 
@@ -271,7 +268,7 @@ void readPlayerList() {
             const zest::Lua::StackValue name = names[i + 1];
             // Asked before the value is named: naming a number turns it into
             // a text where it stands.
-            fileNames[i] = name.type() == kLuaString ? name.toString() : std::string();
+            fileNames[i] = name.isString() ? name.toString() : std::string();
             fileShown[i] = name.isNil() ? describeSavedText("") : describeSavedValue(name);
         }
         report.holdListLength("name", names, kPlayerSlots);

@@ -22,10 +22,6 @@ std::string userFilePath(const std::string& name) {
 
 namespace {
 
-// Lua's type numbers of the values a saved file may hold.
-constexpr int kLuaBoolean = 1;
-constexpr int kLuaString = 4;
-
 // The files whose last write failed, each with the text it was to be
 // written with, and whether the player has heard of it.
 struct FailedSaves {
@@ -107,8 +103,8 @@ std::string describeSavedValue(const zest::Lua::StackValue& value) {
     }
     if (value.isNil()) return "nothing";
     if (value.isTable()) return "a table";
-    if (value.type() == kLuaString) return describeSavedText(value.toString());
-    if (value.type() == kLuaBoolean) return value.toBool() ? "true" : "false";
+    if (value.isString()) return describeSavedText(value.toString());
+    if (value.isBoolean()) return value.toBool() ? "true" : "false";
     return "a value of Lua type " + std::to_string(value.type());
 }
 
@@ -168,7 +164,7 @@ void RangeReport::holdText(const std::string& field, const zest::Lua::StackValue
         value.clear();
         return;
     }
-    if (text.type() != kLuaString) {
+    if (!text.isString()) {
         note(field, describeSavedValue(text), describeSavedText(value));
         return;
     }
@@ -185,7 +181,7 @@ void RangeReport::holdFlag(const std::string& field, const zest::Lua::StackValue
     // where it stands.
     const bool isNumber = flag.isNumber();
     const double number = flag.toNumber();
-    if (flag.isNil() || flag.type() == kLuaBoolean || (isNumber && (number == 0 || number == 1))) {
+    if (flag.isNil() || flag.isBoolean() || (isNumber && (number == 0 || number == 1))) {
         value = flag.toBool();
         return;
     }
