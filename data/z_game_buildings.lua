@@ -1,13 +1,9 @@
 -- The city's 28 buildings: where each stands, what it costs, employs and
 -- produces, which nodes draw it (an image at the depth of its own foot, and
--- on a few a work flag and a free flag); the economy's start values and
--- the status thresholds of each chapter; the people each castle upgrade
--- needs; and the buildings each chapter offers.
-
-m_common.init_man_work = 5
-m_common.init_food_inc = 3
-m_common.init_defence_inc = 2
-m_common.init_culture_inc = 2
+-- on a few a work flag and a free flag); the status thresholds of each
+-- chapter; the people each castle upgrade needs; and the buildings each
+-- chapter offers. The economy's start values are with the city scene
+-- (z_game_city.lua).
 
 -- Where each kind stands on the map and its picture heights by level.
 local here = package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
@@ -19,23 +15,32 @@ local flagged = { mill = true, barn = true, port = true, garden = true }
 -- { gold, phoenix, workers, food, defence, culture } per building. The
 -- barn, offered from the campaign's start, is chapter 0's one building that
 -- also costs a phoenix (a new player holds one).
+--
+-- Each new person eats and asks for more (m_common.res_*_dec_k), and the
+-- later chapters bring many more people than the first, from fewer
+-- buildings: what a status offers yields about what the people of its
+-- chapters consume, so a city that buys what the shop offers stays out of
+-- the red to the campaign's end, and one that leaves a status's buildings
+-- unbought falls into it. Only the stable adds food in the two statuses
+-- after the port, so the port feeds the town ahead of them; the last
+-- buildings carry the last chapters, which bring a third of the people. A
+-- second level yields what its first does once more.
 local values = {
-    mill_1 = { 60, 0, 3, 4, 0, 0 },       mill_2 = { 90, 0, 2, 3, 0, 0 },
-    barn_1 = { 70, 1, 2, 3, 0, 0 },       barn_2 = { 100, 0, 2, 3, 0, 0 },
-    port_1 = { 110, 0, 4, 5, 1, 0 },      port_2 = { 150, 0, 3, 4, 1, 0 },
-    garden_1 = { 80, 0, 2, 2, 0, 2 },     garden_2 = { 110, 0, 2, 2, 0, 2 },
-    wall_1 = { 90, 0, 3, 0, 4, 0 },       wall_2 = { 130, 0, 2, 0, 4, 0 },
-    academy_1 = { 100, 0, 2, 0, 1, 3 },   academy_2 = { 140, 0, 2, 0, 1, 3 },
-    forge_1 = { 90, 0, 3, 0, 3, 0 },      forge_2 = { 130, 0, 2, 0, 3, 0 },
-    stable_1 = { 100, 0, 3, 1, 3, 0 },    stable_2 = { 140, 0, 2, 1, 3, 0 },
-    theatre_1 = { 110, 0, 2, 0, 0, 4 },   theatre_2 = { 150, 0, 2, 0, 0, 4 },
-    stadium_1 = { 120, 0, 3, 0, 1, 4 },   stadium_2 = { 160, 0, 2, 0, 1, 4 },
-    aqueduct_1 = { 120, 0, 3, 4, 0, 1 },  aqueduct_2 = { 160, 0, 2, 4, 0, 1 },
-    area_1 = { 100, 0, 2, 1, 0, 3 },      area_2 = { 140, 0, 2, 1, 0, 3 },
-    zeus_1 = { 200, 1, 2, 0, 2, 6 },      nika_1 = { 180, 1, 2, 0, 4, 3 },
-    oracle_1 = { 200, 1, 2, 2, 0, 5 },    lighthouse_1 = { 220, 1, 3, 3, 3, 0 },
+    mill_1 = { 60, 0, 3, 5, 0, 0 },        mill_2 = { 90, 0, 2, 5, 0, 0 },
+    barn_1 = { 70, 1, 2, 4, 0, 0 },        barn_2 = { 100, 0, 2, 4, 0, 0 },
+    port_1 = { 110, 0, 4, 18, 2, 0 },      port_2 = { 150, 0, 3, 18, 2, 0 },
+    garden_1 = { 80, 0, 2, 3, 0, 4 },      garden_2 = { 110, 0, 2, 3, 0, 4 },
+    wall_1 = { 90, 0, 3, 0, 8, 0 },        wall_2 = { 130, 0, 2, 0, 8, 0 },
+    academy_1 = { 100, 0, 2, 0, 2, 3 },    academy_2 = { 140, 0, 2, 0, 2, 3 },
+    forge_1 = { 90, 0, 3, 0, 7, 0 },       forge_2 = { 130, 0, 2, 0, 7, 0 },
+    stable_1 = { 100, 0, 3, 13, 7, 0 },    stable_2 = { 140, 0, 2, 13, 7, 0 },
+    theatre_1 = { 110, 0, 2, 0, 0, 7 },    theatre_2 = { 150, 0, 2, 0, 0, 7 },
+    stadium_1 = { 120, 0, 3, 0, 3, 5 },    stadium_2 = { 160, 0, 2, 0, 3, 5 },
+    aqueduct_1 = { 120, 0, 3, 28, 0, 3 },  aqueduct_2 = { 160, 0, 2, 28, 0, 3 },
+    area_1 = { 100, 0, 2, 22, 0, 8 },      area_2 = { 140, 0, 2, 22, 0, 8 },
+    zeus_1 = { 200, 1, 2, 0, 25, 15 },     nika_1 = { 180, 1, 2, 0, 35, 8 },
+    oracle_1 = { 200, 1, 2, 35, 0, 20 },   lighthouse_1 = { 220, 1, 3, 55, 45, 0 },
 }
-
 for name, v in pairs(values) do
     local kind, level = name:match("^(.-)_(%d)$")
     level = tonumber(level)

@@ -47,11 +47,11 @@ levels_man = {
 }
 
 -- What each new person adds to the city's consumption (rounded, at least
--- 1), and the people the city keeps at work without any building.
+-- 1); what the city makes without any building is with the city scene
+-- (z_game_city.lua).
 m_common.res_food_dec_k = 0.5
 m_common.res_defence_dec_k = 0.3
 m_common.res_culture_dec_k = 0.2
-m_common.init_man_work = 5
 
 -- Where the task slots stand, in the top of the strip right of the field
 -- (the timer's tube stands under them): hidden off the right edge, shown
