@@ -84,16 +84,27 @@ std::string formatLogLine(unsigned elapsedMs, int level, const std::string& text
     return f.str();
 }
 
-void logMessage(int level, const char* sourceFile, int line, const std::string& text) {
+namespace {
+// Writes one line of `text`, already cut as it is to be.
+void logText(int level, const char* sourceFile, int line, const std::string& text) {
     platform::Platform* p = platformInterface();
     if (!p) return;  // no interface yet (or any more): nowhere to write
     unsigned elapsed = static_cast<unsigned>(p->time() * 1000.0f);
-    writeLine(*p, formatLogLine(elapsed, level, printableLogText(readableLogText(text)),
+    writeLine(*p, formatLogLine(elapsed, level, printableLogText(text),
                                 sourceFile ? sourceFile : "", line));
+}
+}  // namespace
+
+void logMessage(int level, const char* sourceFile, int line, const std::string& text) {
+    logText(level, sourceFile, line, readableLogText(text));
 }
 
 void logFormat(int level, const char* sourceFile, int line, const boost::format& message) {
     logMessage(level, sourceFile, line, message.str());
+}
+
+void logFormatWhole(int level, const char* sourceFile, int line, const boost::format& message) {
+    logText(level, sourceFile, line, message.str());
 }
 
 void logRaw(const std::string& text) {

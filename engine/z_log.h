@@ -30,6 +30,12 @@ std::string formatLogLine(unsigned elapsedMs, int level, const std::string& text
 void logMessage(int level, const char* sourceFile, int line, const std::string& text);
 // Renders a "%1%"-style message and logs it.
 void logFormat(int level, const char* sourceFile, int line, const boost::format& message);
+// The same for a message that must reach the log whole, its values and its
+// length never cut (`readableLogText`): one that names every one of many
+// values, each of which the caller shows in a few dozen bytes, so that the
+// line grows only with how many there are. Its bytes are made printable all
+// the same.
+void logFormatWhole(int level, const char* sourceFile, int line, const boost::format& message);
 // Writes the text as it is (the start-up banner).
 void logRaw(const std::string& text);
 // The line that opens each run's part of the log, which every run appends
@@ -91,3 +97,5 @@ bool appendLogLine(const std::string& path, const std::string& line);
 #define ZLOG(level, text) \
     ::zest::logMessage((level), ::zest::sourceName(__FILE__), __LINE__, (text))
 #define ZLOGF(level, fmt) ::zest::logFormat((level), ::zest::sourceName(__FILE__), __LINE__, (fmt))
+#define ZLOGF_WHOLE(level, fmt) \
+    ::zest::logFormatWhole((level), ::zest::sourceName(__FILE__), __LINE__, (fmt))

@@ -619,6 +619,13 @@ StackValue StackValue::operator[](const char* key) const {
     return StackValue(L_, lua_gettop(L_));
 }
 
+StackValue StackValue::operator[](const std::string& key) const {
+    checkIndexable(L_, index_, key);
+    lua_pushlstring(L_, key.data(), key.size());
+    lua_gettable(L_, index_);
+    return StackValue(L_, lua_gettop(L_));
+}
+
 std::vector<std::string> StackValue::keys() const {
     std::vector<std::string> names;
     if (lua_type(L_, index_) != LUA_TTABLE || !lua_checkstack(L_, 2)) return names;

@@ -137,10 +137,11 @@ public:
     bool isBoolean() const { return type() == 1; }
 
     // Reads a field of a table; throws Lua::Error when this is not a table
-    // or the stack cannot grow.
+    // or the stack cannot grow. A key given as a std::string is its every
+    // byte: "a\0b" is not the key "a".
     StackValue operator[](int key) const;
     StackValue operator[](const char* key) const;
-    StackValue operator[](const std::string& key) const { return (*this)[key.c_str()]; }
+    StackValue operator[](const std::string& key) const;
 
     // The string keys of a table in traversal order.
     std::vector<std::string> keys() const;

@@ -51,19 +51,25 @@ void readHighScores() {
     shell::RangeReport report(path);
     for (int i = 0; i < kHighScoreRows; ++i) {
         const zest::Lua::StackValue row = state.global(rowName(i));
-        if (!row.isTable() || !row[1].isString()) {
-            ZLOGF(zest::kLogWarning,
-                  boost::format("[%1%] has no row [%2%]; it reads as the default row") % path %
-                      rowName(i));
+        // A row the file lacks is the default row, as a key the player's
+        // files lack reads as nothing.
+        if (!row.isTable()) {
+            if (!row.isNil())
+                report.note(rowName(i), shell::describeSavedValue(row), "the default row");
             continue;
         }
         HighScoreRow& r = g_table->rows[i];
-        const std::string name = row[1].toString();
-        // A player's name, held as the player list holds it.
-        r.name = shell::cleanPlayerName(name);
-        if (r.name != name)
-            report.note((boost::format("%1% (a player's name)") % rowName(i)).str(),
-                        shell::describeSavedText(name), shell::describeSavedText(r.name));
+        // A player's name, read as a text (a number gives its text, any other
+        // value the empty one) and held as the player list holds it.
+        const zest::Lua::StackValue name = row[1];
+        const bool written = name.isNil() || name.isString();
+        const std::string was = shell::describeSavedValue(name);
+        const std::string read = name.toString();
+        r.name = shell::cleanPlayerName(read);
+        if (r.name != read || !written)
+            report.note((boost::format("%1%[1] (a player's name)") % rowName(i)).str(),
+                        written ? shell::describeSavedText(read) : was,
+                        shell::describeSavedText(r.name));
         // Scores are a player's total score: 0 up to what an int holds.
         report.holdNumber(rowName(i) + "[2]", row[2], r.score, 0, std::numeric_limits<int>::max());
     }

@@ -29,11 +29,12 @@ HighScoreTable& highScores();
 
 // Every row {the default name (texts.a6_high.a6_default_name), 0}.
 void resetHighScores();
-// The defaults, then the rows of the file. A row that is not a table, or
-// whose name is not a string, stays the default row (logged). A name is held
-// as the player list holds it; a score outside 0..INT_MAX (1e300 too) is
-// held at the nearer end, and one that is no number (a text, NaN) reads as
-// 0; each is named in the file's one Warning.
+// The defaults, then the rows of the file. A row the file lacks, or that is
+// not a table, stays the default row. A name reads as a text (a number gives its text, any
+// other value the empty one) held as the player list holds it; a score reads
+// as a whole number (`shell::RangeReport`: "900" is 900, 12.75 is 12, a
+// value that is no number 0), held at the nearer end of 0..INT_MAX (1e300
+// too). Each is named in the file's one Warning.
 void readHighScores();
 // The ten rows to the file, replacing it; logged when it cannot be written.
 void writeHighScores();

@@ -47,13 +47,14 @@ std::string arrayLine(const char* key, const std::array<T, N>& items, F itemText
 }
 
 // Every live player keeps a profile file of its own: a file number outside
-// 0..5 (or none at all), or one an earlier live slot already holds, is
-// replaced by the lowest number no live slot holds (there are as many
-// numbers as slots, so one is always free). An empty slot owns no file; a
-// number outside 0..5 there goes back to the slot's own. The log names each
-// as the file wrote it (`fileText`).
+// 0..5, or one an earlier live slot already holds, is replaced by the lowest
+// number no live slot holds (there are as many numbers as slots, so one is
+// always free). An empty slot owns no file; a number outside 0..5 there goes
+// back to the slot's own. The log names each number so replaced, and each
+// the file wrote other than as read (`written`), as the file wrote it
+// (`fileText`).
 void holdSlotsApart(PlayerList& l, const std::array<std::string, kPlayerSlots>& fileText,
-                    RangeReport& report) {
+                    const std::array<bool, kPlayerSlots>& written, RangeReport& report) {
     std::array<bool, kPlayerSlots> taken{};
     std::array<bool, kPlayerSlots> kept{};
     for (int i = 0; i < kPlayerSlots; ++i) {
@@ -63,28 +64,30 @@ void holdSlotsApart(PlayerList& l, const std::array<std::string, kPlayerSlots>& 
         kept[i] = true;
     }
     for (int i = 0; i < kPlayerSlots; ++i) {
-        if (kept[i]) continue;
-        int n = i;
-        if (l.is_live[i]) {
-            n = 0;
-            while (taken[n]) ++n;
-            taken[n] = true;
+        if (!kept[i]) {
+            int n = i;
+            if (l.is_live[i]) {
+                n = 0;
+                while (taken[n]) ++n;
+                taken[n] = true;
+            }
+            l.slot[i] = n;
         }
-        report.note("slot[" + std::to_string(i + 1) + "]", fileText[i], std::to_string(n));
-        l.slot[i] = n;
+        if (!kept[i] || !written[i])
+            report.note("slot[" + std::to_string(i + 1) + "]", fileText[i],
+                        std::to_string(l.slot[i]));
     }
 }
 
-// A profile file number as the file gave it in `v`; `text` names it for the
-// log. Nothing reads as 0; a value that is no number, or past what an int
-// holds, reads as -1, a number no file has, which the slots are then held
-// apart from.
-void readFileNumber(const zest::Lua::StackValue& v, int& number, std::string& text) {
-    const bool isNumber = v.isNumber() || v.isNil();
-    const double read = v.toNumber();
-    const bool fits = isNumber && read >= std::numeric_limits<int>::min() &&
-                      read <= std::numeric_limits<int>::max();
-    number = fits ? v.toInt() : -1;
+// A profile file number as the file gave it in `v`, a whole number
+// (`savedWholeNumber`), one past what an int holds as the nearest it holds;
+// `text` names it for the log and `written` tells whether the file wrote
+// that number.
+void readFileNumber(const zest::Lua::StackValue& v, int& number, std::string& text, bool& written) {
+    const double whole = savedWholeNumber(v, written);
+    number = whole <= std::numeric_limits<int>::min()   ? std::numeric_limits<int>::min()
+             : whole >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                        : static_cast<int>(whole);
     text = describeSavedValue(v);
 }
 
@@ -96,21 +99,24 @@ int sensitivityStep(float sensitivity) {
     return step;
 }
 
-// The number `key` of the file when it lies within low..high. A value
-// outside, or one that is no number, is not taken: the value the game has
-// stays (`kept`) and the file's report names it. A missing key says nothing.
+// The number `key` of the file (`savedWholeNumber`) when it lies within
+// low..high. A number outside is not taken: the value the game has stays
+// (`kept`). The file's report names it, and a number taken other than as
+// the file wrote it. A missing key says nothing and takes nothing.
 bool takeNumber(zest::Lua::State& state, const char* key, int low, int high, int kept,
                 RangeReport& report, int& out) {
     const zest::Lua::StackValue v = state.global(key);
     if (v.isNil()) return false;
-    const double number = v.toNumber();
-    if (v.isNumber() && number == number && number >= low && number < high + 1.0) {
-        out = v.toInt();
-        return true;
-    }
-    report.note((boost::format("%1% (%2%..%3%)") % key % low % high).str(), describeSavedValue(v),
-                std::to_string(kept));
-    return false;
+    bool written = false;
+    const double whole = savedWholeNumber(v, written);
+    const bool inside = whole >= low && whole <= high;
+    if (inside) out = static_cast<int>(whole);
+    if (!inside)
+        report.note((boost::format("%1% (%2%..%3%)") % key % low % high).str(),
+                    describeSavedValue(v), std::to_string(kept));
+    else if (!written)
+        report.note(key, describeSavedValue(v), std::to_string(out));
+    return inside;
 }
 
 }  // namespace
@@ -231,7 +237,7 @@ void readOptions() {
     takeNumber(state, "sound_volume", 0, kMaxVolume, o.soundVolume, report, o.soundVolume);
     takeNumber(state, "music_volume", 0, kMaxVolume, o.musicVolume, report, o.musicVolume);
     takeNumber(state, "game_mode", 0, 0, o.gameMode, report, o.gameMode);
-    o.isCursorSystem = state.global("is_cursor_system").toBool();
+    report.holdFlag("is_cursor_system", state.global("is_cursor_system"), o.isCursorSystem);
     report.log();
 }
 
@@ -257,8 +263,9 @@ void readPlayerList() {
     // -1 is the list without a player, as the game writes it.
     takeNumber(state, "active_num", -1, kPlayerSlots - 1, l.active_num, report, l.active_num);
 
-    // A name that is no text (a number, a table) reads as the empty name,
-    // which the names' rules then take on, and the log names it as it was.
+    // A name read as a text: a number gives its text, any other value that
+    // is no text the empty name, which the names' rules then take on; the
+    // log names it as it was.
     std::array<std::string, kPlayerSlots> fileNames = l.name;
     std::array<std::string, kPlayerSlots> fileShown;
     for (int i = 0; i < kPlayerSlots; ++i) fileShown[i] = describeSavedText(fileNames[i]);
@@ -266,10 +273,10 @@ void readPlayerList() {
     if (report.holdList("name", names)) {
         for (int i = 0; i < kPlayerSlots; ++i) {
             const zest::Lua::StackValue name = names[i + 1];
-            // Asked before the value is named: naming a number turns it into
-            // a text where it stands.
-            fileNames[i] = name.isString() ? name.toString() : std::string();
+            // Named first: reading a number as a text turns it into one
+            // where it stands.
             fileShown[i] = name.isNil() ? describeSavedText("") : describeSavedValue(name);
+            fileNames[i] = name.toString();
         }
         report.holdListLength("name", names, kPlayerSlots);
     }
@@ -280,13 +287,18 @@ void readPlayerList() {
         report.holdListLength("is_live", live, kPlayerSlots);
     }
     std::array<std::string, kPlayerSlots> slotText;
-    for (int i = 0; i < kPlayerSlots; ++i) slotText[i] = std::to_string(l.slot[i]);
+    std::array<bool, kPlayerSlots> slotWritten;
+    for (int i = 0; i < kPlayerSlots; ++i) {
+        slotText[i] = std::to_string(l.slot[i]);
+        slotWritten[i] = true;
+    }
     zest::Lua::StackValue slots = state.global("slot");
     if (report.holdList("slot", slots)) {
-        for (int i = 0; i < kPlayerSlots; ++i) readFileNumber(slots[i + 1], l.slot[i], slotText[i]);
+        for (int i = 0; i < kPlayerSlots; ++i)
+            readFileNumber(slots[i + 1], l.slot[i], slotText[i], slotWritten[i]);
         report.holdListLength("slot", slots, kPlayerSlots);
     }
-    holdSlotsApart(l, slotText, report);
+    holdSlotsApart(l, slotText, slotWritten, report);
     holdNamesApart(l, fileNames, fileShown, report);
     report.log();
 }

@@ -46,14 +46,21 @@ void setDefaultPlayerList();
 std::string optionsFilePath();
 std::string playerListFilePath();
 
+// Reads the options, each value by its kind (`RangeReport`): a number read
+// (the whole part of a number or of a text that reads as one; 0 for any
+// other value) is taken when it lies within its range, else the value the
+// game has stays; the cursor is a flag. A missing number leaves its value.
+// What was read other than as written is named in the file's one Warning.
 void readOptions();
 void writeOptions();
-// A missing or damaged file leaves the list as it is. Values the list
-// cannot hold are held (each named in the file's one Warning): a slot that
-// shares a profile file or names none gets one of its own, a name is
-// cleaned (`cleanPlayerName`; one that is no text reads as blank), and a
-// live player whose name is blank or another player's (by hand, as typing
-// cannot make them) gets one of its own: "Player 2", "Bob 2".
+// A missing or damaged file leaves the list as it is. Each value reads by
+// its kind (`RangeReport`: a flag "1" is a live player, a number "2" the
+// number 2, a name given as a number its text, one given as a table blank),
+// and values the list cannot hold are held (each named in the file's one
+// Warning): a slot that shares a profile file or names none gets one of its
+// own, a name is cleaned (`cleanPlayerName`), and a live player whose name
+// is blank or another player's (by hand, as typing cannot make them) gets
+// one of its own: "Player 2", "Bob 2".
 void readPlayerList();
 void writePlayerList();
 

@@ -368,13 +368,14 @@ template <typename T>
 
 // Reads every field from the file and holds it where it belongs, in the
 // list's order, so that a range that follows an earlier field sees that field
-// held (`RangeReport` gives the rule). A missing scalar reads as 0, false or
+// held (`RangeReport` gives the rules). A missing scalar reads as 0, false or
 // the empty text; an array that is missing or no table keeps its start
-// values, and items past its count are dropped. A number outside its range,
-// or past what its type holds, is read as the nearest valid one; a text is
-// cut to its length, and one the content must know (a level's name) and does
-// not reads as the empty text; a value of another kind than the field's
-// keeps its start value. Each of these is noted in the file's report.
+// values, and items past its count are dropped. A value of another kind than
+// the field's reads as the field's kind reads it (a text "1" as the flag
+// true, a table as 0, a number as its text); a number outside its range, or
+// past what its type holds, is read as the nearest valid one; a text is cut
+// to its length, and one the content must know (a level's name) and does
+// not reads as the empty text. Each of these is noted in the file's report.
 class FileValues {
 public:
     FileValues(zest::Lua::State& state, const PlayerProfile& p, RangeReport& report)
@@ -409,11 +410,7 @@ private:
     }
     void read(const StackValue& v, const std::string& field, std::string& out, int,
               const TextLimit& limit) {
-        report_.holdText(field, v, out, limit.bytes);
-        if (out.empty() || !limit.known || limit.known(out)) return;
-        report_.note((boost::format("%1% (%2%)") % field % limit.what).str(),
-                     describeSavedText(out), describeSavedText(""));
-        out.clear();
+        report_.holdText(field, v, out, limit.bytes, limit.known, limit.what);
     }
     template <typename T>
     void read(const StackValue& v, const std::string& field, T& out, int item, const Range& range) {

@@ -141,13 +141,15 @@ bool loadProfiles();
 // Loads the active player's file; true also when no player is active. When
 // the file is missing or cannot be run the profile gets the new-player
 // values (never another player's state) and false is returned. Every value
-// is held to what the game may write there (the field list and
-// `RangeReport` give the rule): a number outside its range reads as the
-// nearest valid one, a text is cut to its length, a level's name the content
-// has no level of reads as the empty text, and a value of another kind than
-// the field's (a table, a boolean, a number for a text, NaN) keeps its start
-// value. All that was read other than as written is logged in one Warning
-// for the file, and written back as read. A file whose last save failed is
+// is read by its field's kind and held to what the game may write there
+// (the field list and `RangeReport` give the rules): a value of another kind
+// reads as that kind reads it (a text "1" as the flag true, a text "12" as
+// the number 12, a table as 0, false or the empty text, a number as its
+// text), a fraction as its whole part, a number outside its range as the
+// nearest valid one, a text is cut to its length, and a level's name the
+// content has no level of reads as the empty text. All that was read other
+// than as written is logged in one Warning for the file, and written back as
+// read. A file whose last save failed is
 // read from the text that waits to be written, never from the older file
 // (`readPlayerFile`).
 bool readProfile();

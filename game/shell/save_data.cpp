@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <iterator>
 #include <limits>
 #include <map>
@@ -98,8 +99,13 @@ std::string describeSavedText(const std::string& text) {
 
 std::string describeSavedValue(const zest::Lua::StackValue& value) {
     if (value.isNumber()) {
+        // As Lua writes a number, without asking Lua to: that would turn the
+        // value into a text where it stands.
         const double number = value.toNumber();
-        return number == number ? value.toString() : "nan";
+        if (!(number == number)) return "nan";
+        char text[32];
+        std::snprintf(text, sizeof text, "%.14g", number);
+        return text;
     }
     if (value.isNil()) return "nothing";
     if (value.isTable()) return "a table";
@@ -116,34 +122,38 @@ std::string cutText(const std::string& text, std::size_t maxBytes) {
     return text.substr(0, cut);
 }
 
+double savedWholeNumber(const zest::Lua::StackValue& number, bool& written) {
+    // Lua's own conversion: a text that reads as a number gives it, every
+    // other value 0.
+    const double read = number.toNumber();
+    const double whole = read == read ? std::trunc(read) : 0.0;
+    written = number.isNil() || (number.isNumber() && whole == read);
+    return whole;
+}
+
 namespace {
 
 template <typename T>
 void holdNumberValue(RangeReport& report, const std::string& field,
                      const zest::Lua::StackValue& number, T& value, T low, T high) {
-    // Asked before the value is named: naming a number turns it into a text
-    // where it stands.
-    const bool isNumber = number.isNumber() || number.isNil();
-    const double read = number.toNumber();
-    if (!isNumber || !(read == read)) {
-        report.note(field, describeSavedValue(number), std::to_string(value));
-        return;
-    }
     if (high < low) high = low;
-    const double whole = std::trunc(read);
-    if (whole >= static_cast<double>(low) && whole <= static_cast<double>(high)) {
+    bool written = false;
+    const double whole = savedWholeNumber(number, written);
+    const bool inside = whole >= static_cast<double>(low) && whole <= static_cast<double>(high);
+    if (inside) {
         // The top of a 64-bit range is no double: the one nearest it, 2^63,
         // lies just past it and stands for the top itself.
         constexpr double kPast64Bits = 9223372036854775808.0;
         const std::int64_t n = whole >= kPast64Bits ? std::numeric_limits<std::int64_t>::max()
                                                     : static_cast<std::int64_t>(whole);
         value = static_cast<T>(std::clamp<std::int64_t>(n, low, high));
-        return;
+    } else {
+        value = whole < static_cast<double>(low) ? low : high;
     }
-    const T held = whole < static_cast<double>(low) ? low : high;
-    report.note((boost::format("%1% (%2%..%3%)") % field % low % high).str(),
-                describeSavedValue(number), std::to_string(held));
-    value = held;
+    if (written && inside) return;
+    const std::string name =
+        inside ? field : (boost::format("%1% (%2%..%3%)") % field % low % high).str();
+    report.note(name, describeSavedValue(number), std::to_string(value));
 }
 
 }  // namespace
@@ -159,34 +169,33 @@ void RangeReport::holdNumber(const std::string& field, const zest::Lua::StackVal
 }
 
 void RangeReport::holdText(const std::string& field, const zest::Lua::StackValue& text,
-                           std::string& value, std::size_t maxBytes) {
-    if (text.isNil()) {
-        value.clear();
-        return;
-    }
-    if (!text.isString()) {
-        note(field, describeSavedValue(text), describeSavedText(value));
-        return;
-    }
+                           std::string& value, std::size_t maxBytes,
+                           bool (*known)(const std::string&), const char* what) {
+    // Named first: reading a number as a text turns it into one where it
+    // stands.
+    const bool written = text.isNil() || text.isString();
+    const std::string was = written ? std::string() : describeSavedValue(text);
     const std::string read = text.toString();
     value = cutText(read, maxBytes);
-    if (value.size() < read.size())
-        note((boost::format("%1% (at most %2% bytes)") % field % maxBytes).str(),
-             describeSavedText(read), describeSavedText(value));
+    const bool cut = value.size() < read.size();
+    const bool unknown = known && !value.empty() && !known(value);
+    if (unknown) value.clear();
+    if (written && !cut && !unknown) return;
+    std::string name = field;
+    if (unknown)
+        name = (boost::format("%1% (%2%)") % field % what).str();
+    else if (cut)
+        name = (boost::format("%1% (at most %2% bytes)") % field % maxBytes).str();
+    note(name, written ? describeSavedText(read) : was, describeSavedText(value));
 }
 
 void RangeReport::holdFlag(const std::string& field, const zest::Lua::StackValue& flag,
                            bool& value) {
-    // Asked before the value is named: naming a number turns it into a text
-    // where it stands.
-    const bool isNumber = flag.isNumber();
     const double number = flag.toNumber();
-    if (flag.isNil() || flag.isBoolean() || (isNumber && (number == 0 || number == 1))) {
-        value = flag.toBool();
-        return;
-    }
-    if (isNumber && number == number) value = true;
-    note(field, describeSavedValue(flag), value ? "true" : "false");
+    const bool written =
+        flag.isNil() || flag.isBoolean() || (flag.isNumber() && (number == 0 || number == 1));
+    value = flag.toBool();
+    if (!written) note(field, describeSavedValue(flag), value ? "true" : "false");
 }
 
 bool RangeReport::holdList(const std::string& field, const zest::Lua::StackValue& list) {
@@ -210,8 +219,9 @@ void RangeReport::note(const std::string& field, const std::string& was, const s
 
 void RangeReport::log() const {
     if (notes_.empty()) return;
-    ZLOGF(zest::kLogWarning,
-          boost::format("[%1%] holds values outside their ranges: %2%") % path_ % notes_);
+    // Whole: a file with many values held must have the last named too.
+    ZLOGF_WHOLE(zest::kLogWarning,
+                boost::format("[%1%] holds values outside their ranges: %2%") % path_ % notes_);
 }
 
 }  // namespace shell

@@ -56,8 +56,9 @@ std::string failedSaveFolder();
 std::map<std::string, std::string> waitingSaves();
 
 // How a value read back is named in the log: a number or a boolean as the
-// file wrote it, a short text quoted (`zest::logQuote`), anything else by
-// its kind ("a table").
+// file wrote it (a number as Lua writes it, "1e+300", "nan"), a short text
+// quoted (`zest::logQuote`), anything else by its kind ("a table"). Naming a
+// value never changes it.
 std::string describeSavedValue(const zest::Lua::StackValue& value);
 // A text as the log names it: quoted, every byte that is no printable UTF-8
 // escaped, when short; else by its length.
@@ -67,41 +68,53 @@ std::string describeSavedText(const std::string& text);
 // character.
 std::string cutText(const std::string& text, std::size_t maxBytes);
 
-// Holds the values read from one file inside their ranges: the values the
-// game itself may write there. Each value read other than as the file wrote
-// it is noted; `log` then writes one Warning for the whole file that names
-// every such field with what the file held and what was read, so a
-// hand-edited or damaged file is reported once, never again on each use of
-// the value. The rule is the same for every kind of field: nothing (nil, a
-// key older files lack) reads as 0, false or the empty text without a word;
-// a value of the field's kind outside its range reads as the nearest valid
-// one; a value of another kind (a table, a boolean, a text where a number
-// belongs, a number where a text belongs, NaN) leaves the field's start
-// value.
+// A whole number as a saved file gave it, read as `RangeReport` reads
+// numbers but without a range: a number, or a text that reads as one,
+// truncated toward zero (an infinity stays one); anything else, NaN too, 0.
+// `written` := the file wrote this very number (nothing, which reads as 0,
+// counts as written).
+double savedWholeNumber(const zest::Lua::StackValue& number, bool& written);
+
+// Reads the values of one file as every Lua value of the game is read
+// (`zest::Lua::StackValue`): a flag by `toBool` (a boolean, or a number that
+// is not 0: "1" is true, "yes" and a table false), a whole number by `toInt`
+// (a number, or a text that reads as one, truncated toward zero; anything
+// else 0) and a text by `toString` (a text, or a number as its text;
+// anything else the empty text). It then holds each inside its range: the
+// values the game itself may write there. Nothing (nil, a key older files
+// lack) reads as 0, false or the empty text without a word. Every other value
+// read other than as the file wrote it is noted: one of another kind than
+// the field's, a fraction cut to its whole part, a number outside its range
+// (read as the nearest valid one), a text cut to its length. `log` then
+// writes one Warning for the whole file that names every note, however many,
+// with what the file held and what was read, so a hand-edited or damaged
+// file is reported once, never again on each use of the value; what was read
+// is what the game writes back.
 class RangeReport {
 public:
     explicit RangeReport(std::string path) : path_(std::move(path)) {}
 
-    // `value` := the number a file gave for `field` within low..high (a
-    // range that is empty, high < low, holds only low): its whole part when
-    // that lies inside, else the nearest end, noted. A number past what
-    // `value`'s type holds (an infinity, 1e300) is held and noted the same
-    // way, never cut to the type first and then taken as valid. Nothing
-    // (nil) reads as 0; a value that is no number (a text, a table, NaN)
-    // leaves `value` as it is, noted.
+    // `value` := the whole number a file gave for `field` within low..high
+    // (a range that is empty, high < low, holds only low): its whole part
+    // when that lies inside, else the nearest end, noted. A number past what
+    // `value`'s type holds (an infinity, 1e300) is held the same way, never
+    // cut to the type first and then taken as valid. A fraction, and a value
+    // that is no number (a text, numeric or not, a boolean, a table, NaN),
+    // are noted too.
     void holdNumber(const std::string& field, const zest::Lua::StackValue& number, int& value,
                     int low, int high);
     void holdNumber(const std::string& field, const zest::Lua::StackValue& number,
                     std::int64_t& value, std::int64_t low, std::int64_t high);
     // `value` := the text a file gave for `field`, cut to at most `maxBytes`
-    // bytes between characters. Nothing reads as the empty text; a value
-    // that is no text leaves `value` as it is.
+    // bytes between characters. When `known` is given, a text it does not
+    // know (`what` says which texts it knows) reads as the empty text. A
+    // value that is no text (a number, a boolean, a table) is noted.
     void holdText(const std::string& field, const zest::Lua::StackValue& text, std::string& value,
-                  std::size_t maxBytes);
-    // `value` := the flag a file gave for `field`: true or false, or 1 or 0
-    // (the game writes both forms). Nothing reads as false; any other number
-    // as true, the nearest; a value that is no flag (a text, a table, NaN)
-    // leaves `value` as it is.
+                  std::size_t maxBytes, bool (*known)(const std::string&) = nullptr,
+                  const char* what = nullptr);
+    // `value` := the flag a file gave for `field`. True or false, and 1 or 0
+    // (the game writes both forms), read as written; anything else (another
+    // number, NaN, a text, a table) is noted.
     void holdFlag(const std::string& field, const zest::Lua::StackValue& flag, bool& value);
     // Whether a file gave the list `field` as a table, whose items are then
     // read; anything else leaves the list's start values (nothing without a
@@ -113,7 +126,8 @@ public:
     // Records a value the caller replaced itself, as "field old, now new".
     void note(const std::string& field, const std::string& was, const std::string& now);
     bool empty() const { return notes_.empty(); }
-    // The Warning line, when anything was held.
+    // The Warning line, when anything was noted: one line, never cut, however
+    // many values it names (each is named in a few dozen bytes).
     void log() const;
 
 private:

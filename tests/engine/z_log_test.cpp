@@ -163,6 +163,17 @@ TEST(LogText, LongValuesAreCutWithTheirFullLengthSaid) {
     EXPECT_LT(platform->logLines[0].size(), 400u);
     EXPECT_NE(platform->logLines[0].find("... (18000 bytes)] has no table. | at z_log_test:"),
               std::string::npos);
+
+    // A message that must name every one of many values is written whole,
+    // brackets and length and all, and still as one printable line.
+    std::string many;
+    for (int i = 0; i < 500; ++i) many += "[x" + std::to_string(i) + " " + v256 + "\n";
+    platform->logLines.clear();
+    ZLOGF_WHOLE(kLogWarning, boost::format("[%1%] holds %2%") % longName % many);
+    ASSERT_EQ(platform->logLines.size(), 1u);
+    EXPECT_NE(platform->logLines[0].find("[" + longName + "] holds " + printableLogText(many) +
+                                         ". | at z_log_test:"),
+              std::string::npos);
 }
 
 // A log is appended to for a whole run: whatever but a plain file stands at

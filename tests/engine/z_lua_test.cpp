@@ -509,6 +509,13 @@ TEST_F(LuaState, TextKeepsItsZeroBytes) {
     ASSERT_EQ(run("S = 'ab\\0cd'"), 0);
     EXPECT_EQ(state.global("S").toString(), std::string("ab\0cd", 5));
     EXPECT_EQ(state.global("S").length(), 5);
+    // A key given as a text is its whole text, never the part before a zero
+    // byte.
+    ASSERT_EQ(run("K = { ab = 1, ['ab\\0cd'] = 2 }"), 0);
+    Lua::StackValue k = state.global("K");
+    EXPECT_EQ(k[std::string("ab\0cd", 5)].toInt(), 2);
+    EXPECT_TRUE(k[std::string("ab\0x", 4)].isNil());
+    EXPECT_EQ(k[std::string("ab")].toInt(), 1);
 }
 
 TEST_F(LuaState, DataFileMissingOrBrokenReportsOne) {

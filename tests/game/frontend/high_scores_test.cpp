@@ -193,9 +193,10 @@ TEST_F(HighScoresTest, NamesAreHeldAsPlayersNamesAndLoggedOnce) {
 }
 
 // A score is a player's total, 0 up to what an int holds: one outside is
-// held at the nearer end, one that is no number reads as 0, and each is named
-// as the file wrote it in the file's one Warning (1e300 is not taken for
-// 2147483647 without a word). A row without a score reads as 0 quietly.
+// held at the nearer end, a fraction reads as its whole part, a text as the
+// number it spells and anything else as 0, and each is named as the file
+// wrote it in the file's one Warning (1e300 is not taken for 2147483647
+// without a word). A row without a score reads as 0 quietly.
 TEST_F(HighScoresTest, ScoresOutsideWhatAScoreHoldsAreHeldAndNamed) {
     struct Case {
         const char* score;
@@ -206,14 +207,16 @@ TEST_F(HighScoresTest, ScoresOutsideWhatAScoreHoldsAreHeldAndNamed) {
         {"2147483647", 2147483647, ""},
         {"0", 0, ""},
         {"", 0, ""},
-        {"12.75", 12, ""},
+        {"12.75", 12, "res_0_0[2] 12.75 read as 12"},
         {"2147483648", 2147483647, "res_0_0[2] (0..2147483647) 2147483648 read as 2147483647"},
         {"1e300", 2147483647, "res_0_0[2] (0..2147483647) 1e+300 read as 2147483647"},
         {"1/0", 2147483647, "res_0_0[2] (0..2147483647) inf read as 2147483647"},
         {"-5", 0, "res_0_0[2] (0..2147483647) -5 read as 0"},
         {"-1e300", 0, "res_0_0[2] (0..2147483647) -1e+300 read as 0"},
         {"0/0", 0, "res_0_0[2] nan read as 0"},
-        {"'900'", 0, "res_0_0[2] \"900\" read as 0"},
+        {"'900'", 900, "res_0_0[2] \"900\" read as 900"},
+        {"'many'", 0, "res_0_0[2] \"many\" read as 0"},
+        {"{}", 0, "res_0_0[2] a table read as 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.score);
@@ -263,14 +266,17 @@ TEST_F(HighScoresTest, ABrokenFileGivesTheDefaultsIsKeptAsideAndRunsNothing) {
         std::string text;
         int aside;
         std::string row0, row3;
+        int score3;
     };
     const Case cases[] = {
-        {"a syntax error", "res_0_0 = { \"A\", 5 ", 1, "Nobody", "Nobody"},
+        {"a syntax error", "res_0_0 = { \"A\", 5 ", 1, "Nobody", "Nobody", 0},
         {"a call to the system", "os.execute('touch " + marker + "')\nres_0_0 = { \"A\", 5 };", 1,
-         "Nobody", "Nobody"},
-        {"a row that is no table", "res_0_0 = { \"A\", 5 };\nres_0_3 = 7;", 0, "A", "Nobody"},
-        {"a name that is no string", "res_0_0 = { \"A\", 5 };\nres_0_3 = { {}, 9 };", 0, "A",
-         "Nobody"},
+         "Nobody", "Nobody", 0},
+        {"a row that is no table", "res_0_0 = { \"A\", 5 };\nres_0_3 = 7;", 0, "A", "Nobody", 0},
+        // Read as a text: a table gives the empty name, a number its text.
+        {"a name that is a table", "res_0_0 = { \"A\", 5 };\nres_0_3 = { {}, 9 };", 0, "A", "", 9},
+        {"a name that is a number", "res_0_0 = { \"A\", 5 };\nres_0_3 = { 42, 9 };", 0, "A", "42",
+         9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.road);
@@ -280,7 +286,7 @@ TEST_F(HighScoresTest, ABrokenFileGivesTheDefaultsIsKeptAsideAndRunsNothing) {
         readHighScores();
         EXPECT_EQ(highScores().rows[0].name, c.row0);
         EXPECT_EQ(highScores().rows[3].name, c.row3);
-        EXPECT_EQ(highScores().rows[3].score, 0);
+        EXPECT_EQ(highScores().rows[3].score, c.score3);
         EXPECT_EQ(keptAside(), c.aside);
         EXPECT_FALSE(std::filesystem::exists(marker));
     }

@@ -51,8 +51,10 @@ TEST_F(OptionsFileTest, WritesTheExactTextAndReadsItBack) {
     EXPECT_FALSE(gameOptions().isCursorSystem);
 }
 
-// A value the options cannot have is not taken (the one the game has stays),
-// and the file is named once in the log with every value it held so.
+// A number the options cannot have is not taken (the one the game has stays);
+// a value of another kind reads as a number (a text as the number it spells,
+// a fraction as its whole part, anything else as 0) or as a flag. The file is
+// named once in the log with every value not read as it wrote it.
 TEST_F(OptionsFileTest, ValuesOutOfRangeAreIgnoredAndLoggedOnce) {
     struct Case {
         const char* file;
@@ -107,13 +109,33 @@ TEST_F(OptionsFileTest, ValuesOutOfRangeAreIgnoredAndLoggedOnce) {
          {}},
         {"mouse_sen = 0/0; sound_volume = 'loud'; music_volume = {}; game_mode = 0; "
          "is_cursor_system = 0;",
-         50,
-         50,
+         0,
+         0,
          0,
          2.0f,
          false,
-         {"mouse_sen (1..10) ", "sound_volume (0..100) \"loud\" read as 50",
-          "music_volume (0..100) a table read as 50"}},
+         {"mouse_sen (1..10) nan read as 6", "sound_volume \"loud\" read as 0",
+          "music_volume a table read as 0"}},
+        {"mouse_sen = '7'; sound_volume = 20.9; music_volume = ' 30 '; game_mode = '0'; "
+         "is_cursor_system = '1';",
+         20,
+         30,
+         0,
+         2.3f,
+         true,
+         {"mouse_sen \"7\" read as 7", "sound_volume 20.9 read as 20",
+          "music_volume \" 30 \" read as 30", "game_mode \"0\" read as 0",
+          "is_cursor_system \"1\" read as true"}},
+        {"mouse_sen = '11'; sound_volume = '-1'; music_volume = 100.5; game_mode = 0.5; "
+         "is_cursor_system = {};",
+         50,
+         100,
+         0,
+         2.0f,
+         false,
+         {"mouse_sen (1..10) \"11\" read as 6", "sound_volume (0..100) \"-1\" read as 50",
+          "music_volume 100.5 read as 100", "game_mode 0.5 read as 0",
+          "is_cursor_system a table read as false"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -259,7 +281,8 @@ bool isPrintableUtf8(const std::string& text) {
 
 // A name edited by hand in another encoding, or holding a C1 control, loses
 // the bytes that are no printable UTF-8 character (as typing never enters
-// them); a name that is no text reads as blank. The Warning quotes each as
+// them); a name given as a number reads as its text, one given as a table as
+// blank. The Warning quotes each as
 // the file held it with every such byte escaped, so the log stays valid
 // UTF-8, and the list written back reads the same without a word.
 TEST_F(PlayerListFileTest, NamesOfBytesThatAreNoPrintableCharacterAreHeldAsValidUtf8) {
@@ -280,7 +303,7 @@ TEST_F(PlayerListFileTest, NamesOfBytesThatAreNoPrintableCharacterAreHeldAsValid
         {"'\\239\\191\\189 \\240\\159\\152\\128'", "\xef\xbf\xbd \xf0\x9f\x98\x80", ""},
         {"'\\194\\159\\192\\175'", "Player 4",
          "name[4]" + live + "\"\\xc2\\x9f\\xc0\\xaf\" read as \"Player 4\""},
-        {"5", "Player 5", "name[5]" + live + "5 read as \"Player 5\""},
+        {"5", "5", "name[5]" + rule + "5 read as \"5\""},
         {"{}", "Player 6", "name[6]" + live + "a table read as \"Player 6\""},
     };
     std::string names = "name = { ";
@@ -324,7 +347,9 @@ TEST_F(PlayerListFileTest, AnOldListWithPlainNamesStillReads) {
 
 // A counter the list cannot hold is not taken, and the file's one Warning
 // names it as the file wrote it: never cut to an int first, so 1e300 is not
-// read as 2147483647. -1, the list without a player, is no fault.
+// read as 2147483647. One of another kind reads as a number (a text as the
+// number it spells, anything else as 0), named too. -1, the list without a
+// player, is no fault.
 TEST_F(PlayerListFileTest, CountersOutOfRangeAreIgnoredAndNamed) {
     struct Case {
         const char* file;
@@ -347,9 +372,13 @@ TEST_F(PlayerListFileTest, CountersOutOfRangeAreIgnoredAndNamed) {
          -1,
          {"next_uin (0..9999) -inf read as 1", "active_num (-1..5) inf read as -1"}},
         {"next_uin = 0/0; active_num = '2';",
-         1,
-         -1,
-         {"next_uin (0..9999) nan read as 1", "active_num (-1..5) \"2\" read as -1"}},
+         0,
+         2,
+         {"next_uin nan read as 0", "active_num \"2\" read as 2"}},
+        {"next_uin = '12.5'; active_num = {};",
+         12,
+         0,
+         {"next_uin \"12.5\" read as 12", "active_num a table read as 0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -485,10 +514,11 @@ TEST_F(PlayerListFileTest, ABlankNameFollowsTheContentsDefaultName) {
     }
 }
 
-// Two live players never share a profile file: a file number outside 0..5,
-// one that is no number (a text, NaN) or one taken by an earlier live slot
-// becomes the lowest free one; an empty slot's number outside 0..5 becomes
-// its own. One Warning names the file and each slot.
+// Two live players never share a profile file: a file number outside 0..5
+// or one taken by an earlier live slot becomes the lowest free one; an empty
+// slot's number outside 0..5 becomes its own. A number of another kind reads
+// as one (a text that is no number, NaN: 0). One Warning names the file and
+// each slot not read as written.
 TEST_F(PlayerListFileTest, LiveSlotsAreHeldApartOnFilesOfTheirOwn) {
     using Slots = std::array<int, kPlayerSlots>;
     const char* const kNames = "name = { \"A\",\"B\",\"C\",\"D\",\"\",\"\" };\n";
@@ -498,7 +528,8 @@ TEST_F(PlayerListFileTest, LiveSlotsAreHeldApartOnFilesOfTheirOwn) {
         Slots read;
     };
     const Case cases[] = {
-        {"1,1,1,1,0,0", "-7, 1e300, \"../../x\", 0/0", {0, 1, 2, 3, 0, 0}},
+        {"1,1,1,1,0,0", "-7, 1e300, \"../../x\", 0/0", {1, 2, 0, 3, 0, 0}},
+        {"1,1,0,0,0,0", "'2', 1.5, '5', 0, 1, 2", {2, 1, 5, 0, 1, 2}},
         {"1,1,1,1,1,1", "3,3,3,3,3,3", {3, 0, 1, 2, 4, 5}},
         {"0,1,0,1,0,0", "9,2,2,-1,2,77", {0, 2, 2, 0, 2, 5}},
         {"1,1,0,0,0,0", "5,4,3,2,1,0", {5, 4, 3, 2, 1, 0}},
@@ -528,8 +559,17 @@ TEST_F(PlayerListFileTest, LiveSlotsAreHeldApartOnFilesOfTheirOwn) {
     dir.write("profile_list.lua", std::string(kNames) + "is_live = { " + cases[0].isLive +
                                       " };\nslot = { " + cases[0].slot + " };");
     readPlayerList();
-    for (const char* held : {"slot[1] -7 read as 0", "slot[2] 1e+300 read as 1",
-                             "slot[3] \"../../x\" read as 2", "slot[4] nan read as 3"})
+    for (const char* held : {"slot[1] -7 read as 1", "slot[2] 1e+300 read as 2",
+                             "slot[3] \"../../x\" read as 0", "slot[4] nan read as 3"})
+        EXPECT_TRUE(platform->logged(held)) << held;
+    // A number of another kind that stands is named all the same.
+    setDefaultPlayerList();
+    platform->logLines.clear();
+    dir.write("profile_list.lua", std::string(kNames) + "is_live = { " + cases[1].isLive +
+                                      " };\nslot = { " + cases[1].slot + " };");
+    readPlayerList();
+    for (const char* held :
+         {"slot[1] \"2\" read as 2", "slot[2] 1.5 read as 1", "slot[3] \"5\" read as 5"})
         EXPECT_TRUE(platform->logged(held)) << held;
     // The first case again, as the player list would save it: the file names
     // now read back unchanged and without a word.
@@ -543,6 +583,32 @@ TEST_F(PlayerListFileTest, LiveSlotsAreHeldApartOnFilesOfTheirOwn) {
     readPlayerList();
     EXPECT_EQ(playerList().slot, (Slots{1, 2, 0, 3, 0, 0}));
     EXPECT_TRUE(platform->logLines.empty());
+}
+
+// A live flag edited by hand into the text "1" still reads as a live player,
+// named in the file's one Warning: the player keeps their slot, the list is
+// written back with them, and a new player takes another file, never theirs.
+TEST_F(PlayerListFileTest, AHandEditedTextFlagKeepsItsPlayerAndTheirFile) {
+    dir.write("profile_list.lua",
+              "next_uin = 2;\nactive_num = 0;\nis_live = { \"1\",0,0,0,0,0 };\n"
+              "name = { \"Ann\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5 };");
+    const std::string annsGame = "uin = 1;\ngold = 4321;\nchapter = 3;\nis_play = 1;\n";
+    dir.write("profile_0.lua", annsGame);
+    platform->logLines.clear();
+    ASSERT_TRUE(loadProfiles());
+    EXPECT_TRUE(playerList().is_live[0]);
+    EXPECT_EQ(playerList().active_num, 0);
+    EXPECT_EQ(playerProfile().gold, 4321);
+    const std::vector<std::string> held = platform->loggedLines("outside their ranges");
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_NE(held[0].find("is_live[1] \"1\" read as true"), std::string::npos) << held[0];
+
+    writePlayerList();
+    EXPECT_NE(dir.read("profile_list.lua").find("is_live = { 1,0,0,0,0,0 };"), std::string::npos);
+    ASSERT_TRUE(addPlayer(1, "Bob"));
+    EXPECT_EQ(playerList().slot[1], 1);
+    EXPECT_TRUE(exists("profile_1.lua"));
+    EXPECT_EQ(dir.read("profile_0.lua"), annsGame);
 }
 
 // A list that is no table keeps its defaults, named in the file's one

@@ -9,6 +9,7 @@
 
 #include "app/wiring.h"
 #include "save_files_fixture.h"
+#include "z_log.h"
 
 namespace shell_test {
 namespace {
@@ -348,8 +349,9 @@ TEST_F(ProfileFileTest, SavedValuesOutsideTheirRangesAreReadAsTheNearestValidOne
 }
 
 // Every number of the profile has its range: a value below it or above it is
-// read as the nearest valid one, one that is no number (NaN, a text) keeps
-// the new player's value, and each is named in the file's one Warning. An
+// read as the nearest valid one, a fraction as its whole part, a text as the
+// number it spells and any other value that is no number (NaN, a text of no
+// number) as 0, and each is named in the file's one Warning. An
 // amount has no top but its type's: a number past it (1e300, an infinity) is
 // read as the largest it holds, and named as the file wrote it, as every
 // other value held is; the ends themselves read as written, without a word.
@@ -433,13 +435,9 @@ TEST_F(ProfileFileTest, EveryNumberIsHeldInItsRange) {
          [](const PlayerProfile&) -> std::int64_t { return gameOptions().musicVolume; }, 0, 100},
         {"intro_reel_skip", false, scalar(&PlayerProfile::intro_reel_skip), 0, kTop},
     };
-    initProfileForNewPlayer();
-    const PlayerProfile start = playerProfile();
     for (const Row& r : rows) {
         const std::string field = std::string(r.key) + (r.list ? "[1]" : "");
         const bool wide = r.high == std::numeric_limits<std::int64_t>::max();
-        setDefaultOptions();  // the volumes' start: the options read before the profile
-        const std::int64_t startValue = r.get(start);
         struct Case {
             std::string text;
             std::int64_t read;
@@ -458,8 +456,11 @@ TEST_F(ProfileFileTest, EveryNumberIsHeldInItsRange) {
             {"-1e300", r.low, field + range + "-1e+300 read as " + std::to_string(r.low)},
             {"1/0", r.high, field + range + "inf read as " + std::to_string(r.high)},
             {"-1/0", r.low, field + range + "-inf read as " + std::to_string(r.low)},
-            {"0/0", startValue, field + " nan read as " + std::to_string(startValue)},
-            {"'many'", startValue, field + " \"many\" read as " + std::to_string(startValue)},
+            {"0/0", 0, field + " nan read as 0"},
+            {"'many'", 0, field + " \"many\" read as 0"},
+            {"'" + std::to_string(r.high) + "'", r.high,
+             field + " \"" + std::to_string(r.high) + "\" read as " + std::to_string(r.high)},
+            {"0.75", 0, field + " 0.75 read as 0"},
         };
         for (const Case& c : cases) {
             const std::string value = r.list ? "{ " + c.text + " }" : c.text;
@@ -589,13 +590,16 @@ TEST_F(ProfileFileTest, TextsWithQuotesBackslashesAndLineBreaksSurvive) {
     EXPECT_EQ(playerProfile().msg_name[2], "line\nbreak ]]");
 }
 
-// A value of another kind than its field's (a table, a boolean or a number
-// for a text; a text, a table or NaN for a flag; anything but a table for a
-// list) keeps the field's start value; a flag given another number reads as
-// true; a level's name the content has no level of reads as the empty text;
-// items past a list's count are dropped. Each is named in the file's one
-// Warning as the file wrote it, every byte shown, and written back as read,
-// which then reads back without a word.
+// A value of another kind than its field's reads as the field's kind reads
+// it: a flag is true for true or a number other than 0 ("1" and NaN too,
+// "yes" and a table not), a number is the whole part of a number or of a
+// text that spells one (0 for anything else), a text is a text or a
+// number's text ("" for anything else). A list that is no table keeps its
+// start values; a level's name the content has no level of (the whole name:
+// a zero byte and what follows count) reads as the empty text; items past a
+// list's count are dropped. Each is named in the file's one Warning as the
+// file wrote it, every byte shown, and written back as read, which then
+// reads back without a word.
 TEST_F(ProfileFileTest, ValuesOfAnotherKindOrUnknownLevelsAreNamedAndWrittenBackAsRead) {
     ASSERT_TRUE(readGameConfig());
     activate(0);
@@ -610,9 +614,18 @@ TEST_F(ProfileFileTest, ValuesOfAnotherKindOrUnknownLevelsAreNamedAndWrittenBack
     const Case cases[] = {
         {"msg_level_due = {};", {"msg_level_due a table read as \"\""}, "msg_level_due = \"\";"},
         {"msg_level_due = true;", {"msg_level_due true read as \"\""}, "msg_level_due = \"\";"},
-        {"msg_level_due = -5;", {"msg_level_due -5 read as \"\""}, "msg_level_due = \"\";"},
-        {"msg_level_due = 1e300;", {"msg_level_due 1e+300 read as \"\""}, "msg_level_due = \"\";"},
-        {"msg_level_due = 0/0;", {"msg_level_due nan read as \"\""}, "msg_level_due = \"\";"},
+        {"msg_level_due = -5;",
+         {"msg_level_due (a level of the content) -5 read as \"\""},
+         "msg_level_due = \"\";"},
+        {"msg_level_due = 1e300;",
+         {"msg_level_due (a level of the content) 1e+300 read as \"\""},
+         "msg_level_due = \"\";"},
+        {"msg_level_due = 0/0;",
+         {"msg_level_due (a level of the content) nan read as \"\""},
+         "msg_level_due = \"\";"},
+        {"msg_level_due = 'level_0_basic_01\\0x';",
+         {"msg_level_due (a level of the content) \"level_0_basic_01\\x00x\" read as \"\""},
+         "msg_level_due = \"\";"},
         {"msg_level_due = 'level_9_basic_77';",
          {"msg_level_due (a level of the content) \"level_9_basic_77\" read as \"\""},
          "msg_level_due = \"\";"},
@@ -624,26 +637,32 @@ TEST_F(ProfileFileTest, ValuesOfAnotherKindOrUnknownLevelsAreNamedAndWrittenBack
          {},
          "msg_level_posted = \"level_0_reserve_01\";"},
         {"castle_name = { {}, 7, false, 'temple' };",
-         {"castle_name[1] a table read as \"\"", "castle_name[2] 7 read as \"\"",
+         {"castle_name[1] a table read as \"\"", "castle_name[2] 7 read as \"7\"",
           "castle_name[3] false read as \"\""},
-         "castle_name = { \"\",\"\",\"\",\"temple\",\"\","},
+         "castle_name = { \"\",\"7\",\"\",\"temple\",\"\","},
         {"castle_name = 'temple';",
          {"castle_name \"temple\" read as its start values"},
          castleStart},
         {"msg_name = { 'neighbour', 1/0, {} };",
-         {"msg_name[2] inf read as \"\"", "msg_name[3] a table read as \"\""},
-         "msg_name = { \"neighbour\",\"\",\"\","},
+         {"msg_name[2] inf read as \"inf\"", "msg_name[3] a table read as \"\""},
+         "msg_name = { \"neighbour\",\"inf\",\"\","},
         {"msg_place_name = { true, 'house' };",
          {"msg_place_name[1] true read as \"\""},
          "msg_place_name = { \"\",\"house\","},
         {"is_play = 5;", {"is_play 5 read as true"}, "is_play = 1;"},
         {"is_play = 'yes';", {"is_play \"yes\" read as false"}, "is_play = 0;"},
+        {"is_play = '1';", {"is_play \"1\" read as true"}, "is_play = 1;"},
         {"is_play = true;", {}, "is_play = 1;"},
-        {"is_show_tips = {};", {"is_show_tips a table read as true"}, "is_show_tips = 1;"},
-        {"is_trophy = { {}, 0/0, -2, true, 1, 0 };",
-         {"is_trophy[1] a table read as false", "is_trophy[2] nan read as false",
-          "is_trophy[3] -2 read as true"},
-         "is_trophy = { false,false,true,true,true,false,"},
+        {"is_show_tips = {};", {"is_show_tips a table read as false"}, "is_show_tips = 0;"},
+        {"is_trophy = { {}, 0/0, -2, true, 1, 0, '0', 'x' };",
+         {"is_trophy[1] a table read as false", "is_trophy[2] nan read as true",
+          "is_trophy[3] -2 read as true", "is_trophy[7] \"0\" read as false",
+          "is_trophy[8] \"x\" read as false"},
+         "is_trophy = { false,true,true,true,true,false,false,false,"},
+        {"gold = 2.5; score = '120'; lives = true; phoenix = '0x10';",
+         {"gold 2.5 read as 2", "score \"120\" read as 120", "lives true read as 0",
+          "phoenix \"0x10\" read as 16"},
+         "score = 120;\nlives = 0;\ngold = 2;\nphoenix = 16;"},
         {"chapter_med = { 0, 1, 0, 0, 0, 2, 2 };",
          {"chapter_med 7 items read as its first 5"},
          "chapter_med = { 0,1,0,0,0 };"},
@@ -663,6 +682,54 @@ TEST_F(ProfileFileTest, ValuesOfAnotherKindOrUnknownLevelsAreNamedAndWrittenBack
         ASSERT_TRUE(readProfile());
         EXPECT_FALSE(platform->logged("outside their ranges"));
         EXPECT_EQ(savedText(), saved);
+    }
+}
+
+// A profile whose every value is of another kind (a text for each number and
+// flag, each holding brackets as a logged value would; a number for each
+// text): the file's one Warning names every one of them, hundreds, none cut.
+TEST_F(ProfileFileTest, TheWarningNamesEveryValueHoweverMany) {
+    ASSERT_TRUE(readGameConfig());
+    activate(0);
+    initProfileForNewPlayer();
+    std::vector<std::string> fields;
+    const auto hostile = [&fields](const std::string& written, const std::string& field) {
+        fields.push_back(field);
+        return written[0] == '"' ? std::string("0.5") : "'[" + field + "]]'";
+    };
+    std::string file;
+    for (const std::string& line : lines(savedText())) {
+        const std::string::size_type equals = line.find(" = ");
+        ASSERT_NE(equals, std::string::npos) << line;
+        const std::string key = line.substr(0, equals);
+        const std::string value = line.substr(equals + 3, line.rfind(';') - equals - 3);
+        if (value[0] != '{') {
+            file += key + " = " + hostile(value, key) + ";\n";
+            continue;
+        }
+        // "{ a,b,c }": the items the game writes hold no commas.
+        std::istringstream items(value.substr(2, value.size() - 4));
+        file += key + " = { ";
+        int n = 0;
+        for (std::string item; std::getline(items, item, ',');)
+            file += hostile(item, key + "[" + std::to_string(++n) + "]") + ", ";
+        file += "};\n";
+    }
+    ASSERT_GT(fields.size(), 50u);
+    dir.write("profile_0.lua", file);
+    platform->logLines.clear();
+    ASSERT_TRUE(readProfile());
+    const std::vector<std::string> held = platform->loggedLines("outside their ranges");
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_GT(held[0].size(), zest::kLoggedTextBytes);
+    std::size_t named = 0;
+    for (std::size_t at = held[0].find(" read as "); at != std::string::npos;
+         at = held[0].find(" read as ", at + 1))
+        ++named;
+    EXPECT_EQ(named, fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string after = (i == 0 ? ": " : ", ") + fields[i] + " ";
+        EXPECT_NE(held[0].find(after), std::string::npos) << fields[i];
     }
 }
 
