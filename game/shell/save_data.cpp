@@ -220,8 +220,9 @@ void RangeReport::note(const std::string& field, const std::string& was, const s
 void RangeReport::log() const {
     if (notes_.empty()) return;
     // Whole: a file with many values held must have the last named too.
-    ZLOGF_WHOLE(zest::kLogWarning,
-                boost::format("[%1%] holds values outside their ranges: %2%") % path_ % notes_);
+    ZLOGF_WHOLE(
+        zest::kLogWarning,
+        boost::format("[%1%] holds values read other than as written: %2%") % path_ % notes_);
 }
 
 }  // namespace shell

@@ -62,7 +62,7 @@ TEST_F(SavedValuesRun, ContinueEntersALevelWhateverCampaignValuesTheProfileHeld)
         EXPECT_EQ(continueIntoALevel(data), c.level);
         const std::string log = readUserFile("game.log").substr(logBefore);
         EXPECT_EQ(log.find("Critical"), std::string::npos) << log;
-        const std::string line = "profile_0.lua] holds values outside their ranges";
+        const std::string line = "profile_0.lua] holds values read other than as written";
         const size_t at = log.find(line);
         ASSERT_NE(at, std::string::npos) << log;
         EXPECT_EQ(log.find(line, at + 1), std::string::npos) << "logged once per file";

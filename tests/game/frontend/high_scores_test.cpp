@@ -183,7 +183,7 @@ TEST_F(HighScoresTest, NamesAreHeldAsPlayersNamesAndLoggedOnce) {
     EXPECT_EQ(highScores().rows[2].name, std::string(shell::kMaxPlayerName, 'n'));
     int held = 0;
     for (const std::string& line : platform->logLines)
-        if (line.find("outside their ranges") != std::string::npos) {
+        if (line.find("read other than as written") != std::string::npos) {
             ++held;
             for (const char* row : {"res_0_0", "res_0_1", "res_0_2"})
                 EXPECT_NE(line.find(row), std::string::npos) << row;
@@ -226,7 +226,7 @@ TEST_F(HighScoresTest, ScoresOutsideWhatAScoreHoldsAreHeldAndNamed) {
         readHighScores();
         EXPECT_EQ(highScores().rows[0].name, "Ann");
         EXPECT_EQ(highScores().rows[0].score, c.read);
-        const std::vector<std::string> held = platform->loggedLines("outside their ranges");
+        const std::vector<std::string> held = platform->loggedLines("read other than as written");
         if (!*c.logged) {
             EXPECT_TRUE(held.empty());
             continue;

@@ -29,7 +29,7 @@ protected:
         platform->logLines.clear();
         readPlayerList();
         EXPECT_EQ(playerList().name, held);
-        EXPECT_FALSE(platform->logged("outside their ranges"));
+        EXPECT_FALSE(platform->logged("read other than as written"));
     }
 };
 
@@ -149,7 +149,8 @@ TEST_F(OptionsFileTest, ValuesOutOfRangeAreIgnoredAndLoggedOnce) {
         EXPECT_EQ(gameOptions().gameMode, c.mode);
         EXPECT_EQ(gameOptions().mouseSensitivity, c.sensitivity);
         EXPECT_EQ(gameOptions().isCursorSystem, c.cursor);
-        const std::vector<std::string> warnings = platform->loggedLines("outside their ranges");
+        const std::vector<std::string> warnings =
+            platform->loggedLines("read other than as written");
         ASSERT_EQ(warnings.size(), c.logged.empty() ? 0u : 1u);
         for (const char* held : c.logged) {
             EXPECT_NE(warnings[0].find(dir.file("options.lua")), std::string::npos);
@@ -225,7 +226,7 @@ TEST_F(PlayerListFileTest, NamesWithQuotesAndBackslashesSurviveAndRunNoCode) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(playerList().name[i], names[i]);
     EXPECT_EQ(playerList().slot[5], 5);
     EXPECT_FALSE(exists("profile_list.lua.damaged-1"));
-    EXPECT_FALSE(platform->logged("outside their ranges"));
+    EXPECT_FALSE(platform->logged("read other than as written"));
 }
 
 // A name is kept as typing could enter it: control characters (line breaks,
@@ -251,7 +252,7 @@ TEST_F(PlayerListFileTest, NamesWithControlCharactersOrSpacesAtTheEndsAreHeldAnd
     dir.write("profile_list.lua", "is_live = { 1,1,1,1,1,1 };\n" + names);
     platform->logLines.clear();
     readPlayerList();
-    const std::vector<std::string> held = platform->loggedLines("outside their ranges");
+    const std::vector<std::string> held = platform->loggedLines("read other than as written");
     ASSERT_EQ(held.size(), 1u);
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
@@ -311,7 +312,7 @@ TEST_F(PlayerListFileTest, NamesOfBytesThatAreNoPrintableCharacterAreHeldAsValid
     dir.write("profile_list.lua", "is_live = { 1,1,1,1,1,1 };\n" + names);
     platform->logLines.clear();
     readPlayerList();
-    const std::vector<std::string> held = platform->loggedLines("outside their ranges");
+    const std::vector<std::string> held = platform->loggedLines("read other than as written");
     ASSERT_EQ(held.size(), 1u);
     EXPECT_TRUE(isPrintableUtf8(held[0])) << held[0];
     for (int i = 0; i < 6; ++i) {
@@ -388,7 +389,8 @@ TEST_F(PlayerListFileTest, CountersOutOfRangeAreIgnoredAndNamed) {
         readPlayerList();
         EXPECT_EQ(playerList().next_uin, c.uin);
         EXPECT_EQ(playerList().active_num, c.active);
-        const std::vector<std::string> warnings = platform->loggedLines("outside their ranges");
+        const std::vector<std::string> warnings =
+            platform->loggedLines("read other than as written");
         ASSERT_EQ(warnings.size(), c.logged.empty() ? 0u : 1u);
         for (const char* held : c.logged)
             EXPECT_NE(warnings[0].find(held), std::string::npos) << held << " in " << warnings[0];
@@ -483,7 +485,8 @@ TEST_F(PlayerListFileTest, BlankOrEqualNamesOfLivePlayersBecomeNamesOfTheirOwn) 
         EXPECT_EQ(playerList().name, c.read);
         EXPECT_EQ(playerList().slot, (std::array<int, kPlayerSlots>{5, 4, 3, 2, 1, 0}));
         EXPECT_EQ(playerList().active_num, 1);
-        const std::vector<std::string> warnings = platform->loggedLines("outside their ranges");
+        const std::vector<std::string> warnings =
+            platform->loggedLines("read other than as written");
         ASSERT_EQ(warnings.size(), c.logged.empty() ? 0u : 1u);
         for (const std::string& held : c.logged) {
             EXPECT_NE(warnings[0].find(dir.file("profile_list.lua")), std::string::npos);
@@ -599,7 +602,7 @@ TEST_F(PlayerListFileTest, AHandEditedTextFlagKeepsItsPlayerAndTheirFile) {
     EXPECT_TRUE(playerList().is_live[0]);
     EXPECT_EQ(playerList().active_num, 0);
     EXPECT_EQ(playerProfile().gold, 4321);
-    const std::vector<std::string> held = platform->loggedLines("outside their ranges");
+    const std::vector<std::string> held = platform->loggedLines("read other than as written");
     ASSERT_EQ(held.size(), 1u);
     EXPECT_NE(held[0].find("is_live[1] \"1\" read as true"), std::string::npos) << held[0];
 
@@ -623,7 +626,7 @@ TEST_F(PlayerListFileTest, AnArrayThatIsMissingOrNoTableKeepsItsDefaults) {
     EXPECT_EQ(playerList().name[1], "");
     EXPECT_TRUE(playerList().is_live[0]);
     EXPECT_EQ(playerList().slot, (std::array<int, 6>{0, 1, 2, 3, 4, 5}));
-    const std::vector<std::string> held = platform->loggedLines("outside their ranges");
+    const std::vector<std::string> held = platform->loggedLines("read other than as written");
     ASSERT_EQ(held.size(), 1u);
     EXPECT_NE(held[0].find("name 5 read as its start values"), std::string::npos) << held[0];
     EXPECT_EQ(held[0].find("slot"), std::string::npos) << held[0];

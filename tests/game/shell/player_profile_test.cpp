@@ -322,7 +322,7 @@ TEST_F(ProfileFileTest, SavedValuesOutsideTheirRangesAreReadAsTheNearestValidOne
         EXPECT_EQ(playerProfile().*c.member, c.read);
         int warnings = 0;
         for (const std::string& line : platform->logLines)
-            if (line.find("outside their ranges") != std::string::npos) {
+            if (line.find("read other than as written") != std::string::npos) {
                 ++warnings;
                 EXPECT_NE(line.find(dir.file("profile_0.lua")), std::string::npos) << line;
                 if (c.field) {
@@ -341,7 +341,7 @@ TEST_F(ProfileFileTest, SavedValuesOutsideTheirRangesAreReadAsTheNearestValidOne
     EXPECT_EQ(playerProfile().chapter_med, (std::array<int, kChapterMedSlots>{1, 2, 0, 2, 0}));
     EXPECT_EQ(gameOptions().soundVolume, 100);
     EXPECT_EQ(gameOptions().musicVolume, 0);
-    const std::vector<std::string> held = platform->loggedLines("outside their ranges");
+    const std::vector<std::string> held = platform->loggedLines("read other than as written");
     ASSERT_EQ(held.size(), 1u);
     for (const char* field :
          {"chapter_med[2]", "chapter_med[3]", "options_sound_volume", "options_music_volume"})
@@ -471,7 +471,8 @@ TEST_F(ProfileFileTest, EveryNumberIsHeldInItsRange) {
             platform->logLines.clear();
             ASSERT_TRUE(readProfile());
             EXPECT_EQ(r.get(playerProfile()), c.read);
-            const std::vector<std::string> held = platform->loggedLines("outside their ranges");
+            const std::vector<std::string> held =
+                platform->loggedLines("read other than as written");
             if (c.logged.empty()) {
                 EXPECT_TRUE(held.empty());
                 continue;
@@ -500,7 +501,7 @@ TEST_F(ProfileFileTest, HeldValuesAreWrittenBackAsHeld) {
           "\nstat_chains = 2147483647;\n", "\nstat_playtime = 9223372036854775807;\n"})
         EXPECT_NE(saved.find(line), std::string::npos) << line;
     // The numbers past their types are named in the one Warning.
-    const std::vector<std::string> held = platform->loggedLines("outside their ranges");
+    const std::vector<std::string> held = platform->loggedLines("read other than as written");
     ASSERT_EQ(held.size(), 1u);
     for (const char* field :
          {"stat_gold (-2147483648..2147483647) -1e+300 read as -2147483648",
@@ -522,7 +523,7 @@ TEST_F(ProfileFileTest, GoldEarnedBelowZeroReadsBackAsWritten) {
         platform->logLines.clear();
         ASSERT_TRUE(readProfile());
         EXPECT_EQ(playerProfile().stat_gold, gold);
-        EXPECT_FALSE(platform->logged("outside their ranges"));
+        EXPECT_FALSE(platform->logged("read other than as written"));
     }
 }
 
@@ -554,7 +555,7 @@ TEST_F(ProfileFileTest, TextsPastTheirLengthAreHeldLoggedAndWrittenBackHeld) {
     EXPECT_EQ(p.msg_place_name[1], fits);
     EXPECT_EQ(p.msg_name[1], "merchant");
     EXPECT_EQ(p.msg_name[2], std::string(kMaxContentName, 'c'));
-    const std::vector<std::string> held = platform->loggedLines("outside their ranges");
+    const std::vector<std::string> held = platform->loggedLines("read other than as written");
     ASSERT_EQ(held.size(), 1u);
     for (const char* field :
          {"castle_name[2] (at most 64 bytes) a text of 69 bytes read as a text of 63 bytes",
@@ -570,7 +571,7 @@ TEST_F(ProfileFileTest, TextsPastTheirLengthAreHeldLoggedAndWrittenBackHeld) {
     EXPECT_EQ(saved.find(std::string(kMaxContentName + 1, 'c')), std::string::npos);
     platform->logLines.clear();
     ASSERT_TRUE(readProfile());
-    EXPECT_FALSE(platform->logged("outside their ranges"));
+    EXPECT_FALSE(platform->logged("read other than as written"));
     EXPECT_EQ(playerProfile().castle_name[2], std::string(kMaxContentName, 'c'));
 }
 
@@ -672,7 +673,7 @@ TEST_F(ProfileFileTest, ValuesOfAnotherKindOrUnknownLevelsAreNamedAndWrittenBack
         dir.write("profile_0.lua", c.file);
         platform->logLines.clear();
         ASSERT_TRUE(readProfile());
-        const std::vector<std::string> held = platform->loggedLines("outside their ranges");
+        const std::vector<std::string> held = platform->loggedLines("read other than as written");
         ASSERT_EQ(held.size(), c.logged.empty() ? 0u : 1u);
         for (const std::string& line : c.logged)
             EXPECT_NE(held[0].find(line), std::string::npos) << line << "\n" << held[0];
@@ -680,7 +681,7 @@ TEST_F(ProfileFileTest, ValuesOfAnotherKindOrUnknownLevelsAreNamedAndWrittenBack
         EXPECT_NE(saved.find("\n" + c.written), std::string::npos) << c.written;
         platform->logLines.clear();
         ASSERT_TRUE(readProfile());
-        EXPECT_FALSE(platform->logged("outside their ranges"));
+        EXPECT_FALSE(platform->logged("read other than as written"));
         EXPECT_EQ(savedText(), saved);
     }
 }
@@ -719,7 +720,7 @@ TEST_F(ProfileFileTest, TheWarningNamesEveryValueHoweverMany) {
     dir.write("profile_0.lua", file);
     platform->logLines.clear();
     ASSERT_TRUE(readProfile());
-    const std::vector<std::string> held = platform->loggedLines("outside their ranges");
+    const std::vector<std::string> held = platform->loggedLines("read other than as written");
     ASSERT_EQ(held.size(), 1u);
     EXPECT_GT(held[0].size(), zest::kLoggedTextBytes);
     std::size_t named = 0;
@@ -885,7 +886,7 @@ TEST_F(ProfileFileTest, MissingOrMistypedArraysTakeTheirDefaults) {
     EXPECT_TRUE(playerProfile().is_build_open[2]);
     EXPECT_EQ(playerProfile().castle_name[0], "hall");
     EXPECT_EQ(playerProfile().castle_name[1], "");
-    const std::vector<std::string> held = platform->loggedLines("outside their ranges");
+    const std::vector<std::string> held = platform->loggedLines("read other than as written");
     ASSERT_EQ(held.size(), 1u);
     EXPECT_NE(held[0].find("is_trophy 5 read as its start values"), std::string::npos);
     EXPECT_NE(held[0].find("heroinfo_state \"x\" read as its start values"), std::string::npos);

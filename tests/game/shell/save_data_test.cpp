@@ -35,8 +35,9 @@ protected:
             EXPECT_EQ(line, "") << field;
             return;
         }
-        EXPECT_NE(line.find("[f.lua] holds values outside their ranges: " + field + " " + logged),
-                  std::string::npos)
+        EXPECT_NE(
+            line.find("[f.lua] holds values read other than as written: " + field + " " + logged),
+            std::string::npos)
             << line;
     }
 
