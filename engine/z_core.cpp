@@ -246,7 +246,8 @@ bool engineInit(void* parentWindow) {
     if (lua.doFile(kEngineScript, &broken) != 0) {
         ZLOG(kLogCritical, "can't load engine config file");
         // The file that broke is named, be it the engine script or a file it
-        // runs, with its first error and that error's line.
+        // runs, with its first error and that error's line; what came from
+        // the content shows its control bytes escaped, as the log does.
         const std::string folder = userFolder();
         platform::messageBox(
             (boost::format("%1% cannot start: its %2% %3% in %4% %5%.\n\n"
@@ -254,7 +255,8 @@ bool engineInit(void* parentWindow) {
              e.gameName %
              (broken.file == platform::nativePath(kEngineScript) ? "engine script"
                                                                  : "content file") %
-             broken.file % platform::currentDir() % broken.fault() %
+             printableLogText(broken.file) % printableLogText(platform::currentDir()) %
+             printableLogText(broken.fault()) %
              (folder.empty() ? std::string("the error stream") : "the file game.log in " + folder))
                 .str(),
             "Error");

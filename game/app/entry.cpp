@@ -37,6 +37,7 @@
 #include "z_config.h"
 #include "z_core.h"
 #include "z_cursor.h"
+#include "z_log.h"
 #include "z_lua.h"
 #include "z_random.h"
 #include "z_sound.h"
@@ -290,9 +291,9 @@ int runGame() {
         std::string text =
             "The game's content folder (data, with zest.lua) was not found beside the program.";
         if (!passedOver.empty())
-            text +=
-                (boost::format("\n\nTAVOLIA_DATA names %1%, which holds no zest.lua.") % passedOver)
-                    .str();
+            text += (boost::format("\n\nTAVOLIA_DATA names %1%, which holds no zest.lua.") %
+                     zest::printableLogText(passedOver))
+                        .str();
         zest::errorBox(text, "Error");
         return 1;
     }

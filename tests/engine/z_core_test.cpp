@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "platform/stop_signals.h"
 #include "platform/system.h"
 #include "support/fake_platform.h"
+#include "support/planted.h"
 #include "support/redirected_stderr.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -118,12 +120,26 @@ TEST_F(EngineStartup, ABrokenContentFileIsNamedInTheBoxWithItsLine) {
     struct Case {
         const char* what;
         const char* engineScript;  // nullptr: none
-        const char* comics;        // nullptr: none
+        const char* comics;        // nullptr: none; kFifo: a FIFO
         std::string told;
         const char* logged;
     };
+    static const char kFifo[] = "";
     const std::string in = " in " + platform::currentDir() + " ";
     const Case cases[] = {
+        // Nothing waits on a FIFO, which would hold the start for ever.
+        {"a FIFO at a file the engine script runs", "TEXTURES = {}\ndofile('comics.lua')", kFifo,
+         "its content file comics.lua" + in + "is not a plain file (a FIFO).",
+         "error: cannot open comics.lua: a FIFO, not a plain file."},
+        {"a compiled chunk in a file the engine script runs", "TEXTURES = {}\ndofile('comics.lua')",
+         "\x1bLuaQ\x01\x04",
+         "its content file comics.lua" + in + "is a compiled Lua chunk, not text.",
+         "error: cannot read comics.lua: a compiled Lua chunk, not text."},
+        // What the content said shows its control bytes as the log does.
+        {"an error that carries control bytes", "TEXTURES = {}\ndofile('comics.lua')",
+         "NODES = {}\nerror('red \\27[31m\\nline')\n",
+         "its content file comics.lua" + in + "is broken at line 2: red \\x1b[31m\\nline.",
+         "error: comics.lua:2: red \\x1b[31m\\nline."},
         {"a syntax error in a file the engine script runs", "TEXTURES = {}\ndofile('comics.lua')",
          "NODES = {}\nNODES.a = { type = 4 x = 1 }\n",
          "its content file comics.lua" + in + "is broken at line 2: '}' expected near 'x'.",
@@ -148,9 +164,14 @@ TEST_F(EngineStartup, ABrokenContentFileIsNamedInTheBoxWithItsLine) {
         ::unlink("zest.lua");
         ::unlink("comics.lua");
         if (c.engineScript) dir_.write("content/zest.lua", c.engineScript);
-        if (c.comics) dir_.write("content/comics.lua", c.comics);
+        if (c.comics == kFifo)
+            ASSERT_EQ(::mkfifo("comics.lua", 0644), 0);
+        else if (c.comics)
+            dir_.write("content/comics.lua", c.comics);
+        testing_support::FifoWatchdog watchdog(dir_.file("content/comics.lua"));
         testing_support::RedirectedStderr box;
         EXPECT_FALSE(engineInit());
+        EXPECT_FALSE(watchdog.fired()) << "the start waited on the FIFO";
         const std::string told = box.end();
         EXPECT_NE(told.find("Error: " + name_ + " cannot start: " + c.told +
                             "\n\nReinstall the game to repair its content. The details are in "

@@ -26,6 +26,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/gl_renderer.h"
+#include "platform/sdl/sdl_files.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/window_view.h"
 #include "platform/system.h"
@@ -39,6 +40,13 @@ constexpr Uint32 kSdlSystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER
 // How long a switch between full screen and a window may take the window
 // manager before it counts as refused.
 constexpr Uint64 kSwitchWaitMs = 500;
+
+// A picture of the content, read only from a regular file; null when it
+// cannot be opened or decoded.
+SDL_Surface* loadPicture(const std::string& path) {
+    SDL_RWops* stream = openContentStream(path);
+    return stream ? IMG_Load_RW(stream, 1) : nullptr;
+}
 
 bool isHeadlessDriver(const char* driver) {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
@@ -352,7 +360,7 @@ bool SdlPlatform::initiate() {
     // There are no resource files to hold icons: an icon beside the game
     // stands in for the numbered one.
     if (settings_.iconId != 0 && fileExists("icon.png")) {
-        if (SDL_Surface* icon = IMG_Load("icon.png")) {
+        if (SDL_Surface* icon = loadPicture("icon.png")) {
             SDL_SetWindowIcon(window_, icon);
             SDL_FreeSurface(icon);
         }
@@ -601,7 +609,7 @@ bool swapRedAndBlueInPlace(SDL_Surface* s) {
 
 Texture SdlPlatform::loadTexture(const std::string& path) {
     if (!renderer_.ready()) return 0;
-    SDL_Surface* loaded = IMG_Load(nativePath(path).c_str());
+    SDL_Surface* loaded = loadPicture(nativePath(path));
     if (!loaded) return 0;
     SDL_Surface* argb =
         loaded->format->format == SDL_PIXELFORMAT_ARGB8888 || swapRedAndBlueInPlace(loaded)
