@@ -277,9 +277,10 @@ int runEntry() {
         // Over the game's window, before it goes: the player reads why.
         if (failed) zest::errorBox(shell::stopNotice(), kGameName);
     } else {
-        // The engine said why (a box or the log); another running copy is
-        // the one start that ends without failing.
-        failed = !zest::anotherCopyRuns();
+        // The engine said why (a box or the log); another running copy, and
+        // a stop asked before the window opened, are the starts that end
+        // without failing.
+        failed = !zest::anotherCopyRuns() && !zest::stoppedWhileStarting();
     }
     zest::engineShutdown();
     return failed ? 1 : 0;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -328,6 +329,67 @@ TEST_F(EngineStartup, AStopSignalEndsTheLoopAtTheNextFrameWithoutTheCloseQuestio
         sigaction(sig, &before, &after);
         EXPECT_EQ(after.sa_handler, SIG_DFL);
     }
+}
+
+// Nothing at a content file's name holds the game, and a stop asked while
+// it starts is answered well within a second, without a frame of the game:
+// one asked before the window opens ends the start there, without failing;
+// one asked while it opens, at the loop's first frame. The next start
+// starts.
+TEST_F(EngineStartup, AFifoAtAContentFileHoldsNothingAndAStopDuringTheStartEndsIt) {
+    ASSERT_EQ(::unlink("z_title.lua"), 0);
+    ASSERT_EQ(::mkfifo("z_title.lua", 0644), 0);
+    struct sigaction byDefault {};
+    struct sigaction before {};
+    byDefault.sa_handler = SIG_DFL;
+    sigaction(SIGTERM, &byDefault, &before);
+    // The signal comes as the platform is set up, or as the window opens.
+    class StoppedWhileStarting : public FakePlatform {
+    public:
+        explicit StoppedWhileStarting(bool beforeTheWindow) : beforeTheWindow_(beforeTheWindow) {}
+        void setCallbacks(const platform::Callbacks& cb) override {
+            if (beforeTheWindow_) raise(SIGTERM);
+            FakePlatform::setCallbacks(cb);
+        }
+        bool initiate() override {
+            if (!beforeTheWindow_) raise(SIGTERM);
+            return FakePlatform::initiate();
+        }
+
+    private:
+        bool beforeTheWindow_;
+    };
+    for (const bool beforeTheWindow : {true, false}) {
+        SCOPED_TRACE(beforeTheWindow ? "before the window" : "while the window opens");
+        setPlatformFactory([this, beforeTheWindow] {
+            auto p = std::make_unique<StoppedWhileStarting>(beforeTheWindow);
+            fake_ = p.get();
+            return std::unique_ptr<platform::Platform>(std::move(p));
+        });
+        int frames = 0;
+        setUpdateFunction([&frames] {
+            if (++frames == 10) requestQuit();  // never for ever, whatever happens
+            return false;
+        });
+        testing_support::FifoWatchdog watchdog(dir_.file("content/z_title.lua"));
+        const auto start = std::chrono::steady_clock::now();
+        const bool started = engineInit();
+        EXPECT_EQ(started, !beforeTheWindow);
+        if (started) runEngine();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_FALSE(watchdog.fired()) << "the start waited on the FIFO";
+        EXPECT_EQ(frames, 0);
+        EXPECT_TRUE(stopSignalled());
+        EXPECT_EQ(stoppedWhileStarting(), beforeTheWindow);
+        EXPECT_EQ(fake_->initiated, !beforeTheWindow);
+        EXPECT_TRUE(
+            fake_->logged("| Error     | can't do lua file [z_title.lua]. error: cannot "
+                          "open z_title.lua: a FIFO, not a plain file."));
+        engineShutdown();
+        platform::InstanceLock next;
+        EXPECT_TRUE(next.acquire(name_));
+    }
+    sigaction(SIGTERM, &before, nullptr);
 }
 
 // A game started to ignore SIGINT (a job started in the background of a

@@ -6,12 +6,15 @@
 // (the engine's does). Nothing is drawn or presented by the loop on its own.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <signal.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
@@ -29,6 +32,7 @@
 #include "platform/sdl/sdl_files.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/window_view.h"
+#include "platform/stop_signals.h"
 #include "platform/system.h"
 
 namespace zest {
@@ -704,10 +708,43 @@ bool displayForBoxes() {
 // Columns of a box's lines: the system's box does not break them itself.
 constexpr std::size_t kBoxColumns = 72;
 
+// Ends the processes the thread `tid` of this process started (the box's
+// own process); nothing when the system does not list them.
+void endChildrenOfThread(pid_t tid) {
+    const std::string list =
+        "/proc/" + std::to_string(::getpid()) + "/task/" + std::to_string(tid) + "/children";
+    std::FILE* file = std::fopen(list.c_str(), "r");
+    if (!file) return;
+    long child = 0;
+    while (std::fscanf(file, "%ld", &child) == 1)
+        if (child > 0) ::kill(static_cast<pid_t>(child), SIGKILL);
+    std::fclose(file);
+}
+
+// The system's box waits for the player's answer, nothing else: on X11 it
+// is a process of its own, which the thread showing it waits for whatever
+// signal comes. So the box is shown from a thread of its own while this one
+// looks for a stop (SIGTERM, SIGINT): a stop closes it, and the game goes
+// on to its end as a stop makes it, releasing its lock, instead of standing
+// until somebody answers. A stop asked before the box shows none.
 bool showBox(Uint32 kind, const std::string& text, const std::string& caption) {
-    return displayForBoxes() &&
-           SDL_ShowSimpleMessageBox(kind, caption.c_str(), wrapBoxText(text, kBoxColumns).c_str(),
-                                    nullptr) == 0;
+    if (!displayForBoxes() || stopSignal() != 0) return false;
+    const std::string wrapped = wrapBoxText(text, kBoxColumns);
+    std::atomic<bool> done{false};
+    std::atomic<pid_t> boxThread{0};
+    int result = -1;
+    std::thread box([&] {
+        boxThread = static_cast<pid_t>(::syscall(SYS_gettid));
+        result = SDL_ShowSimpleMessageBox(kind, caption.c_str(), wrapped.c_str(), nullptr);
+        done = true;
+    });
+    constexpr int kLookEveryMs = 20;
+    while (!done) {
+        if (stopSignal() != 0 && boxThread != 0) endChildrenOfThread(boxThread);
+        std::this_thread::sleep_for(std::chrono::milliseconds(kLookEveryMs));
+    }
+    box.join();
+    return result == 0;
 }
 
 }  // namespace
