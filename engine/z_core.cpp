@@ -33,6 +33,7 @@ struct EngineState {
     int iconId = 0;
     bool localFolder = false;
     bool anotherCopy = false;
+    bool stoppedStarting = false;
     bool quit = false;
     bool focused = true;
     double updateMs = 0, renderMs = 0;
@@ -188,6 +189,7 @@ void setPlatformFactory(PlatformFactory factory) { g_factory = std::move(factory
 bool engineInit(void* parentWindow) {
     EngineState& e = engine();
     e.anotherCopy = false;
+    e.stoppedStarting = false;
     e.quit = false;
     e.focused = true;
     e.updateMs = e.renderMs = 0;
@@ -246,7 +248,8 @@ bool engineInit(void* parentWindow) {
     if (lua.doFile(kEngineScript, &broken) != 0) {
         ZLOG(kLogCritical, "can't load engine config file");
         // The file that broke is named, be it the engine script or a file it
-        // runs, with its first error and that error's line.
+        // runs, with its first error and that error's line; what came from
+        // the content shows its control bytes escaped, as the log does.
         const std::string folder = userFolder();
         platform::messageBox(
             (boost::format("%1% cannot start: its %2% %3% in %4% %5%.\n\n"
@@ -254,7 +257,8 @@ bool engineInit(void* parentWindow) {
              e.gameName %
              (broken.file == platform::nativePath(kEngineScript) ? "engine script"
                                                                  : "content file") %
-             broken.file % platform::currentDir() % broken.fault() %
+             printableLogText(broken.file) % printableLogText(platform::currentDir()) %
+             printableLogText(broken.fault()) %
              (folder.empty() ? std::string("the error stream") : "the file game.log in " + folder))
                 .str(),
             "Error");
@@ -279,6 +283,12 @@ bool engineInit(void* parentWindow) {
     cb.exitRequest = exitCallback;
     g_platform->setCallbacks(cb);
 
+    // A stop asked while the content was read ends the start here: the
+    // window would open only to close, and opening it may take a while.
+    if (platform::stopSignal() != 0) {
+        e.stoppedStarting = true;
+        return false;
+    }
     if (!openWindow(s, startValues)) {
         platform::messageBox(
             (boost::format("%1%\n\n%2% could not open its window, not even at its start size "
@@ -305,6 +315,7 @@ void runEngine() {
 }
 
 bool anotherCopyRuns() { return engine().anotherCopy; }
+bool stoppedWhileStarting() { return engine().stoppedStarting; }
 
 void requestQuit() { engine().quit = true; }
 bool quitRequested() { return engine().quit; }

@@ -38,6 +38,10 @@ bool engineInit(void* parentWindow = nullptr);
 // Whether the last `engineInit` stopped only because another copy of the
 // game runs (the one start-up that ends without a word and without failing).
 bool anotherCopyRuns();
+// Whether the last `engineInit` stopped because the system asked the program
+// to end (`stopSignalled`) before its window opened: nothing failed, and
+// nothing of the player's was read yet.
+bool stoppedWhileStarting();
 void runEngine();
 void requestQuit();
 bool quitRequested();

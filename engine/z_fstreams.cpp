@@ -36,7 +36,6 @@ int FileOutputStream::write(const void* data, std::size_t size) {
 // ---- FileInputStream ------------------------------------------------------------
 
 // Always binary: the readers parse bytes, not lines.
-//
 // Reading is done in whole blocks: the particle file is a fixed layout of
 // records, and a short block means a damaged file, which the caller treats as
 // the end of what it can use. Reading past the end sets the flag that eof
@@ -47,17 +46,18 @@ int FileOutputStream::write(const void* data, std::size_t size) {
 //
 // Like the output stream, the path goes through the native form, and a failed
 // open leaves the stream existing but closed, so the caller's isOpen test
-// decides whether it reads at all.
+// decides whether it reads at all. Only a regular file (or a link to one) is
+// opened, without waiting: a FIFO would hold the game, a device never end.
 FileInputStream::FileInputStream(const std::string& path) {
     const std::string native = platform::nativePath(path);
-    file_ = std::fopen(native.c_str(), "rb");
+    platform::OpenRefusal refusal;
+    file_ = platform::openRegularStream(native, refusal);
     if (file_) return;
-
-    // The stream stays, closed: callers test isOpen and skip their reading.
-    // Nothing is read from a closed stream: read gives 0 and eof is true, so a
-    // loop that reads until eof ends at once.
-    // (Both messages name the path in the native form, as every log does.)
-    ZLOGF(kLogError, boost::format("can't open file [%1%] for reading") % native);
+    // Closed, read gives 0 and eof is true: a loop that reads until eof ends at
+    // once. The Error says what stands there when it is no regular file.
+    const bool other = refusal.kind == platform::OpenRefusal::Kind::NotRegular;
+    const std::string what = other ? ": " + refusal.text() : std::string();
+    ZLOGF(kLogError, boost::format("can't open file [%1%] for reading%2%") % native % what);
 }
 
 FileInputStream::~FileInputStream() {

@@ -49,6 +49,100 @@ void logFileError(const std::string& path, const std::string& message) {
                          platform::nativePath(path) % message);
 }
 
+// ---- content files ------------------------------------------------------------
+
+// The reasons a content file is refused before Lua sees it, as they end
+// Lua's words "cannot open comics.lua: a FIFO, not a plain file" and
+// "cannot read comics.lua: a compiled Lua chunk, not text"; `fileErrorOf`
+// reads them back.
+const char* const kNotPlain = ", not a plain file";
+const char* const kCompiledChunk = "a compiled Lua chunk, not text";
+
+// Reads what is left of an open file into `text`, closing it; more than
+// `maxBytes` (when not negative) stops the read. 0 when read whole, 1 when
+// too large, -1 (errno set) when a read failed.
+int readOpenFile(int fd, std::string& text, long maxBytes) {
+    char buffer[4096];
+    int result = 0;
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            result = got < 0 ? -1 : 0;
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(got));
+        if (maxBytes >= 0 && text.size() > static_cast<std::size_t>(maxBytes)) {
+            result = 1;
+            break;
+        }
+    }
+    const int readError = errno;
+    ::close(fd);
+    errno = readError;
+    return result;
+}
+
+// Loads a content file as Lua's own loader would, under the same chunk
+// name ("@" and the path, so that messages read "comics.lua:22: ..."), with
+// two differences. The file is opened only when it is a regular file (a
+// link to one included), without waiting: a FIFO at its name would hold the
+// game for ever, a device would never end. And it is read as text: a
+// compiled chunk is refused, as nothing checks that one is sound. Pushes
+// the chunk and gives 0, or pushes the message and gives Lua's status.
+int loadContentFile(lua_State* L, const char* pathIn) {
+    const std::string path = platform::nativePath(pathIn);
+    platform::OpenRefusal refusal;
+    const int fd = platform::openRegularFile(path, refusal);
+    if (fd < 0) {
+        const std::string reason = refusal.kind == platform::OpenRefusal::Kind::NotRegular
+                                       ? refusal.what + kNotPlain
+                                       : refusal.what;
+        lua_pushfstring(L, "cannot open %s: %s", path.c_str(), reason.c_str());
+        return LUA_ERRFILE;
+    }
+    std::string text;
+    if (readOpenFile(fd, text, -1) != 0) {
+        lua_pushfstring(L, "cannot read %s: %s", path.c_str(), std::strerror(errno));
+        return LUA_ERRFILE;
+    }
+    // A first line "#..." (a script's interpreter line) is skipped, its line
+    // break kept so that the lines keep their numbers.
+    std::size_t start = 0;
+    if (!text.empty() && text[0] == '#') {
+        start = text.find('\n');
+        if (start == std::string::npos) start = text.size();
+    }
+    const std::size_t first = start < text.size() && text[start] == '\n' ? start + 1 : start;
+    if (first < text.size() && text[first] == LUA_SIGNATURE[0]) {
+        lua_pushfstring(L, "cannot read %s: %s", path.c_str(), kCompiledChunk);
+        return LUA_ERRFILE;
+    }
+    const std::string chunkName = "@" + path;
+    return luaL_loadbuffer(L, text.data() + start, text.size() - start, chunkName.c_str());
+}
+
+// The `dofile` and `loadfile` of a state that runs content: what one
+// content file runs of another is read as the first file was. A name is
+// needed; without one Lua's own would read the standard input, which may
+// wait for ever.
+int contentDofile(lua_State* L) {
+    const char* path = luaL_checkstring(L, 1);
+    lua_settop(L, 1);
+    if (loadContentFile(L, path) != 0) return lua_error(L);
+    lua_call(L, 0, LUA_MULTRET);
+    return lua_gettop(L) - 1;
+}
+
+int contentLoadfile(lua_State* L) {
+    const char* path = luaL_checkstring(L, 1);
+    lua_settop(L, 1);
+    if (loadContentFile(L, path) == 0) return 1;
+    lua_pushnil(L);
+    lua_insert(L, -2);
+    return 2;
+}
+
 // ---- why a file did not run ---------------------------------------------------
 
 // Lua's words for a file it cannot open or read, "cannot open comics.lua: No
@@ -124,8 +218,17 @@ FileError fileErrorOf(const std::string& path, const std::string& message) {
     if (unreadableParts(message, file, rest)) {
         failure.file = std::string(file);
         failure.error = std::string(rest);
-        failure.kind = platform::fileExists(failure.file) ? FileError::Kind::Unreadable
-                                                          : FileError::Kind::Missing;
+        const std::string_view notPlain = kNotPlain;
+        if (rest.size() > notPlain.size() &&
+            rest.substr(rest.size() - notPlain.size()) == notPlain) {
+            failure.kind = FileError::Kind::NotPlain;
+            failure.error = std::string(rest.substr(0, rest.size() - notPlain.size()));
+        } else if (rest == kCompiledChunk) {
+            failure.kind = FileError::Kind::Compiled;
+        } else {
+            failure.kind = platform::fileExists(failure.file) ? FileError::Kind::Unreadable
+                                                              : FileError::Kind::Missing;
+        }
     } else if (placeParts(message, file, line, rest)) {
         failure.file = std::string(file);
         // Lua cuts a long file name to "..." and its tail: the file that was
@@ -400,28 +503,18 @@ void checkIndexable(lua_State* L, int index, const std::string& key) {
 
 bool readWholeFile(const std::string& pathIn, std::string& text, std::string& error) {
     const std::string path = platform::nativePath(pathIn);
-    std::string why;
-    const int fd = platform::openRegularFile(path, why);
-    std::FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "rb");
-    if (!file) {
-        if (fd >= 0) ::close(fd);
-        error = "cannot open " + path + ": " + (fd < 0 ? why : std::strerror(errno));
+    platform::OpenRefusal refusal;
+    const int fd = platform::openRegularFile(path, refusal);
+    if (fd < 0) {
+        error = "cannot open " + path + ": " + refusal.text();
         return false;
     }
-    char buffer[4096];
-    size_t got;
-    bool tooLarge = false;
-    while (!tooLarge && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        text.append(buffer, got);
-        tooLarge = text.size() > static_cast<size_t>(DataFileLimits::kMaxFileBytes);
-    }
-    bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (tooLarge) {
+    const int read = readOpenFile(fd, text, DataFileLimits::kMaxFileBytes);
+    if (read > 0) {
         error = (boost::format("larger than %1% bytes") % DataFileLimits::kMaxFileBytes).str();
         return false;
     }
-    if (failed) {
+    if (read < 0) {
         error = "cannot read " + path;
         return false;
     }
@@ -435,6 +528,8 @@ State::State() {
     if (!L_) throw Error("no Lua state could be made");
     luaL_openlibs(L_);
     lua_atpanic(L_, panic);
+    lua_register(L_, "dofile", contentDofile);
+    lua_register(L_, "loadfile", contentLoadfile);
 }
 
 State::~State() { close(); }
@@ -466,6 +561,10 @@ std::string FileError::fault() const {
             return "is missing";
         case Kind::Unreadable:
             return (boost::format("cannot be read (%1%)") % error).str();
+        case Kind::NotPlain:
+            return (boost::format("is not a plain file (%1%)") % error).str();
+        case Kind::Compiled:
+            return "is a compiled Lua chunk, not text";
         case Kind::Broken:
             break;
     }
@@ -482,7 +581,7 @@ int State::doFile(const std::string& path, FileError* error) {
     } else {
         lua_pushcfunction(L_, placeError);
         const int handler = lua_gettop(L_);
-        int status = luaL_loadfile(L_, platform::nativePath(path).c_str());
+        int status = loadContentFile(L_, path.c_str());
         if (status == 0) status = lua_pcall(L_, 0, 0, handler);
         if (status == 0) {
             lua_pop(L_, 1);

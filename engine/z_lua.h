@@ -29,15 +29,24 @@ class StackValue;
 // line of its first error (0 when none is known) and Lua's words for that
 // error.
 struct FileError {
-    enum class Kind { Broken, Missing, Unreadable };
+    enum class Kind {
+        Broken,      // Lua refused it or it failed while it ran
+        Missing,     // nothing stands at its name
+        Unreadable,  // the system would not let it be read
+        NotPlain,    // no plain file: a FIFO, a device, a folder, a link to nowhere...
+        Compiled,    // a compiled chunk, not text
+    };
     Kind kind = Kind::Broken;
     std::string file;
     int line = 0;
-    std::string error;  // for a file that cannot be read, the system's reason
+    // For a file that cannot be read, the system's reason; for one that is
+    // no plain file, what it is ("a FIFO").
+    std::string error;
 
     // What is wrong with `file`, to follow its name: "is broken at line 22:
-    // '}' expected near 'x'", "is broken: not enough memory", "is missing" or
-    // "cannot be read (Is a directory)".
+    // '}' expected near 'x'", "is broken: not enough memory", "is missing",
+    // "cannot be read (Permission denied)", "is not a plain file (a FIFO)"
+    // or "is a compiled Lua chunk, not text".
     std::string fault() const;
 };
 
@@ -58,6 +67,10 @@ public:
     StackValue global(const std::string& name);
     // Loads and runs the file in protected mode; 0 on success, 1 on failure
     // (logged at Error with Lua's message, and told in `error` when asked).
+    // The file, and every file it runs through `dofile` or loads through
+    // `loadfile`, is read only when it is a regular file (a link to one
+    // included) and only as text: nothing at a content file's name can hold
+    // the game, and a compiled chunk is refused.
     // Lua's message of an error that it gives without a place (one raised
     // in a library function, or by `error` at level 0) gets the place of the
     // innermost line of Lua that was running, so that every failure names a

@@ -48,11 +48,30 @@ bool fileExists(const std::string& path);
 // link to nowhere counts.
 bool entryExists(const std::string& path);
 
+// Why `openRegularFile` opened nothing.
+struct OpenRefusal {
+    enum class Kind {
+        Missing,     // nothing stands at the name (or a folder on its way is missing)
+        NotRegular,  // something else than a regular file stands there
+        Failed,      // the system refused the open
+    };
+    Kind kind = Kind::Failed;
+    // What stands at the name for `NotRegular` ("a FIFO", "a folder", "a
+    // device", "a socket", "a symbolic link to nowhere", "a loop of symbolic
+    // links"); the system's reason otherwise ("Permission denied").
+    std::string what;
+    // "a FIFO, not a regular file", or the system's reason.
+    std::string text() const;
+};
+
 // Opens a regular file for reading. The open never waits: a FIFO at the
 // name would hold it until some writer came, so anything that is not a
-// regular file (reached through a link or not) is refused. -1 with the
-// reason in `why` when it cannot be opened.
-int openRegularFile(const std::string& path, std::string& why);
+// regular file (reached through a link or not) is refused, and a link that
+// leads nowhere or in a circle is told as such. -1 with the reason in
+// `refusal` when it cannot be opened.
+int openRegularFile(const std::string& path, OpenRefusal& refusal);
+// The same as a stream for reading ("rb"); null when it cannot be opened.
+std::FILE* openRegularStream(const std::string& path, OpenRefusal& refusal);
 
 // Creates `path` as a new file for writing (0644). Nothing that already
 // stands at the name is replaced or followed, a link to nowhere included:

@@ -149,27 +149,56 @@ int openPlainForAppend(const std::string& path, std::string& other) {
 
 }  // namespace
 
-int openRegularFile(const std::string& pathIn, std::string& why) {
+std::string OpenRefusal::text() const {
+    return kind == Kind::NotRegular ? what + ", not a regular file" : what;
+}
+
+int openRegularFile(const std::string& pathIn, OpenRefusal& refusal) {
     const std::string path = nativePath(pathIn);
+    const auto refuse = [&refusal](OpenRefusal::Kind kind, std::string what) {
+        refusal.kind = kind;
+        refusal.what = std::move(what);
+        return -1;
+    };
     // Looked at first, so that a device is not even opened; the open's own
     // flag and the check after it cover what changes in between.
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        why = std::string(kindOf(st)) + ", not a regular file";
-        return -1;
+    if (::stat(path.c_str(), &st) != 0) {
+        const int error = errno;
+        struct stat link {};
+        if (error == ELOOP)
+            return refuse(OpenRefusal::Kind::NotRegular, "a loop of symbolic links");
+        if (error == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+            return refuse(OpenRefusal::Kind::NotRegular, "a symbolic link to nowhere");
+        if (error == ENOENT || error == ENOTDIR)
+            return refuse(OpenRefusal::Kind::Missing, std::strerror(error));
+    } else if (!S_ISREG(st.st_mode)) {
+        return refuse(OpenRefusal::Kind::NotRegular, kindOf(st));
     }
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        why = std::strerror(errno);
-        return -1;
+        const int error = errno;
+        return refuse(error == ENOENT ? OpenRefusal::Kind::Missing : OpenRefusal::Kind::Failed,
+                      std::strerror(error));
     }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        why = std::string(kindOf(st)) + ", not a regular file";
         ::close(fd);
-        return -1;
+        return refuse(OpenRefusal::Kind::NotRegular, kindOf(st));
     }
     dropNonBlocking(fd);
     return fd;
+}
+
+std::FILE* openRegularStream(const std::string& path, OpenRefusal& refusal) {
+    const int fd = openRegularFile(path, refusal);
+    if (fd < 0) return nullptr;
+    std::FILE* stream = ::fdopen(fd, "rb");
+    if (!stream) {
+        refusal.kind = OpenRefusal::Kind::Failed;
+        refusal.what = std::strerror(errno);
+        ::close(fd);
+    }
+    return stream;
 }
 
 int createNewFile(const std::string& path) {

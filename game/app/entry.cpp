@@ -37,6 +37,7 @@
 #include "z_config.h"
 #include "z_core.h"
 #include "z_cursor.h"
+#include "z_log.h"
 #include "z_lua.h"
 #include "z_random.h"
 #include "z_sound.h"
@@ -276,9 +277,10 @@ int runEntry() {
         // Over the game's window, before it goes: the player reads why.
         if (failed) zest::errorBox(shell::stopNotice(), kGameName);
     } else {
-        // The engine said why (a box or the log); another running copy is
-        // the one start that ends without failing.
-        failed = !zest::anotherCopyRuns();
+        // The engine said why (a box or the log); another running copy, and
+        // a stop asked before the window opened, are the starts that end
+        // without failing.
+        failed = !zest::anotherCopyRuns() && !zest::stoppedWhileStarting();
     }
     zest::engineShutdown();
     return failed ? 1 : 0;
@@ -290,9 +292,9 @@ int runGame() {
         std::string text =
             "The game's content folder (data, with zest.lua) was not found beside the program.";
         if (!passedOver.empty())
-            text +=
-                (boost::format("\n\nTAVOLIA_DATA names %1%, which holds no zest.lua.") % passedOver)
-                    .str();
+            text += (boost::format("\n\nTAVOLIA_DATA names %1%, which holds no zest.lua.") %
+                     zest::printableLogText(passedOver))
+                        .str();
         zest::errorBox(text, "Error");
         return 1;
     }

@@ -86,7 +86,7 @@ std::string stopNotice() {
                           "missing.\n\n%2%.\n\nReinstall the game to repair its content. Your "
                           "progress up to the last completed level is kept. The details are in "
                           "%3%.") %
-            zest::currentDir() % reason % log)
+            zest::printableLogText(zest::currentDir()) % zest::printableLogText(reason) % log)
         .str();
 }
 

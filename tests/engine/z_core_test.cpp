@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "platform/stop_signals.h"
 #include "platform/system.h"
 #include "support/fake_platform.h"
+#include "support/planted.h"
 #include "support/redirected_stderr.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -118,12 +121,26 @@ TEST_F(EngineStartup, ABrokenContentFileIsNamedInTheBoxWithItsLine) {
     struct Case {
         const char* what;
         const char* engineScript;  // nullptr: none
-        const char* comics;        // nullptr: none
+        const char* comics;        // nullptr: none; kFifo: a FIFO
         std::string told;
         const char* logged;
     };
+    static const char kFifo[] = "";
     const std::string in = " in " + platform::currentDir() + " ";
     const Case cases[] = {
+        // Nothing waits on a FIFO, which would hold the start for ever.
+        {"a FIFO at a file the engine script runs", "TEXTURES = {}\ndofile('comics.lua')", kFifo,
+         "its content file comics.lua" + in + "is not a plain file (a FIFO).",
+         "error: cannot open comics.lua: a FIFO, not a plain file."},
+        {"a compiled chunk in a file the engine script runs", "TEXTURES = {}\ndofile('comics.lua')",
+         "\x1bLuaQ\x01\x04",
+         "its content file comics.lua" + in + "is a compiled Lua chunk, not text.",
+         "error: cannot read comics.lua: a compiled Lua chunk, not text."},
+        // What the content said shows its control bytes as the log does.
+        {"an error that carries control bytes", "TEXTURES = {}\ndofile('comics.lua')",
+         "NODES = {}\nerror('red \\27[31m\\nline')\n",
+         "its content file comics.lua" + in + "is broken at line 2: red \\x1b[31m\\nline.",
+         "error: comics.lua:2: red \\x1b[31m\\nline."},
         {"a syntax error in a file the engine script runs", "TEXTURES = {}\ndofile('comics.lua')",
          "NODES = {}\nNODES.a = { type = 4 x = 1 }\n",
          "its content file comics.lua" + in + "is broken at line 2: '}' expected near 'x'.",
@@ -148,9 +165,14 @@ TEST_F(EngineStartup, ABrokenContentFileIsNamedInTheBoxWithItsLine) {
         ::unlink("zest.lua");
         ::unlink("comics.lua");
         if (c.engineScript) dir_.write("content/zest.lua", c.engineScript);
-        if (c.comics) dir_.write("content/comics.lua", c.comics);
+        if (c.comics == kFifo)
+            ASSERT_EQ(::mkfifo("comics.lua", 0644), 0);
+        else if (c.comics)
+            dir_.write("content/comics.lua", c.comics);
+        testing_support::FifoWatchdog watchdog(dir_.file("content/comics.lua"));
         testing_support::RedirectedStderr box;
         EXPECT_FALSE(engineInit());
+        EXPECT_FALSE(watchdog.fired()) << "the start waited on the FIFO";
         const std::string told = box.end();
         EXPECT_NE(told.find("Error: " + name_ + " cannot start: " + c.told +
                             "\n\nReinstall the game to repair its content. The details are in "
@@ -307,6 +329,67 @@ TEST_F(EngineStartup, AStopSignalEndsTheLoopAtTheNextFrameWithoutTheCloseQuestio
         sigaction(sig, &before, &after);
         EXPECT_EQ(after.sa_handler, SIG_DFL);
     }
+}
+
+// Nothing at a content file's name holds the game, and a stop asked while
+// it starts is answered well within a second, without a frame of the game:
+// one asked before the window opens ends the start there, without failing;
+// one asked while it opens, at the loop's first frame. The next start
+// starts.
+TEST_F(EngineStartup, AFifoAtAContentFileHoldsNothingAndAStopDuringTheStartEndsIt) {
+    ASSERT_EQ(::unlink("z_title.lua"), 0);
+    ASSERT_EQ(::mkfifo("z_title.lua", 0644), 0);
+    struct sigaction byDefault {};
+    struct sigaction before {};
+    byDefault.sa_handler = SIG_DFL;
+    sigaction(SIGTERM, &byDefault, &before);
+    // The signal comes as the platform is set up, or as the window opens.
+    class StoppedWhileStarting : public FakePlatform {
+    public:
+        explicit StoppedWhileStarting(bool beforeTheWindow) : beforeTheWindow_(beforeTheWindow) {}
+        void setCallbacks(const platform::Callbacks& cb) override {
+            if (beforeTheWindow_) raise(SIGTERM);
+            FakePlatform::setCallbacks(cb);
+        }
+        bool initiate() override {
+            if (!beforeTheWindow_) raise(SIGTERM);
+            return FakePlatform::initiate();
+        }
+
+    private:
+        bool beforeTheWindow_;
+    };
+    for (const bool beforeTheWindow : {true, false}) {
+        SCOPED_TRACE(beforeTheWindow ? "before the window" : "while the window opens");
+        setPlatformFactory([this, beforeTheWindow] {
+            auto p = std::make_unique<StoppedWhileStarting>(beforeTheWindow);
+            fake_ = p.get();
+            return std::unique_ptr<platform::Platform>(std::move(p));
+        });
+        int frames = 0;
+        setUpdateFunction([&frames] {
+            if (++frames == 10) requestQuit();  // never for ever, whatever happens
+            return false;
+        });
+        testing_support::FifoWatchdog watchdog(dir_.file("content/z_title.lua"));
+        const auto start = std::chrono::steady_clock::now();
+        const bool started = engineInit();
+        EXPECT_EQ(started, !beforeTheWindow);
+        if (started) runEngine();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_FALSE(watchdog.fired()) << "the start waited on the FIFO";
+        EXPECT_EQ(frames, 0);
+        EXPECT_TRUE(stopSignalled());
+        EXPECT_EQ(stoppedWhileStarting(), beforeTheWindow);
+        EXPECT_EQ(fake_->initiated, !beforeTheWindow);
+        EXPECT_TRUE(
+            fake_->logged("| Error     | can't do lua file [z_title.lua]. error: cannot "
+                          "open z_title.lua: a FIFO, not a plain file."));
+        engineShutdown();
+        platform::InstanceLock next;
+        EXPECT_TRUE(next.acquire(name_));
+    }
+    sigaction(SIGTERM, &before, nullptr);
 }
 
 // A game started to ignore SIGINT (a job started in the background of a

@@ -1,10 +1,12 @@
 #include "z_fstreams.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 
 #include "support/fake_platform.h"
+#include "support/planted.h"
 #include "support/temp_dir.h"
 
 namespace zest {
@@ -73,6 +75,21 @@ TEST(FileStreams, MissingFolderLogsTheErrorAndLeavesTheStreamClosed) {
                                          "] for reading. | at z_fstreams:60"),
               std::string::npos)
         << platform->logLines[1];
+}
+
+// A FIFO at the name (the particle file's) is neither read nor waited on,
+// and the Error says what stands there.
+TEST(FileStreams, AFifoIsNotWaitedOnAndIsNamed) {
+    ScopedFakePlatform platform;
+    TempDir dir;
+    const std::string path = dir.file("fx.psi");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    testing_support::FifoWatchdog watchdog(path);
+    FileInputStream in(path);
+    EXPECT_FALSE(watchdog.fired()) << "the open waited on the FIFO";
+    EXPECT_FALSE(in.isOpen());
+    EXPECT_TRUE(platform->logged("can't open file [" + path +
+                                 "] for reading: a FIFO, not a regular file."));
 }
 
 }  // namespace

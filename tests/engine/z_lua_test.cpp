@@ -1,15 +1,19 @@
 #include "z_lua.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <lua.hpp>
 #include <memory>
 
 #include "platform/system.h"
 #include "support/fake_platform.h"
+#include "support/planted.h"
 #include "support/temp_dir.h"
 
 namespace zest {
@@ -264,9 +268,154 @@ TEST_F(LuaFileError, TheFileAskedForNamesItself) {
 
     ASSERT_TRUE(platform::makeDirs(dir.file("folder.lua")));
     EXPECT_EQ(state.doFile("folder.lua", &e), 1);
-    EXPECT_EQ(e.kind, Lua::FileError::Kind::Unreadable);
+    EXPECT_EQ(e.kind, Lua::FileError::Kind::NotPlain);
     EXPECT_EQ(e.file, "folder.lua");
-    EXPECT_EQ(e.fault(), "cannot be read (Is a directory)");
+    EXPECT_EQ(e.fault(), "is not a plain file (a folder)");
+    EXPECT_EQ(height(), 0);
+}
+
+// Whatever stands at a content file's name that is no plain file is named
+// as what it is, the file asked for as much as one it runs or loads, and
+// nothing waits on it: a FIFO without a writer would hold the game for ever.
+// A link to a plain file is a plain file.
+TEST_F(LuaFileError, WhatIsNoPlainFileIsNamedAsWhatItIsAndNeverWaitedOn) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> plant;
+        const char* is;  // nullptr: a plain file that runs
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "a FIFO"},
+        {"a device", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); },
+         "a device"},
+        {"a folder", [](const std::string& p) { ASSERT_TRUE(platform::makeDirs(p)); }, "a folder"},
+        {"a link loop",
+         [](const std::string& p) {
+             ASSERT_EQ(::symlink((p + ".b").c_str(), p.c_str()), 0);
+             ASSERT_EQ(::symlink(p.c_str(), (p + ".b").c_str()), 0);
+         },
+         "a loop of symbolic links"},
+        {"a link to nowhere",
+         [](const std::string& p) { ASSERT_EQ(::symlink("nowhere.lua", p.c_str()), 0); },
+         "a symbolic link to nowhere"},
+        {"a link to a plain file",
+         [this](const std::string& p) {
+             dir.write("real.lua", "INNER = 7\nreturn 5\n");
+             ASSERT_EQ(::symlink("real.lua", p.c_str()), 0);
+         },
+         nullptr},
+    };
+    dir.write("main.lua", "A = 1\ndofile('inner.lua')\nC = 3\n");
+    dir.write("loads.lua", "F, WHY = loadfile('inner.lua')\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir.file("inner.lua"));
+        std::remove(dir.file("inner.lua.b").c_str());
+        c.plant(dir.file("inner.lua"));
+        testing_support::FifoWatchdog watchdog(dir.file("inner.lua"));
+        platform->logLines.clear();
+        Lua::FileError asked, run;
+        const int askedStatus = state.doFile("inner.lua", &asked);
+        const int runStatus = state.doFile("main.lua", &run);
+        ASSERT_EQ(state.doFile("loads.lua"), 0);
+        EXPECT_FALSE(watchdog.fired()) << "the open waited on the FIFO";
+        if (!c.is) {
+            EXPECT_EQ(askedStatus, 0);
+            EXPECT_EQ(runStatus, 0);
+            EXPECT_EQ(state.global("INNER").toInt(), 7);
+            EXPECT_EQ(state.global("C").toInt(), 3);
+            EXPECT_TRUE(state.global("WHY").isNil());
+            continue;
+        }
+        const std::string fault = std::string("is not a plain file (") + c.is + ")";
+        for (const Lua::FileError* e : {&asked, &run}) {
+            EXPECT_EQ(e->kind, Lua::FileError::Kind::NotPlain);
+            EXPECT_EQ(e->file, "inner.lua");
+            EXPECT_EQ(e->fault(), fault);
+        }
+        EXPECT_EQ(askedStatus, 1);
+        EXPECT_EQ(runStatus, 1);
+        const std::string said =
+            std::string("cannot open inner.lua: ") + c.is + ", not a plain file";
+        EXPECT_TRUE(platform->logged("can't do lua file [main.lua]. error: " + said));
+        EXPECT_EQ(state.global("WHY").toString(), said);
+        EXPECT_TRUE(state.global("F").isNil());
+        EXPECT_EQ(height(), 0);
+    }
+}
+
+// Content is read as text: a compiled chunk, which nothing checks to be
+// sound, is refused with the file's name, where Lua's own loader would
+// take it (and a chunk of another build fails as "not enough memory",
+// blamed on the file that ran it). A first "#!" line is skipped as Lua
+// skips it, the lines keeping their numbers.
+TEST_F(LuaFileError, ACompiledChunkIsRefusedNamingTheFile) {
+    lua_State* L = state.raw();
+    ASSERT_EQ(luaL_loadstring(L, "INNER = 1"), 0);
+    std::string compiled;
+    lua_dump(
+        L,
+        [](lua_State*, const void* p, size_t n, void* out) {
+            static_cast<std::string*>(out)->append(static_cast<const char*>(p), n);
+            return 0;
+        },
+        &compiled);
+    lua_pop(L, 1);
+    dir.write("main.lua", "A = 1\ndofile('inner.lua')\nC = 3\n");
+    struct Case {
+        const char* what;
+        std::string inner;
+    };
+    const Case cases[] = {
+        {"a chunk compiled by this Lua", compiled},
+        {"a chunk after an interpreter line", "#!/usr/bin/lua\n" + compiled},
+        {"bytes that only begin like one", "\x1bLua garbage"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.write("inner.lua", c.inner);
+        platform->logLines.clear();
+        Lua::FileError e;
+        EXPECT_EQ(state.doFile("main.lua", &e), 1);
+        EXPECT_EQ(e.kind, Lua::FileError::Kind::Compiled);
+        EXPECT_EQ(e.file, "inner.lua");
+        EXPECT_EQ(e.fault(), "is a compiled Lua chunk, not text");
+        EXPECT_TRUE(platform->logged(
+            "can't do lua file [main.lua]. error: cannot read inner.lua: a compiled Lua chunk"));
+        EXPECT_EQ(state.doFile("inner.lua", &e), 1);
+        EXPECT_EQ(e.kind, Lua::FileError::Kind::Compiled);
+        EXPECT_TRUE(state.global("INNER").isNil());
+    }
+
+    dir.write("inner.lua", "#!/usr/bin/lua\nINNER = 2\nX = = 3\n");
+    Lua::FileError e;
+    EXPECT_EQ(state.doFile("inner.lua", &e), 1);
+    EXPECT_EQ(e.fault(), "is broken at line 3: unexpected symbol near '='");
+    dir.write("inner.lua", "#!/usr/bin/lua\nINNER = 2\n");
+    EXPECT_EQ(state.doFile("main.lua"), 0);
+    EXPECT_EQ(state.global("INNER").toInt(), 2);
+    EXPECT_EQ(height(), 0);
+}
+
+// What content runs of other content takes the paths content writes (with
+// backslashes), gives back what the file returns, and needs a name: without one
+// Lua's own would wait on the standard input.
+TEST_F(LuaFileError, ContentRunsContentByNameOnly) {
+    dir.write("sub/inner.lua", "return 4, 5\n");
+    dir.write("main.lua",
+              "A, B = dofile('sub\\\\inner.lua')\nF = loadfile('sub/inner.lua')\nC = F()\n");
+    ASSERT_EQ(state.doFile("main.lua"), 0);
+    EXPECT_EQ(state.global("A").toInt(), 4);
+    EXPECT_EQ(state.global("B").toInt(), 5);
+    EXPECT_EQ(state.global("C").toInt(), 4);
+    for (const char* text : {"dofile()", "loadfile()"}) {
+        SCOPED_TRACE(text);
+        dir.write("main.lua", text);
+        Lua::FileError e;
+        EXPECT_EQ(state.doFile("main.lua", &e), 1);
+        EXPECT_EQ(e.line, 1);
+        EXPECT_NE(e.error.find("string expected, got no value"), std::string::npos) << e.error;
+    }
     EXPECT_EQ(height(), 0);
 }
 

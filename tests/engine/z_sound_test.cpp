@@ -1,6 +1,7 @@
 #include "z_sound.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <boost/format.hpp>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "platform/system.h"
 #include "support/fake_audio.h"
 #include "support/fake_platform.h"
+#include "support/planted.h"
 #include "support/temp_dir.h"
 #include "z_config.h"
 #include "z_core.h"
@@ -445,6 +447,15 @@ TEST(SdlAudio, ChannelsFadeOutAndGiveWayToNewOnes) {
     ASSERT_NE(sample, 0u);
     EXPECT_EQ(device->loadSample(dir.file("none.wav"), 3, true), 0u);
     EXPECT_EQ(device->errorCode(), platform::kAudioFileFailed);
+    {
+        // A FIFO at a sound's name is not waited on.
+        ASSERT_EQ(::mkfifo(dir.file("fifo.wav").c_str(), 0644), 0);
+        testing_support::FifoWatchdog watchdog(dir.file("fifo.wav"));
+        EXPECT_EQ(device->loadSample(dir.file("fifo.wav"), 3, true), 0u);
+        EXPECT_EQ(device->loadMusic(dir.file("fifo.wav"), true), 0u);
+        EXPECT_EQ(device->errorCode(), platform::kAudioFileFailed);
+        EXPECT_FALSE(watchdog.fired()) << "the sound's open waited on the FIFO";
+    }
 
     // A fourth channel of a three-playback sample takes over the first.
     AudioChannel first = device->sampleChannel(sample);

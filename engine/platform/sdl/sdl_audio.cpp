@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/sdl/sdl_files.h"
 
 namespace zest {
 namespace platform {
@@ -210,7 +211,9 @@ public:
 
     AudioChannel loadMusic(const std::string& path, bool loop) override {
         if (!opened_) return fail(kAudioNotOpen);
-        Mix_Music* music = Mix_LoadMUS(path.c_str());
+        SDL_RWops* stream = openContentStream(path);
+        // The music reads its file as it plays: the stream goes with it.
+        Mix_Music* music = stream ? Mix_LoadMUS_RW(stream, 1) : nullptr;
         if (!music) return fail(kAudioFileFailed);
         ChannelRec rec;
         rec.music = music;
@@ -348,7 +351,8 @@ private:
     Mix_Chunk* chunkOf(const std::string& path) {
         auto known = chunks_.find(path);
         if (known != chunks_.end()) return known->second;
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        SDL_RWops* stream = openContentStream(path);
+        Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
         if (!chunk) return nullptr;
         // The mixer converts a file to the device's format in a buffer made
         // for the largest step of the conversion, often several times the

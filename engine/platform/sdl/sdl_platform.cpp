@@ -6,12 +6,15 @@
 // (the engine's does). Nothing is drawn or presented by the loop on its own.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <signal.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
@@ -26,8 +29,10 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/gl_renderer.h"
+#include "platform/sdl/sdl_files.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/window_view.h"
+#include "platform/stop_signals.h"
 #include "platform/system.h"
 
 namespace zest {
@@ -39,6 +44,13 @@ constexpr Uint32 kSdlSystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER
 // How long a switch between full screen and a window may take the window
 // manager before it counts as refused.
 constexpr Uint64 kSwitchWaitMs = 500;
+
+// A picture of the content, read only from a regular file; null when it
+// cannot be opened or decoded.
+SDL_Surface* loadPicture(const std::string& path) {
+    SDL_RWops* stream = openContentStream(path);
+    return stream ? IMG_Load_RW(stream, 1) : nullptr;
+}
 
 bool isHeadlessDriver(const char* driver) {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
@@ -352,7 +364,7 @@ bool SdlPlatform::initiate() {
     // There are no resource files to hold icons: an icon beside the game
     // stands in for the numbered one.
     if (settings_.iconId != 0 && fileExists("icon.png")) {
-        if (SDL_Surface* icon = IMG_Load("icon.png")) {
+        if (SDL_Surface* icon = loadPicture("icon.png")) {
             SDL_SetWindowIcon(window_, icon);
             SDL_FreeSurface(icon);
         }
@@ -601,7 +613,7 @@ bool swapRedAndBlueInPlace(SDL_Surface* s) {
 
 Texture SdlPlatform::loadTexture(const std::string& path) {
     if (!renderer_.ready()) return 0;
-    SDL_Surface* loaded = IMG_Load(nativePath(path).c_str());
+    SDL_Surface* loaded = loadPicture(nativePath(path));
     if (!loaded) return 0;
     SDL_Surface* argb =
         loaded->format->format == SDL_PIXELFORMAT_ARGB8888 || swapRedAndBlueInPlace(loaded)
@@ -696,10 +708,43 @@ bool displayForBoxes() {
 // Columns of a box's lines: the system's box does not break them itself.
 constexpr std::size_t kBoxColumns = 72;
 
+// Ends the processes the thread `tid` of this process started (the box's
+// own process); nothing when the system does not list them.
+void endChildrenOfThread(pid_t tid) {
+    const std::string list =
+        "/proc/" + std::to_string(::getpid()) + "/task/" + std::to_string(tid) + "/children";
+    std::FILE* file = std::fopen(list.c_str(), "r");
+    if (!file) return;
+    long child = 0;
+    while (std::fscanf(file, "%ld", &child) == 1)
+        if (child > 0) ::kill(static_cast<pid_t>(child), SIGKILL);
+    std::fclose(file);
+}
+
+// The system's box waits for the player's answer, nothing else: on X11 it
+// is a process of its own, which the thread showing it waits for whatever
+// signal comes. So the box is shown from a thread of its own while this one
+// looks for a stop (SIGTERM, SIGINT): a stop closes it, and the game goes
+// on to its end as a stop makes it, releasing its lock, instead of standing
+// until somebody answers. A stop asked before the box shows none.
 bool showBox(Uint32 kind, const std::string& text, const std::string& caption) {
-    return displayForBoxes() &&
-           SDL_ShowSimpleMessageBox(kind, caption.c_str(), wrapBoxText(text, kBoxColumns).c_str(),
-                                    nullptr) == 0;
+    if (!displayForBoxes() || stopSignal() != 0) return false;
+    const std::string wrapped = wrapBoxText(text, kBoxColumns);
+    std::atomic<bool> done{false};
+    std::atomic<pid_t> boxThread{0};
+    int result = -1;
+    std::thread box([&] {
+        boxThread = static_cast<pid_t>(::syscall(SYS_gettid));
+        result = SDL_ShowSimpleMessageBox(kind, caption.c_str(), wrapped.c_str(), nullptr);
+        done = true;
+    });
+    constexpr int kLookEveryMs = 20;
+    while (!done) {
+        if (stopSignal() != 0 && boxThread != 0) endChildrenOfThread(boxThread);
+        std::this_thread::sleep_for(std::chrono::milliseconds(kLookEveryMs));
+    }
+    box.join();
+    return result == 0;
 }
 
 }  // namespace

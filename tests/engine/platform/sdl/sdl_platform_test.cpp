@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -342,6 +343,13 @@ TEST_F(SdlPlatformTest, LoadsAPictureAndReturnsZeroForAMissingFile) {
 
     EXPECT_EQ(platform->loadTexture(dir.file("missing.png")), 0u);
     EXPECT_EQ(platform->loadTexture(dir.write("broken.png", "not a picture")), 0u);
+    // Nothing but a plain file is read, and nothing is waited on.
+    ASSERT_EQ(::mkfifo(dir.file("fifo.png").c_str(), 0644), 0);
+    ASSERT_EQ(::symlink("/dev/zero", dir.file("zero.png").c_str()), 0);
+    testing_support::FifoWatchdog watchdog(dir.file("fifo.png"));
+    EXPECT_EQ(platform->loadTexture(dir.file("fifo.png")), 0u);
+    EXPECT_EQ(platform->loadTexture(dir.file("zero.png")), 0u);
+    EXPECT_FALSE(watchdog.fired()) << "the picture's open waited on the FIFO";
 }
 
 TEST_F(SdlPlatformTest, InjectedInputReachesTheFrameFunction) {
