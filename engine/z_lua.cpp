@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <lua.hpp>
 #include <string_view>
 
@@ -47,6 +49,53 @@ std::string errorText(lua_State* L) {
 void logFileError(const std::string& path, const std::string& message) {
     ZLOGF(kLogError, boost::format("can't do lua file [%1%]. error: %2%") %
                          platform::nativePath(path) % message);
+}
+
+// ---- files that hold nothing ---------------------------------------------------
+
+// How Lua's words name a file that holds nothing: "cannot read comics.lua:
+// the file is empty", as for any file that cannot be read.
+const char* const kEmptyFile = "the file is empty";
+
+// A file that holds no more than this is looked into for anything but
+// white space; content is larger.
+constexpr std::uintmax_t kLargestEmptyFile = 4096;
+
+// True for a regular file that holds nothing but white space. It would run
+// and leave nothing, so that whatever reads it later breaks on some missing
+// table instead of naming the file. Anything that is not a regular file is
+// left for the loader to refuse.
+bool holdsNothing(const std::string& nativePath) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(nativePath, error);
+    if (error || size > kLargestEmptyFile) return false;
+    std::string text, why;
+    return readWholeFile(nativePath, text, why) &&
+           text.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
+}
+
+// Pushes Lua's words for a file that holds nothing; Lua's status for a file
+// that cannot be read.
+int pushEmptyFile(lua_State* L, const std::string& nativePath) {
+    lua_pushfstring(L, "cannot read %s: %s", nativePath.c_str(), kEmptyFile);
+    return LUA_ERRFILE;
+}
+
+// Lua's own `dofile`, kept as the upvalue, for the files one content file
+// runs of another; one that holds nothing is refused as `State::doFile`
+// refuses it.
+int dofileRefusingEmpty(lua_State* L) {
+    if (const char* path = lua_tostring(L, 1)) {
+        const std::string native = platform::nativePath(path);
+        if (holdsNothing(native)) {
+            pushEmptyFile(L, native);
+            return lua_error(L);
+        }
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
 }
 
 // ---- why a file did not run ---------------------------------------------------
@@ -124,8 +173,11 @@ FileError fileErrorOf(const std::string& path, const std::string& message) {
     if (unreadableParts(message, file, rest)) {
         failure.file = std::string(file);
         failure.error = std::string(rest);
-        failure.kind = platform::fileExists(failure.file) ? FileError::Kind::Unreadable
-                                                          : FileError::Kind::Missing;
+        if (rest == kEmptyFile)
+            failure.kind = FileError::Kind::Empty;
+        else
+            failure.kind = platform::fileExists(failure.file) ? FileError::Kind::Unreadable
+                                                              : FileError::Kind::Missing;
     } else if (placeParts(message, file, line, rest)) {
         failure.file = std::string(file);
         // Lua cuts a long file name to "..." and its tail: the file that was
@@ -392,8 +444,9 @@ void checkIndexable(lua_State* L, int index, const std::string& key) {
     if (type != LUA_TTABLE)
         throw Error((boost::format("field [%1%] read from a %2% value, not from a table") % key %
                      lua_typename(L, type))
-                        .str());
-    if (!lua_checkstack(L, 1)) throw Error(kStackFull);
+                        .str(),
+                    L);
+    if (!lua_checkstack(L, 1)) throw Error(kStackFull, L);
 }
 
 }  // namespace
@@ -435,6 +488,9 @@ State::State() {
     if (!L_) throw Error("no Lua state could be made");
     luaL_openlibs(L_);
     lua_atpanic(L_, panic);
+    lua_getfield(L_, LUA_GLOBALSINDEX, "dofile");
+    lua_pushcclosure(L_, dofileRefusingEmpty, 1);
+    lua_setfield(L_, LUA_GLOBALSINDEX, "dofile");
 }
 
 State::~State() { close(); }
@@ -455,7 +511,7 @@ void State::collectGarbage() {
 
 StackValue State::global(const std::string& name) {
     if (!L_) throw Error("global [" + name + "] read from a closed Lua state");
-    if (!lua_checkstack(L_, 1)) throw Error(kStackFull);
+    if (!lua_checkstack(L_, 1)) throw Error(kStackFull, L_);
     lua_getfield(L_, LUA_GLOBALSINDEX, name.c_str());
     return StackValue(L_, lua_gettop(L_));
 }
@@ -466,6 +522,8 @@ std::string FileError::fault() const {
             return "is missing";
         case Kind::Unreadable:
             return (boost::format("cannot be read (%1%)") % error).str();
+        case Kind::Empty:
+            return "is empty";
         case Kind::Broken:
             break;
     }
@@ -482,7 +540,9 @@ int State::doFile(const std::string& path, FileError* error) {
     } else {
         lua_pushcfunction(L_, placeError);
         const int handler = lua_gettop(L_);
-        int status = luaL_loadfile(L_, platform::nativePath(path).c_str());
+        const std::string native = platform::nativePath(path);
+        int status =
+            holdsNothing(native) ? pushEmptyFile(L_, native) : luaL_loadfile(L_, native.c_str());
         if (status == 0) status = lua_pcall(L_, 0, 0, handler);
         if (status == 0) {
             lua_pop(L_, 1);

@@ -18,7 +18,15 @@ namespace Lua {
 // read from a value that is no table, the field's key and the value's type.
 class Error : public std::runtime_error {
 public:
-    explicit Error(const std::string& message) : std::runtime_error(message) {}
+    explicit Error(const std::string& message, const lua_State* state = nullptr)
+        : std::runtime_error(message), state_(state) {}
+
+    // The state whose value was read (compared, never used: it may be gone
+    // by the time the error is caught); null when none was.
+    const lua_State* state() const { return state_; }
+
+private:
+    const lua_State* state_;
 };
 
 class StackValue;
@@ -29,15 +37,20 @@ class StackValue;
 // line of its first error (0 when none is known) and Lua's words for that
 // error.
 struct FileError {
-    enum class Kind { Broken, Missing, Unreadable };
+    enum class Kind {
+        Broken,      // Lua refused it or it failed while it ran
+        Missing,     // nothing stands at its name
+        Unreadable,  // the system would not let it be read
+        Empty,       // it holds nothing but white space
+    };
     Kind kind = Kind::Broken;
     std::string file;
     int line = 0;
     std::string error;  // for a file that cannot be read, the system's reason
 
     // What is wrong with `file`, to follow its name: "is broken at line 22:
-    // '}' expected near 'x'", "is broken: not enough memory", "is missing" or
-    // "cannot be read (Is a directory)".
+    // '}' expected near 'x'", "is broken: not enough memory", "is missing",
+    // "cannot be read (Is a directory)" or "is empty".
     std::string fault() const;
 };
 
