@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,6 +58,11 @@ void logFileError(const std::string& path, const std::string& message) {
 // reads them back.
 const char* const kNotPlain = ", not a plain file";
 const char* const kCompiledChunk = "a compiled Lua chunk, not text";
+// A file that holds nothing but white space would run and leave nothing, so
+// that whatever reads it later breaks on some missing table instead of
+// naming the file: it is refused as "cannot read comics.lua: the file is
+// empty".
+const char* const kEmptyFile = "the file is empty";
 
 // Reads what is left of an open file into `text`, closing it; more than
 // `maxBytes` (when not negative) stops the read. 0 when read whole, 1 when
@@ -88,8 +94,9 @@ int readOpenFile(int fd, std::string& text, long maxBytes) {
 // two differences. The file is opened only when it is a regular file (a
 // link to one included), without waiting: a FIFO at its name would hold the
 // game for ever, a device would never end. And it is read as text: a
-// compiled chunk is refused, as nothing checks that one is sound. Pushes
-// the chunk and gives 0, or pushes the message and gives Lua's status.
+// compiled chunk is refused, as nothing checks that one is sound, and so is
+// a file that holds nothing. Pushes the chunk and gives 0, or pushes the
+// message and gives Lua's status.
 int loadContentFile(lua_State* L, const char* pathIn) {
     const std::string path = platform::nativePath(pathIn);
     platform::OpenRefusal refusal;
@@ -116,6 +123,10 @@ int loadContentFile(lua_State* L, const char* pathIn) {
     const std::size_t first = start < text.size() && text[start] == '\n' ? start + 1 : start;
     if (first < text.size() && text[first] == LUA_SIGNATURE[0]) {
         lua_pushfstring(L, "cannot read %s: %s", path.c_str(), kCompiledChunk);
+        return LUA_ERRFILE;
+    }
+    if (text.find_first_not_of(" \t\r\n\f\v", first) == std::string::npos) {
+        lua_pushfstring(L, "cannot read %s: %s", path.c_str(), kEmptyFile);
         return LUA_ERRFILE;
     }
     const std::string chunkName = "@" + path;
@@ -225,6 +236,8 @@ FileError fileErrorOf(const std::string& path, const std::string& message) {
             failure.error = std::string(rest.substr(0, rest.size() - notPlain.size()));
         } else if (rest == kCompiledChunk) {
             failure.kind = FileError::Kind::Compiled;
+        } else if (rest == kEmptyFile) {
+            failure.kind = FileError::Kind::Empty;
         } else {
             failure.kind = platform::fileExists(failure.file) ? FileError::Kind::Unreadable
                                                               : FileError::Kind::Missing;
@@ -495,8 +508,9 @@ void checkIndexable(lua_State* L, int index, const std::string& key) {
     if (type != LUA_TTABLE)
         throw Error((boost::format("field [%1%] read from a %2% value, not from a table") % key %
                      lua_typename(L, type))
-                        .str());
-    if (!lua_checkstack(L, 1)) throw Error(kStackFull);
+                        .str(),
+                    L);
+    if (!lua_checkstack(L, 1)) throw Error(kStackFull, L);
 }
 
 }  // namespace
@@ -550,7 +564,7 @@ void State::collectGarbage() {
 
 StackValue State::global(const std::string& name) {
     if (!L_) throw Error("global [" + name + "] read from a closed Lua state");
-    if (!lua_checkstack(L_, 1)) throw Error(kStackFull);
+    if (!lua_checkstack(L_, 1)) throw Error(kStackFull, L_);
     lua_getfield(L_, LUA_GLOBALSINDEX, name.c_str());
     return StackValue(L_, lua_gettop(L_));
 }
@@ -565,6 +579,8 @@ std::string FileError::fault() const {
             return (boost::format("is not a plain file (%1%)") % error).str();
         case Kind::Compiled:
             return "is a compiled Lua chunk, not text";
+        case Kind::Empty:
+            return "is empty";
         case Kind::Broken:
             break;
     }

@@ -18,7 +18,15 @@ namespace Lua {
 // read from a value that is no table, the field's key and the value's type.
 class Error : public std::runtime_error {
 public:
-    explicit Error(const std::string& message) : std::runtime_error(message) {}
+    explicit Error(const std::string& message, const lua_State* state = nullptr)
+        : std::runtime_error(message), state_(state) {}
+
+    // The state whose value was read (compared, never used: it may be gone
+    // by the time the error is caught); null when none was.
+    const lua_State* state() const { return state_; }
+
+private:
+    const lua_State* state_;
 };
 
 class StackValue;
@@ -35,6 +43,7 @@ struct FileError {
         Unreadable,  // the system would not let it be read
         NotPlain,    // no plain file: a FIFO, a device, a folder, a link to nowhere...
         Compiled,    // a compiled chunk, not text
+        Empty,       // it holds nothing but white space
     };
     Kind kind = Kind::Broken;
     std::string file;
@@ -45,8 +54,8 @@ struct FileError {
 
     // What is wrong with `file`, to follow its name: "is broken at line 22:
     // '}' expected near 'x'", "is broken: not enough memory", "is missing",
-    // "cannot be read (Permission denied)", "is not a plain file (a FIFO)"
-    // or "is a compiled Lua chunk, not text".
+    // "cannot be read (Permission denied)", "is not a plain file (a FIFO)",
+    // "is a compiled Lua chunk, not text" or "is empty".
     std::string fault() const;
 };
 

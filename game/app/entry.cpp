@@ -160,12 +160,11 @@ void loadSharedConfigs() {
 
 bool gameInit() {
     zest::seedRandom(0);
-    // A configuration that did not run whole would stop the game later on
-    // some table it left out; the player is told the file and line that
-    // broke instead.
-    if (!shell::runContentFile(zest::Lua::State::instance(), kGameScript,
-                               "the game's configuration cannot be read"))
-        return false;
+    // A configuration that did not run whole is logged and the game goes on
+    // with what it set; should a table it left out stop the game later, the
+    // player is told the file and line that broke instead.
+    shell::runContentFile(zest::Lua::State::instance(), kGameScript,
+                          "the game's configuration cannot be read");
 
     zest::SoundManager& sound = zest::SoundManager::instance();
     sound.setDefaultFadeIn(1500);

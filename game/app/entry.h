@@ -41,17 +41,19 @@ int runGame();
 int runEntry();
 
 // Clears the window table and the frame tick, then reads the hit areas, the
-// hover texts and the hover popups (a file of theirs that does not run stops
-// the game: shell::runContentFile).
+// hover texts and the hover popups (a file of theirs that does not run is
+// logged and the game goes without what it left out:
+// shell::runContentFile).
 void loadSharedConfigs();
 
 // Game initialisation: random seed, "z_game.lua", sound defaults, the
 // game-wide flags, the game configuration, options, the players, cursor, keys,
 // sound volumes, the transition reset, the gameplay log's start line, the
-// trophy thresholds and tips, and the first screen. False only when
-// "z_game.lua" (or a file it runs) does not run, which stops the game
-// (shell::runContentFile), or when it lacks a table the configuration needs
-// (logged at Critical).
+// trophy thresholds and tips, and the first screen. "z_game.lua" (or a file
+// it runs) that does not run is logged and the game goes on with what it
+// set (shell::runContentFile). False only when it lacks a table the
+// configuration needs (logged at Critical; the player reads the first error
+// of the file that did not run whole, when one did not).
 bool gameInit();
 
 // One step of the staged loading the loading window runs a frame

@@ -98,13 +98,12 @@ bool load(const std::string& key, int scenario) {
     r.key = key;
     r.scenario = scenario;
     const std::string file = backgroundFile(key);
-    // Without its file the scene is empty; a file that does not run stops
-    // the game (the load goes on with whatever the state holds for the
-    // rest of this frame).
+    // A file that is missing or does not run is logged, and the load goes
+    // on with whatever the state holds: the scene lacks what the file did
+    // not set, and the level plays.
     zest::Lua::State& lua = backgroundLuaState();
     shell::runContentFile(lua, file,
-                          (boost::format("the scene [%1%] cannot be loaded") % key).str(),
-                          shell::WhenAbsent::Empty);
+                          (boost::format("the scene [%1%] cannot be loaded") % key).str());
 
     int count = lua.global("max_textures").toInt();
     if (count > kMaxTextureGroups) {

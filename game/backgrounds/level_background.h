@@ -48,9 +48,11 @@ const std::string& currentFile();
 
 // Unloads the previous background, runs the key's file, loads its groups and
 // sounds and builds its scene. A key that would leave the background folder
-// is refused with an error and nothing loads. A missing file is logged and
-// leaves the scene empty; a file that does not run stops the game, naming it
-// and its first error (shell::runContentFile). Always true.
+// is refused with an error and nothing loads. A file that is missing or does
+// not run is logged with its first error (shell::runContentFile) and the
+// load goes on with the globals the state holds (none but what that file set
+// on the first load): the level plays with what the scene could build.
+// Always true.
 bool load(const std::string& key, int scenario);
 // Frees the groups of the loaded background; nothing when none is loaded.
 void unload();

@@ -157,8 +157,7 @@ int refreshAndCountPeople() {
 
 void readPeople(SceneState& s) {
     zest::Lua::State& lua = *g_people->lua;
-    shell::runContentFile(lua, M_MAP::peopleFilePath(), "the city's people cannot be read",
-                          shell::WhenAbsent::Empty);
+    shell::runContentFile(lua, M_MAP::peopleFilePath(), "the city's people cannot be read");
     s.simulIconsMax = lua.global("simul_icons_max").toInt();
     s.simulPerIconsMax = lua.global("simul_per_icons_max").toInt();
     economyPeople().simulIconsMax = s.simulIconsMax;

@@ -157,9 +157,10 @@ void takeMouse();
 bool mouseTaken();
 
 SceneState& state();
-// The people file, run in the scene's own Lua state. Without it the city
-// has no people; a people file that does not run stops the game, naming it
-// and its first error (shell::runContentFile).
+// The people file, run in the scene's own Lua state. A people file that is
+// missing or does not run is logged with its first error
+// (shell::runContentFile): the city has the people it set, none when it set
+// no list.
 zest::Lua::State& peopleScript();
 
 ObjectHooks& hooks(CityObject object);

@@ -165,10 +165,12 @@ bool enterLevel() {
         started = startLevel();
     } catch (const std::exception& e) {
         // Content the level's own files or entries break: the game stops
-        // and tells the player why.
+        // and tells the player why (the level file's first error, when what
+        // broke is a table that file did not leave).
         shell::stopOnBrokenContent((boost::format("level [%1%] cannot be entered: %2%") %
                                     levelContext().levelName % e.what())
-                                       .str());
+                                       .str(),
+                                   e);
     }
     if (started) return true;
     // Whatever the start set up goes again; the player is left as after the
@@ -187,22 +189,22 @@ bool startLevel() {
     // All a level takes from the one before is its name: the level choice
     // gives it back for a campaign position of no known level type.
     const std::string previousName = c.levelName;
+    if (c.levelScript) shell::forgetContentFile(*c.levelScript);
     shell::assignFresh(c);
 
     c.levelName = chooseLevelName(campaignPosition(), choiceConfig(), previousName);
     if (const std::string why = whyLevelIsUnplayable(c.levelName); !why.empty()) {
-        shell::stopOnBrokenContent(why);
+        shell::stopOnBrokenContent(why, shell::gameConfigLua());
         return false;
     }
 
-    // A file that does not run stops the level at once, named with its
-    // first error: its tables would break later on what that error left out.
+    // A file that does not run is logged and the level goes on with what it
+    // set: one that broke after its tables plays. Should the field then miss
+    // a table, the player is told the file's first error, not the gap.
     const std::string dir = zest::luaToString(zest::Lua::State::instance().global("dir_leveldata"));
     c.levelScript.reset(new zest::Lua::State());
-    if (!shell::runContentFile(
-            *c.levelScript, dir + c.levelName + ".lua",
-            (boost::format("level [%1%] cannot be entered") % c.levelName).str()))
-        return false;
+    shell::runContentFile(*c.levelScript, dir + c.levelName + ".lua",
+                          (boost::format("level [%1%] cannot be entered") % c.levelName).str());
 
     c.levelModeName = nameIn("levels_mode", c.levelName);
 

@@ -20,10 +20,14 @@ bool enterLevel();
 // Starts the level the campaign position names: runs its data file in the
 // level's own script state, copies the totals for a roll-back, loads the
 // interface, the field, the background and the music, and opens the level
-// start window, which pauses the level. A level whose per-level tables lack
-// an entry, or whose name would leave its folder, is not started: the game
-// stops on broken content, naming the level and every table that lacks its
-// entry, and false comes back.
+// start window, which pauses the level. A data file that does not run is
+// logged and the level goes on with the tables it set; when the field then
+// misses one, the binding's error names the file's first error
+// (shell::runContentFile). A level whose per-level tables lack an entry, or
+// whose name would leave its folder, is not started: the game stops on
+// broken content, naming the level and every table that lacks its entry
+// (or the first error of a game configuration that did not run whole), and
+// false comes back.
 bool startLevel();
 
 // The level start window has closed: the interface's start sequence begins.

@@ -1,6 +1,7 @@
 #include "shell/content_errors.h"
 
 #include <exception>
+#include <map>
 
 #include "shell/module_state.h"
 #include "z_core.h"
@@ -16,6 +17,9 @@ namespace {
 struct FailureState {
     bool failed = false;
     std::string reason;
+    // Per Lua state, the first error of the content file run into it that
+    // did not run, as the player is told it.
+    std::map<const lua_State*, std::string> firstErrors;
 };
 shell::ModuleState<FailureState> g_failure;
 
@@ -23,13 +27,42 @@ shell::ModuleState<FailureState> g_failure;
 BrokenContentHooks g_hooks;
 
 void keepReason(const std::string& message) {
-    noteStopReason(g_hooks.whereContentBroke ? message + g_hooks.whereContentBroke() : message);
+    if (g_failure->reason.empty()) g_failure->reason = message;
 }
 
 void markFailed() {
     g_failure->failed = true;
     if (g_hooks.rollBackUnfinished) g_hooks.rollBackUnfinished();
     zest::requestQuit();
+}
+
+// The first error of the content file that did not run into `state`; null
+// when none is kept (or no state is known).
+const std::string* firstErrorIn(const lua_State* state) {
+    if (!state) return nullptr;
+    const auto kept = g_failure->firstErrors.find(state);
+    return kept == g_failure->firstErrors.end() ? nullptr : &kept->second;
+}
+
+// Logs `message` at Critical, with the first error of a content file that
+// did not run into `state`, and gives the reason the player is to read:
+// that first error when there is one, else `message`.
+std::string logStop(const std::string& message, const lua_State* state) {
+    const std::string* first = firstErrorIn(state);
+    ZLOG(zest::kLogCritical,
+         first ? (boost::format("%1% (first error: %2%)") % message % *first).str() : message);
+    return first ? *first : message;
+}
+
+void stopWith(const std::string& message, const lua_State* state) {
+    const std::string reason = logStop(message, state);
+    keepReason(g_hooks.whereContentBroke ? reason + g_hooks.whereContentBroke() : reason);
+    markFailed();
+}
+
+const lua_State* stateOf(const std::exception& e) {
+    const auto* luaError = dynamic_cast<const zest::Lua::Error*>(&e);
+    return luaError ? luaError->state() : nullptr;
 }
 }  // namespace
 
@@ -40,36 +73,38 @@ bool runGuarded(const char* step, const std::function<bool()>& body) {
     try {
         return body();
     } catch (const std::exception& e) {
-        const std::string message =
-            (boost::format("%1% stopped on broken content: %2%") % step % e.what()).str();
-        ZLOG(zest::kLogCritical, message);
-        keepReason(message);
-        markFailed();
+        stopOnBrokenContent(
+            (boost::format("%1% stopped on broken content: %2%") % step % e.what()).str(), e);
         return false;
     }
 }
 
-void stopOnBrokenContent(const std::string& message) {
-    ZLOG(zest::kLogCritical, message);
-    keepReason(message);
-    markFailed();
+void stopOnBrokenContent(const std::string& message) { stopWith(message, nullptr); }
+
+void stopOnBrokenContent(const std::string& message, const zest::Lua::State& readFrom) {
+    stopWith(message, readFrom.raw());
 }
 
-bool runContentFile(zest::Lua::State& lua, const std::string& path, const std::string& what,
-                    WhenAbsent absent) {
+void stopOnBrokenContent(const std::string& message, const std::exception& cause) {
+    stopWith(message, stateOf(cause));
+}
+
+bool runContentFile(zest::Lua::State& lua, const std::string& path, const std::string& what) {
     zest::Lua::FileError broken;
-    if (lua.doFile(path, &broken) == 0) return true;
-    if (absent == WhenAbsent::Empty && broken.kind == zest::Lua::FileError::Kind::Missing &&
-        broken.file == zest::nativePath(path))
-        return false;
-    stopOnBrokenContent(
+    if (lua.doFile(path, &broken) == 0) {
+        forgetContentFile(lua);
+        return true;
+    }
+    g_failure->firstErrors[lua.raw()] =
         (boost::format("%1%: its content file %2% %3%") % what % broken.file % broken.fault())
-            .str());
+            .str();
     return false;
 }
 
-void noteStopReason(const std::string& message) {
-    if (g_failure->reason.empty()) g_failure->reason = message;
+void forgetContentFile(const zest::Lua::State& lua) { g_failure->firstErrors.erase(lua.raw()); }
+
+void noteStopReason(const std::string& message, const zest::Lua::State& readFrom) {
+    keepReason(logStop(message, readFrom.raw()));
 }
 
 bool gameFailed() { return g_failure->failed; }

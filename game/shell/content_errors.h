@@ -6,6 +6,7 @@
 // files are still saved.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -43,30 +44,37 @@ bool runGuarded(const char* step, const std::function<bool()>& body);
 // Ends the game in order on broken content the game itself found: `message`
 // is logged at Critical, then as for a step that threw.
 void stopOnBrokenContent(const std::string& message);
-
-// What the absence of a content file means to the one who reads it.
-enum class WhenAbsent {
-    Broken,  // the game cannot go on without it
-    Empty,   // nothing is read from it: logged, and the game goes on
-};
+// The same for broken content found in what `readFrom` holds, or in the
+// value of a state that `cause` (the binding's error) was read from: when a
+// content file run into that state did not run (runContentFile), what the
+// player reads is that file's first error, not the gap it left; the
+// Critical line holds both.
+void stopOnBrokenContent(const std::string& message, const zest::Lua::State& readFrom);
+void stopOnBrokenContent(const std::string& message, const std::exception& cause);
 
 // Runs the content file `path` into `lua`; true when it ran. A file that
-// does not run (missing, unreadable, a syntax error, an error while it runs,
-// in it or in a file it runs) stops the game as above, with `what` followed
-// by the file that broke and its first error with that error's line:
-// "level [level_0_basic_01] cannot be entered: its content file
-// levels/level_0_basic_01.lua is broken at line 24: '}' expected near 'x'".
-// Going on would only break later, on a value the error left out, where the
-// first error can no longer be told. Only `path` itself missing may be let
-// pass (`WhenAbsent::Empty`); a file it runs that is missing is broken
-// content all the same.
-bool runContentFile(zest::Lua::State& lua, const std::string& path, const std::string& what,
-                    WhenAbsent absent = WhenAbsent::Broken);
+// does not run (missing, unreadable, empty, a syntax error, an error while
+// it runs, in it or in a file it runs) is logged by the binding, with the
+// file that broke, its first error's line and Lua's words, and the game
+// goes on with what it left in `lua`: a reader that can do without the
+// file goes without it, a level whose file broke after its tables plays.
+// Should the game later stop on something the file left out (a table read
+// from `lua` that is not there), the player is told `what` followed by the
+// file and its first error: "level [level_0_basic_01] cannot be entered:
+// its content file levels/level_0_basic_01.lua is broken at line 24: '}'
+// expected near 'x'". That error is kept for `lua` until the next file is
+// run into it or the state is forgotten.
+bool runContentFile(zest::Lua::State& lua, const std::string& path, const std::string& what);
+// Forgets the first error kept for `lua`; called before the state goes, so
+// that a later state at its place starts clean.
+void forgetContentFile(const zest::Lua::State& lua);
 
-// Keeps `message` as the reason the game stops when no reason is kept yet;
-// for a stop found outside the steps (the game initialisation's checks of
-// its configuration), which logs its own Critical line.
-void noteStopReason(const std::string& message);
+// Logs `message` at Critical and keeps it as the reason the game stops when
+// no reason is kept yet, without stopping anything itself: for a stop found
+// outside the steps (the game initialisation's checks of its
+// configuration). The reason kept is, as for stopOnBrokenContent, the first
+// error of a content file run into `readFrom` that did not run.
+void noteStopReason(const std::string& message, const zest::Lua::State& readFrom);
 
 // Whether a step ended on broken content since the last `clearGameFailure`.
 bool gameFailed();

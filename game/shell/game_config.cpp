@@ -1,10 +1,10 @@
 #include "shell/game_config.h"
 
+#include <boost/format.hpp>
 #include <string>
 
 #include "shell/content_errors.h"
 #include "shell/module_state.h"
-#include "z_log.h"
 
 namespace shell {
 
@@ -19,12 +19,11 @@ ModuleState<ConfigState> g_config;
 using zest::Lua::StackValue;
 
 // A table of the configuration, or false with a Critical line naming it:
-// indexing a missing table would end the program without a word.
+// indexing a missing table would end the program without a word. When
+// z_game.lua did not run whole, the player is told where it broke instead.
 bool isConfigTable(const StackValue& value, const std::string& name) {
     if (value.isTable()) return true;
-    const std::string message = (boost::format("z_game.lua has no table [%1%]") % name).str();
-    ZLOG(zest::kLogCritical, message);
-    noteStopReason(message);
+    noteStopReason((boost::format("z_game.lua has no table [%1%]") % name).str(), gameConfigLua());
     return false;
 }
 

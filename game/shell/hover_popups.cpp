@@ -64,11 +64,11 @@ int cornerAt(float mx, float my) {
 
 void loadCoverNodes() {
     const std::string folder = zest::Lua::State::instance().global("shared_config_dir").toString();
+    if (g_popupsState->popups) forgetContentFile(*g_popupsState->popups);
     g_popupsState->popups.reset();
     g_popupsState->popups.reset(new zest::Lua::State());
     // The configured folder ends with its own separator.
-    runContentFile(*g_popupsState->popups, folder + kPopupsFile, "the hover popups cannot be read",
-                   WhenAbsent::Empty);
+    runContentFile(*g_popupsState->popups, folder + kPopupsFile, "the hover popups cannot be read");
 }
 
 // --- CoverNode ---------------------------------------------------------------

@@ -17,10 +17,10 @@
 
 namespace shell {
 
-// Runs shared_config_dir + "covernode.lua" in the popup state. A missing
-// file is logged by the binding; every item then fails to load. A file that
-// does not run stops the game, naming it and its first error
-// (runContentFile). Loading again starts from an empty state.
+// Runs shared_config_dir + "covernode.lua" in the popup state. A file that
+// is missing or does not run is logged with its first error
+// (runContentFile) and the game goes on: every item it did not set fails
+// to load. Loading again starts from an empty state.
 void loadCoverNodes();
 
 // The four bubble variants, in the order used for names and hotspots.

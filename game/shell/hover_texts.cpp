@@ -46,11 +46,11 @@ std::string sectionString(const std::string& section, const char* key) {
 
 void loadCoverTexts() {
     const std::string folder = zest::Lua::State::instance().global("shared_config_dir").toString();
+    if (g_textsState->texts) forgetContentFile(*g_textsState->texts);
     g_textsState->texts.reset();
     g_textsState->texts.reset(new zest::Lua::State());
     // The configured folder ends with its own separator.
-    runContentFile(*g_textsState->texts, folder + kTextsFile, "the hover texts cannot be read",
-                   WhenAbsent::Empty);
+    runContentFile(*g_textsState->texts, folder + kTextsFile, "the hover texts cannot be read");
 }
 
 CoverTextManager::~CoverTextManager() {

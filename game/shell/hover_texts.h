@@ -18,10 +18,10 @@
 
 namespace shell {
 
-// Runs shared_config_dir + "covertext.lua" in the hover-text state. A
-// missing file is logged by the binding; every section is then absent. A
-// file that does not run stops the game, naming it and its first error
-// (runContentFile). Loading again starts from an empty state.
+// Runs shared_config_dir + "covertext.lua" in the hover-text state. A file
+// that is missing or does not run is logged with its first error
+// (runContentFile) and the game goes on: the sections it did not set are
+// absent. Loading again starts from an empty state.
 void loadCoverTexts();
 
 class CoverTextManager {

@@ -118,12 +118,12 @@ bool pointInAreaTable(const std::string& group, const std::string& area,
 
 void loadIntersectAreas() {
     const std::string folder = zest::Lua::State::instance().global("shared_config_dir").toString();
+    if (g_areasState->areas) forgetContentFile(*g_areasState->areas);
     g_areasState->areas.reset();
     g_areasState->reportedFaults.clear();
     g_areasState->areas.reset(new zest::Lua::State());
     // The configured folder ends with its own separator.
-    runContentFile(*g_areasState->areas, folder + kAreasFile, "the hit areas cannot be read",
-                   WhenAbsent::Empty);
+    runContentFile(*g_areasState->areas, folder + kAreasFile, "the hit areas cannot be read");
 }
 
 bool pointInArea(const std::string& group, const std::string& area, int x, int y, int posX,

@@ -16,9 +16,9 @@ constexpr int kMaxAreaPolygonPoints = 100;
 
 // Runs shared_config_dir + "intersects.lua" (the folder named by the string
 // global `shared_config_dir` of the engine's Lua state) in the hit-area
-// state. A missing file is logged by the binding; every test then answers
-// false. A file that does not run stops the game, naming it and its first
-// error (runContentFile). Loading again starts from an empty state.
+// state. A file that is missing or does not run is logged with its first
+// error (runContentFile) and the game goes on: every test of a group it did
+// not set answers false. Loading again starts from an empty state.
 void loadIntersectAreas();
 
 // True when (x, y) lies in the area `area` of the group `group`. With a

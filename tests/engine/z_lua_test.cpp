@@ -149,6 +149,7 @@ TEST_F(LuaState, AnIndexingErrorNamesTheFieldAndTheValueType) {
             ADD_FAILURE() << "nothing thrown";
         } catch (const Lua::Error& e) {
             EXPECT_EQ(std::string(e.what()), c.message);
+            EXPECT_EQ(e.state(), state.raw());  // told apart from another state's
         }
     }
 }
@@ -417,6 +418,34 @@ TEST_F(LuaFileError, ContentRunsContentByNameOnly) {
         EXPECT_NE(e.error.find("string expected, got no value"), std::string::npos) << e.error;
     }
     EXPECT_EQ(height(), 0);
+}
+
+// A file that holds nothing but white space would run and leave nothing, so
+// that its reader broke later on some missing table: it is named as empty,
+// asked for itself or run by another, and what other files give back through
+// dofile still arrives.
+TEST_F(LuaFileError, AFileThatHoldsNothingIsNamedEmpty) {
+    dir.write("layout.lua", "return { x = 7 }, 8\n");
+    dir.write("main.lua", "local t, n = dofile('layout.lua')\nX = t.x + n\ndofile('inner.lua')\n");
+    for (const char* nothing : {"", " \n\t\r\n"}) {
+        SCOPED_TRACE(::testing::PrintToString(nothing));
+        dir.write("inner.lua", nothing);
+        Lua::FileError e;
+        for (const char* asked : {"inner.lua", "main.lua"}) {
+            SCOPED_TRACE(asked);
+            platform->logLines.clear();
+            EXPECT_EQ(state.doFile(asked, &e), 1);
+            EXPECT_EQ(e.kind, Lua::FileError::Kind::Empty);
+            EXPECT_EQ(e.file, "inner.lua");
+            EXPECT_EQ(e.fault(), "is empty");
+            EXPECT_TRUE(platform->logged(std::string("| Error     | can't do lua file [") + asked +
+                                         "]. error: cannot read inner.lua: the file is empty"));
+            EXPECT_EQ(height(), 0);
+        }
+    }
+    EXPECT_EQ(state.global("X").toInt(), 15);
+    dir.write("inner.lua", "-- a comment is Lua\n");
+    EXPECT_EQ(state.doFile("main.lua"), 0);
 }
 
 TEST_F(LuaState, DoFileTakesBackslashPaths) {

@@ -77,48 +77,117 @@ TEST_F(RunGuarded, BrokenContentEndsTheGameInOrder) {
     EXPECT_TRUE(runGuarded("the frame", [] { return true; }));
 }
 
-// A content file read for some part of the game: what ran is kept; one
-// that does not run stops the game, naming it with its first error, unless
-// the part can do without the file itself and only that file is absent.
-TEST_F(RunGuarded, AContentFileThatDoesNotRunStopsTheGameUnlessItMayBeAbsent) {
+// A content file that does not run is logged with the file that broke, its
+// first error's line and Lua's words, and the game goes on with what it left.
+// Should the game then stop on a gap in what the file left, the player reads
+// that first error, not the gap; the Critical line holds both.
+TEST_F(RunGuarded, AContentFileThatDoesNotRunGoesOnAndAGapItLeftIsToldAsItsError) {
     testing_support::TempDir dir;
     dir.write("runs.lua", "A = 1");
     dir.write("runs_an_absent_one.lua", "A = 2\ndofile('" + dir.file("absent.lua") + "')\n");
     dir.write("broken.lua", "A = 3\nB = = 1\n");
+    dir.write("late.lua", "A = 4\nerror('too late')\n");
+    dir.write("empty.lua", "");
     struct Case {
         const char* file;
-        WhenAbsent absent;
-        bool ran;
-        std::string fault;  // "": the game goes on
+        std::string fault;  // "": it runs
+        const char* logged;
     };
     const Case cases[] = {
-        {"runs.lua", WhenAbsent::Broken, true, ""},
-        {"absent.lua", WhenAbsent::Empty, false, ""},
-        {"absent.lua", WhenAbsent::Broken, false, dir.file("absent.lua") + " is missing"},
-        // A file it runs is missing: it is broken all the same.
-        {"runs_an_absent_one.lua", WhenAbsent::Empty, false,
-         dir.file("absent.lua") + " is missing"},
-        {"broken.lua", WhenAbsent::Empty, false,
-         dir.file("broken.lua") + " is broken at line 2: unexpected symbol near '='"},
+        {"runs.lua", "", ""},
+        {"absent.lua", dir.file("absent.lua") + " is missing", "cannot open "},
+        // A file it runs is missing: that file is named.
+        {"runs_an_absent_one.lua", dir.file("absent.lua") + " is missing", "cannot open "},
+        {"broken.lua", dir.file("broken.lua") + " is broken at line 2: unexpected symbol near '='",
+         ":2: unexpected symbol near '='"},
+        {"late.lua", dir.file("late.lua") + " is broken at line 2: too late", ":2: too late"},
+        {"empty.lua", dir.file("empty.lua") + " is empty", ": the file is empty"},
     };
+    const std::string gap =
+        "the frame stopped on broken content: field [yy_0] read from a nil value, not from a table";
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.file) +
-                     (c.absent == WhenAbsent::Empty ? ", may be absent" : ""));
+        SCOPED_TRACE(c.file);
         clearGameFailure();
         platform->logLines.clear();
         zest::Lua::State lua;
-        EXPECT_EQ(runContentFile(lua, dir.file(c.file), "the part cannot be read", c.absent),
-                  c.ran);
-        EXPECT_EQ(gameFailed(), !c.fault.empty());
-        if (c.fault.empty()) {
-            EXPECT_FALSE(platform->logged("Critical"));
-        } else {
-            EXPECT_TRUE(platform->logged(
-                "| Critical  | the part cannot be read: its content file " + c.fault + "."));
-            EXPECT_NE(stopNotice().find("the part cannot be read: its content file " + c.fault),
-                      std::string::npos);
+        EXPECT_EQ(runContentFile(lua, dir.file(c.file), "the part cannot be read"),
+                  c.fault.empty());
+        EXPECT_FALSE(gameFailed());
+        EXPECT_EQ(
+            platform->logged("| Error     | can't do lua file [" + dir.file(c.file) + "]. error: "),
+            !c.fault.empty());
+        if (!c.fault.empty()) {
+            EXPECT_TRUE(platform->logged(c.logged));
         }
-        EXPECT_EQ(platform->logged("| Error     | can't do lua file ["), !c.ran);
+        // What it set before it broke is there.
+        const bool setA = c.fault.empty() || c.file == std::string("late.lua") ||
+                          c.file == std::string("runs_an_absent_one.lua");
+        EXPECT_EQ(lua.global("A").toInt() > 0, setA);
+
+        EXPECT_FALSE(runGuarded("the frame", [&] { return lua.global("tiles")["yy_0"].isNil(); }));
+        EXPECT_TRUE(gameFailed());
+        const std::string reason =
+            c.fault.empty() ? gap : "the part cannot be read: its content file " + c.fault;
+        EXPECT_NE(stopNotice().find("\n\n" + reason + ".\n\n"), std::string::npos) << stopNotice();
+        EXPECT_TRUE(platform->logged(
+            "| Critical  | " + (c.fault.empty() ? gap : gap + " (first error: " + reason + ")") +
+            "."));
+    }
+}
+
+// Only a gap in the state the broken file ran into is told as that file's
+// error, be it found by the binding or by the game itself, at a stop or as a
+// reason noted at the start; a gap elsewhere is told as it is, and so is one
+// after a later file ran whole into that state or the state was forgotten.
+TEST_F(RunGuarded, OnlyAGapInTheBrokenFilesStateIsToldAsItsError) {
+    testing_support::TempDir dir;
+    dir.write("broken.lua", "B = = 1\n");
+    dir.write("runs.lua", "A = 1\n");
+    const std::string first = "the part cannot be read: its content file " +
+                              dir.file("broken.lua") +
+                              " is broken at line 1: unexpected symbol near '='";
+    auto gapIn = [](zest::Lua::State& lua) {
+        runGuarded("the frame", [&] { return lua.global("tiles")["yy_0"].isNil(); });
+    };
+    struct Case {
+        const char* what;
+        std::function<void(zest::Lua::State& broken, zest::Lua::State& other)> stop;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"the binding's gap in it", [&](auto& broken, auto&) { gapIn(broken); }, first},
+        {"the binding's gap in another state", [&](auto&, auto& other) { gapIn(other); },
+         "the frame stopped on broken content: field [yy_0] read from a nil value, not from a "
+         "table"},
+        {"the game's gap in it",
+         [](auto& broken, auto&) { stopOnBrokenContent("level [x] has no entry in [t]", broken); },
+         first},
+        {"the game's gap in another state",
+         [](auto&, auto& other) { stopOnBrokenContent("level [x] has no entry in [t]", other); },
+         "level [x] has no entry in [t]"},
+        {"a reason noted at the start",
+         [](auto& broken, auto&) { noteStopReason("z_game.lua has no table [debug]", broken); },
+         first},
+        {"after a later file ran whole",
+         [&](auto& broken, auto&) {
+             runContentFile(broken, dir.file("runs.lua"), "the part cannot be read");
+             stopOnBrokenContent("level [x] has no entry in [t]", broken);
+         },
+         "level [x] has no entry in [t]"},
+        {"after the state was forgotten",
+         [](auto& broken, auto&) {
+             forgetContentFile(broken);
+             stopOnBrokenContent("level [x] has no entry in [t]", broken);
+         },
+         "level [x] has no entry in [t]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearGameFailure();
+        zest::Lua::State broken, other;
+        EXPECT_FALSE(runContentFile(broken, dir.file("broken.lua"), "the part cannot be read"));
+        c.stop(broken, other);
+        EXPECT_NE(stopNotice().find("\n\n" + c.told + ".\n\n"), std::string::npos) << stopNotice();
     }
 }
 
@@ -178,46 +247,37 @@ int appendLine(const std::string& path, const std::string& statement, std::strin
     return line;
 }
 
-// A content file that does not run stops the game where it is first read,
-// at the start, in the loading or on the way into a level: what the player
-// reads names the file that broke (a file another one runs names itself),
-// its first error and that error's line; the log's Error line, just before
-// the first Critical one, holds the same place; and no knock-on error of
-// what the broken file left out is told instead.
+// A content file that does not run is named with its first error and that
+// error's line in the log's Error line, as Lua gives it. Where the game can do
+// without what the file left out (hover texts it does not reach, the city's
+// people, a level's scene, a level file that broke after its tables) it goes
+// on into the level without a Critical line; where it cannot (a level file
+// without its tables, a configuration part whose tables a screen needs), it
+// stops, and what the player reads names that file, error and line, never the
+// gap it left.
 TEST_F(GameRunTest, AContentFileThatDoesNotRunIsNamedWithItsFirstErrorAndLine) {
     struct Case {
         const char* file;
         const char* statement;  // appended to it
-        const char* reason;     // %1%: the line of the statement
-        const char* where;      // added to the notice while a level is played
+        const char* error;      // Lua's words
+        const char* logged;     // the file the Error line names as run ("": `file`)
+        const char* reason;     // "": the game goes on; else what the player reads
     };
     const Case cases[] = {
-        {"z_game_timer.lua", "levels_timer.x = = 1",
-         "the game's configuration cannot be read: its content file z_game_timer.lua is broken at "
-         "line %1%: unexpected symbol near '='",
-         ""},
-        {"shared/covertext_houses.lua", "nowhere()",
-         "the hover texts cannot be read: its content file shared/covertext_houses.lua is broken "
-         "at line %1%: attempt to call global 'nowhere' (a nil value)",
-         ""},
-        {"config_gamedata/m_map/m_man.lua", "different_man = { 'anna' x }",
-         "the city's people cannot be read: its content file config_gamedata/m_map/m_man.lua is "
-         "broken at line %1%: '}' expected near 'x'",
-         ""},
+        {"z_game_timer.lua", "levels_timer.x = = 1", "unexpected symbol near '='", "z_game.lua",
+         "the game's configuration cannot be read: its content file z_game_timer.lua"},
         {"levels/level_0_basic_01.lua", "tiles = { yy_0 = { 1, 1 } yy_1 = {} }",
+         "'}' expected near 'yy_1'", "",
          "level [level_0_basic_01] cannot be entered: its content file "
-         "levels/level_0_basic_01.lua is broken at line %1%: '}' expected near 'yy_1'",
-         ""},
-        {"levels/level_0_basic_01.lua", "error('the field is not ready')",
-         "level [level_0_basic_01] cannot be entered: its content file "
-         "levels/level_0_basic_01.lua is broken at line %1%: the field is not ready",
-         ""},
+         "levels/level_0_basic_01.lua"},
+        {"levels/level_0_basic_01.lua", "error('the field is not ready')", "the field is not ready",
+         "", ""},
+        {"shared/covertext_houses.lua", "nowhere()",
+         "attempt to call global 'nowhere' (a nil value)", "shared/covertext.lua", ""},
+        {"config_gamedata/m_map/m_man.lua", "different_man = { 'anna' x }", "'}' expected near 'x'",
+         "", ""},
         {"config_gamedata/g_back/g_back_meadow.lua", "max_textures = #nothing",
-         "the scene [g_back_meadow] cannot be loaded: its content file "
-         "config_gamedata/g_back/g_back_meadow.lua is broken at line %1%: attempt to get length "
-         "of global 'nothing' (a nil value)",
-         " (while the level [level_0_basic_01] of the file [levels/level_0_basic_01.lua] was "
-         "played)"},
+         "attempt to get length of global 'nothing' (a nil value)", "", ""},
     };
     const std::string data = contentWith("");
     for (const Case& c : cases) {
@@ -228,55 +288,65 @@ TEST_F(GameRunTest, AContentFileThatDoesNotRunIsNamedWithItsFirstErrorAndLine) {
         frames = 0;
         std::string original;
         const int line = appendLine(data + "/" + c.file, c.statement, original);
-        const std::string reason = (boost::format(c.reason) % line).str();
         game_run_testing::LevelEntry entry;
+        bool entered = false;
         ::testing::internal::CaptureStderr();
-        const int status = run(data, [&](zest::platform::Platform& p) { entry.step(p); });
+        const int status = run(data, [&](zest::platform::Platform& p) {
+            if (entry.step(p) && !entered) {
+                entered = true;
+                zest::requestQuit();
+            }
+        });
         const std::string err = ::testing::internal::GetCapturedStderr();
         std::ofstream(data + "/" + c.file, std::ios::binary) << original;
 
+        const std::string log = readUserFile("game.log");
+        const std::string place = std::string(c.file) + ":" + std::to_string(line) + ": " + c.error;
+        const std::string ran = *c.logged ? c.logged : c.file;
+        EXPECT_NE(log.find("| Error     | can't do lua file [" + ran + "]. error: " + place + "."),
+                  std::string::npos)
+            << log;
+        if (!*c.reason) {
+            EXPECT_EQ(status, 0) << err;
+            EXPECT_TRUE(entered);
+            EXPECT_EQ(log.find("| Critical  |"), std::string::npos) << log;
+            continue;
+        }
         EXPECT_EQ(status, 1);
+        const std::string reason =
+            (boost::format("%1% is broken at line %2%: %3%") % c.reason % line % c.error).str();
         EXPECT_NE(err.find("Tavolia 2: The game had to stop: a file of its content (in " + data +
-                           ") is broken or missing.\n\n" + reason + c.where + ".\n\nReinstall"),
+                           ") is broken or missing.\n\n" + reason),
                   std::string::npos)
             << err;
-        const std::string log = readUserFile("game.log");
-        const std::size_t critical = log.find("| Critical  | " + reason + ". |");
-        ASSERT_NE(critical, std::string::npos) << log;
-        EXPECT_EQ(log.find("| Critical  |"), critical) << log;
-        const std::size_t lineStart = log.rfind('\n', critical) + 1;
-        const std::size_t errorStart = log.rfind('\n', lineStart - 2) + 1;
-        const std::string error = log.substr(errorStart, lineStart - errorStart);
-        const std::string place = reason.substr(reason.find("its content file ") + 17);
-        EXPECT_NE(error.find("| Error     | can't do lua file ["), std::string::npos) << error;
-        EXPECT_NE(error.find("]. error: " + place.substr(0, place.find(' ')) + ":" +
-                             std::to_string(line) + ": "),
-                  std::string::npos)
-            << error;
-        EXPECT_EQ(log.find("read from a"), std::string::npos) << log;
+        EXPECT_EQ(err.find("read from a"), std::string::npos) << err;
+        EXPECT_NE(log.find("(first error: " + reason), std::string::npos) << log;
     }
 }
 
 // A broken file of the content that the engine script runs (the comics of
 // the shipped content): the engine's box names it with its first error and
 // that error's line, be it a syntax error or one met while it runs, and so
-// does the log's Error line before the Critical one.
+// does the log's Error line before the Critical one. An emptied one is named
+// as empty: the game cannot do without it.
 TEST_F(GameRunTest, ABrokenComicsFileIsNamedInTheEnginesBox) {
     struct Case {
-        const char* statement;
-        const char* fault;  // %1%: the line of the statement
+        const char* statement;  // appended to it; nullptr: the file is emptied
+        const char* fault;      // %1%: the line of the statement
     };
     const Case cases[] = {
         {"NODES.a23_x = { type = 4 x = 1 }", "is broken at line %1%: '}' expected near 'x'"},
         {"a23_setup()", "is broken at line %1%: attempt to call global 'a23_setup' (a nil value)"},
+        {nullptr, "is empty"},
     };
     const std::string data = contentWith("");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.statement);
+        SCOPED_TRACE(c.statement ? c.statement : "emptied");
         fs::remove_all(home.file(kUserDir));
         std::string original;
-        const int line = appendLine(data + "/comics.lua", c.statement, original);
-        const std::string fault = (boost::format(c.fault) % line).str();
+        const int line = appendLine(data + "/comics.lua", c.statement ? c.statement : "", original);
+        if (!c.statement) std::ofstream(data + "/comics.lua", std::ios::binary | std::ios::trunc);
+        const std::string fault = c.statement ? (boost::format(c.fault) % line).str() : c.fault;
         ::testing::TestPartResultArray failures;
         int status = 0;
         {
@@ -297,9 +367,12 @@ TEST_F(GameRunTest, ABrokenComicsFileIsNamedInTheEnginesBox) {
                   std::string::npos)
             << box;
         const std::string log = readUserFile("game.log");
-        const std::string error = "| Error     | can't do lua file [zest.lua]. error: comics.lua:" +
-                                  std::to_string(line) + ": " + fault.substr(fault.find(": ") + 2) +
-                                  ". | at z_lua:";
+        const std::string error =
+            "| Error     | can't do lua file [zest.lua]. error: " +
+            (c.statement
+                 ? "comics.lua:" + std::to_string(line) + ": " + fault.substr(fault.find(": ") + 2)
+                 : std::string("cannot read comics.lua: the file is empty")) +
+            ". | at z_lua:";
         const std::size_t at = log.find(error);
         ASSERT_NE(at, std::string::npos) << log;
         EXPECT_NE(log.find("| Critical  | can't load engine config file.", at), std::string::npos)

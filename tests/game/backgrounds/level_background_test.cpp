@@ -45,23 +45,27 @@ TEST_F(LevelBackgroundTest, LoadRunsTheFileLoadsItsGroupsInOrderAndReadsItsSound
     EXPECT_FALSE(r.texturesLoaded);
 }
 
-// A key without its file loads an empty scene and the game goes on; a file
-// that does not run stops the game, naming it, its first error and that
-// error's line.
-TEST_F(LevelBackgroundTest, WithoutItsFileTheSceneIsEmptyAndABrokenOneStopsTheGame) {
+// A scene whose file is missing or does not run is logged, with the file,
+// its first error's line and Lua's words, and the level plays on: the scene
+// loads with what the file set before it broke (nothing, for the first file
+// of a run, whose scene stays undecorated) and the game does not stop.
+TEST_F(LevelBackgroundTest, AMissingOrBrokenFileIsLoggedAndTheSceneLoadsWhatItSet) {
     EXPECT_TRUE(LevelBackground::load("g_back_none", 0));
     EXPECT_TRUE(LevelBackground::record().loaded);
     EXPECT_EQ(LevelBackground::record().textureCount, 0);
-    EXPECT_TRUE(platform->logged("can't do lua file [config_gamedata/g_back/g_back_none.lua]"));
-    EXPECT_FALSE(shell::gameFailed());
+    EXPECT_TRUE(platform->logged(
+        "| Error     | can't do lua file [config_gamedata/g_back/g_back_none.lua]. error: cannot "
+        "open "));
 
     writeBackground("g_back_x", "max_textures = 1 tex_num = { 301 }\nsounds = { 1 } + 1\n");
     EXPECT_TRUE(LevelBackground::load("g_back_x", 0));
-    EXPECT_TRUE(shell::gameFailed());
+    EXPECT_TRUE(LevelBackground::record().loaded);
+    EXPECT_EQ(takeCalls(), (Calls{"load 301"}));
     EXPECT_TRUE(platform->logged(
-        "| Critical  | the scene [g_back_x] cannot be loaded: its content file "
-        "config_gamedata/g_back/g_back_x.lua is broken at line 2: attempt to perform arithmetic "
-        "on a table value."));
+        "| Error     | can't do lua file [config_gamedata/g_back/g_back_x.lua]. error: "
+        "config_gamedata/g_back/g_back_x.lua:2: attempt to perform arithmetic on a table value."));
+    EXPECT_FALSE(shell::gameFailed());
+    EXPECT_FALSE(platform->logged("Critical"));
 }
 
 TEST_F(LevelBackgroundTest, MoreThanTwentyGroupsAreCut) {

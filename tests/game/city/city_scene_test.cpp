@@ -434,25 +434,36 @@ TEST_F(CitySceneTest, AListOfMoreThanTwoHundredPeopleKeepsTheFirstTwoHundred) {
     EXPECT_TRUE(platform->logged("201 people"));
 }
 
-// Without its people file the city is empty and the game goes on; a
-// people file that does not run leaves it empty too, and stops the game
-// naming the file, its first error and that error's line.
-TEST_F(CitySceneTest, WithoutThePeopleFileTheCityIsEmptyAndABrokenOneStopsTheGame) {
-    for (const bool broken : {false, true}) {
-        SCOPED_TRACE(broken ? "broken" : "missing");
-        shell::clearGameFailure();
-        std::remove(dir.file("m_map/m_man.lua").c_str());
-        if (broken) writePeople("simul_icons_max = 8\nthis is no Lua");
+// A people file that is missing or does not run is logged, with the file,
+// its first error's line and Lua's words, and the game goes on: the city has
+// the people the file listed before it broke, none when it listed none.
+TEST_F(CitySceneTest, AMissingOrBrokenPeopleFileIsLoggedAndTheCityHasWhatItSet) {
+    struct Case {
+        const char* what;
+        const char* text;  // nullptr: no file
+        const char* logged;
+        int people;
+    };
+    const Case cases[] = {
+        {"missing", nullptr, "]. error: cannot open ", 0},
+        {"not loading", "simul_icons_max = 8\nthis is no Lua", ":2: '=' expected near 'is'", 0},
+        {"breaking after its list",
+         "different_man = { 'anna', 'bert' } anna = {} bert = {}\nerror('no more')", ":2: no more",
+         2},
+    };
+    const std::string file = dir.file("m_map/m_man.lua");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform->logLines.clear();
+        std::remove(file.c_str());
+        if (c.text) writePeople(c.text);
         build();
-        EXPECT_EQ(M_MAP::peopleCount(), 0);
+        EXPECT_EQ(M_MAP::peopleCount(), c.people);
         EXPECT_EQ(M_MAP::state().simulIconsMax, 0);
-        EXPECT_TRUE(platform->logged("can't do lua file"));
-        EXPECT_EQ(shell::gameFailed(), broken);
-        if (broken) {
-            EXPECT_TRUE(platform->logged(
-                "| Critical  | the city's people cannot be read: its content file " +
-                dir.file("m_map/m_man.lua") + " is broken at line 2: '=' expected near 'is'."));
-        }
+        EXPECT_TRUE(platform->logged("| Error     | can't do lua file [" + file + "]. error: "));
+        EXPECT_TRUE(platform->logged(c.logged));
+        EXPECT_FALSE(shell::gameFailed());
+        EXPECT_FALSE(platform->logged("Critical"));
         M_MAP::close();
     }
 }

@@ -326,40 +326,55 @@ TEST_F(LevelFlowTest, ALevelWhoseContentBreaksWhileStartingIsTakenDownAgain) {
     EXPECT_EQ(shell::playerProfile().score, 300);
 }
 
-// A level file that does not run stops the level at once: the player is
-// told the file, its first error and that error's line, not some value the
-// error left out, and nothing of the level is entered.
-TEST_F(LevelFlowTest, AFileThatDoesNotRunStopsTheLevelNamingItsFirstError) {
+// A level file that does not run is logged with its first error and that
+// error's line, and the level goes on with the tables it set: one that broke
+// after its tiles plays. One that left the field without its tiles (it does
+// not load, it is missing or empty) stops the game there, and the player is
+// told the file and its first error, not the table it left out; nothing of
+// the level is entered.
+TEST_F(LevelFlowTest, AFileThatDoesNotRunPlaysOnWhatItSetAndAGapNamesItsFirstError) {
     struct Case {
         const char* what;
-        std::string text;  // "": no file
-        const char* fault;
+        const char* text;  // nullptr: no file
+        const char* logged;
+        const char* fault;  // nullptr: the level plays
     };
+    const std::string halfway = std::string(kLevelFile) + "error('halfway')\n";
     const Case cases[] = {
-        {"it stops halfway, after its tiles", std::string(kLevelFile) + "error('halfway')\n",
-         "is broken at line 8: halfway"},
+        {"it stops halfway, after its tiles", halfway.c_str(), ":8: halfway", nullptr},
         {"it does not load", "tiles = {\n  yy_0 = { 1 }\n  yy_1 = {} }\n",
+         ":3: '}' expected (to close '{' at line 1) near 'yy_1'",
          "is broken at line 3: '}' expected (to close '{' at line 1) near 'yy_1'"},
-        {"it is missing", "", "is missing"},
+        {"it is missing", nullptr, "cannot open ", "is missing"},
+        {"it is empty", " \n", ": the file is empty", "is empty"},
     };
+    const std::string file = dir.file(std::string(kLevel) + ".lua");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         shell::clearGameFailure();
         platform->logLines.clear();
-        std::remove(dir.file(std::string(kLevel) + ".lua").c_str());
-        if (!c.text.empty()) dir.write(std::string(kLevel) + ".lua", c.text);
+        std::remove(file.c_str());
+        if (c.text) dir.write(std::string(kLevel) + ".lua", c.text);
         useTables(levelTables("normal"));
-        EXPECT_FALSE(enterLevel());
-        const std::string reason = "level [level_0_basic_01] cannot be entered: its content file " +
-                                   dir.file(std::string(kLevel) + ".lua") + " " + c.fault;
-        EXPECT_TRUE(platform->logged("Critical  | " + reason + "."));
-        EXPECT_NE(shell::stopNotice().find(reason + ".\n"), std::string::npos)
+        EXPECT_EQ(enterLevel(), !c.fault);
+        EXPECT_TRUE(platform->logged("| Error     | can't do lua file [" + file + "]. error: "));
+        EXPECT_TRUE(platform->logged(c.logged));
+        EXPECT_EQ(shell::gameFailed(), c.fault != nullptr);
+        EXPECT_EQ(shell::isWindowOpen(WindowId::LEVEL_SCREEN), !c.fault);
+        EXPECT_EQ(shell::isWindowOpen(WindowId::A35_LEVEL_START), !c.fault);
+        EXPECT_EQ(levelContext().progressSaved, !c.fault);
+        if (!c.fault) {
+            EXPECT_TRUE(field::gameField().cell(0, 0).present);
+            EXPECT_FALSE(platform->logged("Critical"));
+            leaveLevel();
+            continue;
+        }
+        const std::string reason =
+            "level [level_0_basic_01] cannot be entered: its content file " + file + " " + c.fault;
+        EXPECT_TRUE(platform->logged("(first error: " + reason + ")."));
+        EXPECT_NE(shell::stopNotice().find("\n\n" + reason), std::string::npos)
             << shell::stopNotice();
-        EXPECT_FALSE(platform->logged("read from a"));
-        EXPECT_TRUE(shell::gameFailed());
-        EXPECT_FALSE(shell::isWindowOpen(WindowId::LEVEL_SCREEN));
-        EXPECT_FALSE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
-        EXPECT_FALSE(levelContext().progressSaved);
+        EXPECT_EQ(shell::stopNotice().find("read from a"), std::string::npos);
     }
 }
 
