@@ -34,9 +34,9 @@ TEST_F(WindowsContentTest, EveryStartCardRowHasItsIconAndText) {
     for (const Kind& k :
          {Kind{level::TaskTile, 1}, Kind{level::TaskGem, 1}, Kind{level::TaskMonolith, 1},
           Kind{level::TaskChest, 1}, Kind{level::TaskPhoenix, 1}, Kind{level::TaskCoin, 1},
-          Kind{level::TaskChip, 7}, Kind{level::TaskStone, 1}, Kind{level::TaskHero, 8},
-          Kind{level::TaskBomb, 1}, Kind{level::TaskCombo, 1}, Kind{level::TaskScore, 1},
-          Kind{level::TaskGold, 1}}) {
+          Kind{level::TaskChip, level::kChipCounters}, Kind{level::TaskStone, 1},
+          Kind{level::TaskHero, 8}, Kind{level::TaskBomb, 1}, Kind{level::TaskCombo, 1},
+          Kind{level::TaskScore, 1}, Kind{level::TaskGold, 1}}) {
         for (int param = 0; param < k.params; ++param) {
             for (int num : {0, 1, 3, 7}) {
                 // A hero task always counts; "every hero" is no task.
