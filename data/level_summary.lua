@@ -146,8 +146,10 @@ FX.a7_slot_stop = { stopflags = 1, lifetime = 400,
 	vscale = { type = 1, param = 0, data = { 0, 1, 1, 150, 1.25, 1.25, 400, 1, 1 } } }
 -- The prize's text rises out of the symbol, up out of the reel window onto
 -- the middle of the bar above it, 175 px up, where it stands clear of the
--- symbols, narrower than the step from one reel to the next, and fades; the
--- payment bursts. It slows to a stop in half a second: a frame's step goes
+-- symbols, and fades; the payment bursts. It grows a little on its way; at
+-- its largest every prize a level pays stays narrower than the 156 px from
+-- one reel to the next ("+6 settlers" 136 px), so neighbouring prizes never
+-- meet. It slows to a stop in half a second: a frame's step goes
 -- by the speed at its end, so the rise falls short of the speed's 185 px by
 -- half a frame's worth, 3 px at 144 frames a second and 18 px at 20, and
 -- lands on the bar's middle give or take 10 px at any of them.
@@ -155,7 +157,7 @@ text("nt_a7_puzzle_prize", "", 1, { 255, 255, 230, 120 }, "title40")
 FX.a7_puzzle_prize_text = tinted({ stopflags = 1, lifetime = 1600,
 	motion = { type = 2, data = { type = 1, param = 0, data = { 0, 270, 270 } } },
 	velocity = { type = 1, param = 0, data = { 0, 740, 740, 500, 0, 0 } },
-	hscale = ramp(1600, 0.5, 0.6), vscale = ramp(1600, 0.5, 0.6),
+	hscale = ramp(1600, 0.45, 0.5), vscale = ramp(1600, 0.45, 0.5),
 	color_a = { type = 1, param = 0, data = { 0, 255, 255, 1100, 255, 255, 1600, 0, 0 } } },
 	{ 255, 230, 120 })
 image("a7_puzzle_effect_gold", "a7_sparkle", 0, 0, "a7_sparkle_big", true)

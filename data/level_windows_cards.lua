@@ -24,10 +24,12 @@ picture("a36_panel", "panel.png", 0)
 picture("win_button", "button.png", 0)
 
 -- The task and prize icons: one 64 x 64 cell each in a sheet of 8 columns.
+-- A chip task's icon is named by its chips' skin + 1, as its text is: chip_1
+-- the red chips (skin 0) to chip_16, one for every colour a task may count.
 TEXTURES.a35_icons = { file = "gen\\windows\\icons.png", id = 35 }
 local icons = { "tile", "gem", "monolith", "chest", "phoenix", "coin", "stone", "bomb", "combo",
 	"score", "gold" }
-for i = 1, 7 do icons[#icons + 1] = "chip_" .. i end
+for i = 1, 16 do icons[#icons + 1] = "chip_" .. i end
 for i = 1, 8 do icons[#icons + 1] = "hero_" .. i end
 local prizes = { "score", "gold", "time", "coin", "man" }
 local cells = {}

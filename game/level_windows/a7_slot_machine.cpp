@@ -45,6 +45,13 @@ std::array<int, kPuzzlePrizeKinds> puzzlePrizeValues(int men, int gold) {
     return {0, men, men / 2, gold, gold / 2, gold / 4};
 }
 
+std::string puzzlePrizeText(int kind, int value) {
+    const char* key = isMenPrize(kind) ? "puzzle_prize_man" : "puzzle_prize_gold";
+    const std::string counted = shell::countedKey(
+        shell::field(zest::Lua::State::instance().global("texts"), "a7_levelsummary"), key, value);
+    return shell::formatText(shell::displayText("a7_levelsummary", counted), value);
+}
+
 std::array<int, 3> drawReelTargets() {
     std::array<int, 3> targets{};
     bool nothingDrawn = false;
@@ -161,12 +168,7 @@ void SlotMachine::start(const std::string& levelName) {
 
     for (int k = kPrizeMen; k < kPuzzlePrizeKinds; ++k) {
         zest::TextNodePtr text = shell::getTextNode("nt_a7_puzzle_prize");
-        const char* key = isMenPrize(k) ? "puzzle_prize_man" : "puzzle_prize_gold";
-        const std::string counted = shell::countedKey(
-            shell::field(zest::Lua::State::instance().global("texts"), "a7_levelsummary"), key,
-            values_[k]);
-        text->setText(
-            shell::formatText(shell::displayText("a7_levelsummary", counted), values_[k]));
+        text->setText(puzzlePrizeText(k, values_[k]));
         prizeTexts_[k] = text;
     }
 

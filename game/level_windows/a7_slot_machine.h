@@ -33,6 +33,10 @@ enum PuzzlePrizeKind : int {
 // gold / 2, gold / 4, truncated toward zero.
 std::array<int, kPuzzlePrizeKinds> puzzlePrizeValues(int men, int gold);
 
+// The words a reel raises as it pays a prize of `kind` (men or gold) worth
+// `value`, in the form for the count ("+1 settler", "+3 settlers").
+std::string puzzlePrizeText(int kind, int value);
+
 // The three reels' targets, reel 0 first: at most one nothing, at most one
 // men prize (1 or 2), and only nothing or gold on the reels after a men
 // prize. Draws from the engine's generator.

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "artgen.h"
+#include "chip_colours.h"
 #include "draw.h"
 
 namespace artgen {
@@ -16,33 +17,10 @@ constexpr float kPi = 3.14159265f;
 
 // ---- chips -----------------------------------------------------------------------------
 
-struct Skin {
-    Rgba colour;
-    int symbol;  // index into symbolDistance's shapes
-};
-
-// Fifteen chip skins, each with a hue and a symbol of its own, so colour-blind
-// players tell them apart by the symbol and the shade. The later seven take
-// shades the first eight leave out: pale, brown, lime, teal, dark red, navy
-// and olive.
-constexpr int kSkinCount = 15;
-const Skin kSkins[kSkinCount] = {
-    {rgb(220, 48, 48), 0},    // red, circle
-    {rgb(245, 140, 28), 1},   // orange, triangle
-    {rgb(236, 204, 36), 2},   // yellow, star
-    {rgb(56, 176, 72), 3},    // green, diamond
-    {rgb(36, 184, 206), 4},   // cyan, square
-    {rgb(48, 86, 220), 5},    // blue, cross
-    {rgb(146, 66, 206), 6},   // violet, crescent
-    {rgb(236, 96, 168), 7},   // pink, heart
-    {rgb(206, 206, 216), 8},  // pearl, ring
-    {rgb(150, 94, 50), 9},    // brown, drop
-    {rgb(150, 212, 36), 10},  // lime, clover
-    {rgb(18, 132, 128), 11},  // teal, chevron
-    {rgb(140, 30, 52), 12},   // dark red, bow tie
-    {rgb(36, 46, 136), 13},   // navy, eye
-    {rgb(130, 128, 30), 14},  // olive, two bars
-};
+// Fifteen chip skins (chip_colours.h), each with a hue and a symbol of its
+// own: skin n draws symbol n.
+constexpr int kSkinCount = kChipSkinCount;
+const Rgba& skinColour(int skin) { return kChipColours[skin]; }
 
 // The symbol's signed distance, centred on (32, 32).
 float symbolDistance(int symbol, float x, float y) {
@@ -127,7 +105,7 @@ const std::vector<Pt>& chipInnerHex() {
 }
 
 bool makeElement(const std::string& dir, int skin) {
-    const Rgba base = kSkins[skin].colour;
+    const Rgba base = skinColour(skin);
     Canvas c(64, 64);
     // Dark rim, body lit from above, a pale facet on the upper half.
     const std::vector<Pt>& hex = chipHex();
@@ -141,7 +119,7 @@ bool makeElement(const std::string& dir, int skin) {
     c.fill([&](float x, float y) { return std::fabs(sdPolygon(x, y, inner)) - 0.6f; },
            withAlpha(shade(base, 0.6f), 0.6f));
     // The symbol: white with a dark rim so it reads on the light colours too.
-    const int symbol = kSkins[skin].symbol;
+    const int symbol = skin;
     c.fill([&](float x, float y) { return symbolDistance(symbol, x, y) - 1.8f; },
            shade(base, 0.35f));
     c.fill([&](float x, float y) { return symbolDistance(symbol, x, y); }, rgb(255, 255, 255));
@@ -153,7 +131,7 @@ bool makeElement(const std::string& dir, int skin) {
 // A chip closed in a black shell: the skin's colour shows only along the
 // edge, and its symbol glimmers dimly through the shell.
 bool makeBlackElement(const std::string& dir, int skin) {
-    const Rgba base = kSkins[skin].colour;
+    const Rgba base = skinColour(skin);
     Canvas c(64, 64);
     const std::vector<Pt>& hex = chipHex();
     const std::vector<Pt>& inner = chipInnerHex();
@@ -163,7 +141,7 @@ bool makeBlackElement(const std::string& dir, int skin) {
             [](float, float y) { return mix(rgb(72, 72, 80), rgb(24, 24, 30), y / 64.f); });
     c.fill([&](float x, float y) { return std::fabs(sdPolygon(x, y, inner)) - 0.6f; },
            rgb(110, 110, 122, 110));
-    const int symbol = kSkins[skin].symbol;
+    const int symbol = skin;
     c.fill([&](float x, float y) { return symbolDistance(symbol, x, y) - 1.2f; }, rgb(8, 8, 10));
     c.fill([&](float x, float y) { return symbolDistance(symbol, x, y); },
            withAlpha(mix(base, rgb(255, 255, 255), 0.2f), 0.6f));
@@ -464,7 +442,7 @@ void drawLineBonus(Canvas& c, const std::vector<float>& degrees) {
 // Several colours in one disc, with a star: the chip that joins any chain.
 void drawCombo(Canvas& c) {
     const float cx = 32, cy = 26;
-    const Rgba wedges[3] = {kSkins[0].colour, kSkins[3].colour, kSkins[5].colour};
+    const Rgba wedges[3] = {skinColour(0), skinColour(3), skinColour(5)};
     c.fill([&](float x, float y) { return sdCircle(x, y, cx, cy, 18); }, kInk);
     c.paint([&](float x, float y) { return sdCircle(x, y, cx, cy, 16.5f); },
             [&](float x, float y) {
@@ -484,14 +462,14 @@ void drawCombo(Canvas& c) {
 
 // A pressure plate whose button wears the skin's colour and symbol.
 void drawTrigger(Canvas& c, int skin) {
-    const Rgba base = kSkins[skin].colour;
+    const Rgba base = skinColour(skin);
     c.fillOutlined([](float x, float y) { return sdBox(x, y, 32, 38, 22, 6, 3); },
                    rgb(130, 130, 138), kInk, 1.5f);
     c.fill([](float x, float y) { return sdBox(x, y, 32, 26, 13, 10, 7); }, kInk);
     c.paint(
         [](float x, float y) { return sdBox(x, y, 32, 26, 11.5f, 8.5f, 6); },
         [&](float, float y) { return mix(shade(base, 1.3f), shade(base, 0.8f), (y - 17) / 18); });
-    const int symbol = kSkins[skin].symbol;
+    const int symbol = skin;
     c.fill([&](float x, float y) { return symbolAt(symbol, x, y, 32, 26, 0.42f) - 1.f; },
            shade(base, 0.35f));
     c.fill([&](float x, float y) { return symbolAt(symbol, x, y, 32, 26, 0.42f); },

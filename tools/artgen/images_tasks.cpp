@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "artgen.h"
+#include "chip_colours.h"
 #include "draw.h"
 
 namespace artgen {
@@ -47,14 +48,9 @@ std::vector<IconLook> iconLooks() {
         {"$", rgb(250, 210, 60)},   {"St", rgb(110, 110, 120)}, {"B", rgb(60, 60, 70)},
         {"Co", rgb(200, 90, 220)},  {"Sc", rgb(90, 160, 240)},  {"Au", rgb(240, 190, 40)},
     };
-    // The chip tasks count chips by skin: their icons take the skins'
-    // colours in the skins' order (images_field.cpp), as their texts name them.
-    static const Rgba kChips[16] = {
-        rgb(220, 48, 48),   rgb(245, 140, 28), rgb(236, 204, 36), rgb(56, 176, 72),
-        rgb(36, 184, 206),  rgb(48, 86, 220),  rgb(146, 66, 206), rgb(236, 96, 168),
-        rgb(206, 206, 216), rgb(150, 94, 50),  rgb(150, 212, 36), rgb(18, 132, 128),
-        rgb(140, 30, 52),   rgb(36, 46, 136),  rgb(130, 128, 30), rgb(220, 180, 40)};
-    for (int i = 0; i < 16; ++i) looks.push_back({"", kChips[i]});
+    // The chip tasks count chips by skin: their icons wear the skins'
+    // colours in the skins' order, as their names and texts do.
+    for (const Rgba& chip : kChipColours) looks.push_back({"", chip});
     static const char* const kHeroes[8] = {"Ze", "Pr", "At", "Po", "Cy", "He", "Od", "Ap"};
     for (const char* h : kHeroes) looks.push_back({h, rgb(230, 200, 150)});
     looks.push_back({"+", rgb(90, 160, 240)});   // score prize

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "artgen.h"
+#include "chip_colours.h"
 #include "draw.h"
 
 namespace artgen {
@@ -66,28 +67,32 @@ bool makeLogo(const std::string& dir, const char* file, const char* label, const
     return c.savePng(dir + "/windows/" + file);
 }
 
-// One 64 x 64 cell per icon, in the order of the card's content: eleven task
-// kinds, seven chip colours, eight heroes, five prizes and the medallion's
-// part.
+// One 64 x 64 cell per icon, eight to a row, in the order of the card's
+// content: eleven task kinds, the chip colours by skin, eight heroes, five
+// prizes and the medallion's part.
 bool makeIcons(const std::string& dir) {
     struct Icon {
         const char* label;
         Rgba colour;
     };
-    const Icon icons[] = {
-        {"T", rgb(150, 120, 90)},  {"G", rgb(60, 200, 210)},   {"M", rgb(120, 120, 140)},
-        {"C", rgb(170, 110, 50)},  {"P", rgb(240, 110, 40)},   {"$", rgb(230, 190, 50)},
-        {"S", rgb(110, 110, 110)}, {"B", rgb(60, 60, 70)},     {"x", rgb(200, 60, 160)},
-        {"*", rgb(80, 150, 230)},  {"g", rgb(240, 200, 60)},   {"", rgb(220, 60, 60)},
-        {"", rgb(60, 170, 80)},    {"", rgb(60, 110, 220)},    {"", rgb(230, 200, 40)},
-        {"", rgb(150, 70, 200)},   {"", rgb(235, 235, 235)},   {"", rgb(240, 140, 40)},
+    std::vector<Icon> icons = {
+        {"T", rgb(150, 120, 90)},  {"G", rgb(60, 200, 210)}, {"M", rgb(120, 120, 140)},
+        {"C", rgb(170, 110, 50)},  {"P", rgb(240, 110, 40)}, {"$", rgb(230, 190, 50)},
+        {"S", rgb(110, 110, 110)}, {"B", rgb(60, 60, 70)},   {"x", rgb(200, 60, 160)},
+        {"*", rgb(80, 150, 230)},  {"g", rgb(240, 200, 60)},
+    };
+    // A chip task's icon wears the colour of the chips it counts.
+    for (const Rgba& chip : kChipColours) icons.push_back({"", chip});
+    const Icon more[] = {
         {"Ze", rgb(230, 200, 80)}, {"Pr", rgb(230, 110, 50)},  {"At", rgb(120, 160, 220)},
         {"Po", rgb(40, 130, 200)}, {"Cy", rgb(130, 100, 80)},  {"He", rgb(190, 80, 60)},
         {"Od", rgb(90, 150, 110)}, {"Ap", rgb(230, 120, 170)}, {"*", rgb(80, 150, 230)},
         {"g", rgb(240, 200, 60)},  {"s", rgb(90, 190, 220)},   {"$", rgb(230, 190, 50)},
         {"m", rgb(200, 150, 110)},
     };
-    Canvas c(512, 256);
+    icons.insert(icons.end(), std::begin(more), std::end(more));
+    const int cells = static_cast<int>(icons.size()) + 1;  // and the medallion's part
+    Canvas c(512, 64 * ((cells + 7) / 8));
     int i = 0;
     for (const Icon& icon : icons) {
         const float cx = 64.f * (i % 8) + 32.f, cy = 64.f * (i / 8) + 32.f;

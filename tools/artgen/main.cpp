@@ -19,7 +19,7 @@
 namespace artgen {
 
 // Raise this whenever any generated file changes.
-constexpr int kGeneratorVersion = 29;
+constexpr int kGeneratorVersion = 30;
 
 bool commitTempFile(const std::string& temp, const std::string& path) {
     std::error_code ec;

@@ -444,8 +444,11 @@ protected:
     // The prize texts the pool drew in the frame (a slot keeps the node of
     // an effect that has ended). Neighbouring reels' prizes stand on the bar
     // together: each is narrower than the reels' pitch, so none runs into
-    // the next one's. Reel `r` has paid: a text must be up unless it paid
-    // nothing.
+    // the next one's (every prize of every puzzle level, whichever way its
+    // reels fall, is held to that at its largest by
+    // WindowsContentTest.EveryPuzzlePrizeIsNarrowerThanTheStepBetweenTheReels;
+    // here the ones this draw raised, as drawn). Reel `r` has paid: a text
+    // must be up unless it paid nothing.
     std::vector<std::string> reelPrizeFaults(const FrameRecorder& f, int r) {
         using level_windows::SlotMachine;
         const SlotMachine& m = level_windows::A7_LEVEL_SUMMARY::machine();

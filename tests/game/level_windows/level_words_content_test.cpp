@@ -249,20 +249,23 @@ const std::map<std::string, std::function<bool(const LevelKind&)>>& hintKinds() 
     return kinds;
 }
 
+// A level's hints are its own choice: one without a range closes with no
+// hint (the summary draws none). A range names a level of the campaign, and
+// every hint it can draw speaks of that kind of level.
 TEST_F(LevelWordsContent, EverySummarysHintSpeaksOfTheKindOfLevelItCloses) {
     zest::Lua::State& lua = zest::Lua::State::instance();
     const StackValue modes = lua.global("levels_mode");
     const StackValue ranges = lua.global("levels_hints");
     const StackValue heroes = lua.global("levels_hero");
     const StackValue hints = lua.global("texts")["a7_hints"];
-    for (const std::string& level : modes.keys()) {
+    for (const std::string& level : ranges.keys()) {
         SCOPED_TRACE(level);
         LevelKind kind{modes[level]["name"].toString(), false};
+        EXPECT_FALSE(kind.mode.empty()) << "a hint range for a level the campaign lacks";
         for (int slot = 1; slot <= 3; ++slot)
             kind.heroes =
                 kind.heroes || !heroes[level]["hero_" + std::to_string(slot)].toString().empty();
         const StackValue range = ranges[level];
-        ASSERT_TRUE(range.isTable());
         const int first = range[1].toInt(), end = range[2].toInt();
         EXPECT_LT(first, end);
         for (int i = first; i < end; ++i) {

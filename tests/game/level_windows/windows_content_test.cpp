@@ -3,6 +3,7 @@
 // effects of each window in each of its layouts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "level/level_context.h"
@@ -11,13 +12,17 @@
 #include "level_windows/a36_level_failed.h"
 #include "level_windows/a44_game_help.h"
 #include "level_windows/a4_ingame.h"
+#include "level_windows/a7_slot_machine.h"
 #include "platform/system.h"
 #include "shell/game_config.h"
 #include "shell/player_profile.h"
+#include "shell/typed_lookups.h"
 #include "shell/window_table.h"
+#include "shell/window_texts.h"
 #include "shipped_content_fixture.h"
 #include "support/fake_platform.h"
 #include "support/run_headless.h"
+#include "z_draw_bounds.h"
 #include "z_lua.h"
 #include "z_texture.h"
 
@@ -34,9 +39,9 @@ TEST_F(WindowsContentTest, EveryStartCardRowHasItsIconAndText) {
     for (const Kind& k :
          {Kind{level::TaskTile, 1}, Kind{level::TaskGem, 1}, Kind{level::TaskMonolith, 1},
           Kind{level::TaskChest, 1}, Kind{level::TaskPhoenix, 1}, Kind{level::TaskCoin, 1},
-          Kind{level::TaskChip, 7}, Kind{level::TaskStone, 1}, Kind{level::TaskHero, 8},
-          Kind{level::TaskBomb, 1}, Kind{level::TaskCombo, 1}, Kind{level::TaskScore, 1},
-          Kind{level::TaskGold, 1}}) {
+          Kind{level::TaskChip, level::kChipCounters}, Kind{level::TaskStone, 1},
+          Kind{level::TaskHero, 8}, Kind{level::TaskBomb, 1}, Kind{level::TaskCombo, 1},
+          Kind{level::TaskScore, 1}, Kind{level::TaskGold, 1}}) {
         for (int param = 0; param < k.params; ++param) {
             for (int num : {0, 1, 3, 7}) {
                 // A hero task always counts; "every hero" is no task.
@@ -142,6 +147,47 @@ TEST_F(WindowsContentTest, TheHelpBookShowsEveryPageWithNothingMissing) {
     }
     EXPECT_EQ(pages, shell::kHelpPageCount);
     EXPECT_EQ(errors(), "");
+}
+
+// A paying reel raises its prize's words over itself, growing as they
+// rise. Every prize a puzzle level's reels can pay, at the largest scale
+// of that rise, is narrower than the step from one reel to the next, so
+// that neighbouring prizes never run into each other, whichever way the
+// reels fall.
+TEST_F(WindowsContentTest, EveryPuzzlePrizeIsNarrowerThanTheStepBetweenTheReels) {
+    SlotMachine machine;
+    machine.reset();
+    const float pitch = machine.reel(1).x - machine.reel(0).x;
+    // The rise's scale: { time, low, high, time, low, high, ... }.
+    const zest::Lua::StackValue scale =
+        zest::Lua::descriptorEntry("FX", "a7_puzzle_prize_text")["hscale"]["data"];
+    float largest = 0;
+    for (int i = 1; i <= scale.length(); ++i)
+        if (i % 3 != 1) largest = std::max(largest, static_cast<float>(scale[i].toNumber()));
+    ASSERT_GT(largest, 0);
+    const zest::Lua::StackValue modes = shell::configTable("levels_mode");
+    const zest::Lua::StackValue prizes = shell::configTable("levels_puzzleprizes");
+    int puzzles = 0;
+    for (const std::string& level : modes.keys()) {
+        if (modes[level]["name"].toString() != "puzzle") continue;
+        ++puzzles;
+        SCOPED_TRACE(level);
+        const zest::Lua::StackValue prize = prizes[level];
+        ASSERT_TRUE(prize.isTable()) << "a puzzle level whose slot machine pays nothing";
+        const auto values = puzzlePrizeValues(prize["man"].toInt(), prize["gold"].toInt());
+        for (int kind = kPrizeMen; kind < kPuzzlePrizeKinds; ++kind) {
+            const std::string words = puzzlePrizeText(kind, values[kind]);
+            SCOPED_TRACE(words);
+            const zest::TextNodePtr text = shell::getTextNode("nt_a7_puzzle_prize");
+            text->setText(words);
+            zest::NodeData at = text->getLocal();
+            at.hscale = at.vscale = largest;
+            text->setNodeData(at);
+            const float width = zest::measureTree(text).width();
+            EXPECT_LT(width, pitch);
+        }
+    }
+    EXPECT_GT(puzzles, 0);
 }
 
 }  // namespace
