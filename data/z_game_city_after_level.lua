@@ -13,10 +13,11 @@ end
 -- chapter. The first chapter plays each of its levels before it, its extra
 -- bonus level too: every player meets there every mode, element and hero of
 -- the campaign, each in the level whose start opens its page of the game
--- help.
+-- help. The second chapter plays its second level, the puzzle, before it:
+-- the map's words on the townsmen and the museum come after that level.
 levels_build_msg = {
     chapter_0 = { 6, 7, 8 },
-    chapter_1 = { 1, 2, 3, 4 },
+    chapter_1 = { 2, 3, 4, 5 },
     chapter_2 = { 1, 2, 3, 4 },
     chapter_3 = { 1, 2, 3, 4 },
     chapter_4 = { 1, 2, 3, 4 },
