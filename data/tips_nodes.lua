@@ -120,7 +120,9 @@ local words = {
 	m_med_part = { "Each chapter ends in a", "medallion level. Win it to", "open a hero on the wall." },
 	m_build_reminder = { "Gold to spare? Press Build", "to see what your city", "can have next." },
 	m_med_complete = { "The medallion is whole:", "the chapter's way is", "open." },
-	m_click_man = { "Click a townsman to hear", "what he thinks of your", "city." },
+	-- The word on the museum comes right after this one: the townsman's
+	-- click waits for it.
+	m_click_man = { "Once I am done, click a", "townsman to hear what he", "thinks of your city." },
 	m_click_museum = { "The museum keeps your", "trophies. Click it to", "visit the hall." },
 	-- Comes after the third level, whatever the city's defence and whether
 	-- the town wall is on sale yet: what the shop offers for it, and when.

@@ -8,10 +8,16 @@ for status, gold in pairs({ [0] = 500, 1500, 3000, 5000, 8000, 12000, 17000, 230
     g_interface["chapter_" .. status].gold_nominal = gold
 end
 
--- From which common level the i-th build message of a chapter may come.
+-- From which common level the i-th build message of a chapter may come. The
+-- first message hands out the chapter's medallion level, which ends the
+-- chapter. The first chapter plays each of its levels before it, its extra
+-- bonus level too: every player meets there every mode, element and hero of
+-- the campaign, each in the level whose start opens its page of the game
+-- help. The second chapter plays its second level, the puzzle, before it:
+-- the map's words on the townsmen and the museum come after that level.
 levels_build_msg = {
-    chapter_0 = { 2, 3, 4 },
-    chapter_1 = { 1, 2, 3, 4 },
+    chapter_0 = { 6, 7, 8 },
+    chapter_1 = { 2, 3, 4, 5 },
     chapter_2 = { 1, 2, 3, 4 },
     chapter_3 = { 1, 2, 3, 4 },
     chapter_4 = { 1, 2, 3, 4 },

@@ -1,8 +1,12 @@
 -- The game help book (window 44): three tabs of pages, the level modes, the
 -- field elements and the heroes, each in the order the campaign meets them.
--- `open_level`[p] names the level whose start unlocks page p for good; the
+-- `open_level`[p] names the level whose start unlocks page p for good: the
+-- level where every player first meets what the page shows, by its mode,
+-- its heroes, its field or its refill (the first chapter plays all of its
+-- levels before its medallion level, z_game_city_after_level.lua). The
 -- pages of `open_pages` (z_game.lua) are open from a new game on, one first
--- page per tab. Every page is a picture and its words (game_help_nodes.lua).
+-- page per tab; a page no level opens ("") shows what the campaign never
+-- brings. Every page is a picture and its words (game_help_nodes.lua).
 -- Run at the end of z_game.lua.
 
 local function tab(pages)
@@ -19,8 +23,8 @@ a44_gamehelp = a44_gamehelp or {}
 a44_gamehelp.mode_1 = tab({
     { "mode_normal", "level_0_basic_01" },
     { "mode_puzzle", "level_0_basic_03" },
-    { "mode_med", "level_0_med_01" },
     { "mode_bonus", "level_extra_bonus_chapter0_01" },
+    { "mode_med", "level_0_med_01" },
 })
 a44_gamehelp.mode_2 = tab({
     { "el_coin", "level_0_basic_01" },
@@ -28,15 +32,16 @@ a44_gamehelp.mode_2 = tab({
     { "el_bomb", "level_0_basic_01" },
     { "el_monolith", "level_0_basic_01" },
     { "el_time", "level_0_basic_01" },
+    { "el_phoenix", "level_0_basic_01" },
     { "el_lightning", "level_0_basic_02" },
     { "el_gem", "level_0_basic_02" },
     { "el_lock", "level_0_basic_02" },
     { "el_monolithgem", "level_0_basic_02" },
-    { "el_megamonolith", "level_0_basic_02" },
+    -- No level of the demo has a great monolith.
+    { "el_megamonolith", "" },
     { "el_blackchip", "level_0_basic_02" },
     { "el_door", "level_0_basic_02" },
     { "el_stone", "level_0_basic_02" },
-    { "el_phoenix", "level_0_basic_02" },
     { "el_bunch", "level_0_basic_04" },
     { "el_chest", "level_0_basic_04" },
     { "el_trigger", "level_0_basic_04" },

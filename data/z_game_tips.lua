@@ -106,14 +106,21 @@ a8_tips.TIP_G_CHAIN = {
 
 -- The word on a message bubble stands low on the map, clear of the bubbles
 -- over the houses and buildings of the first chapter, which it asks the
--- player to click while it shows.
+-- player to click while it shows. It has no button: the click on the bubble
+-- is what closes it, so the word on the medallion that follows it comes
+-- once the letter has been read, never over its bubble.
 a8_tips.TIP_M_MILL_MSG.pos_win = { 512, 590 }
+a8_tips.TIP_M_MILL_MSG.close_mode = 1
 
 -- The word on the townsmen stands low on the map, over the river, clear of
--- the streets where they walk, one of whom it asks the player to click.
+-- the streets where they walk, one of whom it asks the player to click once
+-- the word on the museum, which comes right after it, has been read too.
 a8_tips.TIP_M_CLICK_MAN.pos_win = { 512, 590 }
 
--- The word on the museum points at it: it is the temple above the barn,
--- which has no sign of its own.
-a8_tips.TIP_M_CLICK_MUSEUM.arrow_mode = 1
+-- The word on the museum stands where the word on the townsmen stood, clear
+-- of the streets, and its arrow points up at the museum: the temple above
+-- the barn, which has no sign of its own.
+a8_tips.TIP_M_CLICK_MUSEUM.arrow_mode = 2
+a8_tips.TIP_M_CLICK_MUSEUM.pos_win = { 512, 590 }
+a8_tips.TIP_M_CLICK_MUSEUM.arrow_node = { "a8_arrow_u" }
 a8_tips.TIP_M_CLICK_MUSEUM.pos_arrows = { { 640, 220 } }

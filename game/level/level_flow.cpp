@@ -83,21 +83,6 @@ int backgroundScenario(const std::string& level) {
 static_assert(kChapterCount == shell::kChapterCount);
 static_assert(kMedallionSlots == shell::kChapterMedSlots);
 
-LevelChoiceConfig choiceConfig() {
-    LevelChoiceConfig c;
-    for (int i = 0; i < kChapterCount; ++i) {
-        const shell::ChapterInfo& info = shell::gameConfig().chapters[i];
-        c.chapters[i] = {info.med_parts, info.basic_levels, info.reserve_levels};
-    }
-    StackValue g = shell::gameConfigLua().global("g_interface");
-    if (g.isTable()) {
-        c.maxExtraBonusLevels = g["max_extra_bonus_levels"].toInt();
-        c.maxExtraBonusLevelsChapter0 = g["max_extra_bonus_levels_chapter_0"].toInt();
-    }
-    c.modeOfLevel = [](const std::string& name) { return nameIn("levels_mode", name); };
-    return c;
-}
-
 CampaignPosition campaignPosition() {
     const shell::PlayerProfile& p = shell::playerProfile();
     CampaignPosition pos;
@@ -138,6 +123,21 @@ std::string whyLevelIsUnplayable(const std::string& name) {
 bool fieldMode() { return levelContext().LevelMode != LevelModeKind::NoField; }
 
 }  // namespace
+
+LevelChoiceConfig levelChoiceConfig() {
+    LevelChoiceConfig c;
+    for (int i = 0; i < kChapterCount; ++i) {
+        const shell::ChapterInfo& info = shell::gameConfig().chapters[i];
+        c.chapters[i] = {info.med_parts, info.basic_levels, info.reserve_levels};
+    }
+    StackValue g = shell::gameConfigLua().global("g_interface");
+    if (g.isTable()) {
+        c.maxExtraBonusLevels = g["max_extra_bonus_levels"].toInt();
+        c.maxExtraBonusLevelsChapter0 = g["max_extra_bonus_levels_chapter_0"].toInt();
+    }
+    c.modeOfLevel = [](const std::string& name) { return nameIn("levels_mode", name); };
+    return c;
+}
 
 std::string levelStartLogLine(const std::string& name, int chapter, int levelType, int levelCommon,
                               const std::string& modeName) {
@@ -192,7 +192,7 @@ bool startLevel() {
     if (c.levelScript) shell::forgetContentFile(*c.levelScript);
     shell::assignFresh(c);
 
-    c.levelName = chooseLevelName(campaignPosition(), choiceConfig(), previousName);
+    c.levelName = chooseLevelName(campaignPosition(), levelChoiceConfig(), previousName);
     if (const std::string why = whyLevelIsUnplayable(c.levelName); !why.empty()) {
         shell::stopOnBrokenContent(why, shell::gameConfigLua());
         return false;

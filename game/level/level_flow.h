@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "level/level_choice.h"
+
 namespace level {
 
 // The scene switches that enter or restart a level call this: opens window
@@ -53,6 +55,10 @@ void rollBackLevelTotals();
 // open: half the options' volume, 3 when that gives 0; 0 (no slide) when
 // the music is off.
 int startWindowMusicVolume(int musicVolume);
+
+// What the level choice reads from the game configuration: the chapters'
+// sizes, the extra bonus levels there are and each level's mode.
+LevelChoiceConfig levelChoiceConfig();
 
 // The gameplay-log line written at a level start.
 std::string levelStartLogLine(const std::string& name, int chapter, int levelType, int levelCommon,

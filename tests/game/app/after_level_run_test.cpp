@@ -41,17 +41,19 @@ protected:
 TEST_F(AfterLevelRun, TheProfitsThenTheMapThenTheMillsMessageLeadsIntoTheMedallionLevel) {
     ASSERT_FALSE(enterContentFolder().empty());
     writeUserFile("profile_list.lua", game_run_testing::kOnePlayer);
-    // Three levels won, the mill standing.
+    // Five levels won, the mill standing, the fourth basic level to play:
+    // the count of levels won, not which, brings the chapter's build
+    // message after its sixth.
     std::string built = "is_map_build = { true";
     for (int i = 1; i < kBuildingCount; ++i) built += ",false";
-    writeUserFile("profile_0.lua", "is_play = 1;\nlevel_common = 3;\nlevel_basic = 3;\n" + built +
+    writeUserFile("profile_0.lua", "is_play = 1;\nlevel_common = 5;\nlevel_basic = 3;\n" + built +
                                        " };\nis_show_tips = false;\n");
     answerCityWindows = false;
     namespace result = city_windows::A33_MAP_RESULT;
     int goldBefore = 0;
     playLevel(zest::platform::currentDir(),
               {
-                  {"the fourth level plays: its tasks are done",
+                  {"the sixth level plays: its tasks are done",
                    [&](Platform&) {
                        if (!level::levelContext().levelRunning) return false;
                        EXPECT_EQ(level::levelContext().levelName, "level_0_basic_04");
@@ -79,7 +81,7 @@ TEST_F(AfterLevelRun, TheProfitsThenTheMapThenTheMillsMessageLeadsIntoTheMedalli
                        if (!settled(WindowId::A3_MAP) || isWindowOpen(WindowId::A33_MAP_RESULT) ||
                            city_windows::A3_MAP::state().postLevelTimer.running)
                            return false;
-                       EXPECT_FALSE(isWindowOpen(WindowId::A39_NEW_MAN));  // level 4: none shown
+                       EXPECT_FALSE(isWindowOpen(WindowId::A39_NEW_MAN));  // level 6: none shown
                        EXPECT_EQ(playerProfile().chapter_med[0], 1);
                        EXPECT_TRUE(playerProfile().is_build_msg[0]);
                        EXPECT_TRUE(city::M_MSG::anyActive());

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/entry.h"
+#include "city/map_messages.h"
 #include "frontend/a11_confirm.h"
 #include "frontend/a13_loading.h"
 #include "frontend/a15_continue.h"
@@ -401,7 +402,9 @@ private:
 };
 
 // Closes the mentor's tips the way a player does: Escape, pressed and let
-// go, once the tip window is live, over the level, the city or the wall.
+// go, once the tip window is live, over the level, the city or the wall; a
+// tip without a button, which only what it asks for closes (the word on a
+// message bubble), gets its click on the first bubble in view instead.
 // `inTheWay` answers true while a level tip waits on a quiet field or any tip shows, so that a
 // run holds back its own moves meanwhile (the city map's own buttons wait for
 // its tips: see mapPanelsAnswer).
@@ -413,6 +416,11 @@ public:
             escapeDown_ = false;
             return true;
         }
+        if (bubbleClick_ > 0) {
+            p.injectKey(zest::kLeftButton, bubbleClick_ == 1);
+            bubbleClick_ = (bubbleClick_ + 1) % 3;
+            return true;
+        }
         // A waiting tip holds the level's input only once the field is quiet
         // (a hero's fire runs on until then), so the player plays on till it.
         if (!level_windows::isTipWindowOpen())
@@ -420,15 +428,29 @@ public:
                    level_windows::TipManager::hasPendingTip(level_windows::TipContextLevel) &&
                    level::isFieldQuiet();
         if (shell::takesInput(level_windows::A8_TIPS::dialog())) {
-            p.injectKey(kEscape, true);
-            escapeDown_ = true;
+            const city::MapMessage* bubble = bubbleInView();
+            if (!level_windows::A8_TIPS::okButton() && bubble) {
+                p.injectMouse(bubble->x, bubble->y);
+                bubbleClick_ = 1;
+            } else {
+                p.injectKey(kEscape, true);
+                escapeDown_ = true;
+            }
         }
         return true;
     }
 
 private:
+    static const city::MapMessage* bubbleInView() {
+        for (int i = 0; i < kMessageSlots; ++i) {
+            const city::MapMessage& m = city::M_MSG::slot(i);
+            if (m.active && !m.waiting && m.main) return &m;
+        }
+        return nullptr;
+    }
     static constexpr int kEscape = 27;
     bool escapeDown_ = false;
+    int bubbleClick_ = 0;  // 1: the button goes down next, 2: up
 };
 
 // The profile's trophy line with the trophy of the city's first 30 people

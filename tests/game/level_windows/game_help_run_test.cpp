@@ -1,6 +1,6 @@
 // The whole game, headless, in the first level: the help button opens the
 // illustrated book over the paused level on the modes' first page, the
-// elements' tab shows the five elements the level brought, next leafs to
+// elements' tab shows the six elements the level brought, next leafs to
 // the second, a picture of the page is taken, and ok closes the book and
 // play goes on.
 #include <gtest/gtest.h>
@@ -73,7 +73,7 @@ TEST_F(GameRunTest, TheHelpButtonOpensTheBookWhichLeafsAndClosesIntoPlay) {
     EXPECT_TRUE(pausedUnder);
     EXPECT_EQ(firstPage, "mode_normal");
     EXPECT_EQ(secondPage, "el_tile");
-    EXPECT_EQ(counter, "2/5");
+    EXPECT_EQ(counter, "2/6");
     std::ifstream picture(shot, std::ios::binary | std::ios::ate);
     EXPECT_GT(static_cast<long>(picture.tellg()), 1000L);
     const std::string log = readUserFile("game.log");

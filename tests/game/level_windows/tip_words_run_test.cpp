@@ -5,9 +5,12 @@
 // after the second level of the second chapter (in a grown city and in one
 // with nobody at home yet). In the frame the tip comes up, every claim its
 // words make is checked against the game, and a map tip is never drawn over
-// a window that stands over the map. A row holds the tip's words as the
-// content has them: new words come with a look at what they claim. The
-// tips of a level are weighed so by level_tip_words_run_test.cpp.
+// a window that stands over the map. A row may go on to the tip the game
+// brings next on the same road, once the run has done what the first asks:
+// the word on the medallion after the letter under the bubble is read, the
+// word on the museum after the word on the townsmen. A row holds the tip's
+// words as the content has them: new words come with a look at what they
+// claim. The tips of a level are weighed so by level_tip_words_run_test.cpp.
 #include <gtest/gtest.h>
 
 #include <boost/algorithm/string/join.hpp>
@@ -68,13 +71,20 @@ enum class Road {
     ContinueAtTheStart,     // the game starts, and the menu's Play and Continue lead to the map
 };
 
-struct TipCase {
-    const char* name;
+// A tip the road brings, in its turn.
+struct TipStop {
     int tip;
     std::vector<std::string> words;  // the lines, as the content has them
+    std::vector<Claim> claims;       // weighed in the frame the tip stands whole
+};
+
+struct TipCase {
+    const char* name;
     std::string profile;
     Road road;
-    std::vector<Claim> claims;  // weighed in the frame the tip stands whole
+    // The row's tip, then those the road brings after it, once the run has
+    // done what the one before asks.
+    std::vector<TipStop> stops;
 };
 
 // The case's name in test output.
@@ -135,6 +145,15 @@ const Claim kTownsmanInView{
         return false;
     }};
 
+// The word after the letter's bubble comes once the letter has been read:
+// no bubble is left on the map for it to stand over, and the word on the
+// bubble has gone by the click it asked for.
+const Claim kLetterRead{"the letter is read: no bubble is left on the map", [] {
+                            for (int i = 0; i < kMessageSlots; ++i)
+                                if (city::M_MSG::slot(i).active) return false;
+                            return !playerProfile().is_tip[74];
+                        }};
+
 // "The museum keeps your trophies. Click it": it stands in view, clear of
 // the tip's window, the tip's arrow points at it, and a click on it on the
 // map leads to the hall.
@@ -165,47 +184,51 @@ std::vector<TipCase> tipCases() {
         // The first map: the first level's letter on the board, the shop
         // opened with its mentor's word on the mill's sign, the mill bought
         // (its build message posted with a pause), the shop up until the
-        // panels come back.
-        {"TheBubbleOverTheBuilding",
-         74,
-         {"Someone has word for you!", "Click the bubble over the", "building to read it."},
-         withTipsToCome("gold = 300;\n", {kTipBuildMill, 74}),
+        // panels come back. The word on the bubble has no button: the run
+        // clicks the bubble, the letter is read, and then the word on the
+        // medallion comes.
+        {"TheBubbleOverTheBuildingThenTheMedallion",
+         withTipsToCome("gold = 300;\n", {kTipBuildMill, 74, 75}),
          Road::PurchaseAfterWonLevel,
-         {kBubbleOverABuilding, kNoWindowOverTheMap}},
+         {{74,
+           {"Someone has word for you!", "Click the bubble over the", "building to read it."},
+           {kBubbleOverABuilding, kNoWindowOverTheMap}},
+          {75,
+           {"Each chapter ends in a", "medallion level. Win it to", "open a hero on the wall."},
+           {kLetterRead, kNoWindowOverTheMap}}}},
         // The third level won (the fourth basic field, so that no slot
         // machine stands in the run's way) by a crowd that can build the
         // castle's first part: the people's count, then the festival over
         // the map, the castle and the view it leads back to.
         {"DefenceAfterTheThirdLevel",
-         78,
-         {"Keep your city safe: once", "it is a village, the shop", "offers a town wall."},
          withTipsToCome("level_common = 2;\nlevel_basic = 3;\nmen = 32;\ncastle_upgrade = 0;\n",
                         {78}),
          Road::AfterWonLevel,
-         {kNoWindowOverTheMap, kTownWallFromVillage}},
+         {{78,
+           {"Keep your city safe: once", "it is a village, the shop", "offers a town wall."},
+           {kNoWindowOverTheMap, kTownWallFromVillage}}}},
         // The second level of the second chapter won in a city grown as a
         // player grows it (the first chapter's buildings, its people and
-        // houses), and, straight from the game's start, one with nobody at
-        // home yet, whose only townsman out of doors has just walked in
-        // from beyond the map's edge: he stands in view beside the word.
-        {"TownsmanInAGrownCity",
-         86,
-         {"Click a townsman to hear", "what he thinks of your", "city."},
-         withTipsToCome(kGrownSecondChapter, {86}),
+        // houses, the trophy of its first people won), and, straight from
+        // the game's start, one with nobody at home yet, whose only townsman
+        // out of doors has just walked in from beyond the map's edge: he
+        // stands in view beside the word. The word on the museum comes right
+        // after it, as its words say, and leaves the townsmen in view.
+        {"TownsmanInAGrownCityThenTheMuseum",
+         withTipsToCome(kGrownSecondChapter + game_run_testing::firstPeopleTrophyOwned(), {86, 87}),
          Road::AfterWonLevel,
-         {kTownsmanInView, kNoWindowOverTheMap}},
+         {{86,
+           {"Once I am done, click a", "townsman to hear what he", "thinks of your city."},
+           {kTownsmanInView, kNoWindowOverTheMap}},
+          {87,
+           {"The museum keeps your", "trophies. Click it to", "visit the hall."},
+           {kMuseumPointedAt, kTownsmanInView, kNoWindowOverTheMap}}}},
         {"TownsmanInAnEmptyCity",
-         86,
-         {"Click a townsman to hear", "what he thinks of your", "city."},
          withTipsToCome("chapter = 1;\nlevel_common = 2;\nlevel_basic = 2;\n", {86}),
          Road::ContinueAtTheStart,
-         {kTownsmanInView, kNoWindowOverTheMap}},
-        {"Museum",
-         87,
-         {"The museum keeps your", "trophies. Click it to", "visit the hall."},
-         withTipsToCome(kGrownSecondChapter, {87}),
-         Road::AfterWonLevel,
-         {kMuseumPointedAt, kNoWindowOverTheMap}},
+         {{86,
+           {"Once I am done, click a", "townsman to hear what he", "thinks of your city."},
+           {kTownsmanInView, kNoWindowOverTheMap}}}},
     };
 }
 
@@ -215,26 +238,34 @@ protected:
     void playToTheTip(const TipCase& c, const bool& came);
 };
 
-// The run closes every tip once it is live, as a player does; in the frame
-// the row's tip has come up whole, before anything answers it, its words
-// are read and their claims weighed.
+// The run closes every tip once it is live, as a player does (a tip that
+// only its bubble's click closes gets that click); in the frame each of the
+// row's tips has come up whole, before anything answers it, its words are
+// read and their claims weighed.
 TEST_P(TipWordsRun, WhatTheWordsClaimStandsWhenTheTipComesUp) {
     const TipCase& c = GetParam();
     ASSERT_FALSE(enterContentFolder().empty());
     writeUserFile("profile_list.lua", game_run_testing::kOnePlayer);
     writeUserFile("profile_0.lua", c.profile);
+    std::size_t stop = 0;  // the stop the run waits for
     bool came = false;
-    std::vector<std::string> words, untrue;
+    std::vector<std::vector<std::string>> words;
+    std::vector<std::string> untrue;
     std::string overAWindow;
     watch = [&] {
-        if (overAWindow.empty() && lw::isTipWindowOpen() && isWindowOpen(WindowId::A3_MAP) &&
-            !mapUncovered())
+        // A tip on its way out may still stand over the window its click
+        // opened (a bubble's letter).
+        if (overAWindow.empty() && lw::isTipWindowOpen() && !lw::A8_TIPS::dialog().closing &&
+            isWindowOpen(WindowId::A3_MAP) && !mapUncovered())
             overAWindow = lw::TipManager::tipName(lw::A8_TIPS::shownTip());
-        if (came || !lw::isTipShowing(c.tip) || !takesInput(lw::A8_TIPS::dialog())) return;
-        came = true;
-        words = wordsOf(c.tip);
-        for (const Claim& claim : c.claims)
-            if (!claim.holds()) untrue.push_back(claim.what);
+        if (came) return;
+        const TipStop& s = c.stops[stop];
+        if (!lw::isTipShowing(s.tip) || !takesInput(lw::A8_TIPS::dialog())) return;
+        words.push_back(wordsOf(s.tip));
+        for (const Claim& claim : s.claims)
+            if (!claim.holds())
+                untrue.push_back(lw::TipManager::tipName(s.tip) + ": " + claim.what);
+        came = ++stop == c.stops.size();
     };
     if (c.road == Road::ContinueAtTheStart) {
         game_run_testing::FrontRoad front;
@@ -254,7 +285,9 @@ TEST_P(TipWordsRun, WhatTheWordsClaimStandsWhenTheTipComesUp) {
     } else {
         playToTheTip(c, came);
     }
-    EXPECT_EQ(words, c.words);
+    std::vector<std::vector<std::string>> expected;
+    for (const TipStop& s : c.stops) expected.push_back(s.words);
+    EXPECT_EQ(words, expected);
     EXPECT_TRUE(untrue.empty()) << "untrue when it came: " << boost::algorithm::join(untrue, "; ");
     EXPECT_EQ(overAWindow, "") << "a tip drawn over a window over the map";
 }

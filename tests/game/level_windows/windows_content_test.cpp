@@ -108,7 +108,7 @@ TEST_F(WindowsContentTest, EachWindowOpensInEachLayoutWithNothingMissing) {
 }
 
 // Every tab of the help book opens on a page of a new game, and its pages'
-// opening levels are levels of the game.
+// opening levels are levels of the game ("" for a page no level opens).
 TEST_F(WindowsContentTest, EveryHelpTabHasAnOpenPageAndRealOpeningLevels) {
     shell::initNewProfile(0, true);
     const zest::Lua::StackValue modes = zest::Lua::State::instance().global("levels_mode");
@@ -122,7 +122,7 @@ TEST_F(WindowsContentTest, EveryHelpTabHasAnOpenPageAndRealOpeningLevels) {
         EXPECT_LE(n, kMaxHelpPages);
         for (int p = 1; p <= n; ++p) {
             const std::string level = t["open_level"][p].toString();
-            EXPECT_TRUE(modes[level].isTable()) << level;
+            EXPECT_TRUE(level.empty() || modes[level].isTable()) << level;
         }
     }
     EXPECT_EQ(errors(), "");

@@ -6,6 +6,7 @@
 
 #include "frontend/a25_treasures.h"
 #include "game/wall/wall_fixture.h"
+#include "level_windows/a8_tips.h"
 #include "level_windows/tip_manager.h"
 #include "shell/transitions.h"
 #include "support/fake_audio.h"
