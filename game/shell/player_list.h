@@ -48,6 +48,8 @@ std::string playerListFilePath();
 
 void readOptions();
 void writeOptions();
+// What writeOptions writes: the options as they stand.
+std::string optionsText();
 // A missing or damaged file leaves the list as it is. Values the list
 // cannot hold are held (each named in the file's one Warning): a slot that
 // shares a profile file or names none gets one of its own, a name is
@@ -56,6 +58,8 @@ void writeOptions();
 // cannot make them) gets one of its own: "Player 2", "Bob 2".
 void readPlayerList();
 void writePlayerList();
+// What writePlayerList writes: the list as it stands.
+std::string playerListText();
 
 // Adds a player named `name` in slot `target` (0..5): it takes the lowest
 // profile file number no live slot uses and becomes active; the new profile
