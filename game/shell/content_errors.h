@@ -74,7 +74,8 @@ bool gameFailed();
 void clearGameFailure();
 
 // What the player reads when the game had to stop: why (the first reason
-// kept, with the level file when a level was being played), and what to do.
+// kept, with the level file when a level was being played, as a paragraph of
+// its own that starts with a capital), and what to do.
 std::string stopNotice();
 
 }  // namespace shell

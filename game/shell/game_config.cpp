@@ -22,7 +22,10 @@ using zest::Lua::StackValue;
 // indexing a missing table would end the program without a word.
 bool isConfigTable(const StackValue& value, const std::string& name) {
     if (value.isTable()) return true;
-    const std::string message = (boost::format("z_game.lua has no table [%1%]") % name).str();
+    // Begun with words, not the file's name: the stop notice opens a
+    // paragraph with it, in capitals.
+    const std::string message =
+        (boost::format("the game's configuration z_game.lua has no table [%1%]") % name).str();
     ZLOG(zest::kLogCritical, message);
     noteStopReason(message);
     return false;

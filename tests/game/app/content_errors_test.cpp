@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <boost/format.hpp>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -115,7 +116,7 @@ TEST_F(RunGuarded, AContentFileThatDoesNotRunStopsTheGameUnlessItMayBeAbsent) {
         } else {
             EXPECT_TRUE(platform->logged(
                 "| Critical  | the part cannot be read: its content file " + c.fault + "."));
-            EXPECT_NE(stopNotice().find("the part cannot be read: its content file " + c.fault),
+            EXPECT_NE(stopNotice().find("\n\nThe part cannot be read: its content file " + c.fault),
                       std::string::npos);
         }
         EXPECT_EQ(platform->logged("| Error     | can't do lua file ["), !c.ran);
@@ -148,9 +149,10 @@ TEST_F(GameRunTest, AWrongTypedTableInALevelStopsTheGameNamingTheLevel) {
     const std::string broke =
         "level [level_0_basic_01] cannot be entered: field [yy_0] read from a number value, not "
         "from a table";
-    // What the player reads (headless: on the error stream).
+    // What the player reads (headless: on the error stream): the reason as
+    // a paragraph of its own, begun with a capital.
     EXPECT_NE(err.find("Tavolia 2: The game had to stop"), std::string::npos) << err;
-    EXPECT_NE(err.find(broke), std::string::npos) << err;
+    EXPECT_NE(err.find("\n\nL" + broke.substr(1)), std::string::npos) << err;
     const std::string log = readUserFile("game.log");
     const size_t line = log.find(broke);
     ASSERT_NE(line, std::string::npos) << log;
@@ -229,6 +231,8 @@ TEST_F(GameRunTest, AContentFileThatDoesNotRunIsNamedWithItsFirstErrorAndLine) {
         std::string original;
         const int line = appendLine(data + "/" + c.file, c.statement, original);
         const std::string reason = (boost::format(c.reason) % line).str();
+        // The notice opens its paragraph with the reason, in capitals.
+        const std::string shown = static_cast<char>(std::toupper(reason[0])) + reason.substr(1);
         game_run_testing::LevelEntry entry;
         ::testing::internal::CaptureStderr();
         const int status = run(data, [&](zest::platform::Platform& p) { entry.step(p); });
@@ -237,7 +241,7 @@ TEST_F(GameRunTest, AContentFileThatDoesNotRunIsNamedWithItsFirstErrorAndLine) {
 
         EXPECT_EQ(status, 1);
         EXPECT_NE(err.find("Tavolia 2: The game had to stop: a file of its content (in " + data +
-                           ") is broken or missing.\n\n" + reason + c.where + ".\n\nReinstall"),
+                           ") is broken or missing.\n\n" + shown + c.where + ".\n\nReinstall"),
                   std::string::npos)
             << err;
         const std::string log = readUserFile("game.log");
