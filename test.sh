@@ -111,6 +111,39 @@ if [ "$extras" = true ]; then setup+=(--ci); fi
 debug_info=full test_opt=
 if [ "$ci" = true ]; then debug_info=none test_opt=-O1; fi
 
+# The run's last lines say how it went, however it ends (a failing build
+# ends it at once): each test that skipped itself with the reason it gave,
+# then whether the run passed or failed and the logs it wrote, where each
+# step's whole output is.
+run_began="$(mktemp)"
+finish_run() {
+  local status=$? log logs=() skipped list
+  for log in build/*.log build-asan/*.log; do
+    if [ -f "$log" ] && [ "$log" -nt "$run_began" ]; then logs+=("$log"); fi
+  done
+  rm -f "$run_began"
+  # A skipped case in a one-process log: "<file>:<line>: Skipped", the
+  # reason's lines, then "[  SKIPPED ] <name> (<time>)".
+  skipped="$(awk '
+    / Skipped$/ { reason = ""; inside = 1; next }
+    inside && /^\[  SKIPPED \] [^ ]+ \(/ {
+      print "Skipped: " $4 ": " (reason == "" ? "it gave no reason" : reason)
+      inside = 0; next
+    }
+    inside && /^\[/ { inside = 0 }
+    inside { reason = reason (reason == "" ? "" : " ") $0 }
+  ' /dev/null "${logs[@]}" | sort -u)"
+  if [ -n "$skipped" ]; then echo "$skipped"; fi
+  list="$(printf '%s, ' "${logs[@]}")"
+  list="${list%, }"
+  if [ "$status" -eq 0 ]; then
+    echo "./test.sh passed. Each step's whole output: ${list:-no log}"
+  else
+    echo "./test.sh FAILED: the lines above say what. Each step's whole output: ${list:-no log}"
+  fi
+}
+trap finish_run EXIT
+
 "${setup[@]}" build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOLIA_DEBUG_INFO="$debug_info" \
   -DTAVOLIA_TEST_OPT="$test_opt"
 # From here on a failing step does not stop the run: the later steps still

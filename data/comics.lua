@@ -1,8 +1,8 @@
 -- The comics (window 23, texture group 23): the back and frame around the
 -- picture holder, the cover that slides down over the holder and up again,
--- the captioned panels of the intro and final stories, the character, the
--- caption scroll with its next marker, the skip button, the final story's
--- rockets, and their music, sounds and voice.
+-- the captioned panels of the intro and final stories, the character (stern
+-- and content), the caption scroll with its next marker, the skip button,
+-- the final story's rockets, and their music, sounds and voice.
 -- Run by zest.lua after level_windows_cards.lua (the captioned window
 -- button `winButton`).
 
@@ -37,6 +37,7 @@ picture("a23_cover", "cover.png", true)
 picture("a23_scroll", "scroll.png")
 picture("a23_scroll_roller", "scroll_roller.png")
 picture("a23_zeus", "zeus.png")
+picture("a23_zeus_content", "zeus_content.png")
 image("a23_back", "a23_back", 0, 0)
 image("a23_frame", "a23_frame", 0, 0)
 image("a23_cover", "a23_cover", reelX, reelY)
@@ -46,7 +47,11 @@ image("a23_scroll_roller_left", "a23_scroll_roller", -430, 0)
 image("a23_scroll_roller_right", "a23_scroll_roller", 430, 0)
 NODES.a23_scrool = { type = 0, node_data = nd(512, 640),
 	children = { "a23_scroll_sheet", "a23_scroll_roller_left", "a23_scroll_roller_right" } }
-image("a23_zeus", "a23_zeus", 900, 470)
+-- The character looks in at the frame's lower right corner, his storm cloud
+-- clear of the caption scroll below (whose rollers begin at y 575). He
+-- frowns in the intro and smiles in the final.
+image("a23_zeus", "a23_zeus", 900, 430)
+image("a23_zeus_content", "a23_zeus_content", 900, 430)
 
 -- The cover drops over the holder and rises off it again.
 FX.a23_reel_cover_app = { stopflags = 2, motion = { type = 1 },

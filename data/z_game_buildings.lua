@@ -1,14 +1,15 @@
 -- The city's 28 buildings: where each stands, what it costs, employs and
 -- produces, which nodes draw it (an image at the depth of its own foot, and
--- on a few a work flag and a free flag); the status thresholds of each
--- chapter; the people each castle upgrade needs; and the buildings each
--- chapter offers. The economy's start values are with the city scene
--- (z_game_city.lua).
+-- on a few a work flag and a free flag) and where its picture bears its
+-- name; the status thresholds of each chapter; the people each castle
+-- upgrade needs; and the buildings each chapter offers. The economy's start
+-- values are with the city scene (z_game_city.lua).
 
--- Where each kind stands on the map and its picture heights by level.
+-- Where each kind stands on the map, its picture sizes by level and where
+-- the pictures bear their names.
 local here = package.loaded.debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
 local layout = dofile(here .. "shared/building_places.lua")
-local places, heights, signs = layout.places, layout.heights, layout.signs
+local places, widths, heights, signs = layout.places, layout.widths, layout.heights, layout.signs
 -- Kinds with a flag that shows whether the building works.
 local flagged = { mill = true, barn = true, port = true, garden = true }
 
@@ -45,7 +46,7 @@ for name, v in pairs(values) do
     local kind, level = name:match("^(.-)_(%d)$")
     level = tonumber(level)
     local x, y = places[kind][1], places[kind][2]
-    local h = heights[level]
+    local w, h, label = widths[level], heights[level], layout.labels[level]
     local b = {
         nodes = { { "m_" .. name, 1 } },
         app_node = "m_build_dust",
@@ -53,6 +54,9 @@ for name, v in pairs(values) do
         empty_sign_pos = { signs[name][1], signs[name][2] },
         workers = v[3], res_food = v[4], res_defence = v[5], res_joy = v[6],
         needres = { gold = v[1], phoenix = v[2] },
+        -- The box of the name its picture bears: { x0, y0, x1, y1 }.
+        label = { x - w / 2 + label.inset, y - h + label.top, x + w / 2 - label.inset,
+            y - h + label.bottom },
     }
     if flagged[kind] then
         b.nodes_work = { { "m_" .. name .. "_work", 1 } }

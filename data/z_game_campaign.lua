@@ -117,7 +117,7 @@ for c = 1, 7 do
     levels_med[names.med] = { name = hero, num = 0 }
     g_interface["med_" .. hero].num_parts = 1
     texts.g_med["title_" .. hero] = texts.g_med["title_" .. hero]
-        or ("The Medallion of " .. texts.hero_names.num_b[c + 2])
+        or ("The Medallion of " .. texts.hero_names.in_text[c + 2])
 end
 
 -- The extra bonus level of the chapters after the first.

@@ -53,7 +53,7 @@ a23_comics.final = {
         { false, 3500, "a23_final_8" },
         { true, 7000, "a23_final_8", "" },
     },
-    zeus = { { 14300, "a23_zeus" }, { 7000, "empty" } },
+    zeus = { { 14300, "a23_zeus_content" }, { 7000, "empty" } },
     text = {
         { 300, "nt_a23_final_1" }, { 3500, "nt_a23_final_2" }, { 3500, "nt_a23_final_3" },
         { 3500, "nt_a23_final_4" }, { 3500, "nt_a23_final_5" }, { 3500, "nt_a23_final_6" },

@@ -116,9 +116,14 @@ for kind, w in pairs(wordings) do
         d["task_" .. kind .. "_num_desc" .. card] = w[3]
     end
 end
+-- The heroes as a sentence names them, in hero order (the first, index 0,
+-- at entry 1): the tasks below and the medallions' titles
+-- (z_game_campaign.lua) say them so.
+texts.hero_names = texts.hero_names or {}
+texts.hero_names.in_text = { "Zeus", "Prometheus", "Athena", "Poseidon", "the Cyclops",
+    "Heracles", "Odysseus", "Aphrodite" }
 -- A hero's task has no plain text: its three forms.
-local heroes = { "Zeus", "Prometheus", "Athena", "Poseidon", "the Cyclops", "Heracles",
-    "Odysseus", "Aphrodite" }
+local heroes = texts.hero_names.in_text
 for h = 1, 8 do
     for _, card in ipairs({ "", "2" }) do
         local key = "task_hero_" .. h .. "_num_desc" .. card

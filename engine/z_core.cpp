@@ -129,7 +129,9 @@ void reportNothingIsSaved(const std::string& gameName) {
 // game's own picture). A configured size larger than the display (a typo
 // such as 100000 would ask for gigabytes and crawl) gives way to the start
 // values as well. The record keeps the size the window got, so that
-// "config.lua" never gets back a size that failed.
+// "config.lua" never gets back a size that failed, and whether it got the
+// full screen it asked for (without a window manager it is a window), as each
+// frame does after.
 bool openWindow(platform::Settings s, const EngineConfig& start) {
     EngineConfig& cfg = engineConfig();
     int displayW = 0, displayH = 0;
@@ -164,6 +166,7 @@ bool openWindow(platform::Settings s, const EngineConfig& start) {
         g_platform->setSettings(s);
         open = g_platform->initiate();
     }
+    if (open) cfg.fullscreen = !g_platform->windowed();
     return open;
 }
 

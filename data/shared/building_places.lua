@@ -15,6 +15,11 @@ local t = {
     heights = { 72, 92 },
     -- The kinds with one level only.
     single = { zeus = true, nika = true, oracle = true, lighthouse = true },
+    -- Where the content tool writes the building's name on its picture, by
+    -- level: on the wall between the eaves and the door, `inset` pixels in
+    -- from either side of the picture, from `top` to `bottom` pixels below
+    -- its top. The city's captions keep clear of these labels.
+    labels = { { inset = 12, top = 33, bottom = 55 }, { inset = 12, top = 41, bottom = 75 } },
 }
 
 -- Where each building's sign stands in the shop (the middle of the sign;

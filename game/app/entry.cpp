@@ -184,6 +184,7 @@ bool gameInit() {
     zest::setCursor("cursor_menu");
     zest::setSoundGroupVolume(0, shell::gameOptions().soundVolume);
     zest::setSoundGroupVolume(1, shell::gameOptions().musicVolume);
+    frontend::noteFilesAtStart();
     if (!shell::resetTransition()) zest::requestQuit();
 
     writeStartLine();

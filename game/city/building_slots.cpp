@@ -124,6 +124,13 @@ std::array<BuildingSlot, kBuildingCount>& buildingSlots() {
     return *slots;
 }
 
+std::vector<zest::DrawnBounds> standingBuildingLabels() {
+    std::vector<zest::DrawnBounds> labels;
+    for (const BuildingSlot& s : buildingSlots())
+        if (s.isBuilt && s.label.any) labels.push_back(s.label);
+    return labels;
+}
+
 BuildingSlot& buildingSlot(BuildingId id) { return buildingSlots()[id]; }
 
 void BuildingSlot::load(const std::string& buildingName) {
@@ -148,6 +155,11 @@ void BuildingSlot::load(const std::string& buildingName) {
     loadList(nodesFree, table["nodes_free"], name, "nodes_free");
     appNodeName = table["app_node"].toString();
     readPoint(table["pos_center"], centerX, centerY);
+    label = zest::DrawnBounds();
+    if (const StackValue box = table["label"]; box.isTable()) {
+        label.add(static_cast<float>(box[1].toNumber()), static_cast<float>(box[2].toNumber()));
+        label.add(static_cast<float>(box[3].toNumber()), static_cast<float>(box[4].toNumber()));
+    }
     workers = table["workers"].toInt();
     resFood = table["res_food"].toInt();
     resDefence = table["res_defence"].toInt();

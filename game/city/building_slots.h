@@ -16,9 +16,11 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "city/building_catalogue.h"
 #include "z_delayed.h"
+#include "z_draw_bounds.h"
 #include "z_lua.h"
 #include "z_node.h"
 
@@ -78,6 +80,9 @@ struct BuildingSlot {
     DepthNodeList<kFreeNodes> nodesFree;  // shown while it does not
     std::string appNodeName;              // played where the building comes up
     float centerX = 0, centerY = 0;       // that place, also the building's position
+    // Where its picture bears its name (`label`, { x0, y0, x1, y1 } on the
+    // map); none when the content gives none. The captions keep clear of it.
+    zest::DrawnBounds label;
     int workers = 0;
     int resFood = 0;
     int resDefence = 0;
@@ -129,6 +134,8 @@ struct BuildingSlot {
 
 // The 28 slots, indexed by `BuildingId`.
 std::array<BuildingSlot, kBuildingCount>& buildingSlots();
+// The name labels of the buildings that stand on the map.
+std::vector<zest::DrawnBounds> standingBuildingLabels();
 BuildingSlot& buildingSlot(BuildingId id);
 
 // What the scene calls. Loading: slots 0..27 in order, then each hides its

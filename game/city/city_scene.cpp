@@ -529,7 +529,7 @@ bool render() {
 void renderHovers() {
     SceneState& s = *g_state;
     call(of(CityObject::Houses).renderHover);
-    if (s.hoverTexts.isShown()) s.hoverTexts.render(screenPanels());
+    if (s.hoverTexts.isShown()) s.hoverTexts.render(captionKeepOut());
 
     if (s.personLabelShown) {
         const zest::NodePtr& holder = s.personLabelHolder[s.personLabelSide];
@@ -541,13 +541,19 @@ void renderHovers() {
     }
 }
 
+std::vector<zest::DrawnBounds> captionKeepOut() {
+    std::vector<zest::DrawnBounds> keepOut = screenPanels();
+    for (const zest::DrawnBounds& label : standingBuildingLabels()) keepOut.push_back(label);
+    return keepOut;
+}
+
 zest::PointF personLabelPlace(int side, zest::PointF pointer) {
     const zest::NodePtr& holder = g_state->personLabelHolder[side == 1 ? 1 : 0];
     if (!holder) return pointer;
     // Beside the pointer, whole on the screen and clear of the panels over
-    // the city, as the hover texts stand.
+    // the city and the buildings' names, as the hover texts stand.
     const zest::EngineConfig& cfg = zest::engineConfig();
-    return shell::placeClear(shell::popupExtent(holder, pointer), pointer, screenPanels(),
+    return shell::placeClear(shell::popupExtent(holder, pointer), pointer, captionKeepOut(),
                              static_cast<float>(cfg.screenWidth),
                              static_cast<float>(cfg.screenHeight));
 }

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "backgrounds/ambient_sounds.h"
 #include "shell/effect_pool.h"
@@ -138,9 +139,13 @@ bool render();
 // is never cut by a panel or by a building drawn after it) and before every
 // window opened over them.
 void renderHovers();
+// What the city's captions (its hover texts and a person's label) keep
+// clear of: the panels of the screens over the city, and the names on the
+// pictures of the buildings that stand, their own building's too.
+std::vector<zest::DrawnBounds> captionKeepOut();
 // Where a person's label of side `side` (see `personLabelSide`) stands with
 // the pointer at `pointer`: beside it, moved as little as it takes to stand
-// whole on the screen and clear of the panels over the city.
+// whole on the screen and clear of `captionKeepOut`.
 zest::PointF personLabelPlace(int side, zest::PointF pointer);
 // Windows over the city switch its input off while they are open; switched
 // off, no person or building stays lit under the mouse and no caption stays

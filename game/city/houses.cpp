@@ -210,7 +210,7 @@ void installHooks(ObjectHooks& hooks) {
     hooks.render = render;
     hooks.renderHover = [] {
         shell::CoverTextManager& texts = g_houses->houseHoverTexts;
-        if (texts.isShown()) texts.render(screenPanels());
+        if (texts.isShown()) texts.render(M_MAP::captionKeepOut());
     };
     hooks.clearHover = [] { g_houses->houseHoverTexts.reset(); };
 }

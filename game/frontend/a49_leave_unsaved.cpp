@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "frontend/folder_line.h"
 #include "level/level_flow.h"
@@ -19,6 +20,7 @@
 #include "z_core.h"
 #include "z_lua.h"
 #include "z_sound.h"
+#include "z_system.h"
 
 namespace frontend {
 
@@ -63,6 +65,13 @@ bool isProfilePath(const std::string& path) {
     return false;
 }
 
+// The files that were not on the disk as the game started, each with what it
+// would have been written with then.
+struct FilesAtStart {
+    std::map<std::string, std::string> texts;
+};
+shell::ModuleState<FilesAtStart> g_atStart;
+
 Unsaved profileKeyKind(const std::string& key) {
     for (const char* visit : kVisitKeys)
         if (key == visit) return Unsaved::Visit;
@@ -91,10 +100,28 @@ Unsaved whatIsUnsaved() {
     Unsaved kind = Unsaved::Nothing;
     for (const auto& [path, text] : shell::waitingSaves()) {
         std::string onDisk, why;
-        const bool read = zest::Lua::readWholeFile(path, onDisk, why);
-        kind = std::max(kind, unsavedIn(path, text, read ? &onDisk : nullptr));
+        const std::string* before = nullptr;
+        if (zest::Lua::readWholeFile(path, onDisk, why)) {
+            before = &onDisk;
+        } else {
+            const auto start = g_atStart->texts.find(path);
+            if (start != g_atStart->texts.end()) before = &start->second;
+        }
+        kind = std::max(kind, unsavedIn(path, text, before));
     }
     return kind;
+}
+
+void noteFilesAtStart() {
+    const std::pair<std::string, std::string> files[] = {
+        {shell::optionsFilePath(), shell::optionsText()},
+        {shell::playerListFilePath(), shell::playerListText()},
+        {zest::configFilePath(), zest::configText()},
+    };
+    std::map<std::string, std::string>& texts = g_atStart->texts;
+    texts.clear();
+    for (const auto& [path, text] : files)
+        if (!path.empty() && !zest::fileExists(path)) texts[path] = text;
 }
 
 const char* unsavedKey(Unsaved kind) {

@@ -38,8 +38,16 @@ enum class Unsaved : int {
 // the disk holding `onDisk` there (nullptr: nothing readable). Compared line
 // by line, each line by the key it sets.
 Unsaved unsavedIn(const std::string& path, const std::string& text, const std::string* onDisk);
-// What every file that waits would lose together: the weightiest.
+// What every file that waits would lose together: the weightiest. A file
+// that is not on the disk is compared with what it held as the game started,
+// when that was noted.
 Unsaved whatIsUnsaved();
+// Notes what each of the files the game saves whole at its end (the options,
+// the list of players, the engine's settings) would hold now, for those that
+// are not on the disk: the start values, which the next start makes again. So
+// a first start that cannot write its folder loses nothing when it ends with
+// no player made and no setting changed, and asks nothing.
+void noteFilesAtStart();
 // The kind's part of its texts' keys ("game", "players", "settings",
 // "visit"); "" for Nothing.
 const char* unsavedKey(Unsaved kind);

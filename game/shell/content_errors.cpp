@@ -112,8 +112,10 @@ bool gameFailed() { return g_failure->failed; }
 void clearGameFailure() { shell::assignFresh(*g_failure); }
 
 std::string stopNotice() {
-    const std::string reason =
+    std::string reason =
         g_failure->reason.empty() ? std::string("No reason was kept") : g_failure->reason;
+    // Kept as the log writes it, in lower case; here it opens a paragraph.
+    if (reason[0] >= 'a' && reason[0] <= 'z') reason[0] = static_cast<char>(reason[0] - 'a' + 'A');
     const std::string folder = zest::userFolder();
     const std::string log =
         folder.empty() ? std::string("the error stream") : "the file game.log in " + folder;

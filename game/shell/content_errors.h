@@ -82,9 +82,10 @@ bool gameFailed();
 void clearGameFailure();
 
 // What the player reads when the game had to stop: why (the first reason
-// kept, with the level file when a level was being played), and what to do.
-// The reason, which carries what the content said, shows its control bytes
-// escaped as game.log does: a box shows them raw.
+// kept, with the level file when a level was being played, as a paragraph of
+// its own that starts with a capital), and what to do. The reason, which
+// carries what the content said, shows its control bytes escaped as
+// game.log does: a box shows them raw.
 std::string stopNotice();
 
 }  // namespace shell

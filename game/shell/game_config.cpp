@@ -23,7 +23,11 @@ using zest::Lua::StackValue;
 // z_game.lua did not run whole, the player is told where it broke instead.
 bool isConfigTable(const StackValue& value, const std::string& name) {
     if (value.isTable()) return true;
-    noteStopReason((boost::format("z_game.lua has no table [%1%]") % name).str(), gameConfigLua());
+    // Begun with words, not the file's name: the stop notice opens a
+    // paragraph with it, in capitals.
+    noteStopReason(
+        (boost::format("the game's configuration z_game.lua has no table [%1%]") % name).str(),
+        gameConfigLua());
     return false;
 }
 

@@ -241,7 +241,7 @@ void readOptions() {
     report.log();
 }
 
-void writeOptions() {
+std::string optionsText() {
     const int sen = sensitivityStep(gameOptions().mouseSensitivity);
     std::string text = "mouse_sen = " + std::to_string(sen) + ";\n";
     text += "sound_volume = " + std::to_string(gameOptions().soundVolume) + ";\n";
@@ -249,8 +249,10 @@ void writeOptions() {
     text += "game_mode = " + std::to_string(gameOptions().gameMode) + ";\n";
     text +=
         gameOptions().isCursorSystem ? "is_cursor_system = true;\n" : "is_cursor_system = false;\n";
-    writePlayerFile(optionsFilePath(), text);
+    return text;
 }
+
+void writeOptions() { writePlayerFile(optionsFilePath(), optionsText()); }
 
 void readPlayerList() {
     const std::string path = playerListFilePath();
@@ -303,7 +305,7 @@ void readPlayerList() {
     report.log();
 }
 
-void writePlayerList() {
+std::string playerListText() {
     const PlayerList& l = playerList();
     std::string text = "next_uin = " + std::to_string(l.next_uin) + ";\n";
     text += "active_num = " + std::to_string(l.active_num) + ";\n";
@@ -312,8 +314,10 @@ void writePlayerList() {
     text +=
         arrayLine("name", l.name, [](const std::string& s) { return zest::luaQuote(s); }) + "\n";
     text += arrayLine("slot", l.slot, [](int n) { return std::to_string(n); });
-    writePlayerFile(playerListFilePath(), text);
+    return text;
 }
+
+void writePlayerList() { writePlayerFile(playerListFilePath(), playerListText()); }
 
 bool addPlayer(int target, const std::string& name) {
     if (target < 0 || target >= kPlayerSlots) return false;

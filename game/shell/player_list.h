@@ -53,6 +53,8 @@ std::string playerListFilePath();
 // What was read other than as written is named in the file's one Warning.
 void readOptions();
 void writeOptions();
+// What writeOptions writes: the options as they stand.
+std::string optionsText();
 // A missing or damaged file leaves the list as it is. Each value reads by
 // its kind (`RangeReport`: a flag "1" is a live player, a number "2" the
 // number 2, a name given as a number its text, one given as a table blank),
@@ -63,6 +65,8 @@ void writeOptions();
 // one of its own: "Player 2", "Bob 2".
 void readPlayerList();
 void writePlayerList();
+// What writePlayerList writes: the list as it stands.
+std::string playerListText();
 
 // Adds a player named `name` in slot `target` (0..5): it takes the lowest
 // profile file number no live slot uses and becomes active; the new profile

@@ -565,6 +565,28 @@ TEST_F(EngineStartup, AWindowThatCannotBeMadeAtTheConfiguredSizeFallsBackToTheSt
     }
 }
 
+// A full screen the window system does not give at the start (no window
+// manager) is a window: the flag says so as soon as the window is open, as
+// each frame does after, so that what the game keeps of its settings then is
+// what "config.lua" will say.
+TEST_F(EngineStartup, AFullScreenNotGivenAtTheStartIsAWindowFromTheStart) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "given");
+        setEngineDefaults();
+        engineConfig().fullscreen = true;
+        setPlatformFactory([this, refused] {
+            auto p = std::make_unique<FakePlatform>();
+            p->refusesSwitch = refused;
+            fake_ = p.get();
+            return std::unique_ptr<platform::Platform>(std::move(p));
+        });
+        ASSERT_TRUE(engineInit());
+        EXPECT_EQ(fake_->isWindowed, refused);
+        EXPECT_EQ(engineConfig().fullscreen, !refused);
+        engineShutdown();
+    }
+}
+
 // No window at all, not even at the start size: the player reads why in a
 // box (headless, on the error stream) and start-up fails; the size that
 // failed is not written back.

@@ -66,7 +66,8 @@ public:
             (maxWindowHeight > 0 && currentSettings.height > maxWindowHeight))
             return false;
         initiated = true;
-        isWindowed = currentSettings.windowed;
+        // Without a window manager a full screen asked for opens as a window.
+        isWindowed = currentSettings.windowed || refusesSwitch;
         return true;
     }
     std::string errorMessage() const override { return "fake platform failed"; }

@@ -1,7 +1,8 @@
 // The comics' art: the back, the frame round the 800 x 480 picture window,
-// the cover that slides over it, the caption scroll, the bearded character,
-// sixteen captioned panels (eight of the intro, eight of the final), four
-// coloured rocket bursts, and the music, page, thunder, rocket and voice.
+// the cover that slides over it, the caption scroll, the bearded character
+// (stern in the intro, content in the final), sixteen captioned panels
+// (eight of the intro, eight of the final), four coloured rocket bursts, and
+// the music, page, thunder, rocket and voice.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -76,8 +77,10 @@ bool makeScroll(const std::string& dir) {
            roller.savePng(dir + "/comics/scroll_roller.png");
 }
 
-// The god's face over a storm cloud.
-bool makeZeus(const std::string& dir) {
+// The god's face over a storm cloud, a bolt in his hand: stern, his brows
+// drawn together, as he frowns on the proud city; or content, his brows
+// smooth and a smile, as he blesses the new one.
+bool makeZeus(const std::string& dir, bool content, const char* file) {
     Canvas c(220, 260);
     const Rgba skin = rgb(236, 196, 160), white = rgb(245, 245, 240), ink = rgb(40, 30, 40);
     c.fill(
@@ -95,15 +98,42 @@ bool makeZeus(const std::string& dir) {
             return sdPolygon(x, y, {{56, 124}, {164, 124}, {140, 214}, {110, 226}, {80, 214}});
         },
         white, rgb(190, 190, 186), 2.f);
-    c.fill([](float x, float y) { return sdSegment(x, y, {80, 80}, {102, 88}) - 3.f; }, ink);
-    c.fill([](float x, float y) { return sdSegment(x, y, {118, 88}, {140, 80}) - 3.f; }, ink);
+    // The brows, each from its outer end over a middle point to the nose:
+    // tilted down to the nose in a frown, or arched.
+    const auto brow = [&c, ink](Pt outer, Pt middle, Pt inner) {
+        c.fill(
+            [=](float x, float y) {
+                return std::min(sdSegment(x, y, outer, middle), sdSegment(x, y, middle, inner)) -
+                       3.f;
+            },
+            ink);
+    };
+    if (content) {
+        brow({80, 84}, {91, 79}, {102, 82});
+        brow({140, 84}, {129, 79}, {118, 82});
+    } else {
+        brow({80, 80}, {91, 84}, {102, 88});
+        brow({140, 80}, {129, 84}, {118, 88});
+    }
     c.fill([](float x, float y) { return sdCircle(x, y, 92, 98, 5); }, ink);
     c.fill([](float x, float y) { return sdCircle(x, y, 128, 98, 5); }, ink);
-    c.fill(
-        [](float x, float y) {
-            return sdSegment(x, y, {96, 140}, {124, 140}) - 2.5f;
-        },
-        rgb(150, 60, 60));
+    // The mouth across the beard: a flat line, or a bow that turns up at
+    // its ends.
+    if (content) {
+        c.fill(
+            [](float x, float y) {
+                const float t = (x - 110) / 16;
+                return std::fabs(x - 110) > 16 ? 99.f
+                                               : std::fabs(y - (137 + 6 * (1 - t * t))) - 2.5f;
+            },
+            rgb(150, 60, 60));
+    } else {
+        c.fill(
+            [](float x, float y) {
+                return sdSegment(x, y, {96, 140}, {124, 140}) - 2.5f;
+            },
+            rgb(150, 60, 60));
+    }
     // A bolt in his hand.
     c.fill(
         [](float x, float y) {
@@ -117,7 +147,7 @@ bool makeZeus(const std::string& dir) {
                               {214, 110}});
         },
         rgb(255, 230, 80));
-    return c.savePng(dir + "/comics/zeus.png");
+    return c.savePng(dir + "/comics/" + file);
 }
 
 struct PanelLook {
@@ -338,7 +368,10 @@ void addComicsImages(std::vector<Job>& jobs) {
     jobs.push_back({{"comics/frame.png"}, makeFrame});
     jobs.push_back({{"comics/cover.png"}, makeCover});
     jobs.push_back({{"comics/scroll.png", "comics/scroll_roller.png"}, makeScroll});
-    jobs.push_back({{"comics/zeus.png"}, makeZeus});
+    jobs.push_back(
+        {{"comics/zeus.png"}, [](const std::string& d) { return makeZeus(d, false, "zeus.png"); }});
+    jobs.push_back({{"comics/zeus_content.png"},
+                    [](const std::string& d) { return makeZeus(d, true, "zeus_content.png"); }});
     for (int i = 1; i <= 8; ++i) {
         const std::string intro = "intro_" + std::to_string(i) + ".png";
         const std::string final = "final_" + std::to_string(i) + ".png";

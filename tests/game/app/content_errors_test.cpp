@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <boost/format.hpp>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -25,6 +26,13 @@ namespace shell {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A reason as the stop notice shows it: a paragraph of its own, begun with
+// a capital (the log keeps it as it was kept).
+std::string opening(std::string reason) {
+    if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(reason[0]));
+    return "\n\n" + reason;
+}
 using game_run_testing::GameRunTest;
 using game_run_testing::kOnePlayer;
 using game_run_testing::kUserDir;
@@ -128,7 +136,7 @@ TEST_F(RunGuarded, AContentFileThatDoesNotRunGoesOnAndAGapItLeftIsToldAsItsError
         EXPECT_TRUE(gameFailed());
         const std::string reason =
             c.fault.empty() ? gap : "the part cannot be read: its content file " + c.fault;
-        EXPECT_NE(stopNotice().find("\n\n" + reason + ".\n\n"), std::string::npos) << stopNotice();
+        EXPECT_NE(stopNotice().find(opening(reason) + ".\n\n"), std::string::npos) << stopNotice();
         EXPECT_TRUE(platform->logged(
             "| Critical  | " + (c.fault.empty() ? gap : gap + " (first error: " + reason + ")") +
             "."));
@@ -187,7 +195,7 @@ TEST_F(RunGuarded, OnlyAGapInTheBrokenFilesStateIsToldAsItsError) {
         zest::Lua::State broken, other;
         EXPECT_FALSE(runContentFile(broken, dir.file("broken.lua"), "the part cannot be read"));
         c.stop(broken, other);
-        EXPECT_NE(stopNotice().find("\n\n" + c.told + ".\n\n"), std::string::npos) << stopNotice();
+        EXPECT_NE(stopNotice().find(opening(c.told) + ".\n\n"), std::string::npos) << stopNotice();
     }
 }
 
@@ -217,9 +225,10 @@ TEST_F(GameRunTest, AWrongTypedTableInALevelStopsTheGameNamingTheLevel) {
     const std::string broke =
         "level [level_0_basic_01] cannot be entered: field [yy_0] read from a number value, not "
         "from a table";
-    // What the player reads (headless: on the error stream).
+    // What the player reads (headless: on the error stream): the reason as
+    // a paragraph of its own, begun with a capital.
     EXPECT_NE(err.find("Tavolia 2: The game had to stop"), std::string::npos) << err;
-    EXPECT_NE(err.find(broke), std::string::npos) << err;
+    EXPECT_NE(err.find(opening(broke)), std::string::npos) << err;
     const std::string log = readUserFile("game.log");
     const size_t line = log.find(broke);
     ASSERT_NE(line, std::string::npos) << log;
@@ -316,7 +325,7 @@ TEST_F(GameRunTest, AContentFileThatDoesNotRunIsNamedWithItsFirstErrorAndLine) {
         const std::string reason =
             (boost::format("%1% is broken at line %2%: %3%") % c.reason % line % c.error).str();
         EXPECT_NE(err.find("Tavolia 2: The game had to stop: a file of its content (in " + data +
-                           ") is broken or missing.\n\n" + reason),
+                           ") is broken or missing." + opening(reason)),
                   std::string::npos)
             << err;
         EXPECT_EQ(err.find("read from a"), std::string::npos) << err;

@@ -198,7 +198,9 @@ TEST_F(GameRunTest, AMissingConfigTableStopsTheGameCleanly) {
     EXPECT_EQ(frames, 0);
     // What the player reads (headless: on the error stream): why, and what to do.
     EXPECT_NE(err.find("Tavolia 2: The game had to stop"), std::string::npos) << err;
-    EXPECT_NE(err.find("z_game.lua has no table [texts_format]."), std::string::npos) << err;
+    EXPECT_NE(err.find("\n\nThe game's configuration z_game.lua has no table [texts_format]."),
+              std::string::npos)
+        << err;
     EXPECT_NE(err.find("Reinstall the game"), std::string::npos) << err;
     const std::string log = readUserFile("game.log");
     EXPECT_NE(log.find("z_game.lua has no table [texts_format]"), std::string::npos) << log;
@@ -218,8 +220,8 @@ TEST_F(GameRunTest, AContentScriptThatCannotBeReadIsNamedInTheStopNotice) {
     EXPECT_EQ(run(data, [](zest::platform::Platform&) {}), 1);
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(frames, 0);
-    EXPECT_NE(err.find("the game's configuration cannot be read: its content file z_game.lua is "
-                       "broken at line "),
+    EXPECT_NE(err.find("\n\nThe game's configuration cannot be read: its content file z_game.lua "
+                       "is broken at line "),
               std::string::npos)
         << err;
     EXPECT_EQ(err.find("has no table"), std::string::npos) << err;

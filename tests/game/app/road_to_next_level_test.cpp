@@ -598,7 +598,7 @@ TEST_F(LevelEndRun, AChaptersLastLevelStopsTheGameWhenTheNextHasNoLevel) {
         "[levels_startxy], [levels_chips], [levels_ver], [levels_timer], [levels_fieldappear], "
         "[levels_hero] and [levels_med]";
     EXPECT_NE(err.find("Tavolia 2: The game had to stop"), std::string::npos) << err;
-    EXPECT_NE(err.find(lacks), std::string::npos) << err;
+    EXPECT_NE(err.find("\n\nL" + lacks.substr(1)), std::string::npos) << err;  // a sentence
     const std::string profile = readUserFile("profile_0.lua");
     EXPECT_NE(profile.find("chapter = 1;"), std::string::npos) << profile;
     EXPECT_NE(profile.find("chapter_med = { 0,0,0,0,0 };"), std::string::npos) << profile;

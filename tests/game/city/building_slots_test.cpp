@@ -125,6 +125,28 @@ TEST_F(BuildingSlotsTest, BuyingASecondLevelHidesItsFirstLevelForGood) {
     EXPECT_TRUE(contains(shown, "n_mill_2"));
 }
 
+// The names the captions keep clear of are those on the buildings that
+// stand: not a site's, not a first level's its second level replaced, and
+// none for a building the content gives no label.
+TEST_F(BuildingSlotsTest, TheNamesKeptClearOfAreThoseOfTheStandingBuildings) {
+    change(R"(
+        m_common.mill_1.label = { 10, 20, 40, 30 }
+        m_common.mill_2.label = { 5, 15, 55, 35 }
+        m_common.barn_1.label = { 60, 20, 90, 30 })");
+    shell::playerProfile().is_map_build[0] = shell::playerProfile().is_map_build_work[0] = true;
+    shell::playerProfile().is_map_build[4] = true;  // port_1, without a label
+    loadCity();
+    const auto boxes = [] {
+        std::vector<std::vector<float>> out;
+        for (const zest::DrawnBounds& b : standingBuildingLabels())
+            out.push_back({b.x0, b.y0, b.x1, b.y1});
+        return out;
+    };
+    EXPECT_EQ(boxes(), (std::vector<std::vector<float>>{{10, 20, 40, 30}}));
+    ASSERT_TRUE(slot("mill_2").build());
+    EXPECT_EQ(boxes(), (std::vector<std::vector<float>>{{5, 15, 55, 35}}));
+}
+
 TEST_F(BuildingSlotsTest, WorkingCannotBeSetOnASlotThatIsNotBuilt) {
     loadCity();
     BuildingSlot& barn = slot("barn_1");

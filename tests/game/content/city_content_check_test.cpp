@@ -207,10 +207,10 @@ CaptionScene cityCaptions() {
 // Where each caption of the city would stand with the pointer anywhere on
 // its area, and a person's label with the pointer anywhere on the city: as
 // the city places them, measured against the panels of the screens on the
-// city as the frame `f` drew them (each panel's whole tree) and against the
-// screen. `onPanel` says where a screen's panel holds the pointer, which
-// then lies on no caption's area. One line for the first such place of each
-// caption that stands over a panel, leaves the screen or covers the pointer.
+// city as the frame `f` drew them (each panel's whole tree), against the
+// names on the standing buildings' pictures and against the screen. `onPanel` says where a screen's
+// panel holds the pointer, which then lies on no caption's area. One line for the first such place
+// of each caption that stands over a panel, leaves the screen or covers the pointer.
 std::vector<std::string> captionPlaceFaults(const testing_support::FrameRecorder& f,
                                             const std::function<bool(int, int)>& onPanel) {
     std::vector<std::pair<std::string, Box>> panels;
@@ -219,10 +219,22 @@ std::vector<std::string> captionPlaceFaults(const testing_support::FrameRecorder
         const Box box = f.boxOfRoots({layer.root});
         if (box.any) panels.push_back({layer.name, box});
     }
-    const std::vector<zest::DrawnBounds> keepOut = city::screenPanels();
+    const auto toBox = [](const zest::DrawnBounds& b) {
+        Box box;
+        if (b.any) {
+            box.add(b.x0, b.y0);
+            box.add(b.x1, b.y1);
+        }
+        return box;
+    };
+    // The names the standing buildings' pictures bear.
+    std::vector<std::pair<std::string, Box>> labels;
+    for (const city::BuildingSlot& slot : city::buildingSlots())
+        if (slot.isBuilt && slot.label.any) labels.push_back({slot.name, toBox(slot.label)});
+    const std::vector<zest::DrawnBounds> keepOut = city::M_MAP::captionKeepOut();
     std::vector<std::string> faults;
     // The fault of `what` at the pointer `at`, or nothing.
-    const auto faultOf = [&panels](const std::string& what, int x, int y, const Box& box) {
+    const auto faultOf = [&panels, &labels](const std::string& what, int x, int y, const Box& box) {
         const std::string where = (boost::format("%1% with the pointer at (%2%, %3%), at %4%,") %
                                    what % x % y % box.str())
                                       .str();
@@ -236,15 +248,10 @@ std::vector<std::string> captionPlaceFaults(const testing_support::FrameRecorder
         for (const auto& panel : panels)
             if (panel.second.overlaps(box, 0))
                 return where + " stands over " + panel.first + " " + panel.second.str();
+        for (const auto& label : labels)
+            if (label.second.overlaps(box, 0))
+                return where + " stands over the name on " + label.first + " " + label.second.str();
         return std::string();
-    };
-    const auto toBox = [](const zest::DrawnBounds& b) {
-        Box box;
-        if (b.any) {
-            box.add(b.x0, b.y0);
-            box.add(b.x1, b.y1);
-        }
-        return box;
     };
     // Every fifth pixel of the area's box and its last row and column.
     const auto sweep = [](const Box& area, int step, const std::function<bool(int, int)>& at) {

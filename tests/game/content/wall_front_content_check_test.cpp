@@ -107,6 +107,14 @@ protected:
             wayStop(name + " gone", [id] { return !isWindowOpen(id) && !isTransitionRunning(); }));
     }
 
+    // The character, when he looks in, stays clear of the caption scroll.
+    static std::vector<testing_support::Panel> characterAndScroll(
+        const testing_support::FrameRecorder& f) {
+        const A23::State& s = A23::state();
+        return {{"the character", f.boxOfRoots({s.zeus.get()}), {}, ""},
+                {"the caption scroll", f.boxOfRoots({s.scroll.get()}), {}, ""}};
+    }
+
     // Each caption of a comics with words, once its next marker shows; the
     // captions are listed once the script has been read.
     void addComics(const std::string& script) {
@@ -128,7 +136,7 @@ protected:
                                 return !isTransitionRunning() &&
                                        A23::script().text.index == fired && s.clickArmed;
                             },
-                            4, nullptr, nullptr));
+                            4, characterAndScroll, nullptr));
                     }
                 });
             }));

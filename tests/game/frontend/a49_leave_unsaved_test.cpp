@@ -2,6 +2,8 @@
 // and when it fails the question before leaving unsaved.
 #include "frontend/a49_leave_unsaved.h"
 
+#include <cstdio>
+
 #include "app/entry.h"
 #include "frontend/a22_quit_confirm.h"
 #include "frontend/high_scores.h"
@@ -74,6 +76,29 @@ end
         return shell::isTransitionRunning() &&
                shell::sceneTransition().kind == shell::TransitionKind::Quit;
     }
+    // A change since the files were written, and the kind leaving after it
+    // would lose ("" for nothing).
+    struct Change {
+        const char* what;
+        void (*apply)();
+        const char* kind;
+    };
+    // The exit question's Yes with the disk failing: the game leaves without
+    // asking when nothing would be lost, else the question says what.
+    void expectLeavingToSay(const char* kind) {
+        openExitLive();
+        zest::setAtomicWriteFault(true);
+        clickExit(kYesOfExitX, kYesOfExitY);
+        if (*kind == '\0') {
+            EXPECT_FALSE(shell::isWindowOpen(W::A49_LEAVE_UNSAVED));
+            EXPECT_TRUE(quitFading());
+            EXPECT_EQ(whatIsUnsaved(), Unsaved::Nothing);
+            return;
+        }
+        ASSERT_TRUE(shell::isWindowOpen(W::A49_LEAVE_UNSAVED));
+        EXPECT_EQ(textOf(A49_LEAVE_UNSAVED::titleText()), std::string(kind) + " title");
+        EXPECT_EQ(textOf(A49_LEAVE_UNSAVED::unsavedText()), std::string(kind) + " lost");
+    }
 };
 
 TEST_F(LeaveUnsavedTest, TheExitQuestionsYesSavesTheGameBeforeItFadesOut) {
@@ -120,12 +145,7 @@ TEST_F(LeaveUnsavedTest, WhileTheSaveFailsTheExitWaitsOnTheQuestionAndEachTryIsT
 // tells what is left. When the disk holds all that failed already, nothing
 // is lost and the game leaves without asking.
 TEST_F(LeaveUnsavedTest, TheWordsSayWhatWouldBeLostAndNothingLostAsksNothing) {
-    struct Case {
-        const char* change;
-        void (*apply)();
-        const char* kind;  // "" when nothing would be lost
-    };
-    const Case cases[] = {
+    const Change cases[] = {
         {"a level's gold", [] { shell::playerProfile().gold += 100; }, "game"},
         {"another player", [] { shell::playerList().name[1] = "Bob"; }, "players"},
         {"the music's volume",
@@ -142,24 +162,41 @@ TEST_F(LeaveUnsavedTest, TheWordsSayWhatWouldBeLostAndNothingLostAsksNothing) {
          "visit"},
         {"nothing", [] {}, ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.change);
+    for (const Change& c : cases) {
+        SCOPED_TRACE(c.what);
         startAfresh();
         // The files as the last save left them.
         ASSERT_TRUE(saveTheGame());
         c.apply();
-        openExitLive();
-        zest::setAtomicWriteFault(true);
-        clickExit(kYesOfExitX, kYesOfExitY);
-        if (*c.kind == '\0') {
-            EXPECT_FALSE(shell::isWindowOpen(W::A49_LEAVE_UNSAVED));
-            EXPECT_TRUE(quitFading());
-            EXPECT_EQ(whatIsUnsaved(), Unsaved::Nothing);
-            continue;
-        }
-        ASSERT_TRUE(shell::isWindowOpen(W::A49_LEAVE_UNSAVED));
-        EXPECT_EQ(textOf(A49_LEAVE_UNSAVED::titleText()), std::string(c.kind) + " title");
-        EXPECT_EQ(textOf(A49_LEAVE_UNSAVED::unsavedText()), std::string(c.kind) + " lost");
+        expectLeavingToSay(c.kind);
+    }
+}
+
+// At a first start none of the files is on the disk. One that still holds
+// what the game started with loses nothing the player made, as the next start
+// makes it again: leaving so asks nothing. A change made since is named as
+// when the file is on the disk.
+TEST_F(LeaveUnsavedTest, AFileNotOnTheDiskAtTheStartLosesNothingWhileItHoldsWhatItStartedWith) {
+    const Change cases[] = {
+        {"nothing", [] {}, ""},
+        {"a player named",
+         [] {
+             shell::playerList().is_live[2] = true;
+             shell::playerList().name[2] = "Bob";
+         },
+         "players"},
+        {"the music's volume", [] { shell::gameOptions().musicVolume = 7; }, "settings"},
+        {"the screen's colours", [] { zest::engineConfig().screenBpp = 16; }, "settings"},
+    };
+    for (const Change& c : cases) {
+        SCOPED_TRACE(c.what);
+        startAfresh();
+        ASSERT_EQ(std::remove(userDir.file("profile_0.lua").c_str()), 0);
+        shell::setDefaultPlayerList();  // no player yet
+        noteFilesAtStart();
+        c.apply();
+        expectLeavingToSay(c.kind);
+        EXPECT_TRUE(shell::saveFailing());
     }
 }
 

@@ -1,14 +1,18 @@
 // The first start on a fresh user folder, played through the shipped content
-// with keys and clicks: the game asks for a player over the main menu.
+// with keys and clicks: the game asks for a player over the main menu, and
+// until one is made its files hold nothing a full disk could lose.
 #include <string>
 
 #include "frontend/a16_player_name.h"
 #include "frontend/a2_main_menu.h"
+#include "frontend/a49_leave_unsaved.h"
 #include "frontend/a9_player_list.h"
 #include "game/app/game_run_fixture.h"
 #include "shell/content_folder.h"
 #include "shell/player_list.h"
+#include "shell/save_data.h"
 #include "z_core.h"
+#include "z_safe_file.h"
 #include "z_unicode.h"
 #include "z_userdir.h"
 
@@ -26,9 +30,10 @@ const std::string kName = "Ann\\]]";
 TEST_F(GameRunTest, AFirstStartAsksForAPlayerAndKeepsTheTypedName) {
     const std::string data = enterContentFolder();
     ASSERT_FALSE(data.empty());
+    configLua.clear();  // the folder holds nothing at all
     game_run_testing::FrontRoad road;
     std::string offered, afterFirstKey, greeting;
-    bool listUnderName = false;
+    bool listUnderName = false, savedWhole = false;
     std::size_t typed = 0;
     game_run_testing::StepScript script{
         {"past the logos and the press prompt to the name window",
@@ -39,6 +44,14 @@ TEST_F(GameRunTest, AFirstStartAsksForAPlayerAndKeepsTheTypedName) {
              }
              offered = A16::nameBox()->getText();
              listUnderName = isWindowOpen(WindowId::A9_PLAYER_LIST);
+             return true;
+         }},
+        {"a save while the disk is full: no player made, nothing changed, nothing lost",
+         [&](Platform&) {
+             zest::setAtomicWriteFault(true);
+             savedWhole = frontend::saveTheGame();
+             zest::setAtomicWriteFault(false);
+             shell::markSaveFailureTold();
              return true;
          }},
         {"the name typed",
@@ -63,6 +76,8 @@ TEST_F(GameRunTest, AFirstStartAsksForAPlayerAndKeepsTheTypedName) {
     };
     EXPECT_TRUE(runScript(data, script, 3000));
     EXPECT_TRUE(listUnderName);
+    // Leaving there would have ended the game without a question.
+    EXPECT_TRUE(savedWhole);
     EXPECT_EQ(offered, "Player");
     EXPECT_EQ(afterFirstKey, "A");
     EXPECT_EQ(greeting, "Welcome, " + kName + "!\nClick to change");

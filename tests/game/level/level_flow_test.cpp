@@ -294,7 +294,7 @@ TEST_F(LevelFlowTest, ALevelThatCannotBeStartedStopsTheGameNamingWhatItLacks) {
             EXPECT_TRUE(casePlatform->logged("Critical  | " + c.line + "."));
             EXPECT_TRUE(shell::gameFailed());
             EXPECT_TRUE(zest::quitRequested());
-            EXPECT_NE(shell::stopNotice().find(c.line + "."), std::string::npos)
+            EXPECT_NE(shell::stopNotice().find("\n\nL" + c.line.substr(1) + "."), std::string::npos)
                 << shell::stopNotice();
             EXPECT_FALSE(shell::isWindowOpen(WindowId::LEVEL_SCREEN));
             EXPECT_FALSE(shell::isWindowOpen(WindowId::A35_LEVEL_START));
@@ -317,7 +317,7 @@ TEST_F(LevelFlowTest, ALevelWhoseContentBreaksWhileStartingIsTakenDownAgain) {
     EXPECT_TRUE(platform->logged("Critical  | level [level_0_basic_01] cannot be entered: "));
     EXPECT_TRUE(shell::gameFailed());
     EXPECT_TRUE(zest::quitRequested());
-    EXPECT_NE(shell::stopNotice().find("level [level_0_basic_01] cannot be entered: "),
+    EXPECT_NE(shell::stopNotice().find("\n\nLevel [level_0_basic_01] cannot be entered: "),
               std::string::npos)
         << shell::stopNotice();
     EXPECT_FALSE(shell::isWindowOpen(WindowId::LEVEL_SCREEN));
@@ -372,7 +372,8 @@ TEST_F(LevelFlowTest, AFileThatDoesNotRunPlaysOnWhatItSetAndAGapNamesItsFirstErr
         const std::string reason =
             "level [level_0_basic_01] cannot be entered: its content file " + file + " " + c.fault;
         EXPECT_TRUE(platform->logged("(first error: " + reason + ")."));
-        EXPECT_NE(shell::stopNotice().find("\n\n" + reason), std::string::npos)
+        // The notice opens a paragraph with it, begun with a capital.
+        EXPECT_NE(shell::stopNotice().find("\n\nL" + reason.substr(1)), std::string::npos)
             << shell::stopNotice();
         EXPECT_EQ(shell::stopNotice().find("read from a"), std::string::npos);
     }

@@ -16,6 +16,7 @@
 #include "level/menu_panels.h"
 #include "platform/system.h"
 #include "shell/game_config.h"
+#include "shell/heroes.h"
 #include "support/fake_platform.h"
 #include "z_image_node.h"
 #include "z_lua.h"
@@ -74,6 +75,28 @@ TEST_F(PanelsContentTest, EveryLevelHasItsMedallionEntryAndEveryMedallionItsPart
         EXPECT_EQ(entry["num"].toInt() + 1, parts);
     }
     EXPECT_EQ(medallions, shell::kChapterCount);
+}
+
+// The finale's title names its hero the way the tasks do ("Call the Cyclops
+// once"): a name that reads with an article keeps it.
+TEST_F(PanelsContentTest, EachMedallionsTitleNamesItsHeroAsTheTasksDo) {
+    int heroes = 0;
+    for (const std::string& level : global("levels_mode").keys()) {
+        const std::string name = global("levels_med")[level]["name"].toString();
+        if (name.empty() || name == "player") continue;
+        SCOPED_TRACE(level);
+        const int code = shell::heroCodeOf(shell::heroIndexFromName(name));
+        const std::string task =
+            global("texts")["g_int_task_desc"]["task_hero_" + std::to_string(code) + "_num_desc_1"]
+                .toString();
+        const std::string call = "Call ", once = " once";
+        ASSERT_EQ(task.compare(0, call.size(), call), 0) << task;
+        ASSERT_GT(task.size(), call.size() + once.size()) << task;
+        const std::string hero = task.substr(call.size(), task.size() - call.size() - once.size());
+        EXPECT_EQ(global("texts")["g_med"]["title_" + name].toString(), "The Medallion of " + hero);
+        ++heroes;
+    }
+    EXPECT_EQ(heroes, shell::kChapterCount - 1);  // the last chapter's is the player's own
 }
 
 TEST_F(PanelsContentTest, ThePanelsAndTheMedallionLoadWithoutAComplaint) {
