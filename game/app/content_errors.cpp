@@ -15,7 +15,7 @@ std::string whereContentBroke() {
     const level::LevelContext& c = level::levelContext();
     if (!c.progressSaved || c.levelName.empty()) return std::string();
     const std::string dir = zest::luaToString(zest::Lua::State::instance().global("dir_leveldata"));
-    return (boost::format(" (while the level [%1%] of the file [%2%] was played)") % c.levelName %
+    return (boost::format(" (during the level [%1%] of the file [%2%])") % c.levelName %
             zest::nativePath(dir + c.levelName + ".lua"))
         .str();
 }
