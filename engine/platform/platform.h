@@ -156,6 +156,13 @@ public:
 // Creates the platform (the SDL2 backend); null when it cannot be made.
 std::unique_ptr<Platform> createPlatform();
 
+// Test hook: from now on each picture and sound file under `folder` is
+// decoded once and kept for the rest of the process, for every platform and
+// audio device made after (a test program starts the game from the same
+// content hundreds of times); a file changed since is decoded again. Empty:
+// nothing is kept, as in the game.
+void keepDecodedFilesUnder(const std::string& folder);
+
 // The caption of an error box when none is given, as the system words it.
 extern const char* const kDefaultBoxCaption;
 // Shows a modal error box (or writes to stderr when no display exists); an
