@@ -134,6 +134,10 @@ public:
     // --- misc ----------------------------------------------------------------
     // Appends `line` literally (no format directives) plus a line end.
     virtual void log(const std::string& line) = 0;
+    // Waits `ms` milliseconds for the player to see what the frame shows.
+    // Under a fixed frame delta the game's clock does not follow the wall's:
+    // nothing the game decides waits on the wall clock, and it returns at once.
+    virtual void pause(int ms) = 0;
     // Writes the current frame to a new image file: whatever already stands
     // at the path (a file, a folder, a link, even one to nowhere) is left as
     // it is and the snapshot fails. An empty path takes the first free

@@ -186,6 +186,9 @@ public:
     bool snapshot(const std::string& path) override;
 
     void setFixedDelta(float seconds) override { fixedDelta_ = seconds > 0.0f ? seconds : 0.0f; }
+    void pause(int ms) override {
+        if (fixedDelta_ <= 0.0f) sleepMs(ms);
+    }
     void injectKey(int key, bool down) override {
         if (key >= 0 && key < 256) injectedKeys_[key] = down;
     }
