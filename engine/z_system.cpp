@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "platform/system.h"
+#include "z_core.h"
 
 namespace zest {
 
@@ -14,7 +15,12 @@ bool fileExists(const std::string& path) {
 std::string executableDir() { return platform::executableDir(); }
 bool changeDir(const std::string& path) { return platform::changeDir(path); }
 std::string currentDir() { return platform::currentDir(); }
-void sleepMs(int ms) { platform::sleepMs(ms); }
+void sleepMs(int ms) {
+    if (platform::Platform* p = platformInterface())
+        p->pause(ms);
+    else
+        platform::sleepMs(ms);
+}
 void errorBox(const std::string& text, const std::string& caption) {
     platform::messageBox(text, caption);
 }

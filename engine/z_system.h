@@ -19,7 +19,9 @@ std::string executableDir();
 bool changeDir(const std::string& path);
 std::string currentDir();
 
-// Blocks the calling thread for `ms` milliseconds.
+// Blocks the calling thread for `ms` milliseconds, for the player to see
+// what the frame shows; at once while the platform runs on a fixed frame
+// delta (a test, the screenshots), whose clock does not follow the wall's.
 void sleepMs(int ms);
 
 // A modal error box (written to stderr where there is no display). An empty

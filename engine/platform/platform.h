@@ -134,6 +134,10 @@ public:
     // --- misc ----------------------------------------------------------------
     // Appends `line` literally (no format directives) plus a line end.
     virtual void log(const std::string& line) = 0;
+    // Waits `ms` milliseconds for the player to see what the frame shows.
+    // Under a fixed frame delta the game's clock does not follow the wall's:
+    // nothing the game decides waits on the wall clock, and it returns at once.
+    virtual void pause(int ms) = 0;
     // Writes the current frame to a new image file: whatever already stands
     // at the path (a file, a folder, a link, even one to nowhere) is left as
     // it is and the snapshot fails. An empty path takes the first free
@@ -155,6 +159,13 @@ public:
 
 // Creates the platform (the SDL2 backend); null when it cannot be made.
 std::unique_ptr<Platform> createPlatform();
+
+// Test hook: from now on each picture and sound file under `folder` is
+// decoded once and kept for the rest of the process, for every platform and
+// audio device made after (a test program starts the game from the same
+// content hundreds of times); a file changed since is decoded again. Empty:
+// nothing is kept, as in the game.
+void keepDecodedFilesUnder(const std::string& folder);
 
 // The caption of an error box when none is given, as the system words it.
 extern const char* const kDefaultBoxCaption;

@@ -548,12 +548,17 @@ std::vector<zest::DrawnBounds> captionKeepOut() {
 }
 
 zest::PointF personLabelPlace(int side, zest::PointF pointer) {
+    return personLabelPlace(side, pointer, captionKeepOut());
+}
+
+zest::PointF personLabelPlace(int side, zest::PointF pointer,
+                              const std::vector<zest::DrawnBounds>& keepOut) {
     const zest::NodePtr& holder = g_state->personLabelHolder[side == 1 ? 1 : 0];
     if (!holder) return pointer;
     // Beside the pointer, whole on the screen and clear of the panels over
     // the city and the buildings' names, as the hover texts stand.
     const zest::EngineConfig& cfg = zest::engineConfig();
-    return shell::placeClear(shell::popupExtent(holder, pointer), pointer, captionKeepOut(),
+    return shell::placeClear(shell::popupExtent(holder, pointer), pointer, keepOut,
                              static_cast<float>(cfg.screenWidth),
                              static_cast<float>(cfg.screenHeight));
 }

@@ -145,8 +145,11 @@ void renderHovers();
 std::vector<zest::DrawnBounds> captionKeepOut();
 // Where a person's label of side `side` (see `personLabelSide`) stands with
 // the pointer at `pointer`: beside it, moved as little as it takes to stand
-// whole on the screen and clear of `captionKeepOut`.
+// whole on the screen and clear of `captionKeepOut`, or of `keepOut` when
+// given (what captionKeepOut gave in the same frame).
 zest::PointF personLabelPlace(int side, zest::PointF pointer);
+zest::PointF personLabelPlace(int side, zest::PointF pointer,
+                              const std::vector<zest::DrawnBounds>& keepOut);
 // Windows over the city switch its input off while they are open; switched
 // off, no person or building stays lit under the mouse and no caption stays
 // up. A dialog over the city holds its input the same way while it is open.

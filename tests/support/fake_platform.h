@@ -176,6 +176,7 @@ public:
     }
 
     void setFixedDelta(float s) override { frameDelta = s; }
+    void pause(int) override {}
     void injectKey(int key, bool down) override {
         if (key >= 0 && key < 256) keys[key] = down;
     }

@@ -87,6 +87,7 @@ public:
     void log(const std::string& line) override { inner_->log(line); }
     bool snapshot(const std::string& path) override { return inner_->snapshot(path); }
     void setFixedDelta(float s) override { inner_->setFixedDelta(s); }
+    void pause(int ms) override { inner_->pause(ms); }
     void injectKey(int key, bool down) override { inner_->injectKey(key, down); }
     void injectMouse(float x, float y) override { inner_->injectMouse(x, y); }
     void injectEvent(const zest::platform::InputEvent& e) override { inner_->injectEvent(e); }

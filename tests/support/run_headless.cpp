@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "platform/platform.h"
 #include "support/global_state.h"
 #include "support/user_folders_guard.h"
 
@@ -19,11 +20,23 @@ public:
     void OnTestStart(const ::testing::TestInfo&) override { freshStart(); }
 };
 
+// Set up once the tests to run are known.
+class KeptContent : public ::testing::Environment {
+public:
+    void SetUp() override { keepShippedContentDecoded(true); }
+    void TearDown() override { keepShippedContentDecoded(false); }
+};
+
 }  // namespace
 
 void freshStart() {
     resetGlobalState();
     if (g_resetMore) g_resetMore();
+}
+
+void keepShippedContentDecoded(bool keep) {
+    const bool many = ::testing::UnitTest::GetInstance()->test_to_run_count() > 1;
+    zest::platform::keepDecodedFilesUnder(keep && many ? TAVOLIA_SOURCE_DATA_DIR : "");
 }
 
 int runHeadless(int argc, char** argv, void (*resetMore)()) {
@@ -34,6 +47,7 @@ int runHeadless(int argc, char** argv, void (*resetMore)()) {
     // gtest owns and deletes the listener.
     ::testing::UnitTest::GetInstance()->listeners().Append(new StateReset);
     guardUserFolders();
+    ::testing::AddGlobalTestEnvironment(new KeptContent);
     return RUN_ALL_TESTS();
 }
 

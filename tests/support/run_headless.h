@@ -15,4 +15,13 @@ int runHeadless(int argc, char** argv, void (*resetMore)() = nullptr);
 // need the state a test starts with (the fixture's SetUp runs again after it).
 void freshStart();
 
+// Whether the shipped content's pictures and sounds are kept decoded for the
+// rest of the process (zest::platform::keepDecodedFilesUnder). A process that
+// runs more than one test keeps them from its start: its tests start the game
+// from that content again and again. A process of one test (ctest's) decodes
+// each file once anyway and keeps none: holding them would only cost it
+// memory, which the allocator then takes fresh from the system. A test that
+// weighs the game's own memory turns keeping off for its run.
+void keepShippedContentDecoded(bool keep);
+
 }  // namespace testing_support

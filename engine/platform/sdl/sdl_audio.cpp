@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/sdl/kept_files.h"
 #include "platform/sdl/sdl_files.h"
 
 namespace zest {
@@ -92,7 +93,8 @@ public:
         if (!opened_) return;
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
-        for (auto& chunk : chunks_) Mix_FreeChunk(chunk.second);
+        for (auto& chunk : chunks_)
+            if (!kept_files::isKept(chunk.second)) Mix_FreeChunk(chunk.second);
         for (auto& c : channels_)
             if (c.second.music) Mix_FreeMusic(c.second.music);
         chunks_.clear();
@@ -351,6 +353,7 @@ private:
     Mix_Chunk* chunkOf(const std::string& path) {
         auto known = chunks_.find(path);
         if (known != chunks_.end()) return known->second;
+        if (Mix_Chunk* kept = kept_files::sound(path)) return chunks_[path] = kept;
         SDL_RWops* stream = openContentStream(path);
         Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
         if (!chunk) return nullptr;
@@ -361,6 +364,7 @@ private:
             if (void* fitted = SDL_realloc(chunk->abuf, chunk->alen))
                 chunk->abuf = static_cast<Uint8*>(fitted);
         }
+        kept_files::keepSound(path, chunk);
         chunks_[path] = chunk;
         return chunk;
     }

@@ -29,6 +29,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/gl_renderer.h"
+#include "platform/sdl/kept_files.h"
 #include "platform/sdl/sdl_files.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/window_view.h"
@@ -185,6 +186,9 @@ public:
     bool snapshot(const std::string& path) override;
 
     void setFixedDelta(float seconds) override { fixedDelta_ = seconds > 0.0f ? seconds : 0.0f; }
+    void pause(int ms) override {
+        if (fixedDelta_ <= 0.0f) sleepMs(ms);
+    }
     void injectKey(int key, bool down) override {
         if (key >= 0 && key < 256) injectedKeys_[key] = down;
     }
@@ -611,24 +615,32 @@ bool swapRedAndBlueInPlace(SDL_Surface* s) {
     return true;
 }
 
-Texture SdlPlatform::loadTexture(const std::string& path) {
-    if (!renderer_.ready()) return 0;
-    SDL_Surface* loaded = loadPicture(nativePath(path));
-    if (!loaded) return 0;
+// The picture of the file as 0xAARRGGBB pixels, null when it cannot be read.
+SDL_Surface* decodePicture(const std::string& file) {
+    SDL_Surface* loaded = loadPicture(file);
+    if (!loaded) return nullptr;
     SDL_Surface* argb =
         loaded->format->format == SDL_PIXELFORMAT_ARGB8888 || swapRedAndBlueInPlace(loaded)
             ? loaded
             : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     if (argb != loaded) SDL_FreeSurface(loaded);
+    return argb;
+}
+
+Texture SdlPlatform::loadTexture(const std::string& path) {
+    if (!renderer_.ready()) return 0;
+    const std::string file = nativePath(path);
+    SDL_Surface* kept = kept_files::picture(file);
+    SDL_Surface* argb = kept ? kept : decodePicture(file);
     if (!argb) return 0;
     // Handed to the driver straight from the decoded picture: the driver's
-    // copy is the only one kept.
+    // copy is the only one kept (unless a test program keeps the picture).
     SDL_LockSurface(argb);
     Texture tex =
         renderer_.createTexture(argb->w, argb->h, static_cast<const std::uint32_t*>(argb->pixels),
                                 argb->w, argb->h, argb->pitch / 4);
     SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
+    if (!kept && !kept_files::keepPicture(file, argb)) SDL_FreeSurface(argb);
     return tex;
 }
 

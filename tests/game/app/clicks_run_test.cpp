@@ -658,6 +658,15 @@ protected:
     static bool building() {
         return isWindowOpen(WindowId::A26_CASTLE) && cw::A26_CASTLE::state().building;
     }
+    // The build ends within the next few frames: its closing pause has at
+    // most that much time left. Drawing asked for in a frame begins with the
+    // next one, so the frame that ends the build is drawn when asked from
+    // here on.
+    static bool buildEndsSoon() {
+        const cw::CastleState& s = cw::A26_CASTLE::state();
+        return building() && s.buildStage == cw::BuildEndAnimation && s.buildTimer.running &&
+               s.buildTimer.duration - s.buildTimer.elapsed <= 4 * kFrameMs;
+    }
     static std::uint32_t backColour() { return back()->getColor().toArgb(); }
     static bool wayBackAsked(TransitionKind kind) {
         return isTransitionRunning() && sceneTransition().kind == kind;
@@ -706,17 +715,20 @@ TEST_P(CastleBuildRun, BackLooksInactiveExactlyWhileTheBuildIgnoresItThenAnswers
              if (!building()) return false;
              EXPECT_NE(cw::A26_CASTLE::state().okInactive.toArgb(),
                        cw::A26_CASTLE::state().okLive.toArgb());
-             drawQuads = true;
              const zest::NodeData& at = back()->getWorld();
              backAt = {at.x, at.y};
              p.injectMouse(at.x, at.y);
              return true;
          }},
+        // Only the frames read are drawn: the software rasteriser would
+        // take most of the run's time over the build's three seconds.
         {"a while under the pointer, drawn",
          [&](Platform& p) {
              answersNothing(r.wayBack);
+             if (script.framesInStep() == 3) drawQuads = true;
              if (script.framesInStep() < 5) return false;
              EXPECT_TRUE(p.readFrame(during, width, height));
+             drawQuads = false;
              p.injectKey(zest::kLeftButton, true);
              return true;
          }},
@@ -742,6 +754,7 @@ TEST_P(CastleBuildRun, BackLooksInactiveExactlyWhileTheBuildIgnoresItThenAnswers
          [&](Platform& p) {
              if (building()) {
                  answersNothing(r.wayBack);
+                 if (buildEndsSoon()) drawQuads = true;
                  return false;
              }
              EXPECT_FALSE(wayBackAsked(r.wayBack));

@@ -234,23 +234,28 @@ std::vector<std::string> captionPlaceFaults(const testing_support::FrameRecorder
     const std::vector<zest::DrawnBounds> keepOut = city::M_MAP::captionKeepOut();
     std::vector<std::string> faults;
     // The fault of `what` at the pointer `at`, or nothing.
+    // The sweeps ask at tens of thousands of places: the words are made
+    // only for a fault.
     const auto faultOf = [&panels, &labels](const std::string& what, int x, int y, const Box& box) {
-        const std::string where = (boost::format("%1% with the pointer at (%2%, %3%), at %4%,") %
-                                   what % x % y % box.str())
-                                      .str();
-        if (!box.any) return where + " is not drawn";
+        const auto where = [&] {
+            return (boost::format("%1% with the pointer at (%2%, %3%), at %4%,") % what % x % y %
+                    box.str())
+                .str();
+        };
+        if (!box.any) return where() + " is not drawn";
         if (box.x0 < 0 || box.y0 < 0 || box.x1 > 1024 || box.y1 > 768)
-            return where + " leaves the screen";
+            return where() + " leaves the screen";
         Box arrow;  // the pointer's arrow, right of and below its tip
         arrow.add(static_cast<float>(x), static_cast<float>(y));
         arrow.add(static_cast<float>(x + 12), static_cast<float>(y + 16));
-        if (arrow.overlaps(box, 0)) return where + " covers the pointer";
+        if (arrow.overlaps(box, 0)) return where() + " covers the pointer";
         for (const auto& panel : panels)
             if (panel.second.overlaps(box, 0))
-                return where + " stands over " + panel.first + " " + panel.second.str();
+                return where() + " stands over " + panel.first + " " + panel.second.str();
         for (const auto& label : labels)
             if (label.second.overlaps(box, 0))
-                return where + " stands over the name on " + label.first + " " + label.second.str();
+                return where() + " stands over the name on " + label.first + " " +
+                       label.second.str();
         return std::string();
     };
     // Every fifth pixel of the area's box and its last row and column.
@@ -298,7 +303,7 @@ std::vector<std::string> captionPlaceFaults(const testing_support::FrameRecorder
             if (onPanel(x, y) || (x < 512) != (side == 1)) return true;
             const zest::NodePtr& holder = city.personLabelHolder[side];
             const zest::PointF at = city::M_MAP::personLabelPlace(
-                side, zest::PointF(static_cast<float>(x), static_cast<float>(y)));
+                side, zest::PointF(static_cast<float>(x), static_cast<float>(y)), keepOut);
             holder->setPosition(at.x, at.y, true);
             const std::string fault =
                 faultOf("a person's label", x, y, toBox(zest::measureTree(holder)));

@@ -37,6 +37,7 @@
 #include "shell/trophy_ids.h"
 #include "shell/typed_lookups.h"
 #include "shell/window_table.h"
+#include "support/run_headless.h"
 #include "z_input.h"
 
 namespace shell {
@@ -136,6 +137,16 @@ struct PlayedLevel {
 
 class CampaignSoak : public game_run_testing::LevelRunTest {
 protected:
+    // The bound is on the game's own memory: no picture or sound stays
+    // decoded past the game's use of it, as in the game.
+    void SetUp() override {
+        LevelRunTest::SetUp();
+        testing_support::keepShippedContentDecoded(false);
+    }
+    void TearDown() override {
+        testing_support::keepShippedContentDecoded(true);
+        LevelRunTest::TearDown();
+    }
     static bool playing() {
         return isWindowOpen(WindowId::LEVEL_SCREEN) && level::levelContext().levelRunning &&
                !level::levelContext().levelPaused;
