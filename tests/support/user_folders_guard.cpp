@@ -8,6 +8,8 @@
 #include <optional>
 #include <system_error>
 
+#include "z_userdir.h"
+
 namespace testing_support {
 
 namespace {
@@ -79,6 +81,14 @@ private:
 class LeftoverCheck : public ::testing::EmptyTestEventListener {
 public:
     void OnTestEnd(const ::testing::TestInfo&) override {
+        // The folder a test chose is one it made and removed: a later test
+        // would save into nothing and fail where it should not.
+        const std::string folder = zest::userFolder();
+        if (!folder.empty()) {
+            zest::setUserFolder("");
+            ADD_FAILURE() << "the test left the user data folder set (to " << folder
+                          << "); a test that sets it forgets it again";
+        }
         const std::vector<std::string> left = takeUserFolderLeftovers();
         if (left.empty()) return;
         std::string list;

@@ -160,6 +160,10 @@ protected:
         zest::setUserFolder(logDir.path());
         shell::debugFlags().is_gamelog = true;
     }
+    void TearDown() override {
+        zest::setUserFolder("");
+        WallTest::TearDown();
+    }
 
     static const GamePuzzle& puzzle() { return W_GAME_PUZZLE::state(); }
     static const TubePuzzle& tube() { return W_TUBE_PUZZLE::state(); }
