@@ -12,50 +12,55 @@ set -euo pipefail
 # The order, bottom to top.
 readonly ORDER="shell backgrounds field level level_windows city city_windows wall frontend app"
 
-# The rank of folder $1 in ORDER (0 at the bottom), or nothing.
-rank() {
-  local i=0 f
-  for f in $ORDER; do
-    if [ "$f" = "$1" ]; then
-      echo "$i"
-      return
-    fi
-    i=$((i + 1))
-  done
-}
+# Each folder's rank in ORDER, 0 at the bottom. Looked up in place: a
+# command substitution per include forked a shell thousands of times.
+declare -A RANK=()
+i=0
+for f in $ORDER; do
+  RANK[$f]=$i
+  i=$((i + 1))
+done
+readonly TOP=$i  # the rank of a file directly in game/: the program itself
 
 # Checks root $1; prints every upward include and answers 1 when there is one.
 check() {
-  local root=$1 bad=0 file rel folder own line include target up
-  local top
-  top=$(set -- $ORDER && echo $#)
+  local root=$1 bad=0 file rel folder own line include target up rest
+  local -a files=()
+  local -A own_of=()
   while IFS= read -r -d '' file; do
     rel=${file#"$root"/}
     folder=${rel#game/}
     if [ "$folder" = "${folder#*/}" ]; then
-      own=$top  # a file directly in game/: the program itself
+      own_of[$file]=$TOP
     else
       folder=${folder%%/*}
-      own=$(rank "$folder")
-      if [ -z "$own" ]; then
+      if [ -z "${RANK[$folder]:-}" ]; then
         echo "$rel: the folder game/$folder is not in the order of tools/check_layers.sh"
         bad=1
         continue
       fi
+      own_of[$file]=${RANK[$folder]}
     fi
-    while IFS=: read -r line include; do
-      target=${include#*\"}
-      target=${target%%\"*}
-      [ "$target" = "${target#*/}" ] && continue  # no folder: the engine or a neighbour
-      target=${target%%/*}
-      [ -d "$root/game/$target" ] || continue     # not a game folder (the engine's own)
-      up=$(rank "$target")
-      if [ -z "$up" ] || [ "$up" -gt "$own" ]; then
-        echo "$rel:$line: ${include#"${include%%[![:space:]]*}"}"
-        bad=1
-      fi
-    done < <(grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" || true)
+    files+=("$file")
   done < <(find "$root/game" -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
+  [ "${#files[@]}" -gt 0 ] || return $bad
+  # One grep for every file: each include comes as the file's name, a NUL,
+  # then "line:include".
+  while IFS= read -r -d '' file && IFS= read -r rest; do
+    line=${rest%%:*}
+    include=${rest#*:}
+    target=${include#*\"}
+    target=${target%%\"*}
+    [ "$target" = "${target#*/}" ] && continue  # no folder: the engine or a neighbour
+    target=${target%%/*}
+    [ -d "$root/game/$target" ] || continue     # not a game folder (the engine's own)
+    up=${RANK[$target]:-}
+    own=${own_of[$file]}
+    if [ -z "$up" ] || [ "$up" -gt "$own" ]; then
+      echo "${file#"$root"/}:$line: ${include#"${include%%[![:space:]]*}"}"
+      bad=1
+    fi
+  done < <(grep -nHZ '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "${files[@]}" || true)
   return $bad
 }
 
