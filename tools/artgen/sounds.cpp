@@ -1,5 +1,7 @@
 // Demo sounds, synthesised: a click, a rising selection chime and a short
-// looping chord pad. All 16-bit mono PCM WAV at 22050 Hz.
+// looping chord pad. Every generator synthesises at 22050 Hz; the files are
+// 16-bit mono PCM WAV at the game's mixing rate, 44100 Hz.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -11,6 +13,11 @@ namespace artgen {
 namespace {
 
 constexpr int kRate = 22050;
+// The rate the game mixes at. A file at any other rate is resampled each
+// time it loads, which took most of a sound's loading time; written at this
+// rate, a sound loads as it lies.
+constexpr int kFileRate = 44100;
+static_assert(kFileRate == 2 * kRate, "the files hold every sample twice over");
 constexpr double kTau = 6.283185307179586;
 
 void put16(std::string& out, uint16_t v) {
@@ -22,25 +29,32 @@ void put32(std::string& out, uint32_t v) {
     put16(out, uint16_t(v >> 16));
 }
 
-// A canonical 44-byte RIFF header followed by the samples, little-endian.
+void putSample(std::string& out, float s) {
+    put16(out, uint16_t(int16_t(std::lround(std::clamp(s, -1.f, 1.f) * 32767.f))));
+}
+
+// A canonical 44-byte RIFF header followed by the samples, little-endian,
+// at twice the rate they were made at: each made sample, then the point
+// halfway to the next (the last is held).
 bool writeWav(const std::string& path, const std::vector<float>& samples) {
     std::string out;
-    const uint32_t dataBytes = uint32_t(samples.size() * 2);
+    const uint32_t dataBytes = uint32_t(samples.size() * 2 * 2);
     out += "RIFF";
     put32(out, 36 + dataBytes);
     out += "WAVEfmt ";
-    put32(out, 16);         // fmt chunk size
-    put16(out, 1);          // PCM
-    put16(out, 1);          // mono
-    put32(out, kRate);      // sample rate
-    put32(out, kRate * 2);  // bytes per second
-    put16(out, 2);          // block align
-    put16(out, 16);         // bits per sample
+    put32(out, 16);             // fmt chunk size
+    put16(out, 1);              // PCM
+    put16(out, 1);              // mono
+    put32(out, kFileRate);      // sample rate
+    put32(out, kFileRate * 2);  // bytes per second
+    put16(out, 2);              // block align
+    put16(out, 16);             // bits per sample
     out += "data";
     put32(out, dataBytes);
-    for (float s : samples) {
-        long v = std::lround(std::clamp(s, -1.f, 1.f) * 32767.f);
-        put16(out, uint16_t(int16_t(v)));
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const float next = i + 1 < samples.size() ? samples[i + 1] : samples[i];
+        putSample(out, samples[i]);
+        putSample(out, (samples[i] + next) / 2);
     }
     return writeFileAtomically(path, out);
 }
