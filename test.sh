@@ -106,10 +106,11 @@ if [ "$extras" = true ]; then setup+=(--ci); fi
 # CI's builds are never stepped through in a debugger: the normal build
 # carries no debug information, the sanitizer build only line tables (file
 # and line in its reports). Debug information is about half of a build.
-# Its test programs' own files are compiled at -O1, which takes a fifth less
-# time than -O2 and runs them as fast.
-debug_info=full test_opt=
-if [ "$ci" = true ]; then debug_info=none test_opt=-O1; fi
+# The test programs' own files are compiled at -O1 in every run, which takes
+# a fifth less time than -O2 and runs them as fast; the game and the engine
+# they test keep -O2.
+debug_info=full test_opt=-O1
+if [ "$ci" = true ]; then debug_info=none; fi
 
 # The run's last lines say how it went, however it ends (a failing build
 # ends it at once): each test that skipped itself with the reason it gave,
