@@ -1,9 +1,12 @@
 #include "z_sound.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <boost/format.hpp>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -547,6 +550,27 @@ TEST(SdlAudio, ContentPackSoundsLoadAndPlay) {
     device->close();
     platform::changeDir(previousDir);
     EXPECT_FALSE(platform->logged("Error")) << platform->logLines.back();
+}
+
+// Headless runs close the device at every end of the game: the dummy
+// driver's thread sleeps a buffer's time between fills and the close waits
+// that sleep out, which with the players' 46 ms buffer took up to a tenth of
+// a second each time. The quickest of a few closes shows the buffer's length
+// whatever else the machine is doing.
+TEST(SdlAudio, TheSilentDeviceClosesWithoutWaitingOutALongBuffer) {
+    std::unique_ptr<platform::Audio> device = platform::createAudio();
+    auto quickest = std::chrono::steady_clock::duration::max();
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        ASSERT_TRUE(device->open(44100));
+        ASSERT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
+        ASSERT_TRUE(device->start());
+        SDL_Delay(20);  // the device's thread is between two fills
+        const auto began = std::chrono::steady_clock::now();
+        device->close();
+        quickest = std::min(quickest, std::chrono::steady_clock::now() - began);
+    }
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(quickest).count(), 25)
+        << "milliseconds the quickest close took";
 }
 
 TEST(SdlAudio, ADeviceThatCannotOpenIsReported) {

@@ -27,6 +27,16 @@ namespace {
 
 constexpr int kMixerChannels = 32;
 
+// Frames the mixer fills at a time on the driver named. A buffer of 2048
+// frames (46 ms at 44100 Hz) plays without gaps on a busy machine. SDL's
+// dummy driver, which headless runs use, plays to nothing: its thread only
+// sleeps a buffer's time after each fill, and closing the device waits that
+// sleep out, about a tenth of a second at every end of the game. There a
+// short buffer lets the close end at once; the sound it mixes is the same.
+int mixerChunkFrames(const char* driver) {
+    return driver && std::string(driver) == "dummy" ? 256 : 2048;
+}
+
 int mixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
 }
@@ -75,7 +85,8 @@ public:
         // SIGTERM and SIGINT stay the engine's, as in the window's start.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(kAudioNoDriver);
-        if (Mix_OpenAudio(frequency, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        if (Mix_OpenAudio(frequency, MIX_DEFAULT_FORMAT, 2,
+                          mixerChunkFrames(SDL_GetCurrentAudioDriver())) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return fail(kAudioNoDevice);
         }
