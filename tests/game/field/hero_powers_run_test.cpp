@@ -62,6 +62,9 @@ protected:
         // scene, where the field's pools play their flights.
         level::interfaceEffects().render();
         zest::updateScene();
+        // Nothing here reads the drawn quads: dropped each frame, the fake
+        // platform would otherwise hold every frame's.
+        platform->quads.clear();
     }
     static bool anyMoving() {
         for (const FieldElement& e : gameField().elements)

@@ -112,6 +112,7 @@ TEST_F(RefillContentTest, AKnockedChainOfTheSecondLevelClosesWithFallingElements
         stepField();
         level::levelContext().levelCalls.update();
         renderField();
+        platform->quads.clear();  // read by nobody; held, they would pile up
     }
     ASSERT_TRUE(f.busy.fieldShown);
     field_testing::readyForInput();
@@ -130,6 +131,7 @@ TEST_F(RefillContentTest, AKnockedChainOfTheSecondLevelClosesWithFallingElements
         handleFieldInput();
         stepField();
         renderField();
+        platform->quads.clear();
     };
     // The level's own elements land first.
     for (int n = 0; n < 200; ++n) frame();

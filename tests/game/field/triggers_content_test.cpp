@@ -33,12 +33,13 @@ protected:
     }
     // Frames of 50 ms, drawn as the level screen draws them, until `done`.
     template <typename Done>
-    static int stepUntil(Done done, int limit) {
+    int stepUntil(Done done, int limit) {
         int frames = 0;
         while (!done() && frames < limit) {
             stepField();
             level::levelContext().levelCalls.update();
             renderField();
+            platform->quads.clear();  // read by nobody; held, they would pile up
             ++frames;
         }
         return frames;

@@ -108,6 +108,9 @@ TEST(DemoLevels, EveryLevelOfTheCampaignEntersRunsAndLeavesCleanly) {
             updateLevelScreen();
             frameLevelScreen();
             renderLevelScreen();
+            // Nothing here reads the drawn quads: dropped each frame, the
+            // fake platform would otherwise hold every frame's (some 800 MB).
+            platform->quads.clear();
         }
         EXPECT_TRUE(levelContext().levelRunning);
         platform->frameDelta = 0.0f;

@@ -161,6 +161,9 @@ protected:
             updateLevelScreen();
             frameLevelScreen();
             renderLevelScreen();
+            // Nothing here reads the drawn quads: dropped each frame, the
+            // fake platform would otherwise hold every frame's.
+            platform->quads.clear();
         }
         platform->frameDelta = 0.0f;
     }
