@@ -39,6 +39,9 @@ struct MapObject {
     std::vector<std::string> nodes;
     std::vector<bool> covered;
     int coveredCount = 0;
+    // The bounds of what it covers: only where two objects' bounds meet
+    // can their pixels.
+    int left = kMapWidth, top = kMapHeight, right = -1, bottom = -1;
 };
 
 zest::Lua::StackValue global(const char* name) { return zest::Lua::State::instance().global(name); }
@@ -93,8 +96,8 @@ struct Overlap {
 };
 Overlap overlapOf(const MapObject& a, const MapObject& b) {
     Overlap o;
-    for (int y = 0; y < kMapHeight; ++y)
-        for (int x = 0; x < kMapWidth; ++x) {
+    for (int y = std::max(a.top, b.top); y <= std::min(a.bottom, b.bottom); ++y)
+        for (int x = std::max(a.left, b.left); x <= std::min(a.right, b.right); ++x) {
             const size_t i = static_cast<size_t>(y) * kMapWidth + x;
             if (!a.covered[i] || !b.covered[i]) continue;
             ++o.pixels;
@@ -143,6 +146,10 @@ TEST(ShippedCityMap, NoTwoBuildingsHousesOrTheCastleAndMuseumOverlap) {
                 if (change <= kCoveredChange) continue;
                 o.covered[static_cast<size_t>(y) * kMapWidth + x] = true;
                 ++o.coveredCount;
+                o.left = std::min(o.left, x);
+                o.right = std::max(o.right, x);
+                o.top = std::min(o.top, y);
+                o.bottom = std::max(o.bottom, y);
             }
         // An object whose picture is missing would pass unseen.
         EXPECT_GT(o.coveredCount, 100) << "nothing of it is drawn";
