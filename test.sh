@@ -150,10 +150,13 @@ trap finish_run EXIT
 # From here on a failing step does not stop the run: the later steps still
 # run, and the run fails at the end.
 status=0 asan_built=false
+# zest_tests' one-process run ends within seconds and game_tests' holds one
+# core for minutes. Without the sanitizer build they run alongside ctest,
+# whose processes take the other cores; with it, after ctest, and the checks
+# and the sanitizer build take those cores meanwhile.
+if [ "$extras" = false ]; then start_one_process build 1; fi
 run_ctest build -j"$jobs" --timeout 300 || status=1
-# The one-process runs leave a core free once the shorter program ends: the
-# checks and the sanitizer build take it meanwhile.
-start_one_process build 1
+if [ "$extras" = true ]; then start_one_process build 1; fi
 
 if [ "$ci" = true ]; then
   tools/check_format.sh || status=1
