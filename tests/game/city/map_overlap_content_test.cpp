@@ -39,8 +39,8 @@ struct MapObject {
     std::vector<std::string> nodes;
     std::vector<bool> covered;
     int coveredCount = 0;
-    // The bounds of what it covers: only where two objects' bounds meet
-    // can their pixels.
+    // The bounds of what it covers: two objects' pixels can meet only
+    // where their bounds do.
     int left = kMapWidth, top = kMapHeight, right = -1, bottom = -1;
 };
 
