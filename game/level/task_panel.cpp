@@ -294,6 +294,25 @@ void checkObligatoryTasks() {
     if (levelContext().levelModeName == "puzzle") levelContext().levelRunning = false;
 }
 
+bool settleCountedTasks() {
+    const G_INT_TIMER::Panel& timer = G_INT_TIMER::panel();
+    bool settled = false;
+    for (int i = 0; i < kTaskSlots; ++i) {
+        TaskSlot& s = panel().slots[i];
+        if (!panel().used[i] || s.reached || s.finished) continue;
+        if (s.kind != TaskScore && s.kind != TaskGold) continue;
+        const bool score = s.kind == TaskScore;
+        const long long whole =
+            static_cast<long long>(score ? panel().counters.score : panel().counters.gold) +
+            (score ? timer.levelScore : timer.levelGold);
+        if (whole < s.target) continue;
+        s.progress = s.target;
+        s.markReached();
+        settled = true;
+    }
+    return settled;
+}
+
 }  // namespace G_INT_TASK
 
 }  // namespace level

@@ -77,6 +77,12 @@ bool isTaskCompleting();
 // An obligatory slot became reached: the win is requested once none is
 // left open; a puzzle level then takes no further move.
 void checkObligatoryTasks();
+// The time has run out: the score and gold that the timer panel has still
+// to count into the player count as counted. Every open score or gold task
+// whose target what was counted plus what is left to count reaches is
+// reached now, and so requests the win if it was the last obligatory one
+// (the count itself goes on at its pace). True when some task was reached.
+bool settleCountedTasks();
 
 }  // namespace G_INT_TASK
 

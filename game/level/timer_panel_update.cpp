@@ -426,6 +426,11 @@ void stepWarningAndTimeOut() {
         warningOff();
     if (left > 0 || !isLevelIdle()) return;
     if (isRankedLevel()) {
+        // What was earned in time counts whole, though still being counted:
+        // a score or gold task it reaches is reached first, and the level
+        // waits for it as for any task reached in time (the last obligatory
+        // one has requested the win).
+        if (G_INT_TASK::settleCountedTasks()) return;
         s.failureRequested = true;
         warningOff();
     } else if (levelContext().levelModeName == "bonus") {

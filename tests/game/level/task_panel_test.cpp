@@ -452,6 +452,57 @@ TEST_F(TaskPanelTest, ScoreAndGoldTasksCountTaskPrizesButNotLevelPrizes) {
     EXPECT_EQ(G_INT_TIMER::panel().levelGold, 30);
 }
 
+// When the time runs out, the score and gold still to count count as
+// counted: each open task of its own kind that the whole reaches is reached
+// then; the counters and the count itself stay as they are.
+TEST_F(TaskPanelTest, SettlingTakesTheScoreAndGoldStillToCountAsCounted) {
+    struct Case {
+        const char* what;
+        int score, scoreToCount, gold, goldToCount;
+        std::vector<bool> reached;  // score 1000, gold 100, optional score 2000, optional gem
+        bool win;
+    };
+    const Case cases[] = {
+        {"nothing left to count", 900, 0, 90, 0, {false, false, false, false}, false},
+        {"each a point short", 900, 99, 90, 9, {false, false, false, false}, false},
+        {"the score task by its count", 900, 100, 90, 0, {true, false, false, false}, false},
+        {"and the optional one", 900, 1100, 90, 0, {true, false, true, false}, false},
+        {"the gold task by its count", 900, 0, 90, 10, {false, true, false, false}, false},
+        {"no score task by gold", 900, 0, 90, 5000, {false, true, false, false}, false},
+        {"both obligatory tasks: the win", 900, 150, 60, 45, {true, true, false, false}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        G_INTERFACE::state() = G_INTERFACE::State();
+        levelContext().levelModeName = "normal";
+        load(
+            "{ { type = 13, num = 1000, prize = { 0, 1 } },"
+            "  { type = 14, num = 100, prize = { 0, 1 } },"
+            "  { type = 13, num = 2000, optional = true, prize = { 0, 1 } },"
+            "  { type = 2, num = 1, optional = true, prize = { 0, 1 } } }");
+        tasks::panel().counters.score = c.score;
+        tasks::panel().counters.gold = c.gold;
+        G_INT_TIMER::panel().levelScore = c.scoreToCount;
+        G_INT_TIMER::panel().levelGold = c.goldToCount;
+        frames(1);
+        EXPECT_EQ(tasks::settleCountedTasks(),
+                  std::find(c.reached.begin(), c.reached.end(), true) != c.reached.end());
+        std::vector<bool> reached;
+        for (const TaskSlot& s : tasks::panel().slots) {
+            reached.push_back(s.reached);
+            if (s.reached) {
+                EXPECT_EQ(s.progress, s.target);
+            }
+        }
+        EXPECT_EQ(reached, c.reached);
+        EXPECT_EQ(G_INTERFACE::state().winRequested, c.win);
+        EXPECT_EQ(tasks::panel().counters.score, c.score);
+        EXPECT_EQ(G_INT_TIMER::panel().levelScore, c.scoreToCount);
+        EXPECT_EQ(G_INT_TIMER::panel().levelGold, c.goldToCount);
+        EXPECT_FALSE(tasks::settleCountedTasks()) << "a reached task is settled once";
+    }
+}
+
 TEST_F(TaskPanelTest, TheLastObligatoryTaskRequestsTheWinAndStopsThePuzzlesMoves) {
     struct Case {
         const char* mode;

@@ -1,5 +1,6 @@
 // Puts the tasks panel into a state a test needs without a level: one open
-// task that nothing reports into, or no task at all.
+// task that nothing reports into, open tasks of a chosen kind, or no task at
+// all.
 #pragma once
 
 #include "level/task_panel.h"
@@ -27,6 +28,19 @@ inline void oneTask(bool open) {
     s.finished = !open;
     s.step = StepFinish;
     s.phaseTimer.start(1000000000);
+}
+
+// Slot `slot` holds an open task of `kind` with `target`, obligatory unless
+// `optional`, whose prize is one phoenix (no score, gold or time).
+inline void openTask(int slot, int kind, int target, bool optional = false) {
+    TaskSlot& s = G_INT_TASK::panel().slots[slot];
+    s = TaskSlot();
+    G_INT_TASK::panel().used[slot] = true;
+    s.kind = kind;
+    s.num = s.target = target;
+    s.optional = optional;
+    s.prizeKind = PrizePhoenix;
+    s.prizeAmount = 1;
 }
 
 }  // namespace task_testing

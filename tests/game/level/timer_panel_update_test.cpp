@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "level/timer_panel.h"
 #include "shell/player_profile.h"
+#include "support/run_headless.h"
 #include "timer_fixture.h"
 
 namespace level {
@@ -163,6 +165,85 @@ TEST_F(UpdateTest, ANormalTimeOutWaitsForTheIdleLevelAndYieldsToARequestedWin) {
     GI::state().winRequested = true;
     frames(3);
     EXPECT_FALSE(GI::state().failureRequested);
+}
+
+// A level's frames of 10 ms as the interface runs them: the tasks, the
+// timer panel, then the end of the level.
+class ScoreTimeOutTest : public TimerTest {
+protected:
+    void levelFrame() {
+        G_INT_TASK::update();
+        T::update();
+        GI::stepLevelEnd();
+    }
+};
+
+// Score and gold tasks follow the panel's count into the player, 7 points
+// (5 gold) a step of 20 ms here. What a chain earns in the last 200 ms of
+// the clock (100 ms of frames in the red band) is still being counted when
+// the clock reaches 0: earned in time, it decides the level as if counted.
+TEST_F(ScoreTimeOutTest, WhatTheLastChainEarnedInTimeDecidesTheLevelThoughStillCounted) {
+    struct Case {
+        const char* what;
+        int kind;
+        int target;
+        int counted;    // counted into the player before the last chain
+        int chain;      // what the last chain earned, 200 ms before the end
+        bool optional;  // the task is optional, and an obligatory one is open
+        bool won;
+    };
+    const Case cases[] = {
+        {"score: the last chain passes the target", TaskScore, 1000, 900, 200, false, true},
+        {"score: the whole score is the target", TaskScore, 1000, 900, 100, false, true},
+        {"score: the whole score is a point short", TaskScore, 1000, 900, 99, false, false},
+        {"score: no last chain", TaskScore, 1000, 900, 0, false, false},
+        {"gold: the last gold passes the target", TaskGold, 100, 50, 60, false, true},
+        {"gold: the whole gold is the target", TaskGold, 100, 50, 50, false, true},
+        {"gold: the whole gold is one short", TaskGold, 100, 50, 49, false, false},
+        {"an optional score task passed, an obligatory one open", TaskScore, 1000, 900, 200, true,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::freshStart();
+        SetUp();
+        running("normal");
+        task_testing::openTask(0, c.kind, c.target, c.optional);
+        if (c.optional) task_testing::openTask(1, TaskGem, 1);
+        const bool score = c.kind == TaskScore;
+        int& toCount = score ? p.levelScore : p.levelGold;
+        const int& shown = score ? p.levelScoreTotal : p.collectedGold;
+        const int step = score ? 7 : 5;
+        toCount = c.counted;
+        for (int i = 0; i < 1000 && toCount > 0; ++i) levelFrame();
+        ASSERT_EQ(shown, c.counted);
+        ASSERT_FALSE(G_INT_TASK::panel().slots[0].reached);
+
+        p.remaining = 200;
+        if (c.chain > 0) {
+            if (score)
+                T::addScore(T::kFromField, c.chain, 500, 500);
+            else
+                T::addGold(T::kFromBox, c.chain, 500, 500, 0);
+        }
+        int shownAtZero = -1;
+        int fastestRise = 0;
+        for (int i = 0; i < 1000 && !GI::state().winRunning && !GI::state().failureBegun; ++i) {
+            const int before = shown;
+            levelFrame();
+            fastestRise = std::max(fastestRise, shown - before);
+            if (shownAtZero < 0 && static_cast<int>(p.remaining) <= 0) shownAtZero = shown;
+        }
+        EXPECT_EQ(GI::state().winRunning, c.won);
+        EXPECT_EQ(GI::state().failureBegun, !c.won);
+        // The clock ran out while the count was still below the target; the
+        // count kept its pace throughout.
+        EXPECT_LT(shownAtZero, c.target);
+        EXPECT_LE(fastestRise, step);
+        if (c.won) {
+            EXPECT_EQ(shown, c.counted + c.chain);
+        }
+    }
 }
 
 TEST_F(UpdateTest, ABonusTimeOutRequestsTheWin) {
