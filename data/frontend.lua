@@ -181,7 +181,9 @@ SOUNDS["menu_hide"] = { "gen\\sound\\front_slide.wav", 0, false, 60 }
 
 -------------------------------------------------------------------------------
 -- Window 10: the exit question. The figure is calm, smiles over Yes and
--- frowns over No.
+-- frowns over No. The game adds the hint under the question, its words
+-- chosen by what leaving keeps (texts.a10_exit); the quit confirmation
+-- (window 22) shows the same plate.
 
 picture("a10_plate", "exit_plate.png", 10)
 picture("a10_figure_calm", "figure_calm.png", 10)
@@ -189,9 +191,9 @@ picture("a10_figure_smile", "figure_smile.png", 10)
 picture("a10_figure_frown", "figure_frown.png", 10)
 image("a10_plate", "a10_plate", 0, 0)
 text("a10_question", "title40", 70, -70, 0.7, { 255, 90, 50, 20 }, "Leave the game?")
-text("a10_hint", "plain20", 70, -20, nil, { 255, 60, 40, 20 }, "Your city will wait for you.")
+text("a10_hint", "plain20", 70, -20, nil, { 255, 60, 40, 20 })
 NODES.a10_win = { type = 0, fx = "win_app_scale", node_data = nd(512, 384),
-	children = { "a10_plate", "a10_question", "a10_hint" } }
+	children = { "a10_plate", "a10_question" } }
 image("a10_zeus_normal", "a10_figure_calm", -205, -10)
 image("a10_zeus_yes", "a10_figure_smile", -205, -10)
 image("a10_zeus_no", "a10_figure_frown", -205, -10)

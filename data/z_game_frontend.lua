@@ -16,6 +16,17 @@ texts.a2_mainmenu = texts.a2_mainmenu or {}
 texts.a2_mainmenu.player_create = "Click here to create a player"
 texts.a2_mainmenu.player_change = "Welcome, %1%!\nClick to change"
 
+-- The hint under the exit question (window 10, and the quit confirmation,
+-- window 22), by what leaving keeps: the player's game, saved as the game
+-- ends (kept); no game to keep, no player being made yet (no_player);
+-- nothing kept, no folder for the player's files being writable at this
+-- start (unsaved).
+texts.a10_exit = {
+    hint_kept = "Your city will wait for you.",
+    hint_no_player = "You have not founded a city yet.",
+    hint_unsaved = "Your progress is not saved.",
+}
+
 -- The credits (window 12): the time in ms between the starts of two lines.
 a12_credits = {
     string_pause = 1000,

@@ -3,6 +3,7 @@
 #include "frontend/a2_main_menu.h"
 #include "frontend/a49_leave_unsaved.h"
 #include "frontend/exit_figures.h"
+#include "frontend/exit_hint.h"
 #include "shell/module_state.h"
 #include "shell/scene_nodes.h"
 #include "shell/window_table.h"
@@ -25,12 +26,14 @@ shell::Dialog exitDialog() {
 struct WindowState {
     shell::Dialog dialog = exitDialog();
     ExitFigures figures;
+    zest::TextNodePtr hint;
 };
 shell::ModuleState<WindowState> g_state;
 
 void createNodes() {
     zest::loadTextureGroup(kGroup);
     shell::createDialogNodes(g_state->dialog, "a10_win");
+    g_state->hint = addExitHint(g_state->dialog);
     g_state->figures.create(g_state->dialog.window);
     g_state->figures.bindMenu(g_state->dialog, onYes, onNo);
 }
@@ -60,6 +63,7 @@ void onLeaveNo() { g_state->figures.leave(ExitFigures::kNo); }
 const shell::Dialog& dialog() { return g_state->dialog; }
 
 zest::NodePtr figure(const std::string& name) { return g_state->figures.figure(name); }
+zest::TextNodePtr hint() { return g_state->hint; }
 
 }  // namespace A10_EXIT
 }  // namespace frontend

@@ -1,5 +1,6 @@
 // Window 10, the exit question over the main menu: a plate with a figure
-// that smiles over Yes and frowns over No. Yes saves the game and quits
+// that smiles over Yes and frowns over No, and a line under the question
+// that says what leaving keeps (exit_hint.h). Yes saves the game and quits
 // through the fading quit transition with the question still drawn (a save
 // that fails asks first, window 49); No or Escape closes it and
 // the menu's panels come back.
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "shell/dialog.h"
+#include "z_text_node.h"
 
 namespace frontend {
 namespace A10_EXIT {
@@ -30,6 +32,8 @@ void onLeaveNo();
 const shell::Dialog& dialog();
 // The figure "a10_zeus_normal", "a10_zeus_yes" or "a10_zeus_no".
 zest::NodePtr figure(const std::string& name);
+// The line under the question, "a10_hint" (exit_hint.h).
+zest::TextNodePtr hint();
 
 }  // namespace A10_EXIT
 }  // namespace frontend

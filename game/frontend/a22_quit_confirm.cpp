@@ -2,6 +2,7 @@
 
 #include "frontend/a49_leave_unsaved.h"
 #include "frontend/exit_figures.h"
+#include "frontend/exit_hint.h"
 #include "shell/module_state.h"
 #include "shell/scene_nodes.h"
 #include "shell/window_config.h"
@@ -28,6 +29,7 @@ shell::Dialog quitDialog() {
 struct WindowState {
     shell::Dialog dialog = quitDialog();
     ExitFigures figures;
+    zest::TextNodePtr hint;
 };
 shell::ModuleState<WindowState> g_state;
 
@@ -41,6 +43,7 @@ bool answeredAtOnce() {
 void createNodes() {
     zest::loadTextureGroup(kGroup);
     shell::createDialogNodes(g_state->dialog, "a10_win");
+    g_state->hint = addExitHint(g_state->dialog);
     g_state->figures.create(g_state->dialog.window);
     g_state->figures.bindMenu(g_state->dialog, onYes, onNo);
 }
@@ -72,6 +75,7 @@ void onNo() { beginClose(); }
 
 const shell::Dialog& dialog() { return g_state->dialog; }
 zest::NodePtr figure(const std::string& name) { return g_state->figures.figure(name); }
+zest::TextNodePtr hint() { return g_state->hint; }
 
 }  // namespace A22_QUIT_CONFIRM
 }  // namespace frontend

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/dialog.h"
+#include "z_text_node.h"
 
 namespace frontend {
 namespace A22_QUIT_CONFIRM {
@@ -26,6 +27,8 @@ void onNo();
 // What tests read.
 const shell::Dialog& dialog();
 zest::NodePtr figure(const std::string& name);
+// The line under the question, "a10_hint" (exit_hint.h).
+zest::TextNodePtr hint();
 
 }  // namespace A22_QUIT_CONFIRM
 }  // namespace frontend

@@ -1,5 +1,6 @@
 #include "frontend/a10_exit.h"
 
+#include "frontend/a22_quit_confirm.h"
 #include "frontend_fixture.h"
 #include "shell/transitions.h"
 
@@ -131,6 +132,48 @@ TEST_F(ExitTest, NoAndEscapeBringThePanelsBackAndTheMenuTakesInputAgain) {
         menuFrame();
         EXPECT_TRUE(shell::isWindowOpen(W::A10_EXIT));
         A10_EXIT::closeNow();
+    }
+}
+
+// The line under the question says what leaving keeps: the city, where a
+// player's game is saved as the game ends; else what is true of this start,
+// a folder that cannot be written outweighing a missing player. The quit
+// confirmation stands on the same plate and says the same.
+TEST_F(ExitTest, TheHintSaysWhatLeavingKeepsAtThisStart) {
+    useTexts(
+        "texts.a10_exit = { hint_kept = 'kept', hint_no_player = 'no player', "
+        "hint_unsaved = 'unsaved' }");
+    struct Case {
+        const char* start;
+        bool folderWritable;
+        int activePlayer;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"a player, a folder", true, 0, "kept"},
+        {"no player yet", true, -1, "no player"},
+        {"a folder that cannot be written", false, 0, "unsaved"},
+        {"neither", false, -1, "unsaved"},
+    };
+    const auto quitHandlers = shell::dialogHandlers(W::A22_QUIT_CONFIRM);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        zest::setUserFolder(c.folderWritable ? userDir.path() : "");
+        shell::playerList().active_num = c.activePlayer;
+        openExitLive();
+        ASSERT_TRUE(A10_EXIT::hint());
+        EXPECT_EQ(textOf(A10_EXIT::hint()), c.hint);
+        EXPECT_EQ(A10_EXIT::hint()->getParent(), A10_EXIT::dialog().window.get());
+        A10_EXIT::closeNow();
+
+        ASSERT_TRUE(A22_QUIT_CONFIRM::open());
+        ASSERT_TRUE(A22_QUIT_CONFIRM::hint());
+        EXPECT_EQ(textOf(A22_QUIT_CONFIRM::hint()), c.hint);
+        id = W::A22_QUIT_CONFIRM;
+        framesUntil(quitHandlers, [] { return shell::takesInput(A22_QUIT_CONFIRM::dialog()); });
+        A22_QUIT_CONFIRM::beginClose();
+        framesUntil(quitHandlers, [] { return shell::isWindowClosed(W::A22_QUIT_CONFIRM); });
+        ASSERT_TRUE(shell::isWindowClosed(W::A22_QUIT_CONFIRM));
     }
 }
 
