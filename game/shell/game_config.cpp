@@ -63,6 +63,9 @@ bool readGameConfig() {
     StackValue castle = lua.global("m_castle");
     if (!isConfigTable(castle, "m_castle")) return false;
     c.castleMaxUpgrades = castle["max_upgrades"].toInt();
+    // Without its upgrades the castle offers nothing to build, a whole part
+    // of the game gone without a word: z_game_castle.lua broke or lost them.
+    if (!isConfigTable(castle["upgrades"], "m_castle.upgrades")) return false;
 
     StackValue debug = lua.global("debug");
     if (!isConfigTable(debug, "debug")) return false;

@@ -55,7 +55,9 @@ DebugFlags& debugFlags();
 // Reads `gameConfig()` from the tables "z_game.lua" left in `gameConfigLua()`.
 // Missing numbers and flags read as 0 and false. A missing table is logged at
 // Critical with its name and false comes back: the game cannot start without
-// it. What was read before the missing table is kept.
+// it. The castle's upgrades (`m_castle.upgrades`, from z_game_castle.lua) are
+// read later, by the castle, but must be there too. What was read before the
+// missing table is kept.
 bool readGameConfig();
 
 // Which of the three word forms ("_num_desc_1", "_2", "_3") a counted text

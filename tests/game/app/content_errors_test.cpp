@@ -261,7 +261,8 @@ int appendLine(const std::string& path, const std::string& statement, std::strin
 // without what the file left out (hover texts it does not reach, the city's
 // people, a level's scene, a level file that broke after its tables) it goes
 // on into the level without a Critical line; where it cannot (a level file
-// without its tables, a configuration part whose tables a screen needs), it
+// without its tables, a configuration part whose tables the start needs: the
+// castle's upgrades, without which it would offer nothing to build), it
 // stops, and what the player reads names that file, error and line, never the
 // gap it left.
 TEST_F(GameRunTest, AContentFileThatDoesNotRunIsNamedWithItsFirstErrorAndLine) {
@@ -275,6 +276,8 @@ TEST_F(GameRunTest, AContentFileThatDoesNotRunIsNamedWithItsFirstErrorAndLine) {
     const Case cases[] = {
         {"z_game_timer.lua", "levels_timer.x = = 1", "unexpected symbol near '='", "z_game.lua",
          "the game's configuration cannot be read: its content file z_game_timer.lua"},
+        {"z_game_castle.lua", "m_castle.x = = 1", "unexpected symbol near '='", "z_game.lua",
+         "the game's configuration cannot be read: its content file z_game_castle.lua"},
         {"levels/level_0_basic_01.lua", "tiles = { yy_0 = { 1, 1 } yy_1 = {} }",
          "'}' expected near 'yy_1'", "",
          "level [level_0_basic_01] cannot be entered: its content file "

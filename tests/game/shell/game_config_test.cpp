@@ -47,8 +47,8 @@ TEST_F(GameConfigTest, ReadsTheDemoConfiguration) {
 }
 
 TEST_F(GameConfigTest, MissingScalarsReadAsZeroAndNumbersAreTruncated) {
-    run("m_castle = { max_upgrades = 7.9 }; debug = {}; texts_format.nums_rule_2 = {}; "
-        "g_interface.chapter_3 = { town_status_man = {} }");
+    run("m_castle = { max_upgrades = 7.9, upgrades = {} }; debug = {}; "
+        "texts_format.nums_rule_2 = {}; g_interface.chapter_3 = { town_status_man = {} }");
     gameConfig().debug.is_cheats = true;
     ASSERT_TRUE(readGameConfig());
     EXPECT_EQ(gameConfig().castleMaxUpgrades, 7);
@@ -67,6 +67,7 @@ TEST_F(GameConfigTest, AMissingTableIsNamedAtCriticalAndFails) {
     };
     const Case cases[] = {
         {"m_castle = nil", "m_castle"},
+        {"m_castle.upgrades = 10", "m_castle.upgrades"},
         {"debug = 3", "debug"},
         {"texts_format = nil", "texts_format"},
         {"texts_format.nums_rule_1 = 2", "texts_format.nums_rule_1"},
