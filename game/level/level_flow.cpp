@@ -199,7 +199,8 @@ bool startLevel() {
     }
 
     // A file that does not run is logged and the level goes on with what it
-    // set: one that broke after its tables plays. Should the field then miss
+    // set: one that stops with a run-time error after its tables plays (a
+    // syntax error anywhere runs none of it). Should the field then miss
     // a table, the player is told the file's first error, not the gap.
     const std::string dir = zest::luaToString(zest::Lua::State::instance().global("dir_leveldata"));
     c.levelScript.reset(new zest::Lua::State());

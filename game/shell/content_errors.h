@@ -57,7 +57,8 @@ void stopOnBrokenContent(const std::string& message, const std::exception& cause
 // it runs, in it or in a file it runs) is logged by the binding, with the
 // file that broke, its first error's line and Lua's words, and the game
 // goes on with what it left in `lua`: a reader that can do without the
-// file goes without it, a level whose file broke after its tables plays.
+// file goes without it, a level whose file stops with a run-time error after
+// its tables plays (a syntax error anywhere means none of the file ran).
 // Should the game later stop on something the file left out (a table read
 // from `lua` that is not there), the player is told `what` followed by the
 // file and its first error: "level [level_0_basic_01] cannot be entered:

@@ -259,12 +259,12 @@ int appendLine(const std::string& path, const std::string& statement, std::strin
 // A content file that does not run is named with its first error and that
 // error's line in the log's Error line, as Lua gives it. Where the game can do
 // without what the file left out (hover texts it does not reach, the city's
-// people, a level's scene, a level file that broke after its tables) it goes
-// on into the level without a Critical line; where it cannot (a level file
-// without its tables, a configuration part whose tables the start needs: the
-// castle's upgrades, without which it would offer nothing to build), it
-// stops, and what the player reads names that file, error and line, never the
-// gap it left.
+// people, a level's scene, a level file that stops with a run-time error after
+// its tables) it goes on into the level without a Critical line; where it
+// cannot (a level file without its tables, which a syntax error anywhere in it
+// leaves it, a configuration part whose tables the start needs: the castle's
+// upgrades, without which it would offer nothing to build), it stops, and what
+// the player reads names that file, error and line, never the gap it left.
 TEST_F(GameRunTest, AContentFileThatDoesNotRunIsNamedWithItsFirstErrorAndLine) {
     struct Case {
         const char* file;
