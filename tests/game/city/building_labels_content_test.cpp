@@ -11,50 +11,21 @@
 #include <boost/format.hpp>
 #include <cstdint>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "city/building_catalogue.h"
 #include "support/headless_screen.h"
+#include "support/shipped_picture.h"
 #include "z_lua.h"
 
 namespace city {
 namespace {
 
-// A pixel of the picture: its alpha and colour, 0xAARRGGBB.
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<std::uint32_t> px;
-    std::uint32_t at(int x, int y) const { return px[static_cast<std::size_t>(y) * w + x]; }
-    bool opaque(int x, int y) const { return (at(x, y) >> 24) >= 128; }
-    // The core of a letter: white and whole.
-    bool ink(int x, int y) const {
-        const std::uint32_t c = at(x, y);
-        return (c >> 24) >= 250 && ((c >> 16) & 0xFF) >= 245 && ((c >> 8) & 0xFF) >= 245 &&
-               (c & 0xFF) >= 245;
-    }
-    // The first and last opaque pixel of row y; first > last when none.
-    std::pair<int, int> span(int y) const {
-        int first = w, last = -1;
-        for (int x = 0; x < w; ++x)
-            if (opaque(x, y)) first = std::min(first, x), last = std::max(last, x);
-        return {first, last};
-    }
-};
-
-bool loadPicture(testing_support::HeadlessScreen& screen, const std::string& path, Picture& p) {
-    const zest::platform::Texture tex = screen->loadTexture(path);
-    if (!tex) return false;
-    p.w = screen->textureWidth(tex, true);
-    p.h = screen->textureHeight(tex, true);
-    const int pitch = screen->textureWidth(tex, false);
-    const std::uint32_t* px = screen->lockTexture(tex, true);
-    if (px)
-        for (int y = 0; y < p.h; ++y)
-            p.px.insert(p.px.end(), px + static_cast<std::size_t>(y) * pitch,
-                        px + static_cast<std::size_t>(y) * pitch + p.w);
-    screen->unlockTexture(tex);
-    screen->freeTexture(tex);
-    return px != nullptr;
+// The core of a letter: white and whole.
+bool ink(const testing_support::Picture& p, int x, int y) {
+    const std::uint32_t c = p.at(x, y);
+    return (c >> 24) >= 250 && ((c >> 16) & 0xFF) >= 245 && ((c >> 8) & 0xFF) >= 245 &&
+           (c & 0xFF) >= 245;
 }
 
 // The wall's rim is two pixels wide; a letter keeps one more clear of it.
@@ -68,9 +39,9 @@ TEST(ShippedBuildingPictures, EachNameStandsWithinItsWallAndItsLabelBox) {
     for (int id = 0; id < kBuildingCount; ++id) {
         const std::string name = buildingNameFromIndex(id);
         SCOPED_TRACE(name);
-        Picture p;
-        ASSERT_TRUE(
-            loadPicture(screen, TAVOLIA_SOURCE_DATA_DIR "/gen/buildings/" + name + ".png", p));
+        testing_support::Picture p;
+        ASSERT_TRUE(testing_support::loadPicture(
+            screen, TAVOLIA_SOURCE_DATA_DIR "/gen/buildings/" + name + ".png", p));
         // The wall is the building's foot: its span a few rows up from the
         // bottom, beside the door.
         const std::pair<int, int> wall = p.span(p.h - 6);
@@ -78,7 +49,7 @@ TEST(ShippedBuildingPictures, EachNameStandsWithinItsWallAndItsLabelBox) {
         int inkTop = p.h, inkBottom = -1, inkLeft = p.w, inkRight = -1;
         for (int y = 0; y < p.h; ++y)
             for (int x = 0; x < p.w; ++x)
-                if (p.ink(x, y)) {
+                if (ink(p, x, y)) {
                     inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y);
                     inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x);
                 }
