@@ -11,6 +11,7 @@
 
 #include "artgen.h"
 #include "draw.h"
+#include "trophy_pictures.h"
 
 namespace artgen {
 
@@ -20,7 +21,6 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 constexpr int kRate = 22050;
-constexpr int kTrophyW = 68, kTrophyH = 88;
 
 const Rgba kGold = rgb(226, 186, 92);
 const Rgba kGoldDark = rgb(130, 88, 34);
@@ -31,36 +31,36 @@ struct Trophy {
     const char* name;
     const char* label;  // the short caption on its plinth
     Rgba colour;
-    int shape;  // 0 circle, 1 star, 2 vase, 3 diamond, 4 triangle
+    TrophyDrawing draw;  // its thing
 };
 const Trophy kTrophies[27] = {
-    {"picture", "Tablet", rgb(200, 120, 70), 3},
-    {"horn", "Horn", rgb(220, 170, 60), 4},
-    {"apples", "Apples", rgb(236, 196, 40), 0},
-    {"medallion", "Medal", rgb(230, 190, 80), 0},
-    {"spearman", "Spearman", rgb(150, 150, 170), 4},
-    {"gorgon", "Gorgon", rgb(110, 150, 90), 0},
-    {"horseman", "Horseman", rgb(170, 120, 80), 1},
-    {"woman", "Maiden", rgb(230, 220, 210), 2},
-    {"hydra", "Hydra", rgb(80, 160, 110), 1},
-    {"swordman", "Swordsman", rgb(180, 180, 200), 4},
-    {"sphinx", "Sphinx", rgb(210, 170, 100), 3},
-    {"leo", "Lion", rgb(220, 150, 60), 0},
-    {"helmet", "Helmet", rgb(190, 120, 60), 2},
-    {"redvase", "Red vase", rgb(200, 60, 50), 2},
-    {"smalljug", "Jug", rgb(170, 110, 80), 2},
-    {"horse", "Pegasus", rgb(230, 230, 240), 1},
-    {"minotaur", "Horns", rgb(130, 90, 60), 4},
-    {"womanjug", "Bearer", rgb(120, 170, 210), 2},
-    {"grape", "Grapes", rgb(130, 70, 160), 0},
-    {"juggold", "Gold jug", rgb(240, 200, 70), 2},
-    {"fish", "Fish", rgb(150, 190, 220), 3},
-    {"fleece", "Fleece", rgb(250, 210, 80), 1},
-    {"emerald", "Emerald", rgb(40, 180, 110), 3},
-    {"fatlyre", "Great lyre", rgb(200, 150, 70), 1},
-    {"vase", "Amphora", rgb(190, 110, 60), 2},
-    {"lyre", "Lyre", rgb(220, 180, 90), 4},
-    {"ship", "Ship", rgb(100, 140, 190), 3},
+    {"picture", "Tablet", rgb(200, 120, 70), drawTablet},
+    {"horn", "Horn", rgb(220, 170, 60), drawHornOfPlenty},
+    {"apples", "Apples", rgb(236, 196, 40), drawApples},
+    {"medallion", "Medal", rgb(230, 190, 80), drawMedallion},
+    {"spearman", "Spearman", rgb(150, 150, 170), drawSpearman},
+    {"gorgon", "Gorgon", rgb(110, 150, 90), drawGorgon},
+    {"horseman", "Horseman", rgb(170, 120, 80), drawHorseman},
+    {"woman", "Maiden", rgb(230, 220, 210), drawMaiden},
+    {"hydra", "Hydra", rgb(80, 160, 110), drawHydra},
+    {"swordman", "Swordsman", rgb(180, 180, 200), drawSwordsman},
+    {"sphinx", "Sphinx", rgb(210, 170, 100), drawSphinx},
+    {"leo", "Lion", rgb(220, 150, 60), drawLion},
+    {"helmet", "Helmet", rgb(190, 120, 60), drawHelmet},
+    {"redvase", "Red vase", rgb(200, 60, 50), drawKrater},
+    {"smalljug", "Jug", rgb(170, 110, 80), drawLittleJug},
+    {"horse", "Pegasus", rgb(230, 230, 240), drawPegasus},
+    {"minotaur", "Horns", rgb(130, 90, 60), drawBullHead},
+    {"womanjug", "Bearer", rgb(120, 170, 210), drawWaterBearer},
+    {"grape", "Grapes", rgb(130, 70, 160), drawGrapes},
+    {"juggold", "Gold jug", rgb(240, 200, 70), drawEwer},
+    {"fish", "Fish", rgb(150, 190, 220), drawFish},
+    {"fleece", "Fleece", rgb(250, 210, 80), drawFleece},
+    {"emerald", "Emerald", rgb(40, 180, 110), drawGem},
+    {"fatlyre", "Great lyre", rgb(200, 150, 70), drawGreatLyre},
+    {"vase", "Amphora", rgb(190, 110, 60), drawAmphora},
+    {"lyre", "Lyre", rgb(220, 180, 90), drawLyre},
+    {"ship", "Ship", rgb(100, 140, 190), drawShip},
 };
 
 float inside(float, float) { return -1.f; }
@@ -76,22 +76,6 @@ Canvas glow(int size, float power) {
     return c;
 }
 
-float sdShape(int shape, float x, float y, float cx, float cy, float r) {
-    switch (shape) {
-        case 1:
-            return sdPolygon(x, y, starPolygon(5, cx, cy, r, r * 0.45f));
-        case 2:
-            return std::min(sdCircle(x, y, cx, cy + r * 0.25f, r * 0.7f),
-                            sdBox(x, y, cx, cy - r * 0.55f, r * 0.28f, r * 0.4f, 3));
-        case 3:
-            return sdPolygon(x, y, regularPolygon(4, cx, cy, r, 0));
-        case 4:
-            return sdPolygon(x, y, regularPolygon(3, cx, cy + r * 0.15f, r, -kPi / 2));
-        default:
-            return sdCircle(x, y, cx, cy, r * 0.85f);
-    }
-}
-
 bool makeTrophies(const std::string& dir) {
     for (const Trophy& t : kTrophies) {
         Canvas c(kTrophyW, kTrophyH);
@@ -100,10 +84,7 @@ bool makeTrophies(const std::string& dir) {
         c.fillOutlined([&](float x, float y) { return sdBox(x, y, cx, 76, 32, 10, 3); }, kMarble,
                        kMarbleDark, 1.5f);
         drawLabel(c, t.label, 10, true, cx, 76, rgb(70, 50, 30), 60);
-        c.fillOutlined([&](float x, float y) { return sdShape(t.shape, x, y, cx, 36, 27); },
-                       t.colour, shade(t.colour, 0.55f), 2.5f);
-        c.fill([&](float x, float y) { return sdCircle(x, y, cx - 8, 26, 5); },
-               withAlpha(rgb(255, 255, 255), 0.55f));
+        t.draw(c, t.colour);
         if (!c.savePng(dir + "/treasures/trophy_" + t.name + ".png")) return false;
     }
     Canvas place(kTrophyW, kTrophyH);

@@ -19,7 +19,7 @@
 namespace artgen {
 
 // Raise this whenever any generated file changes.
-constexpr int kGeneratorVersion = 31;
+constexpr int kGeneratorVersion = 32;
 
 bool commitTempFile(const std::string& temp, const std::string& path) {
     std::error_code ec;
