@@ -148,9 +148,8 @@ levels_chips = {
 }
 
 levels_ver = {
-    -- Colours by default; a time bonus now and then and a few coins.
+    -- Colours by default and a few coins.
     level_0_basic_01 = {
-        bon_time = { 1, 1, 8, 12, 4 },
         moneta = { 1, 3, 4, 6, 6 },
     },
 
@@ -164,9 +163,10 @@ levels_ver = {
         pero = { 1, 2, 1, 2, 30, 2 },
     },
 
-    -- Every special in small doses, black chips creeping in late.
+    -- Every special in small doses but the hourglass, which the campaign
+    -- brings first in chapter 2's first level, where the mentor tells of
+    -- it; black chips creeping in late.
     level_0_basic_04 = {
-        bon_time = { 1, 1, 6, 9, 5 },
         bon_u_r_d_l = { 1, 1, 8, 12, 3 },
         bon_u_d = { 1, 1, 8, 12, 3 },
         bon_d_r_u_l = { 1, 1, 8, 12, 3 },

@@ -110,6 +110,11 @@ for c = 1, 7 do
     levels_chips[names.basic_1] = { num = #skins, skin = skins }
     -- Poseidon breaks stones: his level keeps bringing them.
     if won == "poseidon" then levels_ver[names.basic_1].kamen = { 1, 2, 10, 11, 3 } end
+    -- The hourglass comes first in chapter 2's first level, where the
+    -- mentor tells of it once six chains are made (its field holds one from
+    -- the start); from there on the first level of a chapter brings one now
+    -- and then.
+    if c >= 2 then levels_ver[names.basic_1].bon_time = { 1, 1, 6, 9, 5 } end
 
     -- The medallion level places the one part of the chapter hero's
     -- medallion, so its finale shows it whole.

@@ -31,7 +31,6 @@ a44_gamehelp.mode_2 = tab({
     { "el_tile", "level_0_basic_01" },
     { "el_bomb", "level_0_basic_01" },
     { "el_monolith", "level_0_basic_01" },
-    { "el_time", "level_0_basic_01" },
     { "el_phoenix", "level_0_basic_01" },
     { "el_lightning", "level_0_basic_02" },
     { "el_gem", "level_0_basic_02" },
@@ -46,6 +45,8 @@ a44_gamehelp.mode_2 = tab({
     { "el_chest", "level_0_basic_04" },
     { "el_trigger", "level_0_basic_04" },
     { "el_med", "level_0_med_01" },
+    -- The hourglass comes first in chapter 2's first level.
+    { "el_time", "level_2_basic_01" },
 })
 a44_gamehelp.mode_3 = tab({
     { "hero_odysseus", "level_0_basic_01" },

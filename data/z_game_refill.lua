@@ -2,10 +2,9 @@
 -- bonus level produce, what the bonus level's chests hold, and the idle
 -- effects' timing. Run at the end of z_game.lua.
 
--- Colours by default; a time bonus now and then, a few coins, and a feather
--- on a fifth of the tries once the first stretch is over.
+-- Colours by default, a few coins, and a feather on a fifth of the tries
+-- once the first stretch is over.
 levels_ver["level_0_basic_01"] = {
-    bon_time = { 1, 1, 8, 12, 4 },
     moneta = { 1, 3, 4, 6, 6 },
     pero = { 2, 2, 3, 4, 0, 0, 6, 9, 20, 1 },
 }

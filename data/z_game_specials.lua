@@ -5,9 +5,8 @@
 g_interface.coin_fly_pause = { 0, 600 }
 
 -- Bombs, line bonuses and coins keep coming on the reserve level's short
--- clock; time elements now and then.
+-- clock.
 levels_ver["level_0_reserve_01"] = {
-    bon_time = { 1, 1, 6, 9, 3 },
     bon_u_r_d_l = { 1, 1, 8, 12, 2 },
     bon_u_d = { 1, 1, 8, 12, 2 },
     bon_d_r_u_l = { 1, 1, 8, 12, 2 },

@@ -14,7 +14,8 @@ local function fill(layers)
 end
 
 -- Basic level 1: the corners cut in steps, 1 to 3 deep by chapter, a bomb
--- and two line bonuses.
+-- and two line bonuses; from chapter 2 on, whose first level is where the
+-- campaign brings the hourglass and the mentor tells of it, an hourglass.
 function fields.basic1(chapter)
 	fill(1)
 	local cut = chapter % 3 + 1
@@ -35,17 +36,22 @@ function fields.basic1(chapter)
 	-- stones for poseidon (chapter 3), monoliths and locks for the cyclops
 	-- (chapter 4).
 	local add = {}
+	if chapter >= 2 then add[#add + 1] = { element = 15, pos = { 8, 3 } } end
 	if chapter == 3 then
-		add = { { element = 19, pos = { 6, 1 } }, { element = 19, pos = { 9, 2 } },
-			{ element = 19, pos = { 13, 3 } }, { element = 19, pos = { 2, 6 } } }
+		add[#add + 1] = { element = 19, pos = { 6, 1 } }
+		add[#add + 1] = { element = 19, pos = { 9, 2 } }
+		add[#add + 1] = { element = 19, pos = { 13, 3 } }
+		add[#add + 1] = { element = 19, pos = { 2, 6 } }
 	elseif chapter == 4 then
 		local function monolith(code, column, row)
 			return { element = code, pos = { column, row }, drag_kam = 0, ver_priza = { 50, 50 },
 				score = { 100, 200, 300 }, gold = { 10, 20, 30 }, spec = { 0, 0, 0 },
 				time = { 0, 0, 0 }, coin = { 1, 2, 3 } }
 		end
-		add = { monolith(81, 5, 8), monolith(82, 12, 2), monolith(83, 9, 6),
-			{ element = 92, pos = { 3, 5 } }, { element = 93, pos = { 13, 6 } } }
+		for _, e in ipairs({ monolith(81, 5, 8), monolith(82, 12, 2), monolith(83, 9, 6),
+			{ element = 92, pos = { 3, 5 } }, { element = 93, pos = { 13, 6 } } }) do
+			add[#add + 1] = e
+		end
 	end
 	for _, e in ipairs(add) do predefined_element[#predefined_element + 1] = e end
 end
@@ -69,23 +75,26 @@ function fields.basic2(chapter)
 	}
 end
 
--- Reserve level 1: a hole of four cells in the middle, time elements, coins,
--- two line bonuses and a bomb.
-function fields.reserve1()
+-- Reserve level 1: a hole of four cells in the middle, coins, two line
+-- bonuses and a bomb; hourglasses from chapter 2 on, once the campaign has
+-- brought them.
+function fields.reserve1(chapter)
 	fill(1)
 	for _, r in ipairs({ 5, 6 }) do
 		tiles["yy_" .. r][8] = 0
 		tiles["yy_" .. r][9] = 0
 	end
 	predefined_element = {
-		{ element = 15, pos = { 2, 3 } },
-		{ element = 15, pos = { 13, 7 } },
 		{ element = 35, pos = { 0, 9 } },
 		{ element = 35, pos = { 15, 9 } },
 		{ element = 27, pos = { 5, 2 } },
 		{ element = 30, pos = { 10, 8 } },
 		{ element = 31, pos = { 4, 8 } },
 	}
+	if chapter >= 2 then
+		predefined_element[#predefined_element + 1] = { element = 15, pos = { 2, 3 } }
+		predefined_element[#predefined_element + 1] = { element = 15, pos = { 13, 7 } }
+	end
 end
 
 return fields

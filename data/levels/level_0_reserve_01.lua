@@ -1,7 +1,7 @@
--- Chapter 0, reserve level 1: a full field with a tiled band, and every
--- special for a short clock: bombs, a mega bomb, the five line bonuses,
--- stones, time elements and coins; gems over two holes and a monolith
--- holding a gem and a prize.
+-- Chapter 0, reserve level 1: a full field with a tiled band, and the
+-- specials for a short clock: bombs, a mega bomb, the five line bonuses,
+-- stones and coins; gems over two holes and a monolith holding a gem and a
+-- prize.
 tiles = {}
 for r = 0, 10 do
 	local row = {}
@@ -23,8 +23,6 @@ predefined_element = {
 	{ element = 30, pos = { 8, 9 } },
 	{ element = 19, pos = { 2, 1 } },
 	{ element = 19, pos = { 13, 2 } },
-	{ element = 15, pos = { 6, 6 } },
-	{ element = 15, pos = { 10, 4 } },
 	{ element = 35, pos = { 0, 9 } },
 	{ element = 35, pos = { 15, 9 } },
 	-- Gems over the holes, two chips between.

@@ -1,2 +1,2 @@
 -- Chapter 3, reserve level 1, on the ship scene.
-dofile("levels/campaign_fields.lua").reserve1()
+dofile("levels/campaign_fields.lua").reserve1(3)

@@ -1,2 +1,2 @@
 -- Chapter 5, reserve level 1, on the coast scene.
-dofile("levels/campaign_fields.lua").reserve1()
+dofile("levels/campaign_fields.lua").reserve1(5)

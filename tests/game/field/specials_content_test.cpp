@@ -56,7 +56,7 @@ TEST_F(SpecialsContentTest, TheSpecialsLevelsPlaceEveryBonusStonesGemsAndAPrizeM
     const struct {
         const char* name;
         int gemNumber;  // of the monolith's gem
-        bool timeAndCoins;
+        bool coins;
     } levels[] = {{"level_0_basic_02", 2, false}, {"level_0_reserve_01", 5, true}};
     for (const auto& l : levels) {
         SCOPED_TRACE(l.name);
@@ -66,9 +66,10 @@ TEST_F(SpecialsContentTest, TheSpecialsLevelsPlaceEveryBonusStonesGemsAndAPrizeM
                          KindLineCross, KindLineAll, KindStone, KindGem}) {
             EXPECT_EQ(kinds.count(kind), 1u) << kind;
         }
-        if (l.timeAndCoins) {
-            EXPECT_EQ(kinds.count(KindTimeBonus) + kinds.count(KindCoin), 2u);
-        }
+        EXPECT_EQ(kinds.count(KindCoin), l.coins ? 1u : 0u);
+        // The hourglass comes first in a later chapter, where the mentor
+        // tells of it.
+        EXPECT_EQ(kinds.count(KindTimeBonus), 0u);
         // A gem placed over a hole, with something between them.
         bool gemOverHole = false;
         for (int column = 0; column < kColumns; ++column)

@@ -73,7 +73,7 @@ TEST_F(GameRunTest, TheHelpButtonOpensTheBookWhichLeafsAndClosesIntoPlay) {
     EXPECT_TRUE(pausedUnder);
     EXPECT_EQ(firstPage, "mode_normal");
     EXPECT_EQ(secondPage, "el_tile");
-    EXPECT_EQ(counter, "2/6");
+    EXPECT_EQ(counter, "2/5");
     std::ifstream picture(shot, std::ios::binary | std::ios::ate);
     EXPECT_GT(static_cast<long>(picture.tellg()), 1000L);
     const std::string log = readUserFile("game.log");

@@ -179,10 +179,11 @@ const Claim kTurnsNotAClock{"the level counts turns, not time", [] {
                                        level::G_INT_TIMER::panel().totalTurns > 0;
                             }};
 
-const Claim kTimeLeftPaysGold{"time left over at the end pays gold", [] {
-                                  return level::G_INT_TIMER::isRankedLevel() &&
-                                         level::G_INT_TIMER::panel().bonusStepGold > 0;
-                              }};
+const Claim kHourglassAddsFiveSeconds{
+    "a linked hourglass adds five seconds to the level's clock", [] {
+        return level::levelContext().levelModeName != "puzzle" &&
+               level::G_INT_TIMER::interfaceNumber("time_gamefield") == 5000;
+    }};
 
 const Claim kViewButtonInView{"the View button stands on the screen, for a click", [] {
                                   const zest::Gui::ButtonPtr b =
@@ -368,11 +369,11 @@ std::vector<LevelTip> levelTips() {
          "level_3_basic_01",
          {"Stones fall like chips but", "never link: bombs and", "lightnings break them."},
          {onTheField("a stone", field::KindStone)}},
-        {"TimeToSpare",
+        {"Hourglass",
          27,
          "level_2_basic_01",
-         {"Finish with time to spare:", "the time left over is", "paid out in gold."},
-         {kTimeLeftPaysGold},
+         {"An hourglass! Put it in a", "chain and it adds five", "seconds to the clock."},
+         {onTheField("an hourglass", field::KindTimeBonus), kHourglassAddsFiveSeconds},
          [] { chainsDrawn(6); }},
         {"Bomb",
          29,
