@@ -31,9 +31,11 @@ levels_task = {
         { type = 5, num = 1, optional = true, prize = { 1, 100 } },
         { type = 12, num = 2, optional = true, prize = { 5, 3 } },
     },
-    -- Far more score than its short clock allows when played slowly.
+    -- The first chapter's sprint: on its short clock, a player who links a
+    -- good chain of plain chips every two seconds reaches the score on most
+    -- tries, one who plays slower or spends chains on short ones misses it.
     level_0_reserve_01 = {
-        { type = 13, num = 5000, prize = { 5, 4 } },
+        { type = 13, num = 2000, prize = { 5, 4 } },
     },
 }
 

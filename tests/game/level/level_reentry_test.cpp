@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign_position.h"
 #include "field/field_model.h"
 #include "game/level_windows/shipped_content_fixture.h"
 #include "game/shell/field_chains.h"
@@ -111,12 +112,7 @@ void expectSamePicture(const LevelPicture& got, const LevelPicture& want) {
 
 // ---- levels entered and played ----------------------------------------------------
 
-struct CampaignPosition {
-    const char* level;
-    int levelType;
-    int played;
-    bool medOpen;
-};
+using campaign_testing::CampaignPosition;
 
 const CampaignPosition kBasic01{"level_0_basic_01", 0, 0, false};
 const CampaignPosition kBasic02{"level_0_basic_02", 0, 1, false};
@@ -132,12 +128,7 @@ protected:
 
     // Enters the level of `at` with the same random numbers every time.
     void enter(const CampaignPosition& at) {
-        shell::PlayerProfile& p = shell::playerProfile();
-        p = shell::PlayerProfile();
-        p.level_type = at.levelType;
-        p.level_basic = at.levelType == 0 ? at.played : 0;
-        p.level_extra = at.levelType == 2 ? at.played : 0;
-        p.chapter_med[0] = at.medOpen ? 1 : 0;
+        campaign_testing::placePlayerAt(at);
         zest::seedRandom(11);
         ASSERT_TRUE(enterLevel());
         ASSERT_EQ(levelContext().levelName, at.level);

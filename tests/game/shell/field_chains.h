@@ -2,6 +2,7 @@
 // colour among them, and whether the field has come to rest.
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -100,6 +101,75 @@ inline std::vector<field::CellPos> findChain(size_t longest = 3, int skin = -1) 
         if (skin >= 0 && f.elements[i].skin != skin) continue;
         if (!detail::chainable(path[0], f.elements[i].kind, {})) continue;
         if (detail::grow(path, f.elements[i].kind, longest)) return path;
+    }
+    return {};
+}
+
+// The longest chain of plain chips of one colour, in any column, as a player
+// who looks the field over finds it; with `skin` 0 or more, only chips
+// wearing that skin. At most `longest` links; empty when no three chips of
+// one colour touch. The search is depth-first with a budget of steps, so a
+// large patch of one colour gives a long chain, if not always the longest.
+inline std::vector<field::CellPos> findLongestChain(int skin = -1, size_t longest = 16) {
+    const field::GameField& f = field::gameField();
+    std::vector<field::CellPos> best, path;
+    int budget = 200000;
+    std::function<void(int)> grow = [&](int kind) {
+        if (path.size() > best.size()) best = path;
+        if (path.size() >= longest || --budget <= 0) return;
+        const field::CellPos last = path.back();
+        for (int d = 0; d < field::kHexDirections; ++d) {
+            const field::CellPos next =
+                field::hexNeighbour(last.column, last.row, static_cast<field::HexDirection>(d));
+            if (next.column < 0) continue;
+            const int i = field::cellIndex(next.column, next.row);
+            if (!plainChip(i) || f.elements[i].kind != kind) continue;
+            bool taken = false;
+            for (const field::CellPos& p : path)
+                taken = taken || (p.column == next.column && p.row == next.row);
+            if (taken) continue;
+            path.push_back(next);
+            grow(kind);
+            path.pop_back();
+        }
+    };
+    for (int i = 0; i < field::kCellCount && budget > 0; ++i) {
+        if (!plainChip(i) || (skin >= 0 && f.elements[i].skin != skin)) continue;
+        path = {{i / field::kRows, i % field::kRows}};
+        grow(f.elements[i].kind);
+    }
+    if (best.size() < 3) best.clear();
+    return best;
+}
+
+// A chain of the kind the field's hint shows when no three chips of a colour
+// touch: from a plain chip through its colour, the specials and the triggers
+// that join it, by the hint's own rule; at least three links, at most
+// `longest`. Empty when the field has no move left.
+inline std::vector<field::CellPos> findHintedChain(size_t longest = 6) {
+    const field::GameField& f = field::gameField();
+    std::vector<field::CellPos> path;
+    std::function<bool(int)> grow = [&](int kind) {
+        if (path.size() >= longest) return true;
+        field::neighbourCells(path.back().column, path.back().row, kind, field::RuleHint);
+        const field::CellPos* row = field::neighbourRow(field::RuleHint);
+        const std::vector<field::CellPos> next(row, row + field::kHexDirections);
+        for (const field::CellPos& at : next) {
+            if (at.column < 0) continue;
+            bool taken = false;
+            for (const field::CellPos& p : path)
+                taken = taken || (p.column == at.column && p.row == at.row);
+            if (taken) continue;
+            path.push_back(at);
+            if (grow(kind)) return true;
+            path.pop_back();
+        }
+        return path.size() >= 3;
+    };
+    for (int i = 0; i < field::kCellCount; ++i) {
+        if (!plainChip(i)) continue;
+        path = {{i / field::kRows, i % field::kRows}};
+        if (grow(f.elements[i].kind)) return path;
     }
     return {};
 }
