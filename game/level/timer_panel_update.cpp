@@ -43,6 +43,8 @@ bool stepPuzzleTurnOut() {
     levelContext().levelRunning = false;
     G_INTERFACE::State& s = G_INTERFACE::state();
     if (isLevelIdle() && !s.winRequested && !s.failureRequested) {
+        // The last turn's score counts whole, as a clock's last second does.
+        if (G_INT_TASK::settleCountedTasks()) return false;
         s.failureRequested = true;
         return true;
     }

@@ -246,6 +246,33 @@ TEST_F(ScoreTimeOutTest, WhatTheLastChainEarnedInTimeDecidesTheLevelThoughStillC
     }
 }
 
+// A puzzle's last turn is its last second: what the last chain earned
+// decides the level though the count goes on.
+TEST_F(ScoreTimeOutTest, APuzzlesLastChainDecidesItThoughStillCounted) {
+    const struct {
+        int chain;
+        bool won;
+    } cases[] = {{200, true}, {99, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chain);
+        testing_support::freshStart();
+        SetUp();
+        run("levels_timer.L.ttime = 2");
+        running("puzzle");
+        task_testing::openTask(0, TaskScore, 1000);
+        p.levelScore = 900;
+        for (int i = 0; i < 1000 && p.levelScore > 0; ++i) levelFrame();
+        levelContext().levelRunning = true;
+        T::advancePuzzleTurn();
+        T::addScore(T::kFromField, c.chain, 500, 500);
+        T::advancePuzzleTurn();
+        for (int i = 0; i < 1000 && !GI::state().winRunning && !GI::state().failureBegun; ++i)
+            levelFrame();
+        EXPECT_EQ(GI::state().winRunning, c.won);
+        EXPECT_EQ(GI::state().failureBegun, !c.won);
+    }
+}
+
 TEST_F(UpdateTest, ABonusTimeOutRequestsTheWin) {
     running("bonus");
     p.remaining = 5;
