@@ -80,6 +80,10 @@ for c = 1, 7 do
     -- Short score tasks; the first level pays a phoenix, which the single
     -- buildings of the last chapters cost.
     levels_task[names.basic_1] = { { type = 13, num = 300 + 50 * c, prize = { 2, 1 } } }
+    -- Chapter 2's first level lasts past the six chains after which the
+    -- mentor tells of the hourglass it brings, even for a player of long
+    -- chains.
+    if c == 2 then levels_task[names.basic_1][1].num = 1500 end
     levels_task[names.basic_2] = {
         { type = 13, num = 400 + 50 * c, prize = { 1, 100 } },
         { type = 9, num = 3, optional = true, prize = { 3, 10000 } },
