@@ -45,6 +45,13 @@ inline bool joinsAnyChain(int index) {
            e.kind < field::KindChest && e.pairNumber == 0 && !e.blackShell && c.monolithGrade < 0;
 }
 
+// The cell `at` is a link of `path` already.
+inline bool inPath(const field::CellPos& at, const std::vector<field::CellPos>& path) {
+    for (const field::CellPos& p : path)
+        if (p.column == at.column && p.row == at.row) return true;
+    return false;
+}
+
 // `throughSpecials`: specials joining any chain are links too, and columns
 // with locks or monoliths are no bar.
 inline bool chainable(const field::CellPos& at, int kind, const std::vector<field::CellPos>& path,
@@ -54,9 +61,7 @@ inline bool chainable(const field::CellPos& at, int kind, const std::vector<fiel
     const bool chip = plainChip(i) && field::gameField().elements[i].kind == kind;
     if (throughSpecials ? !chip && !joinsAnyChain(i) : !chip || !openColumn(at.column))
         return false;
-    for (const field::CellPos& p : path)
-        if (p.column == at.column && p.row == at.row) return false;
-    return true;
+    return !inPath(at, path);
 }
 
 // Depth-first: the path grows by a neighbour of its last link, up to
@@ -123,11 +128,7 @@ inline std::vector<field::CellPos> findLongestChain(int skin = -1, size_t longes
                 field::hexNeighbour(last.column, last.row, static_cast<field::HexDirection>(d));
             if (next.column < 0) continue;
             const int i = field::cellIndex(next.column, next.row);
-            if (!plainChip(i) || f.elements[i].kind != kind) continue;
-            bool taken = false;
-            for (const field::CellPos& p : path)
-                taken = taken || (p.column == next.column && p.row == next.row);
-            if (taken) continue;
+            if (!plainChip(i) || f.elements[i].kind != kind || detail::inPath(next, path)) continue;
             path.push_back(next);
             grow(kind);
             path.pop_back();
@@ -155,11 +156,7 @@ inline std::vector<field::CellPos> findHintedChain(size_t longest = 6) {
         const field::CellPos* row = field::neighbourRow(field::RuleHint);
         const std::vector<field::CellPos> next(row, row + field::kHexDirections);
         for (const field::CellPos& at : next) {
-            if (at.column < 0) continue;
-            bool taken = false;
-            for (const field::CellPos& p : path)
-                taken = taken || (p.column == at.column && p.row == at.row);
-            if (taken) continue;
+            if (at.column < 0 || detail::inPath(at, path)) continue;
             path.push_back(at);
             if (grow(kind)) return true;
             path.pop_back();
